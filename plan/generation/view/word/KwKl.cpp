@@ -12,8 +12,6 @@
 #include "plan/generation/view/word/KwMeasureRows.h"
 #include "registers/codes/RsZkr.h"
 
-#include <initializer_list>
-
 namespace {
 
 constexpr size_t kLogHeading = 0;
@@ -23,14 +21,6 @@ constexpr double kRowHeight = 0.5;
 // The header row's columns add up to the sheet's width; its last one stays empty.
 constexpr double kSheetWidth = 2.5 + 4.5 + 2.25 + 2.5 + 2.0 + 1.65 + 1.75;
 constexpr double kLastColumnWidth = 1.75;
-
-void Use(std::initializer_list<CZyrRecordset*> lookups)
-{
-    for (CZyrRecordset* lookup : lookups) {
-        lookup->Initialize();
-        lookup->SetUsed();
-    }
-}
 
 // Bold 12 pt with 2 pt before.
 void Caption(CZyrMsWord& word, const QString& text)
@@ -46,13 +36,6 @@ void CaptionAndValue(CZyrMsWord& word, const QString& caption, const QString& va
     word.SetFont(kKwFont, 9);
     word.TypeParagraph();
     KwTypeNormal(word, 9, value);
-}
-
-// Down one line and a new row below the table, as the row above is laid out.
-void NewRow(CZyrMsWord& word)
-{
-    word.MoveDownLines(EZyrExtend::Move, 1);
-    word.InsertTableRow();
 }
 
 void MergeRight(CZyrMsWord& word, int cells)
@@ -74,8 +57,8 @@ void CKwKl::Write()
     links.Initialize();
     CRsAnPrj* measure = links.m_pAnPrj;
     CRsAnPrjRoz* sheet = measure->m_pAnPrjRoz;
-    Use({measure, sheet, sheet->m_pTxtPopReal, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtNdMd,
-         sheet->m_pTxtPozn});
+    KwUseLookups({measure, sheet, sheet->m_pTxtPopReal, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtNdMd,
+                  sheet->m_pTxtPozn});
     links.RemoveUnusedLookups();
     KwOpenLinkedMeasures(links, Chapter().m_nKpObj);
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit katalogové listy !"), [&] {
@@ -157,13 +140,13 @@ void CKwKl::WriteCatalogueSheet(CRsKpData& link)
     word.MoveRightWords(EZyrExtend::Move, 1);
     word.InsertTableColumn(kLastColumnWidth);
 
-    NewRow(word);
+    KwNewRow(word);
     MergeRight(word, 6);
     word.SetRowHeight(kRowHeight);
     CaptionAndValue(word, QStringLiteral("Popis opatření:"), LongText(sheet.m_pTxtPopReal));
 
     // The norms beside a cell of the NCRS as wide as the header's last column.
-    NewRow(word);
+    KwNewRow(word);
     word.SetRowHeight(kRowHeight);
     word.SplitCells(1, 2);
     KwSetCellWidth(word, kSheetWidth - kLastColumnWidth);
@@ -178,18 +161,18 @@ void CKwKl::WriteCatalogueSheet(CRsKpData& link)
     word.SetRowHeight(kRowHeight);
     CaptionAndValue(word, QStringLiteral("Požadované síly a prostředky:"), LongText(sheet.m_pTxtSilyProstr));
 
-    NewRow(word);
+    KwNewRow(word);
     word.SetRowHeight(kRowHeight);
     CaptionAndValue(word, QStringLiteral("Požadované nezbytné/mobilizační dodávky:"), LongText(sheet.m_pTxtNdMd));
 
-    NewRow(word);
+    KwNewRow(word);
     word.SetRowHeight(kRowHeight);
     Caption(word, QStringLiteral("Postup při plnění opatření:"));
 
     CRsAnPrjStru steps(GetDatabase());
     steps.Initialize();
     CRsAnPrj* step = steps.GetChildLookup();
-    Use({step, step->m_pAnPrjRoz, step->m_pAnPrjRoz->m_pTxtPozn});
+    KwUseLookups({step, step->m_pAnPrjRoz, step->m_pAnPrjRoz->m_pTxtPozn});
     steps.RemoveUnusedLookups();
     KwOpenSteps(steps, measure.m_nAnPrj);
     if (steps.IsEOF())
@@ -199,9 +182,11 @@ void CKwKl::WriteCatalogueSheet(CRsKpData& link)
         searched += step->CollectTexts() + step->m_pAnPrjRoz->CollectKatListText();
     }
 
-    NewRow(word);
+    // The merged row keeps the number cell's centring; its text reads from the left.
+    KwNewRow(word);
     word.SetCellBorders075();
     MergeRight(word, 2);
+    word.AlignLeft();
     Caption(word, QStringLiteral("Další potřebné informace související s plněním opatření (poznámka):"));
     word.SetFont(kKwFont, 9);
     word.TypeParagraph();
@@ -321,11 +306,11 @@ void CKwKl::WriteAbbreviations(const QString& text)
     if (!abbreviations.Open())
         ZyrThrowShownError();
     for (bool first = true; !abbreviations.IsEOF(); abbreviations.MoveNextRow(), first = false) {
-        NewRow(word);
+        KwNewRow(word);
         word.SetCellBorders075();
         if (first) {
             Caption(word, QStringLiteral("Seznam použitých zkratek:"));
-            NewRow(word);
+            KwNewRow(word);
             word.SetCellBorders075();
             word.SplitCells(1, 2);
             KwSetCellWidth(word, 2.5);
@@ -334,7 +319,7 @@ void CKwKl::WriteAbbreviations(const QString& text)
             word.MoveRightWords(EZyrExtend::Move, 1);
             word.AlignLeft();
             Caption(word, QStringLiteral("Zkracovaný výraz"));
-            NewRow(word);
+            KwNewRow(word);
             word.SetCellBorders075();
         }
         word.SetSpaceBefore(2);

@@ -12,8 +12,6 @@
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/word/KwMeasureRows.h"
 
-#include <initializer_list>
-
 namespace {
 
 constexpr size_t kLogDescriptions = 1;
@@ -21,20 +19,6 @@ constexpr size_t kLogNotes = 2;
 constexpr int kSize = 11;
 constexpr double kCaptionHeight = 0.5;
 constexpr double kTextHeight = 1.8;
-
-void Use(std::initializer_list<CZyrRecordset*> lookups)
-{
-    for (CZyrRecordset* lookup : lookups) {
-        lookup->Initialize();
-        lookup->SetUsed();
-    }
-}
-
-void NewRow(CZyrMsWord& word)
-{
-    word.MoveDownLines(EZyrExtend::Move, 1);
-    word.InsertTableRow();
-}
 
 void NextCell(CZyrMsWord& word)
 {
@@ -61,7 +45,7 @@ void UseStepLookups(CRsAnPrjStru& steps)
 {
     steps.Initialize();
     CRsAnPrj* step = steps.GetChildLookup();
-    Use({step, step->m_pDocAnPrjPop});
+    KwUseLookups({step, step->m_pDocAnPrjPop});
     steps.RemoveUnusedLookups();
 }
 
@@ -73,7 +57,8 @@ void CKwKo::Write()
     links.Initialize();
     CRsAnPrj* measure = links.m_pAnPrj;
     CRsAnPrjRoz* sheet = measure->m_pAnPrjRoz;
-    Use({measure, measure->m_pDocAnPrjPop, sheet, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtPozn});
+    KwUseLookups(
+        {measure, measure->m_pDocAnPrjPop, sheet, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtPozn});
     links.RemoveUnusedLookups();
     KwOpenLinkedMeasures(links, Chapter().m_nKpObj);
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit karty opatření!"), [&] {
@@ -109,7 +94,7 @@ void CKwKo::WriteMeasureCard(CRsKpData& link)
     word.AlignCenter();
     Bold(word, QStringLiteral("KARTA OPATŘENÍ"));
 
-    NewRow(word);
+    KwNewRow(word);
     word.AlignLeft();
     word.SplitCells(1, 2);
     KwSetCellWidth(word, 14.9);
@@ -117,7 +102,7 @@ void CKwKo::WriteMeasureCard(CRsKpData& link)
     NextCell(word);
     Bold(word, QStringLiteral("Označení opatření"));
 
-    NewRow(word);
+    KwNewRow(word);
     word.SetTopBorder075();
     Normal(word, MeasureText(measure));
     NextCell(word);
@@ -125,7 +110,7 @@ void CKwKo::WriteMeasureCard(CRsKpData& link)
     Normal(word, measure.m_strIdeAnPrj);
 
     // Who orders, performs and cooperates: the first cell split, so that the row has six.
-    NewRow(word);
+    KwNewRow(word);
     word.SetTopBorder300();
     word.SplitCells(1, 5);
     KwSetCellWidth(word, 2.15);
@@ -162,7 +147,7 @@ void CKwKo::WriteMeasureCard(CRsKpData& link)
          .pText = sheet.m_pTxtPozn},
     };
     for (const auto& block : blocks) {
-        NewRow(word);
+        KwNewRow(word);
         word.SetRowHeight(kCaptionHeight);
         if (&block == &blocks[0]) {
             word.MoveRightWords(EZyrExtend::Extend, 6);
@@ -171,13 +156,13 @@ void CKwKo::WriteMeasureCard(CRsKpData& link)
             word.SetTopBorder300();
         }
         Bold(word, block.strCaption);
-        NewRow(word);
+        KwNewRow(word);
         word.SetRowHeight(kTextHeight);
         word.SetTopBorder075();
         Normal(word, block.pText ? block.pText->GetDataTxt() : QString());
     }
 
-    NewRow(word);
+    KwNewRow(word);
     word.SetRowHeight(kCaptionHeight);
     word.SetTopBorder300();
     Bold(word, QStringLiteral("Popis činností k realizaci opatření"));
@@ -194,7 +179,7 @@ void CKwKo::WriteCardStep(CRsAnPrjStru& steps, bool first)
 {
     CZyrMsWord& word = GetWord();
     const CRsAnPrj& step = *steps.GetChildLookup();
-    NewRow(word);
+    KwNewRow(word);
     word.SetTopBorder150();
     if (first) {
         word.SplitCells(1, 5);
@@ -234,7 +219,7 @@ void CKwKo::WriteCardSubStep(CRsAnPrjStru& subSteps, int number)
 {
     CZyrMsWord& word = GetWord();
     CRsAnPrj& step = *subSteps.GetChildLookup();
-    NewRow(word);
+    KwNewRow(word);
     const QString cells[] = {
         number > 0 ? QString::number(number) + u'.' : QString(),
         MeasureText(step),

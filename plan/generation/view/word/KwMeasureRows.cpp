@@ -18,6 +18,14 @@ void OpenSorted(CZyrRecordset& set, const QString& filter, const QString& sort)
 
 } // namespace
 
+void KwUseLookups(std::initializer_list<CZyrRecordset*> lookups)
+{
+    for (CZyrRecordset* lookup : lookups) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+}
+
 void KwOpenLinkedMeasures(CRsKpData& links, long chapter)
 {
     OpenSorted(links, QStringLiteral("nKpObj = ") + QString::number(chapter), QStringLiteral("PorCisKpData"));
@@ -38,6 +46,12 @@ void KwTypeNormal(CZyrMsWord& word, int size, const QString& text)
 {
     word.SetFont(kKwFont, size);
     word.TypeNormalText(text);
+}
+
+void KwNewRow(CZyrMsWord& word)
+{
+    word.MoveDownLines(EZyrExtend::Move, 1);
+    word.InsertTableRow();
 }
 
 void KwSetCellWidth(CZyrMsWord& word, double width)
