@@ -23,10 +23,15 @@ CTrQelWrd::CTrQelWrd(long functionId, CZyrDatabase* database, bool useDatabase) 
     SetRight(functionId, -1);
 }
 
+CZyrMsWord& CTrQelWrd::TargetWord() const
+{
+    return m_pOwnWord ? *m_pOwnWord : GetWord();
+}
+
 bool CTrQelWrd::Exec()
 {
     const CZyrWaitCursor wait;
-    m_pWord = &GetWord();
+    m_pWord = &TargetWord();
     if (m_bContinue) {
         try {
             m_pWord->InsertSectionBreak();
@@ -53,7 +58,7 @@ bool CTrQelWrd::Exec()
 void CTrQelWrd::SetWordPrintLayoutView()
 {
     try {
-        GetWord().SetViewType(kPrintLayoutView);
+        TargetWord().SetViewType(kPrintLayoutView);
     } catch (const CZyrComError&) {
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nastavit Page View !"));
     }

@@ -16,6 +16,8 @@ public:
 
     // Goes on in the open document instead of creating one.
     void SetContinue(bool on) { m_bContinue = on; }
+    // The office object written to; the program's one by default.
+    void SetMsWord(CZyrMsWord* word) { m_pOwnWord = word; }
 
     bool Exec() override;
     virtual void WriteContent() {}
@@ -29,4 +31,10 @@ protected:
     bool m_bContinue = false;
     // The program's office object while the run lasts; not owned.
     CZyrMsWord* m_pWord = nullptr;
+
+private:
+    // The office object set for the command, else the program's one.
+    CZyrMsWord& TargetWord() const;
+
+    CZyrMsWord* m_pOwnWord = nullptr;
 };

@@ -74,3 +74,61 @@ TEST_F(TrQelWrd, DocumentsGetMarginsAndAPageNumberFooter)
 }
 
 } // namespace
+
+namespace {
+
+// An office program that cannot be started: it gives no document.
+class CRefusingWord : public CZyrMsWord
+{
+public:
+    bool Start(bool) override { return false; }
+};
+
+TEST(TrQelWrdModel, TheSectionGetsItsMarginsViewAndAPageFooterAndAContinuedRunASectionLikeIt)
+{
+    COfficeTestWord t;
+    CTrPages first(QStringLiteral("Slovo"), false);
+    first.SetMsWord(&t.word);
+    ASSERT_TRUE(first.Execute()) << first.GetErrorText().toStdString();
+    CTrPages next(QStringLiteral("Další"), true);
+    next.SetMsWord(&t.word);
+    ASSERT_TRUE(next.Execute()) << next.GetErrorText().toStdString();
+
+    ASSERT_EQ(t.word.GetDocuments().size(), 1u);
+    const CZyrWordDocument& document = t.word.GetActiveDocument();
+    EXPECT_EQ(document.nViewType, 3);
+    // Back in the main text, where the continued run went on.
+    EXPECT_EQ(document.nSeekView, 0);
+    const CZyrDocModel& model = document.model;
+    ASSERT_EQ(model.m_sections.size(), 2u);
+    for (const CZyrDocSection& section : model.m_sections)
+        for (const double margin : {section.page.dTop, section.page.dLeft, section.page.dRight, section.page.dBottom})
+            EXPECT_NEAR(CZyrMsWord::PointsToCentimeters(margin), 1.5, 1e-9);
+    EXPECT_EQ(ZyrDocStoryText(model.m_sections[0].body), QStringLiteral("Slovo\r"));
+    EXPECT_EQ(ZyrDocStoryText(model.m_sections[1].body), QStringLiteral("Další\r"));
+
+    // One centred footer, 3 pt below the text, "page/pages"; the second section shows the same one.
+    ASSERT_TRUE(model.m_sections[0].footer.has_value());
+    EXPECT_FALSE(model.m_sections[1].footer.has_value());
+    const std::vector<const CZyrDocParagraph*> footer = ZyrDocParagraphs(*model.m_sections[0].footer);
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ(footer[0]->format.nAlignment, 1);
+    EXPECT_EQ(footer[0]->format.dSpaceBefore, 3.0);
+    QStringList items;
+    for (const CZyrDocInline& item : footer[0]->inlines)
+        items << (item.eKind == CZyrDocInline::EKind::Field ? QStringLiteral("{") + item.strFieldCode.trimmed() + u'}'
+                                                            : item.strText);
+    EXPECT_EQ(items.join(QString()), QStringLiteral("{PAGE}/{NUMPAGES}"));
+}
+
+TEST(TrQelWrdModel, AnOfficeProgramWithoutADocumentGivesTheOpenMessageAlone)
+{
+    CRefusingWord word;
+    CTrPages command(QStringLiteral("Slovo"), false);
+    command.SetMsWord(&word);
+    EXPECT_FALSE(command.Execute());
+    EXPECT_EQ(command.GetErrorText(), QStringLiteral("Nepodařilo se otevřít soubor Microsoft Word !"));
+    EXPECT_TRUE(word.GetDocuments().empty());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/LongBinary.h"
 
@@ -259,6 +260,11 @@ public:
     void WriteTypicalProcessorIdentity(CRsKpObj& chapter);
     void WriteCrisisType(CRsKpObj& chapter);
 
+    // ---- Kinds 43, 52: catalogue sheets and measure cards (word/KwKl.cpp, word/KwKo.cpp).
+    // The clock of the sheets' print date; the system's unless one is set (tests).
+    void SetClock(const CZyrClock* clock) { m_pClock = clock; }
+    const CZyrClock& GetClock() const { return m_pClock ? *m_pClock : CZyrClock::System(); }
+
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.
     struct SThreatCourse;
@@ -285,6 +291,7 @@ private:
     CWizard m_wizard;
     COpener m_htmlOpener;
     CRsKpObj* m_pChapter = nullptr;
+    const CZyrClock* m_pClock = nullptr;
     long m_nStartChapter = 0;
     int m_nLevel = 0;
     bool m_bSolverDocument = false;

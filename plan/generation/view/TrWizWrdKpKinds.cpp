@@ -1,6 +1,8 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "plan/generation/view/word/KwKl.h"
 #include "plan/generation/view/word/KwKl24.h"
+#include "plan/generation/view/word/KwKo.h"
 #include "plan/generation/view/word/KwKonsrk.h"
 #include "plan/generation/view/word/KwPrnsrk.h"
 #include "plan/generation/view/word/KwSkupiny.h"
@@ -79,6 +81,9 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 27, .generator = &CTrWizWrdKp::WritePicture},
     {.nCode = 33, .generator = &CTrWizWrdKp::WriteMapDrawings},
     {.nCode = 100, .generator = &CTrWizWrdKp::WriteGeneralOverview},
+    // Catalogue sheets and measure cards of the linked measures.
+    {.nCode = 43, .writer = &RunWriter<CKwKl>},
+    {.nCode = 52, .writer = &RunWriter<CKwKo>},
 };
 
 } // namespace
