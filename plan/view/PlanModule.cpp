@@ -18,6 +18,7 @@
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
+#include "plan/forms/view/KpObjTabForm.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
 #include "plan/outlines/KpOutlines.h"
@@ -132,4 +133,6 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjOrgForm>("CKpObjOrgForm");
     ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
+    // The general overview, the stored Word document and the typical crisis plan.
+    ZyrRegisterViewClassOf<CKpObjTabForm>("CKpObjTabForm");
 }
