@@ -19,6 +19,7 @@
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjTabForm.h"
+#include "plan/forms/view/KpObjTypicalForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
 #include "plan/outlines/KpOutlines.h"
@@ -135,4 +136,11 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
     // The general overview, the stored Word document and the typical crisis plan.
     ZyrRegisterViewClassOf<CKpObjTabForm>("CKpObjTabForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsTyp2Form>("CKpObjTpKsTyp2Form");
+    ZyrRegisterViewClassOf<CKpObjTpKsTypForm>("CKpObjTpKsTypForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsDopadForm>("CKpObjTpKsDopadForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsOdpForm>("CKpObjTpKsOdpForm");
+    ZyrRegisterViewClassOf<CKpObjPopStavForm>("CKpObjPopStavForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsCharForm>("CKpObjTpKsCharForm");
+    ZyrRegisterViewClassOf<CKpObjTpZpridentForm>("CKpObjTpZpridentForm");
 }
