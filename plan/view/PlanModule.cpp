@@ -15,6 +15,7 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
+#include "plan/forms/view/KpObjDocForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
@@ -136,6 +137,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
     // The general overview, the stored Word document and the typical crisis plan.
     ZyrRegisterViewClassOf<CKpObjTabForm>("CKpObjTabForm");
+    ZyrRegisterViewClassOf<CKpObjDocForm>("CKpObjDocForm");
     ZyrRegisterViewClassOf<CKpObjTpKsTyp2Form>("CKpObjTpKsTyp2Form");
     ZyrRegisterViewClassOf<CKpObjTpKsTypForm>("CKpObjTpKsTypForm");
     ZyrRegisterViewClassOf<CKpObjTpKsDopadForm>("CKpObjTpKsDopadForm");
