@@ -145,4 +145,5 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjPopStavForm>("CKpObjPopStavForm");
     ZyrRegisterViewClassOf<CKpObjTpKsCharForm>("CKpObjTpKsCharForm");
     ZyrRegisterViewClassOf<CKpObjTpZpridentForm>("CKpObjTpZpridentForm");
+    ZyrRegisterViewClassOf<CKpObjTpOpaForm>("CKpObjTpOpaForm");
 }

@@ -3,6 +3,7 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
@@ -12,7 +13,11 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "plan/RsKpData.h"
+#include "plan/documents/view/KpDataList.h"
 #include "plan/view/NazTypuTpCb.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 namespace {
@@ -65,6 +70,65 @@ F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZ
             .controls = fields,
             .groups = {{.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}},
             .resize = resize};
+}
+
+// The measure of a linked row, by its identifier; its list is opened whole, whatever is typed.
+constexpr QelEditSpecs::E kIdeTpOpa{.column = "IdeTpOpa",
+                                    .captionId = 4201,
+                                    .targetId = CKpObjTpOpaForm::kCmdPickTpOpa,
+                                    .templateId = kTplTpOpaList,
+                                    .flags = QelEditSpecs::kS};
+
+CZyrListView* TypicalMeasures(CZyrRecordset* rows)
+{
+    return new CKpDataTpOpaList(rows);
+}
+
+const SKpDataDecl kTypicalMeasures{.list = TypicalMeasures,
+                                   .listControl = F::kCtrlList,
+                                   .keyControl = CKpObjTpOpaForm::kCtrlIdeTpOpa,
+                                   .newButton = CKpObjTpOpaForm::kCmdNewMeasure,
+                                   .organisation = false};
+
+F::CDecl TypicalMeasureRows()
+{
+    using O = CKpObjTpOpaForm;
+    const auto row = [](int id, CZyrFieldFactory field, const char* column, const char* label) {
+        return CZyrControlDecl{.id = id,
+                               .field = field,
+                               .column = QString::fromLatin1(column),
+                               .label = QString::fromUtf8(label),
+                               .group = F::kCtrlListGroup};
+    };
+    std::vector<CZyrControlDecl> rows{
+        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
+        row(O::kCtrlIdeTpOpa, QelField<kIdeTpOpa>, "TpOpa.IdeTpOpa", "Ident.opatření:"),
+        F::Button(O::kCmdPickTpOpa, "...", F::kCtrlListGroup),
+        F::Button(O::kCmdMeasureMore, "O opatření více ...", F::kCtrlListGroup),
+        {.id = O::kCtrlNazCelkTpOpa,
+         .field = QelField<QE::NazCelkTpOpa>,
+         .column = QStringLiteral("TpOpa.NazTpOpa"),
+         .label = QStringLiteral("Popis opatření:"),
+         .group = F::kCtrlListGroup,
+         .follows = O::kCtrlIdeTpOpa,
+         .link = EZyrControlLink::Dependent},
+        F::Flag(O::kCtrlState, "KpData.Log001", "Stát ?", F::kCtrlListGroup),
+        F::Flag(O::kCtrlRegion, "KpData.Log002", "Kraj ?", F::kCtrlListGroup),
+        F::Button(O::kCmdNewMeasure, "Nové opatření", F::kCtrlListGroup),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    return {.dialogId = O::kDialog,
+            .kind = 20,
+            .controls = rows,
+            .groups = {{.id = F::kCtrlListGroup, .caption = QStringLiteral("Typové opatření")}},
+            .resize = {{.id = F::kCtrlListGroup, .rule = R::BottomRight},
+                       {.id = F::kCtrlList, .rule = R::BottomRight},
+                       {.id = F::kCmdTextBefore, .rule = R::BottomMove},
+                       {.id = F::kCmdTextAfter, .rule = R::BottomMove}},
+            .codeListChecks = {O::kCtrlIdeTpOpa},
+            .data = &kTypicalMeasures,
+            .joinedRows = {{O::kCtrlIdeTpOpa, O::kCmdPickTpOpa, O::kCmdMeasureMore}}};
 }
 
 const char* const kTextAfter = "DocZa.DataDoc";
@@ -263,4 +327,55 @@ CKpObjTpZpridentForm::CKpObjTpZpridentForm()
                   {.button = F::kCmdZprVice, .field = 0, .templateId = kTplZpridentForm, .row = EKpRowOf::Processor}}};
       }())
 {
+}
+
+CKpObjTpOpaForm::CKpObjTpOpaForm() : CKpObjDeclForm(TypicalMeasureRows()) {}
+
+bool CKpObjTpOpaForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+        return false;
+    if (CRsKpData* row = GetDataRow(); row && !pSet->IsOpen()) {
+        row->m_pTpOpa->Initialize();
+        row->m_pTpOpa->SetUsed();
+    }
+    return true;
+}
+
+bool CKpObjTpOpaForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (!CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource))
+        return false;
+    // The picked measure's whole name; the linked row's lookup reads it only once the row is saved.
+    if (const auto* measure = dynamic_cast<const CRsTpOpa*>(pValue); measure && nCtrlId == kCmdPickTpOpa && !bSave)
+        ZyrSetWindowText(GetControl(kCtrlNazCelkTpOpa), measure->m_strNazTpOpa + measure->m_strNaz2TpOpa);
+    return true;
+}
+
+bool CKpObjTpOpaForm::ValidateRecord()
+{
+    // The linked row names a measure, not a name-tag line: the frame's own check decides.
+    if (!CBaseKpForm::ValidateRecord())
+        return false;
+    CRsKpData* row = GetDataRow();
+    if (row && row->IsAdding() && !ZyrIsSetKey(row->m_nTpOpa) && ControlText(kCtrlIdeTpOpa).trimmed().isEmpty())
+        row->CancelUpdate();
+    return true;
+}
+
+bool CKpObjTpOpaForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdPickTpOpa:
+        // The whole national list: a typed identifier does not narrow it.
+        if (GetRecordset())
+            OpenLookup(kTplTpOpaList, kCmdPickTpOpa, GetRecordset(), QString(), QString());
+        return true;
+    case kCmdMeasureMore:
+        if (CRsKpData* row = GetDataRow(); row && ZyrIsSetKey(row->m_nTpOpa) && (GetState() == kBrowse || SaveRecord()))
+            OpenLinkedWithSet(kTplTpOpaForm, kCmdMeasureMore, row->m_pTpOpa);
+        return true;
+    default:
+        return CKpObjDeclForm::OnCommand(nId, argument);
+    }
 }

@@ -95,3 +95,26 @@ public:
     static constexpr int kFlagCount = 14;
     CKpObjTpZpridentForm();
 };
+
+// The typical measures: an ordered list of measures of the national crisis-response list, each with its own state
+// and region flags.
+class CKpObjTpOpaForm : public CKpObjDeclForm
+{
+public:
+    static constexpr int kDialog = 8246;
+    static constexpr int kCtrlIdeTpOpa = 6549;
+    static constexpr int kCmdPickTpOpa = 7719;
+    static constexpr int kCtrlNazCelkTpOpa = 7159;
+    static constexpr int kCtrlState = 6976;
+    static constexpr int kCtrlRegion = 6977;
+    static constexpr int kCmdNewMeasure = 6964;
+    static constexpr int kCmdMeasureMore = 6277;
+
+    CKpObjTpOpaForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    // A new row that names no measure is not written with the chapter.
+    bool ValidateRecord() override;
+};

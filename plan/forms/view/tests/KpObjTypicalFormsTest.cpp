@@ -6,6 +6,8 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 #include <QAbstractButton>
@@ -249,6 +251,63 @@ TEST_P(KpObjTypicalFormsTest, TheProcessorIdentificationChapterStoresItsFourteen
     ASSERT_EQ(recorder.m_opened.size(), 1U);
     EXPECT_EQ(recorder.m_opened.front().id, kTplZpridentForm);
     EXPECT_EQ(recorder.m_opened.front().processor, 30);
+}
+
+TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsOwnStateAndRegionFlags)
+{
+    using O = CKpObjTpOpaForm;
+    Exec(u"INSERT INTO TpOpa (nTpOpa, gTpOpa, nUzlu, IdeTpOpa, NazTpOpa) VALUES (80, 't80', %1, 'T1', 'Varování'), "
+         "(81, 't81', %1, 'T2', 'Evakuace')"_s.arg(m_nOwnNode));
+    const long chapter = AddChapter(20);
+    CKpObjDeclForm* form = OpenKind(chapter, 20, O::kDialog);
+    ASSERT_NE(form, nullptr);
+    Grab(form, u"CKpObjTpOpaForm"_s);
+
+    // "..." lists the whole national list, whatever identifier is typed.
+    CKpOpenRecorder recorder;
+    {
+        CRecorderScope scope(recorder);
+        ZyrSendCommand(form, O::kCmdNewMeasure);
+        UserTypes(form, O::kCtrlIdeTpOpa, u"T"_s);
+        ZyrSendCommand(form, O::kCmdPickTpOpa);
+    }
+    ASSERT_EQ(recorder.m_opened.size(), 1U);
+    EXPECT_EQ(recorder.m_opened.front().id, kTplTpOpaList);
+    EXPECT_EQ(recorder.m_opened.front().filter, QString());
+    ZyrSendCommand(form, kCmdCancelEdit);
+
+    const struct
+    {
+        long measure;
+        bool state;
+        bool region;
+    } cases[] = {{80, true, false}, {81, false, true}, {80, true, true}};
+    QStringList expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.measure);
+        ASSERT_TRUE(ZyrSendCommand(form, O::kCmdNewMeasure));
+        CRsTpOpa picked;
+        picked.SetKeyFilter(c.measure);
+        ASSERT_TRUE(picked.Open());
+        ASSERT_TRUE(form->ExchangeSingleControl(O::kCmdPickTpOpa, &picked, false, nullptr));
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlIdeTpOpa)), c.measure == 80 ? u"T1"_s : u"T2"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlNazCelkTpOpa)),
+                  c.measure == 80 ? u"Varování"_s : u"Evakuace"_s);
+        for (const auto& [id, on] : {std::pair{O::kCtrlState, c.state}, std::pair{O::kCtrlRegion, c.region}}) {
+            if (on)
+                dynamic_cast<QAbstractButton*>(form->GetControl(id))->click();
+        }
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Errors().toStdString();
+        expected
+            << u"%1|%2|%3"_s.arg(c.measure).arg(c.state ? u"A"_s : u"<NULL>"_s).arg(c.region ? u"A"_s : u"<NULL>"_s);
+        EXPECT_EQ(Rows(u"SELECT nTpOpa, Log001, Log002 FROM KpData WHERE nKpObj = %1 ORDER BY nKpData"_s.arg(chapter)),
+                  expected);
+    }
+    // A new row left without a measure is not written.
+    ASSERT_TRUE(ZyrSendCommand(form, O::kCmdNewMeasure));
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"3"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTypicalFormsTest);
