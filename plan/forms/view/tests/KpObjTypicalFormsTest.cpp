@@ -310,6 +310,37 @@ TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsO
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"3"_s});
 }
 
+TEST(KpObjTypicalFormKindsTest, TheOverviewDocumentAndTypicalPlanKindsOpenTheFormsOfTheirDialogs)
+{
+    const struct
+    {
+        long kind;
+        const char* form;
+        int dialog;
+        bool textParts;
+    } cases[] = {
+        {4, "CKpObjPopStavForm", 8232, false},    {17, "CKpObjTpKsTypForm", 8244, false},
+        {18, "CKpObjTpKsCharForm", 8241, false},  {19, "CKpObjTpKsDopadForm", 8240, false},
+        {20, "CKpObjTpOpaForm", 8246, true},      {21, "CKpObjTpKsOdpForm", 8242, false},
+        {22, "CKpObjTpZpridentForm", 8247, true}, {23, "CKpObjTpKsTyp2Form", 8243, false},
+        {50, "CKpObjDocForm", 8619, false},       {100, "CKpObjTabForm", 8629, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(QelKpKindFormClass(c.kind), QString::fromLatin1(c.form));
+        const CZyrViewFactory factory = ZyrFindViewClass(QString::fromLatin1(c.form));
+        ASSERT_TRUE(factory);
+        std::unique_ptr<CZyrView> view(factory());
+        auto* form = dynamic_cast<CKpObjDeclForm*>(view.get());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetKind(), c.kind);
+        EXPECT_EQ(form->GetTemplateId(), c.dialog);
+        EXPECT_NE(form->GetControl(CBaseKpForm::kCmdComment), nullptr);
+        EXPECT_EQ(form->GetControl(CBaseKpForm::kCmdTextBefore) != nullptr, c.textParts);
+        EXPECT_EQ(form->GetControl(CBaseKpForm::kCmdTextAfter) != nullptr, c.textParts);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTypicalFormsTest);
 
 } // namespace
