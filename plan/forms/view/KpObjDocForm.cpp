@@ -8,12 +8,9 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
-#include "framework/util/ZyrLongBinaryFile.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -136,28 +133,15 @@ void CKpObjDocForm::OpenCopy(bool forEditing)
         if (GetState() == kBrowse && !BeginEdit())
             return;
     }
-    const QString path = SaveLongBinaryToTempFile(Record().m_pSoub->m_DataSoub, name);
-    if (path.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
-                          QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
-        if (forEditing)
-            SaveRecord();
-        return;
-    }
-    // A copy without write permission is one the office program opens read only.
-    if (!forEditing)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!QelOpenUrl(QUrl::fromLocalFile(path))) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '") + path +
-                          QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
+    // A read-only copy is one the office program opens read only.
+    const SQelWordCopy copy = QelOpenWordCopy(Record().m_pSoub->m_DataSoub, name, !forEditing);
+    if (copy.path.isEmpty() || !copy.opened) {
         if (forEditing)
             SaveRecord();
         return;
     }
     if (forEditing)
-        m_strPendingEdit = path;
+        m_strPendingEdit = copy.path;
 }
 
 void CKpObjDocForm::DropPendingEdit()
