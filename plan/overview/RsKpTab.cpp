@@ -13,11 +13,6 @@ CRsKpTab::CRsKpTab(CZyrDatabase* pDatabase, bool attachLookup) : CZyrDynCreate(p
         m_pKpObj = AddLookup(&m_nKpObj, QStringLiteral("nKpObj"), std::make_unique<CRsKpObj>(pDatabase));
 }
 
-CRsKpTab::CRsKpTab(CZyrDatabase* pDatabase, long kind) : CRsKpTab(pDatabase, true)
-{
-    SetBaseFilter(QStringLiteral("KpTab.KodKpTab = ") + QString::number(kind));
-}
-
 CRsKpTab::~CRsKpTab() = default;
 
 void CRsKpTab::InitColumns()
@@ -51,6 +46,17 @@ bool CRsKpTab::PrepareCopy()
     if (m_nTargetKpObj > 0)
         m_nKpObj = m_nTargetKpObj;
     return true;
+}
+
+QString CRsKpTab::GetBaseFilter() const
+{
+    const QString own = CRsBase::GetBaseFilter();
+    if (GetRowKind() == kPseudoNullLong)
+        return own;
+    const QString kind = GetSourceName() + QStringLiteral(".KodKpTab = ") + QString::number(GetRowKind());
+    if (own.isEmpty() || own.contains(kind))
+        return own.isEmpty() ? kind : own;
+    return u'(' + own + QStringLiteral(") AND ") + kind;
 }
 
 void CRsKpTab::SetDefaultValues()

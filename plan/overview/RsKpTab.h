@@ -23,6 +23,8 @@ public:
     virtual long GetRowKind() const { return kPseudoNullLong; }
 
     bool PrepareCopy() override;
+    // A recordset of one kind keeps to its rows under whichever alias it opens.
+    QString GetBaseFilter() const override;
 
     long m_nKpTab = 0;
     QString m_gKpTab;
@@ -56,7 +58,6 @@ public:
     static void SetColumnCaption(ColumnCaption caption) { s_columnCaption = caption; }
 
 protected:
-    CRsKpTab(CZyrDatabase* pDatabase, long kind);
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;
@@ -78,7 +79,7 @@ private:
 class CRsKpTabCol : public CZyrDynCreate<CRsKpTabCol, CRsKpTab>
 {
 public:
-    explicit CRsKpTabCol(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kKindColumn) {}
+    explicit CRsKpTabCol(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase) {}
     long GetRowKind() const override { return kKindColumn; }
 
 protected:
@@ -89,7 +90,7 @@ protected:
 class CRsKpTabFilter : public CZyrDynCreate<CRsKpTabFilter, CRsKpTab>
 {
 public:
-    explicit CRsKpTabFilter(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kKindFilter) {}
+    explicit CRsKpTabFilter(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase) {}
     long GetRowKind() const override { return kKindFilter; }
 
 protected:
@@ -100,7 +101,7 @@ protected:
 class CRsKpTabSort : public CZyrDynCreate<CRsKpTabSort, CRsKpTab>
 {
 public:
-    explicit CRsKpTabSort(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kKindSort) {}
+    explicit CRsKpTabSort(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase) {}
     long GetRowKind() const override { return kKindSort; }
 
 protected:

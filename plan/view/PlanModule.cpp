@@ -15,9 +15,12 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
+#include "plan/forms/view/KpObjDocForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
+#include "plan/forms/view/KpObjTabForm.h"
+#include "plan/forms/view/KpObjTypicalForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
 #include "plan/outlines/KpOutlines.h"
@@ -132,4 +135,15 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjOrgForm>("CKpObjOrgForm");
     ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
+    // The general overview, the stored Word document and the typical crisis plan.
+    ZyrRegisterViewClassOf<CKpObjTabForm>("CKpObjTabForm");
+    ZyrRegisterViewClassOf<CKpObjDocForm>("CKpObjDocForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsTyp2Form>("CKpObjTpKsTyp2Form");
+    ZyrRegisterViewClassOf<CKpObjTpKsTypForm>("CKpObjTpKsTypForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsDopadForm>("CKpObjTpKsDopadForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsOdpForm>("CKpObjTpKsOdpForm");
+    ZyrRegisterViewClassOf<CKpObjPopStavForm>("CKpObjPopStavForm");
+    ZyrRegisterViewClassOf<CKpObjTpKsCharForm>("CKpObjTpKsCharForm");
+    ZyrRegisterViewClassOf<CKpObjTpZpridentForm>("CKpObjTpZpridentForm");
+    ZyrRegisterViewClassOf<CKpObjTpOpaForm>("CKpObjTpOpaForm");
 }

@@ -599,23 +599,16 @@ void CRizMistaForm::OpenDoc(bool forEditing)
         if (GetState() == kBrowse && !BeginEdit())
             return;
     }
-    const QString path = SaveLongBinaryToTempFile(Record().m_pSoubDoc->m_DataSoub, name);
-    if (path.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
-                          QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
+    const SQelWordCopy copy = QelOpenWordCopy(Record().m_pSoubDoc->m_DataSoub, name, false);
+    if (copy.path.isEmpty()) {
         if (forEditing)
             SaveRecord();
         return;
     }
-    if (!QelOpenUrl(QUrl::fromLocalFile(path))) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '") + path +
-                          QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
+    if (!copy.opened)
         return;
-    }
     if (forEditing)
-        m_strPendingDoc = path;
+        m_strPendingDoc = copy.path;
     else
         m_strPendingDoc.clear();
 }

@@ -82,7 +82,7 @@ CKpObjDeclForm::CKpObjDeclForm(const CDecl& decl) : CBaseKpForm(decl.dialogId, d
     groups.insert(groups.end(), decl.groups.begin(), decl.groups.end());
     std::vector<CZyrControlDecl> controls{ChapterTree()};
     controls.insert(controls.end(), decl.controls.begin(), decl.controls.end());
-    SetLayout(controls, groups);
+    SetLayout(controls, groups, decl.tabs);
 }
 
 // ---- The rows of the declarations.

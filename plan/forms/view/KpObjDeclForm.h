@@ -138,6 +138,8 @@ public:
         std::vector<int> processorOrgControls = {};
         // Rows whose first control takes the others beside it.
         std::vector<std::vector<int>> joinedRows = {};
+        // The pages of the form's tab control; a control's tab index names its page.
+        std::vector<CZyrTabDecl> tabs = {};
     };
 
     // The controls every chapter dialog shares.

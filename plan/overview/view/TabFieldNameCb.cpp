@@ -15,8 +15,8 @@ constexpr double kPixelsPerMillimetre = 6.5;
 
 } // namespace
 
-CTabFieldNameCb::CTabFieldNameCb(int captionId, QWidget* parent)
-    : CZyrComboBox(QStringLiteral("Sloupec"), false, parent), m_nCaptionId(captionId)
+CTabFieldNameCb::CTabFieldNameCb(int captionId, const QString& column, QWidget* parent)
+    : CZyrComboBox(column, false, parent), m_nCaptionId(captionId)
 {
 }
 

@@ -11,7 +11,8 @@ class CNazTabCb;
 class CTabFieldNameCb : public CZyrComboBox
 {
 public:
-    explicit CTabFieldNameCb(int captionId, QWidget* parent = nullptr);
+    // column: the row's Sloupec, "Alias.Sloupec" in a form that edits several kinds of row.
+    CTabFieldNameCb(int captionId, const QString& column, QWidget* parent = nullptr);
 
     void SetNazTab(CNazTabCb* nazTab) { m_pNazTab = nazTab; }
     // Creates the source list of the followed template; false when no overview list has the id.
@@ -45,7 +46,11 @@ class CTabFieldNameColCb : public CTabFieldNameCb
 {
 public:
     static constexpr int kCaptionId = 4970;
-    explicit CTabFieldNameColCb(QWidget* parent = nullptr) : CTabFieldNameCb(kCaptionId, parent) {}
+    explicit CTabFieldNameColCb(QWidget* parent = nullptr) : CTabFieldNameColCb(QStringLiteral("Sloupec"), parent) {}
+    explicit CTabFieldNameColCb(const QString& column, QWidget* parent = nullptr)
+        : CTabFieldNameCb(kCaptionId, column, parent)
+    {
+    }
     bool Validate() override;
 
 protected:
@@ -57,7 +62,13 @@ class CTabFieldNameFilterCb : public CTabFieldNameCb
 {
 public:
     static constexpr int kCaptionId = 4975;
-    explicit CTabFieldNameFilterCb(QWidget* parent = nullptr) : CTabFieldNameCb(kCaptionId, parent) {}
+    explicit CTabFieldNameFilterCb(QWidget* parent = nullptr) : CTabFieldNameFilterCb(QStringLiteral("Sloupec"), parent)
+    {
+    }
+    explicit CTabFieldNameFilterCb(const QString& column, QWidget* parent = nullptr)
+        : CTabFieldNameCb(kCaptionId, column, parent)
+    {
+    }
 
 protected:
     bool Offers(const QString& caption) const override;
@@ -68,7 +79,11 @@ class CTabFieldNameSortCb : public CTabFieldNameCb
 {
 public:
     static constexpr int kCaptionId = 4980;
-    explicit CTabFieldNameSortCb(QWidget* parent = nullptr) : CTabFieldNameCb(kCaptionId, parent) {}
+    explicit CTabFieldNameSortCb(QWidget* parent = nullptr) : CTabFieldNameSortCb(QStringLiteral("Sloupec"), parent) {}
+    explicit CTabFieldNameSortCb(const QString& column, QWidget* parent = nullptr)
+        : CTabFieldNameCb(kCaptionId, column, parent)
+    {
+    }
 
 protected:
     bool Offers(const QString& caption) const override;

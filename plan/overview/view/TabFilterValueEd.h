@@ -10,7 +10,10 @@ class CTabFilterValueEd : public CZyrEdit
 public:
     static constexpr int kCaptionId = 4977;
 
-    explicit CTabFilterValueEd(QWidget* parent = nullptr) : CZyrEdit(QStringLiteral("Hodnota"), parent) {}
+    explicit CTabFilterValueEd(const QString& column = QStringLiteral("Hodnota"), QWidget* parent = nullptr)
+        : CZyrEdit(column, parent)
+    {
+    }
 
     int GetCaptionId() const override { return kCaptionId; }
     // The column combo of the same filter row, set by the chapter form.

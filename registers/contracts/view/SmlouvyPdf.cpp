@@ -7,6 +7,7 @@
 #include "framework/util/ZyrLongBinaryFile.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
@@ -75,4 +76,23 @@ void QelShowStoredPdf(const QString& name, const CRsSoub& file)
     }
     if (!QelOpenUrl(QUrl::fromLocalFile(path)))
         ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText));
+}
+
+SQelWordCopy QelOpenWordCopy(const CLongBinary& data, const QString& name, bool readOnly)
+{
+    SQelWordCopy copy{.path = SaveLongBinaryToTempFile(data, name)};
+    if (copy.path.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
+                          QStringLiteral("' !"),
+                      MB_OK | MB_ICONWARNING);
+        return copy;
+    }
+    if (readOnly)
+        QFile::setPermissions(copy.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    copy.opened = QelOpenUrl(QUrl::fromLocalFile(copy.path));
+    if (!copy.opened)
+        ZyrMessageBox(QStringLiteral("Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '") + copy.path +
+                          QStringLiteral("' !"),
+                      MB_OK | MB_ICONWARNING);
+    return copy;
 }

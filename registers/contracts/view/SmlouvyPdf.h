@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
+class CLongBinary;
 class CRsSoub;
-class QString;
 class QUrl;
 
 // Writes the stored PDF of the contract with the number into the private temporary folder as
@@ -24,3 +25,15 @@ bool QelAcceptPdfFile(const QString& path);
 // a test puts its own opener in its place, and an empty one restores the desktop's.
 bool QelOpenUrl(const QUrl& url);
 void QelSetUrlOpener(std::function<bool(const QUrl&)> opener);
+
+// What became of a stored Word file handed to the desktop: the copy's path (empty when it could not be written) and
+// whether the desktop took it.
+struct SQelWordCopy
+{
+    QString path;
+    bool opened = false;
+};
+// Writes the stored Word file into the private temporary folder under the name (an older copy replaced), without
+// write permission when read only, so that the office program opens it read only, and hands it to the desktop. A step
+// that fails shows its warning: the copy not written names the file, the copy not opened its full path.
+SQelWordCopy QelOpenWordCopy(const CLongBinary& data, const QString& name, bool readOnly);

@@ -203,7 +203,8 @@ TEST_P(PopKpObjFormTest, TheFullTreeShowsEveryProcessorsDocumentsWithTheirChapte
     tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
     QApplication::sendEvent(&tree, &enter);
     ZyrSetDocManager(previous);
-    EXPECT_EQ(recorder.m_opened, QStringList{u"1270|CPopKpObjForm|KpObj.nKpObj=62"_s});
+    // The crisis-state description (kind 4) has a form of its own.
+    EXPECT_EQ(recorder.m_opened, QStringList{u"1270|CKpObjPopStavForm|KpObj.nKpObj=62"_s});
     EXPECT_EQ(Param().GetCurKpObj(), 62);
     EXPECT_EQ(Param().GetCurKp(), 50);
 }
@@ -241,7 +242,7 @@ TEST_P(PopKpObjFormTest, TheChapterOverviewListsEachChapterOnceInDocumentOrderWi
     ZyrSendCommand(list, kCmdDetail);
     ZyrSetDocManager(previous);
     ASSERT_EQ(recorder.m_opened.size(), 1);
-    EXPECT_TRUE(recorder.m_opened[0].startsWith(u"1270|CPopKpObjForm|"_s)) << recorder.m_opened[0].toStdString();
+    EXPECT_TRUE(recorder.m_opened[0].startsWith(u"1270|CKpObjPopStavForm|"_s)) << recorder.m_opened[0].toStdString();
     EXPECT_EQ(Param().GetCurKpObj(), 62);
     EXPECT_EQ(Param().GetCurZpr(), 30);
 }

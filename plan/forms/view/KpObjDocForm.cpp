@@ -1,0 +1,195 @@
+#include "plan/forms/view/KpObjDocForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsSoub.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/TextHelpers.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using F = CKpObjDeclForm;
+using D = CKpObjDocForm;
+using R = ECodeListResize;
+
+F::CDecl Document()
+{
+    std::vector<CZyrControlDecl> rows{
+        F::Button(D::kCmdInsert, "Vložit dokument Microsoft Word", D::kCtrlGroup),
+        F::Button(D::kCmdEdit, "Opravit dokument Microsoft Word", D::kCtrlGroup),
+        F::Button(D::kCmdRead, "Otevřít dokument Microsoft Word pro čtení", D::kCtrlGroup),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons(false))
+        rows.push_back(text);
+    return {.dialogId = D::kDialog,
+            .kind = 50,
+            .focusId = F::kCmdComment,
+            .controls = rows,
+            .groups = {{.id = D::kCtrlGroup, .caption = QStringLiteral("Volby pro dokument Microsoft Word")}},
+            .resize = {{.id = D::kCtrlGroup, .rule = R::BottomRight},
+                       {.id = D::kCmdInsert, .rule = R::Right},
+                       {.id = D::kCmdEdit, .rule = R::Right},
+                       {.id = D::kCmdRead, .rule = R::Right}}};
+}
+
+// The office program keeps this file beside a document it holds open.
+QString LockFileOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/.~lock.") + file.fileName() + u'#';
+}
+
+bool IsKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+} // namespace
+
+CKpObjDocForm::CKpObjDocForm() : CKpObjDeclForm(Document()) {}
+
+QString CKpObjDocForm::TempFileName(const QString& chapterName, const QString& extension)
+{
+    return TextToFileName(chapterName) + u'.' + extension;
+}
+
+bool CKpObjDocForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+        return false;
+    auto* chapter = dynamic_cast<CRsKpObj*>(pSet);
+    if (chapter && !chapter->IsOpen()) {
+        chapter->m_pSoub->Initialize();
+        chapter->m_pSoub->SetUsed();
+    }
+    return true;
+}
+
+bool CKpObjDocForm::HasDocument() const
+{
+    return GetRecordset() && Record().m_pSoub && Record().m_pSoub->HasFileData();
+}
+
+bool CKpObjDocForm::MayChange()
+{
+    return GetState() != kBrowse || IsOwnNodeRecord();
+}
+
+void CKpObjDocForm::UpdateControlStates()
+{
+    CKpObjDeclForm::UpdateControlStates();
+    const bool browse = GetState() == kBrowse;
+    bool own = true;
+    if (GetRecordset()) {
+        CQelParam* param = QelGetParam();
+        own = !IsKey(Record().m_nUzlu) || (param && Record().m_nUzlu == param->GetOwnNode());
+    }
+    const bool document = HasDocument();
+    const std::pair<int, bool> shown[] = {
+        {kCmdInsert, browse && own},
+        {kCmdEdit, browse && own && document},
+        {kCmdRead, browse && document},
+    };
+    for (const auto& [id, visible] : shown) {
+        if (QWidget* button = GetControl(id))
+            button->setVisible(visible);
+    }
+}
+
+QString CKpObjDocForm::ChooseFile()
+{
+    CZyrFileDialog dialog(true, QStringLiteral("doc"), QString(), false, kFilter, this);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : QString();
+}
+
+bool CKpObjDocForm::InsertDocument(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension != QLatin1String("doc") && extension != QLatin1String("docx")) {
+        ZyrMessageBox(QStringLiteral("Soubor dokumentu '") + path +
+                          QStringLiteral("' nemá příponu 'doc' nebo 'docx' !"),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!GetRecordset() || (GetState() == kBrowse && !BeginEdit()))
+        return false;
+    DropPendingEdit();
+    return Record().m_pSoub->LoadFile(path, false) && SaveRecord();
+}
+
+void CKpObjDocForm::OpenCopy(bool forEditing)
+{
+    if (!HasDocument() || (forEditing && !MayChange()))
+        return;
+    const QString name = TempFileName(Record().m_strNazKpObj, Record().m_pSoub->m_strExtSoub);
+    if (forEditing) {
+        DropPendingEdit();
+        if (GetState() == kBrowse && !BeginEdit())
+            return;
+    }
+    // A read-only copy is one the office program opens read only.
+    const SQelWordCopy copy = QelOpenWordCopy(Record().m_pSoub->m_DataSoub, name, !forEditing);
+    if (copy.path.isEmpty() || !copy.opened) {
+        if (forEditing)
+            SaveRecord();
+        return;
+    }
+    if (forEditing)
+        m_strPendingEdit = copy.path;
+}
+
+void CKpObjDocForm::DropPendingEdit()
+{
+    if (!m_strPendingEdit.isEmpty() && FileExists(m_strPendingEdit))
+        ::RemoveFile(m_strPendingEdit);
+    m_strPendingEdit.clear();
+}
+
+bool CKpObjDocForm::SaveRecord()
+{
+    if (!m_strPendingEdit.isEmpty() && GetRecordset()) {
+        if (FileExists(LockFileOf(m_strPendingEdit))) {
+            ZyrMessageBox(
+                QStringLiteral("Soubor '%1' se nepodařilo načíst !\nDokument je dosud otevřen v jiném programu.")
+                    .arg(m_strPendingEdit),
+                MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        if (!Record().m_pSoub->LoadFile(m_strPendingEdit, false))
+            return false;
+        DropPendingEdit();
+    }
+    return CKpObjDeclForm::SaveRecord();
+}
+
+bool CKpObjDocForm::CancelEdit(bool bNoNotify)
+{
+    // The stored document stays as it was; the copy of an abandoned edit goes.
+    DropPendingEdit();
+    return CKpObjDeclForm::CancelEdit(bNoNotify);
+}
+
+bool CKpObjDocForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdInsert: {
+        if (!MayChange())
+            return true;
+        if (const QString path = ChooseFile(); !path.isEmpty())
+            InsertDocument(path);
+        return true;
+    }
+    case kCmdEdit:
+    case kCmdRead:
+        OpenCopy(nId == kCmdEdit);
+        return true;
+    default:
+        return CKpObjDeclForm::OnCommand(nId, argument);
+    }
+}

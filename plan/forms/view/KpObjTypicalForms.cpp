@@ -1,0 +1,381 @@
+#include "plan/forms/view/KpObjTypicalForms.h"
+
+#include "app/core/RsDoc.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEditMember.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "plan/RsKpData.h"
+#include "plan/documents/view/KpDataList.h"
+#include "plan/view/NazTypuTpCb.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+
+namespace {
+
+using F = CKpObjDeclForm;
+using T = CKpObjTypicalTextForm;
+using R = ECodeListResize;
+
+// The kind whose chapters name the type of the older list.
+constexpr long kKindOlderType = 17;
+
+// The parent type's name, under the alias its lookup opens with.
+const QString kParentTypeAlias = QStringLiteral("SkupinaTypu");
+
+CZyrControlDecl RichText(int id, const char* column)
+{
+    return {.id = id,
+            .field = ZyrFieldOf<CZyrRichEditCtrl>,
+            .column = QString::fromLatin1(column),
+            .group = T::kCtrlTextGroup};
+}
+
+CZyrControlDecl Column(int id, CZyrFieldFactory field, const char* column, const char* label)
+{
+    // Above the text, in its box.
+    return {.id = id,
+            .field = field,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(label),
+            .group = T::kCtrlTextGroup};
+}
+
+// A form of the family: its fields above the rich text in its box, and the comment button.
+F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZyrControlDecl text, const char* caption,
+                  std::vector<int> stretched = {}, std::vector<int> moved = {})
+{
+    const int textId = text.id;
+    fields.push_back(std::move(text));
+    for (const CZyrControlDecl& button : F::TextButtons(false))
+        fields.push_back(button);
+    std::vector<CCodeListResizeRule> resize{{.id = T::kCtrlTextGroup, .rule = R::BottomRight},
+                                            {.id = textId, .rule = R::BottomRight}};
+    for (const int id : stretched)
+        resize.push_back({.id = id, .rule = R::Right});
+    for (const int id : moved)
+        resize.push_back({.id = id, .rule = R::RightMove});
+    return {.dialogId = dialog,
+            .kind = kind,
+            .focusId = textId,
+            .controls = fields,
+            .groups = {{.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}},
+            .resize = resize};
+}
+
+// The measure of a linked row, by its identifier; its list is opened whole, whatever is typed.
+constexpr QelEditSpecs::E kIdeTpOpa{.column = "IdeTpOpa",
+                                    .captionId = 4201,
+                                    .targetId = CKpObjTpOpaForm::kCmdPickTpOpa,
+                                    .templateId = kTplTpOpaList,
+                                    .flags = QelEditSpecs::kS};
+
+CZyrListView* TypicalMeasures(CZyrRecordset* rows)
+{
+    return new CKpDataTpOpaList(rows);
+}
+
+const SKpDataDecl kTypicalMeasures{.list = TypicalMeasures,
+                                   .listControl = F::kCtrlList,
+                                   .keyControl = CKpObjTpOpaForm::kCtrlIdeTpOpa,
+                                   .newButton = CKpObjTpOpaForm::kCmdNewMeasure,
+                                   .organisation = false};
+
+F::CDecl TypicalMeasureRows()
+{
+    using O = CKpObjTpOpaForm;
+    const auto row = [](int id, CZyrFieldFactory field, const char* column, const char* label) {
+        return CZyrControlDecl{.id = id,
+                               .field = field,
+                               .column = QString::fromLatin1(column),
+                               .label = QString::fromUtf8(label),
+                               .group = F::kCtrlListGroup};
+    };
+    std::vector<CZyrControlDecl> rows{
+        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
+        row(O::kCtrlIdeTpOpa, QelField<kIdeTpOpa>, "TpOpa.IdeTpOpa", "Ident.opatření:"),
+        F::Button(O::kCmdPickTpOpa, "...", F::kCtrlListGroup),
+        F::Button(O::kCmdMeasureMore, "O opatření více ...", F::kCtrlListGroup),
+        {.id = O::kCtrlNazCelkTpOpa,
+         .field = QelField<QE::NazCelkTpOpa>,
+         .column = QStringLiteral("TpOpa.NazTpOpa"),
+         .label = QStringLiteral("Popis opatření:"),
+         .group = F::kCtrlListGroup,
+         .follows = O::kCtrlIdeTpOpa,
+         .link = EZyrControlLink::Dependent},
+        F::Flag(O::kCtrlState, "KpData.Log001", "Stát ?", F::kCtrlListGroup),
+        F::Flag(O::kCtrlRegion, "KpData.Log002", "Kraj ?", F::kCtrlListGroup),
+        F::Button(O::kCmdNewMeasure, "Nové opatření", F::kCtrlListGroup),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    return {.dialogId = O::kDialog,
+            .kind = 20,
+            .controls = rows,
+            .groups = {{.id = F::kCtrlListGroup, .caption = QStringLiteral("Typové opatření")}},
+            .resize = {{.id = F::kCtrlListGroup, .rule = R::BottomRight},
+                       {.id = F::kCtrlList, .rule = R::BottomRight},
+                       {.id = F::kCmdTextBefore, .rule = R::BottomMove},
+                       {.id = F::kCmdTextAfter, .rule = R::BottomMove}},
+            .codeListChecks = {O::kCtrlIdeTpOpa},
+            .data = &kTypicalMeasures,
+            .joinedRows = {{O::kCtrlIdeTpOpa, O::kCmdPickTpOpa, O::kCmdMeasureMore}}};
+}
+
+const char* const kTextAfter = "DocZa.DataDoc";
+const char* const kTextBefore = "Doc.DataDoc";
+
+} // namespace
+
+CKpObjTypicalTextForm::CKpObjTypicalTextForm(const CDecl& decl, SText text) : CKpObjDeclForm(decl), m_text(text)
+{
+    SetHasFormatBar();
+}
+
+bool CKpObjTypicalTextForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+        return false;
+    auto* chapter = dynamic_cast<CRsKpObj*>(pSet);
+    if (!chapter || chapter->IsOpen())
+        return true;
+    // Read with the chapter and written with it: a first typed text makes the document.
+    CRsDoc* document = m_text.textBefore ? chapter->m_pDocPopKpOb : chapter->m_pDocPopKpObZa;
+    document->Initialize();
+    document->SetUsed();
+    if (m_text.type) {
+        CRsTypy* type = chapter->m_pTypyKpObj;
+        type->Initialize();
+        type->SetUsed();
+        // The chapter keeps the key; the code list's row is only shown.
+        type->SetReadOnly(true);
+        if (m_text.parentType) {
+            if (CZyrRecordset* parent = type->CreateParentLookup(true))
+                parent->SetSourceName(kParentTypeAlias);
+        }
+    }
+    return true;
+}
+
+void CKpObjTypicalTextForm::OnInitialUpdate()
+{
+    const int textId = m_text.textBefore ? kCtrlTextBefore : Decl().focusId;
+    QelFillGroupWithText(*this, kCtrlTextGroup, textId);
+    // Every combo of the family may be left empty.
+    for (const CZyrControlDecl& control : Decl().controls) {
+        if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(control.id)))
+            combo->SetAllowEmpty(true);
+    }
+    CKpObjDeclForm::OnInitialUpdate();
+}
+
+CKpObjTpKsTyp2Form::CKpObjTpKsTyp2Form()
+    : CKpObjTypicalTextForm(
+          TextForm(kDialog, 23, {Column(kCtrlType, QelField<QS::NazTypuTp2>, "nTypuKpObj", "Typ krizové situace:")},
+                   RichText(kCtrlTextAfter, kTextAfter), "Poznámka k typu krizové situace", {kCtrlType}),
+          {.type = true})
+{
+}
+
+CKpObjTpKsTypForm::CKpObjTpKsTypForm()
+    : CKpObjTypicalTextForm(TextForm(kDialog, kKindOlderType,
+                                     {Column(kCtrlType, QelField<QS::NazTypuTp>, "nTypuKpObj", "Typ krizové situace:"),
+                                      {.id = kCtrlParentType,
+                                       .field = ZyrReadOnlyField,
+                                       .column = kParentTypeAlias + QStringLiteral(".NazTypu"),
+                                       .follows = kCtrlType,
+                                       .link = EZyrControlLink::Linked}},
+                                     RichText(kCtrlTextAfter, kTextAfter), "Poznámka k typu krizové situace",
+                                     {kCtrlType}, {kCtrlParentType}),
+                            {.type = true, .parentType = true})
+{
+}
+
+CKpObjTpKsDopadForm::CKpObjTpKsDopadForm()
+    : CKpObjTypicalTextForm(TextForm(kDialog, 19,
+                                     {Column(7418, QelField<QS::NazTypuTpRoz>, "nTypuKpObj", "Rozsah:"),
+                                      Column(7403, QelField<QS::NazTypuTpInt>, "nTypuKpObj2", "Intenzita: dopady")},
+                                     RichText(kCtrlTextAfter, kTextAfter), "Výčet možností"),
+                            {})
+{
+}
+
+CKpObjTpKsOdpForm::CKpObjTpKsOdpForm()
+    : CKpObjTypicalTextForm(TextForm(kDialog, 21,
+                                     {Column(7830, F::PlainEdit, "Char001", "Předloží:"),
+                                      Column(7972, F::PlainEdit, "Char002", "Součinnost:")},
+                                     RichText(kCtrlTextAfter, kTextAfter),
+                                     "Poznámka k odpovědnosti za zpracování typového krizového plánu", {7830, 7972}),
+                            {})
+{
+}
+
+CKpObjPopStavForm::CKpObjPopStavForm()
+    : CKpObjTypicalTextForm(
+          TextForm(kDialog, 4, {Column(kCtrlState, QelField<QS::NazTypuKrizStavu>, "nTypuKrizStavu", "Krizový stav:")},
+                   RichText(kCtrlText, kTextAfter), "Popis s uvedením krizového stavu"),
+          {})
+{
+}
+
+CKpObjTpKsCharForm::CKpObjTpKsCharForm()
+    : CKpObjTypicalTextForm(
+          TextForm(
+              kDialog, 18, {F::Button(kCmdInsertByType, "Vložit text charakteristiky podle typu KS", kCtrlTextGroup)},
+              RichText(kCtrlTextBefore, kTextBefore), "Charakteristika typu krizové situace", {}, {kCmdInsertByType}),
+          {.textBefore = true})
+{
+}
+
+bool CKpObjTpKsCharForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdInsertByType) {
+        InsertByType();
+        return true;
+    }
+    return CKpObjTypicalTextForm::OnCommand(nId, argument);
+}
+
+void CKpObjTpKsCharForm::InsertByType()
+{
+    if (!GetRecordset())
+        return;
+    CZyrDatabase* db = GetRecordset()->GetDatabase();
+    CRsKpObj chapters(db);
+    chapters.InitializeWithoutLookups();
+    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(Record().m_nKp) +
+                       QStringLiteral(" AND KodTypuKpObj = ") + QString::number(kKindOlderType));
+    long typeKey = 0;
+    try {
+        if (!chapters.Open())
+            return;
+        for (; !chapters.IsEOF() && typeKey <= 0; chapters.MoveNextRow()) {
+            if (chapters.m_nTypuKpObj != kPseudoNullLong)
+                typeKey = chapters.m_nTypuKpObj;
+        }
+        chapters.Close();
+    } catch (const CDBException&) {
+        return;
+    }
+    if (typeKey <= 0) {
+        ZyrMessageBox(kNoTypeInPlan);
+        return;
+    }
+    CRsTypy type(db);
+    type.InitializeWithoutLookups();
+    type.SetKeyFilter(typeKey);
+    QString description;
+    try {
+        if (!type.Open())
+            return;
+        if (type.IsEOF()) {
+            ZyrMessageBox(kNoTypeInCodes);
+            return;
+        }
+        description = type.m_strPopTypu;
+        type.Close();
+    } catch (const CDBException&) {
+        return;
+    }
+    // Written only when the user saves the chapter.
+    if (GetState() == kBrowse && !BeginEdit())
+        return;
+    if (auto* text = dynamic_cast<CZyrRichEditCtrl*>(GetControl(kCtrlTextBefore)))
+        text->setPlainText(description);
+}
+
+CKpObjTpZpridentForm::CKpObjTpZpridentForm()
+    : CKpObjDeclForm([] {
+          static const char* const captions[kFlagCount] = {
+              "Název zpracovatele ?", "Adresa zpracovatele ?", "Název pracoviště ?",  "Adresa pracoviště ?",
+              "Telefon pracoviště ?", "Fax pracoviště ?",      "E-mail pracoviště ?", "Titul osoby ?",
+              "Jméno osoby ?",        "Příjmení osoby ?",      "Funkce osoby ?",      "Telefon osoby ?",
+              "Fax osoby ?",          "E-mail osoby ?"};
+          std::vector<CZyrControlDecl> rows = F::ProcessorBox();
+          rows[1].label = QStringLiteral("Ident.údaje zpracovatele");
+          static const QStringList columns = [] {
+              QStringList names;
+              for (int i = 1; i <= kFlagCount; ++i)
+                  names << QStringLiteral("Log%1").arg(i, 3, 10, QLatin1Char('0'));
+              return names;
+          }();
+          for (int i = 0; i < kFlagCount; ++i)
+              rows.push_back(F::Flag(kCtrlFirstFlag + i, qPrintable(columns[i]), captions[i], F::kCtrlRegisterGroup));
+          for (const CZyrControlDecl& text : F::TextButtons())
+              rows.push_back(text);
+          return CDecl{
+              .dialogId = kDialog,
+              .kind = 22,
+              .controls = rows,
+              .groups = {{.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zpracovatel")}},
+              .resize = {{.id = F::kCtrlRegisterGroup, .rule = R::BottomRight},
+                         {.id = F::kCtrlNazZpr, .rule = R::Right},
+                         {.id = F::kCmdZprVice, .rule = R::RightMove},
+                         {.id = F::kCmdTextBefore, .rule = R::BottomMove},
+                         {.id = F::kCmdTextAfter, .rule = R::BottomMove}},
+              .lookups = kKpLookupZpr,
+              .moreAbouts = {
+                  {.button = F::kCmdZprVice, .field = 0, .templateId = kTplZpridentForm, .row = EKpRowOf::Processor}}};
+      }())
+{
+}
+
+CKpObjTpOpaForm::CKpObjTpOpaForm() : CKpObjDeclForm(TypicalMeasureRows()) {}
+
+bool CKpObjTpOpaForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+        return false;
+    if (CRsKpData* row = GetDataRow(); row && !pSet->IsOpen()) {
+        row->m_pTpOpa->Initialize();
+        row->m_pTpOpa->SetUsed();
+    }
+    return true;
+}
+
+bool CKpObjTpOpaForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (!CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource))
+        return false;
+    // The picked measure's whole name; the linked row's lookup reads it only once the row is saved.
+    if (const auto* measure = dynamic_cast<const CRsTpOpa*>(pValue); measure && nCtrlId == kCmdPickTpOpa && !bSave)
+        ZyrSetWindowText(GetControl(kCtrlNazCelkTpOpa), measure->m_strNazTpOpa + measure->m_strNaz2TpOpa);
+    return true;
+}
+
+bool CKpObjTpOpaForm::ValidateRecord()
+{
+    // The linked row names a measure, not a name-tag line: the frame's own check decides.
+    if (!CBaseKpForm::ValidateRecord())
+        return false;
+    CRsKpData* row = GetDataRow();
+    if (row && row->IsAdding() && !ZyrIsSetKey(row->m_nTpOpa) && ControlText(kCtrlIdeTpOpa).trimmed().isEmpty())
+        row->CancelUpdate();
+    return true;
+}
+
+bool CKpObjTpOpaForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdPickTpOpa:
+        // The whole national list: a typed identifier does not narrow it.
+        if (GetRecordset())
+            OpenLookup(kTplTpOpaList, kCmdPickTpOpa, GetRecordset(), QString(), QString());
+        return true;
+    case kCmdMeasureMore:
+        if (CRsKpData* row = GetDataRow(); row && ZyrIsSetKey(row->m_nTpOpa) && (GetState() == kBrowse || SaveRecord()))
+            OpenLinkedWithSet(kTplTpOpaForm, kCmdMeasureMore, row->m_pTpOpa);
+        return true;
+    default:
+        return CKpObjDeclForm::OnCommand(nId, argument);
+    }
+}

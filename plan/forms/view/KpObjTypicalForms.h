@@ -1,0 +1,120 @@
+#pragma once
+
+#include "plan/forms/view/KpObjDeclForm.h"
+
+// The parts of a typical crisis plan (and the crisis state's description): a few chapter columns and one rich text
+// that edits the chapter's own text document in place, the text after the data part or, for the characteristics,
+// the text before it. The type a chapter names is shown from the code list and never written.
+class CKpObjTypicalTextForm : public CKpObjDeclForm
+{
+public:
+    // Which of the chapter's lookups the form shows with the chapter.
+    struct SText
+    {
+        bool textBefore = false;
+        bool type = false;       // the type, read only
+        bool parentType = false; // and the type's parent
+    };
+    static constexpr int kCtrlTextGroup = 6370;
+    static constexpr int kCtrlTextAfter = 7608;
+    static constexpr int kCtrlTextBefore = 7606;
+    static constexpr int kCtrlType = 7426;
+
+    CKpObjTypicalTextForm(const CDecl& decl, SText text);
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+
+private:
+    SText m_text;
+};
+
+class CKpObjTpKsTyp2Form : public CKpObjTypicalTextForm
+{
+public:
+    static constexpr int kDialog = 8243;
+    CKpObjTpKsTyp2Form();
+};
+
+class CKpObjTpKsTypForm : public CKpObjTypicalTextForm
+{
+public:
+    static constexpr int kDialog = 8244;
+    static constexpr int kCtrlParentType = 7427;
+    CKpObjTpKsTypForm();
+};
+
+class CKpObjTpKsDopadForm : public CKpObjTypicalTextForm
+{
+public:
+    static constexpr int kDialog = 8240;
+    CKpObjTpKsDopadForm();
+};
+
+class CKpObjTpKsOdpForm : public CKpObjTypicalTextForm
+{
+public:
+    static constexpr int kDialog = 8242;
+    CKpObjTpKsOdpForm();
+};
+
+class CKpObjPopStavForm : public CKpObjTypicalTextForm
+{
+public:
+    static constexpr int kDialog = 8232;
+    static constexpr int kCtrlState = 7405;
+    static constexpr int kCtrlText = 6967;
+    CKpObjPopStavForm();
+};
+
+// The characteristics of the crisis-situation type; its command takes the description of the type that the plan's
+// first typed chapter of the older type list names.
+class CKpObjTpKsCharForm : public CKpObjTypicalTextForm
+{
+public:
+    static constexpr int kDialog = 8241;
+    static constexpr int kCmdInsertByType = 6582;
+    static inline const QString kNoTypeInPlan =
+        QStringLiteral("Nebyl nalezen typ krizové situace v aktuálním dokumentu !");
+    static inline const QString kNoTypeInCodes =
+        QStringLiteral("Nebyl nalezen typ krizové situace v typech, informujte administrátora programu !");
+
+    CKpObjTpKsCharForm();
+    bool OnCommand(int nId, qintptr argument) override;
+
+private:
+    void InsertByType();
+};
+
+// Which identification data of the plan's processor are printed.
+class CKpObjTpZpridentForm : public CKpObjDeclForm
+{
+public:
+    static constexpr int kDialog = 8247;
+    static constexpr int kCtrlFirstFlag = 6976;
+    static constexpr int kFlagCount = 14;
+    CKpObjTpZpridentForm();
+};
+
+// The typical measures: an ordered list of measures of the national crisis-response list, each with its own state
+// and region flags.
+class CKpObjTpOpaForm : public CKpObjDeclForm
+{
+public:
+    static constexpr int kDialog = 8246;
+    static constexpr int kCtrlIdeTpOpa = 6549;
+    static constexpr int kCmdPickTpOpa = 7719;
+    static constexpr int kCtrlNazCelkTpOpa = 7159;
+    static constexpr int kCtrlState = 6976;
+    static constexpr int kCtrlRegion = 6977;
+    static constexpr int kCmdNewMeasure = 6964;
+    static constexpr int kCmdMeasureMore = 6277;
+
+    CKpObjTpOpaForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    // A new row that names no measure is not written with the chapter.
+    bool ValidateRecord() override;
+};

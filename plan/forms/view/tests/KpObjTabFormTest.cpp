@@ -1,0 +1,283 @@
+#include "plan/forms/view/KpObjTabForm.h"
+
+#include "app/entity/NazUzluGidCb.h"
+#include "app/entity/QelTemplateRow.h"
+#include "app/entity/testkit/EntityTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/testkit/UserTyping.h"
+#include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/overview/view/NazTabCb.h"
+
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using T = CKpObjTabForm;
+
+// Two lists a general overview may take as its source.
+constexpr int kNameTags = 9171;
+constexpr int kOrganisations = 9172;
+using R = EQelRegistration;
+constexpr SQelTemplateRow kTemplates[] = {
+    {.registration = R::ListTemplate,
+     .id = kNameTags,
+     .view = u"CKpDataJmenovkyList",
+     .recordset = u"CRsKpData",
+     .flag = 1},
+    {.registration = R::ListTemplate,
+     .id = kOrganisations,
+     .view = u"CKpDataOrgList",
+     .recordset = u"CRsKpData",
+     .flag = 1},
+};
+constexpr SZyrStringRow kTitles[] = {{kNameTags, "Jmenovky kapitol přehledu"},
+                                     {kOrganisations, "Organizace kapitol přehledu"}};
+[[maybe_unused]] const bool kRegistered = (QelRegisterTemplateRows(kTemplates, {}), ZyrAddStringTable(kTitles), true);
+
+const QString kRowColumns =
+    u"KodKpTab, PorCisKpTab, Sloupec, Sirka, Zarovnani, Vlastni, Podminka, Hodnota, Spojeni, Smer"_s;
+
+class KpObjTabFormTest : public KpObjFormTest
+{
+protected:
+    CKpObjDeclForm* OpenOverview(long chapter)
+    {
+        CKpObjDeclForm* form = Open(chapter, 100);
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            EXPECT_EQ(form->GetTemplateId(), T::kDialog);
+        }
+        return form;
+    }
+    QStringList Definitions(long chapter)
+    {
+        return Rows(u"SELECT %1 FROM KpTab WHERE nKpObj = %2 ORDER BY nKpTab"_s.arg(kRowColumns).arg(chapter));
+    }
+    QString Errors() const { return m_boxes.m_texts.join(u'|'); }
+};
+
+TEST_P(KpObjTabFormTest, TheFieldNameCombosOfferTheChosenListsColumnsByTheirPermissions)
+{
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    CKpObjDeclForm* form = OpenOverview(chapter);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        int combo;
+        bool kindOfText; // the line's kind is computed: shown, but neither filtered nor sorted by
+    } cases[] = {{T::kCtrlColSloupec, true}, {T::kCtrlFilterSloupec, false}, {T::kCtrlSortSloupec, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combo);
+        const QStringList items = ComboItems(*dynamic_cast<QComboBox*>(form->GetControl(c.combo)));
+        EXPECT_TRUE(items.contains(u"Uživ. text"_s));
+        EXPECT_EQ(items.contains(u"Typ textu"_s), c.kindOfText);
+        EXPECT_FALSE(items.contains(u"Název organizace"_s));
+    }
+}
+
+TEST_P(KpObjTabFormTest, TheAddedRowsAreSavedWithTheChapterAndNumberedPerKind)
+{
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    CKpObjDeclForm* form = OpenOverview(chapter);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        const char* name;
+        int command;
+        std::vector<std::pair<int, QString>> typed;
+        QString row;
+    } cases[] = {
+        // The width and alignment come from the list's column: 200 pixels left, 50 pixels centred.
+        {"first column",
+         T::kCmdAddCol,
+         {{T::kCtrlColSloupec, u"Uživ. text"_s}},
+         u"0|1|UzivText|30|0|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s},
+        {"second column",
+         T::kCmdAddCol,
+         {{T::kCtrlColSloupec, u"Pořadí"_s}, {T::kCtrlColVlastni, u"Č."_s}},
+         u"0|2|PorCisKpData|7|1|Č.|<NULL>|<NULL>|<NULL>|<NULL>"_s},
+        {"filter",
+         T::kCmdAddFilter,
+         {{T::kCtrlFilterSloupec, u"Uživ. text"_s},
+          {T::kCtrlFilterPodminka, u"> "_s},
+          {T::kCtrlFilterHodnota, u"B"_s},
+          {T::kCtrlFilterSpojeni, u"Nebo"_s}},
+         u"1|1|UzivText|<NULL>|<NULL>|<NULL>|4|B|1|<NULL>"_s},
+        {"sort",
+         T::kCmdAddSort,
+         {{T::kCtrlSortSloupec, u"Pořadí"_s}, {T::kCtrlSortSmer, u"Sestupně"_s}},
+         u"2|1|PorCisKpData|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|1"_s},
+        {"explicit alignment",
+         T::kCmdAddCol,
+         {{T::kCtrlColSloupec, u"Pořadí"_s}, {T::kCtrlColZarovnani, u"Vlevo"_s}},
+         u"0|3|PorCisKpData|7|0|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ZyrSendCommand(form, c.command));
+        for (const auto& [id, text] : c.typed)
+            UserTypes(form, id, text);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << Errors().toStdString();
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Errors().toStdString();
+        expected << c.row;
+        EXPECT_EQ(Definitions(chapter), expected);
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpTab WHERE nKpObj <> %1"_s.arg(chapter)), QStringList{u"0"_s});
+}
+
+TEST_P(KpObjTabFormTest, AFilledRowWithARequiredFieldEmptyIsRefusedNamingTheField)
+{
+    const struct
+    {
+        const char* name;
+        int command;
+        std::vector<std::pair<int, QString>> typed;
+        QString message;
+    } cases[] = {
+        {"column without width",
+         T::kCmdAddCol,
+         {{T::kCtrlColSloupec, u"Uživ. text"_s}, {T::kCtrlColSirka, QString()}},
+         u"Pole \"Šířka [mm]\" není vyplněné !"_s},
+        {"column without alignment",
+         T::kCmdAddCol,
+         {{T::kCtrlColSloupec, u"Uživ. text"_s}, {T::kCtrlColZarovnani, QString()}},
+         u"Pole \"Zarovnání\" není vyplněné !"_s},
+        {"heading only",
+         T::kCmdAddCol,
+         {{T::kCtrlColVlastni, u"Jméno"_s}},
+         u"Pole \"Název sloupce\" není vyplněné !"_s},
+        {"filter without value",
+         T::kCmdAddFilter,
+         {{T::kCtrlFilterSloupec, u"Uživ. text"_s}, {T::kCtrlFilterPodminka, u"= zcela"_s}},
+         u"Pole \"Hodnota filtru\" není vyplněné !"_s},
+        {"filter without condition",
+         T::kCmdAddFilter,
+         {{T::kCtrlFilterSloupec, u"Uživ. text"_s}, {T::kCtrlFilterHodnota, u"A"_s}},
+         u"Pole \"Operátor filtru\" není vyplněné !"_s},
+        {"sort without column",
+         T::kCmdAddSort,
+         {{T::kCtrlSortSmer, u"Vzestupně"_s}},
+         u"Pole \"Název sloupce\" není vyplněné !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+        CKpObjDeclForm* form = OpenOverview(chapter);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ZyrSendCommand(form, c.command));
+        for (const auto& [id, text] : c.typed)
+            UserTypes(form, id, text);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_TRUE(Definitions(chapter).isEmpty());
+    }
+}
+
+TEST_P(KpObjTabFormTest, AnEmptyNewRowIsNeitherCheckedNorWrittenAndTheNodeComboStoresAGuidOrTheStar)
+{
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    CKpObjDeclForm* form = OpenOverview(chapter);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        QString node;
+        QString stored;
+    } cases[] = {{CNazUzluGidCb::kAllNodesText, u"*"_s}, {u"Cizí uzel"_s, u"{cizi}"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        for (const int command : {T::kCmdAddCol, T::kCmdAddFilter, T::kCmdAddSort})
+            ASSERT_TRUE(ZyrSendCommand(form, command));
+        UserTypes(form, T::kCtrlNazUzlu, c.node);
+        m_boxes.m_texts.clear();
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Errors().toStdString();
+        EXPECT_EQ(Column(chapter, u"GidUzlu"_s), c.stored);
+        EXPECT_TRUE(Definitions(chapter).isEmpty());
+    }
+}
+
+TEST_P(KpObjTabFormTest, AnotherOverviewIsTakenOnlyOnceThePreviousDefinitionsAreDeleted)
+{
+    const long defined = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    Exec(u"INSERT INTO KpTab (nKpTab, gKpTab, nUzlu, nKpObj, KodKpTab, PorCisKpTab, Sloupec) VALUES "
+         "(1, 'kt1', %1, %2, 0, 1, 'UzivText'), (2, 'kt2', %1, %2, 2, 1, 'PorCisKpData')"_s.arg(m_nOwnNode)
+             .arg(defined));
+    CKpObjDeclForm* form = OpenOverview(defined);
+    ASSERT_NE(form, nullptr);
+    const QString newTitle = u"Organizace kapitol přehledu"_s;
+
+    m_boxes.m_answer = IDNO;
+    UserTypes(form, T::kCtrlNazTab, newTitle);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
+    ZyrSendCommand(form, kCmdCancelEdit);
+    EXPECT_EQ(Column(defined, u"KodTab"_s), QString::number(kNameTags));
+    EXPECT_EQ(Definitions(defined).size(), 2);
+
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDYES;
+    UserTypes(form, T::kCtrlNazTab, newTitle);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
+    EXPECT_TRUE(Definitions(defined).isEmpty());
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel WHERE NazTabulky = 'KpTab'"_s), QStringList{u"2"_s});
+    // The field-name combos now offer the new list's columns.
+    const QStringList items = ComboItems(*dynamic_cast<QComboBox*>(form->GetControl(T::kCtrlColSloupec)));
+    EXPECT_TRUE(items.contains(u"Název organizace"_s)) << items.join(u',').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << Errors().toStdString();
+    EXPECT_EQ(Column(defined, u"KodTab"_s), QString::number(kOrganisations));
+
+    m_frames.clear();
+    m_boxes.m_texts.clear();
+    const long empty = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    form = OpenOverview(empty);
+    ASSERT_NE(form, nullptr);
+    UserTypes(form, T::kCtrlNazTab, newTitle);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << "a chapter without definitions asks nothing";
+    EXPECT_EQ(Column(empty, u"KodTab"_s), QString::number(kOrganisations));
+}
+
+TEST_P(KpObjTabFormTest, EachTabPageHoldsOnlyItsOwnControls)
+{
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    CKpObjDeclForm* form = OpenOverview(chapter);
+    ASSERT_NE(form, nullptr);
+    auto* tabs = dynamic_cast<QTabWidget*>(form->GetControl(T::kCtrlTabs));
+    ASSERT_NE(tabs, nullptr);
+    const std::vector<std::vector<int>> pages = {
+        {T::kCtrlColSloupec, T::kCtrlColSirka, T::kCtrlColZarovnani, T::kCtrlColPorCis, T::kCtrlColVlastni,
+         T::kCmdAddCol, T::kCtrlColList},
+        {T::kCtrlFilterSloupec, T::kCtrlFilterPodminka, T::kCtrlFilterHodnota, T::kCtrlFilterSpojeni,
+         T::kCtrlFilterPorCis, T::kCmdAddFilter, T::kCtrlFilterList},
+        {T::kCtrlSortSloupec, T::kCtrlSortSmer, T::kCtrlSortPorCis, T::kCmdAddSort, T::kCtrlSortList},
+        {8696, 8698, 8699, 8701, 9181},
+    };
+    const QStringList captions = {u"Sloupce"_s, u"Výběr"_s, u"Pořadí"_s, u"Zobrazení"_s};
+    ASSERT_EQ(tabs->count(), int(pages.size()));
+    for (int page = 0; page < tabs->count(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(tabs->tabText(page), captions[page]);
+        for (const int id : pages[size_t(page)]) {
+            QWidget* control = form->GetControl(id);
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_TRUE(tabs->widget(page)->isAncestorOf(control)) << id;
+        }
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        Grab(form, u"CKpObjTabForm-%1"_s.arg(page + 1));
+    }
+    EXPECT_FALSE(tabs->isAncestorOf(form->GetControl(T::kCtrlNazTab)));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTabFormTest);
+
+} // namespace
