@@ -35,6 +35,13 @@ constexpr E NazAnPrj{
     .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpatreniList, .flags = kS};
 constexpr E IdeAnPrj{
     .column = "IdeAnPrj", .captionId = kCapIdeAnPrj, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
+constexpr E NazOpa{.column = "NazAnPrj",
+                   .captionId = kCapNazResOpatreni,
+                   .targetId = 7629,
+                   .templateId = kTplOpatreniList,
+                   .flags = kS};
+constexpr E NazAnPrjPro{
+    .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpaProList, .flags = kS};
 constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = kCapNazAnPrjHlv};
 constexpr E OblKatList{
     .column = "OblKatList", .captionId = kCapOblKatList, .targetId = 7719, .templateId = kTplTpOpaList, .flags = kS};

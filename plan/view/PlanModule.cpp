@@ -16,6 +16,7 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
+#include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
@@ -132,4 +133,10 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjOrgForm>("CKpObjOrgForm");
     ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
+    // The chapter forms that link register records: measures, national measure selections, places, contracts,
+    // drawings, threat analysis, pictures and the organisation cascade.
+    ZyrRegisterViewClassOf<CKpObjKoForm>("CKpObjKoForm");
+    ZyrRegisterViewClassOf<CKpObjKlForm>("CKpObjKlForm");
+    ZyrRegisterViewClassOf<CKpObjOpaProForm>("CKpObjOpaProForm");
+    ZyrRegisterViewClassOf<CKpObjOpaForm>("CKpObjOpaForm");
 }

@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
+class CRsAnPrj;
 class CRsKpData;
 class CZyrListView;
+class CZyrRecordsetClass;
 
 // The lookups of the chapter row that a chapter form shows.
 enum EKpLookup : unsigned
@@ -58,11 +60,13 @@ enum class EKpRowOf
 {
     Group,     // the chapter's group, in its form; the saved group comes back into the group edits
     Processor, // the chapter's processor
-    LinkedOrg, // the organisation of the current linked row, in its form
+    Linked,    // the register record of the current linked row, in its form
+    Measure,   // the measure of the current linked row: of a processor's plan, or of the solver's event by its kind
+    Variant,   // the feasibility variant of the current linked row, only in a processor's plan
 };
 
-// A more-about button: the field that must hold text (0: none), the template and the row it opens, and for the
-// processor whether a chapter with pending changes is saved first (else only a new one).
+// A more-about button: the field that must hold text (0: none), the template and the row it opens, and whether a
+// chapter with pending changes is saved first (else only a new processor's one; a failed save opens nothing).
 struct SKpMoreAbout
 {
     int button;
@@ -94,9 +98,19 @@ struct SKpCheck
     long maximum = 0;
 };
 
-// The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, and
-// the button of a new row, whether each row names an organisation whose node decides whether the row controls may be
-// changed.
+// Which measures the linked rows of a chapter name.
+enum class EKpMeasures
+{
+    None,
+    // The plan's: a solver's real-event or simulated-event measures by the event-kind flag, else a processor's.
+    OfPlan,
+    Feasibility,
+};
+
+// The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, the
+// button of a new row and the register record each row links. While the record belongs to another node the row
+// controls cannot be changed. The rows of a solver's plan link the measures of its events: they are not chosen by
+// hand, so the name edit is read only and the solver-hidden controls go.
 struct SKpDataDecl
 {
     CZyrListView* (*list)(CZyrRecordset* rows);
@@ -104,8 +118,16 @@ struct SKpDataDecl
     int keyControl;
     // The button that starts a new row in the list.
     int newButton;
-    bool organisation;
+    // The edit record's lookup of the linked register; null for rows that link none.
+    CZyrRecordset* (*linked)(CRsKpData& row) = nullptr;
     std::vector<int> rowControls = {};
+    EKpMeasures measures = EKpMeasures::None;
+    // The name edit's "..." and what every record it offers meets beside the typed text.
+    int picker = 0;
+    const char* pickerCondition = nullptr;
+    std::vector<int> solverHidden = {};
+    // The lookups of the edit record that the form shows beside the linked one.
+    void (*prepare)(CRsKpData& row) = nullptr;
 };
 
 // A chapter form declared by its tables: the dialog and kind, the controls with their group boxes and resize rules,
@@ -133,6 +155,8 @@ public:
         const SKpDataDecl* data = nullptr;
         // Views opened from the form get the chapter alone, without processor, solver and tree position.
         bool chapterOnly = false;
+        // Views opened from the form get the processor and solver the form was opened with, and the chapter.
+        bool snapshotOwners = false;
         // Controls of the processor's organisation, editable only while that organisation is this installation's
         // node's or no node's: a row of another node would not be written.
         std::vector<int> processorOrgControls = {};
@@ -193,6 +217,17 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
     CRsKpData* GetDataRow() const { return m_pDataRow; }
+    // The register record of the current linked row; null without one.
+    CZyrRecordset* GetLinkedRecord() const;
+    // The form was opened for a solver's plan: its measures are its events'.
+    bool IsSolverPlan() const;
+    // The measure class of the plan's rows, solver before processor.
+    const CZyrRecordsetClass* PlanMeasureClass() const;
+    // Hands the measure's owners to the next view and opens its form, as the plan's kind and the measure's solution
+    // code choose; false when nothing opens.
+    bool OpenMeasure(CRsAnPrj* measure);
+    // Saves a new or changed record first; false when that save fails.
+    bool SaveFirst();
     const CDecl& Decl() const { return m_decl; }
     QString ControlText(int nId) const;
 
@@ -203,7 +238,11 @@ private:
     void OpenOverview(const SKpOverview& overview);
     void OpenMoreAbout(const SKpMoreAbout& more);
     void OpenCodePicker(const SKpCodePicker& picker);
-    // The linked row's organisation, or the processor's, belongs to this installation's node or to none.
+    // The picked record becomes the linked row's, with the fields that follow its name.
+    bool TakeLinkedRecord(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* linked);
+    // The name edit's list, its typed text's condition joined with the rows' own.
+    void OpenDataPicker();
+    // The linked row's record, or the processor's organisation, belongs to this installation's node or to none.
     bool IsDataRowOwn() const;
     bool IsProcessorOrgOwn() const;
 

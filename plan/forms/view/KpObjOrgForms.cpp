@@ -38,7 +38,7 @@ const SKpDataDecl kLinkedOrganisations{.list = LinkedOrganisations,
                                        .listControl = F::kCtrlList,
                                        .keyControl = O::kCtrlNazOrg,
                                        .newButton = O::kCmdNewOrg,
-                                       .organisation = true,
+                                       .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrg; },
                                        .rowControls = {O::kCtrlNazOrg, O::kCtrlOrder}};
 
 const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
@@ -89,7 +89,7 @@ F::CDecl Organisations()
         .moreAbouts = {{.button = O::kCmdOrgVice,
                         .field = O::kCtrlNazOrg,
                         .templateId = kTplOrgExtForm,
-                        .row = EKpRowOf::LinkedOrg}},
+                        .row = EKpRowOf::Linked}},
         .codeListChecks = {O::kCtrlNazOrg},
         .data = &kLinkedOrganisations,
         .joinedRows = {{O::kCtrlNazOrg, O::kCmdPickOrg, O::kCmdOrgVice}}};
