@@ -18,6 +18,7 @@
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
+#include "plan/forms/view/KpObjPlaceForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
@@ -139,4 +140,8 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjKlForm>("CKpObjKlForm");
     ZyrRegisterViewClassOf<CKpObjOpaProForm>("CKpObjOpaProForm");
     ZyrRegisterViewClassOf<CKpObjOpaForm>("CKpObjOpaForm");
+    ZyrRegisterViewClassOf<CKpObjPracovForm>("CKpObjPracovForm");
+    ZyrRegisterViewClassOf<CKpObjBudovyForm>("CKpObjBudovyForm");
+    ZyrRegisterViewClassOf<CKpObjSmlouvyForm>("CKpObjSmlouvyForm");
+    ZyrRegisterViewClassOf<CKpObjMapZakrForm>("CKpObjMapZakrForm");
 }

@@ -114,6 +114,20 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::Radios(const std::vector<std::pair<
     return rows;
 }
 
+std::vector<CZyrControlDecl> CKpObjDeclForm::ContactFlags()
+{
+    return {
+        Flag(6650, "Log001", "Zobrazit pořadí ?"),
+        Flag(6621, "Log002", "Zobrazit telefon mobilní (nekrizový) ?"),
+        Flag(6614, "Log003", "Zobrazit telefon krizový (mobilní i pevný) ?"),
+        Flag(6660, "Log004", "Zobrazit telefon (nekrizový, pevný) ?"),
+        Flag(6606, "Log005", "Zobrazit fax ?"),
+        Flag(6605, "Log006", "Zobrazit e-mail ?"),
+        Flag(6665, "Log007", "Zobrazit web adresu ?"),
+        Flag(6666, "Log008", "Zobrazit dat. schránku ?"),
+    };
+}
+
 QWidget* CKpObjDeclForm::PlainEdit(const CZyrControlDecl& declaration)
 {
     return new CZyrEdit(declaration.column);
@@ -308,6 +322,10 @@ void CKpObjDeclForm::OnInitialUpdate()
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : m_decl.startsEdit) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetStartsEdit(true);
     }
     // A typed code that names no row is refused, never linked as a new one.
     for (const int id : m_decl.codeListChecks) {

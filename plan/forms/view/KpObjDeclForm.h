@@ -162,6 +162,8 @@ public:
         std::vector<int> processorOrgControls = {};
         // Rows whose first control takes the others beside it.
         std::vector<std::vector<int>> joinedRows = {};
+        // Edits whose typing puts the chapter into editing.
+        std::vector<int> startsEdit = {};
     };
 
     // The controls every chapter dialog shares.
@@ -201,6 +203,8 @@ public:
     // A radio group on an integer column: the first caption carries the column.
     static std::vector<CZyrControlDecl> Radios(const std::vector<std::pair<int, const char*>>& buttons,
                                                const char* column, int group = kCtrlPartsGroup);
+    // The contacts of an organisation or workplace that the document shows, "Log001" to "Log008".
+    static std::vector<CZyrControlDecl> ContactFlags();
     // A plain edit of a text column: a heading, a filter text or a code.
     static QWidget* PlainEdit(const CZyrControlDecl& declaration);
     // The chapter tree in its group box "Kapitola".

@@ -86,15 +86,6 @@ protected:
                form->ExchangeSingleControl(L::kCmdPickAnPrj, &picked, false, nullptr);
     }
 
-    // What the command opened.
-    static std::vector<CKpOpenRecorder::Opened> OpenedBy(CKpObjDeclForm* form, int command)
-    {
-        CKpOpenRecorder recorder;
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, command);
-        return recorder.m_opened;
-    }
-
     static bool IsReadOnly(CKpObjDeclForm* form, int id)
     {
         auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
@@ -173,7 +164,7 @@ TEST_P(KpObjOpaFormsTest, TheCardSheetAndVariantPickersOfferOnlyTheMeasuresTheir
         ZyrSendCommand(form, L::kCmdNewAnPrj);
         if (!c.typed.isEmpty())
             UserTypes(form, L::kCtrlNazAnPrj, c.typed);
-        const auto opened = OpenedBy(form, L::kCmdPickAnPrj);
+        const auto opened = KpOpenedBy(form, L::kCmdPickAnPrj);
         ASSERT_EQ(opened.size(), 1U);
         EXPECT_EQ(opened.front().id, c.templateId);
         const QString filter = opened.front().filter;
@@ -208,7 +199,7 @@ TEST_P(KpObjOpaFormsTest, ASolversPlanLinksTheMeasuresOfItsEventKindWhichAreNotC
         for (const int id : {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj})
             EXPECT_FALSE(IsShown(form, id)) << id;
         EXPECT_TRUE(IsShown(form, 9003));
-        const auto opened = OpenedBy(form, L::kCmdAnPrjVice);
+        const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
         ASSERT_EQ(opened.size(), 1U);
         EXPECT_EQ(opened.front().id, c.opens);
         EXPECT_EQ(Param().GetCurAnPrj(), c.measure);
@@ -225,7 +216,7 @@ TEST_P(KpObjOpaFormsTest, ASolversPlanLinksTheMeasuresOfItsEventKindWhichAreNotC
     EXPECT_EQ(typeid(*form->GetDataRow()->m_pAnPrj.get()), typeid(CRsOpaKp));
     for (const int id : {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj})
         EXPECT_TRUE(IsShown(form, id)) << id;
-    const auto opened = OpenedBy(form, L::kCmdAnPrjVice);
+    const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().id, kTplOpaKpTreeZpr);
     EXPECT_EQ(opened.front().processor, 30);
@@ -241,7 +232,7 @@ TEST_P(KpObjOpaFormsTest, AVariantOpensOnlyInAProcessorsPlanAndAMeasureOfAnother
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(typeid(*form->GetDataRow()->m_pAnPrj.get()), typeid(CRsOpaPro));
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(L::kCtrlNazAnPrj)), u"Varianta zásob"_s);
-    const auto opened = OpenedBy(form, L::kCmdAnPrjVice);
+    const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().id, kTplOpaProForm);
 
@@ -249,14 +240,14 @@ TEST_P(KpObjOpaFormsTest, AVariantOpensOnlyInAProcessorsPlanAndAMeasureOfAnother
     const long solverVariants = AddSolverChapter(45, 210);
     auto* solverForm = OpenAs<CKpObjOpaProForm>(solverVariants, 0, 40, 0);
     ASSERT_NE(solverForm, nullptr);
-    EXPECT_TRUE(OpenedBy(solverForm, L::kCmdAnPrjVice).empty());
+    EXPECT_TRUE(KpOpenedBy(solverForm, L::kCmdAnPrjVice).empty());
     // A simulated-event measure whose solution code was changed to another value.
     m_frames.clear();
     const long odd = AddSolverChapter(43, 220);
     Exec(u"UPDATE AnPrj SET KodReseni = 3 WHERE nAnPrj = 220"_s);
     auto* sheets = OpenAs<CKpObjKlForm>(odd, 0, 40, 0);
     ASSERT_NE(sheets, nullptr);
-    EXPECT_TRUE(OpenedBy(sheets, L::kCmdAnPrjVice).empty());
+    EXPECT_TRUE(KpOpenedBy(sheets, L::kCmdAnPrjVice).empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOpaFormsTest);
