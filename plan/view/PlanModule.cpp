@@ -15,6 +15,7 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
+#include "plan/forms/view/KpObjNsrkForms.h"
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
@@ -144,4 +145,8 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjBudovyForm>("CKpObjBudovyForm");
     ZyrRegisterViewClassOf<CKpObjSmlouvyForm>("CKpObjSmlouvyForm");
     ZyrRegisterViewClassOf<CKpObjMapZakrForm>("CKpObjMapZakrForm");
+    ZyrRegisterViewClassOf<CKpObjTpOpaAllForm>("CKpObjTpOpaAllForm");
+    ZyrRegisterViewClassOf<CKpObjKl24Form>("CKpObjKl24Form");
+    ZyrRegisterViewClassOf<CKpObjKonsrkForm>("CKpObjKonsrkForm");
+    ZyrRegisterViewClassOf<CKpObjPrnsrkForm>("CKpObjPrnsrkForm");
 }

@@ -219,7 +219,7 @@ bool CKpObjDeclForm::PrepareRecordset(CZyrRecordset* pSet)
     chapter.Initialize();
     UseLookups(chapter);
     // A solver's chapter gets its event's measure row before it is read.
-    if (m_decl.data && m_decl.data->measures == EKpMeasures::OfPlan && IsSolverPlan())
+    if ((m_decl.eventChapter || (m_decl.data && m_decl.data->measures == EKpMeasures::OfPlan)) && IsSolverPlan())
         CRsKpObj::CheckPrj(GetCurKpObj(), chapter.GetDatabase());
     // The chapter the form was opened for, whatever the opener's condition.
     chapter.SetFilter(QStringLiteral("nKpObj = ") + QString::number(GetCurKpObj()));
@@ -449,6 +449,9 @@ QString CKpObjDeclForm::BuildFilter(const std::vector<SKpFilterPart>& parts, con
             break;
         case EKpFilterPart::Prefix:
             term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(text + u'%');
+            break;
+        case EKpFilterPart::Includes:
+            term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + text + u'%');
             break;
         case EKpFilterPart::PrefixAnyOf: {
             QStringList alternatives;

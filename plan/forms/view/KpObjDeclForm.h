@@ -29,6 +29,7 @@ enum class EKpFilterPart
     Equals,      // the column equals the text as typed
     Prefix,      // the column begins with the text as typed
     PrefixAnyOf, // the column, upper-cased, begins with one of the ";"-separated texts, upper-cased
+    Includes,    // the column holds the text as typed
 };
 
 struct SKpFilterPart
@@ -157,6 +158,8 @@ public:
         bool chapterOnly = false;
         // Views opened from the form get the processor and solver the form was opened with, and the chapter.
         bool snapshotOwners = false;
+        // A solver's chapter gets its event's measure row before it is read.
+        bool eventChapter = false;
         // Controls of the processor's organisation, editable only while that organisation is this installation's
         // node's or no node's: a row of another node would not be written.
         std::vector<int> processorOrgControls = {};
