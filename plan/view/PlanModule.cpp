@@ -20,6 +20,7 @@
 #include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjPlaceForms.h"
+#include "plan/forms/view/KpObjRiskForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
@@ -149,4 +150,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjKl24Form>("CKpObjKl24Form");
     ZyrRegisterViewClassOf<CKpObjKonsrkForm>("CKpObjKonsrkForm");
     ZyrRegisterViewClassOf<CKpObjPrnsrkForm>("CKpObjPrnsrkForm");
+    ZyrRegisterViewClassOf<CKpObjDusledkyForm>("CKpObjDusledkyForm");
+    ZyrRegisterViewClassOf<CKpObjPricinyForm>("CKpObjPricinyForm");
+    ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
 }

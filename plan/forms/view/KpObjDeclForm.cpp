@@ -667,6 +667,8 @@ bool CKpObjDeclForm::TakeLinkedRecord(int nCtrlId, CZyrRecordset* pValue, bool b
         const QString column = control.column.mid(control.column.lastIndexOf(u'.') + 1);
         QelSetRowText(linked, column, QelRowText(pValue, column));
     }
+    if (m_decl.data->taken)
+        m_decl.data->taken(*m_pDataRow);
     return UpdateFormData(false);
 }
 

@@ -129,6 +129,8 @@ struct SKpDataDecl
     std::vector<int> solverHidden = {};
     // The lookups of the edit record that the form shows beside the linked one.
     void (*prepare)(CRsKpData& row) = nullptr;
+    // Reads what the form shows of a record just picked beyond its own columns.
+    void (*taken)(CRsKpData& row) = nullptr;
 };
 
 // A chapter form declared by its tables: the dialog and kind, the controls with their group boxes and resize rules,
