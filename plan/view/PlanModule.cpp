@@ -16,6 +16,7 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/forms/view/KpObjNsrkForms.h"
+#include "plan/forms/view/KpObjObrForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOrgForms.h"
@@ -153,4 +154,5 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjDusledkyForm>("CKpObjDusledkyForm");
     ZyrRegisterViewClassOf<CKpObjPricinyForm>("CKpObjPricinyForm");
     ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
+    ZyrRegisterViewClassOf<CKpObjObrForm>("CKpObjObrForm");
 }

@@ -24,6 +24,7 @@
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
+#include "registers/codes/RsObr.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"
@@ -199,6 +200,8 @@ void CKpObjDeclForm::UseLookups(CRsKpObj& chapter) const
     }
     if (m_decl.lookups & kKpLookupSkupiny)
         use(chapter.m_pSkupiny);
+    if (m_decl.lookups & kKpLookupObr)
+        use(chapter.m_pObr);
     if (m_decl.lookups & kKpLookupZprOrgEdit) {
         CRsOrg* organisation = chapter.m_pZpr->m_pOrg;
         // The processor is linked as it is; its organisation's row is written from the form.

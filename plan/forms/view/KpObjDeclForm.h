@@ -20,6 +20,7 @@ enum EKpLookup : unsigned
     // The processor's organisation with its address and activity, written back from the form when the chapter is
     // saved (its row is the processor's; it is never searched for).
     kKpLookupZprOrgEdit = 8,
+    kKpLookupObr = 16, // the picture of the catalogue
 };
 
 // How one edit of a chapter form narrows the register list that its overview button opens.
