@@ -19,6 +19,7 @@
 #include "plan/forms/view/KpObjObrForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjOpaForms.h"
+#include "plan/forms/view/KpObjOpaSestavyForm.h"
 #include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjPlaceForms.h"
 #include "plan/forms/view/KpObjRiskForms.h"
@@ -143,6 +144,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjKlForm>("CKpObjKlForm");
     ZyrRegisterViewClassOf<CKpObjOpaProForm>("CKpObjOpaProForm");
     ZyrRegisterViewClassOf<CKpObjOpaForm>("CKpObjOpaForm");
+    ZyrRegisterViewClassOf<CKpObjOpaSestavyForm>("CKpObjOpaSestavyForm");
     ZyrRegisterViewClassOf<CKpObjPracovForm>("CKpObjPracovForm");
     ZyrRegisterViewClassOf<CKpObjBudovyForm>("CKpObjBudovyForm");
     ZyrRegisterViewClassOf<CKpObjSmlouvyForm>("CKpObjSmlouvyForm");

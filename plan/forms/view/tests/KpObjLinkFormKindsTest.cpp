@@ -17,10 +17,11 @@ TEST(KpObjLinkFormKindsTest, EachChapterKindOfLinkedRecordsOpensTheFormOfItsDial
     };
     const Case cases[] = {
         {15, "CKpObjOpaForm", 8228},      {24, "CKpObjRizMistaForm", 8235}, {25, "CKpObjPricinyForm", 8234},
-        {26, "CKpObjDusledkyForm", 8217}, {33, "CKpObjMapZakrForm", 8222},  {38, "CKpObjPracovForm", 8233},
-        {39, "CKpObjBudovyForm", 8215},   {40, "CKpObjSmlouvyForm", 8238},  {42, "CKpObjTpOpaAllForm", 8245},
-        {43, "CKpObjKlForm", 8220},       {45, "CKpObjOpaProForm", 8230},   {52, "CKpObjKoForm", 8713},
-        {54, "CKpObjKonsrkForm", 8747},   {55, "CKpObjPrnsrkForm", 8748},   {56, "CKpObjKl24Form", 8749},
+        {26, "CKpObjDusledkyForm", 8217}, {27, "CKpObjObrForm", 8223},      {34, "CKpObjOpaSestavyForm", 8229},
+        {33, "CKpObjMapZakrForm", 8222},  {38, "CKpObjPracovForm", 8233},   {39, "CKpObjBudovyForm", 8215},
+        {40, "CKpObjSmlouvyForm", 8238},  {42, "CKpObjTpOpaAllForm", 8245}, {43, "CKpObjKlForm", 8220},
+        {45, "CKpObjOpaProForm", 8230},   {52, "CKpObjKoForm", 8713},       {54, "CKpObjKonsrkForm", 8747},
+        {55, "CKpObjPrnsrkForm", 8748},   {56, "CKpObjKl24Form", 8749},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
