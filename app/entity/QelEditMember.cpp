@@ -1,5 +1,6 @@
 #include "app/entity/QelEditMember.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
@@ -171,6 +172,7 @@ void QelClearRowTexts(CZyrRecordset* pSet)
 namespace QelEditSpecs {
 constexpr E NazUzlu{.column = "NazUzlu", .captionId = kCapNazUzlu};
 constexpr E NazTypu{.column = "NazTypu"};
+constexpr E Pozn{.column = "Pozn", .captionId = kCapPoznamka};
 constexpr E TextMulti{.column = "TextMulti", .flags = kFF, .maxLength = 1350, .fieldType = 12};
 constexpr E MnoRoz{.flags = kFF, .decimals = 5, .fieldType = 2};
 constexpr E MnoStav{.flags = kFF, .decimals = 5, .fieldType = 2};

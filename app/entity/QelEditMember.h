@@ -131,6 +131,8 @@ inline constexpr unsigned kFF = E::kFree | E::kFixedFormat;
 
 extern const E NazUzlu;
 extern const E NazTypu;
+// The note of a row, which many registers have.
+extern const E Pozn;
 extern const E TextMulti;
 extern const E MnoRoz;
 // The quantities of a stock document: the form sets their decimals, five when it sets none.

@@ -1,6 +1,5 @@
 #include "maps/view/MapEd.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 
@@ -17,7 +16,6 @@ constexpr E NazMapPodkl{
 constexpr E NazMapProfil{
     .column = "NazMapPodkl", .captionId = kCapNazMapProfil, .targetId = kPickMapPodkl, .templateId = kTplMapProfilList};
 constexpr E IdeMapPodkl{.column = "IdeMapPodkl", .captionId = kCapIdeMapPodkl, .templateId = kTplMapPodklList};
-constexpr E Pozn{.column = "Pozn", .captionId = kCapPoznamka};
 } // namespace QelEditSpecs
 
 bool CNazSoubEd::CanCommit()

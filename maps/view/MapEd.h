@@ -2,15 +2,14 @@
 
 #include "app/entity/QelEditMember.h"
 
-// The members that pick a map-object group or a background file, name and identify a map profile
-// (the profile list is its picker) and hold a note.
+// The members that pick a map-object group or a background file and name and identify a map profile (the profile
+// list is its picker).
 namespace QelEditSpecs {
 extern const E NazShpSkup;
 extern const E NazSoub;
 extern const E NazMapPodkl;
 extern const E NazMapProfil;
 extern const E IdeMapPodkl;
-extern const E Pozn;
 } // namespace QelEditSpecs
 
 // The name of a background file: the combos that list its contents are filled again.

@@ -35,6 +35,13 @@ constexpr E NazAnPrj{
     .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpatreniList, .flags = kS};
 constexpr E IdeAnPrj{
     .column = "IdeAnPrj", .captionId = kCapIdeAnPrj, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
+constexpr E NazOpa{.column = "NazAnPrj",
+                   .captionId = kCapNazResOpatreni,
+                   .targetId = 7629,
+                   .templateId = kTplOpatreniList,
+                   .flags = kS};
+constexpr E NazAnPrjPro{
+    .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpaProList, .flags = kS};
 constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = kCapNazAnPrjHlv};
 // The number is picked from the catalogue of typical measures: its conditions name the catalogue's columns.
 constexpr E OblKatList{.column = "OblKatList",

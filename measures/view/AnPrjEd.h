@@ -9,6 +9,9 @@ class CZyrRadio;
 namespace QelEditSpecs {
 extern const E NazAnPrj;
 extern const E IdeAnPrj;
+// The measure that an event's solution names, and a feasibility variant picked by name.
+extern const E NazOpa;
+extern const E NazAnPrjPro;
 extern const E NazAnPrjHlv;
 extern const E IdeAnPrjHlv;
 // The typical measure a catalogue sheet follows.

@@ -16,8 +16,14 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/forms/view/KpObjDocForm.h"
+#include "plan/forms/view/KpObjNsrkForms.h"
+#include "plan/forms/view/KpObjObrForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
+#include "plan/forms/view/KpObjOpaForms.h"
+#include "plan/forms/view/KpObjOpaSestavyForm.h"
 #include "plan/forms/view/KpObjOrgForms.h"
+#include "plan/forms/view/KpObjPlaceForms.h"
+#include "plan/forms/view/KpObjRiskForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjTabForm.h"
 #include "plan/forms/view/KpObjTypicalForms.h"
@@ -146,4 +152,23 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjTpKsCharForm>("CKpObjTpKsCharForm");
     ZyrRegisterViewClassOf<CKpObjTpZpridentForm>("CKpObjTpZpridentForm");
     ZyrRegisterViewClassOf<CKpObjTpOpaForm>("CKpObjTpOpaForm");
+    // The chapter forms that link register records: measures, national measure selections, places, contracts,
+    // drawings, threat analysis, pictures and the organisation cascade.
+    ZyrRegisterViewClassOf<CKpObjKoForm>("CKpObjKoForm");
+    ZyrRegisterViewClassOf<CKpObjKlForm>("CKpObjKlForm");
+    ZyrRegisterViewClassOf<CKpObjOpaProForm>("CKpObjOpaProForm");
+    ZyrRegisterViewClassOf<CKpObjOpaForm>("CKpObjOpaForm");
+    ZyrRegisterViewClassOf<CKpObjOpaSestavyForm>("CKpObjOpaSestavyForm");
+    ZyrRegisterViewClassOf<CKpObjPracovForm>("CKpObjPracovForm");
+    ZyrRegisterViewClassOf<CKpObjBudovyForm>("CKpObjBudovyForm");
+    ZyrRegisterViewClassOf<CKpObjSmlouvyForm>("CKpObjSmlouvyForm");
+    ZyrRegisterViewClassOf<CKpObjMapZakrForm>("CKpObjMapZakrForm");
+    ZyrRegisterViewClassOf<CKpObjTpOpaAllForm>("CKpObjTpOpaAllForm");
+    ZyrRegisterViewClassOf<CKpObjKl24Form>("CKpObjKl24Form");
+    ZyrRegisterViewClassOf<CKpObjKonsrkForm>("CKpObjKonsrkForm");
+    ZyrRegisterViewClassOf<CKpObjPrnsrkForm>("CKpObjPrnsrkForm");
+    ZyrRegisterViewClassOf<CKpObjDusledkyForm>("CKpObjDusledkyForm");
+    ZyrRegisterViewClassOf<CKpObjPricinyForm>("CKpObjPricinyForm");
+    ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
+    ZyrRegisterViewClassOf<CKpObjObrForm>("CKpObjObrForm");
 }

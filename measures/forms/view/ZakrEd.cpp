@@ -10,4 +10,5 @@ constexpr E NazZakr{.column = "NazZakr",
                     .targetId = CUdalForm::kPickNazZakr,
                     .templateId = kTplMapZakrList,
                     .flags = kS};
+constexpr E IdeZakr{.column = "IdeZakr", .captionId = kCapIdeZakr, .flags = kS};
 } // namespace QelEditSpecs

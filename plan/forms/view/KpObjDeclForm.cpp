@@ -20,7 +20,11 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRadio.h"
+#include "measures/RsAnUzly.h"
+#include "measures/RsOpa.h"
+#include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
+#include "registers/codes/RsObr.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"
@@ -111,6 +115,20 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::Radios(const std::vector<std::pair<
     return rows;
 }
 
+std::vector<CZyrControlDecl> CKpObjDeclForm::ContactFlags()
+{
+    return {
+        Flag(6650, "Log001", "Zobrazit pořadí ?"),
+        Flag(6621, "Log002", "Zobrazit telefon mobilní (nekrizový) ?"),
+        Flag(6614, "Log003", "Zobrazit telefon krizový (mobilní i pevný) ?"),
+        Flag(6660, "Log004", "Zobrazit telefon (nekrizový, pevný) ?"),
+        Flag(6606, "Log005", "Zobrazit fax ?"),
+        Flag(6605, "Log006", "Zobrazit e-mail ?"),
+        Flag(6665, "Log007", "Zobrazit web adresu ?"),
+        Flag(6666, "Log008", "Zobrazit dat. schránku ?"),
+    };
+}
+
 QWidget* CKpObjDeclForm::PlainEdit(const CZyrControlDecl& declaration)
 {
     return new CZyrEdit(declaration.column);
@@ -182,6 +200,8 @@ void CKpObjDeclForm::UseLookups(CRsKpObj& chapter) const
     }
     if (m_decl.lookups & kKpLookupSkupiny)
         use(chapter.m_pSkupiny);
+    if (m_decl.lookups & kKpLookupObr)
+        use(chapter.m_pObr);
     if (m_decl.lookups & kKpLookupZprOrgEdit) {
         CRsOrg* organisation = chapter.m_pZpr->m_pOrg;
         // The processor is linked as it is; its organisation's row is written from the form.
@@ -201,6 +221,9 @@ bool CKpObjDeclForm::PrepareRecordset(CZyrRecordset* pSet)
     auto& chapter = static_cast<CRsKpObj&>(*pSet);
     chapter.Initialize();
     UseLookups(chapter);
+    // A solver's chapter gets its event's measure row before it is read.
+    if ((m_decl.eventChapter || (m_decl.data && m_decl.data->measures == EKpMeasures::OfPlan)) && IsSolverPlan())
+        CRsKpObj::CheckPrj(GetCurKpObj(), chapter.GetDatabase());
     // The chapter the form was opened for, whatever the opener's condition.
     chapter.SetFilter(QStringLiteral("nKpObj = ") + QString::number(GetCurKpObj()));
     if (m_decl.data)
@@ -208,18 +231,48 @@ bool CKpObjDeclForm::PrepareRecordset(CZyrRecordset* pSet)
     return true;
 }
 
+bool CKpObjDeclForm::IsSolverPlan() const
+{
+    return IsKey(m_context.CurRes);
+}
+
+const CZyrRecordsetClass* CKpObjDeclForm::PlanMeasureClass() const
+{
+    if (!IsSolverPlan())
+        return ZyrRecordsetClassOf<CRsOpaKp>();
+    return m_context.EventKind != 0 ? ZyrRecordsetClassOf<CRsOpaUdalSku>() : ZyrRecordsetClassOf<CRsOpaUdalSim>();
+}
+
 void CKpObjDeclForm::AttachLinkedRows(CRsKpObj& chapter)
 {
     CZyrDatabase* db = chapter.GetDatabase();
+    const CZyrRecordsetClass* measures = nullptr;
+    if (m_decl.data->measures == EKpMeasures::OfPlan)
+        measures = PlanMeasureClass();
+    else if (m_decl.data->measures == EKpMeasures::Feasibility)
+        measures = ZyrRecordsetClassOf<CRsOpaPro>();
     // The chapter's rows go with it when it is deleted.
-    auto* rows =
-        chapter.AddChild(QStringLiteral("nKpObj"), QStringLiteral("KpData_nKpObj_Mf"), std::make_unique<CRsKpData>(db));
-    auto row = std::make_unique<CRsKpData>(db);
+    auto* rows = chapter.AddChild(QStringLiteral("nKpObj"), QStringLiteral("KpData_nKpObj_Mf"),
+                                  std::make_unique<CRsKpData>(db, measures));
+    auto row = std::make_unique<CRsKpData>(db, measures);
     row->Initialize();
-    if (m_decl.data->organisation) {
-        row->m_pOrg->Initialize();
-        row->m_pOrg->SetUsed();
+    if (m_decl.data->linked) {
+        CZyrRecordset* linked = m_decl.data->linked(*row);
+        linked->Initialize();
+        linked->SetUsed();
     }
+    if (measures) {
+        // Measures saved through the row are the plan's.
+        CRsAnPrj* measure = row->m_pAnPrj;
+        for (CRsAnUzly* node : {measure->m_pAnUzlyOd.get(), measure->m_pAnUzlyDo.get()}) {
+            node->Initialize();
+            node->SetUsed();
+        }
+        measure->m_nDefaultZpr = m_context.CurZpr;
+        measure->m_nDefaultRes = m_context.CurRes;
+    }
+    if (m_decl.data->prepare)
+        m_decl.data->prepare(*row);
     long* owner = &row->m_nKpObj;
     m_pDataRow = chapter.AddSubRecord(rows, std::move(row), owner, m_decl.data->keyControl);
     m_pDataList = AddDetailList(m_decl.data->list(rows));
@@ -273,6 +326,10 @@ void CKpObjDeclForm::OnInitialUpdate()
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
+    for (const int id : m_decl.startsEdit) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetStartsEdit(true);
+    }
     // A typed code that names no row is refused, never linked as a new one.
     for (const int id : m_decl.codeListChecks) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
@@ -302,14 +359,18 @@ QString CKpObjDeclForm::ControlText(int nId) const
     return ZyrGetWindowText(GetControl(nId));
 }
 
+CZyrRecordset* CKpObjDeclForm::GetLinkedRecord() const
+{
+    return m_pDataRow && m_decl.data->linked ? m_decl.data->linked(*m_pDataRow) : nullptr;
+}
+
 bool CKpObjDeclForm::IsDataRowOwn() const
 {
-    if (!m_pDataRow || !m_pDataRow->m_pOrg)
+    auto* record = dynamic_cast<CRsBase*>(GetLinkedRecord());
+    if (!record)
         return true;
-    const CRsOrg* organisation = m_pDataRow->m_pOrg;
     CQelParam* param = QelGetParam();
-    return !IsKey(organisation->m_nOrg) || !IsKey(organisation->m_nUzlu) ||
-           (param && organisation->m_nUzlu == param->GetOwnNode());
+    return !IsKey(record->GetKey()) || !IsKey(record->m_nUzlu) || (param && record->m_nUzlu == param->GetOwnNode());
 }
 
 bool CKpObjDeclForm::IsProcessorOrgOwn() const
@@ -333,13 +394,19 @@ void CKpObjDeclForm::UpdateControlStates()
                 combo->setEnabled(own && IsEditable());
         }
     }
-    if (!m_decl.data || !m_decl.data->organisation)
+    if (!m_decl.data)
         return;
     const bool own = IsDataRowOwn();
     for (const int id : m_decl.data->rowControls) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
             edit->ChangeEditable(own);
     }
+    if (m_decl.data->measures != EKpMeasures::OfPlan || !IsSolverPlan())
+        return;
+    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl)))
+        name->ChangeEditable(false);
+    for (const int id : m_decl.data->solverHidden)
+        ZyrShowControl(GetControl(id), false);
 }
 
 bool CKpObjDeclForm::ValidateRecord()
@@ -348,8 +415,8 @@ bool CKpObjDeclForm::ValidateRecord()
         return false;
     if (!m_pDataRow || !m_pDataRow->IsAdding())
         return true;
-    const bool empty = m_decl.data->organisation
-                           ? (!m_pDataRow->m_pOrg || m_pDataRow->m_pOrg->m_strNazOrg.isEmpty())
+    const bool empty = m_decl.data->linked
+                           ? ControlText(m_decl.data->keyControl).trimmed().isEmpty()
                            : m_pDataRow->m_nKodJmenovky == kPseudoNullLong && m_pDataRow->m_strUzivText.isEmpty();
     if (empty)
         m_pDataRow->CancelUpdate();
@@ -386,6 +453,9 @@ QString CKpObjDeclForm::BuildFilter(const std::vector<SKpFilterPart>& parts, con
         case EKpFilterPart::Prefix:
             term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(text + u'%');
             break;
+        case EKpFilterPart::Includes:
+            term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + text + u'%');
+            break;
         case EKpFilterPart::PrefixAnyOf: {
             QStringList alternatives;
             for (const QString& value : text.toUpper().split(u';', Qt::SkipEmptyParts))
@@ -421,9 +491,40 @@ void CKpObjDeclForm::OpenOverview(const SKpOverview& overview)
     OpenTemplate(overview.templateId, filter, false);
 }
 
+bool CKpObjDeclForm::SaveFirst()
+{
+    return GetState() == kBrowse || SaveRecord();
+}
+
+bool CKpObjDeclForm::OpenMeasure(CRsAnPrj* measure)
+{
+    if (!measure || !IsKey(measure->m_nAnPrj))
+        return false;
+    int templateId = kTplOpaKpTreeZpr;
+    if (IsSolverPlan()) {
+        if (measure->m_nKodReseni == CRsAnPrj::kSimulatedEvent)
+            templateId = kTplOpaUdalSimTree;
+        else if (measure->m_nKodReseni == CRsAnPrj::kRealEvent)
+            templateId = kTplOpaUdalSkuTree;
+        else
+            return false;
+    }
+    if (CQelParam* param = QelGetParam())
+        param->SetCurAnPrj(measure->m_nAnPrj);
+    m_nNextNode = measure->m_nUzlu;
+    m_nNextZpr = measure->m_nZpr;
+    m_nNextRes = measure->m_nRes;
+    OpenDocument(templateId, nullptr);
+    return true;
+}
+
 void CKpObjDeclForm::OpenMoreAbout(const SKpMoreAbout& more)
 {
-    if (!GetRecordset() || (more.field && ControlText(more.field).isEmpty()))
+    if (!GetRecordset())
+        return;
+    if (more.saveChanged && more.row != EKpRowOf::Processor && !SaveFirst())
+        return;
+    if (more.field && ControlText(more.field).isEmpty())
         return;
     switch (more.row) {
     case EKpRowOf::Group:
@@ -432,9 +533,18 @@ void CKpObjDeclForm::OpenMoreAbout(const SKpMoreAbout& more)
             OpenLinkedWithSet(more.templateId, more.button, group);
         }
         return;
-    case EKpRowOf::LinkedOrg:
-        if (m_pDataRow && m_pDataRow->m_pOrg)
-            OpenLinkedWithSet(more.templateId, more.button, m_pDataRow->m_pOrg);
+    case EKpRowOf::Linked:
+        if (CZyrRecordset* record = GetLinkedRecord())
+            OpenLinkedWithSet(more.templateId, more.button, record);
+        return;
+    case EKpRowOf::Measure:
+        if (m_pDataRow)
+            OpenMeasure(m_pDataRow->m_pAnPrj);
+        return;
+    case EKpRowOf::Variant:
+        if (CZyrRecordset* record = GetLinkedRecord();
+            record && IsKey(record->GetKey()) && IsKey(m_context.CurZpr) && !IsSolverPlan())
+            OpenLinkedWithSet(more.templateId, more.button, record);
         return;
     case EKpRowOf::Processor:
         if (CRsZpr* processor = Record().m_pZpr; processor && IsKey(processor->m_nZpr))
@@ -442,6 +552,21 @@ void CKpObjDeclForm::OpenMoreAbout(const SKpMoreAbout& more)
         OpenRelated(more.templateId, more.saveChanged, nullptr);
         return;
     }
+}
+
+void CKpObjDeclForm::OpenDataPicker()
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl));
+    if (!edit || !edit->IsAttached())
+        return;
+    QString filter;
+    QString column;
+    edit->AppendFilter(filter, column);
+    // The typed text's condition first; an empty one leaves the restriction alone.
+    if (!filter.isEmpty())
+        filter += QStringLiteral(" AND ");
+    filter += QString::fromLatin1(m_decl.data->pickerCondition);
+    OpenLookup(edit->GetLookupTemplateId(), m_decl.data->picker, edit->GetRecordset(), filter, column);
 }
 
 void CKpObjDeclForm::OpenCodePicker(const SKpCodePicker& picker)
@@ -478,6 +603,10 @@ bool CKpObjDeclForm::OnCommand(int nId, qintptr argument)
             OpenCodePicker(picker);
             return true;
         }
+    }
+    if (m_decl.data && m_decl.data->picker == nId && m_decl.data->pickerCondition) {
+        OpenDataPicker();
+        return true;
     }
     // A "..." button beside an edit with a list of its own opens that list.
     for (const CZyrControlDecl& control : m_decl.controls) {
@@ -520,21 +649,44 @@ bool CKpObjDeclForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
             CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pSkupiny);
         return CBaseKpForm::ExchangeSingleControl(QE::NazSkupiny.targetId, pValue, bSave, nullptr) && taken;
     }
-    if (!pSource && m_pDataRow && m_pDataRow->m_pOrg && m_decl.data && m_decl.data->organisation) {
+    if (CZyrRecordset* linked = GetLinkedRecord(); !pSource && linked) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl));
             edit && edit->GetLookupTargetId() == nCtrlId)
-            pSource = m_pDataRow->m_pOrg;
+            return TakeLinkedRecord(nCtrlId, pValue, bSave, linked);
     }
     return CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
 }
 
+bool CKpObjDeclForm::TakeLinkedRecord(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* linked)
+{
+    if (!CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, linked))
+        return false;
+    if (bSave || !pValue)
+        return true;
+    // The new name cleared the fields that follow it; they are the picked record's too.
+    for (const CZyrControlDecl& control : m_decl.controls) {
+        if (control.follows != m_decl.data->keyControl || control.link != EZyrControlLink::Dependent)
+            continue;
+        const QString column = control.column.mid(control.column.lastIndexOf(u'.') + 1);
+        QelSetRowText(linked, column, QelRowText(pValue, column));
+    }
+    if (m_decl.data->taken)
+        m_decl.data->taken(*m_pDataRow);
+    return UpdateFormData(false);
+}
+
 void CKpObjDeclForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 {
-    if (!m_decl.chapterOnly) {
+    if (!m_decl.chapterOnly && !m_decl.snapshotOwners) {
         CBaseKpForm::OpenDocument(nTemplateId, pParam);
         return;
     }
-    if (CQelParam* param = QelGetParam())
+    if (CQelParam* param = QelGetParam()) {
+        if (m_decl.snapshotOwners) {
+            param->SetCurZpr(m_context.CurZpr);
+            param->SetCurRes(m_context.CurRes);
+        }
         param->SetCurKpObj(GetCurKpObj());
+    }
     CBaseForm::OpenDocument(nTemplateId, pParam);
 }

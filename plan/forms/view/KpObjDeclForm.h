@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
+class CRsAnPrj;
 class CRsKpData;
 class CZyrListView;
+class CZyrRecordsetClass;
 
 // The lookups of the chapter row that a chapter form shows.
 enum EKpLookup : unsigned
@@ -18,6 +20,7 @@ enum EKpLookup : unsigned
     // The processor's organisation with its address and activity, written back from the form when the chapter is
     // saved (its row is the processor's; it is never searched for).
     kKpLookupZprOrgEdit = 8,
+    kKpLookupObr = 16, // the picture of the catalogue
 };
 
 // How one edit of a chapter form narrows the register list that its overview button opens.
@@ -27,6 +30,7 @@ enum class EKpFilterPart
     Equals,      // the column equals the text as typed
     Prefix,      // the column begins with the text as typed
     PrefixAnyOf, // the column, upper-cased, begins with one of the ";"-separated texts, upper-cased
+    Includes,    // the column holds the text as typed
 };
 
 struct SKpFilterPart
@@ -58,11 +62,13 @@ enum class EKpRowOf
 {
     Group,     // the chapter's group, in its form; the saved group comes back into the group edits
     Processor, // the chapter's processor
-    LinkedOrg, // the organisation of the current linked row, in its form
+    Linked,    // the register record of the current linked row, in its form
+    Measure,   // the measure of the current linked row: of a processor's plan, or of the solver's event by its kind
+    Variant,   // the feasibility variant of the current linked row, only in a processor's plan
 };
 
-// A more-about button: the field that must hold text (0: none), the template and the row it opens, and for the
-// processor whether a chapter with pending changes is saved first (else only a new one).
+// A more-about button: the field that must hold text (0: none), the template and the row it opens, and whether a
+// chapter with pending changes is saved first (else only a new processor's one; a failed save opens nothing).
 struct SKpMoreAbout
 {
     int button;
@@ -94,9 +100,19 @@ struct SKpCheck
     long maximum = 0;
 };
 
-// The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, and
-// the button of a new row, whether each row names an organisation whose node decides whether the row controls may be
-// changed.
+// Which measures the linked rows of a chapter name.
+enum class EKpMeasures
+{
+    None,
+    // The plan's: a solver's real-event or simulated-event measures by the event-kind flag, else a processor's.
+    OfPlan,
+    Feasibility,
+};
+
+// The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, the
+// button of a new row and the register record each row links. While the record belongs to another node the row
+// controls cannot be changed. The rows of a solver's plan link the measures of its events: they are not chosen by
+// hand, so the name edit is read only and the solver-hidden controls go.
 struct SKpDataDecl
 {
     CZyrListView* (*list)(CZyrRecordset* rows);
@@ -104,8 +120,18 @@ struct SKpDataDecl
     int keyControl;
     // The button that starts a new row in the list.
     int newButton;
-    bool organisation;
+    // The edit record's lookup of the linked register; null for rows that link none.
+    CZyrRecordset* (*linked)(CRsKpData& row) = nullptr;
     std::vector<int> rowControls = {};
+    EKpMeasures measures = EKpMeasures::None;
+    // The name edit's "..." and what every record it offers meets beside the typed text.
+    int picker = 0;
+    const char* pickerCondition = nullptr;
+    std::vector<int> solverHidden = {};
+    // The lookups of the edit record that the form shows beside the linked one.
+    void (*prepare)(CRsKpData& row) = nullptr;
+    // Reads what the form shows of a record just picked beyond its own columns.
+    void (*taken)(CRsKpData& row) = nullptr;
 };
 
 // A chapter form declared by its tables: the dialog and kind, the controls with their group boxes and resize rules,
@@ -133,6 +159,10 @@ public:
         const SKpDataDecl* data = nullptr;
         // Views opened from the form get the chapter alone, without processor, solver and tree position.
         bool chapterOnly = false;
+        // Views opened from the form get the processor and solver the form was opened with, and the chapter.
+        bool snapshotOwners = false;
+        // A solver's chapter gets its event's measure row before it is read.
+        bool eventChapter = false;
         // Controls of the processor's organisation, editable only while that organisation is this installation's
         // node's or no node's: a row of another node would not be written.
         std::vector<int> processorOrgControls = {};
@@ -140,6 +170,8 @@ public:
         std::vector<std::vector<int>> joinedRows = {};
         // The pages of the form's tab control; a control's tab index names its page.
         std::vector<CZyrTabDecl> tabs = {};
+        // Edits whose typing puts the chapter into editing.
+        std::vector<int> startsEdit = {};
     };
 
     // The controls every chapter dialog shares.
@@ -179,6 +211,8 @@ public:
     // A radio group on an integer column: the first caption carries the column.
     static std::vector<CZyrControlDecl> Radios(const std::vector<std::pair<int, const char*>>& buttons,
                                                const char* column, int group = kCtrlPartsGroup);
+    // The contacts of an organisation or workplace that the document shows, "Log001" to "Log008".
+    static std::vector<CZyrControlDecl> ContactFlags();
     // A plain edit of a text column: a heading, a filter text or a code.
     static QWidget* PlainEdit(const CZyrControlDecl& declaration);
     // The chapter tree in its group box "Kapitola".
@@ -195,6 +229,17 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
     CRsKpData* GetDataRow() const { return m_pDataRow; }
+    // The register record of the current linked row; null without one.
+    CZyrRecordset* GetLinkedRecord() const;
+    // The form was opened for a solver's plan: its measures are its events'.
+    bool IsSolverPlan() const;
+    // The measure class of the plan's rows, solver before processor.
+    const CZyrRecordsetClass* PlanMeasureClass() const;
+    // Hands the measure's owners to the next view and opens its form, as the plan's kind and the measure's solution
+    // code choose; false when nothing opens.
+    bool OpenMeasure(CRsAnPrj* measure);
+    // Saves a new or changed record first; false when that save fails.
+    bool SaveFirst();
     const CDecl& Decl() const { return m_decl; }
     QString ControlText(int nId) const;
 
@@ -205,7 +250,11 @@ private:
     void OpenOverview(const SKpOverview& overview);
     void OpenMoreAbout(const SKpMoreAbout& more);
     void OpenCodePicker(const SKpCodePicker& picker);
-    // The linked row's organisation, or the processor's, belongs to this installation's node or to none.
+    // The picked record becomes the linked row's, with the fields that follow its name.
+    bool TakeLinkedRecord(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* linked);
+    // The name edit's list, its typed text's condition joined with the rows' own.
+    void OpenDataPicker();
+    // The linked row's record, or the processor's organisation, belongs to this installation's node or to none.
     bool IsDataRowOwn() const;
     bool IsProcessorOrgOwn() const;
 

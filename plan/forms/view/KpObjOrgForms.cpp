@@ -38,7 +38,7 @@ const SKpDataDecl kLinkedOrganisations{.list = LinkedOrganisations,
                                        .listControl = F::kCtrlList,
                                        .keyControl = O::kCtrlNazOrg,
                                        .newButton = O::kCmdNewOrg,
-                                       .organisation = true,
+                                       .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrg; },
                                        .rowControls = {O::kCtrlNazOrg, O::kCtrlOrder}};
 
 const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
@@ -55,23 +55,17 @@ CZyrControlDecl Field(int id, CZyrFieldFactory field, const char* column, const 
 
 F::CDecl Organisations()
 {
-    std::vector<CZyrControlDecl> rows{
-        F::Flag(6650, "Log001", "Zobrazit pořadí ?"),
-        F::Flag(6621, "Log002", "Zobrazit telefon mobilní (nekrizový) ?"),
-        F::Flag(6614, "Log003", "Zobrazit telefon krizový (mobilní i pevný) ?"),
-        F::Flag(6660, "Log004", "Zobrazit telefon (nekrizový, pevný) ?"),
-        F::Flag(6606, "Log005", "Zobrazit fax ?"),
-        F::Flag(6605, "Log006", "Zobrazit e-mail ?"),
-        F::Flag(6665, "Log007", "Zobrazit web adresu ?"),
-        F::Flag(6666, "Log008", "Zobrazit dat. schránku ?"),
-        Field(O::kCtrlHeading, F::PlainEdit, "Char001", "Záhlaví místo \"Název organizace\":", F::kCtrlPartsGroup),
-        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
-        Field(O::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", F::kCtrlListGroup),
-        F::Button(O::kCmdPickOrg, "...", F::kCtrlListGroup),
-        F::Button(O::kCmdOrgVice, "O organizace více", F::kCtrlListGroup),
-        Field(O::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", F::kCtrlListGroup),
-        F::Button(O::kCmdNewOrg, "Nová organizace", F::kCtrlListGroup),
-    };
+    std::vector<CZyrControlDecl> rows = F::ContactFlags();
+    for (const CZyrControlDecl& row : std::vector<CZyrControlDecl>{
+             Field(O::kCtrlHeading, F::PlainEdit, "Char001", "Záhlaví místo \"Název organizace\":", F::kCtrlPartsGroup),
+             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
+             Field(O::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", F::kCtrlListGroup),
+             F::Button(O::kCmdPickOrg, "...", F::kCtrlListGroup),
+             F::Button(O::kCmdOrgVice, "O organizace více", F::kCtrlListGroup),
+             Field(O::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", F::kCtrlListGroup),
+             F::Button(O::kCmdNewOrg, "Nová organizace", F::kCtrlListGroup),
+         })
+        rows.push_back(row);
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     std::vector<CCodeListResizeRule> resize = kTextRules;
@@ -89,7 +83,7 @@ F::CDecl Organisations()
         .moreAbouts = {{.button = O::kCmdOrgVice,
                         .field = O::kCtrlNazOrg,
                         .templateId = kTplOrgExtForm,
-                        .row = EKpRowOf::LinkedOrg}},
+                        .row = EKpRowOf::Linked}},
         .codeListChecks = {O::kCtrlNazOrg},
         .data = &kLinkedOrganisations,
         .joinedRows = {{O::kCtrlNazOrg, O::kCmdPickOrg, O::kCmdOrgVice}}};

@@ -31,11 +31,8 @@ QWidget* WordColour(const CZyrControlDecl& declaration)
     return new CZyrComboBoxWordColor(declaration.column);
 }
 
-const SKpDataDecl kNameTagLines{.list = NameTagLines,
-                                .listControl = F::kCtrlList,
-                                .keyControl = J::kCtrlKodJmenovky,
-                                .newButton = J::kCmdNewLine,
-                                .organisation = false};
+const SKpDataDecl kNameTagLines{
+    .list = NameTagLines, .listControl = F::kCtrlList, .keyControl = J::kCtrlKodJmenovky, .newButton = J::kCmdNewLine};
 
 const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
                                                   {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};

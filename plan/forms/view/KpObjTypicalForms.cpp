@@ -87,8 +87,7 @@ CZyrListView* TypicalMeasures(CZyrRecordset* rows)
 const SKpDataDecl kTypicalMeasures{.list = TypicalMeasures,
                                    .listControl = F::kCtrlList,
                                    .keyControl = CKpObjTpOpaForm::kCtrlIdeTpOpa,
-                                   .newButton = CKpObjTpOpaForm::kCmdNewMeasure,
-                                   .organisation = false};
+                                   .newButton = CKpObjTpOpaForm::kCmdNewMeasure};
 
 F::CDecl TypicalMeasureRows()
 {

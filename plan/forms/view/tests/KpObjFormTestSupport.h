@@ -2,6 +2,7 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "plan/RsKpObj.h"
@@ -152,3 +153,12 @@ public:
 private:
     CZyrDocManager* m_previous;
 };
+
+// What the command sent to the form opened.
+inline std::vector<CKpOpenRecorder::Opened> KpOpenedBy(QWidget* form, int command)
+{
+    CKpOpenRecorder recorder;
+    CRecorderScope scope(recorder);
+    ZyrSendCommand(form, command);
+    return recorder.m_opened;
+}

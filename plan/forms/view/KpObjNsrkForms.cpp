@@ -1,0 +1,120 @@
+#include "plan/forms/view/KpObjNsrkForms.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "app/entity/QelComboBoxMember.h"
+#include "app/entity/QelField.h"
+#include "registers/codes/view/AnPrjSkupCb.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+
+#include <QLabel>
+
+namespace {
+
+using F = CKpObjDeclForm;
+using A = CKpObjTpOpaAllForm;
+using N = CKpObjNsrkForm;
+using Rows = std::vector<CZyrControlDecl>;
+
+// The text between the executing and the cooperating body: either of them is given.
+constexpr int kCtrlOr = 7294;
+
+const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
+                                                  {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};
+
+CZyrControlDecl Edit(int id, const char* column, const char* label, int group, CZyrFieldFactory field = F::PlainEdit)
+{
+    return {.id = id,
+            .field = field,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(label),
+            .group = group};
+}
+
+QWidget* OrLabel(const CZyrControlDecl&)
+{
+    return new QLabel(QStringLiteral("<- nebo ->"));
+}
+
+F::CDecl TypicalMeasures()
+{
+    constexpr int box = F::kCtrlRegisterGroup;
+    Rows rows{
+        Edit(A::kCtrlPozn, "Char001", "Pozn:", box),
+        Edit(A::kCtrlSkup, "Char002", "Skup:", box),
+        F::Button(A::kCmdList, "Seznam opatření pro Národní systém reakce na krize ...", box),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    std::vector<CCodeListResizeRule> resize = kTextRules;
+    resize.push_back({.id = box, .rule = ECodeListResize::BottomRight});
+    // Each text is the content of a literal; the note's condition comes first.
+    return {.dialogId = A::kDialog,
+            .kind = 42,
+            .controls = rows,
+            .groups = {{.id = box, .caption = QStringLiteral("Seznam opatření")}},
+            .resize = resize,
+            .overviews = {
+                {.button = A::kCmdList,
+                 .templateId = kTplTpOpaList,
+                 .parts = {{.control = A::kCtrlPozn, .column = "TpOpa.ToPozn", .kind = EKpFilterPart::Includes},
+                           {.control = A::kCtrlSkup, .column = "TpOpa.SkupTpOpa", .kind = EKpFilterPart::Includes}}}}};
+}
+
+// The selection of the three members: the layout part first, then the group and the two bodies.
+F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows layout)
+{
+    Rows rows = std::move(layout);
+    for (const CZyrControlDecl& row : Rows{
+             Edit(N::kCtrlSkupina, "Char003", "Skupina opatření:", F::kCtrlListGroup,
+                  QelField<QS::NazAnPrjSkupChar003>),
+             Edit(N::kCtrlProvadi, "Char001", "Provádí:", F::kCtrlListGroup),
+             {.id = kCtrlOr, .field = OrLabel, .group = F::kCtrlListGroup},
+             Edit(N::kCtrlSpolupracuje, "Char002", "Spolupracuje:", F::kCtrlListGroup),
+         })
+        rows.push_back(row);
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    return {.dialogId = dialog,
+            .kind = kind,
+            .controls = rows,
+            .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Modifikace generování do dokumentu ")},
+                       {.id = F::kCtrlListGroup, .caption = QString::fromUtf8(selectionCaption)}},
+            .resize = kTextRules,
+            .checks = {{.control = N::kCtrlSkupina, .captionId = kCapNazAnPrjSkup}},
+            .snapshotOwners = true,
+            .eventChapter = true,
+            .joinedRows = {{N::kCtrlProvadi, kCtrlOr, N::kCtrlSpolupracuje}}};
+}
+
+Rows OwnProcedures()
+{
+    return {F::Flag(N::kCtrlOwnProcedures, "Log002", "Připojit vlastní postupy?")};
+}
+
+Rows Widths()
+{
+    const std::tuple<int, const char*, const char*> widths[] = {
+        {CKpObjPrnsrkForm::kCtrlWidthNcrs, "Int001", "Šířka [mm]:  NCRS:"},
+        {9188, "Int002", "Náz. op.:"},
+        {9190, "Int003", "Cíl:"},
+        {9192, "Int004", "Gestor:"},
+        {9194, "Int005", "Spolupracuje:"},
+    };
+    Rows rows;
+    for (const auto& [id, column, label] : widths)
+        rows.push_back(Edit(id, column, label, F::kCtrlPartsGroup, ZyrLongField));
+    return rows;
+}
+
+} // namespace
+
+CKpObjTpOpaAllForm::CKpObjTpOpaAllForm() : CKpObjDeclForm(TypicalMeasures()) {}
+
+CKpObjKl24Form::CKpObjKl24Form()
+    : CKpObjNsrkForm(Selection(kDialog, 56, "Výběr opatření pro katalogové listy ", OwnProcedures()))
+{
+}
+
+CKpObjKonsrkForm::CKpObjKonsrkForm() : CKpObjNsrkForm(Selection(kDialog, 54, "Výběr opatření NSRK", OwnProcedures())) {}
+
+CKpObjPrnsrkForm::CKpObjPrnsrkForm() : CKpObjNsrkForm(Selection(kDialog, 55, "Výběr opatření NSRK", Widths())) {}

@@ -1,0 +1,212 @@
+#include "plan/forms/view/KpObjOpaSestavyForm.h"
+
+#include "app/entity/QelEditMember.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsAnUzly.h"
+#include "measures/RsAnVystPrj.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresCaptionIds.h"
+#include "plan/RsKpData.h"
+#include "plan/documents/view/KodSestavy.h"
+
+namespace {
+
+using F = CKpObjDeclForm;
+using S = CKpObjOpaSestavyForm;
+
+QWidget* ReportKind(const CZyrControlDecl& declaration)
+{
+    auto* combo = new CKodSestavyCb(declaration.column);
+    combo->SetGroup(CKodSestavy::kGroupMeasures);
+    return combo;
+}
+
+F::CDecl Reports()
+{
+    constexpr int box = F::kCtrlListGroup;
+    std::vector<CZyrControlDecl> rows{
+        {.id = CKodSestavyCb::kCtrlId,
+         .field = ReportKind,
+         .column = QStringLiteral("KodSestavy"),
+         .label = QStringLiteral("Sestava:"),
+         .group = F::kCtrlPartsGroup},
+        {.id = S::kCtrlNazAnPrj,
+         .field = QelField<QE::NazOpa>,
+         .column = QStringLiteral("AnPrj.NazAnPrj"),
+         .label = QStringLiteral("Název opatření:"),
+         .group = box},
+        F::Button(S::kCmdPickAnPrj, "...", box),
+        {.id = S::kCtrlIdeAnPrj,
+         .field = QelReadOnlyMember<QE::IdeAnPrj>,
+         .column = QStringLiteral("AnPrj.IdeAnPrj"),
+         .group = box,
+         .follows = S::kCtrlNazAnPrj,
+         .link = EZyrControlLink::Dependent},
+        F::Button(S::kCmdAnPrjVice, "O opatření více ...", box),
+        {.id = S::kCtrlProcedure,
+         .field = QelField<QE::NazAnPrjSloChar001>,
+         .column = QStringLiteral("Char001"),
+         .label = QStringLiteral("Název postupu:"),
+         .group = box,
+         .follows = S::kCtrlNazAnPrj,
+         .link = EZyrControlLink::Dependent},
+        F::Button(S::kCmdPickProcedure, "...", box),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    std::vector<CCodeListResizeRule> resize;
+    for (const int id : {CKodSestavyCb::kCtrlId, S::kCtrlNazAnPrj, S::kCtrlProcedure, F::kCtrlPartsGroup, box})
+        resize.push_back({.id = id, .rule = ECodeListResize::Right});
+    for (const int id : {S::kCtrlIdeAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice, S::kCmdPickProcedure})
+        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
+    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
+    return {.dialogId = S::kDialog,
+            .kind = 34,
+            .controls = rows,
+            .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Výběr sestavy")},
+                       {.id = box, .caption = QStringLiteral("Opatření")}},
+            .resize = resize,
+            .checks = {{.control = S::kCtrlNazAnPrj, .captionId = kCapNazResOpatreni}},
+            .codeListChecks = {S::kCtrlNazAnPrj},
+            .snapshotOwners = true,
+            .eventChapter = true,
+            .joinedRows = {{S::kCtrlNazAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice},
+                           {S::kCtrlProcedure, S::kCmdPickProcedure}}};
+}
+
+bool IsOwnOrNone(long node)
+{
+    CQelParam* param = QelGetParam();
+    return !ZyrIsSetKey(node) || node <= 0 || (param && node == param->GetOwnNode());
+}
+
+} // namespace
+
+CKpObjOpaSestavyForm::CKpObjOpaSestavyForm() : CKpObjDeclForm(Reports()) {}
+
+bool CKpObjOpaSestavyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    const bool opened = pSet && pSet->IsOpen();
+    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+        return false;
+    if (opened || m_pMeasureRow)
+        return true;
+    // The chapter's one measure row is read and written with the chapter.
+    auto& chapter = static_cast<CRsKpObj&>(*pSet);
+    auto row = std::make_unique<CRsKpData>(chapter.GetDatabase(), PlanMeasureClass());
+    row->Initialize();
+    CRsAnPrj* measure = row->m_pAnPrj;
+    for (CZyrRecordset* lookup :
+         {static_cast<CZyrRecordset*>(measure), static_cast<CZyrRecordset*>(measure->m_pAnUzlyOd.get()),
+          static_cast<CZyrRecordset*>(measure->m_pAnUzlyDo.get())}) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+    measure->m_nDefaultZpr = m_context.CurZpr;
+    measure->m_nDefaultRes = m_context.CurRes;
+    long* owner = &row->m_nKpObj;
+    m_pMeasureRow =
+        chapter.AddDetailWithKeyMember(QStringLiteral("nKpObj"), QStringLiteral("KpObj_KpData"), std::move(row), owner);
+    return true;
+}
+
+void CKpObjOpaSestavyForm::OnInitialUpdate()
+{
+    CKpObjDeclForm::OnInitialUpdate();
+    auto* procedure = dynamic_cast<CNazAnPrjSloEd*>(GetControl(kCtrlProcedure));
+    if (!procedure)
+        return;
+    procedure->m_pMeasureIdentEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlIdeAnPrj));
+    procedure->m_pMeasureNameEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlNazAnPrj));
+    // The procedures of a processor's measures, or of the solution kind of the solver's measure.
+    procedure->m_nSolutionMode = kPseudoNullLong;
+    if (IsSolverPlan()) {
+        const long code = m_pMeasureRow && m_pMeasureRow->m_pAnPrj ? m_pMeasureRow->m_pAnPrj->m_nKodReseni : 2;
+        procedure->m_nSolutionMode = code == CRsAnPrj::kSimulatedEvent || code == CRsAnPrj::kRealEvent ? code : 2;
+    }
+}
+
+void CKpObjOpaSestavyForm::OnRecordShown()
+{
+    CKpObjDeclForm::OnRecordShown();
+    if (IsSolverPlan() && !CRsKpObj::CheckPrj(GetCurKpObj(), GetRecordset() ? GetRecordset()->GetDatabase() : nullptr))
+        CancelEdit(false);
+}
+
+void CKpObjOpaSestavyForm::UpdateControlStates()
+{
+    CKpObjDeclForm::UpdateControlStates();
+    const CRsAnPrj* measure = m_pMeasureRow ? static_cast<CRsAnPrj*>(m_pMeasureRow->m_pAnPrj) : nullptr;
+    const bool own =
+        !measure || !ZyrIsSetKey(measure->m_nAnPrj) || measure->m_nAnPrj <= 0 || IsOwnOrNone(measure->m_nUzlu);
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(CKodSestavyCb::kCtrlId)))
+        combo->setEnabled(own && IsEditable());
+    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlNazAnPrj)))
+        name->ChangeEditable(own && !IsSolverPlan());
+    if (IsSolverPlan())
+        ZyrShowControl(GetControl(kCmdPickAnPrj), false);
+}
+
+bool CKpObjOpaSestavyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    CRsAnPrj* measure = m_pMeasureRow ? static_cast<CRsAnPrj*>(m_pMeasureRow->m_pAnPrj) : nullptr;
+    if (!measure || bSave || !pValue)
+        return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (nCtrlId == kCmdPickAnPrj) {
+        if (!CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, measure))
+            return false;
+        // Another measure: its name and identifier, and no procedure.
+        for (const char* column : {"NazAnPrj", "IdeAnPrj"})
+            QelSetRowText(measure, QString::fromLatin1(column), QelRowText(pValue, QString::fromLatin1(column)));
+        return UpdateFormData(false);
+    }
+    if (nCtrlId == kCmdPickProcedure) {
+        auto* step = dynamic_cast<CRsAnVystPrj*>(pValue);
+        if (!step)
+            return false;
+        // The procedure's measure first: taking it clears the procedure.
+        const QString procedure = step->m_pAnPrj ? step->m_pAnPrj->m_strNazAnPrj : QString();
+        if (step->m_nAnPrjHlv != measure->m_nAnPrj &&
+            !TakeRowOfClass(kCmdPickAnPrj, measure, step->m_nAnPrjHlv, PlanMeasureClass()))
+            return false;
+        QelSetRowText(GetRecordset(), QStringLiteral("Char001"), procedure);
+        return UpdateFormData(false);
+    }
+    return false;
+}
+
+bool CKpObjOpaSestavyForm::SaveRecord()
+{
+    const bool added = m_pMeasureRow && !ZyrIsSetKey(m_pMeasureRow->m_nKpData);
+    if (!CKpObjDeclForm::SaveRecord())
+        return false;
+    if (added && GetRecordset() && GetRecordset()->IsOpen()) {
+        GetRecordset()->Requery();
+        UpdateFormData(false);
+    }
+    return true;
+}
+
+bool CKpObjOpaSestavyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdAnPrjVice:
+        if (SaveFirst() && m_pMeasureRow)
+            OpenMeasure(m_pMeasureRow->m_pAnPrj);
+        return true;
+    case kCmdPickProcedure:
+        if (auto* procedure = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlProcedure));
+            procedure && UpdateFormData(true))
+            procedure->OpenLookup();
+        return true;
+    default:
+        return CKpObjDeclForm::OnCommand(nId, argument);
+    }
+}

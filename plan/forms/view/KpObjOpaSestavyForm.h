@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plan/forms/view/KpObjDeclForm.h"
+
+class CRsKpData;
+
+// One measure of the plan, and optionally one of its procedures, with the specialised report printed for it.
+class CKpObjOpaSestavyForm : public CKpObjDeclForm
+{
+public:
+    static constexpr int kDialog = 8229;
+    static constexpr int kCtrlNazAnPrj = 7141;
+    static constexpr int kCtrlIdeAnPrj = 6442;
+    static constexpr int kCmdPickAnPrj = 7629;
+    static constexpr int kCmdAnPrjVice = 6202;
+    static constexpr int kCtrlProcedure = 7378;
+    static constexpr int kCmdPickProcedure = 7630;
+
+    CKpObjOpaSestavyForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    // The measure row added with the chapter is read back, so that the next save updates it.
+    bool SaveRecord() override;
+
+protected:
+    void UpdateControlStates() override;
+    // A solver's chapter re-pointed at its event's measure is read again.
+    void OnRecordShown() override;
+
+private:
+    CRsKpData* m_pMeasureRow = nullptr;
+};

@@ -1,0 +1,265 @@
+#include "plan/forms/view/KpObjPlaceForms.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelParamCreate.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
+#include "maps/engine/RsMapZakr.h"
+#include "measures/forms/view/ZakrEd.h"
+#include "plan/RsKpData.h"
+#include "plan/documents/view/KpDataList.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+namespace {
+
+using F = CKpObjDeclForm;
+using P = CKpObjPlaceForm;
+using Rows = std::vector<CZyrControlDecl>;
+using W = CKpObjPracovForm;
+using B = CKpObjBudovyForm;
+using S = CKpObjSmlouvyForm;
+using Z = CKpObjMapZakrForm;
+
+// The lists and the lookups of the rows' registers.
+template <class List> CZyrListView* ListOf(CZyrRecordset* rows)
+{
+    return new List(rows);
+}
+
+// The rows of a register, which another node's record makes read only unless lockForeign is off.
+SKpDataDecl RowsOf(CZyrListView* (*list)(CZyrRecordset*), CZyrRecordset* (*linked)(CRsKpData&), int name,
+                   bool lockForeign)
+{
+    SKpDataDecl rows{
+        .list = list, .listControl = F::kCtrlList, .keyControl = name, .newButton = P::kCmdNewRow, .linked = linked};
+    if (lockForeign)
+        rows.rowControls = {name, P::kCtrlOrder};
+    return rows;
+}
+
+const SKpDataDecl kWorkplaces = RowsOf(
+    ListOf<CKpDataPracovList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pPracov; }, W::kCtrlNazPracov, true);
+const SKpDataDecl kBuildings = RowsOf(
+    ListOf<CKpDataBudovyList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pBudovy; }, B::kCtrlNazBudovy, true);
+const SKpDataDecl kContracts = RowsOf(
+    ListOf<CKpDataSmlouvyList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pSmlouvy; }, S::kCtrlIdeSmlouvy,
+    true);
+// The drawings of every node stay editable in the chapter.
+const SKpDataDecl kDrawings = RowsOf(
+    ListOf<CKpDataMapZakrList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pMapZakr; }, Z::kCtrlNazZakr,
+    false);
+
+// One member: its rows, the name field and its buttons, and the texts.
+struct SMember
+{
+    int dialog;
+    long kind;
+    const SKpDataDecl* rows;
+    CZyrControlDecl name;
+    int picker;
+    int more;
+    const char* moreCaption;
+    int moreTemplate;
+    const char* listCaption;
+    const char* newCaption;
+};
+
+F::CDecl Member(const SMember& member, Rows head, Rows more, bool chapterOnly)
+{
+    constexpr int box = F::kCtrlListGroup;
+    Rows rows = std::move(head);
+    rows.push_back({.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box});
+    rows.push_back(member.name);
+    rows.push_back(F::Button(member.picker, "...", box));
+    rows.insert(rows.end(), more.begin(), more.end());
+    rows.push_back(F::Button(member.more, member.moreCaption, box));
+    rows.push_back({.id = P::kCtrlOrder,
+                    .field = ZyrLongField,
+                    .column = QStringLiteral("KpData.PorCisKpData"),
+                    .label = QStringLiteral("Pořadí:"),
+                    .group = box});
+    rows.push_back(F::Button(P::kCmdNewRow, member.newCaption, box));
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    std::vector<CCodeListResizeRule> resize;
+    for (const int id : {P::kCtrlOrder, member.picker, member.more})
+        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
+    resize.push_back({.id = P::kCmdNewRow, .rule = ECodeListResize::BottomRightMove});
+    for (const int id : {box, F::kCtrlList})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
+    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
+    return {.dialogId = member.dialog,
+            .kind = member.kind,
+            .controls = rows,
+            .groups = {{.id = box, .caption = QString::fromUtf8(member.listCaption)}},
+            .resize = resize,
+            .moreAbouts = {{.button = member.more,
+                            .field = member.name.id,
+                            .templateId = member.moreTemplate,
+                            .row = EKpRowOf::Linked}},
+            .codeListChecks = {member.name.id},
+            .data = member.rows,
+            .chapterOnly = chapterOnly,
+            .joinedRows = {{member.name.id, member.picker, member.more}, {P::kCtrlOrder, P::kCmdNewRow}}};
+}
+
+CZyrControlDecl Name(int id, CZyrFieldFactory field, const char* column, const char* label)
+{
+    return {.id = id,
+            .field = field,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(label),
+            .group = F::kCtrlListGroup};
+}
+
+F::CDecl Workplaces()
+{
+    Rows flags = F::ContactFlags();
+    for (const CZyrControlDecl& row : Rows{
+             F::Flag(6667, "Log009", "Zobrazit poznámky ?"),
+             {.id = W::kCtrlHeading,
+             .field = F::PlainEdit,
+             .column = QStringLiteral("Char001"),
+             .label = QStringLiteral("Místo nadpisu \"Pracoviště\" použít:"),
+             .group = F::kCtrlPartsGroup},
+         })
+        flags.push_back(row);
+    F::CDecl decl =
+        Member({.dialog = W::kDialog,
+                .kind = 38,
+                .rows = &kWorkplaces,
+                .name = Name(W::kCtrlNazPracov, QelField<QE::NazPracov>, "Pracov.NazPracov", "Název pracoviště:"),
+                .picker = W::kCmdPickPracov,
+                .more = W::kCmdPracovVice,
+                .moreCaption = "O pracovišti více",
+                .moreTemplate = kTplPracovForm,
+                .listCaption = "Pracoviště",
+                .newCaption = "Nové pracoviště"},
+               flags, {}, false);
+    decl.groups.insert(
+        decl.groups.begin(),
+        {.id = F::kCtrlPartsGroup,
+         .caption = QStringLiteral("Které kontakty pracoviště a jak je vygenerovat do dokumentu MS Word ?")});
+    for (const int id : {W::kCtrlNazPracov, W::kCtrlHeading, F::kCtrlPartsGroup})
+        decl.resize.push_back({.id = id, .rule = ECodeListResize::Right});
+    decl.startsEdit = {W::kCtrlNazPracov};
+    return decl;
+}
+
+F::CDecl Buildings()
+{
+    F::CDecl decl =
+        Member({.dialog = B::kDialog,
+                .kind = 39,
+                .rows = &kBuildings,
+                .name = Name(B::kCtrlNazBudovy, QelField<QE::NazBudovy>, "Budovy.NazBudovy", "Název budovy (areálu):"),
+                .picker = B::kCmdPickBudovy,
+                .more = B::kCmdBudovyVice,
+                .moreCaption = "O budově (areálu) více",
+                .moreTemplate = kTplBudovyForm,
+                .listCaption = "Budovy",
+                .newCaption = "Nová budova"},
+               {}, {}, true);
+    decl.resize.push_back({.id = B::kCtrlNazBudovy, .rule = ECodeListResize::Right});
+    decl.startsEdit = {B::kCtrlNazBudovy};
+    return decl;
+}
+
+F::CDecl Contracts()
+{
+    // The contract's number does not put the chapter into editing.
+    return Member({.dialog = S::kDialog,
+                   .kind = 40,
+                   .rows = &kContracts,
+                   .name = Name(S::kCtrlIdeSmlouvy, QelField<QE::IdeSmlouvy>, "Smlouvy.IdeSmlouvy", "Číslo smlouvy:"),
+                   .picker = S::kCmdPickSmlouvy,
+                   .more = S::kCmdSmlouvyVice,
+                   .moreCaption = "O smlouvě více",
+                   .moreTemplate = kTplSmlouvyForm,
+                   .listCaption = "Smlouvy",
+                   .newCaption = "Nová smlouva"},
+                  {}, {}, true);
+}
+
+F::CDecl Drawings()
+{
+    constexpr int box = F::kCtrlListGroup;
+    Rows more{
+        {.id = Z::kCtrlIdeZakr,
+         .field = QelReadOnlyMember<QE::IdeZakr>,
+         .column = QStringLiteral("MapZakr.IdeZakr"),
+         .label = QStringLiteral("Ident. zákresu:"),
+         .group = box,
+         .follows = Z::kCtrlNazZakr,
+         .link = EZyrControlLink::Dependent},
+        {.id = Z::kCtrlPozn,
+         .field = QelReadOnlyMember<QE::Pozn>,
+         .column = QStringLiteral("MapZakr.Pozn"),
+         .label = QStringLiteral("Poznámka k zákresu:"),
+         .group = box,
+         .follows = Z::kCtrlNazZakr,
+         .link = EZyrControlLink::Dependent},
+        F::Button(Z::kCmdShowInMap, "Zobrazit zákres v mapě", box),
+    };
+    F::CDecl decl = Member({.dialog = Z::kDialog,
+                            .kind = 33,
+                            .rows = &kDrawings,
+                            .name = Name(Z::kCtrlNazZakr, QelField<QE::NazZakr>, "MapZakr.NazZakr", "Název zákresu:"),
+                            .picker = Z::kCmdPickZakr,
+                            .more = Z::kCmdZakrVice,
+                            .moreCaption = "O zákresu více",
+                            .moreTemplate = kTplMapZakrForm,
+                            .listCaption = "Zákresy",
+                            .newCaption = "Nový zákres"},
+                           {}, more, false);
+    for (const int id : {Z::kCtrlNazZakr, Z::kCtrlPozn})
+        decl.resize.push_back({.id = id, .rule = ECodeListResize::Right});
+    for (const int id : {Z::kCtrlIdeZakr, Z::kCmdShowInMap})
+        decl.resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
+    decl.joinedRows.push_back({Z::kCtrlIdeZakr, Z::kCmdShowInMap});
+    return decl;
+}
+
+} // namespace
+
+CKpObjPracovForm::CKpObjPracovForm() : CKpObjPlaceForm(Workplaces()) {}
+
+CKpObjBudovyForm::CKpObjBudovyForm() : CKpObjPlaceForm(Buildings()) {}
+
+CKpObjSmlouvyForm::CKpObjSmlouvyForm() : CKpObjPlaceForm(Contracts()) {}
+
+CKpObjMapZakrForm::CKpObjMapZakrForm() : CKpObjPlaceForm(Drawings()) {}
+
+bool CKpObjMapZakrForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdShowInMap) {
+        ShowInMap();
+        return true;
+    }
+    return CKpObjPlaceForm::OnCommand(nId, argument);
+}
+
+void CKpObjMapZakrForm::ShowInMap()
+{
+    CRsKpData* row = GetDataRow();
+    if (!row || !ZyrIsSetKey(row->m_nMapZakr) || row->m_nMapZakr <= 0 || !SaveFirst())
+        return;
+    if (CQelParam* param = QelGetParam()) {
+        // The drawing alone; the map's background is the drawing's business.
+        param->SetZakrGroup(0);
+        param->SetZakrId(row->m_nMapZakr);
+        param->SetZakrFlag(0);
+    }
+    CQelCommandParam request;
+    request.m_pCallerView = this;
+    OpenDocument(kCmdShowDataInMap, &request);
+}

@@ -1,0 +1,220 @@
+#include "plan/forms/view/KpObjRiskForms.h"
+
+#include "app/core/RsDoc.h"
+#include "app/entity/QelField.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "plan/RsKpData.h"
+#include "plan/documents/view/KpDataList.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsPriciny.h"
+#include "risk/RsRizMista.h"
+#include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskTemplateIds.h"
+
+namespace {
+
+using F = CKpObjDeclForm;
+using R = CKpObjRiskForm;
+using Rows = std::vector<CZyrControlDecl>;
+using D = CKpObjDusledkyForm;
+using P = CKpObjPricinyForm;
+using M = CKpObjRizMistaForm;
+
+// The alias of a record's description, apart from the chapter's own texts.
+constexpr char kDescription[] = "DocPopis";
+
+template <class List> CZyrListView* ListOf(CZyrRecordset* rows)
+{
+    return new List(rows);
+}
+
+// The description is the register's: it is shown as stored, and what the field holds is never written back.
+QWidget* Description(const CZyrControlDecl& declaration)
+{
+    auto* text = new CZyrRichEditCtrl(declaration.column);
+    text->setReadOnly(true);
+    return text;
+}
+
+void ShowDescription(CRsDoc* document)
+{
+    document->Initialize();
+    document->SetUsed();
+    document->SetSourceName(QString::fromLatin1(kDescription));
+    // A picked record's document is linked as it is stored.
+    document->SetLookupPolicy(EZyrLookupPolicy::Find);
+}
+
+// The stored description of the record's document into its lookup, which saving the row then links.
+void ReadDescription(CRsDoc* document, long key)
+{
+    CRsDoc stored(document->GetDatabase());
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(key);
+    const bool found = ZyrIsSetKey(key) && key > 0 && stored.Open() && !stored.IsEOF();
+    document->m_nDoc = found ? stored.m_nDoc : kPseudoNullLong;
+    document->m_gDoc = found ? stored.m_gDoc : QString();
+    if (found)
+        document->CopyDataFrom(stored);
+    else
+        document->m_DataDoc.SetData(QByteArray());
+    if (document->GetMaster())
+        document->SetLookupKey(document->m_nDoc);
+}
+
+const SKpDataDecl kConsequences{.list = ListOf<CKpDataDusledkyList>,
+                                .listControl = F::kCtrlList,
+                                .keyControl = D::kCtrlNazDusledku,
+                                .newButton = R::kCmdNewRow,
+                                .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pDusledky; },
+                                .prepare = [](CRsKpData& row) { ShowDescription(row.m_pDusledky->m_pDocPopDusledku); },
+                                .taken =
+                                    [](CRsKpData& row) {
+                                        ReadDescription(row.m_pDusledky->m_pDocPopDusledku,
+                                                        row.m_pDusledky->m_nDocPopDusledku);
+                                    }};
+const SKpDataDecl kCauses{
+    .list = ListOf<CKpDataPricinyList>,
+    .listControl = F::kCtrlList,
+    .keyControl = P::kCtrlNazPriciny,
+    .newButton = R::kCmdNewRow,
+    .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pPriciny; },
+    .prepare = [](CRsKpData& row) { ShowDescription(row.m_pPriciny->m_pDocPopPriciny); },
+    .taken =
+        [](CRsKpData& row) { ReadDescription(row.m_pPriciny->m_pDocPopPriciny, row.m_pPriciny->m_nDocPopPriciny); }};
+const SKpDataDecl kPlaces{.list = ListOf<CKpDataRizMistaList>,
+                          .listControl = F::kCtrlList,
+                          .keyControl = M::kCtrlNazRizMista,
+                          .newButton = R::kCmdNewRow,
+                          .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pRizMista; },
+                          .prepare = [](CRsKpData& row) { ShowDescription(row.m_pRizMista->m_pDocPopRizMista); },
+                          .taken =
+                              [](CRsKpData& row) {
+                                  ReadDescription(row.m_pRizMista->m_pDocPopRizMista,
+                                                  row.m_pRizMista->m_nDocPopRizMista);
+                              }};
+
+struct SMember
+{
+    int dialog;
+    long kind;
+    const SKpDataDecl* rows;
+    CZyrFieldFactory nameField;
+    const char* nameColumn;
+    int picker;
+    int more;
+    const char* moreCaption;
+    int moreTemplate;
+    int description;
+    const char* newCaption;
+    const char* listCaption;
+};
+
+F::CDecl Member(const SMember& member, Rows head = {})
+{
+    constexpr int box = F::kCtrlListGroup;
+    const int name = member.rows->keyControl;
+    Rows rows = std::move(head);
+    for (const CZyrControlDecl& row : Rows{
+             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
+             {.id = name,
+             .field = member.nameField,
+             .column = QString::fromLatin1(member.nameColumn),
+             .label = QStringLiteral("Název:"),
+             .group = box},
+             F::Button(member.picker, "...", box),
+             F::Button(member.more, member.moreCaption, box),
+             {.id = R::kCtrlOrder,
+             .field = ZyrLongField,
+             .column = QStringLiteral("KpData.PorCisKpData"),
+             .label = QStringLiteral("Pořadí:"),
+             .group = box},
+             {.id = member.description,
+             .field = Description,
+             .column = QString::fromLatin1(kDescription) + QStringLiteral(".DataDoc"),
+             .label = QStringLiteral("Popis:"),
+             .group = box,
+             .follows = name,
+             .link = EZyrControlLink::Dependent},
+             F::Button(R::kCmdNewRow, member.newCaption, box),
+         })
+        rows.push_back(row);
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    std::vector<CCodeListResizeRule> resize;
+    for (const int id : {name, member.description})
+        resize.push_back({.id = id, .rule = ECodeListResize::Right});
+    for (const int id : {R::kCtrlOrder, member.picker, member.more})
+        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
+    resize.push_back({.id = R::kCmdNewRow, .rule = ECodeListResize::BottomRightMove});
+    for (const int id : {box, F::kCtrlList})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
+    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
+    return {.dialogId = member.dialog,
+            .kind = member.kind,
+            .controls = rows,
+            .groups = {{.id = box, .caption = QString::fromUtf8(member.listCaption)}},
+            .resize = resize,
+            .moreAbouts = {{.button = member.more,
+                            .field = 0,
+                            .templateId = member.moreTemplate,
+                            .row = EKpRowOf::Linked,
+                            .saveChanged = true}},
+            .codeListChecks = {name},
+            .data = member.rows,
+            .joinedRows = {{name, member.picker, member.more}, {R::kCtrlOrder, R::kCmdNewRow}}};
+}
+
+} // namespace
+
+CKpObjDusledkyForm::CKpObjDusledkyForm()
+    : CKpObjRiskForm(Member({.dialog = kDialog,
+                             .kind = 26,
+                             .rows = &kConsequences,
+                             .nameField = QelField<QE::NazDusledku>,
+                             .nameColumn = "Dusledky.NazDusledku",
+                             .picker = kCmdPickDusledky,
+                             .more = kCmdDusledkyVice,
+                             .moreCaption = "O důsledku více ...",
+                             .moreTemplate = kTplDusledkyForm,
+                             .description = kCtrlPopis,
+                             .newCaption = "Nový důsledek",
+                             .listCaption = "Důsledky"}))
+{
+}
+
+CKpObjPricinyForm::CKpObjPricinyForm()
+    : CKpObjRiskForm(Member({.dialog = kDialog,
+                             .kind = 25,
+                             .rows = &kCauses,
+                             .nameField = QelField<QE::NazPriciny>,
+                             .nameColumn = "Priciny.NazPriciny",
+                             .picker = kCmdPickPriciny,
+                             .more = kCmdPricinyVice,
+                             .moreCaption = "O příčině více ...",
+                             .moreTemplate = kTplPricinyForm,
+                             .description = kCtrlPopis,
+                             .newCaption = "Nová příčina",
+                             .listCaption = "Příčiny"}))
+{
+}
+
+CKpObjRizMistaForm::CKpObjRizMistaForm()
+    : CKpObjRiskForm(Member({.dialog = kDialog,
+                             .kind = 24,
+                             .rows = &kPlaces,
+                             .nameField = QelField<QE::NazRizMista>,
+                             .nameColumn = "RizMista.NazRizMista",
+                             .picker = kCmdPickRizMista,
+                             .more = kCmdRizMistaVice,
+                             .moreCaption = "O místě více ...",
+                             .moreTemplate = kTplRizMistaForm,
+                             .description = kCtrlPopis,
+                             .newCaption = "Nové místo vzniku",
+                             .listCaption = "Místa vzniku"},
+                            {F::Flag(kCtrlDetailed, "Log001", "Generovat podrobně ?")}))
+{
+}

@@ -1,0 +1,80 @@
+#include "plan/forms/view/KpObjOpaSestavyForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/testkit/UserTyping.h"
+#include "measures/RsAnVystPrj.h"
+#include "measures/RsOpa.h"
+#include "plan/forms/view/tests/KpObjFormTestSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using S = CKpObjOpaSestavyForm;
+
+// The measures 200 "Evakuace" and 201 "Ubytování" of processor 30.
+class KpObjOpaSestavyFormTest : public KpObjFormTest
+{
+protected:
+    void SetUp() override
+    {
+        KpObjFormTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, nZpr, IdeAnPrj, NazAnPrj) VALUES (200, "
+             "'G-A-200', %1, %2, 30, 'O1', 'Evakuace'), (201, 'G-A-201', %1, %2, 30, 'O2', 'Ubytování')"_s
+                 .arg(m_nOwnNode)
+                 .arg(TypeKey(CRsAnPrj::kPlanMeasureGuid)));
+    }
+
+    bool PickMeasure(CKpObjDeclForm* form, long key)
+    {
+        CRsOpaKp picked;
+        picked.Initialize();
+        picked.SetKeyFilter(key);
+        return picked.Open() && !picked.IsEOF() &&
+               form->ExchangeSingleControl(S::kCmdPickAnPrj, &picked, false, nullptr);
+    }
+};
+
+TEST_P(KpObjOpaSestavyFormTest, TheReportChapterNeedsAMeasureAndAProcedureBringsItsMeasureWhileAnotherMeasureClearsIt)
+{
+    const long chapter = AddChapter(34);
+    CKpObjDeclForm* form = Open(chapter, 34);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název řeš. opatření"_s))
+        << m_boxes.m_texts.join(u'|').toStdString();
+
+    // A procedure of measure 201 brings the measure along.
+    CRsAnVystPrj step;
+    step.Initialize();
+    step.m_nAnPrjHlv = 201;
+    step.m_pAnPrj->m_strNazAnPrj = u"Ubytování v tělocvičně"_s;
+    ASSERT_TRUE(form->ExchangeSingleControl(S::kCmdPickProcedure, &step, false, nullptr));
+    Grab(form, u"CKpObjOpaSestavyForm"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlNazAnPrj)), u"Ubytování"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlIdeAnPrj)), u"O2"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlProcedure)), u"Ubytování v tělocvičně"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnPrj FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"201"_s});
+    EXPECT_EQ(Column(chapter, u"Char001"_s), u"Ubytování v tělocvičně"_s);
+
+    // Another measure clears the procedure.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    ASSERT_TRUE(PickMeasure(form, 200));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlIdeAnPrj)), u"O1"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlProcedure)), QString());
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnPrj FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"200"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOpaSestavyFormTest);
+
+} // namespace
