@@ -3,6 +3,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -291,6 +292,16 @@ void CZyrMsWord::SetStyle(const QString& name)
         paragraph.strStyle = name;
         paragraph.format = CZyrDocParaFormat{};
     });
+    // As in the office program, a style given to an empty paragraph at the caret drops the font typed before, so
+    // that a heading after plain text is typed in the heading's own font.
+    if (model.m_anchor == model.m_active) {
+        const CZyrDocParagraph& paragraph = model.ParagraphAt(model.m_active);
+        if (std::none_of(paragraph.inlines.begin(), paragraph.inlines.end(),
+                         [](const CZyrDocInline& item) { return item.eKind == CZyrDocInline::EKind::Text; })) {
+            model.m_caretFormat = CZyrDocCharFormat{};
+            model.m_caretFormatAt = model.m_active;
+        }
+    }
 }
 
 void CZyrMsWord::SetNormalStyle()

@@ -184,3 +184,29 @@ TEST(ZyrMsWordFormat, StylesAndParagraphFormats)
     ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
     EXPECT_THROW(t.word.SetHeadingStyle(0), CZyrComError);
 }
+
+// A heading after text typed plain or bold takes the heading's own font; a style given to a paragraph that has text
+// keeps the font typed there (bold typed, then plain again).
+TEST(ZyrMsWordFormat, AStyleGivenToAnEmptyParagraphDropsTheFontTypedBefore)
+{
+    COfficeTestWord t;
+    ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
+    t.word.TypeBoldText(QStringLiteral("Tučně"));
+    t.word.TypeNormalText(QStringLiteral(" obyčejně"));
+    t.word.TypeParagraph();
+    t.word.SetHeadingStyle(1);
+    t.word.TypeText(QStringLiteral("Nadpis"));
+    t.word.TypeParagraph();
+    t.word.TypeBoldText(QStringLiteral("Text"));
+    t.word.SetHeadingStyle(2);
+    t.word.TypeText(QStringLiteral(" dál"));
+    const CZyrDocStory& body = t.word.GetActiveDocument().model.m_sections.front().body;
+    ASSERT_EQ(body.size(), 3u);
+    const auto& heading = std::get<CZyrDocParagraph>(body[1]);
+    ASSERT_EQ(heading.inlines.size(), 1u);
+    EXPECT_EQ(heading.inlines.front().format.bBold, std::nullopt);
+    const auto& styled = std::get<CZyrDocParagraph>(body[2]);
+    ASSERT_FALSE(styled.inlines.empty());
+    EXPECT_EQ(styled.inlines.front().format.bBold, std::optional<bool>(true));
+    EXPECT_EQ(styled.inlines.back().format.bBold, std::optional<bool>(false));
+}
