@@ -1,3 +1,5 @@
+#include "plan/generation/view/TrWizWrdKpKinds.h"
+
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/word/KwKl.h"
@@ -14,25 +16,8 @@
 
 namespace {
 
-using CGenerator = void (CTrWizWrdKp::*)(CRsKpObj&);
-using CWriterRun = void (*)(CTrWizWrdKp&);
-
-// A chapter writer lives for one chapter: made on the stack, written, gone.
-template <class TWriter> void RunWriter(CTrWizWrdKp& command)
-{
-    TWriter writer(command);
-    writer.Write();
-}
-
-struct SChapterKind
-{
-    long nCode = 0;
-    CGenerator generator = nullptr;
-    CWriterRun writer = nullptr;
-};
-
 // What writes each kind's data part, by its code; a code missing here writes none. Each kind has one line.
-const SChapterKind kChapterKinds[] = {
+const SWrdKpChapterKind kChapterKinds[] = {
     // The description alone, the typical characteristic and the stored Word file have no data part.
     {.nCode = 0},
     {.nCode = 18},
@@ -65,11 +50,11 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 26, .generator = &CTrWizWrdKp::WriteConsequences},
     {.nCode = 28, .generator = &CTrWizWrdKp::WriteThreatsWithRisk},
     // Groups and their force contacts, the national crisis-response cards, overview and 2024 catalogue sheets.
-    {.nCode = 44, .writer = &RunWriter<CKwZdrojeSilySpoj>},
-    {.nCode = 46, .writer = &RunWriter<CKwSkupiny>},
-    {.nCode = 54, .writer = &RunWriter<CKwKonsrk>},
-    {.nCode = 55, .writer = &RunWriter<CKwPrnsrk>},
-    {.nCode = 56, .writer = &RunWriter<CKwKl24>},
+    {.nCode = 44, .writer = &WrdKpRunWriter<CKwZdrojeSilySpoj>},
+    {.nCode = 46, .writer = &WrdKpRunWriter<CKwSkupiny>},
+    {.nCode = 54, .writer = &WrdKpRunWriter<CKwKonsrk>},
+    {.nCode = 55, .writer = &WrdKpRunWriter<CKwPrnsrk>},
+    {.nCode = 56, .writer = &WrdKpRunWriter<CKwKl24>},
     // The crisis state, picture, map drawings, general overview and the typical crisis situation.
     {.nCode = 4, .generator = &CTrWizWrdKp::WriteCrisisState},
     {.nCode = 17, .generator = &CTrWizWrdKp::WriteCrisisTypeOld},
@@ -82,18 +67,23 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 33, .generator = &CTrWizWrdKp::WriteMapDrawings},
     {.nCode = 100, .generator = &CTrWizWrdKp::WriteGeneralOverview},
     // Catalogue sheets and measure cards of the linked measures.
-    {.nCode = 43, .writer = &RunWriter<CKwKl>},
-    {.nCode = 52, .writer = &RunWriter<CKwKo>},
+    {.nCode = 43, .writer = &WrdKpRunWriter<CKwKl>},
+    {.nCode = 52, .writer = &WrdKpRunWriter<CKwKo>},
 };
 
 } // namespace
 
+const SWrdKpChapterKind* WrdKpFindChapterKind(long code)
+{
+    const auto* kind = std::find_if(std::begin(kChapterKinds), std::end(kChapterKinds),
+                                    [code](const SWrdKpChapterKind& entry) { return entry.nCode == code; });
+    return kind == std::end(kChapterKinds) ? nullptr : kind;
+}
+
 void CTrWizWrdKp::WriteChapterData(CRsKpObj& chapter)
 {
-    const long code = chapter.m_nKodTypuKpObj;
-    const auto* kind = std::find_if(std::begin(kChapterKinds), std::end(kChapterKinds),
-                                    [code](const SChapterKind& entry) { return entry.nCode == code; });
-    if (kind == std::end(kChapterKinds))
+    const SWrdKpChapterKind* kind = WrdKpFindChapterKind(chapter.m_nKodTypuKpObj);
+    if (!kind)
         return;
     m_pChapter = &chapter;
     const auto clear = qScopeGuard([this] { m_pChapter = nullptr; });
