@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/office/ZyrMsWordColumn.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
 
 #include <QString>
@@ -11,12 +12,6 @@
 #include <vector>
 
 // What the measure chapters share: their switches, the probe before a part and the columns of a table.
-
-// A chapter switch is on only when it holds exactly "A".
-inline bool MeasureSwitchOn(const QString& flag)
-{
-    return flag == QLatin1String("A");
-}
 
 // Joins the lookup alone: the lookups below it only where they are joined in turn.
 inline void JoinLookup(CZyrRecordset* lookup)

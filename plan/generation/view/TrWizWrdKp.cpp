@@ -15,6 +15,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/WizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -30,15 +31,10 @@ QString WithSlash(const QString& folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-bool IsOn(const QString& flag)
-{
-    return flag == QLatin1String("A");
-}
-
 // A chapter that takes a heading level of its own: its name is shown and it is no picture chapter.
 bool IsVisible(const QString& nameHidden, long kind)
 {
-    return !IsOn(nameHidden) && kind != CTrWizWrdKp::kKindPictures;
+    return !WrdKpIsOn(nameHidden) && kind != CTrWizWrdKp::kKindPictures;
 }
 
 } // namespace
@@ -170,7 +166,7 @@ bool CTrWizWrdKp::Exec()
     m_strTitle = m_bSolverDocument ? document.m_strNazKp
                                    : document.m_strNazKp + QStringLiteral(", ver. ") + document.m_strIdeVerKp;
     if (!IsHtml())
-        SetHeaderFooter(IsOn(document.m_strJeZahlaviSkryt), IsOn(document.m_strJeZapatiSkryt));
+        SetHeaderFooter(WrdKpIsOn(document.m_strJeZahlaviSkryt), WrdKpIsOn(document.m_strJeZapatiSkryt));
 
     const bool isRoot = !ZyrIsSetKey(start.m_nKpObjVys);
     const bool visible = IsVisible(start.m_strJeNazSkryt, start.m_nKodTypuKpObj);
@@ -334,13 +330,13 @@ void CTrWizWrdKp::WriteChapter(long key, const QString& path)
     if (!ReadChapter(chapter, key))
         return;
     m_strChapterName = chapter.m_strNazKpObj;
-    const bool newSection = IsOn(chapter.m_strJeNovaSekce);
+    const bool newSection = WrdKpIsOn(chapter.m_strJeNovaSekce);
     const long kind = chapter.m_nKodTypuKpObj;
     const bool hasData = kind > 0 && kind != kKindWordFile;
-    const bool landscape = IsOn(chapter.m_strLog[CRsKpObj::kLog015]);
-    const bool nameHidden = IsOn(chapter.m_strJeNazSkryt);
-    const bool headerHidden = IsOn(chapter.m_strJeZahlaviSkryt);
-    const bool footerHidden = IsOn(chapter.m_strJeZapatiSkryt);
+    const bool landscape = WrdKpIsOn(chapter.m_strLog[CRsKpObj::kLog015]);
+    const bool nameHidden = WrdKpIsOn(chapter.m_strJeNazSkryt);
+    const bool headerHidden = WrdKpIsOn(chapter.m_strJeZahlaviSkryt);
+    const bool footerHidden = WrdKpIsOn(chapter.m_strJeZapatiSkryt);
     const QString bookmark = chapter.m_strNazZalozky;
     m_strHtmlFolder = BuildChapterFolder(bookmark, m_strChapterName);
 
@@ -366,7 +362,7 @@ void CTrWizWrdKp::WriteChapter(long key, const QString& path)
         breakInserted = true;
     }
 
-    const bool showHeading = !nameHidden && (kind != kKindPictures || IsOn(chapter.m_strLog[0]));
+    const bool showHeading = !nameHidden && (kind != kKindPictures || WrdKpIsOn(chapter.m_strLog[0]));
     if (showHeading) {
         WriteHeading(m_nLevel, m_strChapterName, newSection, headerHidden, footerHidden, bookmark, QString());
     } else {

@@ -3,6 +3,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 
 #include <algorithm>
 
@@ -22,11 +23,6 @@ constexpr int kTextSize = 12;
 constexpr int kContentsSize = 14;
 
 const QString kHtmlFile = QStringLiteral("Dokument.htm");
-
-bool IsOn(const QString& flag)
-{
-    return flag == QLatin1String("A");
-}
 
 } // namespace
 
@@ -122,7 +118,7 @@ void CTrWizWrdKp::WriteAncestorHeadings()
         CRsKpObj ancestor(GetDatabase());
         if (!ReadChapter(ancestor, parent) || !ZyrIsSetKey(ancestor.m_nKpObjVys))
             break;
-        if (!IsOn(ancestor.m_strJeNazSkryt) && ancestor.m_nKodTypuKpObj != kKindPictures)
+        if (!WrdKpIsOn(ancestor.m_strJeNazSkryt) && ancestor.m_nKodTypuKpObj != kKindPictures)
             m_ancestorNames << ancestor.m_strNazKpObj;
         if (IsHtml())
             m_ancestorStems << GetFileStem(ancestor.m_strNazZalozky, ancestor.m_strNazKpObj);
@@ -208,7 +204,7 @@ void CTrWizWrdKp::WriteChildLinks(long chapter)
     if (!children.Open())
         ZyrThrowShownError();
     for (; !children.IsEOF(); children.MoveNextRow()) {
-        if (IsOn(children.m_strJeNazSkryt) || children.m_nKodTypuKpObj == kKindPictures)
+        if (WrdKpIsOn(children.m_strJeNazSkryt) || children.m_nKodTypuKpObj == kKindPictures)
             continue;
         WriteHeading(m_nLevel, children.m_strNazKpObj, false, false, false, QString(),
                      GetFileStem(children.m_strNazZalozky, children.m_strNazKpObj) + u'/' + kHtmlFile);

@@ -49,13 +49,13 @@ enum ESection : size_t
 
 bool SectionOn(const CRsKpObj& chapter, ESection section)
 {
-    return MeasureSwitchOn(chapter.m_strSectionFlags[section]);
+    return WrdKpIsOn(chapter.m_strSectionFlags[section]);
 }
 
 // Log001 is switch 1.
 bool SwitchOn(const CRsKpObj& chapter, size_t number)
 {
-    return MeasureSwitchOn(chapter.m_strLog[number - 1]);
+    return WrdKpIsOn(chapter.m_strLog[number - 1]);
 }
 
 constexpr long kForces = 0;

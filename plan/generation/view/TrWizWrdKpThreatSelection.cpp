@@ -6,6 +6,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "plan/RsKpObj.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 
 #include <QStringList>
 
@@ -57,11 +58,6 @@ void OpenThreatGroups(CZyrRecordset& rows, const QString& columns, const QString
     rows.SetSort(sort);
     if (!rows.Open())
         ZyrThrowShownError();
-}
-
-bool IsChapterFlag(const CRsKpObj& chapter, int number)
-{
-    return chapter.m_strLog[number - 1] == QLatin1String("A");
 }
 
 long GroupKeyOfText(const QString& text)

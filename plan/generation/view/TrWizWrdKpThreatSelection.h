@@ -31,8 +31,5 @@ void ApplyThreatSelection(CZyrRecordset& threats, const SThreatSelection& select
 // the run.
 void OpenThreatGroups(CZyrRecordset& rows, const QString& columns, const QString& sort, long rowset);
 
-// Whether the chapter's switch LogNNN (1 to 20) is on.
-bool IsChapterFlag(const CRsKpObj& chapter, int number);
-
 // A group key from the text of a grouping row's key column: empty (no group) gives 0.
 long GroupKeyOfText(const QString& text);

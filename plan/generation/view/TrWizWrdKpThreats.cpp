@@ -6,6 +6,7 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
@@ -80,7 +81,7 @@ SThreatSelection ThreatsOfChapter(const CRsKpObj& chapter, long processor, bool 
     selection.nParentType = type;
     selection.strTypePrefix = chapter.m_strChar[0];
     selection.strIdentifiers = chapter.m_strChar[1];
-    if (IsChapterFlag(chapter, 16))
+    if (WrdKpFlag(chapter, 16))
         selection.strTakenColumn = QStringLiteral("JeZachOpa");
     return selection;
 }
@@ -96,8 +97,8 @@ void CTrWizWrdKp::WriteThreatsByGroup(long processor)
 {
     const CRsKpObj& chapter = *m_pChapter;
     const SThreatSelection selection = ThreatsOfChapter(chapter, processor, true);
-    const bool byGroup = IsChapterFlag(chapter, 20);
-    if (!byGroup && !IsChapterFlag(chapter, 19)) {
+    const bool byGroup = WrdKpFlag(chapter, 20);
+    if (!byGroup && !WrdKpFlag(chapter, 19)) {
         WriteThreatsByType(processor, -1, -1);
         return;
     }
@@ -132,14 +133,14 @@ void CTrWizWrdKp::WriteThreatsByType(long processor, long group, long place)
     for (types.MoveFirstRow(); !types.IsEOF(); types.MoveNextRow()) {
         const long type = GroupKeyOfText(types.GetFieldText(1));
         auto content = [&] {
-            if (IsChapterFlag(chapter, 19))
+            if (WrdKpFlag(chapter, 19))
                 WriteThreatsByPlace(processor, group, type, place);
-            else if (IsChapterFlag(chapter, 18))
+            else if (WrdKpFlag(chapter, 18))
                 WriteThreatTable(processor, group, -1, type);
             else
                 WriteThreatList(processor, group, -1, type);
         };
-        if (IsChapterFlag(chapter, 13))
+        if (WrdKpFlag(chapter, 13))
             content();
         else
             WriteGroup(QStringLiteral("Druh ohrožení: ") + types.GetFieldText(2), content);
@@ -157,7 +158,7 @@ void CTrWizWrdKp::WriteThreatsByPlace(long processor, long group, long type, lon
     for (places.MoveFirstRow(); !places.IsEOF(); places.MoveNextRow()) {
         const long key = GroupKeyOfText(places.GetFieldText(1));
         auto content = [&] {
-            if (IsChapterFlag(chapter, 18))
+            if (WrdKpFlag(chapter, 18))
                 WriteThreatTable(processor, group, key, type);
             else
                 WriteThreatList(processor, group, key, type);
@@ -203,13 +204,13 @@ void CTrWizWrdKp::WriteThreat(long threat)
         m_pWord->TypeBoldText(row.m_strIdeOhrozeni);
         InsertDocumentText(row.m_nDocPopOhrozeni, QString(), true, false);
         InsertParagraph();
-        if (!IsChapterFlag(chapter, 19) && !place.m_strNazRizMista.isEmpty()) {
+        if (!WrdKpFlag(chapter, 19) && !place.m_strNazRizMista.isEmpty()) {
             m_pWord->TypeBoldText(QStringLiteral("Název ohr. místa:\t"));
             m_pWord->TypeText(place.m_strNazRizMista);
             InsertDocumentText(place.m_nDocPopRizMista, QStringLiteral("Popis ohr. místa:"), true, false);
             InsertParagraph();
         }
-        if (!IsChapterFlag(chapter, 14)) {
+        if (!WrdKpFlag(chapter, 14)) {
             m_pWord->TypeBoldText(QStringLiteral("Příčiny ohrožení:\t"));
             InsertParagraph();
             WriteThreatCauses(threat);
@@ -230,7 +231,7 @@ void CTrWizWrdKp::WriteThreatCauses(long threat)
     CWtKpDoc table(*m_pWord, m_pChapter);
     table.SetRecordset(std::move(causes));
     table.AddColumn(std::make_unique<CZyrMsWordColumn>(QStringLiteral("NazPriciny"), kCapNazPriciny, kWidthName, 0));
-    if (!IsChapterFlag(*m_pChapter, 17))
+    if (!WrdKpFlag(*m_pChapter, 17))
         table.AddColumn(std::make_unique<CDocMsWordColumnPop>(QStringLiteral("nDocPopPriciny"), kCapPopisPriciny,
                                                               kWidthDescription));
     table.Export();
@@ -272,7 +273,7 @@ void CTrWizWrdKp::WriteThreatConsequences(long threat, long group)
     CWtKpDoc table(*m_pWord, m_pChapter);
     table.SetRecordset(std::move(consequences));
     table.AddColumn(std::make_unique<CZyrMsWordColumn>(QStringLiteral("NazDusledku"), kCapNazDusledku, kWidthName, 0));
-    if (!IsChapterFlag(*m_pChapter, 17))
+    if (!WrdKpFlag(*m_pChapter, 17))
         table.AddColumn(std::make_unique<CDocMsWordColumnPop>(QStringLiteral("nDocPopDusledku"), kCapPopisDusledku,
                                                               kWidthDescription));
     table.Export();
@@ -280,7 +281,7 @@ void CTrWizWrdKp::WriteThreatConsequences(long threat, long group)
 
 void CTrWizWrdKp::WriteThreatTable(long processor, long group, long place, long type)
 {
-    const bool withDescriptions = !IsChapterFlag(*m_pChapter, 17);
+    const bool withDescriptions = !WrdKpFlag(*m_pChapter, 17);
     CZyrDatabase* database = GetDatabase();
     auto threats = std::make_unique<CRsOhrozeni>(database);
     JoinThreatLookups(*threats, {.bType = true});

@@ -6,6 +6,7 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsPriciny.h"
@@ -61,7 +62,7 @@ const SPlaceNumber kPlaceNumbers[] = {
 
 void CTrWizWrdKp::WritePlacesOfOrigin(CRsKpObj& chapter)
 {
-    if (IsChapterFlag(chapter, 1)) {
+    if (WrdKpFlag(chapter, 1)) {
         WritePlacesOfOriginInDetail(chapter);
         return;
     }

@@ -4,6 +4,7 @@
 #include "plan/generation/view/DocMsWordColumns.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"
@@ -41,7 +42,7 @@ void AddTextColumns(CWtKpDoc& table, const CRsKpObj& chapter, std::initializer_l
                     QStringList* fields = nullptr)
 {
     for (const SColumnRow& row : rows) {
-        if (row.nFlag && !IsChapterFlag(chapter, row.nFlag))
+        if (row.nFlag && !WrdKpFlag(chapter, row.nFlag))
             continue;
         const QString field = QString::fromLatin1(row.szField);
         table.AddColumn(std::make_unique<CZyrMsWordColumn>(field, row.nHeader, row.nWidth, row.nAlignment));
@@ -53,7 +54,7 @@ void AddTextColumns(CWtKpDoc& table, const CRsKpObj& chapter, std::initializer_l
 // The stored description of the row's measure, when Log009 asks for it.
 void AddMeasureDescription(CWtKpDoc& table, const CRsKpObj& chapter, const QString& header, QStringList* fields = {})
 {
-    if (!IsChapterFlag(chapter, 9))
+    if (!WrdKpFlag(chapter, 9))
         return;
     table.AddColumn(std::make_unique<CDocMsWordColumnPop>(QStringLiteral("nDocAnPrjPop"), header, 8000));
     if (fields)
@@ -98,7 +99,7 @@ SThreatSelection TableSelection(const CRsKpObj& chapter, long processor, long gr
     selection.nGroup = group;
     selection.nPlace = place;
     selection.strIdentifiers = chapter.m_strChar[1];
-    if (IsChapterFlag(chapter, 16))
+    if (WrdKpFlag(chapter, 16))
         selection.strTakenColumn = QString::fromLatin1(taken);
     return selection;
 }
@@ -132,8 +133,8 @@ struct CTrWizWrdKp::SThreatCourse
 void CTrWizWrdKp::WriteThreatCourse(const SThreatCourse& course, long processor)
 {
     const CRsKpObj& chapter = *m_pChapter;
-    const bool byPlace = IsChapterFlag(chapter, 19);
-    if (!IsChapterFlag(chapter, 20)) {
+    const bool byPlace = WrdKpFlag(chapter, 19);
+    if (!WrdKpFlag(chapter, 20)) {
         if (byPlace)
             WriteThreatCourseByPlace(course, processor, -1);
         else
@@ -208,13 +209,13 @@ void CTrWizWrdKp::WriteRiskAnalysisTable(long processor, long group, long place)
                                         [](CRsOhrozDusl& consequences) { consequences.m_pDusledky->SetUsed(); });
     ApplyThreatSelection(*threats, TableSelection(chapter, processor, group, place, "JeOpatreni"));
     threats->AddFilter(QStringLiteral("NazDusledku IS NOT NULL"));
-    threats->SetSort(IsChapterFlag(chapter, 8)
+    threats->SetSort(WrdKpFlag(chapter, 8)
                          ? QStringLiteral("OhrozDusl.UrovRizDen DESC, TypyOhrozeni.WbsTypu, NazOhrozeni ")
                          : QStringLiteral("TypyOhrozeni.WbsTypu, NazOhrozeni "));
     CWtKpDoc table(*m_pWord, m_pChapter);
     table.SetRecordset(std::move(threats));
     AddTextColumns(table, chapter, {{.szField = "NazDusledku", .nHeader = kCapNazDusledku, .nWidth = 4500}});
-    if (IsChapterFlag(chapter, 8))
+    if (WrdKpFlag(chapter, 8))
         table.AddColumn(std::make_unique<CZyrMsWordColumnNum>(QStringLiteral("OhrozDusl.UrovRizDen"), kCapUrovRizDen,
                                                               2300, kRight, kDecimals));
     AddTextColumns(table, chapter,
@@ -260,9 +261,9 @@ void CTrWizWrdKp::WritePreventiveMeasuresTable(long processor, long group, long 
 void CTrWizWrdKp::WriteThreatRiskTable(long processor, long group, long place)
 {
     const CRsKpObj& chapter = *m_pChapter;
-    const bool impact = IsChapterFlag(chapter, 7);
-    const bool dailyRisk = IsChapterFlag(chapter, 8);
-    const bool byType = IsChapterFlag(chapter, 10);
+    const bool impact = WrdKpFlag(chapter, 7);
+    const bool dailyRisk = WrdKpFlag(chapter, 8);
+    const bool byType = WrdKpFlag(chapter, 10);
     auto threats = TableThreats(GetDatabase());
     threats->m_pOhrozSkup->SetUsed();
     threats->m_pRizMista->SetUsed();

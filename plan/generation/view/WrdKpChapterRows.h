@@ -4,17 +4,12 @@
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QString>
 
 // What the chapter kinds of processors, organisations and sites read alike.
-
-// A chapter switch (1 to 20) is on only when it holds exactly "A".
-inline bool WrdKpFlag(const CRsKpObj& chapter, int number)
-{
-    return chapter.m_strLog[number - 1] == QLatin1String("A");
-}
 
 // Opens a recordset the generator reads itself; one that cannot be opened ends the chapter (it has shown why).
 inline void WrdKpOpen(CZyrRecordset& set)

@@ -76,7 +76,7 @@ void CKwKl::WriteTitle(const QString& identifier, const QString& title)
     QString text = QStringLiteral("Katalogový list");
     if (!identifier.isEmpty())
         text += u' ' + identifier;
-    if (KwIsOn(Chapter().m_strLog[kLogHeading])) {
+    if (WrdKpIsOn(Chapter().m_strLog[kLogHeading])) {
         if (!title.isEmpty())
             text += u' ' + title;
         word.SetHeadingStyle(GetLevel() + 1);
@@ -192,11 +192,11 @@ void CKwKl::WriteCatalogueSheet(CRsKpData& link)
     word.TypeParagraph();
     KwTypeNormal(word, 9, LongText(sheet.m_pTxtPozn));
 
-    if (KwIsOn(Chapter().m_strLog[kLogAbbreviations]))
+    if (WrdKpIsOn(Chapter().m_strLog[kLogAbbreviations]))
         WriteAbbreviations(searched);
     word.EndOfDocument();
 
-    if (KwIsOn(Chapter().m_strLog[kLogPrintDate])) {
+    if (WrdKpIsOn(Chapter().m_strLog[kLogPrintDate])) {
         KwTypeBold(word, 12, QStringLiteral("Vytištěno: "));
         KwTypeNormal(word, 12, Generator().GetClock().Now().FormatDmy(QStringLiteral(".")));
         word.TypeParagraph();

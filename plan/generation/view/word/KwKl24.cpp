@@ -9,14 +9,14 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/word/KwMeasureSteps.h"
-#include "plan/generation/view/word/KwOptions.h"
 #include "plan/generation/view/word/NsrkSelection.h"
 #include "registers/persons/RsOsoby.h"
 
 namespace {
 
-constexpr size_t kLogSubSteps = 1;
+constexpr int kLogSubSteps = 2;
 const QString kFont = QStringLiteral("Times New Roman CE");
 const QString kNone = QStringLiteral("-");
 constexpr double kLabelWidth = 5.25;
@@ -180,7 +180,7 @@ void CKwKl24::WriteSheet2024Step(CRsAnPrj& step, int n)
     word.SetLeftIndent(0);
     word.TypeBoldText(QString::number(n) + QStringLiteral(".\t"));
     word.TypeBoldText(step.m_strNazAnPrj);
-    if (!QelKpOptionOn(Chapter(), kLogSubSteps))
+    if (!WrdKpFlag(Chapter(), kLogSubSteps))
         return;
     QelForEachMeasureStep(GetDatabase(), step.m_nAnPrj, [&](CRsAnPrj& subStep, int) {
         word.TypeParagraph();

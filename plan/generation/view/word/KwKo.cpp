@@ -74,9 +74,9 @@ QString CKwKo::MeasureText(CRsAnPrj& measure)
 {
     QString text = measure.m_strNazAnPrj;
     const QString description = Description(measure);
-    if (KwIsOn(Chapter().m_strLog[kLogDescriptions]) && !description.isEmpty())
+    if (WrdKpIsOn(Chapter().m_strLog[kLogDescriptions]) && !description.isEmpty())
         text += QStringLiteral("\r\n") + description;
-    if (KwIsOn(Chapter().m_strLog[kLogNotes]) && !measure.m_strPoznAnPrj.isEmpty())
+    if (WrdKpIsOn(Chapter().m_strLog[kLogNotes]) && !measure.m_strPoznAnPrj.isEmpty())
         text += QStringLiteral("\r\nPozn: ") + measure.m_strPoznAnPrj;
     return text;
 }

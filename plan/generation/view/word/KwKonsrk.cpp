@@ -9,13 +9,13 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/word/KwMeasureSteps.h"
-#include "plan/generation/view/word/KwOptions.h"
 #include "plan/generation/view/word/NsrkSelection.h"
 
 namespace {
 
-constexpr size_t kLogSubSteps = 1;
+constexpr int kLogSubSteps = 2;
 const QString kFont = QStringLiteral("Times New Roman CE");
 constexpr int kLetters = 26;
 
@@ -136,7 +136,7 @@ void CKwKonsrk::WriteNsrkStep(CRsAnPrj& step, int n)
     word.SetFirstLineIndent(-0.4);
     word.TypeBoldItalicText(StepLetter(n) + QStringLiteral(". "));
     word.TypeNormalText(QelDescriptionText(step));
-    if (!QelKpOptionOn(Chapter(), kLogSubSteps))
+    if (!WrdKpFlag(Chapter(), kLogSubSteps))
         return;
     QelForEachMeasureStep(GetDatabase(), step.m_nAnPrj, [&](CRsAnPrj& subStep, int) {
         word.TypeParagraph();

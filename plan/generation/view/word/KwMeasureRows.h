@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/generation/view/WrdKpSwitch.h"
+
 #include <QString>
 #include <initializer_list>
 
@@ -8,16 +10,10 @@ class CRsKpData;
 class CZyrRecordset;
 class CZyrMsWord;
 
-// What the writers of linked measures share: their font, the chapter options and the two reads.
+// What the writers of linked measures share: their font and the two reads.
 
 // The font of the measure writers' text.
 inline const QString kKwFont = QStringLiteral("Times New Roman CE");
-
-// A chapter option is on only when it holds exactly "A".
-inline bool KwIsOn(const QString& option)
-{
-    return option == QStringLiteral("A");
-}
 
 // Marks the lookups whose values are printed as used, each initialised in turn.
 void KwUseLookups(std::initializer_list<CZyrRecordset*> lookups);

@@ -7,17 +7,17 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
-#include "plan/generation/view/word/KwOptions.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "registers/resources/RsSkupiny.h"
 
 namespace {
 
 // The options of the name, identifier, type, note and description lines.
-constexpr size_t kLogName = 0;
-constexpr size_t kLogIdentifier = 1;
-constexpr size_t kLogType = 2;
-constexpr size_t kLogNote = 3;
-constexpr size_t kLogDescription = 4;
+constexpr int kLogName = 1;
+constexpr int kLogIdentifier = 2;
+constexpr int kLogType = 3;
+constexpr int kLogNote = 4;
+constexpr int kLogDescription = 5;
 
 } // namespace
 
@@ -36,9 +36,9 @@ void CKwSkupiny::Write()
         ZyrThrowShownError();
     if (group.IsEOF())
         return;
-    const auto on = [&chapter](size_t option) { return QelKpOptionOn(chapter, option); };
+    const auto on = [&chapter](int option) { return WrdKpFlag(chapter, option); };
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit skupinu '") + group.m_strNazSkupiny + QStringLiteral("' !"), [&] {
-        const std::pair<size_t, std::pair<const char*, QString>> lines[] = {
+        const std::pair<int, std::pair<const char*, QString>> lines[] = {
             {kLogName, {"Název skupiny:\t", group.m_strNazSkupiny}},
             {kLogIdentifier, {"Ident. skupiny:\t", group.m_strIdeSkupiny}},
             {kLogType, {"Typ:\t\t\t", group.m_pTypySkupiny->m_strNazTypu}},

@@ -4,33 +4,33 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
+#include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
-#include "plan/generation/view/word/KwOptions.h"
 #include "registers/resources/RsAnZdroje.h"
 
 #include <memory>
 
 namespace {
 
-// The chapter's options by their column: Log001 is index 0.
-enum : size_t
+// The chapter's options by the number of their column (Log001 is 1).
+enum : int
 {
-    kOrgContacts = 0,
-    kOrgAddress = 1,
-    kOrgNameFirst = 2,
-    kUnitName = 3,
-    kFunctionName = 4,
-    kPersonName = 5,
-    kOrgNameLast = 6,
-    kPersonAddress = 7,
-    kContactNotes = 8,
-    kWorkplaceName = 12,
-    kWorkplaceAddress = 13,
-    kPersonContacts = 15,
-    kWorkplaceContacts = 16,
-    kPersonNote = 17,
-    kRoleFirst = 18,
-    kRoleLast = 19,
+    kOrgContacts = 1,
+    kOrgAddress = 2,
+    kOrgNameFirst = 3,
+    kUnitName = 4,
+    kFunctionName = 5,
+    kPersonName = 6,
+    kOrgNameLast = 7,
+    kPersonAddress = 8,
+    kContactNotes = 9,
+    kWorkplaceName = 13,
+    kWorkplaceAddress = 14,
+    kPersonContacts = 16,
+    kWorkplaceContacts = 17,
+    kPersonNote = 18,
+    kRoleFirst = 19,
+    kRoleLast = 20,
 };
 
 constexpr int kLeft = 0;
@@ -42,7 +42,7 @@ constexpr int kPersonContactsWide = 5300;
 struct SForceColumn
 {
     // The column is shown when this option is on.
-    size_t option;
+    int option;
     const char* field;
     const char* header;
     int width;
@@ -110,7 +110,7 @@ void CKwZdrojeSilySpoj::Write()
     const CRsKpObj& chapter = Chapter();
     if (!ZyrIsSetKey(chapter.m_nSkupiny))
         return;
-    const auto on = [&chapter](size_t option) { return QelKpOptionOn(chapter, option); };
+    const auto on = [&chapter](int option) { return WrdKpFlag(chapter, option); };
     auto forces = std::make_unique<CRsAnZdrojeSily>(GetDatabase());
     forces->Initialize();
     forces->AddFilter(SqlKeyTerm(QStringLiteral("AnZdroje.nSkupiny"), QLatin1StringView(" = "), chapter.m_nSkupiny));
