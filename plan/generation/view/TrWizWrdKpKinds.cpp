@@ -84,6 +84,10 @@ const SChapterKind kChapterKinds[] = {
     // Catalogue sheets and measure cards of the linked measures.
     {.nCode = 43, .writer = &RunWriter<CKwKl>},
     {.nCode = 52, .writer = &RunWriter<CKwKo>},
+    // Resources of forces, means and services by processor organisation.
+    {.nCode = 29, .generator = &CTrWizWrdKp::WriteForceResources},
+    {.nCode = 30, .generator = &CTrWizWrdKp::WriteMeansResources},
+    {.nCode = 31, .generator = &CTrWizWrdKp::WriteServiceResources},
 };
 
 } // namespace
