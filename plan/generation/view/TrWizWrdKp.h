@@ -284,6 +284,14 @@ public:
     void WriteServiceResourcesByType(long node, long processorOrg);
     // The current chapter's shown quantities of which one must be positive; empty when none is shown.
     QString GetPositiveQuantityCondition() const;
+    // The group's forces or services with the contacts of their persons and workplaces; nothing without a group.
+    void WriteForceGroupContacts(long group);
+    void WriteServiceGroupContacts(long group);
+    void WriteMeansByPurposeCode(CRsKpObj& chapter);
+    void WriteServicesByPurposeCode(CRsKpObj& chapter);
+    // The table of one purpose code; code 0 is the resources without one.
+    void WriteMeansPurposeCodeTable(CRsKpObj& chapter, long code, long node);
+    void WriteServicesPurposeCodeTable(CRsKpObj& chapter, long code, long node);
 
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.

@@ -88,6 +88,11 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 29, .generator = &CTrWizWrdKp::WriteForceResources},
     {.nCode = 30, .generator = &CTrWizWrdKp::WriteMeansResources},
     {.nCode = 31, .generator = &CTrWizWrdKp::WriteServiceResources},
+    // Resources of a crisis-management group with their contacts, and by purpose code.
+    {.nCode = 32, .writer = [](CTrWizWrdKp& c) { c.WriteForceGroupContacts(c.GetChapterRecordset()->m_nSkupiny); }},
+    {.nCode = 37, .writer = [](CTrWizWrdKp& c) { c.WriteServiceGroupContacts(c.GetChapterRecordset()->m_nSkupiny); }},
+    {.nCode = 48, .generator = &CTrWizWrdKp::WriteMeansByPurposeCode},
+    {.nCode = 49, .generator = &CTrWizWrdKp::WriteServicesByPurposeCode},
 };
 
 } // namespace

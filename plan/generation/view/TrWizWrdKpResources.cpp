@@ -5,6 +5,7 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "plan/generation/view/WrdKpResourceSupport.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsOrp.h"
@@ -68,15 +69,6 @@ constexpr SResourceKind kServiceKind{.kind = CRsAnZdroje::kServices,
                                      .regionError = "Nepodařilo se vložit text do zdroje služby kraje !",
                                      .typeError = "Nepodařilo se vložit text do zdroje služby typu !"};
 
-std::unique_ptr<CRsAnZdroje> NewResources(long kind, CZyrDatabase* database)
-{
-    if (kind == CRsAnZdroje::kMeans)
-        return std::make_unique<CRsAnZdrojeProstr>(database);
-    if (kind == CRsAnZdroje::kServices)
-        return std::make_unique<CRsAnZdrojeSluzby>(database);
-    return std::make_unique<CRsAnZdrojeSily>(database);
-}
-
 // The building, address, ORP and its region and district of the workplace (forces, services) or the warehouse
 // (means).
 void JoinLocation(CRsAnZdroje& set, long kind)
@@ -113,16 +105,6 @@ CZyrRecordset* JoinItem(CRsAnZdroje& set, long kind)
 QString Number(long value)
 {
     return QString::number(value);
-}
-
-QString Text(CZyrRecordset& set, const char* name)
-{
-    return set.GetFieldTextByName(QString::fromLatin1(name), true, true);
-}
-
-long Key(CZyrRecordset& set, const char* name)
-{
-    return CZyrRecordset::TextToLong(Text(set, name));
 }
 
 // A dimension below 0 restricts nothing, 0 selects the rows without a value, above 0 that key.
@@ -185,7 +167,7 @@ struct SResourceColumn
     unsigned flags = 0;
     unsigned kinds = 0;
     const char* field = "";
-    int header = 0;
+    const char* header = "";
     int width = 0;
     int align = 0;
     bool grouped = true;
@@ -205,55 +187,77 @@ constexpr unsigned kStocked = kForcesBit | kMeansBit;
 constexpr unsigned kQuantityFlags = Flag(8) | Flag(9) | Flag(10) | Flag(11) | Flag(12);
 
 const SResourceColumn kResourceColumns[] = {
-    {.flags = Flag(2), .kinds = kEveryKind, .field = "AnZdroje.NazAnZdroje", .header = 4607, .width = 4000},
+    {.flags = Flag(2), .kinds = kEveryKind, .field = "AnZdroje.NazAnZdroje", .header = "Název zdroje", .width = 4000},
     {.flags = Flag(1),
      .kinds = kEveryKind,
      .field = "AnZdroje.IdeAnZdroje",
-     .header = 4216,
+     .header = "Ident.zdr.",
      .width = 1500,
      .sorted = false},
-    {.flags = Flag(19), .kinds = kStocked, .field = "Skupiny.IdeSkupiny", .header = 4199, .width = 2000},
-    {.flags = Flag(20), .kinds = kStocked, .field = "Skupiny.NazSkupiny", .header = 4561, .width = 4000},
+    {.flags = Flag(19), .kinds = kStocked, .field = "Skupiny.IdeSkupiny", .header = "Ident. skupiny", .width = 2000},
+    {.flags = Flag(20), .kinds = kStocked, .field = "Skupiny.NazSkupiny", .header = "Název skupiny", .width = 4000},
     {.flags = Flag(19) | Flag(20), .kinds = kStocked, .field = "AnZdroje.PorSkupiny"},
-    {.flags = Flag(3), .kinds = kEveryKind, .field = "Org.NazOrg", .header = 4514, .width = 4000},
-    {.flags = Flag(4), .kinds = kForcesBit, .field = "OrgStrukt.NazOrgStrukt", .header = 4525, .width = 4000},
-    {.flags = Flag(18), .kinds = kMeansBit, .field = "OrgStrukt.NazOrgStrukt", .header = 4525, .width = 4000},
-    {.flags = Flag(4), .kinds = kMeansBit, .field = "Typy.NazTypu", .header = 4580, .width = 4000},
-    {.flags = Flag(4), .kinds = kServicesBit, .field = "Typy.NazTypu", .header = 4582, .width = 4000},
-    {.flags = Flag(5), .kinds = kForcesBit, .field = "Funkce.NazFunkce", .header = 4482, .width = 4000},
-    {.flags = Flag(5), .kinds = kMeansBit, .field = "Prostr.NazProstr", .header = 4544, .width = 4000},
-    {.flags = Flag(5), .kinds = kServicesBit, .field = "Sluzby.NazSluzby", .header = 4562, .width = 4000},
-    {.flags = Flag(6), .kinds = kForcesBit, .field = "Osoby.Prijmeni", .header = 4721, .width = 3300},
-    {.flags = Flag(6), .kinds = kForcesBit, .field = "Osoby.Jmeno", .header = 4304, .width = 2600},
-    {.flags = Flag(6), .kinds = kMeansBit, .field = "Prostr.UzivKod", .header = 4842, .width = 2400, .sorted = false},
+    {.flags = Flag(3), .kinds = kEveryKind, .field = "Org.NazOrg", .header = "Název organizace", .width = 4000},
+    {.flags = Flag(4),
+     .kinds = kForcesBit,
+     .field = "OrgStrukt.NazOrgStrukt",
+     .header = "Název org.jedn.",
+     .width = 4000},
+    {.flags = Flag(18),
+     .kinds = kMeansBit,
+     .field = "OrgStrukt.NazOrgStrukt",
+     .header = "Název org.jedn.",
+     .width = 4000},
+    {.flags = Flag(4), .kinds = kMeansBit, .field = "Typy.NazTypu", .header = "Typ prostředku", .width = 4000},
+    {.flags = Flag(4), .kinds = kServicesBit, .field = "Typy.NazTypu", .header = "Typ služby", .width = 4000},
+    {.flags = Flag(5), .kinds = kForcesBit, .field = "Funkce.NazFunkce", .header = "Název funkce", .width = 4000},
+    {.flags = Flag(5), .kinds = kMeansBit, .field = "Prostr.NazProstr", .header = "Název prostředku", .width = 4000},
+    {.flags = Flag(5), .kinds = kServicesBit, .field = "Sluzby.NazSluzby", .header = "Název služby", .width = 4000},
+    {.flags = Flag(6), .kinds = kForcesBit, .field = "Osoby.Prijmeni", .header = "Příjmení", .width = 3300},
+    {.flags = Flag(6), .kinds = kForcesBit, .field = "Osoby.Jmeno", .header = "Jméno", .width = 2600},
+    {.flags = Flag(6),
+     .kinds = kMeansBit,
+     .field = "Prostr.UzivKod",
+     .header = "Uživ.kód",
+     .width = 2400,
+     .sorted = false},
     {.flags = Flag(6),
      .kinds = kServicesBit,
      .field = "Sluzby.UzivKod",
-     .header = 4842,
+     .header = "Uživ.kód",
      .width = 2400,
      .sorted = false},
-    {.flags = Flag(7), .kinds = kForcesBit, .field = "Osoby.IdeOsoby", .header = 4188, .width = 1500, .sorted = false},
+    {.flags = Flag(7),
+     .kinds = kForcesBit,
+     .field = "Osoby.IdeOsoby",
+     .header = "Ident.os.",
+     .width = 1500,
+     .sorted = false},
     {.flags = Flag(7),
      .kinds = kMeansBit | kServicesBit,
      .field = "Skp.KodSkp",
-     .header = 4333,
+     .header = "Kód SKP",
      .width = 2400,
      .sorted = false},
-    {.flags = Flag(13), .kinds = kForcesBit | kServicesBit, .field = "Pracov.NazPracov", .header = 4538, .width = 4000},
-    {.flags = Flag(13), .kinds = kMeansBit, .field = "Sklady.NazSkladu", .header = 4559, .width = 4000},
-    {.flags = Flag(14), .kinds = kEveryKind, .field = "Orp.NazOrp", .header = 4536, .width = 3000},
-    {.flags = Flag(14), .kinds = kEveryKind, .field = "Adresy.Misto", .header = 4774, .width = 3000},
+    {.flags = Flag(13),
+     .kinds = kForcesBit | kServicesBit,
+     .field = "Pracov.NazPracov",
+     .header = "Název pracoviště",
+     .width = 4000},
+    {.flags = Flag(13), .kinds = kMeansBit, .field = "Sklady.NazSkladu", .header = "Název skladu", .width = 4000},
+    {.flags = Flag(14), .kinds = kEveryKind, .field = "Orp.NazOrp", .header = "Obec s r.p.", .width = 3000},
+    {.flags = Flag(14), .kinds = kEveryKind, .field = "Adresy.Misto", .header = "Obec", .width = 3000},
     {.flags = kQuantityFlags,
      .kinds = kMeansBit,
      .field = "MJ.IdeMJ",
-     .header = 4409,
+     .header = "MJ",
      .width = 1250,
      .align = 1,
      .sorted = false},
     {.flags = Flag(8),
      .kinds = kStocked,
      .field = "sum(MnoDod)",
-     .header = 4413,
+     .header = "Mno k dod.",
      .width = 2000,
      .align = 2,
      .grouped = false,
@@ -261,7 +265,7 @@ const SResourceColumn kResourceColumns[] = {
     {.flags = Flag(9),
      .kinds = kStocked,
      .field = "sum(MnoDodPoz)",
-     .header = 4415,
+     .header = "Mno dod. pož.",
      .width = 2000,
      .align = 2,
      .grouped = false,
@@ -269,7 +273,7 @@ const SResourceColumn kResourceColumns[] = {
     {.flags = Flag(10),
      .kinds = kStocked,
      .field = "sum(MnoDodSml)",
-     .header = 4416,
+     .header = "Mno dod. sml.",
      .width = 2000,
      .align = 2,
      .grouped = false,
@@ -277,7 +281,7 @@ const SResourceColumn kResourceColumns[] = {
     {.flags = Flag(11),
      .kinds = kStocked,
      .field = "sum(MnoStav)",
-     .header = 4437,
+     .header = "Mno akt.",
      .width = 2000,
      .align = 2,
      .grouped = false,
@@ -285,7 +289,7 @@ const SResourceColumn kResourceColumns[] = {
     {.flags = Flag(12),
      .kinds = kStocked,
      .field = "sum(MnoStavPoz)",
-     .header = 4438,
+     .header = "Mno akt. pož.",
      .width = 2000,
      .align = 2,
      .grouped = false,
@@ -325,7 +329,7 @@ void WriteResourceTable(CTrWizWrdKp& command, long kind, long node, long process
                         long type)
 {
     const CRsKpObj& chapter = *command.GetChapterRecordset();
-    auto set = NewResources(kind, command.GetDatabase());
+    auto set = WrdKpNewResources(kind, command.GetDatabase());
     set->Initialize();
     JoinTableLookups(*set, kind);
     set->SetSelectListOnly(true);
@@ -347,8 +351,8 @@ void WriteResourceTable(CTrWizWrdKp& command, long kind, long node, long process
             groupBy << field;
         if (c.sorted)
             orderBy << field;
-        if (c.header != 0)
-            table.AddColumn(std::make_unique<CZyrMsWordColumn>(field, c.header, c.width, c.align));
+        if (*c.header)
+            table.AddColumn(std::make_unique<CZyrMsWordColumn>(field, QString::fromUtf8(c.header), c.width, c.align));
     }
     set->SetGroupBy(groupBy.join(u','));
     set->SetSort(orderBy.join(u','));
@@ -361,7 +365,7 @@ template <class TBlock>
 void WriteGroupedBlocks(CTrWizWrdKp& command, long kind, long node, long processorOrg, const char* error,
                         const std::function<void(CRsAnZdroje&)>& openList, TBlock&& block)
 {
-    auto list = NewResources(kind, command.GetDatabase());
+    auto list = WrdKpNewResources(kind, command.GetDatabase());
     list->Initialize();
     list->AddFilter(ProcessorCondition(node, processorOrg));
     AddChapterConditions(command, *list, kind);
@@ -381,7 +385,7 @@ void WriteBySupplier(CTrWizWrdKp& command, const SResourceKind& kind, long node,
             OpenList(list, QStringLiteral("AnZdroje.nOrg, Org.NazOrg"), QStringLiteral("Org.NazOrg"));
         },
         [&](CRsAnZdroje& list) {
-            const long supplier = Key(list, "AnZdroje.nOrg");
+            const long supplier = WrdKpFieldKey(list, "AnZdroje.nOrg");
             if (supplier > 0) {
                 command.WriteOrganisationBlock(supplier, QStringLiteral("Název dodavatele:\t"));
                 command.WriteOrgContactsTable(supplier);
@@ -410,11 +414,11 @@ void WriteByRegion(CTrWizWrdKp& command, const SResourceKind& kind, long node, l
                      QStringLiteral("Nuts3.NazCzNuts, Nuts4.NazCzNuts, Orp.NazOrp"));
         },
         [&](CRsAnZdroje& list) {
-            const long orp = Key(list, "Orp.nOrp");
+            const long orp = WrdKpFieldKey(list, "Orp.nOrp");
             if (orp > 0) {
-                line(QStringLiteral("Kraj:\t\t"), Text(list, "Nuts3.NazCzNuts"));
-                line(QStringLiteral("Okres:\t\t"), Text(list, "Nuts4.NazCzNuts"));
-                line(QStringLiteral("Obec s r.p.:\t"), Text(list, "Orp.NazOrp"));
+                line(QStringLiteral("Kraj:\t\t"), WrdKpFieldText(list, "Nuts3.NazCzNuts"));
+                line(QStringLiteral("Okres:\t\t"), WrdKpFieldText(list, "Nuts4.NazCzNuts"));
+                line(QStringLiteral("Obec s r.p.:\t"), WrdKpFieldText(list, "Orp.NazOrp"));
             } else {
                 word.TypeBoldText(QStringLiteral("Bez zadání umístění"));
                 word.TypeParagraph();
@@ -434,10 +438,10 @@ void WriteByType(CTrWizWrdKp& command, const SResourceKind& kind, long node, lon
             OpenList(list, QStringLiteral("Typy.nTypu, Typy.NazTypu"), QStringLiteral("Typy.NazTypu"));
         },
         [&](CRsAnZdroje& list) {
-            const long type = Key(list, "Typy.nTypu");
+            const long type = WrdKpFieldKey(list, "Typy.nTypu");
             if (type > 0) {
                 word.TypeBoldText(QStringLiteral("Typ:\t"));
-                word.TypeText(Text(list, "Typy.NazTypu"));
+                word.TypeText(WrdKpFieldText(list, "Typy.NazTypu"));
             } else {
                 word.TypeBoldText(QStringLiteral("Bez zadání typu"));
             }
@@ -447,26 +451,13 @@ void WriteByType(CTrWizWrdKp& command, const SResourceKind& kind, long node, lon
         });
 }
 
-// The node of the chapter's processor; false when the processor does not exist.
-bool ProcessorNode(CZyrDatabase* database, const CRsKpObj& chapter, long& node)
-{
-    CRsZpr processor(database);
-    processor.InitializeWithoutLookups();
-    processor.SetKeyFilter(chapter.m_nZpr);
-    WrdKpOpen(processor);
-    if (processor.IsEOF())
-        return false;
-    node = processor.m_nUzlu;
-    return true;
-}
-
 void WriteResources(CTrWizWrdKp& command, const CRsKpObj& chapter, const SResourceKind& kind)
 {
     long node = 0;
-    if (!ProcessorNode(command.GetDatabase(), chapter, node))
+    if (!WrdKpProcessorNode(command.GetDatabase(), chapter, node))
         return;
     const bool onlyWithProcessor = WrdKpFlag(chapter, 17);
-    auto organisations = NewResources(kind.kind, command.GetDatabase());
+    auto organisations = WrdKpNewResources(kind.kind, command.GetDatabase());
     organisations->Initialize();
     JoinLookup(organisations->m_pOrgZpr);
     organisations->AddFilter(QStringLiteral("AnZdroje.nUzlu = ") + Number(node));
@@ -479,8 +470,8 @@ void WriteResources(CTrWizWrdKp& command, const CRsKpObj& chapter, const SResour
     };
     std::vector<SOrganisation> rows;
     for (; !organisations->IsEOF(); organisations->MoveNextRow())
-        rows.push_back({.key = std::max(0L, Key(*organisations, "AnZdroje.nOrgZpr")),
-                        .name = Text(*organisations, "OrgZpr.NazOrg")});
+        rows.push_back({.key = WrdKpFieldKey(*organisations, "AnZdroje.nOrgZpr"),
+                        .name = WrdKpFieldText(*organisations, "OrgZpr.NazOrg")});
     organisations.reset();
     const long withoutOne = std::count_if(rows.begin(), rows.end(), [](const SOrganisation& r) { return r.key == 0; });
     const long listed = static_cast<long>(rows.size()) - (onlyWithProcessor ? withoutOne : 0);

@@ -1,4 +1,5 @@
 #include "plan/generation/view/tests/DataPartTestSupport.h"
+#include "registers/organisations/RsSpoje.h"
 
 namespace {
 
@@ -48,6 +49,28 @@ protected:
             "(204, 'G-Z-204', #, 1, 'O''B%1', 'Stan', NULL, NULL, NULL, 850, 20, NULL, 1, 0), "
             "(301, 'G-Z-301', #, 2, 'S1', 'Autobus', NULL, NULL, 300, NULL, NULL, 1, NULL, NULL), "
             "(302, 'G-Z-302', #, 2, 'S2', 'Úklid hal', NULL, 12, NULL, NULL, NULL, 2, NULL, NULL)"_s);
+    }
+
+    // The group 500 of the forces 101 (Novák, third), 102 (Adamová, first) and 104 (no person, second) and the
+    // services 301 and 302; workplace 300 with two contacts; the purpose codes 1 of the means 201 and 204 and the
+    // service 301, and 2 of the means 203.
+    void AddGroupsAndCodes()
+    {
+        Sql(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES (500, 'G-G-500', #, "
+            "'KS', 'Krizový štáb')"_s);
+        Sql(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Jmeno, Prijmeni) VALUES (40, 'G-P-40', #, 'Jan', 'Novák'), "
+            "(41, 'G-P-41', #, 'Eva', 'Adamová')"_s);
+        const QString mobile =
+            QueryRows(Db(), u"SELECT nTypu FROM Typy WHERE gTypu = '"_s + CRsSpoje::kMobilGuid + u"'"_s).value(0);
+        Sql(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nPracov, nTypuSpoje, KodSpoje, PorCisSpoje) VALUES "
+            "(70, 'G-S-70', #, 300, %1, '111', 1), (71, 'G-S-71', #, 300, %1, '222', 2)"_s.arg(mobile));
+        Sql(u"UPDATE AnZdroje SET nSkupiny = 500, PorSkupiny = 3, nOsoby = 40 WHERE nAnZdroje = 101"_s);
+        Sql(u"UPDATE AnZdroje SET nSkupiny = 500, PorSkupiny = 1, nOsoby = 41 WHERE nAnZdroje = 102"_s);
+        Sql(u"UPDATE AnZdroje SET nSkupiny = 500, PorSkupiny = 2 WHERE nAnZdroje IN (104, 301, 302)"_s);
+        Sql(u"INSERT INTO UcelUziti (nUcelUziti, gUcelUziti, nUzlu, IdeUcelUziti, NazUcelUziti) VALUES "
+            "(1, 'G-U-1', #, 'PKW-A1', 'Ubytování'), (2, 'G-U-2', #, 'pkw-b2', 'Stravování')"_s);
+        Sql(u"UPDATE AnZdroje SET nUcelUziti = 1 WHERE nAnZdroje IN (201, 204, 301)"_s);
+        Sql(u"UPDATE AnZdroje SET nUcelUziti = 2 WHERE nAnZdroje = 203"_s);
     }
 
     void Sql(const QString& sql) { Exec(QString(sql).replace(u'#', QString::number(m_nOwnNode))); }
@@ -168,6 +191,56 @@ TEST_P(ResourceChaptersTest, TheTableColumnsFollowTheFlagsInTheirOrderAndWidths)
         SCOPED_TRACE(c.name);
         WriteKind(c.kind, c.columns, c.values);
         EXPECT_EQ(FirstTableWidths(), c.widths);
+    }
+}
+
+TEST_P(ResourceChaptersTest, GroupAndPurposeCodeKindsListTheirResourcesInTheChosenOrder)
+{
+    AddGroupsAndCodes();
+    const struct
+    {
+        const char* name;
+        long kind;
+        QString columns;
+        QString values;
+        QString text;
+    } cases[] = {
+        {"kind 32 without a group writes nothing", 32, u"Log002"_s, u"'A'"_s, u"=|"_s},
+        {"kind 32 sorted by name with the workplace contacts on one line", 32,
+         u"nSkupiny, Int001, Log002, Log001, Log017, JeSpojRadky"_s, u"500, 0, 'A', 'A', 'A', 'N'"_s,
+         u"=[*Název zdroje*¦*Ident. zdr.*¦*Spojení na pracoviště*/Hasič¦Z1¦mob: 111, mob: 222/Hasič¦Z2¦/"
+         "Řidič¦Z4¦mob: 111, mob: 222/]|"_s},
+        {"kind 32 with each contact on its own line: a line break in the cell in place of the comma", 32,
+         u"nSkupiny, Int001, Log002, Log017, JeSpojRadky"_s, u"500, 0, 'A', 'A', 'A'"_s,
+         u"=[*Název zdroje*¦*Spojení na pracoviště*/Hasič¦mob: 111 \vmob: 222/Hasič¦/Řidič¦mob: 111 \vmob: 222/]|"_s},
+        {"kind 32 by surname without the person column", 32, u"nSkupiny, Int001, Log001"_s, u"500, 2, 'A'"_s,
+         u"=[*Ident. zdr.*/Z4/Z2/Z1/]|"_s},
+        {"kind 32 by the order in the group without showing it", 32, u"nSkupiny, Int001, Log001, Log006"_s,
+         u"500, 3, 'A', 'A'"_s, u"=[*Ident. zdr.*¦*Osoba*/Z2¦Eva Adamová/Z4¦/Z1¦Jan Novák/]|"_s},
+        {"kind 37 by service name with the type and organisation", 37,
+         u"nSkupiny, Int001, Log001, Log004, Log005, Log003"_s, u"500, 2, 'A', 'A', 'A', 'A'"_s,
+         u"=[*Název služby*¦*Ident.zdr.*¦*Typ služby*¦*Název organizace*/Doprava¦S1¦Přeprava¦/Úklid¦S2¦¦Beta/]|"_s},
+        {"kind 48 with several codes: the resources without a code first", 48, u"Log002, Log011"_s, u"'A', 'A'"_s,
+         u"#1 Bez uvedení kódu PKW|#1 Stravování|#1 Ubytování|=Bez uvedení kódu PKW|"
+         "[*Název zdroje*¦^*MJ*¦*Mno akt.*/Lopaty¦^¦0/]Stravování|[*Název zdroje*¦^*MJ*¦*Mno akt.*/Lopaty¦^¦4/]"
+         "Ubytování|[*Název zdroje*¦^*MJ*¦*Mno akt.*/Deky¦^¦5/Stan¦^¦1/]|"_s},
+        {"kind 48 without a name flag prints the means name", 48, u"Log001"_s, u"'A'"_s,
+         u"#1 Bez uvedení kódu PKW|#1 Stravování|#1 Ubytování|=Bez uvedení kódu PKW|"
+         "[*Název prostředku*¦*Ident. zdr.*/Lopata¦AB-2/]Stravování|[*Název prostředku*¦*Ident. zdr.*/Lopata¦x ab/]"
+         "Ubytování|[*Název prostředku*¦*Ident. zdr.*/Deka¦ab-1/Deka¦O'B%1/]|"_s},
+        {"kind 48 with a code mask in lower case matching inside the code", 48, u"Log002, Char001"_s, u"'A', 'a1'"_s,
+         u"=[*Název zdroje*/Deky/Stan/]|"_s},
+        {"kind 48 with a mask holding a quote and a percent sign matches no code and breaks nothing", 48,
+         u"Log002, Char001"_s, u"'A', 'o''%'"_s, u"=|"_s},
+        {"kind 49 with a group: its resources without a node condition, the service name first", 49,
+         u"nSkupiny, Log002, Log019"_s, u"500, 'A', 'A'"_s,
+         u"#1 Bez uvedení kódu PKW|#1 Ubytování|=Bez uvedení kódu PKW|"
+         "[*Název služby*¦*Název zdroje služby*/Úklid¦Úklid hal/]Ubytování|"
+         "[*Název služby*¦*Název zdroje služby*/Doprava¦Autobus/]|"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WriteKind(c.kind, c.columns, c.values), c.text);
     }
 }
 
