@@ -92,6 +92,26 @@ protected:
         return headings + u"="_s + text;
     }
 
+    // The error of the chapter written when the office program has no document to write to.
+    QString FailureOf(long kind, const QString& columns, const QString& values)
+    {
+        Exec(u"DELETE FROM KpObj WHERE nKpObj = 70"_s);
+        AddChapter(kChapter, kind, columns, values);
+        CTrWizWrdKp& command = Command();
+        m_word.word.Quit();
+        CRsKpObj chapter(command.GetDatabase());
+        chapter.InitializeWithoutLookups();
+        chapter.SetKeyFilter(kChapter);
+        if (!chapter.Open() || chapter.IsEOF())
+            return u"no chapter"_s;
+        try {
+            command.WriteChapterData(chapter);
+        } catch (const CDBException& e) {
+            return e.m_strError;
+        }
+        return QString();
+    }
+
     std::vector<int> FirstTableWidths()
     {
         for (const CZyrDocSection& section : m_word.word.GetActiveDocument().model.m_sections)
@@ -168,6 +188,7 @@ TEST_P(ResourceChaptersTest, KindsListTheResourcesPerProcessorOrganisationInThei
 
 TEST_P(ResourceChaptersTest, TheTableColumnsFollowTheFlagsInTheirOrderAndWidths)
 {
+    AddGroupsAndCodes();
     const struct
     {
         const char* name;
@@ -186,6 +207,32 @@ TEST_P(ResourceChaptersTest, TheTableColumnsFollowTheFlagsInTheirOrderAndWidths)
          u"Log002, Log004, Log005, Log006, Log007, Log013, Log011, Int001"_s,
          u"'A', 'A', 'A', 'A', 'A', 'A', 'A', 0"_s,
          {4000, 4000, 4000, 2400, 2400, 4000, 1250, 2000}},
+        {"services: name, ident, organisation, type, service name, user code, SKP, workplace, ORP, municipality",
+         31,
+         u"Log001, Log002, Log003, Log004, Log005, Log006, Log007, Log013, Log014, Int001"_s,
+         u"'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 0"_s,
+         {4000, 1500, 4000, 4000, 4000, 2400, 2400, 4000, 3000, 3000}},
+        {"kind 32 with every column",
+         32,
+         u"nSkupiny, Int001, JeSpojRadky, Log001, Log002, Log003, Log004, Log005, Log006, Log007, Log008, Log009, "
+         "Log011, Log014, Log016, Log017, Log018"_s,
+         u"500, 0, 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'"_s,
+         {4000, 1500, 4000, 4000, 4000, 4300, 4000, 4000, 1500, 4000, 4000, 2100, 4300}},
+        {"kind 37 with every column",
+         37,
+         u"nSkupiny, Int001, Log001, Log002, Log003, Log004, Log005, Log014, Log017, Log018"_s,
+         u"500, 1, 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'"_s,
+         {4000, 4000, 1500, 4000, 4000, 4000, 4300, 2710}},
+        {"kind 48 with every column, the means name with its parameters first",
+         48,
+         u"Log001, Log002, Log003, Log011, Log013, Log016, Log017, Log018, Log019, Log020"_s,
+         u"'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'"_s,
+         {4000, 4000, 1000, 4000, 2500, 4000, 4000, 3000, 1800, 2100}},
+        {"kind 49 with every column",
+         49,
+         u"Log001, Log002, Log003, Log008, Log010, Log013, Log016, Log017, Log019"_s,
+         u"'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'"_s,
+         {4000, 4000, 3000, 4000, 4000, 4000, 3000, 1800, 2400, 2100}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,6 +288,30 @@ TEST_P(ResourceChaptersTest, GroupAndPurposeCodeKindsListTheirResourcesInTheChos
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WriteKind(c.kind, c.columns, c.values), c.text);
+    }
+}
+
+TEST_P(ResourceChaptersTest, AnOfficeFailureInAGroupBlockNamesTheGrouping)
+{
+    const QString flags = u"Log002, Log011, Int001"_s;
+    const struct
+    {
+        const char* name;
+        long kind;
+        long grouping;
+        QString error;
+    } cases[] = {
+        {"forces by region", 29, 2, u"Nepodařilo se vložit text do zdroje síly kraje !"_s},
+        {"means by supplier", 30, 1, u"Nepodařilo se vložit text do zdroje prostředku dod. !"_s},
+        {"means by region", 30, 2, u"Nepodařilo se vložit text do zdroje prostředku kraje !"_s},
+        {"means by type", 30, 3, u"Nepodařilo se vložit text do zdroje prostředku typu !"_s},
+        {"services by supplier", 31, 1, u"Nepodařilo se vložit text do zdroje služby dod. !"_s},
+        {"services by region", 31, 2, u"Nepodařilo se vložit text do zdroje služby kraje !"_s},
+        {"services by type", 31, 3, u"Nepodařilo se vložit text do zdroje služby typu !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailureOf(c.kind, flags, u"'A', 'A', %1"_s.arg(c.grouping)), c.error);
     }
 }
 
