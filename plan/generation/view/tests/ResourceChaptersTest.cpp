@@ -53,7 +53,7 @@ protected:
 
     // The group 500 of the forces 101 (Novák, third), 102 (Adamová, first) and 104 (no person, second) and the
     // services 301 and 302; workplace 300 with two contacts; the purpose codes 1 of the means 201 and 204 and the
-    // service 301, and 2 of the means 203.
+    // service 301, and 2 of the means 203; the means 205 of another node with code 1 and 206 without one.
     void AddGroupsAndCodes()
     {
         Sql(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES (500, 'G-G-500', #, "
@@ -62,8 +62,9 @@ protected:
             "(41, 'G-P-41', #, 'Eva', 'Adamová')"_s);
         const QString mobile =
             QueryRows(Db(), u"SELECT nTypu FROM Typy WHERE gTypu = '"_s + CRsSpoje::kMobilGuid + u"'"_s).value(0);
-        Sql(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nPracov, nTypuSpoje, KodSpoje, PorCisSpoje) VALUES "
-            "(70, 'G-S-70', #, 300, %1, '111', 1), (71, 'G-S-71', #, 300, %1, '222', 2)"_s.arg(mobile));
+        Sql(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nPracov, nTypuSpoje, KodSpoje, PorCisSpoje, PopisSpoje) "
+            "VALUES (70, 'G-S-70', #, 300, %1, '111', 1, 'dispečer'), (71, 'G-S-71', #, 300, %1, '222', 2, NULL)"_s.arg(
+                mobile));
         Sql(u"UPDATE AnZdroje SET nSkupiny = 500, PorSkupiny = 3, nOsoby = 40 WHERE nAnZdroje = 101"_s);
         Sql(u"UPDATE AnZdroje SET nSkupiny = 500, PorSkupiny = 1, nOsoby = 41 WHERE nAnZdroje = 102"_s);
         Sql(u"UPDATE AnZdroje SET nSkupiny = 500, PorSkupiny = 2 WHERE nAnZdroje IN (104, 301, 302)"_s);
@@ -71,6 +72,10 @@ protected:
             "(1, 'G-U-1', #, 'PKW-A1', 'Ubytování'), (2, 'G-U-2', #, 'pkw-b2', 'Stravování')"_s);
         Sql(u"UPDATE AnZdroje SET nUcelUziti = 1 WHERE nAnZdroje IN (201, 204, 301)"_s);
         Sql(u"UPDATE AnZdroje SET nUcelUziti = 2 WHERE nAnZdroje = 203"_s);
+        // Means of another node: with code 1 listed under it, without a code never.
+        Sql(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, MnoStav, "
+            "nUcelUziti) VALUES (205, 'G-Z-205', 999, 1, 'C1', 'Cizí deky', 20, 7, 1), "
+            "(206, 'G-Z-206', 999, 1, 'C2', 'Cizí lopaty', 21, 8, NULL)"_s);
     }
 
     void Sql(const QString& sql) { Exec(QString(sql).replace(u'#', QString::number(m_nOwnNode))); }
@@ -260,6 +265,10 @@ TEST_P(ResourceChaptersTest, GroupAndPurposeCodeKindsListTheirResourcesInTheChos
         {"kind 32 with each contact on its own line: a line break in the cell in place of the comma", 32,
          u"nSkupiny, Int001, Log002, Log017, JeSpojRadky"_s, u"500, 0, 'A', 'A', 'A'"_s,
          u"=[*Název zdroje*¦*Spojení na pracoviště*/Hasič¦mob: 111 \vmob: 222/Hasič¦/Řidič¦mob: 111 \vmob: 222/]|"_s},
+        {"kind 32 with the notes in the contact texts", 32, u"nSkupiny, Int001, Log002, Log017, Log009"_s,
+         u"500, 0, 'A', 'A', 'A'"_s,
+         u"=[*Název zdroje*¦*Spojení na pracoviště*/Hasič¦mob: 111 - dispečer, mob: 222/Hasič¦/"
+         "Řidič¦mob: 111 - dispečer, mob: 222/]|"_s},
         {"kind 32 by surname without the person column", 32, u"nSkupiny, Int001, Log001"_s, u"500, 2, 'A'"_s,
          u"=[*Ident. zdr.*/Z4/Z2/Z1/]|"_s},
         {"kind 32 by the order in the group without showing it", 32, u"nSkupiny, Int001, Log001, Log006"_s,
@@ -270,13 +279,11 @@ TEST_P(ResourceChaptersTest, GroupAndPurposeCodeKindsListTheirResourcesInTheChos
         {"kind 48 with several codes: the resources without a code first", 48, u"Log002, Log011"_s, u"'A', 'A'"_s,
          u"#1 Bez uvedení kódu PKW|#1 Stravování|#1 Ubytování|=Bez uvedení kódu PKW|"
          "[*Název zdroje*¦^*MJ*¦*Mno akt.*/Lopaty¦^¦0/]Stravování|[*Název zdroje*¦^*MJ*¦*Mno akt.*/Lopaty¦^¦4/]"
-         "Ubytování|[*Název zdroje*¦^*MJ*¦*Mno akt.*/Deky¦^¦5/Stan¦^¦1/]|"_s},
-        {"kind 48 without a name flag prints the means name", 48, u"Log001"_s, u"'A'"_s,
-         u"#1 Bez uvedení kódu PKW|#1 Stravování|#1 Ubytování|=Bez uvedení kódu PKW|"
-         "[*Název prostředku*¦*Ident. zdr.*/Lopata¦AB-2/]Stravování|[*Název prostředku*¦*Ident. zdr.*/Lopata¦x ab/]"
-         "Ubytování|[*Název prostředku*¦*Ident. zdr.*/Deka¦ab-1/Deka¦O'B%1/]|"_s},
-        {"kind 48 with a code mask in lower case matching inside the code", 48, u"Log002, Char001"_s, u"'A', 'a1'"_s,
-         u"=[*Název zdroje*/Deky/Stan/]|"_s},
+         "Ubytování|[*Název zdroje*¦^*MJ*¦*Mno akt.*/Cizí deky¦^¦7/Deky¦^¦5/Stan¦^¦1/]|"_s},
+        {"kind 48 without a name flag prints the means name", 48, u"Log001, Char001"_s, u"'A', 'b2'"_s,
+         u"=[*Název prostředku*¦*Ident. zdr.*/Lopata¦x ab/]|"_s},
+        {"kind 48 with a code mask in lower case matching inside the code; the code table has no node condition", 48,
+         u"Log002, Char001"_s, u"'A', 'a1'"_s, u"=[*Název zdroje*/Cizí deky/Deky/Stan/]|"_s},
         {"kind 48 with a mask holding a quote and a percent sign matches no code and breaks nothing", 48,
          u"Log002, Char001"_s, u"'A', 'o''%'"_s, u"=|"_s},
         {"kind 49 with a group: its resources without a node condition, the service name first", 49,
