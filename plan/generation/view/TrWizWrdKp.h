@@ -265,6 +265,34 @@ public:
     void SetClock(const CZyrClock* clock) { m_pClock = clock; }
     const CZyrClock& GetClock() const { return m_pClock ? *m_pClock : CZyrClock::System(); }
 
+    // ---- Kinds 29-32, 37, 48, 49: resources by processor organisation, by group with contacts and by purpose code
+    // (TrWizWrdKpResources.cpp, TrWizWrdKpResourceGroups.cpp). Keys of -1 restrict nothing, 0 select the rows
+    // without one.
+    void WriteForceResources(CRsKpObj& chapter);
+    void WriteMeansResources(CRsKpObj& chapter);
+    void WriteServiceResources(CRsKpObj& chapter);
+    void WriteForceResourceTable(long node, long processorOrg, long supplier, long orp);
+    void WriteMeansResourceTable(long node, long processorOrg, long supplier, long orp, long type);
+    void WriteServiceResourceTable(long node, long processorOrg, long supplier, long orp, long type);
+    void WriteForceResourcesBySupplier(long node, long processorOrg);
+    void WriteMeansResourcesBySupplier(long node, long processorOrg);
+    void WriteServiceResourcesBySupplier(long node, long processorOrg);
+    void WriteForceResourcesByRegion(long node, long processorOrg);
+    void WriteMeansResourcesByRegion(long node, long processorOrg);
+    void WriteServiceResourcesByRegion(long node, long processorOrg);
+    void WriteMeansResourcesByType(long node, long processorOrg);
+    void WriteServiceResourcesByType(long node, long processorOrg);
+    // The current chapter's shown quantities of which one must be positive; empty when none is shown.
+    QString GetPositiveQuantityCondition() const;
+    // The group's forces or services with the contacts of their persons and workplaces; nothing without a group.
+    void WriteForceGroupContacts(long group);
+    void WriteServiceGroupContacts(long group);
+    void WriteMeansByPurposeCode(CRsKpObj& chapter);
+    void WriteServicesByPurposeCode(CRsKpObj& chapter);
+    // The table of one purpose code; code 0 is the resources without one.
+    void WriteMeansPurposeCodeTable(CRsKpObj& chapter, long code, long node);
+    void WriteServicesPurposeCodeTable(CRsKpObj& chapter, long code, long node);
+
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.
     struct SThreatCourse;

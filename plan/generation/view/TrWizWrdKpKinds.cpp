@@ -69,6 +69,15 @@ const SWrdKpChapterKind kChapterKinds[] = {
     // Catalogue sheets and measure cards of the linked measures.
     {.nCode = 43, .writer = &WrdKpRunWriter<CKwKl>},
     {.nCode = 52, .writer = &WrdKpRunWriter<CKwKo>},
+    // Resources of forces, means and services by processor organisation.
+    {.nCode = 29, .generator = &CTrWizWrdKp::WriteForceResources},
+    {.nCode = 30, .generator = &CTrWizWrdKp::WriteMeansResources},
+    {.nCode = 31, .generator = &CTrWizWrdKp::WriteServiceResources},
+    // Resources of a crisis-management group with their contacts (the group is the chapter's), and by purpose code.
+    {.nCode = 32, .writer = [](CTrWizWrdKp& c) { c.WriteForceGroupContacts(c.GetChapterRecordset()->m_nSkupiny); }},
+    {.nCode = 37, .writer = [](CTrWizWrdKp& c) { c.WriteServiceGroupContacts(c.GetChapterRecordset()->m_nSkupiny); }},
+    {.nCode = 48, .generator = &CTrWizWrdKp::WriteMeansByPurposeCode},
+    {.nCode = 49, .generator = &CTrWizWrdKp::WriteServicesByPurposeCode},
 };
 
 } // namespace
