@@ -265,6 +265,15 @@ public:
     void SetClock(const CZyrClock* clock) { m_pClock = clock; }
     const CZyrClock& GetClock() const { return m_pClock ? *m_pClock : CZyrClock::System(); }
 
+    // ---- Kinds 9-11, 35, 36, 47: the processor's needs, stocks and service needs per type; the specialised reports
+    // of forces, means and services (TrWizWrdKpNeeds.cpp, TrWizWrdKpResourceReports.cpp).
+    void WriteMeansNeeds(CRsKpObj& chapter);
+    void WriteMeansStocks(CRsKpObj& chapter);
+    void WriteServiceNeeds(CRsKpObj& chapter);
+    void WriteMeansNeedsOfType(long processor, long type);
+    void WriteMeansStocksOfType(long processor, long type);
+    void WriteServiceNeedsOfType(long processor, long type);
+
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.
     struct SThreatCourse;

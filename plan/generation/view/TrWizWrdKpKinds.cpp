@@ -84,6 +84,10 @@ const SChapterKind kChapterKinds[] = {
     // Catalogue sheets and measure cards of the linked measures.
     {.nCode = 43, .writer = &RunWriter<CKwKl>},
     {.nCode = 52, .writer = &RunWriter<CKwKo>},
+    // The processor's needs, stocks and service needs; the specialised reports of forces, means and services.
+    {.nCode = 9, .generator = &CTrWizWrdKp::WriteMeansNeeds},
+    {.nCode = 10, .generator = &CTrWizWrdKp::WriteMeansStocks},
+    {.nCode = 11, .generator = &CTrWizWrdKp::WriteServiceNeeds},
 };
 
 } // namespace
