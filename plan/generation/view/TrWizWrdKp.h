@@ -273,6 +273,16 @@ public:
     void WriteMeansNeedsOfType(long processor, long type);
     void WriteMeansStocksOfType(long processor, long type);
     void WriteServiceNeedsOfType(long processor, long type);
+    void WriteForcesReport(CRsKpObj& chapter);
+    void WriteMeansReport(CRsKpObj& chapter);
+    void WriteServicesReport(CRsKpObj& chapter);
+    void WriteForcePersonList(CRsKpObj& chapter);
+    void WriteForcePersonsByOrganisation(CRsKpObj& chapter);
+    void WriteForcePersonsByWorkplace(CRsKpObj& chapter);
+    void WriteMeansList(CRsKpObj& chapter);
+    void WriteServicesByContractLevel(CRsKpObj& chapter);
+    // The services resources of the catalogue service at the chapter's contract level, of every node.
+    void WriteServiceTable(CRsKpObj& chapter, long service);
 
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.

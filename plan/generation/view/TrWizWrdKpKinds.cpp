@@ -88,6 +88,9 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 9, .generator = &CTrWizWrdKp::WriteMeansNeeds},
     {.nCode = 10, .generator = &CTrWizWrdKp::WriteMeansStocks},
     {.nCode = 11, .generator = &CTrWizWrdKp::WriteServiceNeeds},
+    {.nCode = 35, .generator = &CTrWizWrdKp::WriteForcesReport},
+    {.nCode = 36, .generator = &CTrWizWrdKp::WriteMeansReport},
+    {.nCode = 47, .generator = &CTrWizWrdKp::WriteServicesReport},
 };
 
 } // namespace
