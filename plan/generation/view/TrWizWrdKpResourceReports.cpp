@@ -89,15 +89,9 @@ template <class TSet> bool ReportScope(CZyrDatabase* database, const CRsKpObj& c
     return MeasureProbeHasRows(probe, kProbeRows);
 }
 
-// A count or sum over the forces of the filter, with the organisation and workplace lookups the filter names.
-QString ForcesTotal(CZyrDatabase* database, const QString& expression, const QString& filter)
+// The count or sum of the set prepared for it over the filter; "0.0" without a row.
+QString TotalOf(CZyrRecordset& set, const QString& expression, const QString& filter)
 {
-    CRsAnZdrojeSily set(database);
-    set.Initialize();
-    JoinLookup(set.m_pOrgZpr);
-    JoinLookup(set.m_pOrg);
-    JoinLookup(set.m_pPracov);
-    set.RemoveUnusedLookups();
     set.SetSelectListOnly(true);
     set.DisableDefaultOrder();
     set.SetMultiFetch(kProbeRows, expression);
@@ -117,6 +111,12 @@ std::unique_ptr<CRsAnZdrojeSily> ForcesBySupplier(CZyrDatabase* database)
     JoinLookup(set->m_pPracov);
     set->RemoveUnusedLookups();
     return set;
+}
+
+// The persons required by the forces of the filter.
+QString PersonsTotal(CZyrDatabase* database, const QString& filter)
+{
+    return TotalOf(*ForcesBySupplier(database), kSumPersons, filter);
 }
 
 // Codes 101 and 102: the persons required, grouped by the supplier's name or the workplace's name.
@@ -185,11 +185,11 @@ void WritePersonGroups(CTrWizWrdKp& command, CRsKpObj& chapter, const SPersonGro
         ExportMeasureTable(word, &chapter, std::move(rows),
                            {{.field = report.row, .header = report.rowHeader, .width = 11000},
                             {.field = "AnZdroje.MnoStavPoz", .header = "Množství", .width = 1950, .align = 1}});
-        command.WriteTotalRow(ForcesTotal(database, kSumPersons, groupScope), QString(),
-                              name + QStringLiteral(" celkem:"), kGroupLabelWidth, kGroupNumberWidth, false);
+        command.WriteTotalRow(PersonsTotal(database, groupScope), QString(), name + QStringLiteral(" celkem:"),
+                              kGroupLabelWidth, kGroupNumberWidth, false);
         word.TypeParagraph();
     }
-    command.WriteTotalRow(ForcesTotal(database, kSumPersons, scope), QString(), QString::fromUtf8(report.grandTotal),
+    command.WriteTotalRow(PersonsTotal(database, scope), QString(), QString::fromUtf8(report.grandTotal),
                           kGroupLabelWidth, kGroupNumberWidth, false);
 }
 
@@ -257,14 +257,9 @@ void CTrWizWrdKp::WriteForcePersonList(CRsKpObj& chapter)
     count.Initialize();
     JoinLookup(count.m_pOrgZpr);
     count.RemoveUnusedLookups();
-    count.SetSelectListOnly(true);
-    count.DisableDefaultOrder();
-    count.SetMultiFetch(kProbeRows, kCount);
-    count.SetFilter(scope);
-    WrdKpOpen(count);
-    const QString total = count.IsEOF() ? QString() : count.GetFieldTextByName(kCount, true, true);
+    const QString total = TotalOf(count, kCount, scope);
     count.Close();
-    WriteTotalRow(total.isEmpty() ? kNoTotal : total, QString(), QString(), kCountLabelWidth, kCountNumberWidth, true);
+    WriteTotalRow(total, QString(), QString(), kCountLabelWidth, kCountNumberWidth, true);
 }
 
 void CTrWizWrdKp::WriteForcePersonsByOrganisation(CRsKpObj& chapter)

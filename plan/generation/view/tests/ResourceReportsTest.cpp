@@ -73,6 +73,63 @@ TEST_P(ResourceReportsTest, TheForcesReportsListAndSumTheNodesForces)
     }
 }
 
+TEST_P(ResourceReportsTest, TheMeansAndServicesReportsListTheirResources)
+{
+    Sql(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (1, 'G-PR-1', #, 'Autobus'), "
+        "(2, 'G-PR-2', #, 'Cisterna')"_s);
+    Sql(u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', #, 'hod', 'N')"_s);
+    Sql(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Jmeno, Prijmeni, IdeOsoby, nOrg, JeOdpZdrojeProstr) VALUES "
+        "(42, 'G-P-42', #, 'Ida', 'Veselá', 'P42', 11, 'A')"_s);
+    Sql(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nMJ) VALUES (1, 'G-SL-1', #, 'Praní', 5), "
+        "(2, 'G-SL-2', #, 'Doprava', 5)"_s);
+    Sql(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, NazSmlouvy, KodSmluvniUrovne) VALUES "
+        "(901, 'G-C-901', #, 'H-1', 'Hlavní', 1), (902, 'G-C-902', #, 'S-2', 'Sub', 2), "
+        "(903, 'G-C-903', #, 'N-3', 'Neuvedená', 0)"_s);
+    Sql(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nOrgZpr, nOrg, "
+        "nProstr, nSluzby, nSmlouvy, MnoDodSml, MnoDod) VALUES "
+        "(20, 'G-AZ-20', #, 1, 'P-2', 'Cisterna', 10, NULL, 2, NULL, NULL, NULL, NULL), "
+        "(21, 'G-AZ-21', #, 1, 'P-1', 'Autobus', 13, 11, 1, NULL, NULL, NULL, NULL), "
+        "(30, 'G-AZ-30', #, 2, 'L-1', 'Doprava 1', 10, 12, NULL, 2, 901, 10, 1), "
+        "(31, 'G-AZ-31', #, 2, 'L-2', 'Doprava 2', 10, 11, NULL, 2, 901, 20, 2), "
+        "(32, 'G-AZ-32', #, 2, 'L-3', 'Praní 1', 10, 11, NULL, 1, 902, 30, 3), "
+        "(33, 'G-AZ-33', #, 2, 'L-4', 'Praní 2', 10, 12, NULL, 1, 903, 40, 4), "
+        "(34, 'G-AZ-34', #, 2, 'L-5', 'Praní 3', 10, 12, NULL, 1, NULL, NULL, 5)"_s);
+    // The other node's resource of a service the node has shows in that service's table, but makes no heading.
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nOrgZpr, nOrg, "
+         "nSluzby, nSmlouvy, MnoDodSml) VALUES (39, 'G-AZ-39', %1, 2, 'L-9', 'Cizí', 10, 11, 2, 901, 90)"_s.arg(
+             m_other));
+    const struct
+    {
+        const char* name;
+        long kind;
+        QString assignments;
+        QString text;
+    } cases[] = {
+        {"code 200: the means by name; a supplier's responsible persons only, the means and ident once", 36,
+         u"KodSestavy = 200"_s,
+         u"#1 Úvod|{Název prostředku;Ident.zdroje;Název organizace;Adresa organizace;IČO;Odpovědná osoba/"
+         "Autobus;P-1;L'Oréal;;111;Jan O'Neill, P40/- \" -;- \" -;L'Oréal;;111;Ida Veselá, P42/Cisterna;P-2;;;;}|"_s},
+        {"code 200 with a fragment", 36, u"KodSestavy = 200, Char001 = 'arc'"_s,
+         u"#1 Úvod|{Název prostředku;Ident.zdroje;Název organizace;Adresa organizace;IČO;Odpovědná osoba/"
+         "Autobus;P-1;L'Oréal;;111;Jan O'Neill, P40/- \" -;- \" -;L'Oréal;;111;Ida Veselá, P42}|"_s},
+        {"code 300: the main supplier's services with the contract and its quantity", 47, u"KodSestavy = 300"_s,
+         u"#1 Úvod|#2 Doprava|{Název organizace;Ident.zdr.;Číslo smlouvy;MJ;Mno sml./L'Oréal;L-9;H-1;hod;90/"
+         "L'Oréal;L-2;H-1;hod;20/Obec Lhota;L-1;H-1;hod;10}|"_s},
+        {"code 301: the subcontractor's", 47, u"KodSestavy = 301"_s,
+         u"#1 Úvod|#2 Praní|{Název organizace;Ident.zdr.;Číslo smlouvy;MJ;Mno sml./L'Oréal;L-3;S-2;hod;30}|"_s},
+        {"code 302: the level not given", 47, u"KodSestavy = 302"_s,
+         u"#1 Úvod|#2 Praní|{Název organizace;Ident.zdr.;Číslo smlouvy;MJ;Mno sml./Obec Lhota;L-4;N-3;hod;40}|"_s},
+        {"code 303: without contract, with the quantity to deliver", 47, u"KodSestavy = 303"_s,
+         u"#1 Úvod|#2 Praní|{Název organizace;Ident.zdr.;MJ;Mno k dod./Obec Lhota;L-5;hod;5}|"_s},
+        {"a forces code in the services kind writes nothing", 47, u"KodSestavy = 100"_s, u"#1 Úvod||"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetChapter(c.kind, c.assignments);
+        EXPECT_EQ(Write(), c.text);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceReportsTest);
 
 } // namespace
