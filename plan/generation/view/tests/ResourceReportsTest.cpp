@@ -94,6 +94,9 @@ TEST_P(ResourceReportsTest, TheMeansAndServicesReportsListTheirResources)
         "(32, 'G-AZ-32', #, 2, 'L-3', 'Praní 1', 10, 11, NULL, 1, 902, 30, 3), "
         "(33, 'G-AZ-33', #, 2, 'L-4', 'Praní 2', 10, 12, NULL, 1, 903, 40, 4), "
         "(34, 'G-AZ-34', #, 2, 'L-5', 'Praní 3', 10, 12, NULL, 1, NULL, NULL, 5)"_s);
+    Sql(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES (20, 'G-SK-20', #, 'SK1', "
+        "'Štáb')"_s);
+    Sql(u"UPDATE AnZdroje SET nSkupiny = 20 WHERE nAnZdroje IN (2, 31)"_s);
     // The other node's resource of a service the node has shows in that service's table, but makes no heading.
     Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nOrgZpr, nOrg, "
          "nSluzby, nSmlouvy, MnoDodSml) VALUES (39, 'G-AZ-39', %1, 2, 'L-9', 'Cizí', 10, 11, 2, 901, 90)"_s.arg(
@@ -121,6 +124,12 @@ TEST_P(ResourceReportsTest, TheMeansAndServicesReportsListTheirResources)
          u"#1 Úvod|#2 Praní|{Název organizace;Ident.zdr.;Číslo smlouvy;MJ;Mno sml./Obec Lhota;L-4;N-3;hod;40}|"_s},
         {"code 303: without contract, with the quantity to deliver", 47, u"KodSestavy = 303"_s,
          u"#1 Úvod|#2 Praní|{Název organizace;Ident.zdr.;MJ;Mno k dod./Obec Lhota;L-5;hod;5}|"_s},
+        {"code 300 of a group: its services only", 47, u"KodSestavy = 300, nSkupiny = 20"_s,
+         u"#1 Úvod|#2 Doprava|{Název organizace;Ident.zdr.;Číslo smlouvy;MJ;Mno sml./L'Oréal;L-2;H-1;hod;20}|"_s},
+        {"code 100 of a group: its forces only", 35, u"KodSestavy = 100, nSkupiny = 20"_s,
+         u"#1 Úvod|{Jméno a příjmení;Ident.os.;Adresa bydliště;Název organizace;Adresa pracoviště;Název funkce;ČVO/"
+         "Eva Malá;P41;;Obec Lhota;;;}|{Celkem sil:;1}|"_s},
+        {"a group without services writes no heading", 47, u"KodSestavy = 303, nSkupiny = 20"_s, u"#1 Úvod||"_s},
         {"a forces code in the services kind writes nothing", 47, u"KodSestavy = 100"_s, u"#1 Úvod||"_s},
     };
     for (const auto& c : cases) {
