@@ -293,6 +293,25 @@ public:
     void WriteMeansPurposeCodeTable(CRsKpObj& chapter, long code, long node);
     void WriteServicesPurposeCodeTable(CRsKpObj& chapter, long code, long node);
 
+    // ---- Kinds 9-11, 35, 36, 47: the processor's needs, stocks and service needs per type; the specialised reports
+    // of forces, means and services (TrWizWrdKpNeeds.cpp, TrWizWrdKpResourceReports.cpp).
+    void WriteMeansNeeds(CRsKpObj& chapter);
+    void WriteMeansStocks(CRsKpObj& chapter);
+    void WriteServiceNeeds(CRsKpObj& chapter);
+    void WriteMeansNeedsOfType(long processor, long type);
+    void WriteMeansStocksOfType(long processor, long type);
+    void WriteServiceNeedsOfType(long processor, long type);
+    void WriteForcesReport(CRsKpObj& chapter);
+    void WriteMeansReport(CRsKpObj& chapter);
+    void WriteServicesReport(CRsKpObj& chapter);
+    void WriteForcePersonList(CRsKpObj& chapter);
+    void WriteForcePersonsByOrganisation(CRsKpObj& chapter);
+    void WriteForcePersonsByWorkplace(CRsKpObj& chapter);
+    void WriteMeansList(CRsKpObj& chapter);
+    void WriteServicesByContractLevel(CRsKpObj& chapter);
+    // The services resources of the catalogue service at the chapter's contract level, of every node.
+    void WriteServiceTable(CRsKpObj& chapter, long service);
+
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.
     struct SThreatCourse;

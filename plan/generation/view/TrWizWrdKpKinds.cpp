@@ -78,6 +78,13 @@ const SWrdKpChapterKind kChapterKinds[] = {
     {.nCode = 37, .writer = [](CTrWizWrdKp& c) { c.WriteServiceGroupContacts(c.GetChapterRecordset()->m_nSkupiny); }},
     {.nCode = 48, .generator = &CTrWizWrdKp::WriteMeansByPurposeCode},
     {.nCode = 49, .generator = &CTrWizWrdKp::WriteServicesByPurposeCode},
+    // The processor's needs, stocks and service needs; the specialised reports of forces, means and services.
+    {.nCode = 9, .generator = &CTrWizWrdKp::WriteMeansNeeds},
+    {.nCode = 10, .generator = &CTrWizWrdKp::WriteMeansStocks},
+    {.nCode = 11, .generator = &CTrWizWrdKp::WriteServiceNeeds},
+    {.nCode = 35, .generator = &CTrWizWrdKp::WriteForcesReport},
+    {.nCode = 36, .generator = &CTrWizWrdKp::WriteMeansReport},
+    {.nCode = 47, .generator = &CTrWizWrdKp::WriteServicesReport},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "plan/generation/view/word/KwSkupiny.h"
 #include "plan/generation/view/word/KwZdrojeSilySpoj.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +33,9 @@ const SExpected kKinds[] = {
     {6, &W::WriteOrgStructure},
     {7, &W::WriteProcessorBuildings},
     {8, &W::WriteProcessorSubstances},
+    {9, &W::WriteMeansNeeds},
+    {10, &W::WriteMeansStocks},
+    {11, &W::WriteServiceNeeds},
     {12, &W::WriteThreats},
     {13, &W::WriteRiskAnalysis},
     {14, &W::WritePreventiveMeasures},
@@ -48,8 +52,13 @@ const SExpected kKinds[] = {
     {26, &W::WriteConsequences},
     {27, &W::WritePicture},
     {28, &W::WriteThreatsWithRisk},
+    {29, &W::WriteForceResources},
+    {30, &W::WriteMeansResources},
+    {31, &W::WriteServiceResources},
     {33, &W::WriteMapDrawings},
     {34, &W::WriteMeasureReport},
+    {35, &W::WriteForcesReport},
+    {36, &W::WriteMeansReport},
     {38, &W::WriteWorkplacesWithContacts},
     {39, &W::WriteLinkedBuildings},
     {40, &W::WriteLinkedContracts},
@@ -58,6 +67,9 @@ const SExpected kKinds[] = {
     {43, nullptr, &WrdKpRunWriter<CKwKl>},
     {44, nullptr, &WrdKpRunWriter<CKwZdrojeSilySpoj>},
     {46, nullptr, &WrdKpRunWriter<CKwSkupiny>},
+    {47, &W::WriteServicesReport},
+    {48, &W::WriteMeansByPurposeCode},
+    {49, &W::WriteServicesByPurposeCode},
     {51, &W::WriteOrganisationsWithContacts},
     {52, nullptr, &WrdKpRunWriter<CKwKo>},
     {53, &W::WriteSecurityClearances},
@@ -67,11 +79,20 @@ const SExpected kKinds[] = {
     {100, &W::WriteGeneralOverview},
 };
 
+// The kinds whose generator takes the chapter's group, through a step of their own.
+constexpr long kGroupKinds[] = {32, 37};
+
 // Every code from -1 through 101 reaches exactly the generator or the chapter writer of its kind.
 TEST(ChapterKindTable, EveryCodeReachesTheGeneratorOrWriterOfItsKind)
 {
     for (long code = -1; code <= 101; ++code) {
         SCOPED_TRACE(code);
+        if (std::ranges::find(kGroupKinds, code) != std::end(kGroupKinds)) {
+            const SWrdKpChapterKind* kind = WrdKpFindChapterKind(code);
+            ASSERT_NE(kind, nullptr);
+            EXPECT_TRUE(kind->writer != nullptr && kind->generator == nullptr);
+            continue;
+        }
         const SExpected* expected = nullptr;
         for (const SExpected& kind : kKinds)
             if (kind.code == code)
