@@ -27,6 +27,13 @@ public:
     using CKpObjDeclForm::GetDataRow;
 };
 
+// The class of the chapter row's measure lookup, read through a reference so that typeid has no side effects.
+template <class Form> const std::type_info& LookupClass(CExposed<Form>& form)
+{
+    const CZyrRecordset& lookup = *form.GetDataRow()->m_pAnPrj.get();
+    return typeid(lookup);
+}
+
 // Measures of processor 30: 200 "Evakuace" with a card and a catalogue sheet, 201 "Ubytování" with a card only, 202
 // "Zásobování" with neither; the feasibility variant 210. Solver 40 with its plan 52, whose chapters link the
 // simulated-event measure 220 and the real-event measure 221.
@@ -112,7 +119,7 @@ TEST_P(KpObjOpaFormsTest, MeasuresPickedIntoTheChapterAreSavedInTheListsOrderAnd
     auto* form = OpenAs<CKpObjOpaForm>(chapter);
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjOpaForm"_s);
-    EXPECT_EQ(typeid(*form->GetDataRow()->m_pAnPrj.get()), typeid(CRsOpaKp));
+    EXPECT_EQ(LookupClass(*form), typeid(CRsOpaKp));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     for (const long measure : {202L, 200L}) {
         ZyrSendCommand(form, L::kCmdNewAnPrj);
@@ -194,7 +201,7 @@ TEST_P(KpObjOpaFormsTest, ASolversPlanLinksTheMeasuresOfItsEventKindWhichAreNotC
         ASSERT_NE(form, nullptr);
         if (c.eventKind == 1)
             Grab(form, u"CKpObjKoForm-solver"_s);
-        EXPECT_EQ(typeid(*form->GetDataRow()->m_pAnPrj.get()), c.lookup);
+        EXPECT_EQ(LookupClass(*form), c.lookup);
         EXPECT_TRUE(IsReadOnly(form, L::kCtrlNazAnPrj));
         for (const int id : {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj})
             EXPECT_FALSE(IsShown(form, id)) << id;
@@ -213,7 +220,7 @@ TEST_P(KpObjOpaFormsTest, ASolversPlanLinksTheMeasuresOfItsEventKindWhichAreNotC
     auto* form = OpenAs<CKpObjKoForm>(chapter);
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjKoForm"_s);
-    EXPECT_EQ(typeid(*form->GetDataRow()->m_pAnPrj.get()), typeid(CRsOpaKp));
+    EXPECT_EQ(LookupClass(*form), typeid(CRsOpaKp));
     for (const int id : {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj})
         EXPECT_TRUE(IsShown(form, id)) << id;
     const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
@@ -230,7 +237,7 @@ TEST_P(KpObjOpaFormsTest, AVariantOpensOnlyInAProcessorsPlanAndAMeasureOfAnother
              .arg(variants));
     auto* form = OpenAs<CKpObjOpaProForm>(variants);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(typeid(*form->GetDataRow()->m_pAnPrj.get()), typeid(CRsOpaPro));
+    EXPECT_EQ(LookupClass(*form), typeid(CRsOpaPro));
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(L::kCtrlNazAnPrj)), u"Varianta zásob"_s);
     const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
     ASSERT_EQ(opened.size(), 1U);
