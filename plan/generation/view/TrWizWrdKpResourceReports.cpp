@@ -47,19 +47,6 @@ enum EReport : long
     kServicesWithoutContract = 303,
 };
 
-// The node of the chapter's processor; false when there is no processor (a failed read has shown its error).
-bool ProcessorNode(CZyrDatabase* database, const CRsKpObj& chapter, long& node)
-{
-    CRsZpr processor(database);
-    processor.InitializeWithoutLookups();
-    processor.SetKeyFilter(chapter.m_nZpr);
-    WrdKpOpen(processor);
-    if (processor.IsEOF())
-        return false;
-    node = processor.m_nUzlu;
-    return true;
-}
-
 // The resources a report covers: the node's, of the chapter's group when it has one and, where the kind offers it, of
 // processor organisations whose name holds the chapter's fragment in any letter case.
 QString NodeScope(const CRsKpObj& chapter, long node, bool nameFragment)
@@ -78,7 +65,7 @@ QString NodeScope(const CRsKpObj& chapter, long node, bool nameFragment)
 template <class TSet> bool ReportScope(CZyrDatabase* database, const CRsKpObj& chapter, QString& scope)
 {
     long node = 0;
-    if (!ProcessorNode(database, chapter, node))
+    if (!WrdKpProcessorNode(database, chapter, node))
         return false;
     scope = NodeScope(chapter, node, true);
     TSet probe(database);
@@ -310,7 +297,7 @@ void CTrWizWrdKp::WriteMeansList(CRsKpObj& chapter)
 void CTrWizWrdKp::WriteServicesByContractLevel(CRsKpObj& chapter)
 {
     long node = 0;
-    if (!ProcessorNode(GetDatabase(), chapter, node))
+    if (!WrdKpProcessorNode(GetDatabase(), chapter, node))
         return;
     CRsAnZdrojeSluzby services(GetDatabase());
     services.Initialize();

@@ -24,17 +24,32 @@ inline bool WrdKpHasValue(long value)
     return value != kPseudoNullLong;
 }
 
-// The organisation of the chapter's processor; false when the processor does not exist. A processor that cannot be
-// read ends the chapter (the recordset has shown why).
-inline bool WrdKpProcessorOrg(CZyrDatabase* database, const CRsKpObj& chapter, long& org)
+// The chapter's processor row without lookups; false when there is none (a row that cannot be read ends the chapter,
+// the recordset has shown why).
+inline bool WrdKpReadProcessor(CRsZpr& processor, const CRsKpObj& chapter)
 {
-    CRsZpr processor(database);
     processor.InitializeWithoutLookups();
     processor.SetKeyFilter(chapter.m_nZpr);
     WrdKpOpen(processor);
-    if (processor.IsEOF())
+    return !processor.IsEOF();
+}
+
+// The organisation and the node of the chapter's processor; false when it has none.
+inline bool WrdKpProcessorOrg(CZyrDatabase* database, const CRsKpObj& chapter, long& org)
+{
+    CRsZpr processor(database);
+    if (!WrdKpReadProcessor(processor, chapter))
         return false;
     org = processor.m_nOrg;
+    return true;
+}
+
+inline bool WrdKpProcessorNode(CZyrDatabase* database, const CRsKpObj& chapter, long& node)
+{
+    CRsZpr processor(database);
+    if (!WrdKpReadProcessor(processor, chapter))
+        return false;
+    node = processor.m_nUzlu;
     return true;
 }
 

@@ -18,19 +18,6 @@ inline std::unique_ptr<CRsAnZdroje> WrdKpNewResources(long kind, CZyrDatabase* d
     return std::make_unique<CRsAnZdrojeSily>(database);
 }
 
-// The node of the chapter's processor; false when the processor does not exist (a failed open ends the chapter).
-inline bool WrdKpProcessorNode(CZyrDatabase* database, const CRsKpObj& chapter, long& node)
-{
-    CRsZpr processor(database);
-    processor.InitializeWithoutLookups();
-    processor.SetKeyFilter(chapter.m_nZpr);
-    WrdKpOpen(processor);
-    if (processor.IsEOF())
-        return false;
-    node = processor.m_nUzlu;
-    return true;
-}
-
 inline QString WrdKpFieldText(CZyrRecordset& set, const char* name)
 {
     return set.GetFieldTextByName(QString::fromLatin1(name), true, true);
