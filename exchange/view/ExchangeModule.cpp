@@ -1,7 +1,9 @@
 #include "exchange/view/ExchangeModule.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "exchange/nodes/TrDelUzel.h"
 #include "exchange/view/ExchangeTemplateIds.h"
+#include "framework/data/RsUzle.h"
 #include "framework/util/ZyrRegistrant.h"
 
 namespace {
@@ -24,4 +26,6 @@ void QelRegisterExchangeModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterTemplateRows(kTemplates, kReports);
+    // A node row goes with all the node's data.
+    CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
 }
