@@ -2,8 +2,10 @@
 
 #include "app/entity/QelTemplateRow.h"
 #include "exchange/nodes/TrDelUzel.h"
+#include "exchange/nodes/view/NodeCaptionIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 
 namespace {
@@ -18,6 +20,11 @@ constexpr SQelReportRow kReports[] = {
 #include "exchange/view/ExchangeReports.inc"
 };
 
+// Captions of the node list and of the dialog of the nodes in a file.
+constexpr SZyrStringRow kCaptions[] = {
+#include "exchange/view/ExchangeCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterExchangeModule()
@@ -26,6 +33,7 @@ void QelRegisterExchangeModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrAddStringTable(kCaptions);
     // A node row goes with all the node's data.
     CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
 }
