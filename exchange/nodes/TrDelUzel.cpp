@@ -41,8 +41,12 @@ void CTrDelUzel::DeleteQuietly(long node)
 {
     CTrDelUzel command(node);
     command.SetQuiet();
-    if (!command.Execute())
-        ZyrThrowDbError(command.GetErrorText());
+    if (command.Execute())
+        return;
+    // A declined deletion ends without a message: its empty text counts as shown.
+    if (command.GetErrorText().isEmpty())
+        ZyrThrowShownError();
+    ZyrThrowDbError(command.GetErrorText());
 }
 
 bool CTrDelUzel::DoPrepare()

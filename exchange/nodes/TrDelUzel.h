@@ -19,7 +19,8 @@ public:
     CTrDelUzel(const QString& nodeGuid, CZyrTransaction* parent);
 
     // Runs the deletion of the node with the key quietly and passes its failure on as a
-    // database exception with the command's error text (empty when the user declined).
+    // database exception with the command's error text (empty, and marked shown, when the user
+    // declined).
     static void DeleteQuietly(long node);
 
     bool DoPrepare() override;

@@ -1,8 +1,11 @@
 #include "exchange/view/ExchangeModule.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "exchange/nodes/TrDelUzel.h"
 #include "exchange/nodes/view/NodeCaptionIds.h"
+#include "exchange/nodes/view/UzleForm.h"
+#include "exchange/nodes/view/UzleList.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -34,6 +37,8 @@ void QelRegisterExchangeModule()
         return;
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrAddStringTable(kCaptions);
+    ZyrRegisterViewClassOf<CUzleForm>("CUzleForm");
+    ZyrRegisterViewClassOf<CUzleList>("CUzleList");
     // A node row goes with all the node's data.
     CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
 }
