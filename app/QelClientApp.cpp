@@ -107,6 +107,8 @@ QString CQelClientApp::GetCommandLineParam(int n) const
         return QString();
     if (info->m_bCreateNode)
         return n == 0 ? info->m_strNewNodeName : n == 1 ? info->m_strNewNodeNumber : QString();
+    if (info->m_nCommandId == kCmdDeleteNode)
+        return n == 0 ? info->m_strNodeToDelete : QString();
     if (n == 0)
         return info->m_strFileParam;
     return n >= 1 && n <= 4 ? info->m_strParams[n - 1] : QString();

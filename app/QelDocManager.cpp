@@ -7,6 +7,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
+#include "exchange/nodes/TrDelUzel.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -152,6 +153,16 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              return command.Execute();
          }},
         {QStringLiteral("CTrInterniQBVSpoj030"), RunOnStack<CTrInterniQBVSpoj030>()},
+        // The node of the command line's GUID; "delnodenotrans" keeps what was deleted before a failure.
+        {QStringLiteral("CTrDelUzel"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             const CQelShellApp* app = QelGetShellApp();
+             CTrDelUzel command(CommandLineParam(0));
+             // "delnode" and "delnodenotrans" are the switches of this command.
+             command.SetUseTransaction(
+                 !app || !app->GetCommandLineCommand().endsWith(QLatin1String("notrans"), Qt::CaseInsensitive));
+             return command.Execute();
+         }},
         // The risk commands of the node form and the building form, for the record of the request.
         {QStringLiteral("CTrOhrozOsobyBud"), RecountPersons},
         {QStringLiteral("CTrRizHodnUzle"),

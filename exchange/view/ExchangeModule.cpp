@@ -1,7 +1,14 @@
 #include "exchange/view/ExchangeModule.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "exchange/nodes/TrDelUzel.h"
+#include "exchange/nodes/view/NodeCaptionIds.h"
+#include "exchange/nodes/view/UzleForm.h"
+#include "exchange/nodes/view/UzleList.h"
 #include "exchange/view/ExchangeTemplateIds.h"
+#include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 
 namespace {
@@ -16,6 +23,11 @@ constexpr SQelReportRow kReports[] = {
 #include "exchange/view/ExchangeReports.inc"
 };
 
+// Captions of the node list and of the dialog of the nodes in a file.
+constexpr SZyrStringRow kCaptions[] = {
+#include "exchange/view/ExchangeCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterExchangeModule()
@@ -24,4 +36,9 @@ void QelRegisterExchangeModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrAddStringTable(kCaptions);
+    ZyrRegisterViewClassOf<CUzleForm>("CUzleForm");
+    ZyrRegisterViewClassOf<CUzleList>("CUzleList");
+    // A node row goes with all the node's data.
+    CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
 }

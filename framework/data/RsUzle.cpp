@@ -18,6 +18,12 @@ constexpr std::array<int, 6> kAdmittingRights = {
 };
 constexpr long kDefaultDesignation = 1;
 
+CRsUzle::CDeleteHook& DeleteHook()
+{
+    static CRsUzle::CDeleteHook hook = nullptr;
+    return hook;
+}
+
 QString TrimmedRight(QString text)
 {
     static const QRegularExpression trailingSpace(QStringLiteral("\\s+$"));
@@ -85,6 +91,19 @@ bool CRsUzle::IsOwnNode(long key)
 {
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
     return parameters && key == parameters->GetOwnNode();
+}
+
+void CRsUzle::SetDeleteHook(CDeleteHook hook)
+{
+    DeleteHook() = hook;
+}
+
+void CRsUzle::Delete()
+{
+    if (CDeleteHook hook = DeleteHook())
+        hook(m_nUzlu);
+    else
+        CRsBase::Delete();
 }
 
 QString CRsUzle::GetBaseFilter() const

@@ -21,6 +21,13 @@ public:
     // The key is this installation's node.
     static bool IsOwnNode(long key);
 
+    // Deleting a node row deletes the node with all its data: the hook, which the exchange module
+    // installs, does it for the key and throws a database exception when nothing was deleted.
+    // Without a hook the row alone is deleted.
+    using CDeleteHook = void (*)(long node);
+    static void SetDeleteHook(CDeleteHook hook);
+    void Delete() override;
+
     // The designations that the user's node-role rights admit; empty without a user or without
     // any such right (all nodes).
     QString GetBaseFilter() const override;

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListModel.h"
+#include "framework/ui/ZyrListViewSingleEx.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 
@@ -45,14 +46,7 @@ bool CZyrPropertyPageListEx::HasData()
 
 bool CZyrPropertyPageListEx::InsertColumn(int nCaptionId, int nFormat, int nWidth)
 {
-    const QString caption = ZyrUiString(nCaptionId).left(256);
-    if (caption.isEmpty())
-        return false;
-    CZyrListModel* model = m_pList->GetListModel();
-    model->AppendColumn(caption, nFormat);
-    const int column = model->columnCount() - 1;
-    m_pList->setColumnWidth(column, nWidth > 0 ? nWidth : m_pList->fontMetrics().horizontalAdvance(caption) + 15);
-    return true;
+    return CZyrListViewSingleEx::AppendColumn(*m_pList, nCaptionId, nFormat, nWidth);
 }
 
 int CZyrPropertyPageListEx::GetRowCount() const

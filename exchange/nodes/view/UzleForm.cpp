@@ -1,0 +1,138 @@
+#include "exchange/nodes/view/UzleForm.h"
+
+#include "app/entity/BaseForm.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEntityCaptionIds.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "exchange/nodes/view/UzleList.h"
+#include "exchange/view/ExchangeTemplateIds.h"
+#include "framework/data/RsUzle.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "measures/analysis/TrHarmcalc.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QWidget* DesignationField(const CZyrControlDecl&)
+{
+    return QelNewMember(QelCodeListSpecs::KodUrceniTpkv);
+}
+
+} // namespace
+
+CUzleForm::CUzleForm() : CZyrClientRecordView(kTemplateId, kNazUzlu)
+{
+    SetLayout({
+        {.id = kGidUzlu, .field = ZyrReadOnlyField, .column = "gUzlu", .label = "Ident. uzlu:"},
+        {.id = kNazUzlu, .field = ZyrEditField, .column = "NazUzlu", .label = "Název uzlu:"},
+        {.id = kEmailUzlu, .field = ZyrEditField, .column = "EmailUzlu", .label = "E-mail uzlu:"},
+        {.id = kDatImpSoub, .field = ZyrDateField, .column = "DatImpSoub", .label = "Datum posledního importu:"},
+        {.id = kKodUrceniTpkv, .field = DesignationField, .column = "KodUrceniTpkv", .label = "Určení uzlu:"},
+        {.id = kPorUzlu, .field = ZyrLongField, .column = "PorUzlu", .label = "Pořadí:"},
+        {.id = kNazImpSoub, .field = ZyrEditField, .column = "NazImpSoub", .label = "Poslední soubor importu:"},
+        {.id = kJeSkryt, .field = ZyrCheckField, .column = "JeSkryt", .label = "Skrýt uzel?"},
+        {.id = kRecomputePlans, .field = QelPushButtonField, .label = "Přepočítat všechny plány v uzlu"},
+        {.id = kRecalcImpacts, .field = QelPushButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
+        {.id = kShowFingerprint, .field = QelPushButtonField, .label = "Zobrazit kontrolní otisk veřejného klíče"},
+        {.id = kRecountPersons, .field = QelPushButtonField, .label = "Přepočítat počty osob v budovách a ohroženích"},
+        {.id = kEvaluateRisks, .field = QelPushButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
+    });
+}
+
+void CUzleForm::OnInitialUpdate()
+{
+    for (const int id : {kGidUzlu, kNazUzlu, kEmailUzlu, kNazImpSoub})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    CZyrClientRecordView::OnInitialUpdate();
+}
+
+void CUzleForm::UpdateControlStates()
+{
+    CZyrClientRecordView::UpdateControlStates();
+    ZyrShowControl(GetControl(kKodUrceniTpkv), IsTpkvEdition());
+}
+
+bool CUzleForm::IsEditable()
+{
+    return CZyrClientRecordView::IsEditable() && NodeUsersDefined();
+}
+
+bool CUzleForm::SaveRecord()
+{
+    if (!CZyrClientRecordView::SaveRecord())
+        return false;
+    ReloadMainWindow();
+    return true;
+}
+
+bool CUzleForm::DeleteRecord()
+{
+    const long node = NodeKey();
+    if (!CZyrClientRecordView::DeleteRecord())
+        return false;
+    if (GetRecordset())
+        ReloadAfterNodeDeleted(GetRecordset()->GetDatabase(), node);
+    return true;
+}
+
+void CUzleForm::DoDataExchange(CDataExchange* pDX)
+{
+    CZyrClientRecordView::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    if (const auto* node = dynamic_cast<const CRsUzle*>(GetRecordset()))
+        DDV_Required(pDX, node->m_strNazUzlu, kCapNazUzlu);
+}
+
+long CUzleForm::NodeKey() const
+{
+    const auto* node = dynamic_cast<const CRsUzle*>(GetRecordset());
+    return node ? node->m_nUzlu : 0;
+}
+
+void CUzleForm::RunForNode(int nCommand)
+{
+    CZyrParamCreate request;
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_pCallerView = this;
+    request.m_strFilter = QStringLiteral("Uzle.nUzlu = ") + QString::number(NodeKey());
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(nCommand, &request);
+}
+
+bool CUzleForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kRecomputePlans:
+        if (NodeKey() > 0)
+            CTrHarmcalc(CTrHarmcalc::kOneNode, NodeKey(), this).Execute();
+        return true;
+    case kRecalcImpacts:
+    case kRecountPersons:
+    case kEvaluateRisks:
+        if (NodeKey() > 0)
+            RunForNode(nId);
+        return true;
+    case kShowFingerprint:
+        ZyrMessageBox(
+            ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Zobrazit kontrolní otisk veřejného klíče")));
+        return true;
+    default:
+        return CZyrClientRecordView::OnCommand(nId, argument);
+    }
+}

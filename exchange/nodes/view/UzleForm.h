@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/ui/ZyrClientRecordView.h"
+
+// The form of a node (1472, above the node list in 1473): its name, e-mail address, order,
+// hidden flag and the stamps of its last import, with the node-wide commands that recalculate
+// plans and impacts, recount persons and evaluate risks for the node shown. Without users a node
+// is not edited.
+class CUzleForm : public CZyrClientRecordView
+{
+public:
+    static constexpr int kTemplateId = 8399;
+    static constexpr int kGidUzlu = 6868;
+    static constexpr int kNazUzlu = 6870;
+    static constexpr int kEmailUzlu = 6867;
+    static constexpr int kDatImpSoub = 6112;
+    static constexpr int kJeSkryt = 6764;
+    static constexpr int kKodUrceniTpkv = 8827;
+    static constexpr int kPorUzlu = 7778;
+    static constexpr int kNazImpSoub = 7217;
+    static constexpr int kRecomputePlans = 6397;
+    static constexpr int kRecalcImpacts = 6398;
+    static constexpr int kShowFingerprint = 6399;
+    static constexpr int kRecountPersons = 6400;
+    static constexpr int kEvaluateRisks = 8744;
+
+    CUzleForm();
+
+    void OnInitialUpdate() override;
+    // The designation only in the TPKV edition.
+    void UpdateControlStates() override;
+    bool IsEditable() override;
+    // The main window reloads after a saved or deleted node.
+    bool SaveRecord() override;
+    bool DeleteRecord() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+private:
+    long NodeKey() const;
+    // The command for the node shown, through the shell's runner.
+    void RunForNode(int nCommand);
+};

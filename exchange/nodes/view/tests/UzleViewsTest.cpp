@@ -1,0 +1,174 @@
+#include "app/core/KodEnums.h"
+#include "app/core/QelRsUzle.h"
+#include "app/entity/testkit/CommandRecorder.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "exchange/nodes/view/UzleForm.h"
+#include "exchange/nodes/view/UzleList.h"
+#include "exchange/view/ExchangeModule.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDocument.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The product's edition with or without the TPKV features and users.
+class CNodeEdition : public CTestProductVersion
+{
+public:
+    CNodeEdition(bool tpkv, bool users) : m_bTpkv(tpkv), m_bUsers(users) {}
+    bool IsTpkvEdition() const override { return m_bTpkv; }
+    int UsersDefined() const override { return m_bUsers ? 1 : 0; }
+
+private:
+    bool m_bTpkv;
+    bool m_bUsers;
+};
+
+// The own node "Vlastní uzel" and the foreign node "Cizí uzel" of the entity fixture.
+class UzleViewsTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QelRegisterExchangeModule();
+        m_shell.m_pMainWindow = &m_main;
+    }
+    void SetEdition(bool tpkv, bool users) { m_shell.m_pEdition = std::make_unique<CNodeEdition>(tpkv, users); }
+    CUzleList* OpenNodeList()
+    {
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame));
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), 1474));
+        auto* list = new CUzleList;
+        frame->resize(900, 300);
+        frame->show();
+        EXPECT_TRUE(document->OpenListView(list, frame.get(), std::make_unique<CQelRsUzle>()));
+        QApplication::processEvents();
+        list->LoadAllRows();
+        return list;
+    }
+    CUzleForm* OpenNodeForm(long node)
+    {
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = u"Uzle.nUzlu = "_s + QString::number(node);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, 1472));
+        auto* form = new CUzleForm;
+        frame->resize(600, 420);
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CQelRsUzle>()));
+        QApplication::processEvents();
+        return form;
+    }
+    // The row of the node's key in the list; -1 when it has none.
+    static int RowOf(CUzleList* list, long node)
+    {
+        const int key = list->FindColumn(u"Uzle.nUzlu"_s);
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            if (list->GetCellText(row, key) == QString::number(node))
+                return row;
+        }
+        return -1;
+    }
+
+    CCommandRecorder m_main;
+};
+
+TEST_P(UzleViewsTest, TheDesignationShowsOnlyInTheTpkvEdition)
+{
+    for (const bool tpkv : {false, true}) {
+        SCOPED_TRACE(tpkv);
+        SetEdition(tpkv, true);
+        CUzleList* list = OpenNodeList();
+        const QStringList captions = list->GetColumnCaptions();
+        ASSERT_GE(captions.size(), 4);
+        EXPECT_EQ(captions.mid(0, 3), tpkv ? (QStringList{u"Číslo uzlu"_s, u"Je skryt?"_s, u"Určení uzlu"_s})
+                                           : (QStringList{u"Číslo uzlu"_s, u"Je skryt?"_s, u"Pořadí"_s}));
+        EXPECT_EQ(captions.contains(u"Ident. uzlu"_s), true);
+        // Every node, not only the context node's.
+        EXPECT_GE(RowOf(list, m_nOwnNode), 0);
+        ASSERT_GE(RowOf(list, m_nOtherNode), 0);
+        if (tpkv) {
+            EXPECT_EQ(list->GetCellText(RowOf(list, m_nOtherNode), list->FindColumn(u"varNazUrceniTpkv"_s)),
+                      CKodUrceniTpkv().CodeListTextAt(2));
+        }
+        CUzleForm* form = OpenNodeForm(m_nOtherNode);
+        EXPECT_EQ(ZyrFindControl(form, CUzleForm::kKodUrceniTpkv)->isVisible(), tpkv);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+            form->grab().save(folder + u"/1472-"_s + (tpkv ? u"tpkv"_s : u"plain"_s) + u".png"_s);
+            list->grab().save(folder + u"/1474-"_s + (tpkv ? u"tpkv"_s : u"plain"_s) + u".png"_s);
+        }
+    }
+}
+
+TEST_P(UzleViewsTest, OnlyAForeignNodeCanBeDeletedAndOnlyWithUsers)
+{
+    struct Case
+    {
+        const char* name;
+        bool users;
+        bool own;
+        bool canDelete;
+    };
+    for (const Case& c : {Case{"foreign", true, false, true}, Case{"own", true, true, false},
+                          Case{"foreign without users", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        SetEdition(false, c.users);
+        CUzleList* list = OpenNodeList();
+        const int row = RowOf(list, c.own ? m_nOwnNode : m_nOtherNode);
+        ASSERT_GE(row, 0);
+        list->SetCurrentRow(row);
+        EXPECT_EQ(list->CanDelete(), c.canDelete);
+    }
+}
+
+TEST_P(UzleViewsTest, AForeignNodeIsDeletedAfterBothConfirmationsAndANoDeletesNothing)
+{
+    SetEdition(false, true);
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        m_main.m_commands.clear();
+        m_boxes.m_texts.clear();
+        CUzleList* list = OpenNodeList();
+        const int row = RowOf(list, m_nOtherNode);
+        ASSERT_GE(row, 0);
+        list->SetCurrentRow(row);
+        Product().m_messages.m_answers = {true, second};
+        EXPECT_EQ(list->DeleteRecord(), second);
+        EXPECT_EQ(Keys(u"SELECT nUzlu FROM Uzle WHERE nUzlu = %1"_s.arg(m_nOtherNode)),
+                  second ? QList<long>() : QList<long>{m_nOtherNode});
+        EXPECT_EQ(Product().m_messages.m_questions.size(), 2);
+        EXPECT_TRUE(Product().m_messages.m_questions.value(1).startsWith(u"Přejete si opravdu smazat uzel"_s));
+        EXPECT_EQ(m_main.m_commands, second ? QStringList{u"20406:0"_s} : QStringList());
+        // A declined deletion shows nothing.
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty())
+            << m_boxes.m_texts.join(u"|"_s).toStdString() << Product().m_messages.Texts().join(u"|"_s).toStdString();
+        Product().m_messages = CRecordingMessages();
+    }
+}
+
+TEST_P(UzleViewsTest, ANodeWithoutANameIsNotSaved)
+{
+    SetEdition(false, true);
+    CUzleForm* form = OpenNodeForm(m_nOtherNode);
+    ASSERT_TRUE(form->BeginEdit());
+    auto* name = qobject_cast<QLineEdit*>(ZyrFindControl(form, CUzleForm::kNazUzlu));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString());
+    EXPECT_FALSE(form->SaveRecord());
+    EXPECT_TRUE(m_boxes.m_texts.contains(u"Pole \"Název uzlu\" není vyplněné !"_s))
+        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazUzlu FROM Uzle WHERE nUzlu = %1"_s.arg(m_nOtherNode)), QStringList{u"Cizí uzel"_s});
+    EXPECT_TRUE(m_main.m_commands.isEmpty());
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(UzleViewsTest);
+
+} // namespace
