@@ -11,6 +11,8 @@
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
+#include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasSablList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/VzdAktForm.h"
@@ -72,4 +74,5 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CZyrEventList>("CZyrEventList");
     ZyrRegisterViewClassOf<CZpravySpoList>("CZpravySpoList");
     ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
+    ZyrRegisterViewClassOf<CHlasSablList>("CHlasSablList");
 }

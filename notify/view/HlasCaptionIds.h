@@ -1,0 +1,9 @@
+#pragma once
+
+// The texts of report templates; the identifier, name, number and dates are the measures' captions.
+inline constexpr int kCapKomTermin = 5364;
+inline constexpr int kCapKomVypln = 5365;
+inline constexpr int kCapKomPredl = 5366;
+inline constexpr int kCapKdoPredkl = 5367;
+inline constexpr int kCapKdoPrebir = 5368;
+inline constexpr int kCapKdoNavedomi = 5369;

@@ -1,0 +1,60 @@
+#include "notify/view/HlasSablList.h"
+
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "measures/RsHlas.h"
+#include "notify/view/NotifyTemplateIds.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two templates of the own node, one of another node and a report of the own node.
+class HlasSablListTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (QString sql : {
+                 u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal) VALUES (10, 'G-UD-10', #, 'E1')"_s,
+                 u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, KomVypln, KdoPredkl) "
+                 "VALUES (1, 'G-H-1', #, NULL, NULL, 'S02', 'Vichřice', 'Vyplní starosta', 'Starosta'), "
+                 "(2, 'G-H-2', #, NULL, NULL, 'S01', 'Povodeň - S01', 'Stav hladin', 'Hasiči'), "
+                 "(3, 'G-H-3', @, NULL, NULL, 'S01', 'Cizí šablona', NULL, NULL), "
+                 "(4, 'G-H-4', #, 10, 1, 'H01', 'Hlášení', NULL, NULL)"_s,
+             })
+            Db().ExecuteSQL(
+                sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+    }
+};
+
+TEST_P(HlasSablListTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
+{
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    const QStringList expected = {u"Název hlášení"_s,      u"Ident. šabl."_s,          u"Komentář k vyplnění"_s,
+                                  u"Komentář k termínu"_s, u"Komentář k předložení"_s, u"Kdo předkládá"_s,
+                                  u"Kdo přebírá"_s,        u"Komu na vědomí"_s,        u"Datum aktualizace"_s,
+                                  u"Osoba aktualizace"_s};
+    EXPECT_EQ(captions.mid(captions.indexOf(u"Název hlášení"_s)), expected) << captions.join(u'|').toStdString();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        rows << QStringList{list->GetCellText(row, list->FindColumn(u"NazHlas"_s)),
+                            list->GetCellText(row, list->FindColumn(u"IdeHlas"_s)),
+                            list->GetCellText(row, list->FindColumn(u"KdoPredkl"_s))}
+                    .join(u'|');
+    EXPECT_EQ(rows, (QStringList{u"Povodeň - S01|S01|Hasiči"_s, u"Vichřice|S02|Starosta"_s}));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        list->window()->grab().save(folder + u"/1725.png"_s);
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(HlasSablListTest);
