@@ -1,7 +1,12 @@
 #include "notify/view/HlasSablList.h"
 
+#include "app/core/QelParam.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "notify/reports/TrCopyHlas.h"
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 
@@ -27,6 +32,7 @@ CHlasSablList::CHlasSablList()
     SetDetailTemplateId(kTplHlasSablForm);
     SetNewTemplateId(kTplHlasSablFormAdd);
     SetReportTemplateId(kRptHlasSablReport);
+    SetMemoryBar(true);
 }
 
 bool CHlasSablList::AcceptRecordset(CZyrRecordset* pSet)
@@ -44,4 +50,33 @@ void CHlasSablList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+}
+
+void CHlasSablList::StoreRecord()
+{
+    if (CQelParam* param = QelGetParam(); param && ZyrIsSetKey(GetCurrentKey()))
+        param->SetMemoryHlas(GetCurrentKey());
+}
+
+bool CHlasSablList::CanAddFromStored()
+{
+    const CQelParam* param = QelGetParam();
+    return CEntityList::CanAddFromStored() && param && param->GetMemoryHlas() > 0;
+}
+
+void CHlasSablList::AddFromStored()
+{
+    const CQelParam* param = QelGetParam();
+    if (!param || param->GetMemoryHlas() <= 0)
+        return;
+    CTrCopyHlas copy(param->GetMemoryHlas(), this);
+    if (!copy.Execute())
+        return;
+    // The copy is written on the command's connection: wait until this one sees it.
+    if (const long key = copy.GetNewReportKey(); key > 0) {
+        CRsHlas copied(GetRecordset() ? GetRecordset()->GetDatabase() : nullptr);
+        copied.InitializeWithoutLookups();
+        copied.OpenWaitForRows(key);
+    }
+    ZyrSendCommand(this, kCmdReload);
 }

@@ -1,6 +1,9 @@
 #include "notify/view/HlasSablList.h"
 
+#include "app/core/QelParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsHlas.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -53,6 +56,28 @@ TEST_P(HlasSablListTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
     EXPECT_EQ(rows, (QStringList{u"Povodeň - S01|S01|Hasiči"_s, u"Vichřice|S02|Starosta"_s}));
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         list->window()->grab().save(folder + u"/1725.png"_s);
+}
+
+// Pasting needs something held; the held key stays after a paste, so a second paste makes a third copy.
+TEST_P(HlasSablListTest, ATemplateKeptInMemoryIsPastedAsANewTemplateAgainAndAgain)
+{
+    Param().SetMemoryHlas(0);
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->CanAddFromStored()) << "nothing held";
+    list->SetCurrentRow(list->FindRowByKey(2));
+    ZyrSendCommand(list, kCmdStoreRecord);
+    EXPECT_EQ(Param().GetMemoryHlas(), 2);
+    EXPECT_TRUE(list->CanAddFromStored());
+    ZyrSendCommand(list, kCmdAddFromStored);
+    ZyrSendCommand(list, kCmdAddFromStored);
+    EXPECT_EQ(Param().GetMemoryHlas(), 2);
+    EXPECT_EQ(
+        QueryRows(Db(), u"SELECT IdeHlas, NazHlas FROM Hlas WHERE nUzlu = %1 AND nUdal IS NULL ORDER BY IdeHlas"_s.arg(
+                            m_nOwnNode)),
+        (QStringList{u"S01|Povodeň - S01"_s, u"S02|Vichřice"_s, u"S03|Povodeň - S03"_s, u"S04|Povodeň - S04"_s}));
+    EXPECT_EQ(list->GetRowCount(), 4) << "the list reloads after each paste";
 }
 
 } // namespace
