@@ -7,3 +7,5 @@ inline constexpr int kCapKomPredl = 5366;
 inline constexpr int kCapKdoPredkl = 5367;
 inline constexpr int kCapKdoPrebir = 5368;
 inline constexpr int kCapKdoNavedomi = 5369;
+inline constexpr int kCapMistoHlas = 5372;
+inline constexpr int kCapPoznHlas = 5373;

@@ -13,6 +13,7 @@
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasSablList.h"
+#include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/VzdAktForm.h"
@@ -75,4 +76,5 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CZpravySpoList>("CZpravySpoList");
     ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
     ZyrRegisterViewClassOf<CHlasSablList>("CHlasSablList");
+    ZyrRegisterViewClassOf<CHlasSitList>("CHlasSitList");
 }

@@ -5,7 +5,9 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
+#include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyTemplateIds.h"
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,49 @@ TEST_P(HlasSablListTest, ATemplateKeptInMemoryIsPastedAsANewTemplateAgainAndAgai
                             m_nOwnNode)),
         (QStringList{u"S01|Povodeň - S01"_s, u"S02|Vichřice"_s, u"S03|Povodeň - S03"_s, u"S04|Povodeň - S04"_s}));
     EXPECT_EQ(list->GetRowCount(), 4) << "the list reloads after each paste";
+}
+
+// The solver's organisation and the reporting person's are two joins of one table: each column shows its own.
+TEST_P(HlasSablListTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewestFirst)
+{
+    const QString measure = QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid));
+    for (
+        QString sql : {
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (20, 'G-O-20', #, 'Kraj'), (21, 'G-O-21', #, 'Obec')"_s,
+            u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes, nOrg) VALUES (30, 'G-R-30', #, 'Štáb', 20)"_s,
+            u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, nRes, IdeAnPrj, NazAnPrj) VALUES (40, 'G-AP-40', "
+            "#, M, 30, 'R1', 'Řešení povodně')"_s,
+            u"UPDATE Udal SET nAnPrj = 40, NazEvidUdal = 'Povodeň' WHERE nUdal = 10"_s,
+            u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, nOrg) VALUES (70, 'G-OS-70', #, "
+            "'OS1', 'Jan', 'Novák', 21)"_s,
+            u"UPDATE Hlas SET nOsobyHlas = 70, DatHlas = {ts '2026-03-01 08:00:00'} WHERE nHlas = 4"_s,
+            u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, DatHlas) VALUES (5, 'G-H-5', #, "
+            "10, 2, 'H01', 'Hlášení', {ts '2026-03-02 08:00:00'})"_s,
+        })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u"M,"_s, measure + u","_s));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSit>(m_frames, new CHlasSitList, kTplHlasSitList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    const qsizetype first = captions.indexOf(u"Název organizace řešitele"_s);
+    ASSERT_GE(first, 0) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.size() - first, 25) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.mid(first, 3),
+              (QStringList{u"Název organizace řešitele"_s, u"Název řešitele"_s, u"Evid.č.kriz.sit."_s}));
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        QStringList texts;
+        for (const char* column : {"OrgRes.NazOrg", "Res.NazRes", "IdeEvidUdal", "NazAnPrj", "PorHlas",
+                                   "varOsobyFullPrijmeni", "Org.NazOrg"})
+            texts << list->GetCellText(row, list->FindColumn(QString::fromLatin1(column)));
+        rows << texts.join(u'|');
+    }
+    EXPECT_EQ(rows,
+              (QStringList{u"Kraj|Štáb|E1|Řešení povodně|2||"_s, u"Kraj|Štáb|E1|Řešení povodně|1|Novák Jan|Obec"_s}));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        list->window()->grab().save(folder + u"/1729.png"_s);
 }
 
 } // namespace
