@@ -9,3 +9,8 @@ inline constexpr int kCapKdoPrebir = 5368;
 inline constexpr int kCapKdoNavedomi = 5369;
 inline constexpr int kCapMistoHlas = 5372;
 inline constexpr int kCapPoznHlas = 5373;
+
+// The situation parameters and their allowed values.
+inline constexpr int kCapNazSitPar = 5380;
+inline constexpr int kCapNazKodSitPar = 5381;
+inline constexpr int kCapKomSitPar = 5382;

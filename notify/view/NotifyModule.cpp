@@ -16,6 +16,7 @@
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParList.h"
 #include "notify/view/VzdAktForm.h"
 #include "notify/view/VzdAktList.h"
 #include "notify/view/VzdKodForm.h"
@@ -77,4 +78,5 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
     ZyrRegisterViewClassOf<CHlasSablList>("CHlasSablList");
     ZyrRegisterViewClassOf<CHlasSitList>("CHlasSitList");
+    ZyrRegisterViewClassOf<CSitParList>("CSitParList");
 }

@@ -1,5 +1,3 @@
-#include "notify/view/HlasSablList.h"
-
 #include "app/core/QelParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -7,15 +5,18 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
+#include "notify/reports/RsSitPar.h"
+#include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParList.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Two templates of the own node, one of another node and a report of the own node.
-class HlasSablListTest : public EntityBaseTest
+// Two templates of the own node, one of another node and a report of the own node's event 10.
+class ReportListsTest : public EntityBaseTest
 {
 protected:
     void SetUp() override
@@ -36,7 +37,7 @@ protected:
     }
 };
 
-TEST_P(HlasSablListTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
+TEST_P(ReportListsTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
 {
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
@@ -61,7 +62,7 @@ TEST_P(HlasSablListTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
 }
 
 // Pasting needs something held; the held key stays after a paste, so a second paste makes a third copy.
-TEST_P(HlasSablListTest, ATemplateKeptInMemoryIsPastedAsANewTemplateAgainAndAgain)
+TEST_P(ReportListsTest, ATemplateKeptInMemoryIsPastedAsANewTemplateAgainAndAgain)
 {
     Param().SetMemoryHlas(0);
     Param().SetCurNode(m_nOwnNode);
@@ -83,7 +84,7 @@ TEST_P(HlasSablListTest, ATemplateKeptInMemoryIsPastedAsANewTemplateAgainAndAgai
 }
 
 // The solver's organisation and the reporting person's are two joins of one table: each column shows its own.
-TEST_P(HlasSablListTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewestFirst)
+TEST_P(ReportListsTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewestFirst)
 {
     const QString measure = QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid));
     for (
@@ -125,6 +126,30 @@ TEST_P(HlasSablListTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNew
         list->window()->grab().save(folder + u"/1729.png"_s);
 }
 
+TEST_P(ReportListsTest, TheParametersShowByNameWithTheTextOfTheirFormat)
+{
+    Db().ExecuteSQL(u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar, KomSitPar) VALUES "
+                    "(7, 'G-SP-7', %1, 'Srážky', 0, 'mm za hodinu'), (8, 'G-SP-8', %1, 'Hladina', 1, NULL), "
+                    "(9, 'G-SP-9', %1, 'Začátek', 2, NULL)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsSitPar>(m_frames, new CSitParList, kTplSitParList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    const QStringList expected = {u"Název situačního parametru"_s, u"Formát sit. par."_s,
+                                  u"Komentář k situačnímu parametru"_s, u"Datum aktualizace"_s, u"Osoba aktualizace"_s};
+    EXPECT_EQ(captions.mid(captions.indexOf(expected[0])), expected) << captions.join(u'|').toStdString();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        rows << list->GetCellText(row, list->FindColumn(u"NazSitPar"_s)) + u'|' +
+                    list->GetCellText(row, list->FindColumn(u"varNazKodSitPar"_s)) + u'|' +
+                    list->GetCellText(row, list->FindColumn(u"KomSitPar"_s));
+    EXPECT_EQ(rows, (QStringList{u"Hladina|Číslo|"_s, u"Srážky|Text|mm za hodinu"_s, u"Začátek|Datum|"_s}));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        list->window()->grab().save(folder + u"/1733.png"_s);
+}
+
 } // namespace
 
-ZYR_INSTANTIATE_DATABASE_TESTS(HlasSablListTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(ReportListsTest);
