@@ -14,3 +14,7 @@ inline constexpr int kCapPoznHlas = 5373;
 inline constexpr int kCapNazSitPar = 5380;
 inline constexpr int kCapNazKodSitPar = 5381;
 inline constexpr int kCapKomSitPar = 5382;
+inline constexpr int kCapPorSitParHodnText = 5385;
+inline constexpr int kCapPorSitParHodnNum = 5386;
+inline constexpr int kCapHodnParTextPovinny = 5387;
+inline constexpr int kCapHodnParNumPovinne = 5388;

@@ -1,10 +1,13 @@
 #include "notify/view/HlasSablList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/entity/QelParamCreate.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/HlasCaptionIds.h"
@@ -79,4 +82,28 @@ void CHlasSablList::AddFromStored()
         copied.OpenWaitForRows(key);
     }
     ZyrSendCommand(this, kCmdReload);
+}
+
+bool CHlasSablList::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kCmdSendTemplates)
+        return CEntityList::OnCommand(nId, argument);
+    if (GetSelectedCount() == 0) {
+        ZyrMessageBox(QStringLiteral("Není vybrán žádný záznam !"), MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    // The chosen templates travel through the transfer command in its mode for a preset record list.
+    CQelCommandParam request;
+    request.m_pCallerView = this;
+    request.m_nExportMode = kExportModeTemplates;
+    OpenDocument(kCmdTransfer, &request);
+    return true;
+}
+
+bool CHlasSablList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID != kCmdSendTemplates)
+        return CEntityList::OnUpdateCommand(cmdUI);
+    cmdUI.Enable(CanDelete());
+    return true;
 }

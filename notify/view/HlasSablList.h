@@ -8,10 +8,15 @@
 class CHlasSablList : public CEntityList<CRsHlasSabl>
 {
 public:
+    // The transfer of chosen templates with their parts and parameters.
+    static constexpr int kExportModeTemplates = 1004;
+
     CHlasSablList();
 
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
     void StoreRecord() override;
     bool CanAddFromStored() override;
     void AddFromStored() override;

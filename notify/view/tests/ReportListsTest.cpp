@@ -6,9 +6,11 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsSitPar.h"
+#include "notify/reports/RsSitParHodn.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParHodnList.h"
 #include "notify/view/SitParList.h"
 
 using namespace Qt::StringLiterals;
@@ -57,8 +59,6 @@ TEST_P(ReportListsTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
                             list->GetCellText(row, list->FindColumn(u"KdoPredkl"_s))}
                     .join(u'|');
     EXPECT_EQ(rows, (QStringList{u"Povodeň - S01|S01|Hasiči"_s, u"Vichřice|S02|Starosta"_s}));
-    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-        list->window()->grab().save(folder + u"/1725.png"_s);
 }
 
 // Pasting needs something held; the held key stays after a paste, so a second paste makes a third copy.
@@ -122,8 +122,6 @@ TEST_P(ReportListsTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewe
     }
     EXPECT_EQ(rows,
               (QStringList{u"Kraj|Štáb|E1|Řešení povodně|2||"_s, u"Kraj|Štáb|E1|Řešení povodně|1|Novák Jan|Obec"_s}));
-    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-        list->window()->grab().save(folder + u"/1729.png"_s);
 }
 
 TEST_P(ReportListsTest, TheParametersShowByNameWithTheTextOfTheirFormat)
@@ -146,8 +144,43 @@ TEST_P(ReportListsTest, TheParametersShowByNameWithTheTextOfTheirFormat)
                     list->GetCellText(row, list->FindColumn(u"varNazKodSitPar"_s)) + u'|' +
                     list->GetCellText(row, list->FindColumn(u"KomSitPar"_s));
     EXPECT_EQ(rows, (QStringList{u"Hladina|Číslo|"_s, u"Srážky|Text|mm za hodinu"_s, u"Začátek|Datum|"_s}));
-    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-        list->window()->grab().save(folder + u"/1733.png"_s);
+}
+
+// The allowed values of parameter 7 by their order and then by value, each kind in its own list.
+TEST_P(ReportListsTest, TheAllowedValuesShowByOrderThenValueWithoutTheNodesColumns)
+{
+    Db().ExecuteSQL(u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES "
+                    "(7, 'G-SP-7', %1, 'Stav', 0), (8, 'G-SP-8', %1, 'Jiný', 0)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, PorSitParHodn, HodnParText, "
+                    "HodnParNum) VALUES (1, 'G-V-1', %1, 7, 2, 'vysoký', NULL), (2, 'G-V-2', %1, 7, 1, 'nízký', NULL), "
+                    "(3, 'G-V-3', %1, 7, 2, 'bdělost', NULL), (4, 'G-V-4', %1, 7, 1, NULL, 20), "
+                    "(5, 'G-V-5', %1, 7, 1, NULL, 3), (6, 'G-V-6', %1, 8, 1, 'cizí', NULL)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    const auto shown = [](CZyrListView* list, const char* value, const char* order) {
+        QStringList captions;
+        for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+            captions << list->GetColumnCaptionAt(column);
+        QStringList rows;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            rows << list->GetCellText(row, list->FindColumn(QString::fromLatin1(value))) + u'|' +
+                        list->GetCellText(row, list->FindColumn(QString::fromLatin1(order)));
+        return captions.join(u';') + u'=' + rows.join(u';');
+    };
+    auto* texts = OpenInFrame<CRsSitParHodnText>(m_frames, new CSitParHodnTextList, kTplSitParForm, u"nSitPar = 7"_s);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(shown(texts, "HodnParText", "PorSitParHodn"),
+              u"Povinný text;Poř. textu;Datum aktualizace;Osoba aktualizace=nízký|1;bdělost|2;vysoký|2"_s);
+    auto* numbers = OpenInFrame<CRsSitParHodnNum>(m_frames, new CSitParHodnNumList, kTplSitParForm, u"nSitPar = 7"_s);
+    ASSERT_NE(numbers, nullptr);
+    const QString numberRows = shown(numbers, "HodnParNum", "PorSitParHodn");
+    EXPECT_TRUE(numberRows.startsWith(u"Povinné číslo;Poř. čísla;Datum aktualizace;Osoba aktualizace="_s))
+        << numberRows.toStdString();
+    EXPECT_EQ(numbers->GetRowCount(), 2);
+    // By value as numbers: 3 before 20.
+    EXPECT_TRUE(numbers->GetCellText(0, numbers->FindColumn(u"HodnParNum"_s)).startsWith(u'3'))
+        << numberRows.toStdString();
+    EXPECT_TRUE(numbers->GetCellText(1, numbers->FindColumn(u"HodnParNum"_s)).startsWith(u"20"_s))
+        << numberRows.toStdString();
 }
 
 } // namespace
