@@ -5,6 +5,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
+#include "app/entity/QelParamCreate.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
 #include "exchange/nodes/TrDelUzel.h"
@@ -24,6 +25,7 @@
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "notify/reports/TrCopyHlas.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/TrWizZpr.h"
 #include "plan/generation/view/TrWizWrdKp.h"
@@ -188,6 +190,22 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
          [](const CQelRoutedCommand&, CZyrParamCreate* request) {
              CTrWizZpr command(RequestCaller(request));
              return command.Execute();
+         }},
+        // A copy of the row the caller gives, a report of the event it names or else a template; the
+        // menu's choice of the source on its wizard page is not in the program yet.
+        {QStringLiteral("CTrCopyHlas"),
+         [](const CQelRoutedCommand& command, CZyrParamCreate* request) {
+             auto* copy = dynamic_cast<CQelCommandParam*>(request);
+             if (!copy || copy->m_nSourceKey <= 0) {
+                 ZyrMessageBox(QelShellFormat(kStrFeatureNotBuilt, QString::fromUtf16(command.caption)),
+                               MB_OK | MB_ICONINFORMATION);
+                 return false;
+             }
+             CTrCopyHlas run(copy->m_nSourceKey, RequestCaller(request));
+             run.SetEventKey(copy->m_nOwnerKey);
+             const bool ok = run.Execute();
+             copy->m_nNewKey = run.GetNewReportKey();
+             return ok;
          }},
         // A new plan document, which opens in its window once made.
         {QStringLiteral("CTrWizInsKp"),

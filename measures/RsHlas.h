@@ -20,6 +20,8 @@ public:
     bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
     void ClearLookupText() override;
+    // The identifier the save gives a template of the row's node that has none.
+    QString NextIdentifier();
 
     long m_nHlas = 0;
     QString m_gHlas;
@@ -60,7 +62,6 @@ protected:
 
 private:
     bool IsTemplate() const;
-    QString NextIdentifier();
 };
 
 // The report templates alone: the rows without an event.

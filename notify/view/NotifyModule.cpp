@@ -11,8 +11,12 @@
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
+#include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasSablList.h"
+#include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParList.h"
 #include "notify/view/VzdAktForm.h"
 #include "notify/view/VzdAktList.h"
 #include "notify/view/VzdKodForm.h"
@@ -72,4 +76,7 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CZyrEventList>("CZyrEventList");
     ZyrRegisterViewClassOf<CZpravySpoList>("CZpravySpoList");
     ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
+    ZyrRegisterViewClassOf<CHlasSablList>("CHlasSablList");
+    ZyrRegisterViewClassOf<CHlasSitList>("CHlasSitList");
+    ZyrRegisterViewClassOf<CSitParList>("CSitParList");
 }

@@ -1,0 +1,279 @@
+#include "notify/reports/TrCopyHlas.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/PseudoNull.h"
+#include "measures/RsHlas.h"
+#include "notify/reports/RsHlasCast.h"
+#include "notify/reports/RsHlasPar.h"
+#include "notify/reports/RsSitPar.h"
+#include "notify/reports/RsSitParHodn.h"
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" - ");
+
+QString KeyTerm(const char* column, long key)
+{
+    return SqlKeyTerm(QLatin1String(column), QLatin1StringView(" = "), key);
+}
+
+QString CannotOpen(const QString& table)
+{
+    return QStringLiteral("Tabulka ") + table + QStringLiteral(" nelze otevřít.");
+}
+
+// Writes the row started with AddNew; a refused save throws.
+void Save(CZyrRecordset& rows)
+{
+    if (!rows.Update() || !rows.IsRowWritten())
+        ZyrThrowDbError(QStringLiteral("Kopie záznamu tabulky ") + rows.GetDefaultSQL() +
+                        QStringLiteral(" nebyla uložena."));
+}
+
+// Opens the rows of the filter, or throws the open's error.
+template <typename T> void OpenRows(T& rows, const QString& filter, const QString& table)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetFilter(filter);
+    if (!rows.Open())
+        ZyrThrowDbError(CannotOpen(table));
+}
+
+// An empty recordset for new rows, or throws the open's error.
+template <typename T> void OpenTarget(T& rows, const QString& table)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetEmptyFilter();
+    if (!rows.Open())
+        ZyrThrowDbError(CannotOpen(table));
+}
+
+} // namespace
+
+CTrCopyHlas::CTrCopyHlas(long sourceKey, QObject* callingWindow)
+    : CZyrTransaction(callingWindow), m_nSourceKey(sourceKey)
+{
+    SetRight(kRightCode, -1);
+}
+
+QString CTrCopyHlas::RenamedTemplate(const QString& name, const QString& oldIdentifier, const QString& newIdentifier,
+                                     int width)
+{
+    const qsizetype at = oldIdentifier.isEmpty() ? -1 : name.indexOf(kSeparator + oldIdentifier);
+    QString kept = at < 0 ? name : name.left(at);
+    const QString suffix = kSeparator + newIdentifier;
+    if (width > 0 && kept.size() + suffix.size() > width)
+        kept.truncate(std::max<qsizetype>(0, width - suffix.size()));
+    return kept + suffix;
+}
+
+bool CTrCopyHlas::DoPrepare()
+{
+    CZyrParamGlobal* parameters = ZyrAppParamGlobal();
+    m_nOwnNode = parameters ? parameters->GetOwnNode() : 0;
+
+    // The choice is read on the program's connection; the command's opens with the work.
+    CRsHlas source(nullptr);
+    source.InitializeWithoutLookups();
+    source.SetKeyFilter(m_nSourceKey);
+    if (!source.Open())
+        return false;
+    if (source.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt předchozí hlášení!"));
+    m_nSourceNode = source.m_nUzlu;
+    m_bAsTemplate = m_nEventKey == 0;
+    m_strNewIdentifier = source.m_strIdeHlas;
+    m_strNewName = source.m_strNazHlas;
+
+    if (m_bAsTemplate && !IsForeignSource()) {
+        // A template copied within its node takes the next identifier of the node and a name after it.
+        const int identifierWidth = source.GetFieldPrecisionByName(QStringLiteral("IdeHlas"));
+        const int nameWidth = source.GetFieldPrecisionByName(QStringLiteral("NazHlas"));
+        const QString oldIdentifier = source.m_strIdeHlas;
+        QString identifier;
+        try {
+            identifier = source.NextIdentifier();
+        } catch (const CDBException& e) {
+            ShowMessage(e.m_strError, EZyrMessage::Error);
+        }
+        // Cut by characters, so that no character is split.
+        if (identifierWidth > 0 && identifier.size() > identifierWidth)
+            identifier.truncate(identifierWidth);
+        m_strNewIdentifier = identifier;
+        m_strNewName = RenamedTemplate(source.m_strNazHlas, oldIdentifier, identifier, nameWidth);
+    }
+    source.Close();
+    return true;
+}
+
+bool CTrCopyHlas::DeleteReplacedTemplate()
+{
+    CRsHlasSabl replaced(GetDatabase());
+    replaced.InitForDelete();
+    replaced.SetFilter(
+        SqlAnd(KeyTerm("nUzlu", m_nOwnNode), QStringLiteral("IdeHlas = ") + SqlTextLiteral(m_strNewIdentifier)));
+    if (!replaced.Open())
+        return false;
+    if (!replaced.IsEOF())
+        replaced.DeleteRecord();
+    replaced.Close();
+    return true;
+}
+
+bool CTrCopyHlas::Exec()
+{
+    if (m_bAsTemplate && IsForeignSource() && !DeleteReplacedTemplate())
+        return false;
+
+    CRsHlas report(GetDatabase());
+    OpenRows(report, KeyTerm("nHlas", m_nSourceKey), QStringLiteral("Hlas"));
+    if (report.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt hlášení pro kopírování, které je uvedené v paměti!"));
+    report.SetCopyMode(false);
+    report.AddNew();
+    report.LoadCopiedValues(false);
+    report.ResetIdentity();
+    report.m_nUzlu = m_nOwnNode;
+    report.m_w_osoins.clear();
+    if (m_bAsTemplate) {
+        report.m_strIdeHlas = m_strNewIdentifier;
+        report.m_strNazHlas = m_strNewName;
+        for (long* key : {&report.m_nUdal, &report.m_nPorHlas, &report.m_nOsobyHlas})
+            *key = kPseudoNullLong;
+        report.m_strPoznHlas.clear();
+        report.m_strMistoHlas.clear();
+        report.m_DatSit = CZyrDateTime::NullDate();
+    } else {
+        report.m_nUdal = m_nEventKey;
+        report.m_nPorHlas = kPseudoNullLong;
+        // A person of another node is not known here.
+        if (IsForeignSource())
+            report.m_nOsobyHlas = kPseudoNullLong;
+    }
+    // The save stamps the report and numbers it within its event.
+    report.m_DatHlas = CZyrDateTime::NullDate();
+    Save(report);
+    m_nNewKey = report.GetKey();
+    report.Close();
+
+    CopyParts();
+    return true;
+}
+
+void CTrCopyHlas::CopyParts()
+{
+    CRsHlasCast parts(GetDatabase());
+    const QString table = QStringLiteral("HlasCast");
+    OpenRows(parts, KeyTerm("nHlas", m_nSourceKey), table);
+    if (parts.IsEOF())
+        return;
+    CRsHlasCast target(GetDatabase());
+    OpenTarget(target, table);
+    for (; !parts.IsEOF(); parts.MoveNextRow()) {
+        target.AddNew();
+        target.m_nUzlu = m_nOwnNode;
+        target.m_nHlas = m_nNewKey;
+        target.m_nPorHlasCast = parts.m_nPorHlasCast;
+        target.m_strNazHlasCast = parts.m_strNazHlasCast;
+        target.m_strKomHlasCast = parts.m_strKomHlasCast;
+        if (!m_bAsTemplate)
+            target.m_strPoznHlasCast = parts.m_strPoznHlasCast;
+        Save(target);
+        CopyParameters(parts.m_nHlasCast, target.GetKey());
+    }
+}
+
+void CTrCopyHlas::CopyParameters(long sourcePart, long newPart)
+{
+    CRsHlasPar parameters(GetDatabase());
+    const QString table = QStringLiteral("HlasPar");
+    OpenRows(parameters, KeyTerm("nHlasCast", sourcePart), table);
+    if (parameters.IsEOF())
+        return;
+    CRsHlasPar target(GetDatabase());
+    OpenTarget(target, table);
+    for (; !parameters.IsEOF(); parameters.MoveNextRow()) {
+        const long definition = MapSituationParameter(parameters.m_nSitPar);
+        target.AddNew();
+        target.m_nUzlu = m_nOwnNode;
+        target.m_nHlasCast = newPart;
+        target.m_nSitPar = definition;
+        target.m_nPorHlasPar = parameters.m_nPorHlasPar;
+        // A template asks for the values; it holds none.
+        if (!m_bAsTemplate) {
+            target.m_strPoznHlasPar = parameters.m_strPoznHlasPar;
+            target.m_strHodnParNum = parameters.m_strHodnParNum;
+            target.m_strHodnParText = parameters.m_strHodnParText;
+            target.m_HodnParDat = parameters.m_HodnParDat;
+        }
+        Save(target);
+    }
+}
+
+long CTrCopyHlas::MapSituationParameter(long sourceDefinition)
+{
+    if (!IsForeignSource())
+        return sourceDefinition;
+
+    CRsSitPar source(GetDatabase());
+    OpenRows(source, KeyTerm("nSitPar", sourceDefinition), QStringLiteral("SitPar"));
+    if (source.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt situační parametr v cizím uzlu!"));
+
+    CRsSitPar target(GetDatabase());
+    OpenRows(
+        target,
+        SqlAnd(KeyTerm("nUzlu", m_nOwnNode), QStringLiteral("NazSitPar = ") + SqlTextLiteral(source.m_strNazSitPar)),
+        QStringLiteral("SitParCil"));
+    long key = 0;
+    if (target.IsEOF()) {
+        target.AddNew();
+        target.m_nUzlu = m_nOwnNode;
+        target.m_strNazSitPar = source.m_strNazSitPar;
+        target.m_nKodSitPar = source.m_nKodSitPar;
+        target.m_strKomSitPar = source.m_strKomSitPar;
+        Save(target);
+        key = target.GetKey();
+    } else {
+        key = target.m_nSitPar;
+        // A report uses the own node's definition and its values as they are.
+        if (!m_bAsTemplate)
+            return key;
+        CZyrDatabase* database = GetDatabase();
+        const QString condition = KeyTerm("nSitPar", key);
+        database->SetSqlTable(QStringLiteral("SitParHodn"));
+        database->SetSqlWhere(condition);
+        if (!database->SqlDelete())
+            ZyrThrowDbError(QStringLiteral("Tabulka SitParHodn: (") + condition + QStringLiteral(") ") +
+                            database->GetSqlError());
+        target.Edit();
+        target.m_nKodSitPar = source.m_nKodSitPar;
+        target.m_strKomSitPar = source.m_strKomSitPar;
+        if (!target.Update())
+            ZyrThrowDbError(QStringLiteral("Kopie záznamu tabulky SitPar nebyla uložena."));
+    }
+
+    // The allowed values follow the source's.
+    const QString valuesTable = QStringLiteral("SitParHodn");
+    CRsSitParHodn values(GetDatabase());
+    OpenRows(values, KeyTerm("nSitPar", sourceDefinition), valuesTable);
+    if (values.IsEOF())
+        return key;
+    CRsSitParHodn copies(GetDatabase());
+    OpenTarget(copies, valuesTable);
+    for (; !values.IsEOF(); values.MoveNextRow()) {
+        copies.AddNew();
+        copies.m_nUzlu = m_nOwnNode;
+        copies.m_nSitPar = key;
+        copies.m_nPorSitParHodn = values.m_nPorSitParHodn;
+        copies.m_strHodnParText = values.m_strHodnParText;
+        copies.m_strHodnParNum = values.m_strHodnParNum;
+        Save(copies);
+    }
+    return key;
+}

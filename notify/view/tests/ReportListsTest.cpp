@@ -1,0 +1,188 @@
+#include "app/core/QelParam.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsHlas.h"
+#include "notify/reports/RsSitPar.h"
+#include "notify/reports/RsSitParHodn.h"
+#include "notify/view/HlasSablList.h"
+#include "notify/view/HlasSitList.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParHodnList.h"
+#include "notify/view/SitParList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two templates of the own node, one of another node and a report of the own node's event 10.
+class ReportListsTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (QString sql : {
+                 u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal) VALUES (10, 'G-UD-10', #, 'E1')"_s,
+                 u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, KomVypln, KdoPredkl) "
+                 "VALUES (1, 'G-H-1', #, NULL, NULL, 'S02', 'Vichřice', 'Vyplní starosta', 'Starosta'), "
+                 "(2, 'G-H-2', #, NULL, NULL, 'S01', 'Povodeň - S01', 'Stav hladin', 'Hasiči'), "
+                 "(3, 'G-H-3', @, NULL, NULL, 'S01', 'Cizí šablona', NULL, NULL), "
+                 "(4, 'G-H-4', #, 10, 1, 'H01', 'Hlášení', NULL, NULL)"_s,
+             })
+            Db().ExecuteSQL(
+                sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+    }
+};
+
+TEST_P(ReportListsTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
+{
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    const QStringList expected = {u"Název hlášení"_s,      u"Ident. šabl."_s,          u"Komentář k vyplnění"_s,
+                                  u"Komentář k termínu"_s, u"Komentář k předložení"_s, u"Kdo předkládá"_s,
+                                  u"Kdo přebírá"_s,        u"Komu na vědomí"_s,        u"Datum aktualizace"_s,
+                                  u"Osoba aktualizace"_s};
+    EXPECT_EQ(captions.mid(captions.indexOf(u"Název hlášení"_s)), expected) << captions.join(u'|').toStdString();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        rows << QStringList{list->GetCellText(row, list->FindColumn(u"NazHlas"_s)),
+                            list->GetCellText(row, list->FindColumn(u"IdeHlas"_s)),
+                            list->GetCellText(row, list->FindColumn(u"KdoPredkl"_s))}
+                    .join(u'|');
+    EXPECT_EQ(rows, (QStringList{u"Povodeň - S01|S01|Hasiči"_s, u"Vichřice|S02|Starosta"_s}));
+}
+
+// Pasting needs something held; the held key stays after a paste, so a second paste makes a third copy.
+TEST_P(ReportListsTest, ATemplateKeptInMemoryIsPastedAsANewTemplateAgainAndAgain)
+{
+    Param().SetMemoryHlas(0);
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->CanAddFromStored()) << "nothing held";
+    list->SetCurrentRow(list->FindRowByKey(2));
+    ZyrSendCommand(list, kCmdStoreRecord);
+    EXPECT_EQ(Param().GetMemoryHlas(), 2);
+    EXPECT_TRUE(list->CanAddFromStored());
+    ZyrSendCommand(list, kCmdAddFromStored);
+    ZyrSendCommand(list, kCmdAddFromStored);
+    EXPECT_EQ(Param().GetMemoryHlas(), 2);
+    EXPECT_EQ(
+        QueryRows(Db(), u"SELECT IdeHlas, NazHlas FROM Hlas WHERE nUzlu = %1 AND nUdal IS NULL ORDER BY IdeHlas"_s.arg(
+                            m_nOwnNode)),
+        (QStringList{u"S01|Povodeň - S01"_s, u"S02|Vichřice"_s, u"S03|Povodeň - S03"_s, u"S04|Povodeň - S04"_s}));
+    EXPECT_EQ(list->GetRowCount(), 4) << "the list reloads after each paste";
+}
+
+// The solver's organisation and the reporting person's are two joins of one table: each column shows its own.
+TEST_P(ReportListsTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewestFirst)
+{
+    const QString measure = QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid));
+    for (
+        QString sql : {
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (20, 'G-O-20', #, 'Kraj'), (21, 'G-O-21', #, 'Obec')"_s,
+            u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes, nOrg) VALUES (30, 'G-R-30', #, 'Štáb', 20)"_s,
+            u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, nRes, IdeAnPrj, NazAnPrj) VALUES (40, 'G-AP-40', "
+            "#, M, 30, 'R1', 'Řešení povodně')"_s,
+            u"UPDATE Udal SET nAnPrj = 40, NazEvidUdal = 'Povodeň' WHERE nUdal = 10"_s,
+            u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, nOrg) VALUES (70, 'G-OS-70', #, "
+            "'OS1', 'Jan', 'Novák', 21)"_s,
+            u"UPDATE Hlas SET nOsobyHlas = 70, DatHlas = {ts '2026-03-01 08:00:00'} WHERE nHlas = 4"_s,
+            u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, DatHlas) VALUES (5, 'G-H-5', #, "
+            "10, 2, 'H01', 'Hlášení', {ts '2026-03-02 08:00:00'})"_s,
+        })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u"M,"_s, measure + u","_s));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSit>(m_frames, new CHlasSitList, kTplHlasSitList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    const qsizetype first = captions.indexOf(u"Název organizace řešitele"_s);
+    ASSERT_GE(first, 0) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.size() - first, 25) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.mid(first, 3),
+              (QStringList{u"Název organizace řešitele"_s, u"Název řešitele"_s, u"Evid.č.kriz.sit."_s}));
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        QStringList texts;
+        for (const char* column : {"OrgRes.NazOrg", "Res.NazRes", "IdeEvidUdal", "NazAnPrj", "PorHlas",
+                                   "varOsobyFullPrijmeni", "Org.NazOrg"})
+            texts << list->GetCellText(row, list->FindColumn(QString::fromLatin1(column)));
+        rows << texts.join(u'|');
+    }
+    EXPECT_EQ(rows,
+              (QStringList{u"Kraj|Štáb|E1|Řešení povodně|2||"_s, u"Kraj|Štáb|E1|Řešení povodně|1|Novák Jan|Obec"_s}));
+}
+
+TEST_P(ReportListsTest, TheParametersShowByNameWithTheTextOfTheirFormat)
+{
+    Db().ExecuteSQL(u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar, KomSitPar) VALUES "
+                    "(7, 'G-SP-7', %1, 'Srážky', 0, 'mm za hodinu'), (8, 'G-SP-8', %1, 'Hladina', 1, NULL), "
+                    "(9, 'G-SP-9', %1, 'Začátek', 2, NULL)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsSitPar>(m_frames, new CSitParList, kTplSitParList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    const QStringList expected = {u"Název situačního parametru"_s, u"Formát sit. par."_s,
+                                  u"Komentář k situačnímu parametru"_s, u"Datum aktualizace"_s, u"Osoba aktualizace"_s};
+    EXPECT_EQ(captions.mid(captions.indexOf(expected[0])), expected) << captions.join(u'|').toStdString();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        rows << list->GetCellText(row, list->FindColumn(u"NazSitPar"_s)) + u'|' +
+                    list->GetCellText(row, list->FindColumn(u"varNazKodSitPar"_s)) + u'|' +
+                    list->GetCellText(row, list->FindColumn(u"KomSitPar"_s));
+    EXPECT_EQ(rows, (QStringList{u"Hladina|Číslo|"_s, u"Srážky|Text|mm za hodinu"_s, u"Začátek|Datum|"_s}));
+}
+
+// The allowed values of parameter 7 by their order and then by value, each kind in its own list.
+TEST_P(ReportListsTest, TheAllowedValuesShowByOrderThenValueWithoutTheNodesColumns)
+{
+    Db().ExecuteSQL(u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES "
+                    "(7, 'G-SP-7', %1, 'Stav', 0), (8, 'G-SP-8', %1, 'Jiný', 0)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, PorSitParHodn, HodnParText, "
+                    "HodnParNum) VALUES (1, 'G-V-1', %1, 7, 2, 'vysoký', NULL), (2, 'G-V-2', %1, 7, 1, 'nízký', NULL), "
+                    "(3, 'G-V-3', %1, 7, 2, 'bdělost', NULL), (4, 'G-V-4', %1, 7, 1, NULL, 20), "
+                    "(5, 'G-V-5', %1, 7, 1, NULL, 3), (6, 'G-V-6', %1, 8, 1, 'cizí', NULL)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    const auto shown = [](CZyrListView* list, const char* value, const char* order) {
+        QStringList captions;
+        for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+            captions << list->GetColumnCaptionAt(column);
+        QStringList rows;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            rows << list->GetCellText(row, list->FindColumn(QString::fromLatin1(value))) + u'|' +
+                        list->GetCellText(row, list->FindColumn(QString::fromLatin1(order)));
+        return captions.join(u';') + u'=' + rows.join(u';');
+    };
+    auto* texts = OpenInFrame<CRsSitParHodnText>(m_frames, new CSitParHodnTextList, kTplSitParForm, u"nSitPar = 7"_s);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(shown(texts, "HodnParText", "PorSitParHodn"),
+              u"Povinný text;Poř. textu;Datum aktualizace;Osoba aktualizace=nízký|1;bdělost|2;vysoký|2"_s);
+    auto* numbers = OpenInFrame<CRsSitParHodnNum>(m_frames, new CSitParHodnNumList, kTplSitParForm, u"nSitPar = 7"_s);
+    ASSERT_NE(numbers, nullptr);
+    const QString numberRows = shown(numbers, "HodnParNum", "PorSitParHodn");
+    EXPECT_TRUE(numberRows.startsWith(u"Povinné číslo;Poř. čísla;Datum aktualizace;Osoba aktualizace="_s))
+        << numberRows.toStdString();
+    EXPECT_EQ(numbers->GetRowCount(), 2);
+    // By value as numbers: 3 before 20.
+    EXPECT_TRUE(numbers->GetCellText(0, numbers->FindColumn(u"HodnParNum"_s)).startsWith(u'3'))
+        << numberRows.toStdString();
+    EXPECT_TRUE(numbers->GetCellText(1, numbers->FindColumn(u"HodnParNum"_s)).startsWith(u"20"_s))
+        << numberRows.toStdString();
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ReportListsTest);
