@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr long kEvent = 10;
-constexpr long kForeignNode = 9002;
 
 // The own node 1 with event 10, the definition "Hladina" (one allowed number), template 1 S01
 // "Povodeň - S01" with a part asking for it, template 5 P01 "Prázdná" without parts and report 2 of
