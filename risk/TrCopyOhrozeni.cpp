@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
+#include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -19,19 +20,6 @@ long OwnNode()
 {
     CQelParam* param = QelGetParam();
     return param ? param->GetOwnNode() : 0;
-}
-
-QString CannotOpen(const QString& table)
-{
-    return QStringLiteral("Tabulka ") + table + QStringLiteral(" nelze otevřít.");
-}
-
-// Writes the row started with AddNew; a refused save throws.
-void Save(CZyrRecordset& rows)
-{
-    if (!rows.Update() || !rows.IsRowWritten())
-        ZyrThrowDbError(QStringLiteral("Kopie záznamu tabulky ") + rows.GetDefaultSQL() +
-                        QStringLiteral(" nebyla uložena."));
 }
 
 } // namespace
@@ -76,7 +64,7 @@ bool CTrCopyOhrozeni::Exec()
     threat.InitializeWithoutLookups();
     threat.SetKeyFilter(m_nSourceKey);
     if (!threat.Open())
-        ZyrThrowDbError(CannotOpen(QStringLiteral("Ohrozeni")));
+        ZyrThrowDbError(ZyrCannotOpenTableText(QStringLiteral("Ohrozeni")));
     if (threat.IsEOF()) {
         threat.Close();
         ZyrThrowDbError(kThreatMissing);
@@ -95,7 +83,7 @@ bool CTrCopyOhrozeni::Exec()
     threat.m_strNazOhrozeni = m_strNewName;
     threat.m_nDocPopOhrozeni = document;
     threat.SetFieldNull(&threat.m_nDocPopOhrozeni, !ZyrIsSetKey(document));
-    Save(threat);
+    ZyrSaveCopiedRow(threat);
     m_nNewKey = threat.GetKey();
     threat.Close();
 
@@ -126,7 +114,7 @@ long CTrCopyOhrozeni::CopyDocument(long key)
     document.InitializeWithoutLookups();
     document.SetKeyFilter(key);
     if (!document.Open())
-        ZyrThrowDbError(CannotOpen(QStringLiteral("Doc")));
+        ZyrThrowDbError(ZyrCannotOpenTableText(QStringLiteral("Doc")));
     // A document that is gone leaves the copy without a description.
     if (document.IsEOF())
         return kPseudoNullLong;
@@ -135,7 +123,7 @@ long CTrCopyOhrozeni::CopyDocument(long key)
     document.LoadCopiedValues(false);
     document.RestoreDataCopy();
     document.PrepareCopy();
-    Save(document);
+    ZyrSaveCopiedRow(document);
     return document.GetKey();
 }
 
@@ -146,7 +134,7 @@ void CTrCopyOhrozeni::CopyRows(const QString& keyColumn, const std::function<voi
     source.InitializeWithoutLookups();
     source.SetSort(keyColumn);
     source.SetFilter(SqlKeyTerm(kThreatColumn, QLatin1StringView(" = "), m_nSourceKey));
-    const QString openFailed = CannotOpen(source.GetDefaultSQL());
+    const QString openFailed = ZyrCannotOpenTableText(source.GetDefaultSQL());
     if (!source.Open())
         ZyrThrowDbError(openFailed);
     if (source.IsEOF())
@@ -161,6 +149,6 @@ void CTrCopyOhrozeni::CopyRows(const QString& keyColumn, const std::function<voi
         copies.m_nOhrozeni = m_nNewKey;
         copies.m_nUzlu = OwnNode();
         fill(copies, source);
-        Save(copies);
+        ZyrSaveCopiedRow(copies);
     }
 }

@@ -1,5 +1,6 @@
 #include "notify/reports/TrCopyHlas.h"
 
+#include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -22,26 +23,13 @@ QString KeyTerm(const char* column, long key)
     return SqlKeyTerm(QLatin1String(column), QLatin1StringView(" = "), key);
 }
 
-QString CannotOpen(const QString& table)
-{
-    return QStringLiteral("Tabulka ") + table + QStringLiteral(" nelze otevřít.");
-}
-
-// Writes the row started with AddNew; a refused save throws.
-void Save(CZyrRecordset& rows)
-{
-    if (!rows.Update() || !rows.IsRowWritten())
-        ZyrThrowDbError(QStringLiteral("Kopie záznamu tabulky ") + rows.GetDefaultSQL() +
-                        QStringLiteral(" nebyla uložena."));
-}
-
 // Opens the rows of the filter, or throws the open's error.
 template <typename T> void OpenRows(T& rows, const QString& filter, const QString& table)
 {
     rows.InitializeWithoutLookups();
     rows.SetFilter(filter);
     if (!rows.Open())
-        ZyrThrowDbError(CannotOpen(table));
+        ZyrThrowDbError(ZyrCannotOpenTableText(table));
 }
 
 // An empty recordset for new rows, or throws the open's error.
@@ -50,7 +38,7 @@ template <typename T> void OpenTarget(T& rows, const QString& table)
     rows.InitializeWithoutLookups();
     rows.SetEmptyFilter();
     if (!rows.Open())
-        ZyrThrowDbError(CannotOpen(table));
+        ZyrThrowDbError(ZyrCannotOpenTableText(table));
 }
 
 } // namespace
@@ -157,7 +145,7 @@ bool CTrCopyHlas::Exec()
     }
     // The save stamps the report and numbers it within its event.
     report.m_DatHlas = CZyrDateTime::NullDate();
-    Save(report);
+    ZyrSaveCopiedRow(report);
     m_nNewKey = report.GetKey();
     report.Close();
 
@@ -183,7 +171,7 @@ void CTrCopyHlas::CopyParts()
         target.m_strKomHlasCast = parts.m_strKomHlasCast;
         if (!m_bAsTemplate)
             target.m_strPoznHlasCast = parts.m_strPoznHlasCast;
-        Save(target);
+        ZyrSaveCopiedRow(target);
         CopyParameters(parts.m_nHlasCast, target.GetKey());
     }
 }
@@ -211,7 +199,7 @@ void CTrCopyHlas::CopyParameters(long sourcePart, long newPart)
             target.m_strHodnParText = parameters.m_strHodnParText;
             target.m_HodnParDat = parameters.m_HodnParDat;
         }
-        Save(target);
+        ZyrSaveCopiedRow(target);
     }
 }
 
@@ -237,7 +225,7 @@ long CTrCopyHlas::MapSituationParameter(long sourceDefinition)
         target.m_strNazSitPar = source.m_strNazSitPar;
         target.m_nKodSitPar = source.m_nKodSitPar;
         target.m_strKomSitPar = source.m_strKomSitPar;
-        Save(target);
+        ZyrSaveCopiedRow(target);
         key = target.GetKey();
     } else {
         key = target.m_nSitPar;
@@ -273,7 +261,7 @@ long CTrCopyHlas::MapSituationParameter(long sourceDefinition)
         copies.m_nPorSitParHodn = values.m_nPorSitParHodn;
         copies.m_strHodnParText = values.m_strHodnParText;
         copies.m_strHodnParNum = values.m_strHodnParNum;
-        Save(copies);
+        ZyrSaveCopiedRow(copies);
     }
     return key;
 }

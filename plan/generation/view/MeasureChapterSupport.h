@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/office/ZyrMsWordColumn.h"
+#include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
 
@@ -12,13 +13,6 @@
 #include <vector>
 
 // What the measure chapters share: their switches, the probe before a part and the columns of a table.
-
-// Joins the lookup alone: the lookups below it only where they are joined in turn.
-inline void JoinLookup(CZyrRecordset* lookup)
-{
-    lookup->Initialize();
-    lookup->SetUsed();
-}
 
 // Opens a part's probe; true when the part has rows to write (a failed open has shown its error).
 inline bool MeasureProbeHasRows(CZyrRecordset& probe, long rows)

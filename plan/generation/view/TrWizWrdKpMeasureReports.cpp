@@ -97,10 +97,10 @@ QString ProcedureRequirements(long procedure, long kind)
 // The resource of a requirement, with the catalogue means and its unit for means.
 void JoinResource(CRsAnZdroje& resource, long kind)
 {
-    JoinLookup(&resource);
+    WrdKpJoin(&resource);
     if (kind == kMeans) {
-        JoinLookup(resource.m_pProstr);
-        JoinLookup(resource.m_pProstr->m_pMJ);
+        WrdKpJoin(resource.m_pProstr);
+        WrdKpJoin(resource.m_pProstr->m_pMJ);
     }
 }
 
@@ -109,7 +109,7 @@ std::unique_ptr<CRsAnHranyPoz> TaskRequirements(CZyrDatabase* database, long pro
 {
     auto set = std::make_unique<CRsAnHranyPoz>(database);
     set->Initialize();
-    JoinLookup(set->m_pAnHrany);
+    WrdKpJoin(set->m_pAnHrany);
     JoinResource(*set->m_pAnZdroje, kind);
     set->RemoveUnusedLookups();
     set->AddFilter(ProcedureRequirements(procedure, kind));
@@ -122,7 +122,7 @@ std::unique_ptr<CRsAnVystPrj> MeasureRequirements(CZyrDatabase* database, const 
 {
     auto set = std::make_unique<CRsAnVystPrj>(database);
     set->Initialize();
-    JoinLookup(set->m_pAnPrj);
+    WrdKpJoin(set->m_pAnPrj);
     set->RemoveUnusedLookups();
     auto* tasks = set->m_pAnPrj->AddDetail(QStringLiteral("nAnPrj"), QStringLiteral("AnHrany_nAnPrj_Mf"),
                                            std::make_unique<CRsAnHrany>(database, false));
@@ -184,7 +184,7 @@ std::unique_ptr<CRsAnVystPrj> OpenProcedures(CZyrDatabase* database, const CRsKp
 {
     auto set = std::make_unique<CRsAnVystPrj>(database);
     set->Initialize();
-    JoinLookup(set->m_pAnPrj);
+    WrdKpJoin(set->m_pAnPrj);
     set->RemoveUnusedLookups();
     set->SetMultiFetch(kProcedureRows, QStringLiteral("AnVystPrj.Uroven, AnPrj.NazAnPrj, AnPrj.nAnPrj"));
     set->AddFilter(PlanRows(chapter, measure, false));
@@ -417,7 +417,7 @@ void CTrWizWrdKp::WriteTaskForcesByGroup(CRsKpObj& chapter, long task, bool idsO
 {
     CRsAnZdrojeSily groups(GetDatabase());
     groups.Initialize();
-    JoinLookup(groups.m_pSkupiny);
+    WrdKpJoin(groups.m_pSkupiny);
     groups.RemoveUnusedLookups();
     AttachTaskRequirements(groups, task);
     groups.SetSelectPrefix(QStringLiteral("DISTINCT"));
@@ -474,8 +474,8 @@ void CTrWizWrdKp::WriteTaskMeansByType(CRsKpObj& chapter, long task, bool idsOnl
 {
     CRsAnZdrojeProstr types(GetDatabase());
     types.Initialize();
-    JoinLookup(types.m_pProstr);
-    JoinLookup(types.m_pProstr->m_pTypy);
+    WrdKpJoin(types.m_pProstr);
+    WrdKpJoin(types.m_pProstr->m_pTypy);
     types.RemoveUnusedLookups();
     AttachTaskRequirements(types, task);
     types.SetSelectPrefix(QStringLiteral("DISTINCT"));
@@ -499,10 +499,10 @@ void CTrWizWrdKp::WriteTaskMeansTable(CRsKpObj& chapter, long task, long type, b
     means->JoinContactLookups();
     means->UseOwnerLookups();
     means->UsePracovAdresy();
-    JoinLookup(means->m_pProstr);
-    JoinLookup(means->m_pProstr->m_pMJ);
-    JoinLookup(means->m_pSklady);
-    JoinLookup(means->m_pSklady->m_pBudovy);
+    WrdKpJoin(means->m_pProstr);
+    WrdKpJoin(means->m_pProstr->m_pMJ);
+    WrdKpJoin(means->m_pSklady);
+    WrdKpJoin(means->m_pSklady->m_pBudovy);
     means->RemoveUnusedLookups();
     AttachTaskRequirements(*means, task);
     means->AddFilter(KeyOrNull(QStringLiteral("Prostr.nTypuProstr"), type));
@@ -590,7 +590,7 @@ void CTrWizWrdKp::WriteMeansCatalogueParameters(long means)
 {
     auto parameters = std::make_unique<CRsProstrPar>(GetDatabase());
     parameters->Initialize();
-    JoinLookup(parameters->m_pTypyPar);
+    WrdKpJoin(parameters->m_pTypyPar);
     parameters->RemoveUnusedLookups();
     parameters->AddFilter(QStringLiteral("nProstr = ") + Number(means));
     parameters->SetSort(QStringLiteral("NazTypu"));
@@ -606,7 +606,7 @@ void CTrWizWrdKp::WriteResourceParameters(long resource)
 {
     auto parameters = std::make_unique<CRsAnZdrojePar>(GetDatabase());
     parameters->Initialize();
-    JoinLookup(parameters->m_pTypyPar);
+    WrdKpJoin(parameters->m_pTypyPar);
     parameters->RemoveUnusedLookups();
     parameters->AddFilter(QStringLiteral("nAnZdroje = ") + Number(resource));
     parameters->SetSort(QStringLiteral("NazTypu"));

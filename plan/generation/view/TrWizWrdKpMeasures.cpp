@@ -91,10 +91,10 @@ QString ResourceFilter(const CRsAnPrj& measure, long kind)
 bool OpenProject(CRsAnPrj& project, long key)
 {
     project.Initialize();
-    JoinLookup(project.m_pFunkce);
-    JoinLookup(project.m_pFunkce->m_pOrgStrukt);
-    JoinLookup(project.m_pFunkce->m_pOrgStrukt->m_pOrg);
-    JoinLookup(project.m_pOsoby);
+    WrdKpJoin(project.m_pFunkce);
+    WrdKpJoin(project.m_pFunkce->m_pOrgStrukt);
+    WrdKpJoin(project.m_pFunkce->m_pOrgStrukt->m_pOrg);
+    WrdKpJoin(project.m_pOsoby);
     project.RemoveUnusedLookups();
     project.SetKeyFilter(key);
     if (!project.Open())
@@ -185,10 +185,10 @@ std::unique_ptr<CRsAnVystHrany> PlanTasks(CZyrDatabase* database, const CRsAnPrj
 {
     auto set = std::make_unique<CRsAnVystHrany>(database);
     set->Initialize();
-    JoinLookup(set->m_pAnHrany);
-    JoinLookup(set->m_pAnHrany->m_pAnPrj);
+    WrdKpJoin(set->m_pAnHrany);
+    WrdKpJoin(set->m_pAnHrany->m_pAnPrj);
     if (withMain)
-        JoinLookup(set->m_pAnPrjHlv);
+        WrdKpJoin(set->m_pAnPrjHlv);
     set->RemoveUnusedLookups();
     set->EnableTimeTexts();
     set->AddFilter(MainFilter(measure) + QStringLiteral(" AND PorPrjHrany > 0"));
@@ -202,16 +202,16 @@ template <class TSet> std::unique_ptr<TSet> PlanResources(CZyrDatabase* database
     auto set = std::make_unique<TSet>(database);
     set->Initialize();
     CRsAnZdroje& resource = *set->m_pAnZdroje;
-    JoinLookup(&resource);
+    WrdKpJoin(&resource);
     if (kind == kForces) {
-        JoinLookup(resource.m_pOsoby);
-        JoinLookup(resource.m_pFunkce);
-        JoinLookup(resource.m_pOrgStrukt);
-        JoinLookup(resource.m_pOrg);
+        WrdKpJoin(resource.m_pOsoby);
+        WrdKpJoin(resource.m_pFunkce);
+        WrdKpJoin(resource.m_pOrgStrukt);
+        WrdKpJoin(resource.m_pOrg);
     } else {
-        JoinLookup(resource.m_pProstr);
-        JoinLookup(resource.m_pProstr->m_pTypy);
-        JoinLookup(resource.m_pProstr->m_pMJ);
+        WrdKpJoin(resource.m_pProstr);
+        WrdKpJoin(resource.m_pProstr->m_pTypy);
+        WrdKpJoin(resource.m_pProstr->m_pMJ);
     }
     set->RemoveUnusedLookups();
     set->AddFilter(ResourceFilter(measure, kind));
@@ -223,8 +223,8 @@ template <class TSet> std::unique_ptr<TSet> PlanEvents(CZyrDatabase* database, c
 {
     auto set = std::make_unique<TSet>(database);
     set->Initialize();
-    JoinLookup(set->m_pAnHrany);
-    JoinLookup(set->m_pAnPrjHlv);
+    WrdKpJoin(set->m_pAnHrany);
+    WrdKpJoin(set->m_pAnPrjHlv);
     set->RemoveUnusedLookups();
     set->AddFilter(MainFilter(measure) + QStringLiteral(" AND AnVystUdal.nAnZdroje = ") + Number(resource));
     return set;
@@ -251,7 +251,7 @@ void CTrWizWrdKp::WriteMeasuresWithParts(CRsKpObj& chapter)
         return;
     CRsKpData links(GetDatabase());
     links.Initialize();
-    JoinLookup(links.m_pAnPrj);
+    WrdKpJoin(links.m_pAnPrj);
     links.RemoveUnusedLookups();
     links.SetMultiFetch(kLinkRows, QStringLiteral("KpData.nAnPrj, NazAnPrj, IdeAnPrj"));
     links.AddFilter(QStringLiteral("nKpObj = ") + Number(chapter.m_nKpObj));
@@ -282,7 +282,7 @@ void CTrWizWrdKp::WriteMeasureList(long chapter)
 {
     auto links = std::make_unique<CRsKpData>(GetDatabase());
     links->Initialize();
-    JoinLookup(links->m_pAnPrj);
+    WrdKpJoin(links->m_pAnPrj);
     links->RemoveUnusedLookups();
     links->AddFilter(QStringLiteral("nKpObj = ") + Number(chapter));
     links->SetSort(QStringLiteral("PorCisKpData, NazAnPrj"));
@@ -353,7 +353,7 @@ void CTrWizWrdKp::WriteProcedures(CRsKpObj& chapter, CRsAnPrj& measure)
     const auto procedures = [&] {
         auto set = std::make_unique<CRsAnVystPrj>(GetDatabase());
         set->Initialize();
-        JoinLookup(set->m_pAnPrj);
+        WrdKpJoin(set->m_pAnPrj);
         set->RemoveUnusedLookups();
         set->AddFilter(MainFilter(measure) + QStringLiteral(" AND Uroven > 0"));
         set->SetSort(QStringLiteral("WBSKod"));

@@ -55,20 +55,20 @@ QString ProcessorCondition(const SRecordTable& table, long processor)
 // The means or the service of a record with its type: what the lists of a kind are read through.
 void JoinCatalogue(CRsPotreby& set)
 {
-    JoinLookup(set.m_pProstr);
-    JoinLookup(set.m_pProstr->m_pTypy);
+    WrdKpJoin(set.m_pProstr);
+    WrdKpJoin(set.m_pProstr->m_pTypy);
 }
 
 void JoinCatalogue(CRsZasoby& set)
 {
-    JoinLookup(set.m_pProstr);
-    JoinLookup(set.m_pProstr->m_pTypy);
+    WrdKpJoin(set.m_pProstr);
+    WrdKpJoin(set.m_pProstr->m_pTypy);
 }
 
 void JoinCatalogue(CRsSluzbyStav& set)
 {
-    JoinLookup(set.m_pSluzby);
-    JoinLookup(set.m_pSluzby->m_pTypy);
+    WrdKpJoin(set.m_pSluzby);
+    WrdKpJoin(set.m_pSluzby->m_pTypy);
 }
 
 // A list of the kind's records, only the columns named, read in blocks.
@@ -93,34 +93,34 @@ std::unique_ptr<TSet> OpenList(CZyrDatabase* database, const QString& columns, c
 // The lookups that the block of a record prints, beside its means or service.
 template <class TSet> void JoinResponsibility(TSet& set)
 {
-    JoinLookup(set.m_pOsoby);
-    JoinLookup(set.m_pOrgStrukt);
+    WrdKpJoin(set.m_pOsoby);
+    WrdKpJoin(set.m_pOrgStrukt);
 }
 
 void JoinBlock(CRsPotreby& set)
 {
-    JoinLookup(set.m_pProstr);
-    JoinLookup(set.m_pProstr->m_pMJ);
-    JoinLookup(set.m_pOrgDodav);
-    JoinLookup(set.m_pSmlouvy);
+    WrdKpJoin(set.m_pProstr);
+    WrdKpJoin(set.m_pProstr->m_pMJ);
+    WrdKpJoin(set.m_pOrgDodav);
+    WrdKpJoin(set.m_pSmlouvy);
     JoinResponsibility(set);
 }
 
 void JoinBlock(CRsZasoby& set)
 {
-    JoinLookup(set.m_pProstr);
-    JoinLookup(set.m_pProstr->m_pMJ);
-    JoinLookup(set.m_pOrgDod);
-    JoinLookup(set.m_pSklady);
-    JoinLookup(set.m_pSklady->m_pBudovy);
+    WrdKpJoin(set.m_pProstr);
+    WrdKpJoin(set.m_pProstr->m_pMJ);
+    WrdKpJoin(set.m_pOrgDod);
+    WrdKpJoin(set.m_pSklady);
+    WrdKpJoin(set.m_pSklady->m_pBudovy);
     JoinResponsibility(set);
 }
 
 void JoinBlock(CRsSluzbyStav& set)
 {
-    JoinLookup(set.m_pSluzby);
-    JoinLookup(set.m_pOrgDodav);
-    JoinLookup(set.m_pSmlouvy);
+    WrdKpJoin(set.m_pSluzby);
+    WrdKpJoin(set.m_pOrgDodav);
+    WrdKpJoin(set.m_pSmlouvy);
     JoinResponsibility(set);
 }
 

@@ -168,9 +168,9 @@ void CTrWizWrdKp::WriteServiceGroupContacts(long group)
     const CRsKpObj& chapter = *GetChapterRecordset();
     const auto on = [&chapter](int number) { return WrdKpFlag(chapter, number); };
     auto set = GroupResources(*this, CRsAnZdroje::kServices, group);
-    JoinLookup(set->m_pSluzby);
-    JoinLookup(set->m_pSluzby->m_pTypy);
-    JoinLookup(set->m_pSmlouvy);
+    WrdKpJoin(set->m_pSluzby);
+    WrdKpJoin(set->m_pSluzby->m_pTypy);
+    WrdKpJoin(set->m_pSmlouvy);
     if (on(18)) {
         set->UseSmluvniUrovne();
         set->AddFetchColumn(QStringLiteral("Smlouvy.KodSmluvniUrovne"), true);
@@ -213,7 +213,7 @@ void WriteByPurposeCode(CTrWizWrdKp& command, CRsKpObj& chapter, long kind,
                      QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + chapter.m_strChar[0].toUpper() + u'%');
     auto codes = WrdKpNewResources(kind, command.GetDatabase());
     codes->Initialize();
-    JoinLookup(codes->m_pUcelUziti);
+    WrdKpJoin(codes->m_pUcelUziti);
     codes->RemoveUnusedLookups();
     codes->SetSelectPrefix(QStringLiteral("DISTINCT"));
     codes->SetSelectListOnly(true);
@@ -342,13 +342,13 @@ void CTrWizWrdKp::WriteMeansPurposeCodeTable(CRsKpObj& chapter, long code, long 
     const auto on = [&chapter](int number) { return WrdKpFlag(chapter, number); };
     auto set = std::make_unique<CRsAnZdrojeProstr>(GetDatabase());
     set->Initialize();
-    JoinLookup(set->m_pOrg);
-    JoinLookup(set->m_pOrgStrukt);
-    JoinLookup(set->m_pProstr);
-    JoinLookup(set->m_pProstr->m_pMJ);
-    JoinLookup(set->m_pSklady);
-    JoinLookup(set->m_pSklady->m_pBudovy);
-    JoinLookup(set->m_pSklady->m_pPracov);
+    WrdKpJoin(set->m_pOrg);
+    WrdKpJoin(set->m_pOrgStrukt);
+    WrdKpJoin(set->m_pProstr);
+    WrdKpJoin(set->m_pProstr->m_pMJ);
+    WrdKpJoin(set->m_pSklady);
+    WrdKpJoin(set->m_pSklady->m_pBudovy);
+    WrdKpJoin(set->m_pSklady->m_pPracov);
     set->RemoveUnusedLookups();
     FilterCodeTable(*set, chapter, code, node);
     CCodeTable table(*this, chapter, node);
@@ -371,16 +371,16 @@ void CTrWizWrdKp::WriteServicesPurposeCodeTable(CRsKpObj& chapter, long code, lo
     const auto on = [&chapter](int number) { return WrdKpFlag(chapter, number); };
     auto set = std::make_unique<CRsAnZdrojeSluzby>(GetDatabase());
     set->Initialize();
-    JoinLookup(set->m_pOrg);
-    JoinLookup(set->m_pSluzby);
-    JoinLookup(set->m_pSluzby->m_pMJ);
-    JoinLookup(set->m_pPracov);
-    JoinLookup(set->m_pPracov->m_pBudovy);
+    WrdKpJoin(set->m_pOrg);
+    WrdKpJoin(set->m_pSluzby);
+    WrdKpJoin(set->m_pSluzby->m_pMJ);
+    WrdKpJoin(set->m_pPracov);
+    WrdKpJoin(set->m_pPracov->m_pBudovy);
     set->RemoveUnusedLookups();
     auto* links = set->m_pPracov->AddDetail(QStringLiteral("nPracov"), QStringLiteral("PracovPracovStru_nPracov"),
                                             std::make_unique<CRsPracovStru>(GetDatabase()));
     links->Initialize();
-    JoinLookup(links->m_pPracovVys);
+    WrdKpJoin(links->m_pPracovVys);
     links->RemoveUnusedLookups();
     FilterCodeTable(*set, chapter, code, node);
     CCodeTable table(*this, chapter, node);

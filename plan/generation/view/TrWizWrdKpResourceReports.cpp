@@ -70,7 +70,7 @@ template <class TSet> bool ReportScope(CZyrDatabase* database, const CRsKpObj& c
     scope = NodeScope(chapter, node, true);
     TSet probe(database);
     probe.Initialize();
-    JoinLookup(probe.m_pOrgZpr);
+    WrdKpJoin(probe.m_pOrgZpr);
     probe.RemoveUnusedLookups();
     probe.SetFilter(scope);
     return MeasureProbeHasRows(probe, kProbeRows);
@@ -93,9 +93,9 @@ std::unique_ptr<CRsAnZdrojeSily> ForcesBySupplier(CZyrDatabase* database)
 {
     auto set = std::make_unique<CRsAnZdrojeSily>(database);
     set->Initialize();
-    JoinLookup(set->m_pOrgZpr);
-    JoinLookup(set->m_pOrg);
-    JoinLookup(set->m_pPracov);
+    WrdKpJoin(set->m_pOrgZpr);
+    WrdKpJoin(set->m_pOrg);
+    WrdKpJoin(set->m_pPracov);
     set->RemoveUnusedLookups();
     return set;
 }
@@ -219,8 +219,8 @@ void CTrWizWrdKp::WriteForcePersonList(CRsKpObj& chapter)
     auto forces = std::make_unique<CRsAnZdrojeSily>(GetDatabase());
     forces->Initialize();
     forces->JoinContactLookups();
-    JoinLookup(forces->m_pOrgZpr);
-    JoinLookup(forces->m_pOsoby->m_pOsobyVojak);
+    WrdKpJoin(forces->m_pOrgZpr);
+    WrdKpJoin(forces->m_pOsoby->m_pOsobyVojak);
     forces->RemoveUnusedLookups();
     forces->UseOsobyFull();
     forces->UseOsobyAdresy();
@@ -242,7 +242,7 @@ void CTrWizWrdKp::WriteForcePersonList(CRsKpObj& chapter)
     // The count is of resource rows: a person who is the force of two resources counts twice.
     CRsAnZdrojeSily count(GetDatabase());
     count.Initialize();
-    JoinLookup(count.m_pOrgZpr);
+    WrdKpJoin(count.m_pOrgZpr);
     count.RemoveUnusedLookups();
     const QString total = TotalOf(count, kCount, scope);
     count.Close();
@@ -269,14 +269,14 @@ void CTrWizWrdKp::WriteMeansList(CRsKpObj& chapter)
     means->JoinContactLookups();
     // The responsible persons are the supplier's, attached below it; the resource's own person stays out.
     means->m_pOsoby->SetUnused();
-    JoinLookup(means->m_pOrgZpr);
-    JoinLookup(means->m_pProstr);
+    WrdKpJoin(means->m_pOrgZpr);
+    WrdKpJoin(means->m_pProstr);
     auto* persons = means->m_pOrg->AddDetail(QStringLiteral("nOrg"), QStringLiteral("Org_nOrg_Mf"),
                                              std::make_unique<CRsOsoby>(GetDatabase()));
     persons->Initialize();
-    JoinLookup(persons->m_pAdresyPrech);
+    WrdKpJoin(persons->m_pAdresyPrech);
     persons->m_pAdresyPrech->SetSourceName(QStringLiteral("AdrPrech"));
-    JoinLookup(persons->m_pAdresyTrv);
+    WrdKpJoin(persons->m_pAdresyTrv);
     persons->m_pAdresyTrv->SetSourceName(QStringLiteral("AdrTrv"));
     persons->RemoveUnusedLookups();
     persons->SetBaseFilter(QStringLiteral("Osoby.JeOdpZdrojeProstr = 'A' OR Osoby.nOsoby IS NULL"));
@@ -301,8 +301,8 @@ void CTrWizWrdKp::WriteServicesByContractLevel(CRsKpObj& chapter)
         return;
     CRsAnZdrojeSluzby services(GetDatabase());
     services.Initialize();
-    JoinLookup(services.m_pSluzby);
-    JoinLookup(services.m_pSmlouvy);
+    WrdKpJoin(services.m_pSluzby);
+    WrdKpJoin(services.m_pSmlouvy);
     services.RemoveUnusedLookups();
     services.SetSelectPrefix(QStringLiteral("DISTINCT"));
     services.SetSelectListOnly(true);
@@ -323,10 +323,10 @@ void CTrWizWrdKp::WriteServiceTable(CRsKpObj& chapter, long service)
 {
     auto services = std::make_unique<CRsAnZdrojeSluzby>(GetDatabase());
     services->Initialize();
-    JoinLookup(services->m_pOrg);
-    JoinLookup(services->m_pSmlouvy);
-    JoinLookup(services->m_pSluzby);
-    JoinLookup(services->m_pSluzby->m_pMJ);
+    WrdKpJoin(services->m_pOrg);
+    WrdKpJoin(services->m_pSmlouvy);
+    WrdKpJoin(services->m_pSluzby);
+    WrdKpJoin(services->m_pSluzby->m_pMJ);
     services->RemoveUnusedLookups();
     // Every node's resources of the service: the headings come from the node's own services.
     services->SetFilter(QStringLiteral("Sluzby.nSluzby = ") + QString::number(service));

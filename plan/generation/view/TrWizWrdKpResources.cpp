@@ -75,30 +75,30 @@ void JoinLocation(CRsAnZdroje& set, long kind)
 {
     CRsBudovy* building = nullptr;
     if (kind == CRsAnZdroje::kMeans) {
-        JoinLookup(set.m_pSklady);
+        WrdKpJoin(set.m_pSklady);
         building = set.m_pSklady->m_pBudovy;
     } else {
-        JoinLookup(set.m_pPracov);
+        WrdKpJoin(set.m_pPracov);
         building = set.m_pPracov->m_pBudovy;
     }
-    JoinLookup(building);
-    JoinLookup(building->m_pAdresy);
+    WrdKpJoin(building);
+    WrdKpJoin(building->m_pAdresy);
     CRsOrp* orp = building->m_pAdresy->m_pOrp;
-    JoinLookup(orp);
-    JoinLookup(orp->m_pCzNuts3);
-    JoinLookup(orp->m_pCzNuts4);
+    WrdKpJoin(orp);
+    WrdKpJoin(orp->m_pCzNuts3);
+    WrdKpJoin(orp->m_pCzNuts4);
 }
 
 // The catalogue item of the resource (means or service) and its type.
 CZyrRecordset* JoinItem(CRsAnZdroje& set, long kind)
 {
     if (kind == CRsAnZdroje::kMeans) {
-        JoinLookup(set.m_pProstr);
-        JoinLookup(set.m_pProstr->m_pTypy);
+        WrdKpJoin(set.m_pProstr);
+        WrdKpJoin(set.m_pProstr->m_pTypy);
         return set.m_pProstr;
     }
-    JoinLookup(set.m_pSluzby);
-    JoinLookup(set.m_pSluzby->m_pTypy);
+    WrdKpJoin(set.m_pSluzby);
+    WrdKpJoin(set.m_pSluzby->m_pTypy);
     return set.m_pSluzby;
 }
 
@@ -140,7 +140,7 @@ void AddChapterConditions(CTrWizWrdKp& command, CRsAnZdroje& set, long kind)
         if (!chapter.m_strChar[0].isEmpty())
             set.AddFilter(PrefixMask("AnZdroje.IdeAnZdroje", chapter.m_strChar[0]));
         if (!chapter.m_strChar[1].isEmpty()) {
-            JoinLookup(set.m_pProstr);
+            WrdKpJoin(set.m_pProstr);
             set.AddFilter(PrefixMask("Prostr.UzivRozlis", chapter.m_strChar[1]));
         }
     }
@@ -307,21 +307,21 @@ bool AnyFlagOn(const CRsKpObj& chapter, unsigned flags)
 // Joins every lookup that the kind's columns and filters may name; the unused ones go before the open.
 void JoinTableLookups(CRsAnZdroje& set, long kind)
 {
-    JoinLookup(set.m_pOrg);
-    JoinLookup(set.m_pOrgStrukt);
-    JoinLookup(set.m_pSkupiny);
+    WrdKpJoin(set.m_pOrg);
+    WrdKpJoin(set.m_pOrgStrukt);
+    WrdKpJoin(set.m_pSkupiny);
     JoinLocation(set, kind);
     if (kind == CRsAnZdroje::kForces) {
-        JoinLookup(set.m_pFunkce);
-        JoinLookup(set.m_pOsoby);
+        WrdKpJoin(set.m_pFunkce);
+        WrdKpJoin(set.m_pOsoby);
         return;
     }
     JoinItem(set, kind);
     if (kind == CRsAnZdroje::kMeans) {
-        JoinLookup(set.m_pProstr->m_pSkp);
-        JoinLookup(set.m_pProstr->m_pMJ);
+        WrdKpJoin(set.m_pProstr->m_pSkp);
+        WrdKpJoin(set.m_pProstr->m_pMJ);
     } else {
-        JoinLookup(set.m_pSluzby->m_pSkp);
+        WrdKpJoin(set.m_pSluzby->m_pSkp);
     }
 }
 
@@ -380,8 +380,8 @@ void WriteBySupplier(CTrWizWrdKp& command, const SResourceKind& kind, long node,
     WriteGroupedBlocks(
         command, kind.kind, node, processorOrg, kind.supplierError,
         [](CRsAnZdroje& list) {
-            JoinLookup(list.m_pOrgZpr);
-            JoinLookup(list.m_pOrg);
+            WrdKpJoin(list.m_pOrgZpr);
+            WrdKpJoin(list.m_pOrg);
             OpenList(list, QStringLiteral("AnZdroje.nOrg, Org.NazOrg"), QStringLiteral("Org.NazOrg"));
         },
         [&](CRsAnZdroje& list) {
@@ -459,7 +459,7 @@ void WriteResources(CTrWizWrdKp& command, const CRsKpObj& chapter, const SResour
     const bool onlyWithProcessor = WrdKpFlag(chapter, 17);
     auto organisations = WrdKpNewResources(kind.kind, command.GetDatabase());
     organisations->Initialize();
-    JoinLookup(organisations->m_pOrgZpr);
+    WrdKpJoin(organisations->m_pOrgZpr);
     organisations->AddFilter(QStringLiteral("AnZdroje.nUzlu = ") + Number(node));
     AddChapterConditions(command, *organisations, kind.kind);
     OpenList(*organisations, QStringLiteral("AnZdroje.nOrgZpr, OrgZpr.NazOrg"), QStringLiteral("OrgZpr.NazOrg"));

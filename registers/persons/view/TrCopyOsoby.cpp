@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
+#include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "registers/codes/RsCzNuts.h"
@@ -58,9 +59,7 @@ long WriteCopy(CRsBase& rows, const std::function<void()>& adjust = {})
     if (adjust)
         adjust();
     rows.PrepareCopy();
-    if (!rows.Update() || !rows.IsRowWritten())
-        ZyrThrowDbError(QStringLiteral("Kopie záznamu tabulky ") + rows.GetDefaultSQL() +
-                        QStringLiteral(" nebyla uložena."));
+    ZyrSaveCopiedRow(rows);
     return rows.GetKey();
 }
 

@@ -5,6 +5,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
 #include "plan/RsKpData.h"
+#include "plan/generation/view/WrdKpChapterRows.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ void OpenSorted(CZyrRecordset& set, const QString& filter, const QString& sort)
 
 void KwUseLookups(std::initializer_list<CZyrRecordset*> lookups)
 {
-    for (CZyrRecordset* lookup : lookups) {
-        lookup->Initialize();
-        lookup->SetUsed();
-    }
+    for (CZyrRecordset* lookup : lookups)
+        WrdKpJoin(lookup);
 }
 
 void KwOpenLinkedMeasures(CRsKpData& links, long chapter)
