@@ -36,6 +36,7 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -322,6 +323,13 @@ void CKpObjDeclForm::OnInitialUpdate()
     }
     for (const CCodeListResizeRule& rule : m_decl.resize)
         AddEnlargeControl(MakeRule(rule));
+    // The text buttons stand below the data part and follow the form's bottom edge, unless the form rules them.
+    for (const int id : {kCmdTextBefore, kCmdTextAfter}) {
+        const bool ruled =
+            std::ranges::any_of(m_decl.resize, [id](const CCodeListResizeRule& rule) { return rule.id == id; });
+        if (!ruled && GetControl(id))
+            AddEnlargeControl(new CZyrECBottomMove(id));
+    }
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });

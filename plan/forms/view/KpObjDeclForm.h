@@ -149,7 +149,8 @@ public:
         int focusId = 0;
         std::vector<CZyrControlDecl> controls;
         std::vector<CZyrGroupDecl> groups;
-        std::vector<CCodeListResizeRule> resize;
+        // The text buttons follow the bottom edge without a rule of their own here.
+        std::vector<CCodeListResizeRule> resize = {};
         unsigned lookups = 0;
         std::vector<SKpOverview> overviews = {};
         std::vector<SKpMoreAbout> moreAbouts = {};

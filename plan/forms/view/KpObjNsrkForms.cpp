@@ -18,9 +18,6 @@ using Rows = std::vector<CZyrControlDecl>;
 // The text between the executing and the cooperating body: either of them is given.
 constexpr int kCtrlOr = 7294;
 
-const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
-                                                  {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};
-
 CZyrControlDecl Edit(int id, const char* column, const char* label, int group, CZyrFieldFactory field = F::PlainEdit)
 {
     return {.id = id,
@@ -45,7 +42,7 @@ F::CDecl TypicalMeasures()
     };
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize = kTextRules;
+    std::vector<CCodeListResizeRule> resize;
     resize.push_back({.id = box, .rule = ECodeListResize::BottomRight});
     // Each text is the content of a literal; the note's condition comes first.
     return {.dialogId = A::kDialog,
@@ -79,7 +76,6 @@ F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows lay
             .controls = rows,
             .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Modifikace generování do dokumentu ")},
                        {.id = F::kCtrlListGroup, .caption = QString::fromUtf8(selectionCaption)}},
-            .resize = kTextRules,
             .checks = {{.control = N::kCtrlSkupina, .captionId = kCapNazAnPrjSkup}},
             .snapshotOwners = true,
             .eventChapter = true,

@@ -71,8 +71,6 @@ F::CDecl PictureChapter()
         resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
     for (const int id : {kPictureGroup, O::kCtrlPicture})
         resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
     return {.dialogId = O::kDialog,
             .kind = 27,
             .controls = rows,

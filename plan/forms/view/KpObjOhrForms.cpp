@@ -46,9 +46,7 @@ F::CDecl Threats(int dialog, long kind, Rows flags, int preview, const char* pre
                        {.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zpracovatel")}},
             .resize = {{.id = F::kCtrlRegisterGroup, .rule = ECodeListResize::BottomRight},
                        {.id = F::kCtrlNazZpr, .rule = ECodeListResize::Right},
-                       {.id = F::kCmdZprVice, .rule = ECodeListResize::RightMove},
-                       {.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
-                       {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}},
+                       {.id = F::kCmdZprVice, .rule = ECodeListResize::RightMove}},
             .lookups = kKpLookupZprOrg,
             .overviews = {{.button = preview, .templateId = previewTemplate, .parts = parts}},
             // Only the overview saves pending changes before it shows the processor.

@@ -100,8 +100,6 @@ F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
     resize.push_back({.id = L::kCmdNewAnPrj, .rule = ECodeListResize::BottomRightMove});
     for (const int id : {box, F::kCtrlList})
         resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
     SKpMoreAbout more{.button = L::kCmdAnPrjVice, .field = 0, .templateId = 0, .row = EKpRowOf::Measure};
     if (member.variant)
         more = {.button = L::kCmdAnPrjVice, .field = 0, .templateId = kTplOpaProForm, .row = EKpRowOf::Variant};

@@ -65,8 +65,6 @@ F::CDecl Reports()
         resize.push_back({.id = id, .rule = ECodeListResize::Right});
     for (const int id : {S::kCtrlIdeAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice, S::kCmdPickProcedure})
         resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
     return {.dialogId = S::kDialog,
             .kind = 34,
             .controls = rows,

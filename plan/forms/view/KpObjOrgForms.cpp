@@ -41,9 +41,6 @@ const SKpDataDecl kLinkedOrganisations{.list = LinkedOrganisations,
                                        .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrg; },
                                        .rowControls = {O::kCtrlNazOrg, O::kCtrlOrder}};
 
-const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
-                                                  {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};
-
 CZyrControlDecl Field(int id, CZyrFieldFactory field, const char* column, const char* label, int group)
 {
     return {.id = id,
@@ -68,7 +65,7 @@ F::CDecl Organisations()
         rows.push_back(row);
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize = kTextRules;
+    std::vector<CCodeListResizeRule> resize;
     for (const int id : {O::kCtrlNazOrg, O::kCtrlHeading, F::kCtrlPartsGroup})
         resize.push_back({.id = id, .rule = ECodeListResize::Right});
     resize.push_back({.id = O::kCmdNewOrg, .rule = ECodeListResize::BottomRightMove});
@@ -104,7 +101,7 @@ F::CDecl ProcessorData()
     };
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize = kTextRules;
+    std::vector<CCodeListResizeRule> resize;
     for (const int id : {box, U::kCtrlNazOrg, U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlMisto, U::kCtrlDic})
         resize.push_back({.id = id, .rule = ECodeListResize::Right});
     resize.push_back({.id = F::kCmdZprVice, .rule = ECodeListResize::RightMove});
@@ -139,7 +136,7 @@ F::CDecl ProcessorContacts()
         rows.push_back(row);
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize = kTextRules;
+    std::vector<CCodeListResizeRule> resize;
     for (const int id : {F::kCtrlNazZpr, S::kCtrlPopisSpoje})
         resize.push_back({.id = id, .rule = ECodeListResize::Right});
     for (const int id : {S::kCtrlPorCisSpoje, F::kCmdZprVice, S::kCtrlJeHlavni})

@@ -95,8 +95,6 @@ F::CDecl Member(const SMember& member, Rows head, Rows more, bool chapterOnly)
     resize.push_back({.id = P::kCmdNewRow, .rule = ECodeListResize::BottomRightMove});
     for (const int id : {box, F::kCtrlList})
         resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomMove});
     return {.dialogId = member.dialog,
             .kind = member.kind,
             .controls = rows,

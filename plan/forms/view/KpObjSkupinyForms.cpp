@@ -34,9 +34,6 @@ QWidget* WordColour(const CZyrControlDecl& declaration)
 const SKpDataDecl kNameTagLines{
     .list = NameTagLines, .listControl = F::kCtrlList, .keyControl = J::kCtrlKodJmenovky, .newButton = J::kCmdNewLine};
 
-const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
-                                                  {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};
-
 // The group picker of the chapter in its box, which a typed identifier must name.
 F::CDecl WithGroupPicker(F::CDecl decl)
 {
@@ -69,7 +66,6 @@ F::CDecl Groups()
                             .groups = {{.id = F::kCtrlPartsGroup,
                                         .caption = QStringLiteral(
                                             "Které části zdrojů služby a jak je vygenerovat do dokumentu MS Word ?")}},
-                            .resize = kTextRules,
                             .lookups = kKpLookupZpr});
 }
 
@@ -87,7 +83,6 @@ F::CDecl Clearances()
             .kind = 53,
             .controls = rows,
             .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}},
-            .resize = kTextRules,
             .chapterOnly = true};
 }
 

@@ -167,8 +167,6 @@ F::CDecl Overview()
         resize.push_back({.id = id, .rule = R::RightMove});
     for (const int id : {T::kCtrlTabs, T::kCtrlColList, T::kCtrlFilterList, T::kCtrlSortList})
         resize.push_back({.id = id, .rule = R::BottomRight});
-    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter})
-        resize.push_back({.id = id, .rule = R::BottomMove});
     return {.dialogId = T::kDialog,
             .kind = 100,
             .controls = rows,

@@ -121,10 +121,7 @@ F::CDecl TypicalMeasureRows()
             .kind = 20,
             .controls = rows,
             .groups = {{.id = F::kCtrlListGroup, .caption = QStringLiteral("Typové opatření")}},
-            .resize = {{.id = F::kCtrlListGroup, .rule = R::BottomRight},
-                       {.id = F::kCtrlList, .rule = R::BottomRight},
-                       {.id = F::kCmdTextBefore, .rule = R::BottomMove},
-                       {.id = F::kCmdTextAfter, .rule = R::BottomMove}},
+            .resize = {{.id = F::kCtrlListGroup, .rule = R::BottomRight}, {.id = F::kCtrlList, .rule = R::BottomRight}},
             .codeListChecks = {O::kCtrlIdeTpOpa},
             .data = &kTypicalMeasures,
             .joinedRows = {{O::kCtrlIdeTpOpa, O::kCmdPickTpOpa, O::kCmdMeasureMore}}};
@@ -318,9 +315,7 @@ CKpObjTpZpridentForm::CKpObjTpZpridentForm()
               .groups = {{.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zpracovatel")}},
               .resize = {{.id = F::kCtrlRegisterGroup, .rule = R::BottomRight},
                          {.id = F::kCtrlNazZpr, .rule = R::Right},
-                         {.id = F::kCmdZprVice, .rule = R::RightMove},
-                         {.id = F::kCmdTextBefore, .rule = R::BottomMove},
-                         {.id = F::kCmdTextAfter, .rule = R::BottomMove}},
+                         {.id = F::kCmdZprVice, .rule = R::RightMove}},
               .lookups = kKpLookupZpr,
               .moreAbouts = {
                   {.button = F::kCmdZprVice, .field = 0, .templateId = kTplZpridentForm, .row = EKpRowOf::Processor}}};

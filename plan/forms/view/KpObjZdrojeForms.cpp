@@ -64,10 +64,10 @@ Rows OverviewButton(const char* caption)
     return {F::Button(kCmdOverview, caption, F::kCtrlRegisterGroup)};
 }
 
-std::vector<CCodeListResizeRule> TextRules(std::initializer_list<int> right = {})
+// The boxes that widen with the form.
+std::vector<CCodeListResizeRule> RightRules(std::initializer_list<int> right)
 {
-    std::vector<CCodeListResizeRule> rules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
-                                           {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};
+    std::vector<CCodeListResizeRule> rules;
     for (const int id : right)
         rules.push_back({.id = id, .rule = ECodeListResize::Right});
     return rules;
@@ -106,7 +106,6 @@ F::CDecl Forces()
             .controls = rows,
             .groups = {Group(F::kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?"),
                        kResourcesBox},
-            .resize = TextRules(),
             .lookups = kKpLookupZpr,
             .overviews = {{.button = kCmdOverview, .templateId = kTplZdrojeSilyList}}};
 }
@@ -150,7 +149,6 @@ F::CDecl Means()
             .groups = {Group(F::kCtrlPartsGroup,
                              "Které části zdrojů věcných prostředků a jak je vygenerovat do dokumentu MS Word ?"),
                        kResourcesBox},
-            .resize = TextRules(),
             .lookups = kKpLookupZpr,
             .overviews = {{.button = kCmdOverview,
                            .templateId = kTplZdrojeProstrList,
@@ -187,7 +185,6 @@ F::CDecl Services()
         .controls = rows,
         .groups = {Group(F::kCtrlPartsGroup, "Které části zdrojů služeb a jak je vygenerovat do dokumentu MS Word ?"),
                    kResourcesBox},
-        .resize = TextRules(),
         .lookups = kKpLookupZpr,
         .overviews = {{.button = kCmdOverview, .templateId = kTplZdrojeSluzbyList}}};
 }
@@ -236,7 +233,6 @@ F::CDecl ForcesByGroup()
          .controls = rows,
          .groups = {kGroupBox,
                     Group(F::kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?")},
-         .resize = TextRules(),
          .lookups = kKpLookupZpr},
         F::kCtrlGroupGroup);
 }
@@ -263,7 +259,6 @@ F::CDecl ServicesByGroup()
          .controls = rows,
          .groups = {kGroupBox,
                     Group(F::kCtrlPartsGroup, "Které části zdrojů služby a jak je vygenerovat do dokumentu MS Word ?")},
-         .resize = TextRules(),
          .lookups = kKpLookupZpr},
         F::kCtrlGroupGroup);
 }
@@ -295,7 +290,6 @@ F::CDecl ForceContacts()
          .controls = rows,
          .groups = {kGroupBox,
                     Group(F::kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?")},
-         .resize = TextRules(),
          .lookups = kKpLookupZpr},
         F::kCtrlGroupGroup);
 }
@@ -320,7 +314,7 @@ F::CDecl ByPurpose(int dialog, long kind, const char* resources, const char* par
                       .kind = kind,
                       .controls = rows,
                       .groups = {Group(F::kCtrlPartsGroup, resources), Group(F::kCtrlListGroup, parts), kResourcesBox},
-                      .resize = TextRules({F::kCtrlPartsGroup, F::kCtrlListGroup}),
+                      .resize = RightRules({F::kCtrlPartsGroup, F::kCtrlListGroup}),
                       .lookups = kKpLookupZpr,
                       .overviews = {{.button = kCmdOverview,
                                      .templateId = listTemplate,
@@ -386,7 +380,7 @@ F::CDecl Reports(long kind, const char* resources, bool organisation, int listTe
                .label = QStringLiteral("Sestava:"),
                .group = F::kCtrlListGroup}};
     std::vector<SKpFilterPart> parts;
-    std::vector<CCodeListResizeRule> resize = TextRules({kCtrlKodSestavy, F::kCtrlPartsGroup, F::kCtrlListGroup});
+    std::vector<CCodeListResizeRule> resize = RightRules({kCtrlKodSestavy, F::kCtrlPartsGroup, F::kCtrlListGroup});
     if (organisation) {
         rows.push_back({.id = kCtrlNazOrgZpr,
                         .field = F::PlainEdit,
