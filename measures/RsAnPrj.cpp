@@ -1,5 +1,6 @@
 #include "measures/RsAnPrj.h"
 
+#include "app/core/KodEnums.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
@@ -9,7 +10,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/TextHelpers.h"
-#include "measures/KodCalc.h"
 #include "measures/PlanOffsets.h"
 #include "measures/ProjectTitle.h"
 #include "measures/RsAnHrany.h"

@@ -232,6 +232,27 @@ void CZyrMsWordTable::FormatHeaderRow()
         m_word.SetInsideVerticalBorder075();
 }
 
+void CZyrMsWordTable::FormatHeader()
+{
+    const CZyrDocPosition caret = m_word.GetActiveDocument().model.m_active;
+    m_word.SelectRow();
+    m_word.SetShading10();
+    m_word.SetDoubleBoxBorder();
+    m_word.SetInsideVerticalBorder075();
+    m_word.EditDocument().SetCaret(caret);
+    m_word.SetBold(true);
+}
+
+void CZyrMsWordTable::EndHeader()
+{
+    const CZyrDocPosition caret = m_word.GetActiveDocument().model.m_active;
+    m_word.SelectRow();
+    m_word.ClearShading();
+    m_word.SetCellsShadingColor(kWhite);
+    m_word.EditDocument().SetCaret(caret);
+    m_word.SetBold(false);
+}
+
 void CZyrMsWordTable::SetColumnWidths()
 {
     double fixed = 0;

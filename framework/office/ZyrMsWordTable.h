@@ -41,6 +41,11 @@ public:
     // reported an error, what was written staying in the document.
     virtual bool Export();
 
+    // For a table typed at the selection: the row at the caret becomes a header row (shading,
+    // boxed, bold texts), and later the row at the caret a plain data row. The caret stays.
+    void FormatHeader();
+    void EndHeader();
+
 protected:
     // Fetch columns, the recordset opened and a document to write to; false to stop.
     virtual bool Prepare();

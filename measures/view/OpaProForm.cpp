@@ -18,11 +18,10 @@
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
+#include "measures/analysis/view/TrAnOpaPro.h"
 #include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrLinkPrj.h"
 #include "measures/view/AnPrjEd.h"
@@ -43,8 +42,6 @@ using F = COpaProForm;
 // The fields of the current structure row take the measure's name as its source name, the variant
 // itself being "AnPrj".
 const QString kMeasureAlias = QStringLiteral("AnPrjOpa");
-const QString kComputeCaption = QStringLiteral("Provést výpočet");
-const QString kToWordCaption = QStringLiteral("Výsledky do MS Word");
 
 bool IsKey(long key)
 {
@@ -321,10 +318,8 @@ bool COpaProForm::OnCommand(int nId, qintptr argument)
         return true;
     case kCompute:
     case kToWord:
-        // The feasibility calculation and its report come with the calculation engine.
         if (SavedFirst())
-            ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, nId == kCompute ? kComputeCaption : kToWordCaption),
-                          MB_OK | MB_ICONINFORMATION);
+            Compute(nId == kToWord);
         return true;
     default:
         return CAnPrjOwnerForm::OnCommand(nId, argument);
@@ -334,6 +329,20 @@ bool COpaProForm::OnCommand(int nId, qintptr argument)
 bool COpaProForm::SavedFirst()
 {
     return GetRecordset() && (GetState() == kBrowse || SaveRecord());
+}
+
+void COpaProForm::Compute(bool toWord)
+{
+    const long variant = VariantKey();
+    if (!IsKey(variant))
+        return;
+    CTrAnOpaPro check(variant, this);
+    check.SetReportRequested(toWord);
+    if (!check.Execute())
+        return;
+    // The variant's sum and every measure's count were written by the command.
+    ZyrSendCommand(this, kCmdReload);
+    ShowStructureRows(false);
 }
 
 void COpaProForm::OpenAttachPicker()

@@ -55,6 +55,8 @@ protected:
 private:
     // A record being edited is saved first; false when that fails.
     bool SavedFirst();
+    // The feasibility check of the variant, with its report in a new document when asked.
+    void Compute(bool toWord);
     void OpenAttachPicker();
     void DetachMeasure();
     void OpenMeasureTree();

@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -267,21 +268,46 @@ TEST_P(FeasibilityVariantTest, TheCoefficientAndTheUseAreRefusedOutsideTheirRang
     }
 }
 
-// The calculation and its report are not in the program yet: each says so with its caption and
-// changes nothing.
-TEST_P(FeasibilityVariantTest, TheCalculationCommandsSayTheyAreNotAvailable)
+// Measure 60 gets a task consuming 2 l of petrol, of which no warehouse holds any: the check writes
+// 0 executions and the form shows them, and its report goes into a new document. The empty variant
+// is refused and changes nothing.
+TEST_P(FeasibilityVariantTest, TheCalculationWritesItsCountsAndTheFormShowsThem)
 {
+    const QString node = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (5, 'G-PR-5', %1, 'Benzín')"_s.arg(node));
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr) VALUES "
+         "(40, 'G-40', %1, 1, 'Z40', 5)"_s.arg(node));
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, CasAkt) VALUES "
+         "(800, 'H800', %1, 60, 120, 121, 0, 60)"_s.arg(node));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz, Mno) "
+         "VALUES (900, 'G-900', %1, 800, 40, 2, '2')"_s.arg(node));
+
+    F* empty = OpenVariant(51);
+    ASSERT_TRUE(empty) << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList before = Rows(u"SELECT nAnPrj, MnoCalc, w_datupd FROM AnPrj ORDER BY nAnPrj"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(empty, F::kCompute);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Není připojeno žádné opatření !"_s});
+    EXPECT_EQ(Rows(u"SELECT nAnPrj, MnoCalc, w_datupd FROM AnPrj ORDER BY nAnPrj"_s), before);
+
     F* form = OpenVariant(50);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    const QStringList before = Rows(u"SELECT nAnPrj, MnoCalc, w_datupd FROM AnPrj ORDER BY nAnPrj"_s);
-    for (const auto& [command, caption] :
-         {std::pair{F::kCompute, u"Provést výpočet"_s}, std::pair{F::kToWord, u"Výsledky do MS Word"_s}}) {
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, command);
-        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Funkce \"%1\" zatím není v programu k dispozici."_s.arg(caption)});
-    }
-    EXPECT_EQ(Rows(u"SELECT nAnPrj, MnoCalc, w_datupd FROM AnPrj ORDER BY nAnPrj"_s), before);
-    EXPECT_EQ(Structure(), QStringList{u"50|60|1"_s});
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kCompute);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Výpočet proveditelnosti opatření proběhl úspěšně !"_s});
+    EXPECT_EQ(Rows(u"SELECT MnoCalc FROM AnPrjStru WHERE nAnPrjStru = 5060"_s), QStringList{u"0.000"_s});
+    EXPECT_EQ(Rows(u"SELECT MnoCalc FROM AnPrj WHERE nAnPrj = 50"_s), QStringList{u"0.000"_s});
+    EXPECT_FALSE(Edit(form, F::kMnoCalc)->text().isEmpty());
+    EXPECT_FALSE(Edit(form, F::kMnoCalcStru)->text().isEmpty());
+
+    const size_t documents = GetWord().GetDocuments().size();
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kToWord);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(GetWord().GetDocuments().size(), documents + 1);
+    EXPECT_TRUE(ZyrDocStoryText(GetWord().GetActiveDocument().model.m_sections.front().body)
+                    .startsWith(u"Zásobování č.: V1\r"_s));
+    GetWord().CloseDocument();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FeasibilityVariantTest);

@@ -6,6 +6,7 @@
 #include "plan/generation/view/word/KwKl24.h"
 #include "plan/generation/view/word/KwKo.h"
 #include "plan/generation/view/word/KwKonsrk.h"
+#include "plan/generation/view/word/KwOpaPro.h"
 #include "plan/generation/view/word/KwPrnsrk.h"
 #include "plan/generation/view/word/KwSkupiny.h"
 #include "plan/generation/view/word/KwZdrojeSilySpoj.h"
@@ -49,8 +50,10 @@ const SWrdKpChapterKind kChapterKinds[] = {
     {.nCode = 25, .generator = &CTrWizWrdKp::WriteCauses},
     {.nCode = 26, .generator = &CTrWizWrdKp::WriteConsequences},
     {.nCode = 28, .generator = &CTrWizWrdKp::WriteThreatsWithRisk},
-    // Groups and their force contacts, the national crisis-response cards, overview and 2024 catalogue sheets.
+    // Groups and their force contacts, feasibility variants, the national crisis-response cards, overview and 2024
+    // catalogue sheets.
     {.nCode = 44, .writer = &WrdKpRunWriter<CKwZdrojeSilySpoj>},
+    {.nCode = 45, .writer = &WrdKpRunWriter<CKwOpaPro>},
     {.nCode = 46, .writer = &WrdKpRunWriter<CKwSkupiny>},
     {.nCode = 54, .writer = &WrdKpRunWriter<CKwKonsrk>},
     {.nCode = 55, .writer = &WrdKpRunWriter<CKwPrnsrk>},

@@ -4,6 +4,7 @@
 #include "plan/generation/view/word/KwKl24.h"
 #include "plan/generation/view/word/KwKo.h"
 #include "plan/generation/view/word/KwKonsrk.h"
+#include "plan/generation/view/word/KwOpaPro.h"
 #include "plan/generation/view/word/KwPrnsrk.h"
 #include "plan/generation/view/word/KwSkupiny.h"
 #include "plan/generation/view/word/KwZdrojeSilySpoj.h"
@@ -66,6 +67,7 @@ const SExpected kKinds[] = {
     {42, &W::WriteNsrkMeasureList},
     {43, nullptr, &WrdKpRunWriter<CKwKl>},
     {44, nullptr, &WrdKpRunWriter<CKwZdrojeSilySpoj>},
+    {45, nullptr, &WrdKpRunWriter<CKwOpaPro>},
     {46, nullptr, &WrdKpRunWriter<CKwSkupiny>},
     {47, &W::WriteServicesReport},
     {48, &W::WriteMeansByPurposeCode},

@@ -1,3 +1,4 @@
+#include "measures/RsAnPrj.h"
 #include "plan/generation/view/tests/KwTestSupport.h"
 #include "registers/organisations/RsSpoje.h"
 
@@ -136,6 +137,72 @@ TEST_P(GroupWritersTest, TheForceContactsTableHasTheColumnsTheOptionsAskFor)
     AddChapter(key, 44, u"Log003 = 'A'"_s);
     Preview(key);
     EXPECT_TRUE(Tables().empty()) << "no group, no table";
+}
+
+// Variants 151 "Zásobování" and 150 "Druhá", linked to chapter 90 in that order, each holding measure 160, whose task
+// consumes 3 l of the 10 l of petrol in a warehouse: each is computed on its own and written as its compact table.
+TEST_P(GroupWritersTest, TheFeasibilityChapterComputesEachLinkedVariantInItsOrder)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nOrg) VALUES (20, 'G-B-20', %1, 'Areál', 10)"_s.arg(
+        own));
+    Exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, nBudovy) VALUES (33, 'G-S-33', %1, 'Sklad', 20)"_s
+             .arg(own));
+    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (5, 'G-PR-5', %1, 'Benzín')"_s.arg(own));
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, nSkladu, MnoDod) VALUES "
+         "(140, 'G-140', %1, 1, 'Z140', 5, NULL, NULL), (141, 'G-141', %1, 1, 'Z141', 5, 33, '10')"_s.arg(own));
+    const struct
+    {
+        long key;
+        const char* type;
+        const char* identifier;
+        const char* name;
+    } projects[] = {{150, "feasibility", "V2", "Druhá"},
+                    {151, "feasibility", "V1", "Zásobování"},
+                    {160, "measure", "O1", "Evakuace"}};
+    for (const auto& p : projects) {
+        Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %3), (%2, 'U%2', %3)"_s.arg(2 * p.key)
+                 .arg(2 * p.key + 1)
+                 .arg(own));
+        const QString type =
+            qstrcmp(p.type, "feasibility") == 0 ? CRsAnPrj::kFeasibilityGuid : CRsAnPrj::kPlanMeasureGuid;
+        Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, "
+             "MnoIntPrj, KodCalc) VALUES (%1, 'G-AP-%1', %2, %3, '%4', '%5', %6, %7, 1, 0)"_s.arg(p.key)
+                 .arg(own)
+                 .arg(TypeKey(type))
+                 .arg(QString::fromUtf8(p.identifier), QString::fromUtf8(p.name))
+                 .arg(2 * p.key)
+                 .arg(2 * p.key + 1));
+    }
+    for (const long variant : {150, 151}) {
+        Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru, "
+             "JeSumCalc) VALUES (%1, 'S%1', %2, 160, %1, 1, 1, 'A')"_s.arg(variant)
+                 .arg(own));
+        Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnPrjNiz, nAnUzluOd, nAnUzluDo, KodHrany) "
+             "VALUES (%1, 'H%1', %2, %3, 160, %4, 320, 2), (%5, 'H%5', %2, %3, 160, 321, %6, 2)"_s.arg(1000 + variant)
+                 .arg(own)
+                 .arg(variant)
+                 .arg(2 * variant)
+                 .arg(2000 + variant)
+                 .arg(2 * variant + 1));
+    }
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, CasAkt) VALUES "
+         "(800, 'H800', %1, 160, 320, 321, 0, 3600)"_s.arg(own));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz, Mno) VALUES "
+         "(900, 'G-900', %1, 800, 140, 2, '3')"_s.arg(own));
+    AddChapter(90, 45, u"Log002 = 'A'"_s);
+    Exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, nAnPrj, PorCisKpData) VALUES "
+         "(1, 'G-KD-1', %1, 90, 151, 1), (2, 'G-KD-2', %1, 90, 150, 2)"_s.arg(own));
+
+    Preview(90);
+    const auto tables = Tables();
+    ASSERT_EQ(tables.size(), size_t(2));
+    EXPECT_EQ(Rows(*tables[0]), (QStringList{u"Varianta|Počet"_s, u"Zásobování|3"_s}));
+    EXPECT_EQ(Rows(*tables[1]), (QStringList{u"Varianta|Počet"_s, u"Druhá|3"_s}));
+    EXPECT_EQ(tables[0]->rows.back().cells.back().nBackgroundColorIndex, 6);
+    EXPECT_EQ(Text().count(u"Typ výpočtu:\tCelkem z maximálního množství"_s), 2);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT nAnPrj, MnoCalc FROM AnPrj WHERE nAnPrj IN (150, 151) ORDER BY nAnPrj"_s),
+              (QStringList{u"150|3.000"_s, u"151|3.000"_s}));
 }
 
 TEST_P(GroupWritersTest, AFailingOfficeProgramEndsTheChapterWithItsMessage)
