@@ -239,8 +239,9 @@ void CZyrMsWordTable::FormatHeader()
     m_word.SetShading10();
     m_word.SetDoubleBoxBorder();
     m_word.SetInsideVerticalBorder075();
-    m_word.EditDocument().SetCaret(caret);
+    // On the whole row: every cell's mark types bold.
     m_word.SetBold(true);
+    m_word.EditDocument().SetCaret(caret);
 }
 
 void CZyrMsWordTable::EndHeader()
@@ -249,8 +250,8 @@ void CZyrMsWordTable::EndHeader()
     m_word.SelectRow();
     m_word.ClearShading();
     m_word.SetCellsShadingColor(kWhite);
-    m_word.EditDocument().SetCaret(caret);
     m_word.SetBold(false);
+    m_word.EditDocument().SetCaret(caret);
 }
 
 void CZyrMsWordTable::SetColumnWidths()
