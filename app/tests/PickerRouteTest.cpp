@@ -18,10 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Faults known and left open, each with its reason (WalkExpectKnownFaults).
-const QStringList kOpenFaults = {
-    // Picking again the service a resource already names empties the name when the form shows the service's type.
-    u"1529 field 7379 picker 1356: the picked row does not reach the field"_s,
-};
+const QStringList kOpenFaults = {};
 
 // Every field of every registered window that offers a pick list: the list it opens is a picker, and a double
 // click on a row returns that row into the field and closes the picker, where a list window would open the row's

@@ -574,15 +574,15 @@ bool CZyrBoundEdit::IsFormLookup() const
 
 namespace {
 
-// The lookup is edited, or the user types into it while the record it hangs on is edited or added:
-// a save that was refused has ended the edit of the record's lookups, not of the record. A row the
-// form puts in the lookup (a pick) is no typing.
+// The user types into the lookup while it or the record it hangs on is edited or added: a save
+// that was refused has ended the edit of the record's lookups, not of the record. A row the form
+// puts in the lookup (a pick) is no typing: it stays linked as it was put in.
 bool IsRecordEdited(const CZyrRecordset& lookup, bool typed)
 {
     const CZyrRecordset* record = &lookup;
     while (record->GetMaster())
         record = record->GetMaster();
-    return lookup.IsEditing() || (typed && (record->IsEditing() || record->IsAdding()));
+    return typed && (lookup.IsEditing() || record->IsEditing() || record->IsAdding());
 }
 
 } // namespace
@@ -623,12 +623,11 @@ void CZyrBoundEdit::OnChange()
     if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
         // The linked row's other texts no longer describe what the field names.
         m_pRecordset->ClearLookupText();
-        // Saving relinks the lookup by its unique key instead of renaming the linked row. A row the
-        // user typed over loses its GUID too, or the key's GUID alternative would find it again; a
-        // row the form put in keeps it, so that a shared row without a node is found.
+        // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
+        // GUID goes with its key, or the key's GUID alternative would find the old row again.
         if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
             *key = kPseudoNullLong;
-            if (QString* guid = m_pRecordset->GetGuidMember(); guid && typed)
+            if (QString* guid = m_pRecordset->GetGuidMember())
                 guid->clear();
         }
     }

@@ -44,7 +44,7 @@ protected:
                  "(22, 'G-A-22', %1, 2, 'SL2', 'Hlídání', NULL, NULL, NULL, NULL), "
                  "(23, 'G-A-23', %1, 0, 'S1', 'Síla', NULL, 1, NULL, NULL)"_s,
              })
-            Db().ExecuteSQL(QString(sql).replace(u"%2"_s, root).arg(node));
+            Db().ExecuteSQL(QString(sql).replace(u"%2"_s, root).replace(u"%1"_s, node));
         Param().SetCurNode(m_nOwnNode);
     }
 
@@ -205,6 +205,14 @@ TEST_P(ServicesViewTest, APickedServiceSelectsItsTypeAndUnitAndAnotherTypeEmptie
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nSluzby, KodTypu FROM AnZdroje WHERE NazAnZdroje = 'Autobusy 2'"_s), QStringList{u"1|2"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
+    // Picking again the service the saved resource names keeps it, in browse and in edit state.
+    for (const bool editing : {false, true}) {
+        if (editing)
+            ZyrSendCommand(form, kCmdBeginEdit);
+        form->ExchangeSingleControl(F::kPickSluzby, &picked, false, resource->m_pSluzby);
+        EXPECT_EQ(Edit(form, F::kNazSluzby)->GetText(), u"Přeprava osob"_s) << editing;
+        EXPECT_EQ(resource->m_pSluzby->GetKey(), 1) << editing;
+    }
 
     CZdrojeSluzbyForm* other = OpenNew();
     ASSERT_TRUE(other);
