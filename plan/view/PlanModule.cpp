@@ -140,6 +140,8 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjJmenovkyForm>("CKpObjJmenovkyForm");
     ZyrRegisterViewClassOf<CKpObjOrgForm>("CKpObjOrgForm");
     ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
+    ZyrRegisterViewClassOf<CKpObjUdajeOrgForm>("CKpObjUdajeOrgForm");
+    ZyrRegisterViewClassOf<CKpObjOrgStruktForm>("CKpObjOrgStruktForm");
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
     // The general overview, the stored Word document and the typical crisis plan.
     ZyrRegisterViewClassOf<CKpObjTabForm>("CKpObjTabForm");

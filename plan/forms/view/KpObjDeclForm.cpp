@@ -338,6 +338,10 @@ void CKpObjDeclForm::OnInitialUpdate()
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
             edit->SetStartsEdit(true);
     }
+    for (const int id : m_decl.autoAdd) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetAutoAddToCodeList(true);
+    }
     // A typed code that names no row is refused, never linked as a new one.
     for (const int id : m_decl.codeListChecks) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
@@ -433,9 +437,9 @@ bool CKpObjDeclForm::ValidateRecord()
 
 bool CKpObjDeclForm::NeedsCodeListCheck(int nCtrlId)
 {
-    for (const int id : m_decl.codeListChecks) {
-        if (id == nCtrlId)
-            return !ControlText(id).isEmpty();
+    for (const std::vector<int>* checked : {&m_decl.codeListChecks, &m_decl.autoAdd}) {
+        if (std::find(checked->begin(), checked->end(), nCtrlId) != checked->end())
+            return !ControlText(nCtrlId).isEmpty();
     }
     return CBaseKpForm::NeedsCodeListCheck(nCtrlId);
 }

@@ -173,6 +173,8 @@ public:
         std::vector<CZyrTabDecl> tabs = {};
         // Edits whose typing puts the chapter into editing.
         std::vector<int> startsEdit = {};
+        // Edits checked against their register whose name not yet in it is added when the chapter is saved.
+        std::vector<int> autoAdd = {};
     };
 
     // The controls every chapter dialog shares.

@@ -1,23 +1,30 @@
 #include "plan/forms/view/KpObjOrgForms.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelReadOnlyMember.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
+#include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 #include "plan/documents/view/KpDataList.h"
+#include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/IcoEd.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgStruktEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeList.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
@@ -28,6 +35,8 @@ using F = CKpObjDeclForm;
 using O = CKpObjOrgForm;
 using U = CKpObjUdajeZpracForm;
 using S = CKpObjSpojeZpracForm;
+using D = CKpObjUdajeOrgForm;
+using T = CKpObjOrgStruktForm;
 
 CZyrListView* LinkedOrganisations(CZyrRecordset* rows)
 {
@@ -120,6 +129,146 @@ F::CDecl ProcessorData()
         .joinedRows = {{U::kCtrlUlice, U::kCtrlPSC, U::kCtrlMisto}}};
 }
 
+// The organisation's row is written from the form, and a typed name not yet stored adds it.
+void EditLinkedOrganisation(CRsKpData& row)
+{
+    CRsOrg* organisation = row.m_pOrg;
+    organisation->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    organisation->m_pCinnosti->Initialize();
+    organisation->m_pCinnosti->SetUsed();
+    organisation->m_pAdresy->Initialize();
+    organisation->m_pAdresy->SetUsed();
+}
+
+const SKpDataDecl kOrganisationData{
+    .list = [](CZyrRecordset* rows) -> CZyrListView* { return new CKpDataUdajeOrgList(rows); },
+    .listControl = F::kCtrlList,
+    .keyControl = D::kCtrlNazOrg,
+    .newButton = D::kCmdNewOrg,
+    .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrg; },
+    .rowControls = {D::kCtrlNazOrg, D::kCtrlNazCinnosti, D::kCtrlUlice, D::kCtrlPSC, D::kCtrlMisto, D::kCtrlIco,
+                    D::kCtrlDic, D::kCtrlOrder},
+    .prepare = EditLinkedOrganisation};
+
+F::CDecl OrganisationData()
+{
+    constexpr int box = F::kCtrlRegisterGroup;
+    std::vector<CZyrControlDecl> rows{
+        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
+        Field(D::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název:", box),
+        F::Button(D::kCmdPickOrg, "...", box),
+        F::Button(D::kCmdOrgVice, "O org. více", box),
+        Field(D::kCtrlNazCinnosti, QelField<QS::NazCinnosti>, "Cinnosti.NazCinnosti", "Typ činnosti:", box),
+        Field(D::kCtrlUlice, QelField<QE::Ulice>, "Adresy.Ulice", "Adresa:", box),
+        Field(D::kCtrlPSC, QelField<QE::PSC>, "Adresy.PSC", "", box),
+        Field(D::kCtrlMisto, QelField<QE::Misto>, "Adresy.Misto", "", box),
+        Field(D::kCtrlIco, QelField<QE::Ico>, "Org.Ico", "IČO:", box),
+        Field(D::kCtrlDic, QelField<QE::Dic>, "Org.Dic", "DIČ:", box),
+        Field(D::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí", box),
+        F::Button(D::kCmdNewOrg, "Nová organizace", box),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    std::vector<CCodeListResizeRule> resize;
+    for (const int id : {D::kCtrlNazOrg, D::kCtrlNazCinnosti, D::kCtrlUlice, D::kCtrlMisto, D::kCtrlDic})
+        resize.push_back({.id = id, .rule = ECodeListResize::Right});
+    for (const int id : {D::kCmdPickOrg, D::kCmdOrgVice, D::kCtrlOrder})
+        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
+    for (const int id : {box, F::kCtrlList})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
+    resize.push_back({.id = D::kCmdNewOrg, .rule = ECodeListResize::BottomRightMove});
+    return {
+        .dialogId = D::kDialog,
+        .kind = 5,
+        .controls = rows,
+        .groups = {{.id = box, .caption = QStringLiteral("Základní údaje organizace")}},
+        .resize = resize,
+        .moreAbouts = {{.button = D::kCmdOrgVice,
+                        .field = D::kCtrlNazOrg,
+                        .templateId = kTplOrgExtForm,
+                        .row = EKpRowOf::Linked}},
+        .checks = {{.control = D::kCtrlNazOrg, .captionId = kCapNazOrg}},
+        .data = &kOrganisationData,
+        .joinedRows = {{D::kCtrlNazOrg, D::kCmdPickOrg, D::kCmdOrgVice}, {D::kCtrlUlice, D::kCtrlPSC, D::kCtrlMisto}},
+        .autoAdd = {D::kCtrlNazOrg}};
+}
+
+// The unit's row is written from the form and a new one is hung under its organisation's root; a typed organisation
+// not yet stored is added.
+void EditLinkedUnit(CRsKpData& row)
+{
+    CRsOrgStrukt* unit = row.m_pOrgStrukt;
+    unit->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    unit->SetAutoRootUnit(true);
+    unit->m_pOrg->Initialize();
+    unit->m_pOrg->SetUsed();
+    unit->m_pOrg->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
+const SKpDataDecl kLinkedUnits{
+    .list = [](CZyrRecordset* rows) -> CZyrListView* { return new CKpDataOrgStruktList(rows); },
+    .listControl = F::kCtrlList,
+    .keyControl = T::kCtrlNazOrgStrukt,
+    .newButton = T::kCmdNewUnit,
+    .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrgStrukt; },
+    .rowControls = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt, T::kCtrlOrder},
+    .prepare = EditLinkedUnit};
+
+F::CDecl OrganisationStructure()
+{
+    std::vector<CZyrControlDecl> rows;
+    const char* flags[] = {"Počet pracovníků ?",    "Působnost ?", "Úkoly ?",
+                           "Hierarchický rozpad ?", "Funkce ?",    "Osoby ?"};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray column = QStringLiteral("Log%1").arg(i + 1, 3, 10, QLatin1Char('0')).toLatin1();
+        rows.push_back(F::Flag(T::kCtrlFirstFlag + i, column.constData(), flags[i]));
+    }
+    constexpr int box = F::kCtrlListGroup;
+    for (const CZyrControlDecl& row : std::vector<CZyrControlDecl>{
+             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
+             Field(T::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", box),
+             F::Button(T::kCmdPickOrg, "...", box),
+             F::Button(T::kCmdOrgVice, "O org. více", box),
+             {.id = T::kCtrlNazOrgStrukt,
+             .field = QelField<QE::NazOrgStrukt>,
+             .column = QStringLiteral("OrgStrukt.NazOrgStrukt"),
+             .label = QStringLiteral("Název org. jednotky:"),
+             .group = box,
+             .follows = T::kCtrlNazOrg,
+             .link = EZyrControlLink::Linked},
+             F::Button(T::kCmdPickOrgStrukt, "...", box),
+             F::Button(T::kCmdOrgStruktVice, "O org. struktuře více", box),
+             Field(T::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", box),
+             F::Button(T::kCmdNewUnit, "Nové org. oddělení", box),
+         })
+        rows.push_back(row);
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    std::vector<CCodeListResizeRule> resize;
+    for (const int id : {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt, F::kCtrlPartsGroup})
+        resize.push_back({.id = id, .rule = ECodeListResize::Right});
+    for (const int id : {T::kCmdPickOrg, T::kCmdOrgVice, T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice, T::kCtrlOrder})
+        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
+    for (const int id : {box, F::kCtrlList})
+        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
+    resize.push_back({.id = T::kCmdNewUnit, .rule = ECodeListResize::BottomRightMove});
+    return {
+        .dialogId = T::kDialog,
+        .kind = 6,
+        .controls = rows,
+        .groups = {{.id = F::kCtrlPartsGroup,
+                    .caption = QStringLiteral("Které části organizační struktury vygenerovat do dokumentu MS Word ?")},
+                   {.id = box, .caption = QStringLiteral("Organizační struktura")}},
+        .resize = resize,
+        .checks = {{.control = T::kCtrlNazOrg, .captionId = kCapNazOrg},
+                   {.control = T::kCtrlNazOrgStrukt, .captionId = kCapNazOrgStrukt}},
+        .data = &kLinkedUnits,
+        .joinedRows = {{T::kCtrlNazOrg, T::kCmdPickOrg, T::kCmdOrgVice},
+                       {T::kCtrlNazOrgStrukt, T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice}},
+        .startsEdit = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt},
+        .autoAdd = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt}};
+}
+
 F::CDecl ProcessorContacts()
 {
     constexpr int box = F::kCtrlRegisterGroup;
@@ -162,6 +311,48 @@ CKpObjOrgForm::CKpObjOrgForm() : CKpObjDeclForm(Organisations()) {}
 CKpObjUdajeZpracForm::CKpObjUdajeZpracForm() : CKpObjDeclForm(ProcessorData()) {}
 
 CKpObjSpojeZpracForm::CKpObjSpojeZpracForm() : CKpObjDeclForm(ProcessorContacts()) {}
+
+CKpObjUdajeOrgForm::CKpObjUdajeOrgForm() : CKpObjDeclForm(OrganisationData()) {}
+
+CKpObjOrgStruktForm::CKpObjOrgStruktForm() : CKpObjDeclForm(OrganisationStructure()) {}
+
+bool CKpObjOrgStruktForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    CRsKpData* row = GetDataRow();
+    if (!bSave && pValue && row && nCtrlId == kCmdPickOrg)
+        return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, row->m_pOrgStrukt->m_pOrg);
+    // A picked unit brings its organisation first: the organisation's change reads the unit's field again.
+    if (!bSave && row && nCtrlId == kCmdPickOrgStrukt)
+        if (auto* unit = dynamic_cast<CRsOrgStrukt*>(pValue))
+            TakeRowOfClass(kCmdPickOrg, row->m_pOrgStrukt->m_pOrg, unit->m_nOrg, ZyrRecordsetClassOf<CRsOrg>());
+    return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool CKpObjOrgStruktForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdOrgVice) {
+        if (CRsKpData* row = GetDataRow(); row && !ControlText(kCtrlNazOrg).isEmpty())
+            OpenLinkedWithSet(kTplOrgExtForm, kCmdOrgVice, row->m_pOrgStrukt->m_pOrg);
+        return true;
+    }
+    if (nId == kCmdOrgStruktVice) {
+        OpenStructure();
+        return true;
+    }
+    return CKpObjDeclForm::OnCommand(nId, argument);
+}
+
+void CKpObjOrgStruktForm::OpenStructure()
+{
+    CRsKpData* row = GetDataRow();
+    if (!row || !SaveFirst())
+        return;
+    const CRsOrgStrukt& unit = *row->m_pOrgStrukt;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOrg(unit.m_nOrg);
+    m_nNextNode = unit.m_nUzlu;
+    OpenRelated(kTplOrgStruktTreeOrg, false, nullptr);
+}
 
 bool CKpObjSpojeZpracForm::PrepareRecordset(CZyrRecordset* pSet)
 {

@@ -33,6 +33,53 @@ public:
     CKpObjUdajeZpracForm();
 };
 
+// The organisations linked to the chapter with their basic data, edited in place and saved into each organisation's
+// row; a name not yet in the register adds the organisation.
+class CKpObjUdajeOrgForm : public CKpObjDeclForm
+{
+public:
+    static constexpr int kDialog = 8248;
+    static constexpr int kCtrlNazOrg = 7286;
+    static constexpr int kCmdPickOrg = 7673;
+    static constexpr int kCmdOrgVice = 6235;
+    static constexpr int kCtrlNazCinnosti = 7161;
+    static constexpr int kCtrlUlice = 8070;
+    static constexpr int kCtrlPSC = 7856;
+    static constexpr int kCtrlMisto = 7019;
+    static constexpr int kCtrlIco = 6434;
+    static constexpr int kCtrlDic = 6301;
+    static constexpr int kCtrlOrder = 7731;
+    static constexpr int kCmdNewOrg = 6964;
+    CKpObjUdajeOrgForm();
+};
+
+// The organisational units linked to the chapter, each named with its organisation, and the parts of the structure
+// the document shows. A new unit is hung under its organisation's root unit when saved.
+class CKpObjOrgStruktForm : public CKpObjDeclForm
+{
+public:
+    static constexpr int kDialog = 8231;
+    static constexpr int kCtrlNazOrg = 7286;
+    static constexpr int kCmdPickOrg = 7673;
+    static constexpr int kCmdOrgVice = 6235;
+    static constexpr int kCtrlNazOrgStrukt = 7316;
+    static constexpr int kCmdPickOrgStrukt = 7688;
+    static constexpr int kCmdOrgStruktVice = 8563;
+    static constexpr int kCtrlOrder = 7731;
+    static constexpr int kCmdNewUnit = 6964;
+    // "Počet pracovníků ?" and the five flags after it.
+    static constexpr int kCtrlFirstFlag = 6976;
+
+    CKpObjOrgStruktForm();
+
+    bool OnCommand(int nId, qintptr argument) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+
+private:
+    // The unit's structure in its organisation, the chapter saved first.
+    void OpenStructure();
+};
+
 // The contact entries of the processor's organisation, listed and edited in place: a new one belongs to the
 // organisation, and only an organisation of a processor of this installation's node may be changed.
 class CKpObjSpojeZpracForm : public CKpObjDeclForm

@@ -17,6 +17,8 @@ TEST(KpObjFormKindsTest, EachChapterKindOpensTheFormOfItsDialog)
     };
     const Case cases[] = {
         {1, "CKpObjUdajeZpracForm", 8249},
+        {5, "CKpObjUdajeOrgForm", 8248},
+        {6, "CKpObjOrgStruktForm", 8231},
         {2, "CKpObjSpojeZpracForm", 8239},
         {7, "CKpObjZprBudovyForm", 8262},
         {8, "CKpObjZprNebLatkyForm", 8263},

@@ -8,6 +8,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
 
 #include <QLineEdit>
 
@@ -18,6 +19,8 @@ namespace {
 using O = CKpObjOrgForm;
 using U = CKpObjUdajeZpracForm;
 using S = CKpObjSpojeZpracForm;
+using D = CKpObjUdajeOrgForm;
+using T = CKpObjOrgStruktForm;
 
 class KpObjOrgFormsTest : public KpObjFormTest
 {
@@ -110,6 +113,79 @@ TEST_P(KpObjOrgFormsTest, TheProcessorDataChapterSavesAChangedIcoIntoTheOrganisa
     ZyrSendCommand(other, kCmdBeginEdit);
     for (const int id : {U::kCtrlIco, U::kCtrlDic, U::kCtrlUlice})
         EXPECT_TRUE(IsReadOnly(other, id)) << id;
+}
+
+TEST_P(KpObjOrgFormsTest, TheOrganisationDataChapterWritesTheLinkedOrganisationAndAddsANewName)
+{
+    const long chapter = AddChapter(5);
+    CKpObjDeclForm* form = Open(chapter, 5);
+    ASSERT_NE(form, nullptr);
+    Grab(form, u"CKpObjUdajeOrgForm"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+
+    // A picked organisation's changed IČO and place go into its rows.
+    ZyrSendCommand(form, D::kCmdNewOrg);
+    ASSERT_TRUE(PickOrg(form, 10));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(D::kCtrlIco)), u"111"_s);
+    UserTypes(form, D::kCtrlIco, u"87654321"_s);
+    UserTypes(form, D::kCtrlMisto, u"Brno"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"10"_s});
+    EXPECT_EQ(Rows(u"SELECT Org.Ico, Adresy.Misto FROM Org JOIN Adresy ON Adresy.nAdresy = Org.nAdresy "
+                   "WHERE Org.nOrg = 10"_s),
+              QStringList{u"87654321|Brno"_s});
+
+    // A new row without a name is refused with the field's caption.
+    ZyrSendCommand(form, D::kCmdNewOrg);
+    UserTypes(form, D::kCtrlIco, u"5"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts.value(0), u"Pole \"Název organizace\" není vyplněné !"_s);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"1"_s});
+
+    // A name not yet in the register adds the organisation with its data.
+    UserTypes(form, D::kCtrlNazOrg, u"Nová firma"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT Org.Ico FROM KpData JOIN Org ON Org.nOrg = KpData.nOrg WHERE KpData.nKpObj = %1 "
+                   "AND Org.NazOrg = 'Nová firma'"_s.arg(chapter)),
+              QStringList{u"5"_s});
+    EXPECT_EQ(Rows(u"SELECT Ico FROM Org WHERE nOrg = 10"_s), QStringList{u"87654321"_s});
+}
+
+TEST_P(KpObjOrgFormsTest, TheStructureChapterTakesAPickedUnitsOrganisationAndHangsANewUnitUnderTheRoot)
+{
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, NazOrgStrukt, IdeOrgStrukt, "
+         "WbsOrgStrukt) VALUES (40, 'G-OS-40', %1, 10, NULL, 'Krajský úřad', 'KU', '1'), "
+         "(41, 'G-OS-41', %1, 10, 40, 'Odbor krizový', 'K1', '1.1')"_s.arg(m_nOwnNode));
+    const long chapter = AddChapter(6);
+    CKpObjDeclForm* form = Open(chapter, 6);
+    ASSERT_NE(form, nullptr);
+    Grab(form, u"CKpObjOrgStruktForm"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+
+    ZyrSendCommand(form, T::kCmdNewUnit);
+    CRsOrgStrukt picked;
+    picked.InitializeWithoutLookups();
+    picked.SetKeyFilter(41);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    ASSERT_TRUE(form->ExchangeSingleControl(T::kCmdPickOrgStrukt, &picked, false, nullptr));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(T::kCtrlNazOrg)), u"Krajský úřad"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(T::kCtrlNazOrgStrukt)), u"Odbor krizový"_s);
+    UserTypes(form, T::kCtrlOrder, u"1"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, PorCisKpData FROM KpData WHERE nKpObj = %1"_s.arg(chapter)),
+              QStringList{u"41|1"_s});
+
+    // A unit name typed under the organisation is a new unit below the organisation's root.
+    ZyrSendCommand(form, T::kCmdNewUnit);
+    ASSERT_TRUE(PickOrg(form, 10));
+    UserTypes(form, T::kCtrlNazOrgStrukt, u"Nový odbor"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT OrgStrukt.nOrg, OrgStrukt.nOrgStruktVys FROM KpData JOIN OrgStrukt ON "
+                   "OrgStrukt.nOrgStrukt = KpData.nOrgStrukt WHERE KpData.nKpObj = %1 AND "
+                   "OrgStrukt.NazOrgStrukt = 'Nový odbor'"_s.arg(chapter)),
+              QStringList{u"10|40"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"2"_s});
 }
 
 TEST_P(KpObjOrgFormsTest, TheProcessorContactsChapterAddsAContactOfTheOrganisationOnlyForAProcessorOfTheOwnNode)
