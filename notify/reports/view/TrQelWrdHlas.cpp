@@ -86,6 +86,11 @@ CTrQelWrdHlas::CTrQelWrdHlas(QObject* parentForm, long reportKey) : CTrQelWrd(-1
 
 CTrQelWrdHlas::~CTrQelWrdHlas()
 {
+    CTrQelWrdHlas::CloseRecordsets();
+}
+
+void CTrQelWrdHlas::CloseRecordsets()
+{
     for (CZyrRecordset* rows :
          std::initializer_list<CZyrRecordset*>{m_pReport.get(), m_pParts.get(), m_pOrganisation.get(), m_pPerson.get()})
         if (rows && rows->IsOpen())
@@ -95,10 +100,7 @@ CTrQelWrdHlas::~CTrQelWrdHlas()
 bool CTrQelWrdHlas::OpenRecordsets(CZyrDatabase* database)
 {
     if (m_pReport) {
-        for (CZyrRecordset* rows : std::initializer_list<CZyrRecordset*>{m_pReport.get(), m_pParts.get(),
-                                                                         m_pOrganisation.get(), m_pPerson.get()})
-            if (rows->IsOpen())
-                rows->Close();
+        CloseRecordsets();
         return true;
     }
     m_pReport = std::make_unique<CRsHlas>(database);

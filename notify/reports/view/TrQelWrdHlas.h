@@ -21,7 +21,9 @@ public:
     CTrQelWrdHlas(QObject* parentForm, long reportKey);
     ~CTrQelWrdHlas() override;
 
+    // The recordsets are made on the command's database at the first run, closed at every other.
     bool OpenRecordsets(CZyrDatabase* database) override;
+    void CloseRecordsets() override;
     bool Exec() override;
 
 private:
