@@ -1,0 +1,209 @@
+#include "app/core/QelParam.h"
+#include "app/tests/AppTestSupport.h"
+#include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/import/QelXmlImport.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrTransaction.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kForeignGuid = u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s;
+const QString kWholeDatabase = u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s;
+
+// The started program's database receiving transfer files of a foreign node; every import runs in
+// one transaction, committed when it succeeds and rolled back when anything fails.
+class QelXmlImportRulesTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        ASSERT_TRUE(Start());
+        m_strOwnGuid = QelGetParam()->GetOwnNodeGuid();
+        m_nOwnNode = QelGetParam()->GetOwnNode();
+        CRsZyrSys system(App().GetDatabase());
+        m_strDbName = system.GetValue(CRsZyrSys::kDatabaseName);
+        m_strDbVersion = system.GetValue(CRsZyrSys::kDatabaseVersion);
+        // The dialog would wait for a user: the test answers in its place.
+        CQelXmlImport::SetNodesQuestion([this](const CQelXmlImport::NodesInFile& nodes, bool own) {
+            m_asked.push_back({nodes, own});
+            return m_bAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        CQelXmlImport::SetNodesQuestion({});
+        AppDatabaseTest::TearDown();
+    }
+
+    QString File(const QString& tables, const QString& type = kWholeDatabase,
+                 const QString& caption = u"Celá databáze"_s) const
+    {
+        QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<nst><nstheader>"_s;
+        const std::vector<std::pair<QString, QString>> header = {
+            {u"datdavky"_s, u"05.03.2010 14:05:09"_s},
+            {u"emailuzlu"_s, QString()},
+            {u"gdavky"_s, u"0A1B2C3D-0000-1111-2222-333344445555"_s},
+            {u"gtypupren"_s, type},
+            {u"naztypupren"_s, caption},
+            {u"guzlu"_s, kForeignGuid},
+            {u"nazuzlu"_s, u"Obec Lhota"_s},
+            {u"popisdavky"_s, QString()},
+            {u"nazdb"_s, m_strDbName},
+            {u"verdb"_s, m_strDbVersion},
+            {u"pubkeyuzlu"_s, QString()},
+        };
+        for (const auto& [name, text] : header)
+            xml += u"<%1>%2</%1>"_s.arg(name, text);
+        return xml + u"</nstheader><nstdata>"_s + tables + u"</nstdata><nstdeletedinfo/></nst>"_s;
+    }
+    // Imports the file in a transaction of a command on the program's database; the failure's
+    // text ("<bez textu>" for a silent end), empty when committed.
+    QString Import(CQelXmlImport& importer, const QString& xml, const QString& tables)
+    {
+        const QString path = m_folder.filePath(u"Data.xml"_s);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8().replace("windows-1250", "utf-8"));
+        file.close();
+        CZyrDatabase& database = *App().GetDatabase();
+        CZyrTransaction command(&database, true);
+        importer.SetTransaction(&command);
+        importer.SetTables(tables);
+        importer.SetFileName(path);
+        importer.SetFileDbInfo(m_strDbName, m_strDbVersion);
+        EXPECT_TRUE(database.BeginTrans());
+        QString thrown;
+        try {
+            importer.Execute();
+            database.CommitTrans();
+        } catch (const std::exception& e) {
+            thrown = e.what()[0] ? QString::fromUtf8(e.what()) : u"<bez textu>"_s;
+        }
+        if (database.InTransaction())
+            database.Rollback();
+        return thrown;
+    }
+    QString ForeignNode(const QString& more = QString()) const
+    {
+        return u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu>"
+               "<NazImpSoub>jiný.nst</NazImpSoub><GidImpServer>X</GidImpServer>%2</Row></Table>"_s.arg(kForeignGuid,
+                                                                                                       more);
+    }
+
+    struct CAsked
+    {
+        CQelXmlImport::NodesInFile nodes;
+        bool own;
+    };
+    std::vector<CAsked> m_asked;
+    bool m_bAnswer = true;
+    QString m_strOwnGuid, m_strDbName, m_strDbVersion;
+    long m_nOwnNode = 0;
+};
+
+TEST_P(QelXmlImportRulesTest, TransferTypesTablesAndRowValuesFollowTheProductsRules)
+{
+    const QString unit = u"<Table Name=\"OrgStrukt\"><Row><nOrgStrukt>3</nOrgStrukt><gOrgStrukt>OS-3</gOrgStrukt>"
+                         "<nUzlu>7</nUzlu><NazOrgStrukt></NazOrgStrukt></Row></Table>"_s;
+    const QString output = u"<Table Name=\"AnVystPrj\"><Row><nAnVystPrj>4</nAnVystPrj><gAnVystPrj>V-4</gAnVystPrj>"
+                           "</Row></Table>"_s;
+    struct CCase
+    {
+        const char* name;
+        QString allowed{};
+        QString type{};
+        QString thrown{};
+        QStringList units{};
+        QStringList outputs{};
+    };
+    const std::vector<CCase> cases = {
+        {.name = "another type than the allowed one is refused before any table",
+         .allowed = QString::fromUtf16(kQelExportNoGidHlasSabl.guid),
+         .type = kWholeDatabase,
+         .thrown = u"[CZyrXmlImport::Execute()]:\n[CQelXmlImport::BeforeImport()]:\nImport typu 'Celá databáze' není "
+                   "povolen!"_s},
+        {.name = "the allowed type is imported, an empty unit name is stored as Neuvedeno, outputs stay out",
+         .allowed = kWholeDatabase,
+         .type = kWholeDatabase,
+         .units = {u"OS-3|Neuvedeno"_s},
+         .outputs = {u"0"_s}},
+        {.name = "no allowed type accepts any",
+         .type = QString::fromUtf16(kQelExportNoGid.guid),
+         .units = {u"OS-3|Neuvedeno"_s},
+         .outputs = {u"0"_s}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM OrgStrukt"_s);
+        CQelXmlImport importer;
+        importer.SetAllowedTransferType(c.allowed);
+        importer.SetImportServer(u"SERVER-1"_s);
+        EXPECT_EQ(Import(importer, File(ForeignNode() + unit + output, c.type), u"Uzle;OrgStrukt;AnVystPrj"_s),
+                  c.thrown);
+        EXPECT_EQ(Rows(u"SELECT gOrgStrukt, NazOrgStrukt FROM OrgStrukt"_s), c.units);
+        if (c.thrown.isEmpty()) {
+            EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnVystPrj"_s), c.outputs);
+            // The node row records the file that brought it and the import server.
+            const QStringList node =
+                Rows(u"SELECT NazImpSoub, GidImpServer FROM Uzle WHERE gUzlu = '%1'"_s.arg(kForeignGuid));
+            EXPECT_EQ(node, QStringList{m_folder.filePath(u"Data.xml"_s) + u"|SERVER-1"_s});
+        }
+    }
+}
+
+TEST_P(QelXmlImportRulesTest, NodesOfTheFileAreReplacedAndKeptOnlyWhenTheUserAgrees)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (501, 'OLD', 500, "
+         "'Stará')"_s);
+    const QString before = Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s).join(u' ');
+    const QString own = u"<Row><nUzlu>1</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Vlastní</NazUzlu></Row>"_s.arg(m_strOwnGuid);
+    struct CCase
+    {
+        const char* name;
+        bool answer = false;
+        bool ownInFile = false;
+        QString thrown{};
+        QString units{};
+    };
+    const std::vector<CCase> cases = {
+        {.name = "Ne undoes the replacement and the rows",
+         .answer = false,
+         .thrown = u"<bez textu>"_s,
+         .units = before},
+        {.name = "Ne with the own node in the file",
+         .answer = false,
+         .ownInFile = true,
+         .thrown = u"<bez textu>"_s,
+         .units = before},
+        {.name = "Ano keeps the node's new data only", .answer = true, .units = u"NEW"_s},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_asked.clear();
+        m_bAnswer = c.answer;
+        const QString nodes =
+            u"<Table Name=\"Uzle\">"_s + (c.ownInFile ? own : QString()) +
+            u"<Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu></Row></Table>"_s.arg(kForeignGuid);
+        const QString unit = u"<Table Name=\"OrgStrukt\"><Row><nOrgStrukt>3</nOrgStrukt><gOrgStrukt>NEW</gOrgStrukt>"
+                             "<nUzlu>7</nUzlu><NazOrgStrukt>Nová</NazOrgStrukt></Row></Table>"_s;
+        CQelXmlImport importer;
+        importer.SetReplaceNodes(true);
+        importer.SetInsertNodes(true);
+        EXPECT_EQ(Import(importer, File(nodes + unit), u"Uzle;OrgStrukt"_s), c.thrown);
+        ASSERT_EQ(m_asked.size(), 1u);
+        EXPECT_EQ(m_asked[0].own, c.ownInFile);
+        EXPECT_EQ(m_asked[0].nodes.back(), std::make_pair(u"Obec Lhota"_s, kForeignGuid));
+        EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s).join(u' '), c.units);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(QelXmlImportRulesTest);
+
+} // namespace
