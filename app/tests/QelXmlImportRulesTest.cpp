@@ -1,6 +1,7 @@
 #include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/export/QelXmlExportSelection.h"
 #include "exchange/import/QelXmlImport.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
@@ -71,6 +72,10 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(xml.toUtf8().replace("windows-1250", "utf-8"));
         file.close();
+        return ImportFile(importer, path, tables);
+    }
+    QString ImportFile(CQelXmlImport& importer, const QString& path, const QString& tables)
+    {
         CZyrDatabase& database = *App().GetDatabase();
         CZyrTransaction command(&database, true);
         importer.SetTransaction(&command);
@@ -88,6 +93,22 @@ protected:
         if (database.InTransaction())
             database.Rollback();
         return thrown;
+    }
+    // Writes the rows that the memo of the data set selects into the file; the failure's text.
+    QString Export(CQelXmlExportNoGidMemo& exporter, const QString& tables, const QString& path)
+    {
+        CZyrTransaction command(App().GetDatabase(), true);
+        exporter.m_bClearGid = true;
+        exporter.SetTransaction(&command);
+        exporter.SetTables(tables);
+        exporter.SetHeaderInfo(m_strOwnGuid, u"Krajský úřad"_s, QString(), QString());
+        exporter.SetFileName(path);
+        try {
+            exporter.Execute();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
     }
     QString ForeignNode(const QString& more = QString()) const
     {
@@ -201,6 +222,52 @@ TEST_P(QelXmlImportRulesTest, NodesOfTheFileAreReplacedAndKeptOnlyWhenTheUserAgr
         EXPECT_EQ(m_asked[0].own, c.ownInFile);
         EXPECT_EQ(m_asked[0].nodes.back(), std::make_pair(u"Obec Lhota"_s, kForeignGuid));
         EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s).join(u' '), c.units);
+    }
+}
+
+TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithTheFilesParameterValues)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES (900, 'SP900', %1, 'Teplota', "
+         "0)"_s.arg(own));
+    Exec(u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, PorSitParHodn, HodnParText) VALUES "
+         "(901, 'SH901', %1, 900, 1, 'nízká'), (902, 'SH902', %1, 900, 2, 'vysoká')"_s.arg(own));
+    Exec(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, IdeHlas, NazHlas) VALUES (910, 'H910', %1, 'S1', 'Povodeň')"_s.arg(
+        own));
+    Exec(u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES (911, 'HC911', "
+         "%1, 910, 1, 'Stav')"_s.arg(own));
+    Exec(u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar) VALUES (912, 'HP912', %1, "
+         "911, 900, 1)"_s.arg(own));
+    const QString tables = u"Uzle;SitPar;SitParHodn;Hlas;HlasCast;HlasPar"_s;
+    const QString path = m_folder.filePath(u"Sablony.xml"_s);
+    CQelXmlExportNoGidHlasSabl exporter;
+    exporter.GetMemoTables().Add(u"Uzle"_s, m_nOwnNode);
+    for (const auto& [table, key] : {std::pair{"SitPar", 900L},
+                                     {"SitParHodn", 901L},
+                                     {"SitParHodn", 902L},
+                                     {"Hlas", 910L},
+                                     {"HlasCast", 911L},
+                                     {"HlasPar", 912L}})
+        exporter.GetMemoTables().Add(QLatin1String(table), key);
+    ASSERT_EQ(Export(exporter, tables, path), QString());
+    // Meanwhile the local template took another identifier, and the local parameter of the same
+    // name has other allowed values.
+    Exec(u"UPDATE Hlas SET IdeHlas = 'S9' WHERE nHlas = 910"_s);
+    Exec(u"DELETE FROM SitParHodn"_s);
+    Exec(u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, PorSitParHodn, HodnParText) VALUES "
+         "(905, 'SH905', %1, 900, 1, 'jiná')"_s.arg(own));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        CQelXmlImport importer;
+        importer.SetAllowedTransferType(QString::fromUtf16(kQelExportNoGidHlasSabl.guid));
+        EXPECT_EQ(ImportFile(importer, path, tables), QString());
+        EXPECT_EQ(Rows(u"SELECT IdeHlas, NazHlas FROM Hlas WHERE nUdal IS NULL"_s), QStringList{u"S1|Povodeň"_s});
+        EXPECT_EQ(Rows(u"SELECT nSitPar, NazSitPar FROM SitPar"_s), QStringList{u"900|Teplota"_s});
+        EXPECT_EQ(Rows(u"SELECT nSitPar, HodnParText FROM SitParHodn ORDER BY PorSitParHodn"_s),
+                  (QStringList{u"900|nízká"_s, u"900|vysoká"_s}));
+        EXPECT_EQ(Rows(u"SELECT p.nSitPar, c.NazHlasCast FROM HlasPar p JOIN HlasCast c ON c.nHlasCast = p.nHlasCast "
+                       "JOIN Hlas h ON h.nHlas = c.nHlas"_s),
+                  QStringList{u"900|Stav"_s});
     }
 }
 
