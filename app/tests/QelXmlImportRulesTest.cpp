@@ -1,5 +1,6 @@
 #include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
+#include "exchange/export/QelXmlExport.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/QelXmlExportSelection.h"
 #include "exchange/import/QelXmlImport.h"
@@ -94,11 +95,10 @@ protected:
             database.Rollback();
         return thrown;
     }
-    // Writes the rows that the memo of the data set selects into the file; the failure's text.
-    QString Export(CQelXmlExportNoGidMemo& exporter, const QString& tables, const QString& path)
+    // Writes the exporter's rows of the tables into the file; the failure's text.
+    QString Export(CZyrXmlExport& exporter, const QString& tables, const QString& path)
     {
         CZyrTransaction command(App().GetDatabase(), true);
-        exporter.m_bClearGid = true;
         exporter.SetTransaction(&command);
         exporter.SetTables(tables);
         exporter.SetHeaderInfo(m_strOwnGuid, u"Krajský úřad"_s, QString(), QString());
@@ -241,6 +241,7 @@ TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithT
     const QString tables = u"Uzle;SitPar;SitParHodn;Hlas;HlasCast;HlasPar"_s;
     const QString path = m_folder.filePath(u"Sablony.xml"_s);
     CQelXmlExportNoGidHlasSabl exporter;
+    exporter.m_bClearGid = true;
     exporter.GetMemoTables().Add(u"Uzle"_s, m_nOwnNode);
     for (const auto& [table, key] : {std::pair{"SitPar", 900L},
                                      {"SitParHodn", 901L},
@@ -269,6 +270,59 @@ TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithT
                        "JOIN Hlas h ON h.nHlas = c.nHlas"_s),
                   QStringList{u"900|Stav"_s});
     }
+}
+
+// Answers every question Yes.
+class CAgreeingBoxes : public CRecordingBoxes
+{
+public:
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons, std::optional<EZyrAnswer>) override
+    {
+        ShowMessage(kind, text);
+        return EZyrAnswer::Yes;
+    }
+};
+
+TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbolsAndTheSeedingMark)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (801, 'ES801', "
+         "%1, 'S1', '2'), (802, 'ES802', %1, 'S2', NULL), (803, 'ES803', %1, 'S3', NULL)"_s.arg(own));
+    Exec(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup, KodUctSkup, "
+         "SymZdroje) VALUES (811, 'EI811', %1, 'A', 1, NULL), (812, 'EI812', %1, 'B', 0, NULL), (813, 'EI813', %1, "
+         "'C', 11, 'x')"_s.arg(own));
+    Exec(
+        u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (820, 'OS820', %1, 'Odbor')"_s.arg(
+            own));
+    const QString tables = App().GetDatabase()->GetTableList();
+    const QString path = m_folder.filePath(u"Vse.xml"_s);
+    CQelXmlExportAll exporter;
+    ASSERT_EQ(Export(exporter, tables, path), QString());
+    const QStringList units = Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s);
+    const QStringList nodes = Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s);
+    // The target is of another version and has lost and gained rows since.
+    Exec(u"UPDATE ZyrSys SET HodnZyrSys = '0.9' WHERE nZyrSys = 2"_s);
+    Exec(u"DELETE FROM OrgStrukt"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (830, 'OS830', %1, 'Jiný')"_s.arg(
+        own));
+    CAgreeingBoxes boxes;
+    App().SetMessageService(&boxes);
+    CQelXmlImport importer;
+    importer.SetDeleteAll(true);
+    const QString fileVersion = m_strDbVersion;
+    EXPECT_EQ(ImportFile(importer, path, tables), QString());
+    App().SetMessageService(&App().m_boxes);
+    EXPECT_TRUE(importer.IsVersionDiffers());
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s), units);
+    EXPECT_EQ(Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s), nodes);
+    EXPECT_EQ(Rows(u"SELECT nEvidSkladu, SymZdroje FROM EvidSklady ORDER BY 1"_s),
+              (QStringList{u"801|2"_s, u"802|3"_s, u"803|4"_s}));
+    EXPECT_EQ(Rows(u"SELECT nEvidInventSkup, SymZdroje FROM EvidInventSkup ORDER BY 1"_s),
+              (QStringList{u"811|U"_s, u"812|<NULL>"_s, u"813|x"_s}));
+    // The target's version stays, and the next start seeds again from the file's version.
+    EXPECT_EQ(Rows(u"SELECT nZyrSys, HodnZyrSys FROM ZyrSys WHERE nZyrSys IN (2, 3) ORDER BY 1"_s),
+              (QStringList{u"2|0.9"_s, u"3|N"_s}));
+    EXPECT_EQ(App().GetDatabase()->GetImportedDbVersion(), fileVersion);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelXmlImportRulesTest);
