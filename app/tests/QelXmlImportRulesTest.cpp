@@ -44,7 +44,7 @@ protected:
     }
 
     QString File(const QString& tables, const QString& type = kWholeDatabase,
-                 const QString& caption = u"Celá databáze"_s) const
+                 const QString& caption = u"Celá databáze"_s, const QString& deleted = QString()) const
     {
         QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<nst><nstheader>"_s;
         const std::vector<std::pair<QString, QString>> header = {
@@ -62,7 +62,8 @@ protected:
         };
         for (const auto& [name, text] : header)
             xml += u"<%1>%2</%1>"_s.arg(name, text);
-        return xml + u"</nstheader><nstdata>"_s + tables + u"</nstdata><nstdeletedinfo/></nst>"_s;
+        return xml + u"</nstheader><nstdata>"_s + tables + u"</nstdata><nstdeletedinfo>"_s + deleted +
+               u"</nstdeletedinfo></nst>"_s;
     }
     // Imports the file in a transaction of a command on the program's database; the failure's
     // text ("<bez textu>" for a silent end), empty when committed.
@@ -270,6 +271,38 @@ TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithT
                        "JOIN Hlas h ON h.nHlas = c.nHlas"_s),
                   QStringList{u"900|Stav"_s});
     }
+}
+
+TEST_P(QelXmlImportRulesTest, DeletionsOfTreesAndResourcesTakeWhatDependsOnThem)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt) VALUES "
+         "(601, 'OS601', 500, 'Úřad', NULL, 1), (604, 'OS604', 500, 'Jiný', NULL, 2)"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt) VALUES "
+         "(602, 'OS602', 500, 'Odbor', 601, 1)"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt) VALUES "
+         "(603, 'OS603', 500, 'Oddělení', 602, 1)"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES (700, 'Z700', "
+         "500, 1, 'P001', 'Čerpadlo'), (701, 'Z701', 500, 1, 'P002', 'Kalové')"_s);
+    Exec(u"INSERT INTO AnVystZdroje (nAnVystZdroje, gAnVystZdroje, nUzlu, nAnZdroje) VALUES (710, 'VZ710', 500, 700), "
+         "(711, 'VZ711', 500, 701)"_s);
+    Exec(u"INSERT INTO AnVystUdal (nAnVystUdal, gAnVystUdal, nUzlu, nAnZdroje) VALUES (720, 'VU720', 500, 700)"_s);
+    const QString entry = u"<nUzlu>7</nUzlu><w_datupd>1.2.2021 10:00:00</w_datupd>"_s;
+    const QString deleted =
+        u"<Table Name=\"OrgStrukt\"><g>OS601</g>%1<g>NEZNAMY</g>%1</Table><Table Name=\"AnZdroje\"><g>Z700</g>%1"
+        "</Table>"_s.arg(entry);
+    CQelXmlImport importer;
+    EXPECT_EQ(Import(importer, File(ForeignNode(), kWholeDatabase, u"Celá databáze"_s, deleted),
+                     u"Uzle;OrgStrukt;AnZdroje;AnVystZdroje;AnVystUdal"_s),
+              QString());
+    EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s), QStringList{u"OS604"_s});
+    EXPECT_EQ(Rows(u"SELECT gAnZdroje FROM AnZdroje ORDER BY 1"_s), QStringList{u"Z701"_s});
+    EXPECT_EQ(Rows(u"SELECT gAnVystZdroje FROM AnVystZdroje"_s), QStringList{u"VZ711"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnVystUdal"_s), QStringList{u"0"_s});
+    // The tree and the resource count once each; the unknown row is only logged.
+    EXPECT_EQ(importer.m_nDeleted, 2);
+    EXPECT_EQ(Rows(u"SELECT gDel, NazTabulky FROM ZyrDel WHERE gDel IN ('OS601', 'NEZNAMY', 'Z700') ORDER BY 1"_s),
+              (QStringList{u"NEZNAMY|OrgStrukt"_s, u"OS601|OrgStrukt"_s, u"Z700|AnZdroje"_s}));
 }
 
 // Answers every question Yes.
