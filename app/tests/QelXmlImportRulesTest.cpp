@@ -179,6 +179,43 @@ TEST_P(QelXmlImportRulesTest, TransferTypesTablesAndRowValuesFollowTheProductsRu
     }
 }
 
+TEST_P(QelXmlImportRulesTest, RowsAreMendedBeforeTheyAreWritten)
+{
+    const auto table = [](const char* name, const QString& rows) {
+        return u"<Table Name=\"%1\">%2</Table>"_s.arg(QLatin1String(name), rows);
+    };
+    const auto document = [](int key, int kind) {
+        return u"<Row><nEvidDokl>%1</nEvidDokl><gEvidDokl>D%1</gEvidDokl><nUzlu>7</nUzlu><KodEvidDokl>%2</KodEvidDokl>"
+               "</Row>"_s.arg(key)
+                   .arg(kind);
+    };
+    const auto item = [](int key, int document, const QString& direction) {
+        return u"<Row><nEvidDoklPol>%1</nEvidDoklPol><gEvidDoklPol>P%1</gEvidDoklPol><nUzlu>7</nUzlu><nEvidDokl>%2"
+               "</nEvidDokl>%3</Row>"_s.arg(key)
+                   .arg(document)
+                   .arg(direction);
+    };
+    const QString tables =
+        ForeignNode() +
+        table("Osoby", u"<Row><nOsoby>5</nOsoby><gOsoby>O5</gOsoby><nUzlu>7</nUzlu><Prijmeni>Novák"
+                       "</Prijmeni><nOsobyVojak>3</nOsobyVojak></Row>"_s) +
+        table("OsobyVojak", u"<Row><nOsobyVojak>3</nOsobyVojak><gOsobyVojak>V3</gOsobyVojak></Row>"_s) +
+        table("MapPodkl", u"<Row><nMapPodkl>4</nMapPodkl><gMapPodkl>M4</gMapPodkl><nUzlu>99</nUzlu></Row>"_s) +
+        table("EvidDokl", document(11, 0) + document(12, 1) + document(13, 3) + document(14, 7)) +
+        table("EvidDoklPol", item(21, 11, QString()) + item(22, 12, u"<Znam></Znam>"_s) + item(23, 13, QString()) +
+                                 item(24, 14, QString()) + item(25, 11, u"<Znam>0</Znam>"_s));
+    CQelXmlImport importer;
+    ASSERT_EQ(Import(importer, File(tables), u"Uzle;OsobyVojak;Osoby;MapPodkl;EvidDokl;EvidDoklPol"_s), QString());
+    EXPECT_EQ(Rows(u"SELECT Prijmeni, nOsobyVojak FROM Osoby WHERE gOsoby = 'O5'"_s), QStringList{u"Novák|<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyVojak"_s), QStringList{u"0"_s});
+    // A map background of a node this database does not know keeps no node.
+    EXPECT_EQ(Rows(u"SELECT gMapPodkl, nUzlu FROM MapPodkl WHERE gMapPodkl = 'M4'"_s), QStringList{u"M4|<NULL>"_s});
+    // Receipts and stocking orders come in, issues and unstocking orders go out, a transfer
+    // has both; a direction given stays.
+    EXPECT_EQ(Rows(u"SELECT gEvidDoklPol, Znam FROM EvidDoklPol ORDER BY 1"_s),
+              (QStringList{u"P21|1"_s, u"P22|0"_s, u"P23|<NULL>"_s, u"P24|0"_s, u"P25|0"_s}));
+}
+
 TEST_P(QelXmlImportRulesTest, NodesOfTheFileAreReplacedAndKeptOnlyWhenTheUserAgrees)
 {
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
