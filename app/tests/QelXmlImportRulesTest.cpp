@@ -7,6 +7,7 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTransaction.h"
+#include "registers/sites/RsEvidSklady.h"
 
 #include <QFile>
 
@@ -340,6 +341,41 @@ TEST_P(QelXmlImportRulesTest, DeletionsOfTreesAndResourcesTakeWhatDependsOnThem)
     EXPECT_EQ(importer.m_nDeleted, 2);
     EXPECT_EQ(Rows(u"SELECT gDel, NazTabulky FROM ZyrDel WHERE gDel IN ('OS601', 'NEZNAMY', 'Z700') ORDER BY 1"_s),
               (QStringList{u"NEZNAMY|OrgStrukt"_s, u"OS601|OrgStrukt"_s, u"Z700|AnZdroje"_s}));
+}
+
+TEST_P(QelXmlImportRulesTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
+{
+    struct CCase
+    {
+        const char* name;
+        QStringList symbols;
+        QString next;
+    };
+    const std::vector<CCase> cases = {
+        {.name = "no store", .symbols = {}, .next = u"1"_s},
+        {.name = "stores without symbol", .symbols = {QString(), QString()}, .next = u"1"_s},
+        {.name = "after the highest", .symbols = {u"1"_s, u"3"_s, QString()}, .next = u"4"_s},
+        {.name = "letters after the digits", .symbols = {u"9"_s}, .next = u"A"_s},
+        {.name = "after a letter", .symbols = {u"9"_s, u"C"_s}, .next = u"D"_s},
+        {.name = "none after Z", .symbols = {u"Z"_s}, .next = QString()},
+    };
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM EvidSklady"_s);
+        // Another node's stores do not count.
+        Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (850, "
+             "'ES850', 500, 'C1', 'X')"_s);
+        int key = 860;
+        for (const QString& symbol : c.symbols) {
+            Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (%1, "
+                 "'ES%1', %2, 'S%1', %3)"_s.arg(key)
+                     .arg(m_nOwnNode)
+                     .arg(symbol.isEmpty() ? u"NULL"_s : u"'%1'"_s.arg(symbol)));
+            ++key;
+        }
+        EXPECT_EQ(CRsEvidSklady(App().GetDatabase()).GetNextSymbol(), c.next);
+    }
 }
 
 // Answers every question Yes.
