@@ -7,6 +7,8 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTransaction.h"
+#include "framework/platform/DbFaultInjection.h"
+#include "measures/RsAnPrj.h"
 #include "registers/sites/RsEvidSklady.h"
 
 #include <QFile>
@@ -341,6 +343,56 @@ TEST_P(QelXmlImportRulesTest, DeletionsOfTreesAndResourcesTakeWhatDependsOnThem)
     EXPECT_EQ(importer.m_nDeleted, 2);
     EXPECT_EQ(Rows(u"SELECT gDel, NazTabulky FROM ZyrDel WHERE gDel IN ('OS601', 'NEZNAMY', 'Z700') ORDER BY 1"_s),
               (QStringList{u"NEZNAMY|OrgStrukt"_s, u"OS601|OrgStrukt"_s, u"Z700|AnZdroje"_s}));
+}
+
+TEST_P(QelXmlImportRulesTest, AFailedEdgeDeletionKeepsTheRowOutOfTheDeletionLogAndTheImportGoesOn)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    const long kind = App().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
+    Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (5100, 'U5100', 500), (5101, 'U5101', 500)"_s);
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, MnoIntPrj) "
+         "VALUES (510, 'G-510', 500, %1, 'P510', 'Opatření', 5100, 5101, 1)"_s.arg(kind));
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, PorPrjHrany, KodHrany) VALUES "
+         "(630, 'E630', 500, 510, 5100, 5101, 1, 1)"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES (700, 'Z700', 500, 1, "
+         "'P001')"_s);
+    const QString entry = u"<nUzlu>7</nUzlu><w_datupd>1.2.2021 10:00:00</w_datupd>"_s;
+    const QString deleted =
+        u"<Table Name=\"AnHrany\"><g>E630</g>%1</Table><Table Name=\"AnZdroje\"><g>Z700</g>%1</Table>"_s.arg(entry);
+    CQelXmlImport importer;
+    {
+        const CDbFaultInjection fault(u"delete from anhrany"_s, u"42000"_s);
+        EXPECT_EQ(Import(importer, File(ForeignNode(), kWholeDatabase, u"Celá databáze"_s, deleted),
+                         u"Uzle;AnHrany;AnZdroje"_s),
+                  QString());
+        EXPECT_TRUE(fault.HasFired());
+    }
+    EXPECT_EQ(Rows(u"SELECT gAnHrany FROM AnHrany"_s), QStringList{u"E630"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje WHERE gAnZdroje = 'Z700'"_s), QStringList{u"0"_s});
+    // Only what was deleted counts and is logged.
+    EXPECT_EQ(importer.m_nDeleted, 1);
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE gDel IN ('E630', 'Z700')"_s), QStringList{u"Z700"_s});
+    QStringList protocol;
+    for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+        protocol << importer.GetMessages()[i].m_strText;
+    EXPECT_TRUE(protocol.join(u'\n').contains(u"Záznam 'E630' tabulky 'AnHrany' se nepodařilo smazat: "_s))
+        << protocol.join(u'\n').toStdString();
+}
+
+TEST_P(QelXmlImportRulesTest, AFailedNodeReplacementStopsTheImportWithTheDeletionsText)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (501, 'OLD', 500, 'Stará')"_s);
+    const QString unit = u"<Table Name=\"OrgStrukt\"><Row><nOrgStrukt>3</nOrgStrukt><gOrgStrukt>NEW</gOrgStrukt>"
+                         "<nUzlu>7</nUzlu><NazOrgStrukt>Nová</NazOrgStrukt></Row></Table>"_s;
+    CQelXmlImport importer;
+    importer.SetReplaceNodes(true);
+    importer.SetInsertNodes(true);
+    const CDbFaultInjection fault(u"delete from orgstrukt"_s, u"42000"_s);
+    const QString thrown = Import(importer, File(ForeignNode() + unit), u"Uzle;OrgStrukt"_s);
+    EXPECT_TRUE(thrown.contains(u"[CQelXmlImport::DeleteNode(...)]:\n"_s)) << thrown.toStdString();
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt"_s), QStringList{u"OLD"_s});
 }
 
 TEST_P(QelXmlImportRulesTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
