@@ -395,6 +395,32 @@ TEST_P(QelXmlImportRulesTest, AFailedNodeReplacementStopsTheImportWithTheDeletio
     EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt"_s), QStringList{u"OLD"_s});
 }
 
+TEST_P(QelXmlImportRulesTest, AnAccountingItemsDataSetCountsItsMeansResources)
+{
+    const auto resource = [](int key, int kind, const char* identifier) {
+        return u"<Row><nAnZdroje>%1</nAnZdroje><gAnZdroje></gAnZdroje><nUzlu>7</nUzlu><KodTypu>%2</KodTypu>"
+               "<IdeAnZdroje>%3</IdeAnZdroje><NazAnZdroje>Zdroj %1</NazAnZdroje></Row>"_s.arg(key)
+                   .arg(kind)
+                   .arg(QLatin1String(identifier));
+    };
+    const QString tables = ForeignNode() + u"<Table Name=\"AnZdroje\">"_s + resource(1, 1, "P001") +
+                           resource(2, 1, "P002") + resource(3, 0, "S001") + u"</Table>"_s;
+    CQelXmlImport importer;
+    importer.SetInsertNoGid(true);
+    EXPECT_EQ(Import(importer,
+                     File(tables, QString::fromUtf16(kQelExportNoGidEvidUct.guid),
+                          QString::fromUtf16(kQelExportNoGidEvidUct.caption)),
+                     u"Uzle;AnZdroje"_s),
+              QString());
+    QStringList protocol;
+    for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+        protocol << importer.GetMessages()[i].m_strText;
+    // The force resource is not counted, and no line speaks of updates while there were none.
+    EXPECT_EQ(protocol, (QStringList{QString(), u"Celkový počet záznamů zdrojů prostředků:\t\t2"_s,
+                                     u"Počet vložených záznamů zdrojů prostředků:\t\t2"_s,
+                                     u"Počet odmítnutých záznamů zdrojů prostředků:\t0"_s}));
+}
+
 TEST_P(QelXmlImportRulesTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
 {
     struct CCase
