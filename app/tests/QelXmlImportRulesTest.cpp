@@ -99,6 +99,14 @@ protected:
             database.Rollback();
         return thrown;
     }
+    // The paragraphs of the import's report.
+    static QStringList Protocol(const CQelXmlImport& importer)
+    {
+        QStringList paragraphs;
+        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+            paragraphs << importer.GetMessages()[i].m_strText;
+        return paragraphs;
+    }
     // Writes the exporter's rows of the tables into the file; the failure's text.
     QString Export(CZyrXmlExport& exporter, const QString& tables, const QString& path)
     {
@@ -372,9 +380,7 @@ TEST_P(QelXmlImportRulesTest, AFailedEdgeDeletionKeepsTheRowOutOfTheDeletionLogA
     // Only what was deleted counts and is logged.
     EXPECT_EQ(importer.m_nDeleted, 1);
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE gDel IN ('E630', 'Z700')"_s), QStringList{u"Z700"_s});
-    QStringList protocol;
-    for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
-        protocol << importer.GetMessages()[i].m_strText;
+    const QStringList protocol = Protocol(importer);
     EXPECT_TRUE(protocol.join(u'\n').contains(u"Záznam 'E630' tabulky 'AnHrany' se nepodařilo smazat: "_s))
         << protocol.join(u'\n').toStdString();
 }
@@ -412,9 +418,7 @@ TEST_P(QelXmlImportRulesTest, AnAccountingItemsDataSetCountsItsMeansResources)
                           QString::fromUtf16(kQelExportNoGidEvidUct.caption)),
                      u"Uzle;AnZdroje"_s),
               QString());
-    QStringList protocol;
-    for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
-        protocol << importer.GetMessages()[i].m_strText;
+    const QStringList protocol = Protocol(importer);
     // The force resource is not counted, and no line speaks of updates while there were none.
     EXPECT_EQ(protocol, (QStringList{QString(), u"Celkový počet záznamů zdrojů prostředků:\t\t2"_s,
                                      u"Počet vložených záznamů zdrojů prostředků:\t\t2"_s,
@@ -478,6 +482,9 @@ TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbo
     Exec(
         u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (820, 'OS820', %1, 'Odbor')"_s.arg(
             own));
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, CenJedn, MnoUct, CenUctCelk, "
+         "CenJednZepo) VALUES (740, 'Z740', %1, 1, 'P740', 0.5, 3, 1.5, NULL), (741, 'Z741', %1, 1, 'P741', 12, "
+         "NULL, NULL, 11)"_s.arg(own));
     const QString tables = App().GetDatabase()->GetTableList();
     const QString path = m_folder.filePath(u"Vse.xml"_s);
     CQelXmlExportAll exporter;
@@ -499,6 +506,18 @@ TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbo
     EXPECT_TRUE(importer.IsVersionDiffers());
     EXPECT_EQ(Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s), units);
     EXPECT_EQ(Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s), nodes);
+    // The prices of the register copy are filled where empty from the unit price and the totals.
+    QStringList prices;
+    for (const QString& row : Rows(u"SELECT nAnZdroje, CenJednPresn, CenJednZepo, CenZepoCelk, MnoZepo FROM AnZdroje "
+                                   "WHERE nAnZdroje IN (740, 741) ORDER BY 1"_s)) {
+        // Each kind writes its decimals: the values are compared as numbers.
+        QStringList values = row.split(u'|');
+        for (QString& value : values)
+            if (bool number = false; value.toDouble(&number), number)
+                value = QString::number(value.toDouble());
+        prices << values.join(u'|');
+    }
+    EXPECT_EQ(prices, (QStringList{u"740|0.5|0.5|1.5|3"_s, u"741|12|11|<NULL>|<NULL>"_s}));
     EXPECT_EQ(Rows(u"SELECT nEvidSkladu, SymZdroje FROM EvidSklady ORDER BY 1"_s),
               (QStringList{u"801|2"_s, u"802|3"_s, u"803|4"_s}));
     EXPECT_EQ(Rows(u"SELECT nEvidInventSkup, SymZdroje FROM EvidInventSkup ORDER BY 1"_s),
