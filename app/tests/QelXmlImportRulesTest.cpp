@@ -11,6 +11,7 @@
 #include "measures/RsAnPrj.h"
 #include "registers/sites/RsEvidSklady.h"
 
+#include <QDate>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -125,8 +126,9 @@ protected:
     QString ForeignNode(const QString& more = QString()) const
     {
         return u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu>"
-               "<NazImpSoub>jiný.nst</NazImpSoub><GidImpServer>X</GidImpServer>%2</Row></Table>"_s.arg(kForeignGuid,
-                                                                                                       more);
+               "<NazImpSoub>jiný.nst</NazImpSoub><DatImpSoub>1.1.2000 "
+               "10:00:00</DatImpSoub><GidImpServer>X</GidImpServer>%2"
+               "</Row></Table>"_s.arg(kForeignGuid, more);
     }
 
     struct CAsked
@@ -186,6 +188,9 @@ TEST_P(QelXmlImportRulesTest, TransferTypesTablesAndRowValuesFollowTheProductsRu
             const QStringList node =
                 Rows(u"SELECT NazImpSoub, GidImpServer FROM Uzle WHERE gUzlu = '%1'"_s.arg(kForeignGuid));
             EXPECT_EQ(node, QStringList{m_folder.filePath(u"Data.xml"_s) + u"|SERVER-1"_s});
+            // ... and the time it came, not the time of the file.
+            const QString stamp = Rows(u"SELECT DatImpSoub FROM Uzle WHERE gUzlu = '%1'"_s.arg(kForeignGuid)).value(0);
+            EXPECT_TRUE(stamp.startsWith(QString::number(QDate::currentDate().year()))) << stamp.toStdString();
         }
     }
 }
@@ -423,6 +428,33 @@ TEST_P(QelXmlImportRulesTest, AnAccountingItemsDataSetCountsItsMeansResources)
     EXPECT_EQ(protocol, (QStringList{QString(), u"Celkový počet záznamů zdrojů prostředků:\t\t2"_s,
                                      u"Počet vložených záznamů zdrojů prostředků:\t\t2"_s,
                                      u"Počet odmítnutých záznamů zdrojů prostředků:\t0"_s}));
+}
+
+TEST_P(QelXmlImportRulesTest, AZukaOrderOfALogisticsBranchNamesItsResourceByTheLocalIdentifier)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"UPDATE Uzle SET KodUrceniTpkv = 4 WHERE nUzlu = %1"_s.arg(own));
+    QelGetParam()->LoadCaches();
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES (750, 'Z750', "
+         "%1, 1, 'L-007', 'Stan')"_s.arg(own));
+    const QString order = ForeignNode() +
+                          u"<Table Name=\"AnZdroje\"><Row><nAnZdroje>1</nAnZdroje><gAnZdroje></gAnZdroje><nUzlu>7"
+                          "</nUzlu><KodTypu>1</KodTypu><IdeAnZdroje>X-1</IdeAnZdroje><IdeAnZdrojePoz></IdeAnZdrojePoz>"
+                          "<NazAnZdroje>Deka</NazAnZdroje></Row></Table>"_s;
+    // The first order makes the resource under a new identifier; the second finds it by the
+    // incoming one.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        CQelXmlImport importer;
+        importer.SetInsertNoGid(true);
+        EXPECT_EQ(Import(importer,
+                         File(order, QString::fromUtf16(kQelExportNoGidEvidDoklNpri.guid),
+                              QString::fromUtf16(kQelExportNoGidEvidDoklNpri.caption)),
+                         u"Uzle;AnZdroje"_s),
+                  QString());
+        EXPECT_EQ(Rows(u"SELECT DISTINCT IdeAnZdroje, IdeAnZdrojePoz FROM AnZdroje WHERE KodTypu = 1 ORDER BY 1"_s),
+                  (QStringList{u"L-007|<NULL>"_s, u"L-008|X-1"_s}));
+    }
 }
 
 TEST_P(QelXmlImportRulesTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
