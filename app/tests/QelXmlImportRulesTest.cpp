@@ -217,15 +217,25 @@ TEST_P(QelXmlImportRulesTest, RowsAreMendedBeforeTheyAreWritten)
                        "</Prijmeni><nOsobyVojak>3</nOsobyVojak></Row>"_s) +
         table("OsobyVojak", u"<Row><nOsobyVojak>3</nOsobyVojak><gOsobyVojak>V3</gOsobyVojak></Row>"_s) +
         table("MapPodkl", u"<Row><nMapPodkl>4</nMapPodkl><gMapPodkl>M4</gMapPodkl><nUzlu>99</nUzlu></Row>"_s) +
+        table("MapPodklSoub",
+              u"<Row><nMapPodklSoub>5</nMapPodklSoub><gMapPodklSoub>F5</gMapPodklSoub><nMapPodkl>4"
+              "</nMapPodkl><NazSoub>MAPY\\kraje.shp</NazSoub><NazDbfPole>NAME_1</NazDbfPole></Row>"
+              "<Row><nMapPodklSoub>6</nMapPodklSoub><gMapPodklSoub>F6</gMapPodklSoub><nMapPodkl>4"
+              "</nMapPodkl><NazSoub>MAPY\\okresy.shp</NazSoub><NazDbfPole>NAME_2</NazDbfPole></Row>"_s) +
         table("EvidDokl", document(11, 0) + document(12, 1) + document(13, 3) + document(14, 7)) +
         table("EvidDoklPol", item(21, 11, QString()) + item(22, 12, u"<Znam></Znam>"_s) + item(23, 13, QString()) +
                                  item(24, 14, QString()) + item(25, 11, u"<Znam>0</Znam>"_s));
     CQelXmlImport importer;
-    ASSERT_EQ(Import(importer, File(tables), u"Uzle;OsobyVojak;Osoby;MapPodkl;EvidDokl;EvidDoklPol"_s), QString());
+    ASSERT_EQ(Import(importer, File(tables), u"Uzle;OsobyVojak;Osoby;MapPodkl;MapPodklSoub;EvidDokl;EvidDoklPol"_s),
+              QString());
     EXPECT_EQ(Rows(u"SELECT Prijmeni, nOsobyVojak FROM Osoby WHERE gOsoby = 'O5'"_s), QStringList{u"Novák|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyVojak"_s), QStringList{u"0"_s});
     // A map background of a node this database does not know keeps no node.
     EXPECT_EQ(Rows(u"SELECT gMapPodkl, nUzlu FROM MapPodkl WHERE gMapPodkl = 'M4'"_s), QStringList{u"M4|<NULL>"_s});
+    // The regions layer of older files named a column the map does not read.
+    EXPECT_EQ(
+        Rows(u"SELECT gMapPodklSoub, NazDbfPole FROM MapPodklSoub WHERE gMapPodklSoub IN ('F5', 'F6') ORDER BY 1"_s),
+        (QStringList{u"F5|<NULL>"_s, u"F6|NAME_2"_s}));
     // Receipts and stocking orders come in, issues and unstocking orders go out, a transfer
     // has both; a direction given stays.
     EXPECT_EQ(Rows(u"SELECT gEvidDoklPol, Znam FROM EvidDoklPol ORDER BY 1"_s),
