@@ -187,6 +187,15 @@ struct CKodUctSkup : CCodeList
                      "PKW.12 - na prodej, obměny, záměny - z", "PKW.13 - prostředky vyjmuté z pohotovosti - w"})
     {
     }
+    // The lower-case letter that ends the text of a group in use; "-" for a group without one
+    // ("Nezařazeno" and the cancelled groups); empty for a code outside the list.
+    static QString GetSymbol(long code)
+    {
+        const QString text = CKodUctSkup().CodeListTextAt(code);
+        if (text.isEmpty())
+            return QString();
+        return text.chopped(1).endsWith(QLatin1String(" - ")) ? text.right(1) : QStringLiteral("-");
+    }
 };
 // EvidDokl.KodDuvodu: reason of a stock document.
 struct CKodDuvodu : CCodeList

@@ -102,7 +102,7 @@ bool CZyrXmlImport::CanAttachToFk(const QString&, const QString& referencedTable
     return recordset.IsSharedTable(referencedTable, &row, exists, localKey);
 }
 
-bool CZyrXmlImport::CanImportRecord(const QString&, const CZyrXmlRow&)
+bool CZyrXmlImport::CanImportRecord(const QString&, CZyrXmlRow&)
 {
     return true;
 }

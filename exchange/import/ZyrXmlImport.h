@@ -63,7 +63,8 @@ public:
     virtual bool NeedsFkCheck(const QString& table, const QString& referencedTable, CZyrRecordset& recordset);
     virtual bool CanAttachToFk(const QString& table, const QString& referencedTable, const CZyrXmlRow& row,
                                long localKey, CZyrRecordset& recordset, bool exists);
-    virtual bool CanImportRecord(const QString& table, const CZyrXmlRow& row);
+    // May change values of the row before it is written.
+    virtual bool CanImportRecord(const QString& table, CZyrXmlRow& row);
     virtual bool CanDeleteRecord(const QString& table, const QString& guidColumn, const QString& guid);
     virtual bool CanImportTable(const QString& table);
     virtual void OnFieldValue(const QString& table, const QString& column, QString& value);
@@ -250,6 +251,9 @@ protected:
     QStringList m_vecTables;
     long m_nRowsTable = 0;
     QString m_strProgressText;
+    // Set by CanDeleteRecord when its own deletion failed: the row stays, so the entry is not
+    // entered into the local deletion log.
+    bool m_bDeletionFailed = false;
 
 private:
     // The signature rules of the boundary: the key of the sending node as this database holds it.

@@ -161,6 +161,7 @@ void CZyrXmlImport::ImportDeletedTable()
             }
             bool found = true;
             bool log = true;
+            m_bDeletionFailed = false;
             if (!m_bDeleteAll) {
                 const QString condition = gidColumn + QStringLiteral(" = ") + SqlTextLiteral(guid);
                 local.SetFilter(condition);
@@ -183,6 +184,7 @@ void CZyrXmlImport::ImportDeletedTable()
                         AddMessage(QStringLiteral("Záznam '%1' tabulky '%2' se nepodařilo smazat: %3")
                                        .arg(guid, table, CZyrDatabase::TranslateSqlError(error)));
                 }
+                log = log && !m_bDeletionFailed;
             }
             more = log ? WriteDeletionLog(guid, found) : SkipDeletionEntry();
             ++m_nRowsTable;

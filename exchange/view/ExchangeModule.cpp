@@ -2,8 +2,10 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "exchange/import/QelXmlImport.h"
 #include "exchange/nodes/TrDelUzel.h"
 #include "exchange/nodes/view/NodeCaptionIds.h"
+#include "exchange/nodes/view/PrenUzleDlg.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/view/ExchangeTemplateIds.h"
@@ -28,6 +30,18 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "exchange/view/ExchangeCaptions.inc"
 };
 
+// The import's question about the nodes of a file: "Ano" goes on.
+bool AskNodesInFile(const CQelXmlImport::NodesInFile& nodes, bool ownNodeInFile)
+{
+    CPrenUzleDlg dialog;
+    for (const auto& [name, guid] : nodes) {
+        dialog.m_arrNazUzlu << name;
+        dialog.m_arrGidUzlu << guid;
+    }
+    dialog.m_bOwnNodeInFile = ownNodeInFile;
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 void QelRegisterExchangeModule()
@@ -41,4 +55,6 @@ void QelRegisterExchangeModule()
     ZyrRegisterViewClassOf<CUzleList>("CUzleList");
     // A node row goes with all the node's data.
     CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
+    // The nodes of a transfer file are imported only when the user agrees.
+    CQelXmlImport::SetNodesQuestion(&AskNodesInFile);
 }

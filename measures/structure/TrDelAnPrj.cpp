@@ -40,6 +40,17 @@ CTrDelAnPrj::CTrDelAnPrj(const CZyrRecordsetClass*, long key, long parentKey, lo
 {
 }
 
+CTrDelAnPrj::CTrDelAnPrj(const CZyrRecordsetClass*, long key, CZyrTransaction* caller)
+    : CZyrTransactionDelete(ZyrRecordsetClassOf<CRsAnPrj>(), key, caller), m_nKey(key)
+{
+}
+
+CTrDelAnPrj::CTrDelAnPrj(const CZyrRecordsetClass*, long key, long parentKey, long order, CZyrTransaction* caller)
+    : CZyrTransactionDelete(ZyrRecordsetClassOf<CRsAnPrj>(), key, caller), m_nKey(key), m_nParent(parentKey),
+      m_nOrder(order)
+{
+}
+
 CTrDelAnPrj::~CTrDelAnPrj() = default;
 
 bool CTrDelAnPrj::OpenRecordsets(CZyrDatabase* database)

@@ -16,6 +16,10 @@ class CTrDelAnPrj : public CZyrTransactionDelete
 public:
     CTrDelAnPrj(const CZyrRecordsetClass* recordsetClass, long key);
     CTrDelAnPrj(const CZyrRecordsetClass* recordsetClass, long key, long parentKey, long order);
+    // As steps of the caller's command, inside its transaction (an import applying deletions).
+    CTrDelAnPrj(const CZyrRecordsetClass* recordsetClass, long key, CZyrTransaction* caller);
+    CTrDelAnPrj(const CZyrRecordsetClass* recordsetClass, long key, long parentKey, long order,
+                CZyrTransaction* caller);
     ~CTrDelAnPrj() override;
 
     bool OpenRecordsets(CZyrDatabase* database) override;

@@ -13,6 +13,10 @@ class CRsEvidSklady : public CZyrDynCreate<CRsEvidSklady, CRsBase>
 public:
     explicit CRsEvidSklady(CZyrDatabase* pDatabase = nullptr);
 
+    // The next free second symbol of resources among the stores of this installation's node,
+    // "1" to "9" and then "A" to "Z", after the highest one given; empty when none is left.
+    QString GetNextSymbol();
+
     long m_nEvidSkladu = 0;
     QString m_gEvidSkladu;
     QString m_strIdeEvidSkladu;
@@ -20,6 +24,7 @@ public:
     long m_nDruhZasob = 0;
     long m_nRezortu = 0;
     long m_nBudovy = 0;
+    QString m_strSymZdroje;
     CZyrLookup<CRsDruhZasob> m_pDruhZasob;
     CZyrLookup<CRsRezorty> m_pRezorty;
 };

@@ -12,4 +12,9 @@ public:
     QString m_gEvidInventSkup;
     QString m_strNazEvidInventSkup;
     long m_nKodUctSkup = 0;
+    QString m_strSymZdroje;
+
+    // The first symbol of the resources of a group of the accounting group: its letter in upper
+    // case; empty when the accounting group has none.
+    static QString GetGroupSymbol(long accountingGroup);
 };

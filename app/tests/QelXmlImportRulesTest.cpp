@@ -1,0 +1,575 @@
+#include "app/core/QelParam.h"
+#include "app/tests/AppTestSupport.h"
+#include "exchange/export/QelXmlExport.h"
+#include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/export/QelXmlExportSelection.h"
+#include "exchange/import/QelXmlImport.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/platform/DbFaultInjection.h"
+#include "measures/RsAnPrj.h"
+#include "registers/sites/RsEvidSklady.h"
+
+#include <QDate>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kForeignGuid = u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s;
+const QString kWholeDatabase = u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s;
+
+// The started program's database receiving transfer files of a foreign node; every import runs in
+// one transaction, committed when it succeeds and rolled back when anything fails.
+class QelXmlImportRulesTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        ASSERT_TRUE(Start());
+        m_strOwnGuid = QelGetParam()->GetOwnNodeGuid();
+        m_nOwnNode = QelGetParam()->GetOwnNode();
+        CRsZyrSys system(App().GetDatabase());
+        m_strDbName = system.GetValue(CRsZyrSys::kDatabaseName);
+        m_strDbVersion = system.GetValue(CRsZyrSys::kDatabaseVersion);
+        // The dialog would wait for a user: the test answers in its place.
+        CQelXmlImport::SetNodesQuestion([this](const CQelXmlImport::NodesInFile& nodes, bool own) {
+            m_asked.push_back({nodes, own});
+            return m_bAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        CQelXmlImport::SetNodesQuestion({});
+        AppDatabaseTest::TearDown();
+    }
+
+    QString File(const QString& tables, const QString& type = kWholeDatabase,
+                 const QString& caption = u"Celá databáze"_s, const QString& deleted = QString()) const
+    {
+        QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<nst><nstheader>"_s;
+        const std::vector<std::pair<QString, QString>> header = {
+            {u"datdavky"_s, u"05.03.2010 14:05:09"_s},
+            {u"emailuzlu"_s, QString()},
+            {u"gdavky"_s, u"0A1B2C3D-0000-1111-2222-333344445555"_s},
+            {u"gtypupren"_s, type},
+            {u"naztypupren"_s, caption},
+            {u"guzlu"_s, kForeignGuid},
+            {u"nazuzlu"_s, u"Obec Lhota"_s},
+            {u"popisdavky"_s, QString()},
+            {u"nazdb"_s, m_strDbName},
+            {u"verdb"_s, m_strDbVersion},
+            {u"pubkeyuzlu"_s, QString()},
+        };
+        for (const auto& [name, text] : header)
+            xml += u"<%1>%2</%1>"_s.arg(name, text);
+        return xml + u"</nstheader><nstdata>"_s + tables + u"</nstdata><nstdeletedinfo>"_s + deleted +
+               u"</nstdeletedinfo></nst>"_s;
+    }
+    // Imports the file in a transaction of a command on the program's database; the failure's
+    // text ("<bez textu>" for a silent end), empty when committed.
+    QString Import(CQelXmlImport& importer, const QString& xml, const QString& tables)
+    {
+        const QString path = m_folder.filePath(u"Data.xml"_s);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8().replace("windows-1250", "utf-8"));
+        file.close();
+        return ImportFile(importer, path, tables);
+    }
+    QString ImportFile(CQelXmlImport& importer, const QString& path, const QString& tables)
+    {
+        CZyrDatabase& database = *App().GetDatabase();
+        CZyrTransaction command(&database, true);
+        importer.SetTransaction(&command);
+        importer.SetTables(tables);
+        importer.SetFileName(path);
+        importer.SetFileDbInfo(m_strDbName, m_strDbVersion);
+        EXPECT_TRUE(database.BeginTrans());
+        QString thrown;
+        try {
+            importer.Execute();
+            database.CommitTrans();
+        } catch (const std::exception& e) {
+            thrown = e.what()[0] ? QString::fromUtf8(e.what()) : u"<bez textu>"_s;
+        }
+        if (database.InTransaction())
+            database.Rollback();
+        return thrown;
+    }
+    // The paragraphs of the import's report.
+    static QStringList Protocol(const CQelXmlImport& importer)
+    {
+        QStringList paragraphs;
+        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+            paragraphs << importer.GetMessages()[i].m_strText;
+        return paragraphs;
+    }
+    // Writes the exporter's rows of the tables into the file; the failure's text.
+    QString Export(CZyrXmlExport& exporter, const QString& tables, const QString& path)
+    {
+        CZyrTransaction command(App().GetDatabase(), true);
+        exporter.SetTransaction(&command);
+        exporter.SetTables(tables);
+        exporter.SetHeaderInfo(m_strOwnGuid, u"Krajský úřad"_s, QString(), QString());
+        exporter.SetFileName(path);
+        try {
+            exporter.Execute();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    }
+    QString ForeignNode(const QString& more = QString()) const
+    {
+        return u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu>"
+               "<NazImpSoub>jiný.nst</NazImpSoub><DatImpSoub>1.1.2000 "
+               "10:00:00</DatImpSoub><GidImpServer>X</GidImpServer>%2"
+               "</Row></Table>"_s.arg(kForeignGuid, more);
+    }
+
+    struct CAsked
+    {
+        CQelXmlImport::NodesInFile nodes;
+        bool own;
+    };
+    std::vector<CAsked> m_asked;
+    bool m_bAnswer = true;
+    QString m_strOwnGuid, m_strDbName, m_strDbVersion;
+    long m_nOwnNode = 0;
+};
+
+TEST_P(QelXmlImportRulesTest, TransferTypesTablesAndRowValuesFollowTheProductsRules)
+{
+    const QString unit = u"<Table Name=\"OrgStrukt\"><Row><nOrgStrukt>3</nOrgStrukt><gOrgStrukt>OS-3</gOrgStrukt>"
+                         "<nUzlu>7</nUzlu><NazOrgStrukt></NazOrgStrukt></Row></Table>"_s;
+    const QString output = u"<Table Name=\"AnVystPrj\"><Row><nAnVystPrj>4</nAnVystPrj><gAnVystPrj>V-4</gAnVystPrj>"
+                           "</Row></Table>"_s;
+    struct CCase
+    {
+        const char* name;
+        QString allowed{};
+        QString type{};
+        QString thrown{};
+        QStringList units{};
+        QStringList outputs{};
+    };
+    const std::vector<CCase> cases = {
+        {.name = "another type than the allowed one is refused before any table",
+         .allowed = QString::fromUtf16(kQelExportNoGidHlasSabl.guid),
+         .type = kWholeDatabase,
+         .thrown = u"[CZyrXmlImport::Execute()]:\n[CQelXmlImport::BeforeImport()]:\nImport typu 'Celá databáze' není "
+                   "povolen!"_s},
+        {.name = "the allowed type is imported, an empty unit name is stored as Neuvedeno, outputs stay out",
+         .allowed = kWholeDatabase,
+         .type = kWholeDatabase,
+         .units = {u"OS-3|Neuvedeno"_s},
+         .outputs = {u"0"_s}},
+        {.name = "no allowed type accepts any",
+         .type = QString::fromUtf16(kQelExportNoGid.guid),
+         .units = {u"OS-3|Neuvedeno"_s},
+         .outputs = {u"0"_s}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM OrgStrukt"_s);
+        CQelXmlImport importer;
+        importer.SetAllowedTransferType(c.allowed);
+        importer.SetImportServer(u"SERVER-1"_s);
+        EXPECT_EQ(Import(importer, File(ForeignNode() + unit + output, c.type), u"Uzle;OrgStrukt;AnVystPrj"_s),
+                  c.thrown);
+        EXPECT_EQ(Rows(u"SELECT gOrgStrukt, NazOrgStrukt FROM OrgStrukt"_s), c.units);
+        if (c.thrown.isEmpty()) {
+            EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnVystPrj"_s), c.outputs);
+            // The node row records the file that brought it and the import server.
+            const QStringList node =
+                Rows(u"SELECT NazImpSoub, GidImpServer FROM Uzle WHERE gUzlu = '%1'"_s.arg(kForeignGuid));
+            EXPECT_EQ(node, QStringList{m_folder.filePath(u"Data.xml"_s) + u"|SERVER-1"_s});
+            // ... and the time it came, not the time of the file.
+            const QString stamp = Rows(u"SELECT DatImpSoub FROM Uzle WHERE gUzlu = '%1'"_s.arg(kForeignGuid)).value(0);
+            EXPECT_TRUE(stamp.startsWith(QString::number(QDate::currentDate().year()))) << stamp.toStdString();
+        }
+    }
+}
+
+TEST_P(QelXmlImportRulesTest, RowsAreMendedBeforeTheyAreWritten)
+{
+    const auto table = [](const char* name, const QString& rows) {
+        return u"<Table Name=\"%1\">%2</Table>"_s.arg(QLatin1String(name), rows);
+    };
+    const auto document = [](int key, int kind) {
+        return u"<Row><nEvidDokl>%1</nEvidDokl><gEvidDokl>D%1</gEvidDokl><nUzlu>7</nUzlu><KodEvidDokl>%2</KodEvidDokl>"
+               "</Row>"_s.arg(key)
+                   .arg(kind);
+    };
+    const auto item = [](int key, int document, const QString& direction) {
+        return u"<Row><nEvidDoklPol>%1</nEvidDoklPol><gEvidDoklPol>P%1</gEvidDoklPol><nUzlu>7</nUzlu><nEvidDokl>%2"
+               "</nEvidDokl>%3</Row>"_s.arg(key)
+                   .arg(document)
+                   .arg(direction);
+    };
+    const QString tables =
+        ForeignNode() +
+        table("Osoby", u"<Row><nOsoby>5</nOsoby><gOsoby>O5</gOsoby><nUzlu>7</nUzlu><Prijmeni>Novák"
+                       "</Prijmeni><nOsobyVojak>3</nOsobyVojak></Row>"_s) +
+        table("OsobyVojak", u"<Row><nOsobyVojak>3</nOsobyVojak><gOsobyVojak>V3</gOsobyVojak></Row>"_s) +
+        table("MapPodkl", u"<Row><nMapPodkl>4</nMapPodkl><gMapPodkl>M4</gMapPodkl><nUzlu>99</nUzlu></Row>"_s) +
+        table("MapPodklSoub",
+              u"<Row><nMapPodklSoub>5</nMapPodklSoub><gMapPodklSoub>F5</gMapPodklSoub><nMapPodkl>4"
+              "</nMapPodkl><NazSoub>MAPY\\kraje.shp</NazSoub><NazDbfPole>NAME_1</NazDbfPole></Row>"
+              "<Row><nMapPodklSoub>6</nMapPodklSoub><gMapPodklSoub>F6</gMapPodklSoub><nMapPodkl>4"
+              "</nMapPodkl><NazSoub>MAPY\\okresy.shp</NazSoub><NazDbfPole>NAME_2</NazDbfPole></Row>"_s) +
+        table("EvidDokl", document(11, 0) + document(12, 1) + document(13, 3) + document(14, 7)) +
+        table("EvidDoklPol", item(21, 11, QString()) + item(22, 12, u"<Znam></Znam>"_s) + item(23, 13, QString()) +
+                                 item(24, 14, QString()) + item(25, 11, u"<Znam>0</Znam>"_s));
+    CQelXmlImport importer;
+    ASSERT_EQ(Import(importer, File(tables), u"Uzle;OsobyVojak;Osoby;MapPodkl;MapPodklSoub;EvidDokl;EvidDoklPol"_s),
+              QString());
+    EXPECT_EQ(Rows(u"SELECT Prijmeni, nOsobyVojak FROM Osoby WHERE gOsoby = 'O5'"_s), QStringList{u"Novák|<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyVojak"_s), QStringList{u"0"_s});
+    // A map background of a node this database does not know keeps no node.
+    EXPECT_EQ(Rows(u"SELECT gMapPodkl, nUzlu FROM MapPodkl WHERE gMapPodkl = 'M4'"_s), QStringList{u"M4|<NULL>"_s});
+    // The regions layer of older files named a column the map does not read.
+    EXPECT_EQ(
+        Rows(u"SELECT gMapPodklSoub, NazDbfPole FROM MapPodklSoub WHERE gMapPodklSoub IN ('F5', 'F6') ORDER BY 1"_s),
+        (QStringList{u"F5|<NULL>"_s, u"F6|NAME_2"_s}));
+    // Receipts and stocking orders come in, issues and unstocking orders go out, a transfer
+    // has both; a direction given stays.
+    EXPECT_EQ(Rows(u"SELECT gEvidDoklPol, Znam FROM EvidDoklPol ORDER BY 1"_s),
+              (QStringList{u"P21|1"_s, u"P22|0"_s, u"P23|<NULL>"_s, u"P24|0"_s, u"P25|0"_s}));
+}
+
+TEST_P(QelXmlImportRulesTest, NodesOfTheFileAreReplacedAndKeptOnlyWhenTheUserAgrees)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (501, 'OLD', 500, "
+         "'Stará')"_s);
+    const QString before = Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s).join(u' ');
+    const QString own = u"<Row><nUzlu>1</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Vlastní</NazUzlu></Row>"_s.arg(m_strOwnGuid);
+    struct CCase
+    {
+        const char* name;
+        bool answer = false;
+        bool ownInFile = false;
+        QString thrown{};
+        QString units{};
+    };
+    const std::vector<CCase> cases = {
+        {.name = "Ne undoes the replacement and the rows",
+         .answer = false,
+         .thrown = u"<bez textu>"_s,
+         .units = before},
+        {.name = "Ne with the own node in the file",
+         .answer = false,
+         .ownInFile = true,
+         .thrown = u"<bez textu>"_s,
+         .units = before},
+        {.name = "Ano keeps the node's new data only", .answer = true, .units = u"NEW"_s},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_asked.clear();
+        m_bAnswer = c.answer;
+        const QString nodes =
+            u"<Table Name=\"Uzle\">"_s + (c.ownInFile ? own : QString()) +
+            u"<Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu></Row></Table>"_s.arg(kForeignGuid);
+        const QString unit = u"<Table Name=\"OrgStrukt\"><Row><nOrgStrukt>3</nOrgStrukt><gOrgStrukt>NEW</gOrgStrukt>"
+                             "<nUzlu>7</nUzlu><NazOrgStrukt>Nová</NazOrgStrukt></Row></Table>"_s;
+        CQelXmlImport importer;
+        importer.SetReplaceNodes(true);
+        importer.SetInsertNodes(true);
+        EXPECT_EQ(Import(importer, File(nodes + unit), u"Uzle;OrgStrukt"_s), c.thrown);
+        ASSERT_EQ(m_asked.size(), 1u);
+        EXPECT_EQ(m_asked[0].own, c.ownInFile);
+        EXPECT_EQ(m_asked[0].nodes.back(), std::make_pair(u"Obec Lhota"_s, kForeignGuid));
+        EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s).join(u' '), c.units);
+    }
+}
+
+TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithTheFilesParameterValues)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES (900, 'SP900', %1, 'Teplota', "
+         "0)"_s.arg(own));
+    Exec(u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, PorSitParHodn, HodnParText) VALUES "
+         "(901, 'SH901', %1, 900, 1, 'nízká'), (902, 'SH902', %1, 900, 2, 'vysoká')"_s.arg(own));
+    Exec(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, IdeHlas, NazHlas) VALUES (910, 'H910', %1, 'S1', 'Povodeň')"_s.arg(
+        own));
+    Exec(u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES (911, 'HC911', "
+         "%1, 910, 1, 'Stav')"_s.arg(own));
+    Exec(u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar) VALUES (912, 'HP912', %1, "
+         "911, 900, 1)"_s.arg(own));
+    const QString tables = u"Uzle;SitPar;SitParHodn;Hlas;HlasCast;HlasPar"_s;
+    const QString path = m_folder.filePath(u"Sablony.xml"_s);
+    CQelXmlExportNoGidHlasSabl exporter;
+    exporter.m_bClearGid = true;
+    exporter.GetMemoTables().Add(u"Uzle"_s, m_nOwnNode);
+    for (const auto& [table, key] : {std::pair{"SitPar", 900L},
+                                     {"SitParHodn", 901L},
+                                     {"SitParHodn", 902L},
+                                     {"Hlas", 910L},
+                                     {"HlasCast", 911L},
+                                     {"HlasPar", 912L}})
+        exporter.GetMemoTables().Add(QLatin1String(table), key);
+    ASSERT_EQ(Export(exporter, tables, path), QString());
+    // Meanwhile the local template took another identifier, and the local parameter of the same
+    // name has other allowed values.
+    Exec(u"UPDATE Hlas SET IdeHlas = 'S9' WHERE nHlas = 910"_s);
+    Exec(u"DELETE FROM SitParHodn"_s);
+    Exec(u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, PorSitParHodn, HodnParText) VALUES "
+         "(905, 'SH905', %1, 900, 1, 'jiná')"_s.arg(own));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        CQelXmlImport importer;
+        importer.SetAllowedTransferType(QString::fromUtf16(kQelExportNoGidHlasSabl.guid));
+        EXPECT_EQ(ImportFile(importer, path, tables), QString());
+        EXPECT_EQ(Rows(u"SELECT IdeHlas, NazHlas FROM Hlas WHERE nUdal IS NULL"_s), QStringList{u"S1|Povodeň"_s});
+        EXPECT_EQ(Rows(u"SELECT nSitPar, NazSitPar FROM SitPar"_s), QStringList{u"900|Teplota"_s});
+        EXPECT_EQ(Rows(u"SELECT nSitPar, HodnParText FROM SitParHodn ORDER BY PorSitParHodn"_s),
+                  (QStringList{u"900|nízká"_s, u"900|vysoká"_s}));
+        EXPECT_EQ(Rows(u"SELECT p.nSitPar, c.NazHlasCast FROM HlasPar p JOIN HlasCast c ON c.nHlasCast = p.nHlasCast "
+                       "JOIN Hlas h ON h.nHlas = c.nHlas"_s),
+                  QStringList{u"900|Stav"_s});
+    }
+}
+
+TEST_P(QelXmlImportRulesTest, DeletionsOfTreesAndResourcesTakeWhatDependsOnThem)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt) VALUES "
+         "(601, 'OS601', 500, 'Úřad', NULL, 1), (604, 'OS604', 500, 'Jiný', NULL, 2)"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt) VALUES "
+         "(602, 'OS602', 500, 'Odbor', 601, 1)"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt) VALUES "
+         "(603, 'OS603', 500, 'Oddělení', 602, 1)"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES (700, 'Z700', "
+         "500, 1, 'P001', 'Čerpadlo'), (701, 'Z701', 500, 1, 'P002', 'Kalové')"_s);
+    Exec(u"INSERT INTO AnVystZdroje (nAnVystZdroje, gAnVystZdroje, nUzlu, nAnZdroje) VALUES (710, 'VZ710', 500, 700), "
+         "(711, 'VZ711', 500, 701)"_s);
+    Exec(u"INSERT INTO AnVystUdal (nAnVystUdal, gAnVystUdal, nUzlu, nAnZdroje) VALUES (720, 'VU720', 500, 700)"_s);
+    const QString entry = u"<nUzlu>7</nUzlu><w_datupd>1.2.2021 10:00:00</w_datupd>"_s;
+    const QString deleted =
+        u"<Table Name=\"OrgStrukt\"><g>OS601</g>%1<g>NEZNAMY</g>%1</Table><Table Name=\"AnZdroje\"><g>Z700</g>%1"
+        "</Table>"_s.arg(entry);
+    CQelXmlImport importer;
+    EXPECT_EQ(Import(importer, File(ForeignNode(), kWholeDatabase, u"Celá databáze"_s, deleted),
+                     u"Uzle;OrgStrukt;AnZdroje;AnVystZdroje;AnVystUdal"_s),
+              QString());
+    EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s), QStringList{u"OS604"_s});
+    EXPECT_EQ(Rows(u"SELECT gAnZdroje FROM AnZdroje ORDER BY 1"_s), QStringList{u"Z701"_s});
+    EXPECT_EQ(Rows(u"SELECT gAnVystZdroje FROM AnVystZdroje"_s), QStringList{u"VZ711"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnVystUdal"_s), QStringList{u"0"_s});
+    // The tree and the resource count once each; the unknown row is only logged.
+    EXPECT_EQ(importer.m_nDeleted, 2);
+    EXPECT_EQ(Rows(u"SELECT gDel, NazTabulky FROM ZyrDel WHERE gDel IN ('OS601', 'NEZNAMY', 'Z700') ORDER BY 1"_s),
+              (QStringList{u"NEZNAMY|OrgStrukt"_s, u"OS601|OrgStrukt"_s, u"Z700|AnZdroje"_s}));
+}
+
+TEST_P(QelXmlImportRulesTest, AFailedEdgeDeletionKeepsTheRowOutOfTheDeletionLogAndTheImportGoesOn)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    const long kind = App().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
+    Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (5100, 'U5100', 500), (5101, 'U5101', 500)"_s);
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, MnoIntPrj) "
+         "VALUES (510, 'G-510', 500, %1, 'P510', 'Opatření', 5100, 5101, 1)"_s.arg(kind));
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, PorPrjHrany, KodHrany) VALUES "
+         "(630, 'E630', 500, 510, 5100, 5101, 1, 1)"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES (700, 'Z700', 500, 1, "
+         "'P001')"_s);
+    const QString entry = u"<nUzlu>7</nUzlu><w_datupd>1.2.2021 10:00:00</w_datupd>"_s;
+    const QString deleted =
+        u"<Table Name=\"AnHrany\"><g>E630</g>%1</Table><Table Name=\"AnZdroje\"><g>Z700</g>%1</Table>"_s.arg(entry);
+    CQelXmlImport importer;
+    {
+        const CDbFaultInjection fault(u"delete from anhrany"_s, u"42000"_s);
+        EXPECT_EQ(Import(importer, File(ForeignNode(), kWholeDatabase, u"Celá databáze"_s, deleted),
+                         u"Uzle;AnHrany;AnZdroje"_s),
+                  QString());
+        EXPECT_TRUE(fault.HasFired());
+    }
+    EXPECT_EQ(Rows(u"SELECT gAnHrany FROM AnHrany"_s), QStringList{u"E630"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje WHERE gAnZdroje = 'Z700'"_s), QStringList{u"0"_s});
+    // Only what was deleted counts and is logged.
+    EXPECT_EQ(importer.m_nDeleted, 1);
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE gDel IN ('E630', 'Z700')"_s), QStringList{u"Z700"_s});
+    const QStringList protocol = Protocol(importer);
+    EXPECT_TRUE(protocol.join(u'\n').contains(u"Záznam 'E630' tabulky 'AnHrany' se nepodařilo smazat: "_s))
+        << protocol.join(u'\n').toStdString();
+}
+
+TEST_P(QelXmlImportRulesTest, AFailedNodeReplacementStopsTheImportWithTheDeletionsText)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (501, 'OLD', 500, 'Stará')"_s);
+    const QString unit = u"<Table Name=\"OrgStrukt\"><Row><nOrgStrukt>3</nOrgStrukt><gOrgStrukt>NEW</gOrgStrukt>"
+                         "<nUzlu>7</nUzlu><NazOrgStrukt>Nová</NazOrgStrukt></Row></Table>"_s;
+    CQelXmlImport importer;
+    importer.SetReplaceNodes(true);
+    importer.SetInsertNodes(true);
+    const CDbFaultInjection fault(u"delete from orgstrukt"_s, u"42000"_s);
+    const QString thrown = Import(importer, File(ForeignNode() + unit), u"Uzle;OrgStrukt"_s);
+    EXPECT_TRUE(thrown.contains(u"[CQelXmlImport::DeleteNode(...)]:\n"_s)) << thrown.toStdString();
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_EQ(Rows(u"SELECT gOrgStrukt FROM OrgStrukt"_s), QStringList{u"OLD"_s});
+}
+
+TEST_P(QelXmlImportRulesTest, AnAccountingItemsDataSetCountsItsMeansResources)
+{
+    const auto resource = [](int key, int kind, const char* identifier) {
+        return u"<Row><nAnZdroje>%1</nAnZdroje><gAnZdroje></gAnZdroje><nUzlu>7</nUzlu><KodTypu>%2</KodTypu>"
+               "<IdeAnZdroje>%3</IdeAnZdroje><NazAnZdroje>Zdroj %1</NazAnZdroje></Row>"_s.arg(key)
+                   .arg(kind)
+                   .arg(QLatin1String(identifier));
+    };
+    const QString tables = ForeignNode() + u"<Table Name=\"AnZdroje\">"_s + resource(1, 1, "P001") +
+                           resource(2, 1, "P002") + resource(3, 0, "S001") + u"</Table>"_s;
+    CQelXmlImport importer;
+    importer.SetInsertNoGid(true);
+    EXPECT_EQ(Import(importer,
+                     File(tables, QString::fromUtf16(kQelExportNoGidEvidUct.guid),
+                          QString::fromUtf16(kQelExportNoGidEvidUct.caption)),
+                     u"Uzle;AnZdroje"_s),
+              QString());
+    const QStringList protocol = Protocol(importer);
+    // The force resource is not counted, and no line speaks of updates while there were none.
+    EXPECT_EQ(protocol, (QStringList{QString(), u"Celkový počet záznamů zdrojů prostředků:\t\t2"_s,
+                                     u"Počet vložených záznamů zdrojů prostředků:\t\t2"_s,
+                                     u"Počet odmítnutých záznamů zdrojů prostředků:\t0"_s}));
+}
+
+TEST_P(QelXmlImportRulesTest, AZukaOrderOfALogisticsBranchNamesItsResourceByTheLocalIdentifier)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"UPDATE Uzle SET KodUrceniTpkv = 4 WHERE nUzlu = %1"_s.arg(own));
+    QelGetParam()->LoadCaches();
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES (750, 'Z750', "
+         "%1, 1, 'L-007', 'Stan')"_s.arg(own));
+    const QString order = ForeignNode() +
+                          u"<Table Name=\"AnZdroje\"><Row><nAnZdroje>1</nAnZdroje><gAnZdroje></gAnZdroje><nUzlu>7"
+                          "</nUzlu><KodTypu>1</KodTypu><IdeAnZdroje>X-1</IdeAnZdroje><IdeAnZdrojePoz></IdeAnZdrojePoz>"
+                          "<NazAnZdroje>Deka</NazAnZdroje></Row></Table>"_s;
+    // The first order makes the resource under a new identifier; the second finds it by the
+    // incoming one.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        CQelXmlImport importer;
+        importer.SetInsertNoGid(true);
+        EXPECT_EQ(Import(importer,
+                         File(order, QString::fromUtf16(kQelExportNoGidEvidDoklNpri.guid),
+                              QString::fromUtf16(kQelExportNoGidEvidDoklNpri.caption)),
+                         u"Uzle;AnZdroje"_s),
+                  QString());
+        EXPECT_EQ(Rows(u"SELECT DISTINCT IdeAnZdroje, IdeAnZdrojePoz FROM AnZdroje WHERE KodTypu = 1 ORDER BY 1"_s),
+                  (QStringList{u"L-007|<NULL>"_s, u"L-008|X-1"_s}));
+    }
+}
+
+TEST_P(QelXmlImportRulesTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
+{
+    struct CCase
+    {
+        const char* name;
+        QStringList symbols;
+        QString next;
+    };
+    const std::vector<CCase> cases = {
+        {.name = "no store", .symbols = {}, .next = u"1"_s},
+        {.name = "stores without symbol", .symbols = {QString(), QString()}, .next = u"1"_s},
+        {.name = "after the highest", .symbols = {u"1"_s, u"3"_s, QString()}, .next = u"4"_s},
+        {.name = "letters after the digits", .symbols = {u"9"_s}, .next = u"A"_s},
+        {.name = "after a letter", .symbols = {u"9"_s, u"C"_s}, .next = u"D"_s},
+        {.name = "none after Z", .symbols = {u"Z"_s}, .next = QString()},
+    };
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM EvidSklady"_s);
+        // Another node's stores do not count.
+        Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (850, "
+             "'ES850', 500, 'C1', 'X')"_s);
+        int key = 860;
+        for (const QString& symbol : c.symbols) {
+            Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (%1, "
+                 "'ES%1', %2, 'S%1', %3)"_s.arg(key)
+                     .arg(m_nOwnNode)
+                     .arg(symbol.isEmpty() ? u"NULL"_s : u"'%1'"_s.arg(symbol)));
+            ++key;
+        }
+        EXPECT_EQ(CRsEvidSklady(App().GetDatabase()).GetNextSymbol(), c.next);
+    }
+}
+
+// Answers every question Yes.
+class CAgreeingBoxes : public CRecordingBoxes
+{
+public:
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons, std::optional<EZyrAnswer>) override
+    {
+        ShowMessage(kind, text);
+        return EZyrAnswer::Yes;
+    }
+};
+
+TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbolsAndTheSeedingMark)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (801, 'ES801', "
+         "%1, 'S1', '2'), (802, 'ES802', %1, 'S2', NULL), (803, 'ES803', %1, 'S3', NULL)"_s.arg(own));
+    Exec(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup, KodUctSkup, "
+         "SymZdroje) VALUES (811, 'EI811', %1, 'A', 1, NULL), (812, 'EI812', %1, 'B', 0, NULL), (813, 'EI813', %1, "
+         "'C', 11, 'x')"_s.arg(own));
+    Exec(
+        u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (820, 'OS820', %1, 'Odbor')"_s.arg(
+            own));
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, CenJedn, MnoUct, CenUctCelk, "
+         "CenJednZepo) VALUES (740, 'Z740', %1, 1, 'P740', 0.5, 3, 1.5, NULL), (741, 'Z741', %1, 1, 'P741', 12, "
+         "NULL, NULL, 11)"_s.arg(own));
+    const QString tables = App().GetDatabase()->GetTableList();
+    const QString path = m_folder.filePath(u"Vse.xml"_s);
+    CQelXmlExportAll exporter;
+    ASSERT_EQ(Export(exporter, tables, path), QString());
+    const QStringList units = Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s);
+    const QStringList nodes = Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s);
+    // The target is of another version and has lost and gained rows since.
+    Exec(u"UPDATE ZyrSys SET HodnZyrSys = '0.9' WHERE nZyrSys = 2"_s);
+    Exec(u"DELETE FROM OrgStrukt"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (830, 'OS830', %1, 'Jiný')"_s.arg(
+        own));
+    CAgreeingBoxes boxes;
+    App().SetMessageService(&boxes);
+    CQelXmlImport importer;
+    importer.SetDeleteAll(true);
+    const QString fileVersion = m_strDbVersion;
+    EXPECT_EQ(ImportFile(importer, path, tables), QString());
+    App().SetMessageService(&App().m_boxes);
+    EXPECT_TRUE(importer.IsVersionDiffers());
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s), units);
+    EXPECT_EQ(Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s), nodes);
+    // The prices of the register copy are filled where empty from the unit price and the totals.
+    QStringList prices;
+    for (const QString& row : Rows(u"SELECT nAnZdroje, CenJednPresn, CenJednZepo, CenZepoCelk, MnoZepo FROM AnZdroje "
+                                   "WHERE nAnZdroje IN (740, 741) ORDER BY 1"_s)) {
+        // Each kind writes its decimals: the values are compared as numbers.
+        QStringList values = row.split(u'|');
+        for (QString& value : values)
+            if (bool number = false; value.toDouble(&number), number)
+                value = QString::number(value.toDouble());
+        prices << values.join(u'|');
+    }
+    EXPECT_EQ(prices, (QStringList{u"740|0.5|0.5|1.5|3"_s, u"741|12|11|<NULL>|<NULL>"_s}));
+    EXPECT_EQ(Rows(u"SELECT nEvidSkladu, SymZdroje FROM EvidSklady ORDER BY 1"_s),
+              (QStringList{u"801|2"_s, u"802|3"_s, u"803|4"_s}));
+    EXPECT_EQ(Rows(u"SELECT nEvidInventSkup, SymZdroje FROM EvidInventSkup ORDER BY 1"_s),
+              (QStringList{u"811|U"_s, u"812|<NULL>"_s, u"813|x"_s}));
+    // The target's version stays, and the next start seeds again from the file's version.
+    EXPECT_EQ(Rows(u"SELECT nZyrSys, HodnZyrSys FROM ZyrSys WHERE nZyrSys IN (2, 3) ORDER BY 1"_s),
+              (QStringList{u"2|0.9"_s, u"3|N"_s}));
+    EXPECT_EQ(App().GetDatabase()->GetImportedDbVersion(), fileVersion);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(QelXmlImportRulesTest);
+
+} // namespace
