@@ -3,7 +3,6 @@
 #include "app/core/QelParam.h"
 #include "exchange/ftp/ZyrFtpErrors.h"
 #include "exchange/ftp/ZyrFtpFile.h"
-#include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/util/SystemFunctions.h"
@@ -22,12 +21,6 @@ CTrWizFtpClient::WizardRunner& Runner()
     return runner;
 }
 
-QString Setting(const QString& key)
-{
-    const CZyrCore* core = ZyrAppCore();
-    return core ? core->ReadIniString(CZyrFtpFile::kSection, key) : QString();
-}
-
 } // namespace
 
 void CTrWizFtpClient::SetWizardRunner(WizardRunner runner)
@@ -42,9 +35,9 @@ CTrWizFtpClient::CTrWizFtpClient(CZyrTransaction* owner) : CZyrTransaction(owner
 
 void CTrWizFtpClient::ReadServerInfo()
 {
-    m_strServerLabel = Setting(QStringLiteral("Label"));
-    m_strServerAddress = Setting(QStringLiteral("Host"));
-    const QString proxy = Setting(QStringLiteral("ProxyHost"));
+    m_strServerLabel = CZyrFtpFile::ReadSetting(QStringLiteral("Label"));
+    m_strServerAddress = CZyrFtpFile::ReadSetting(QStringLiteral("Host"));
+    const QString proxy = CZyrFtpFile::ReadSetting(QStringLiteral("ProxyHost"));
     if (!proxy.isEmpty())
         m_strServerAddress +=
             QStringLiteral("; proxy = ") + proxy + u':' + QString::number(CZyrFtpFile::GetProxyPort());

@@ -29,15 +29,9 @@ CZyrFtpFile::WindowFactory& Factory()
     return factory;
 }
 
-QString Setting(const QString& key)
-{
-    const CZyrCore* core = ZyrAppCore();
-    return core ? core->ReadIniString(CZyrFtpFile::kSection, key) : QString();
-}
-
 EZyrFtpTls TlsMode()
 {
-    const QString mode = Setting(QStringLiteral("Ftps")).trimmed();
+    const QString mode = CZyrFtpFile::ReadSetting(QStringLiteral("Ftps")).trimmed();
     if (mode.compare(QLatin1String("explicit"), Qt::CaseInsensitive) == 0)
         return EZyrFtpTls::Explicit;
     if (mode.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
@@ -50,9 +44,9 @@ EZyrFtpTls TlsMode()
 // also goes to the log.
 std::optional<QString> Password(const QString& prefix, const char* where, const QString& whose)
 {
-    const QString enciphered = Setting(prefix + QStringLiteral("PasswordSec"));
+    const QString enciphered = CZyrFtpFile::ReadSetting(prefix + QStringLiteral("PasswordSec"));
     if (enciphered.isEmpty())
-        return Setting(prefix + QStringLiteral("Password"));
+        return CZyrFtpFile::ReadSetting(prefix + QStringLiteral("Password"));
     try {
         CZyrDataApp* app = CZyrDataApp::Current();
         const QString plain = app ? app->DecryptPassword(enciphered) : QString();
@@ -105,6 +99,12 @@ CZyrFtpFile::CZyrFtpFile() = default;
 
 CZyrFtpFile::~CZyrFtpFile() = default;
 
+QString CZyrFtpFile::ReadSetting(const QString& key)
+{
+    const CZyrCore* core = ZyrAppCore();
+    return core ? core->ReadIniString(kSection, key) : QString();
+}
+
 int CZyrFtpFile::GetProxyPort()
 {
     return GetProfileInt(kSection, QStringLiteral("ProxyPort"), kProxyPort);
@@ -114,15 +114,16 @@ void CZyrFtpFile::SetFtp(CZyrFtpSession& session, const QString& defaultUser, co
 {
     SZyrFtpSessionSettings& settings = session.Settings();
     settings.tls = TlsMode();
-    settings.verifyCertificate = Setting(QStringLiteral("VerifyCert")).compare(QLatin1String("N"), Qt::CaseInsensitive);
-    settings.caFile = Setting(QStringLiteral("CaFile"));
+    settings.verifyCertificate =
+        ReadSetting(QStringLiteral("VerifyCert")).compare(QLatin1String("N"), Qt::CaseInsensitive);
+    settings.caFile = ReadSetting(QStringLiteral("CaFile"));
 
-    const QString host = Setting(QStringLiteral("Host"));
+    const QString host = ReadSetting(QStringLiteral("Host"));
     if (host.isEmpty())
         throw CZyrFtpCheckError(QStringLiteral("Nebyl zadán FTP server ('Host' v souboru ini) !"));
     const int port = GetProfileInt(kSection, QStringLiteral("Port"),
                                    settings.tls == EZyrFtpTls::Implicit ? kImplicitPort : kPlainPort);
-    QString user = Setting(QStringLiteral("User"));
+    QString user = ReadSetting(QStringLiteral("User"));
     const std::optional<QString> password =
         Password(QString(), "CZyrFtpFile::SetFtp::DecryptPsw()", QStringLiteral("ftp uživatele"));
     if (!password)
@@ -140,11 +141,11 @@ void CZyrFtpFile::SetFtp(CZyrFtpSession& session, const QString& defaultUser, co
 
 void CZyrFtpFile::SetProxy(CZyrFtpSession& session)
 {
-    const QString host = Setting(QStringLiteral("ProxyHost"));
+    const QString host = ReadSetting(QStringLiteral("ProxyHost"));
     if (host.isEmpty())
         return;
     const int port = GetProxyPort();
-    const QString user = Setting(QStringLiteral("ProxyUser"));
+    const QString user = ReadSetting(QStringLiteral("ProxyUser"));
     const std::optional<QString> password = Password(QStringLiteral("Proxy"), "CZyrFtpFile::SetProxy::DecryptPsw()",
                                                      QStringLiteral("proxy server uživatele"));
     if (!password)

@@ -68,6 +68,8 @@ public:
 
     static void OnTransferProgress(CZyrFtpProgress& progress, SZyrFtpTransferReport& report);
 
+    // A text of section "Ftps" of the settings file, empty when missing.
+    static QString ReadSetting(const QString& key);
     // The "ProxyPort" of the profile store, 3128 when absent.
     static int GetProxyPort();
 
