@@ -2,6 +2,11 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "exchange/ftp/TrWizFtpClient.h"
+#include "exchange/ftp/ZyrFtpFile.h"
+#include "exchange/ftp/view/FtpCaptionIds.h"
+#include "exchange/ftp/view/WizFtpClient.h"
+#include "exchange/ftp/view/ZyrFtpProgressStatus.h"
 #include "exchange/nodes/TrDelUzel.h"
 #include "exchange/nodes/view/NodeCaptionIds.h"
 #include "exchange/nodes/view/UzleForm.h"
@@ -41,4 +46,7 @@ void QelRegisterExchangeModule()
     ZyrRegisterViewClassOf<CUzleList>("CUzleList");
     // A node row goes with all the node's data.
     CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
+    // The FTP transfer's progress window and the sending command's wizard.
+    CZyrFtpFile::SetWindowFactory(&CZyrFtpProgressStatus::Create);
+    CTrWizFtpClient::SetWizardRunner(&CWizFtpClient::Run);
 }
