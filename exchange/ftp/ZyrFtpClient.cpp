@@ -12,7 +12,6 @@ namespace {
 bool g_bStarted = false;
 
 constexpr long kResponseTimeoutSeconds = 120;
-constexpr qsizetype kKeptReplies = 50;
 const QString kReplyPrefix = QStringLiteral("Odpověď serveru: ");
 
 // The client's failures that have texts of the program's own; the others keep the client's text.
@@ -57,11 +56,6 @@ void StopFtpClient()
         return;
     curl_global_cleanup();
     g_bStarted = false;
-}
-
-bool IsFtpClientStarted()
-{
-    return g_bStarted;
 }
 
 struct CZyrFtpSession::SHandle
@@ -170,12 +164,8 @@ void CZyrFtpSession::KeepReplies(const QByteArray& data)
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty())
             continue;
-        const QString kept = kReplyPrefix + line;
-        m_lastReplies.append(kept);
-        if (m_lastReplies.size() > kKeptReplies)
-            m_lastReplies.removeFirst();
         if (line.startsWith(u'4') || line.startsWith(u'5'))
-            m_failureReplies.append(kept);
+            m_failureReplies.append(kReplyPrefix + line);
     }
 }
 

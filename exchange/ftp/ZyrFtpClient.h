@@ -34,15 +34,15 @@ struct SZyrFtpSessionSettings
 
 // Starts the client library once per program run, on the first FTP operation.
 void StartFtpClient();
-// Stops it at the end of the program; nothing when it was never started.
+// Stops it at the end of the program (the shell's exit calls it first); nothing when it was never
+// started.
 void StopFtpClient();
-bool IsFtpClientStarted();
 
 // One session with the FTP server: connected and logged in by Open, then one command after
 // another on that connection until Close. Names are relative to the folder after login, with "/"
 // between folders. Failures raise CZyrFtpError with the client's message and the server's
-// failure replies; every server reply is kept as "Odpověď serveru: " + its text (what the client
-// sends is never kept, as it carries the password).
+// failure replies, each as "Odpověď serveru: " + its text; what the client sends is never kept,
+// as it carries the password.
 class CZyrFtpSession
 {
 public:
@@ -71,9 +71,6 @@ public:
     bool Download(const QString& remoteName, const QString& localPath, const ProgressHandler& progress);
     void Close();
 
-    // The server's last replies, oldest first.
-    const QStringList& GetLastReplies() const { return m_lastReplies; }
-
 private:
     struct SHandle;
     class CPerform;
@@ -86,6 +83,6 @@ private:
     std::unique_ptr<SHandle> m_pHandle;
     bool m_bActive = false;
     QString m_strSecurityProtocol;
-    QStringList m_lastReplies;
+    // The failure replies of the running command, which its error carries.
     QStringList m_failureReplies;
 };
