@@ -90,7 +90,7 @@ struct SZyrFtpCallbacks
 class CZyrFtpSession::CPerform
 {
 public:
-    CPerform(CZyrFtpSession& session, const QString& remoteName) : m_session(session), m_handle(*session.m_pHandle)
+    CPerform(CZyrFtpSession& session, const QString& remoteName) : m_session(session), m_handle(HandleOf(session))
     {
         m_session.m_failureReplies.clear();
         m_handle.errorBuffer[0] = 0;
@@ -133,6 +133,13 @@ public:
     }
 
 private:
+    static SHandle& HandleOf(const CZyrFtpSession& session)
+    {
+        if (!session.m_pHandle)
+            throw CZyrFtpError(QStringLiteral("Nepodařilo se navázat spojení s FTP serverem !"));
+        return *session.m_pHandle;
+    }
+
     CZyrFtpSession& m_session;
     SHandle& m_handle;
 };
