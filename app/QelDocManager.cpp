@@ -8,6 +8,7 @@
 #include "app/entity/QelParamCreate.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
+#include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/nodes/TrDelUzel.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
@@ -213,6 +214,8 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              CTrWizInsKp command(RequestCaller(request));
              return command.Run();
          }},
+        // Sending a transfer file to the FTP server.
+        {QStringLiteral("CTrWizFtpClient"), RunOnStack<CTrWizFtpClient>()},
     });
     return runners;
 }

@@ -29,6 +29,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the mail client's test server
     python3-aiosmtpd
+    # the FTP client's test servers (FTPS, plain FTP) and the HTTP proxy it is tested through
+    vsftpd python3-pyftpdlib tinyproxy
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
     # the independent checkers of keys, signatures, encrypted and compressed transfer files, and the

@@ -2,6 +2,11 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "exchange/ftp/TrWizFtpClient.h"
+#include "exchange/ftp/ZyrFtpFile.h"
+#include "exchange/ftp/view/FtpCaptionIds.h"
+#include "exchange/ftp/view/WizFtpClient.h"
+#include "exchange/ftp/view/ZyrFtpProgressStatus.h"
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/nodes/TrDelUzel.h"
 #include "exchange/nodes/view/NodeCaptionIds.h"
@@ -57,4 +62,7 @@ void QelRegisterExchangeModule()
     CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
     // The nodes of a transfer file are imported only when the user agrees.
     CQelXmlImport::SetNodesQuestion(&AskNodesInFile);
+    // The FTP transfer's progress window and the sending command's wizard.
+    CZyrFtpFile::SetWindowFactory(&CZyrFtpProgressStatus::Create);
+    CTrWizFtpClient::SetWizardRunner(&CWizFtpClient::Run);
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+// Texts of the wizard that sends a transfer file to the FTP server.
+inline constexpr int kStrFtpWizardCaption = 3121;
+inline constexpr int kStrFtpPageTitle = 3272;
+inline constexpr int kStrFtpPageSubtitle = 3273;
+inline constexpr int kStrFtpFileNameField = 4481;

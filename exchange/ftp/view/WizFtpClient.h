@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+
+#include <QString>
+
+class CTrWizFtpClient;
+class QLineEdit;
+class QPushButton;
+
+// The one page of the sending wizard: the file to send, and the server it goes to.
+class CWizFtpClientSelFile : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kTemplate = 8653;
+    static constexpr int kFileName = 7205;
+    static constexpr int kBrowse = 8113;
+    static constexpr int kServerLabel = 7606;
+    static constexpr int kServerAddress = 7607;
+    static inline const QString kFilter = QStringLiteral("Přenosové soubory (*.nst)|*.nst|XML soubory (*.xml)|*.xml||");
+
+    CWizFtpClientSelFile();
+
+    void SetTexts(const QString& fileName, const QString& label, const QString& address);
+    QString GetFileName() const;
+    // Finish only with a server to send to; there is no other page.
+    bool OnSetActive() override;
+    // A file name is required.
+    bool OnWizardFinish() override;
+    // The file chooser's answer: the chosen path, or nothing after Cancel.
+    void TakeChosenFile(const QString& path);
+
+    QLineEdit* FileNameEdit() const { return m_pFileName; }
+    QPushButton* BrowseButton() const { return m_pBrowse; }
+
+private:
+    void Browse();
+
+    QLineEdit* m_pFileName;
+    QPushButton* m_pBrowse;
+    QLineEdit* m_pLabel;
+    QLineEdit* m_pAddress;
+};
+
+// The sending wizard of command 1597, over the command's server texts; in the TPKV edition the
+// page proposes today's transfer file of the node.
+class CWizFtpClient : public CZyrPropertySheetEx
+{
+public:
+    explicit CWizFtpClient(QWidget* parent = nullptr);
+    void AddPages() override;
+
+    // Fills the page from the command.
+    void Prepare(const CTrWizFtpClient& command);
+    // The wizard of the command, run to its end; after Finish the command has the chosen file.
+    static bool Run(CTrWizFtpClient& command);
+
+    CWizFtpClientSelFile m_pageSelFile;
+};
