@@ -16,6 +16,7 @@
 #include "maps/view/MapProfilList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/QelZyrMapView.h"
 #include "maps/view/WizQMapPodkl.h"
 
 namespace {
@@ -54,4 +55,6 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
     ZyrRegisterRecordsetClassOf<CRsMapPodkl>("CRsMapPodkl");
     ZyrRegisterViewClassOf<CMapProfilList>("CMapProfilList");
+    // The application's map window.
+    ZyrRegisterViewClassOf<CQelZyrMapView>("CQelZyrMapView");
 }
