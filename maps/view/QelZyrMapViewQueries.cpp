@@ -173,8 +173,12 @@ void CQelZyrMapView::ShowQuery(const CQelZyrMapQuery& query)
     if (!entity)
         ZyrThrowDbError(QStringLiteral("Nebyla nalezena podpora pro typ dat: %1").arg(code));
 
-    if (auto* entityList = dynamic_cast<CZyrListView*>(list.get()))
+    // The list prepares the recordset as its document would hand it over, and lets it go again.
+    if (auto* entityList = dynamic_cast<CZyrListView*>(list.get())) {
+        entityList->SetRecordset(entity.get());
         entityList->AcceptRecordset(entity.get());
+        entityList->ForgetRecordset();
+    }
     QString columns = query.GetColumns();
     const QString table = query.GetMapObjectTable();
     if (query.GetLinkColumn().isEmpty() || !NamesColumn(columns, query.GetLinkColumn()))
