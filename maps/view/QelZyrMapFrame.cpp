@@ -18,7 +18,13 @@ CQelZyrMapFrame::CQelZyrMapFrame(QWidget* frame, QWidget* view)
 
 CQelZyrMapFrame* CQelZyrMapFrame::Of(const QWidget* frame)
 {
-    return frame ? frame->findChild<CQelZyrMapFrame*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!frame)
+        return nullptr;
+    for (QObject* child : frame->children()) {
+        if (auto* driver = dynamic_cast<CQelZyrMapFrame*>(child))
+            return driver;
+    }
+    return nullptr;
 }
 
 void CQelZyrMapFrame::Send(int nCommand)
