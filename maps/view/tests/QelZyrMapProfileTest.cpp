@@ -41,11 +41,11 @@ TEST_P(QelZyrMapProfileTest, TheProfileFilesBecomeLayersWithTheirScalesAndStyles
           u"%1, %2, 7, 'A', 'N', 12"_s.arg(MapRgb(0, 255, 0)).arg(MapRgb(0, 0, 255)));
     Style(13, QString(), QString());
     Profile(1, u"Krajský profil"_s,
-            {u"podklad.tif|10||500000|13||A"_s, u"kraje.shp|20|||11||A"_s, u"obce.shp|30|1000|200000|12|NAZEV|A"_s,
+            {u"podklad.tif|10||500000|13||A"_s, u"kraje.shp|20|||11||A"_s, u"obce.shp|30|1000|2000000|12|NAZEV|A"_s,
              u"obce.shp|40|2000||12||N"_s});
     OpenOn(1);
 
-    EXPECT_EQ(Layers(), (QStringList{u"podklad.tif -1..500000"_s, u"kraje.shp -1..-1"_s, u"obce.shp 1000..200000"_s}));
+    EXPECT_EQ(Layers(), (QStringList{u"podklad.tif -1..500000"_s, u"kraje.shp -1..-1"_s, u"obce.shp 1000..2000000"_s}));
     EXPECT_EQ(m_frames.back()->windowTitle(), u"Krajský profil - Mapa"_s);
     EXPECT_EQ(m_pView->GetProfile(), 1);
     ASSERT_EQ(m_pView->GetDrawingOrder().size(), 3u);
@@ -68,8 +68,12 @@ TEST_P(QelZyrMapProfileTest, TheProfileFilesBecomeLayersWithTheirScalesAndStyles
     EXPECT_EQ(points->m_nFontSize, 12);
     EXPECT_EQ(points->GetLabel(1).text, QByteArray("Nymburk"));
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+        // The status panes take the width of the texts the paint gave them.
+        m_frames.back()->grab();
+        QApplication::processEvents();
         m_frames.back()->grab().save(folder + u"/1108.png"_s);
+    }
 }
 
 // The open parameters win over the installation's default, which wins over the user's last profile

@@ -2,9 +2,11 @@
 
 #include "app/entity/QelParamCreate.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/platform/Cp1250.h"
 #include "maps/engine/testkit/RasterFixtures.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
 #include "maps/engine/view/MapObject.h"
+#include "maps/engine/view/ZyrMapFrame.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,13 +20,21 @@ void QelZyrMapViewTest::SetUp()
         return;
     RegisterFixtureDrivers();
     SShapeFixture areas(SHPT_POLYGON);
-    areas.Add({{{-760000, -1060000}, {-740000, -1060000}, {-740000, -1040000}, {-760000, -1060000}}}, "Střední");
+    areas.Add({{{-760000, -1060000}, {-740000, -1060000}, {-740000, -1040000}, {-760000, -1060000}}},
+              Cp1250::Encode(u"Střední"_s).toStdString());
     areas.Write(m_files.filePath(u"kraje"_s));
     SShapeFixture points(SHPT_POINT);
-    points.Add({{{-750000, -1050000}}}, "Kolín").Add({{{-745000, -1045000}}}, "Nymburk");
+    // The dBase tables hold their texts in Windows-1250, as the map files of the program do.
+    points.Add({{{-750000, -1050000}}}, Cp1250::Encode(u"Kolín"_s).toStdString())
+        .Add({{{-745000, -1045000}}}, "Nymburk");
     points.Write(m_files.filePath(u"obce"_s));
-    ASSERT_TRUE(
-        WriteRaster(m_files.filePath(u"podklad.tif"_s), SRasterFixture(4, 4, 3).Geo(-770000, 10000, -1030000, -10000)));
+    ASSERT_TRUE(WriteRaster(m_files.filePath(u"podklad.tif"_s), SRasterFixture(4, 4, 3)
+                                                                    .Values([](int b, int i, int j) {
+                                                                        return b == 1   ? 120 + 30 * i
+                                                                               : b == 2 ? 160 + 20 * j
+                                                                                        : 200;
+                                                                    })
+                                                                    .Geo(-770000, 10000, -1030000, -10000)));
     Param().SetCurNode(m_nOwnNode);
     Param().SetZakrGroup(0);
     ZyrSetDocManager(&m_recorder);
@@ -80,6 +90,8 @@ CQelZyrMapView* QelZyrMapViewTest::Open(const CZyrParamCreate& request, bool pos
     frame->setWindowTitle(u"Mapa"_s);
     if (positionSaved)
         frame->SetPositionKey(u"Mapa"_s, 1);
+    // The bars come first, as the shell's map frame makes them before its views.
+    EXPECT_TRUE(CZyrMapFrame::Create(*frame));
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, 1108));
     m_pView = new CQelZyrMapView;
     frame->AddView(m_pView);
