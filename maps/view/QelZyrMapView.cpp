@@ -49,7 +49,11 @@ CQelZyrMapView::CQelZyrMapView(QWidget* parent)
         m_nProfile = param->GetZakrGroup();
 }
 
-CQelZyrMapView::~CQelZyrMapView() = default;
+CQelZyrMapView::~CQelZyrMapView()
+{
+    // While the document is still there: the drawn objects leave it and the profile is stored.
+    DestroyView();
+}
 
 CQelZyrMapDoc* CQelZyrMapView::GetQelMapDocument() const
 {
@@ -81,7 +85,12 @@ void CQelZyrMapView::OnInitialUpdate()
     if (!GetQelMapDocument() && given) {
         auto document = std::make_unique<CQelZyrMapDoc>(given->GetRequest(), given->GetTemplateId());
         CZyrFrameWnd* frame = GetParentFrame();
-        SetDocument(frame ? frame->AdoptDocument(std::move(document)) : document.release());
+        if (frame) {
+            SetDocument(frame->AdoptDocument(std::move(document)));
+        } else {
+            m_pOwnDocument = std::move(document);
+            SetDocument(m_pOwnDocument.get());
+        }
     }
     CQelZyrMapDoc* document = GetQelMapDocument();
     if (CZyrFrameWnd* frame = GetParentFrame(); frame && !GetMapFrame())

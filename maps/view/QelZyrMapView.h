@@ -121,4 +121,6 @@ private:
     std::map<long, CZyrDateTime> m_lastPositionTimes;
     std::map<long, CZyrDateTime> m_movementTimes;
     std::function<CZyrDateTime()> m_now;
+    // The document of a view outside a frame; a frame keeps its views' documents itself.
+    std::unique_ptr<CQelZyrMapDoc> m_pOwnDocument;
 };

@@ -1,5 +1,6 @@
 #include "app/entity/QelParamCreate.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "maps/engine/MapColour.h"
 #include "maps/engine/view/MapShp.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
@@ -148,6 +149,30 @@ TEST_P(QelZyrMapProfileTest, AMissingProfileOrFileLeavesAnEmptyMapWithItsMessage
     EXPECT_TRUE(m_boxes.m_texts[0].contains(FilePath(u"chybi.shp"_s))) << m_boxes.m_texts[0].toStdString();
     EXPECT_TRUE(m_pView->GetDrawingOrder().empty());
     EXPECT_EQ(m_pView->GetProfile(), 0);
+}
+
+// A refresh keeps the user's zoom while the map's frame of reference stays; a profile of another
+// coordinate kind named by the context starts from its full extent.
+TEST_P(QelZyrMapProfileTest, ARefreshKeepsTheZoomUnlessTheCoordinateKindChanges)
+{
+    Style(11, QString(), QString());
+    Profile(1, u"Krajský profil"_s, {u"podklad.tif|10|||11||A"_s, u"kraje.shp|20|||11||A"_s});
+    Profile(2, u"Stupně"_s, {u"kraje.shp|10|||11||A"_s}, 1);
+    OpenOn(1);
+    m_pView->ZoomTo(50000);
+    const MapRect zoomed = m_pView->GetExtent();
+    m_pView->OnCommand(kCmdReload, 0);
+    EXPECT_EQ(m_pView->GetScale(), 50000);
+    EXPECT_EQ(m_pView->GetExtent().XMin, zoomed.XMin);
+
+    Param().SetZakrGroup(2);
+    m_pView->OnCommand(kCmdRefresh, 0);
+    EXPECT_EQ(m_pView->GetProfile(), 2);
+    EXPECT_EQ(Param().GetZakrGroup(), 0) << "the context's profile is taken once";
+    EXPECT_EQ(m_pView->m_nCoordinateSystem, CZyrMapView::kDegrees);
+    EXPECT_NE(m_pView->GetScale(), 50000);
+    EXPECT_EQ(m_frames.back()->windowTitle(), u"Stupně - Mapa"_s);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 }
 
 // A stored name in its Windows form: ".\" at its start is the program folder, and the
