@@ -11,6 +11,8 @@
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
 #include "maps/RsMapZakrSkup.h"
+#include "maps/RsShpLink.h"
+#include "maps/RsShpObr.h"
 #include "maps/RsShpZdroje.h"
 #include "maps/engine/MapEngineTables.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
@@ -32,4 +34,7 @@ void QelRegisterMapsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakrSkup>());
     // The items of resource groups refer to the groups registered above.
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkupPol>());
+    // The pictures and internet links of map objects.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpLink>());
 }

@@ -108,3 +108,6 @@ inline constexpr int kTplProstrForm = 1294;
 // The warehouses register's warehouse form and list, which the sites and resources registers open.
 inline constexpr int kTplSkladyForm = 1337;
 inline constexpr int kTplSkladyList = 1339;
+// The forms of a position and of a mobile resource, opened from the map window.
+inline constexpr int kTplShpZdrojeForm = 1332;
+inline constexpr int kTplZdrojeMobilForm = 1508;

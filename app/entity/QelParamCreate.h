@@ -2,6 +2,11 @@
 
 #include "framework/ui/ZyrParamCreate.h"
 
+#include <memory>
+#include <vector>
+
+class CQelZyrMapQuery;
+
 // The product's open request: a list opened as a search result shows the rows of all nodes, and
 // a list may be scoped to the context's solver or processor.
 struct CQelParamCreate : CZyrParamCreate
@@ -13,6 +18,14 @@ struct CQelParamCreate : CZyrParamCreate
     bool m_bProcessorScope = false;
     // The view opens on the solution of a real emergency event, not of a simulated one.
     bool m_bRealEvent = false;
+
+    // What a map window opens on: the profile (0: none), the queries to draw (shared by the copies of
+    // the request; null: none), the scale (-1: none) and the centre (-1, -1: none).
+    long m_nMapProfile = 0;
+    std::shared_ptr<const std::vector<CQelZyrMapQuery>> m_pMapQueries;
+    long m_nMapScale = -1;
+    double m_dMapCentreX = -1.0;
+    double m_dMapCentreY = -1.0;
 };
 
 // A request to a command object that a form starts through the router, with what the command

@@ -77,6 +77,8 @@ bool CRsShp::BeforeDelete()
 {
     if (!CRsBase::BeforeDelete())
         return false;
+    // The rows attached for the delete refer to the object: they go, or let go of it, first.
+    DeleteChildRows();
     // The command removes the object's row too, with the deletion log of all three tables.
     CTrDelShp command(m_nShp, CZyrTransaction::Running());
     if (!command.Execute())

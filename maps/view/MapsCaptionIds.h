@@ -19,3 +19,10 @@ inline constexpr int kCapKodSourPodkl = 4334;
 inline constexpr int kCapNazMapPodkl = 4498;
 inline constexpr int kCapNazMapProfil = 4499;
 inline constexpr int kCapJeZLokal = 5588;
+// Map-object lists and form.
+inline constexpr int kCapJeXY = 4293;
+inline constexpr int kCapVyska = 5672;
+inline constexpr int kCapGps = 5673;
+// The coordinate columns: their customary ids carry other texts already.
+inline constexpr int kCapSouradniceX = 5675;
+inline constexpr int kCapSouradniceY = 5678;

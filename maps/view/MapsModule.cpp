@@ -16,6 +16,9 @@
 #include "maps/view/MapProfilList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/QelZyrMapView.h"
+#include "maps/view/ShpKindList.h"
+#include "maps/view/ShpList.h"
 #include "maps/view/WizQMapPodkl.h"
 
 namespace {
@@ -54,4 +57,15 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
     ZyrRegisterRecordsetClassOf<CRsMapPodkl>("CRsMapPodkl");
     ZyrRegisterViewClassOf<CMapProfilList>("CMapProfilList");
+    // Map objects: their recordsets and lists.
+    ZyrRegisterRecordsetClassOf<CRsShpQel>("CRsShpQel");
+    ZyrRegisterRecordsetClassOf<CRsShpBody>("CRsShpBody");
+    ZyrRegisterRecordsetClassOf<CRsShpUseky>("CRsShpUseky");
+    ZyrRegisterRecordsetClassOf<CRsShpPlochy>("CRsShpPlochy");
+    ZyrRegisterViewClassOf<CShpBodyList>("CShpBodyList");
+    ZyrRegisterViewClassOf<CShpUsekyList>("CShpUsekyList");
+    ZyrRegisterViewClassOf<CShpPlochyList>("CShpPlochyList");
+    ZyrRegisterViewClassOf<CShpList>("CShpList");
+    // The application's map window.
+    ZyrRegisterViewClassOf<CQelZyrMapView>("CQelZyrMapView");
 }

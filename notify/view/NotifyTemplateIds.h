@@ -8,10 +8,8 @@
 // - "List" after a form: the form above its list (the form alone has an id of its own);
 // - "New": the form of a new record.
 inline constexpr int kTplZyrEventList = 1109;
-inline constexpr int kTplShpZdrojeForm = 1332;
 inline constexpr int kTplShpZdrojeFormAdd = 1333;
 inline constexpr int kTplShpZdrojeList = 1334;
-inline constexpr int kTplZdrojeMobilForm = 1508;
 inline constexpr int kTplZdrojeMobilFormAdd = 1509;
 inline constexpr int kTplZdrojeSkupMobilForm = 1525;
 inline constexpr int kTplZdrojeSkupMobilFormAdd = 1526;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsObr;
+class CRsShp;
+
+// A picture of a map object (table ShpObr): the picture of the catalogue and its order among the
+// object's pictures.
+class CRsShpObr : public CZyrDynCreate<CRsShpObr, CRsBase>
+{
+public:
+    explicit CRsShpObr(CZyrDatabase* pDatabase = nullptr);
+
+    // The row goes alone: the picture stays in the catalogue.
+    void InitForDelete() override;
+
+    long m_nShpObr = 0;
+    QString m_gShpObr;
+    long m_nShp = 0;
+    long m_nObr = 0;
+    long m_nPorShpObr = 0;
+
+    CZyrLookup<CRsShp> m_pShp;
+    CZyrLookup<CRsObr> m_pObr;
+};

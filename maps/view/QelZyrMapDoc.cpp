@@ -1,0 +1,43 @@
+#include "maps/view/QelZyrMapDoc.h"
+
+#include "app/core/QelParam.h"
+#include "app/entity/QelParamCreate.h"
+#include "framework/platform/AppProfile.h"
+#include "maps/view/QelZyrMapView.h"
+
+#include <algorithm>
+
+CQelZyrMapDoc::CQelZyrMapDoc(const CZyrParamCreate& request, int nTemplateId) : CZyrMapDoc(request, nTemplateId)
+{
+    m_bAutoRedraw = GetProfileInt(kSection, kAutoRedrawEntry, -1) == 1;
+    if (const auto* product = dynamic_cast<const CQelParamCreate*>(&request)) {
+        m_nProfile = product->m_nMapProfile;
+        if (product->m_pMapQueries)
+            AddQueries(*product->m_pMapQueries);
+        m_nScale = product->m_nMapScale;
+        m_centre = {product->m_dMapCentreX, product->m_dMapCentreY};
+    }
+}
+
+void CQelZyrMapDoc::AddQuery(const CQelZyrMapQuery& query)
+{
+    const auto same = std::find_if(m_queries.begin(), m_queries.end(),
+                                   [&query](const CQelZyrMapQuery& held) { return held.IsSameAs(query); });
+    if (same != m_queries.end())
+        m_queries.erase(same);
+    m_queries.push_back(query);
+}
+
+void CQelZyrMapDoc::AddQueries(const std::vector<CQelZyrMapQuery>& queries)
+{
+    for (const CQelZyrMapQuery& query : queries)
+        AddQuery(query);
+}
+
+void CQelZyrMapDoc::Reload()
+{
+    if (CQelParam* param = QelGetParam())
+        param->LoadCaches();
+    if (m_pView)
+        m_pView->RefreshMap();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "maps/RsShpQel.h"
+
+// The lists of the map objects of one kind. Each shows the group's name and shows the selected
+// objects in the map (7000) as the map-object kind it passes to the show-in-map command.
+class CShpKindList : public CCodeListList
+{
+public:
+    CShpKindList(const CDecl& decl, long nMapKind);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+private:
+    long m_nMapKind;
+};
+
+// The points, with the position of each: as stored and in WGS-84.
+class CShpBodyList : public CEntityList<CRsShpBody, CShpKindList>
+{
+public:
+    CShpBodyList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+};
+
+class CShpUsekyList : public CEntityList<CRsShpUseky, CShpKindList>
+{
+public:
+    CShpUsekyList();
+};
+
+class CShpPlochyList : public CEntityList<CRsShpPlochy, CShpKindList>
+{
+public:
+    CShpPlochyList();
+};

@@ -1,0 +1,19 @@
+#include "maps/view/ShpList.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "maps/view/MapsCaptionIds.h"
+
+CShpList::CShpList()
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 80},
+                  {.column = "NazShp", .captionId = kCapNazShp, .align = kColumnLeft, .width = 200},
+                  {.column = "NazShpSkup", .captionId = kCapNazShpSkup, .align = kColumnLeft, .width = 180},
+                  {.column = "Shp.Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 300},
+              },
+          .auditTable = "Shp",
+      })
+{
+}

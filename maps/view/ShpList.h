@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "maps/engine/RsShp.h"
+
+// The map objects of any kind, as the wizards that pick one embed them.
+class CShpList : public CEntityList<CRsShp, CCodeListList>
+{
+public:
+    CShpList();
+};

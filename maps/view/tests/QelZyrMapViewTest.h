@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "maps/engine/view/MapLayerEntry.h"
+#include "maps/view/QelZyrMapDoc.h"
+#include "maps/view/QelZyrMapView.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// Opens nothing: records the template, the request's filter and the context node of each open.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* request) override
+    {
+        m_opened.push_back(
+            QStringLiteral("%1|%2|%3").arg(nTemplateId).arg(request->m_strFilter).arg(QelGetParam()->GetCurNode()));
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QStringList m_opened;
+};
+
+// A map window on the product database, with fixture map files in a folder of the test: a polygon
+// shapefile "kraje", a point shapefile "obce" with the names in NAZEV, and a GeoTIFF "podklad".
+class QelZyrMapViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A map window opened as the template opens it, on the request.
+    CQelZyrMapView* Open(const CZyrParamCreate& request, bool positionSaved = false);
+    // Inserts a style row with the given columns ("KodBarvy = 255, ..." as column/value pairs).
+    void Style(long key, const QString& columns, const QString& values);
+    // A profile of the own node with its files; each file "name|PorSoub|MerOd|MerDo|nMapAtrib|NazDbfPole|JeZobrazit".
+    void Profile(long key, const QString& name, const QStringList& files, long kodSourPodkl = 0);
+    void Exec(const QString& sql);
+    QString FilePath(const QString& name) const { return m_files.filePath(name); }
+    // The layers in drawing order: file name (or entry name), scale from, scale to.
+    QStringList Layers() const;
+
+    QTemporaryDir m_files;
+    CQelZyrMapView* m_pView = nullptr;
+    COpenRecorder m_recorder;
+    long m_nNextFile = 100;
+};
