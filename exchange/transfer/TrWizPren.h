@@ -11,6 +11,7 @@
 class CZyrMessages;
 class CZyrProgressCallback;
 class CZyrXmlExport;
+class CZyrXmlImport;
 struct CTrWizPrenCollect;
 
 // The arguments of a transfer verb of the command line, as the shell has sorted them.
@@ -23,11 +24,11 @@ struct CTrWizPrenArguments
     bool bNoTransaction = false;
     bool bInsertOnly = false;
     bool bProgress = false;
-    QString strFile;
-    QString strExportProfile;
-    QString strExportNote;
-    QString strImportParam3;
-    QString strImportParam4;
+    QString strFile{};
+    QString strExportProfile{};
+    QString strExportNote{};
+    QString strImportParam3{};
+    QString strImportParam4{};
 };
 
 // The one command that exports this node's data into a transfer file and imports a transfer file
@@ -91,6 +92,16 @@ public:
     // The rows of the keys with what they refer to, into the memo, under a progress window.
     void CollectPlans(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName);
     void CollectDocuments(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName);
+
+protected:
+    // The importer of the run.
+    virtual std::unique_ptr<CZyrXmlImport> CreateImporter();
+    // What the import page's header reader found in the file: its database name and version.
+    void SetImportHeader(const QString& name, const QString& version)
+    {
+        m_strHeaderDbName = name;
+        m_strHeaderDbVersion = version;
+    }
 
 private:
     // The stock data sets that senders prepare without any wizard.

@@ -21,6 +21,11 @@ constexpr int kProtocolTitleSize = 28;
 
 } // namespace
 
+std::unique_ptr<CZyrXmlImport> CTrWizPren::CreateImporter()
+{
+    return std::make_unique<CZyrXmlImport>();
+}
+
 void CTrWizPren::DoImportZyr()
 {
     RunCaught(QStringLiteral("Chyba v importu dat:\n[CTrWizPren::DoImportZyr()]:\n"), &CTrWizPren::ImportZyr);
@@ -36,7 +41,8 @@ void CTrWizPren::ImportZyr()
         ImportWorkbook();
         return;
     }
-    CZyrXmlImport importer;
+    const std::unique_ptr<CZyrXmlImport> created = CreateImporter();
+    CZyrXmlImport& importer = *created;
     importer.SetTransaction(this);
     importer.SetTables(GetDatabase()->GetTableList());
     importer.SetFileName(m_strFileName);
