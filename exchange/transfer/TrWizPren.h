@@ -12,6 +12,7 @@ class CZyrMessages;
 class CZyrProgressCallback;
 class CZyrXmlExport;
 class CZyrXmlImport;
+class CTrTransferFollowUp;
 struct CTrWizPrenCollect;
 
 // The arguments of a transfer verb of the command line, as the shell has sorted them.
@@ -62,6 +63,9 @@ public:
     static bool RunRouted(int exportMode, std::optional<CTrWizPrenArguments> commandLine, QObject* caller,
                           ProgressFactory progress, FileOpener opener);
 
+    // The upload and update that an export may ask for (not owned; null: none in the program).
+    static void SetFollowUp(CTrTransferFollowUp* followUp);
+
     // ---- Presets.
     void SetExportMode(int mode) { m_nExportMode = mode; }
     void SetImportMode(int mode) { m_nImportMode = mode; }
@@ -102,6 +106,12 @@ protected:
         m_strHeaderDbName = name;
         m_strHeaderDbVersion = version;
     }
+    // What the export page asks for after the file is written: the upload and the update.
+    void SetExportFollowUps(bool upload, bool update)
+    {
+        m_bFtpUpload = upload;
+        m_bUpdateCheck = update;
+    }
 
 private:
     // The stock data sets that senders prepare without any wizard.
@@ -127,6 +137,8 @@ private:
     QString CompanionFile(const QString& file, const QString& extension) const;
     // The version of the database that wrote the file, as its header says; empty when unknown.
     QString ReadFileDbVersion() const;
+    // The report lines of the upload and the update that followed an export.
+    QString RunFollowUps();
 
     std::optional<CTrWizPrenArguments> m_commandLine;
     ProgressFactory m_progressFactory;
@@ -150,6 +162,8 @@ private:
     QString m_strNote;
     QString m_strProfileCaption;
     long m_nKpChapter = 0;
+    bool m_bFtpUpload = false;
+    bool m_bUpdateCheck = false;
     bool m_bFullRestore = false;
     bool m_bRefuseUnknownNodes = false;
     bool m_bInsertOnly = false;

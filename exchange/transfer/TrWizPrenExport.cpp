@@ -1,4 +1,5 @@
 #include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/transfer/TrTransferFollowUp.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
@@ -30,6 +31,12 @@ const CPendingSelection kPendingSelections[] = {
 
 constexpr int kFirstDataSetType = 1000;
 
+CTrTransferFollowUp*& FollowUp()
+{
+    static CTrTransferFollowUp* followUp = nullptr;
+    return followUp;
+}
+
 // A plan or document data set for the store node: its records gathered, its note its description.
 template <class Profile>
 std::unique_ptr<CZyrXmlExport> StoreProfile(CZyrTransaction* command, const QString& storeNode,
@@ -43,6 +50,34 @@ std::unique_ptr<CZyrXmlExport> StoreProfile(CZyrTransaction* command, const QStr
 }
 
 } // namespace
+
+void CTrWizPren::SetFollowUp(CTrTransferFollowUp* followUp)
+{
+    FollowUp() = followUp;
+}
+
+QString CTrWizPren::RunFollowUps()
+{
+    CTrTransferFollowUp* followUp = FollowUp();
+    QString report;
+    if (m_bFtpUpload)
+        report += followUp && followUp->Upload(*this, m_strFileName)
+                      ? QStringLiteral("\nByl proveden přenos na FTP server!")
+                      : QStringLiteral("\nPřenos na FTP server se nezdařil!\n"
+                                       "Přenos na FTP server můžete opakovat v menu 'Nástroje'.");
+    if (m_bUpdateCheck) {
+        bool prepared = false;
+        QString error;
+        if (followUp && followUp->Update(*this, prepared, error))
+            report += QStringLiteral("\nByla spuštěna aktualizace z FTP serveru!");
+        else if (prepared)
+            report += QStringLiteral("\nAktualizace z FTP serveru se nezdařila!\n"
+                                     "Aktualizaci z FTP serveru můžete opakovat v menu 'Nástroje'.");
+        else if (!error.isEmpty())
+            report += u'\n' + error;
+    }
+    return report;
+}
 
 std::unique_ptr<CZyrXmlExport> CTrWizPren::CreateProfile()
 {
@@ -123,9 +158,10 @@ void CTrWizPren::ExportZyr()
     if (!m_bResultReport)
         return;
 
-    const QString report =
-        QStringLiteral("\n\nPočet vyexportovaných platných záznamů: ") + QString::number(exporter->GetRowCount()) +
-        QStringLiteral("\nPočet záznamů v historii smazaných záznamů: ") + QString::number(exporter->GetDeletedCount());
+    const QString report = RunFollowUps() + QStringLiteral("\n\nPočet vyexportovaných platných záznamů: ") +
+                           QString::number(exporter->GetRowCount()) +
+                           QStringLiteral("\nPočet záznamů v historii smazaných záznamů: ") +
+                           QString::number(exporter->GetDeletedCount());
     const QString success = QStringLiteral("Export dat byl úspěšně dokončen!") + report;
     if (IsSilent()) {
         if (exporter->HasMessage()) {

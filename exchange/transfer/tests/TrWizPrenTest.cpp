@@ -4,6 +4,7 @@
 #include "app/core/testkit/OpenSslTool.h"
 #include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/import/tests/ImportFixture.h"
+#include "exchange/transfer/TrTransferFollowUp.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/DbException.h"
 
@@ -122,6 +123,42 @@ private:
     QString m_strDbVersion;
 };
 
+// An upload and update that answer as told and count their calls.
+class CScriptedFollowUp : public CTrTransferFollowUp
+{
+public:
+    bool Upload(CZyrTransaction&, const QString& file) override
+    {
+        m_uploaded << file;
+        return m_bUploadOk;
+    }
+    bool Update(CZyrTransaction&, bool& prepared, QString& error) override
+    {
+        ++m_nUpdates;
+        prepared = m_bUpdatePrepared;
+        error = m_strUpdateError;
+        return m_bUpdateOk;
+    }
+    bool m_bUploadOk = true;
+    bool m_bUpdateOk = true;
+    bool m_bUpdatePrepared = true;
+    QString m_strUpdateError;
+    QStringList m_uploaded;
+    int m_nUpdates = 0;
+};
+
+// An export whose page asked for the upload and the update.
+class CExportWithFollowUps : public CTrWizPren
+{
+public:
+    bool DoPrepare() override
+    {
+        const bool prepared = CTrWizPren::DoPrepare();
+        SetExportFollowUps(true, true);
+        return prepared;
+    }
+};
+
 class TrWizPrenTest : public ImportTest
 {
 protected:
@@ -137,6 +174,7 @@ protected:
     void TearDown() override
     {
         QelSetShellApp(nullptr);
+        CTrWizPren::SetFollowUp(nullptr);
         ImportTest::TearDown();
     }
     static CTrWizPrenArguments Export(const QString& file, const QString& profile = kWholeDatabase)
@@ -240,6 +278,57 @@ TEST_P(TrWizPrenTest, AnExportImportedBackBringsItsRowsUnderTheirGuidsAndEmpties
                                       "záznamů: 0\nPočet záznamů odmítnutých v souvislosti\ns historií smazaných "
                                       "záznamů: 0\r\n$"_s);
     EXPECT_TRUE(imported.match(AppLog()).hasMatch()) << AppLog().toStdString();
+}
+
+TEST_P(TrWizPrenTest, TheUploadAndTheUpdateAfterAnExportChangeOnlyItsReport)
+{
+    struct Case
+    {
+        const char* name;
+        bool uploadOk;
+        bool updateOk;
+        bool updatePrepared;
+        QString updateError;
+        bool resultReport;
+        QString report;
+    };
+    const Case cases[] = {
+        {"both done", true, true, true, QString(), true,
+         u"\nByl proveden přenos na FTP server!\nByla spuštěna aktualizace z FTP serveru!"_s},
+        {"both failed", false, false, true, QString(), true,
+         u"\nPřenos na FTP server se nezdařil!\nPřenos na FTP server můžete opakovat v menu 'Nástroje'.\n"
+         "Aktualizace z FTP serveru se nezdařila!\nAktualizaci z FTP serveru můžete opakovat v menu 'Nástroje'."_s},
+        {"update refused before it ran", true, false, false, u"Není nastaven FTP server."_s, true,
+         u"\nByl proveden přenos na FTP server!\nNení nastaven FTP server."_s},
+        {"update refused without a text", true, false, false, QString(), true,
+         u"\nByl proveden přenos na FTP server!"_s},
+        {"no result report", true, true, true, QString(), false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Product().LogPath());
+        CScriptedFollowUp followUp;
+        followUp.m_bUploadOk = c.uploadOk;
+        followUp.m_bUpdateOk = c.updateOk;
+        followUp.m_bUpdatePrepared = c.updatePrepared;
+        followUp.m_strUpdateError = c.updateError;
+        CTrWizPren::SetFollowUp(&followUp);
+        CExportWithFollowUps command;
+        command.SetCommandLine(Export(Path(u"a.nst"_s)));
+        if (!c.resultReport)
+            command.SetNoResultReport();
+        ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
+        EXPECT_TRUE(QFile::exists(Path(u"a.nst"_s)));
+        EXPECT_EQ(followUp.m_uploaded, c.resultReport ? QStringList{Path(u"a.nst"_s)} : QStringList());
+        EXPECT_EQ(followUp.m_nUpdates, c.resultReport ? 1 : 0);
+        if (c.resultReport)
+            EXPECT_TRUE(AppLog().contains(u" Export dat byl úspěšně dokončen!"_s + c.report +
+                                          u"\n\nPočet vyexportovaných platných záznamů: "_s))
+                << AppLog().toStdString();
+        else
+            EXPECT_FALSE(AppLog().contains(u"Export dat byl"_s)) << AppLog().toStdString();
+        QFile::remove(Path(u"a.nst"_s));
+    }
 }
 
 TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
