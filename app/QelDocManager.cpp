@@ -1,7 +1,9 @@
 #include "app/QelDocManager.h"
 
+#include "app/QelCommandLineInfo.h"
 #include "app/QelShellStrings.h"
 #include "app/ShellTemplateIds.h"
+#include "app/ZyrWinApp.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
@@ -10,6 +12,7 @@
 #include "app/seed/TrWizCreasql.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/nodes/TrDelUzel.h"
+#include "exchange/transfer/TrWizPren.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -216,6 +219,38 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
          }},
         // Sending a transfer file to the FTP server.
         {QStringLiteral("CTrWizFtpClient"), RunOnStack<CTrWizFtpClient>()},
+        // The transfer command: the export mode a caller presets, the transfer verbs of a command-line run.
+        {QStringLiteral("CTrWizPren"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             std::optional<CTrWizPrenArguments> arguments;
+             CZyrWinApp* app = CZyrWinApp::Current();
+             if (const auto* line = app && app->IsCommandLineRun()
+                                        ? dynamic_cast<const CQelCommandLineInfo*>(app->GetCommandLineInfo())
+                                        : nullptr)
+                 arguments = CTrWizPrenArguments{.bImport = line->m_bImport,
+                                                 .bExport = line->m_bExport,
+                                                 .bDeleteAll = line->m_bDeleteAll,
+                                                 .bDelete = line->m_bDelete,
+                                                 .bNoTransaction = line->m_bNoTransaction,
+                                                 .bInsertOnly = line->m_bInsertOnly,
+                                                 .bProgress = line->m_bProgress,
+                                                 .strFile = line->m_strTransferFile,
+                                                 .strExportProfile = line->m_strExportProfile,
+                                                 .strExportNote = line->m_strExportNote,
+                                                 .strImportParam3 = line->m_strImportParam3,
+                                                 .strImportParam4 = line->m_strImportParam4};
+             const auto* preset = dynamic_cast<const CQelCommandParam*>(request);
+             QObject* caller = RequestCaller(request);
+             return CTrWizPren::RunRouted(
+                 preset ? preset->m_nExportMode : 0, arguments, caller,
+                 [caller](const QString& caption) -> std::unique_ptr<CZyrProgressCallback> {
+                     auto progress = std::make_unique<CZyrProgressStatus>(caption);
+                     if (!progress->Create(qobject_cast<QWidget*>(caller)))
+                         return nullptr;
+                     return progress;
+                 },
+                 [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+         }},
     });
     return runners;
 }

@@ -18,6 +18,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "query/view/WizQKpObj.h"
@@ -172,6 +173,9 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
         QString logged;
         QString message;
     };
+    // The transfer command runs and fails on the file that is not there.
+    const QString missingFile =
+        u"Nepodařilo se otevřít soubor '"_s + QString::fromStdString(ResolveProgramPath("a.nst")) + u"' !"_s;
     const Case cases[] = {
         {{u"transaction"_s, u"1386"_s, u"kontakty.csv"_s}, false, 0, u"transaction 1386 kontakty.csv"_s, QString()},
         {{u"transaction"_s, u"9999"_s},
@@ -179,17 +183,13 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
          1,
          u"transaction 9999"_s,
          u"V programu nebyla nalezena požadovaná volba!"_s},
-        {{u"imp"_s, u"a.nst"_s, u"tajne"_s, u"heslo"_s},
-         false,
-         1,
-         u"imp a.nst ***** *****"_s,
-         u"Funkce \"Přenos dat\" zatím není v programu k dispozici."_s},
+        {{u"imp"_s, u"a.nst"_s, u"tajne"_s, u"heslo"_s}, false, 1, u"imp a.nst ***** *****"_s, missingFile},
         // An import that continues into the program opens the main window afterwards.
         {{u"imp"_s, u"a.nst"_s, u"NONE"_s, u"NONE"_s, u"progress"_s},
          true,
          1,
          u"imp a.nst ***** ***** progress"_s,
-         u"Funkce \"Přenos dat\" zatím není v programu k dispozici."_s},
+         missingFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -204,7 +204,7 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
         EXPECT_EQ(log.count(u"Spuštěno s parametry: "_s), 1) << log.toStdString();
         EXPECT_TRUE(log.contains(u" Spuštěno s parametry: "_s + c.logged + u"\r\n"_s)) << log.toStdString();
         if (!c.message.isEmpty()) {
-            EXPECT_TRUE(log.contains(u" "_s + c.message + u"\r\n"_s)) << log.toStdString();
+            EXPECT_TRUE(log.contains(c.message + u"\r\n"_s)) << log.toStdString();
         }
         EXPECT_FALSE(log.contains(u"tajne"_s));
     }

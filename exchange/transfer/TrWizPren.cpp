@@ -1,0 +1,250 @@
+#include "exchange/transfer/TrWizPren.h"
+
+#include "app/core/QelShellApp.h"
+#include "exchange/export/QelXmlExportProfiles.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/DbException.h"
+#include "framework/util/ZyrProgressCallback.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace {
+
+// The profiles that a command line names by GUID, and the export type each stands for.
+struct CBatchProfile
+{
+    const SQelExportIdentity& identity;
+    int exportType;
+};
+const CBatchProfile kBatchProfiles[] = {
+    {.identity = kQelExportAll, .exportType = 0},
+    {.identity = kQelExportNoGid, .exportType = 1000},
+    {.identity = kQelExportNoGidMapObr, .exportType = 1008},
+    {.identity = kQelExportKp, .exportType = 2},
+};
+
+constexpr int kExportTypeKp = 2;
+
+} // namespace
+
+bool CTrWizPren::IsSenderMode(int mode)
+{
+    switch (mode) {
+    case CTrWizPren::kModeReceiptPlans:
+    case CTrWizPren::kModeIssuePlans:
+    case CTrWizPren::kModeStockingOrders:
+    case CTrWizPren::kModeUnstockingOrders:
+    case CTrWizPren::kModeEntryPermits:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CTrWizPren::CTrWizPren() = default;
+
+CTrWizPren::CTrWizPren(QObject* owner) : CZyrTransaction(owner) {}
+
+CTrWizPren::CTrWizPren(CZyrTransaction* outer) : CZyrTransaction(outer) {}
+
+CTrWizPren::~CTrWizPren() = default;
+
+bool CTrWizPren::RunRouted(int exportMode, std::optional<CTrWizPrenArguments> commandLine, QObject* caller,
+                           ProgressFactory progress, FileOpener opener)
+{
+    CTrWizPren command(caller);
+    // No caller presets mode 0, the first option of the wizard.
+    if (exportMode != 0)
+        command.SetExportMode(exportMode);
+    if (commandLine)
+        command.SetCommandLine(*commandLine);
+    command.SetProgressFactory(std::move(progress));
+    command.SetFileOpener(std::move(opener));
+    const bool ok = command.Execute();
+    CZyrDatabase* database = ZyrAppDatabase();
+    if (command.GetImportedNode() > 0 && database && database->IsOpen()) {
+        CRsUzle nodes(database);
+        nodes.OpenWaitForRows(command.GetImportedNode());
+        nodes.Close();
+    }
+    if (command.IsImportDone())
+        if (CQelShellApp* app = QelGetShellApp())
+            app->ReloadAfterDataChange();
+    return ok;
+}
+
+bool CTrWizPren::IsSilent() const
+{
+    return CZyrTransaction::IsSilent() || m_bSilent;
+}
+
+void CTrWizPren::WriteLog(const QString& text)
+{
+    if (IsSilent())
+        WriteTransferLog(text);
+    CZyrTransaction::WriteLog(text);
+}
+
+QString CTrWizPren::CompanionFile(const QString& file, const QString& extension) const
+{
+    const QFileInfo info(file);
+    return QDir(info.path()).filePath(info.completeBaseName() + extension);
+}
+
+void CTrWizPren::WriteTransferLog(const QString& text)
+{
+    if (m_strFileName.isEmpty())
+        return;
+    CZyrDataApp::AppendToFile(CompanionFile(m_strFileName, QStringLiteral(".log")), text, true);
+}
+
+bool CTrWizPren::DoPrepare()
+{
+    // Transfers replace data wholesale: managers and administrators only, without a word to others.
+    if (const CQelShellApp* app = QelGetShellApp())
+        if (const CZyrUser* user = app->GetUser(); user && !user->HasRight(0) && !user->HasRight(1))
+            return false;
+    // A command that another command runs never reads the command line.
+    if (IsSilent() && !HasParent())
+        return PrepareBatch();
+    return PrepareWizard();
+}
+
+bool CTrWizPren::PrepareBatch()
+{
+    if (!m_commandLine)
+        return false;
+    const CTrWizPrenArguments& arguments = *m_commandLine;
+    if (arguments.bProgress)
+        SetSilent();
+    m_strFileName = arguments.strFile;
+    if (m_strFileName.isEmpty()) {
+        ShowMessage(QStringLiteral("Nebyl použit parametr pro název souboru."), EZyrMessage::Error);
+        return false;
+    }
+    if (!arguments.bImport && !arguments.bExport) {
+        ShowMessage(QStringLiteral("Nebyl použit parametr pro rozlišení, zda jde o export nebo import."),
+                    EZyrMessage::Error);
+        return false;
+    }
+    if (arguments.bNoTransaction)
+        SetUseTransaction(false);
+    if (arguments.bExport) {
+        const QString& profile = arguments.strExportProfile;
+        if (profile.isEmpty()) {
+            ShowMessage(QStringLiteral("Nebyl použit parametr pro gid přenosu."), EZyrMessage::Error);
+            return false;
+        }
+        m_nDirection = 0;
+        m_strNote = arguments.strExportNote;
+        m_nExportType = -1;
+        for (const CBatchProfile& known : kBatchProfiles) {
+            if (profile == QString::fromUtf16(known.identity.guid)) {
+                m_nExportType = known.exportType;
+                m_strProfileCaption = QString::fromUtf16(known.identity.caption);
+            }
+        }
+        if (m_nExportType == kExportTypeKp && !m_strNote.isEmpty()) {
+            m_nKpChapter = FindKpRootChapter(m_strNote);
+            if (m_nKpChapter == 0) {
+                ShowMessage(QStringLiteral("Nebyl nalezen dokument gKp ='") + m_strNote + u'\'', EZyrMessage::Error);
+                return false;
+            }
+        }
+        if (m_nExportType == -1) {
+            ShowMessage(QStringLiteral("Nebyl nalezen typ exportu '") + profile + u'\'', EZyrMessage::Error);
+            return false;
+        }
+    }
+    if (arguments.bImport) {
+        m_nDirection = 1;
+        m_bFullRestore = arguments.bDeleteAll;
+        m_bRefuseUnknownNodes = arguments.bDelete;
+        m_bInsertOnly = arguments.bInsertOnly;
+        m_strImportOption1 = arguments.strImportParam3;
+        m_strImportOption2 = arguments.strImportParam4;
+        m_strHeaderDbName.clear();
+        m_strHeaderDbVersion.clear();
+    }
+    WriteTransferLog(QStringLiteral("Přenos zahájen ..."));
+    return true;
+}
+
+bool CTrWizPren::PrepareWizard()
+{
+    if (m_nExportMode != -1) {
+        m_nExportType = m_nExportMode;
+        if (IsSenderMode(m_nExportMode)) {
+            m_nDirection = 0;
+            return true;
+        }
+    }
+    // The wizard's pages are not in the program yet.
+    if (!IsSilent())
+        ShowMessage(QStringLiteral("Průvodce nastavením přenosu dat zatím není v programu k dispozici !"),
+                    EZyrMessage::Information);
+    return false;
+}
+
+long CTrWizPren::FindKpRootChapter(const QString& documentGuid)
+{
+    CZyrDatabase* database = GetDatabase();
+    if (!database || (!database->IsOpen() && !database->Open()))
+        return 0;
+    const CZyrRecordsetClass* chapters = database->FindRecordsetClass(QStringLiteral("KpObj"));
+    if (!chapters)
+        return 0;
+    std::unique_ptr<CZyrRecordset> chapter = chapters->CreateObject(database);
+    chapter->SetFilter(QStringLiteral("gKp = ") + SqlTextLiteral(documentGuid) +
+                       QStringLiteral(" AND nKpObjVys IS NULL"));
+    if (!chapter->Open())
+        return 0;
+    const long key = chapter->IsEOF() ? 0 : chapter->GetKey();
+    chapter->Close();
+    return key;
+}
+
+bool CTrWizPren::Exec()
+{
+    if (m_nDirection == 0)
+        RunExport();
+    else if (m_nDirection == 1)
+        RunImport();
+    return true;
+}
+
+void CTrWizPren::RunCaught(const QString& failure, void (CTrWizPren::*run)())
+{
+    try {
+        (this->*run)();
+    } catch (const CDBException&) {
+        throw;
+    } catch (const std::logic_error& e) {
+        // A message meant for the user, a cancel among them: shown as it stands, and no second one.
+        if (const QString text = QString::fromUtf8(e.what()); !text.isEmpty())
+            ShowMessage(text, EZyrMessage::Plain);
+        ZyrThrowShownError();
+    } catch (const std::exception& e) {
+        ZyrThrowDbError(failure + QString::fromUtf8(e.what()));
+    }
+}
+
+void CTrWizPren::RunExport()
+{
+    DoExportZyr();
+}
+
+void CTrWizPren::RunImport()
+{
+    m_strImportGuid.clear();
+    m_strImportCaption.clear();
+    DoImportZyr();
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "framework/data/ZyrTransaction.h"
+#include "framework/util/ZyrMemoTables.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CZyrMessages;
+class CZyrProgressCallback;
+class CZyrXmlExport;
+class CZyrXmlImport;
+class CTrTransferFollowUp;
+struct CTrWizPrenCollect;
+
+// The arguments of a transfer verb of the command line, as the shell has sorted them.
+struct CTrWizPrenArguments
+{
+    bool bImport = false;
+    bool bExport = false;
+    bool bDeleteAll = false;
+    bool bDelete = false;
+    bool bNoTransaction = false;
+    bool bInsertOnly = false;
+    bool bProgress = false;
+    QString strFile{};
+    QString strExportProfile{};
+    QString strExportNote{};
+    QString strImportParam3{};
+    QString strImportParam4{};
+};
+
+// The one command that exports this node's data into a transfer file and imports a transfer file
+// of another node: from the command line, or preset by a form, list or sender. In silent mode its
+// messages go to the application log and to the transfer log beside the file.
+class CTrWizPren : public CZyrTransaction
+{
+public:
+    using ProgressFactory = std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption)>;
+    // Hands a produced file to the desktop; false when it could not be opened.
+    using FileOpener = std::function<bool(const QString& path)>;
+
+    // Export modes that other commands preset.
+    static constexpr int kModeStockItems = 1001;
+    static constexpr int kModeReceiptPlans = 1002;
+    static constexpr int kModeIssuePlans = 1003;
+    static constexpr int kModeTemplates = 1004;
+    static constexpr int kModeStockingOrders = 1005;
+    static constexpr int kModeUnstockingOrders = 1006;
+    static constexpr int kModeEntryPermits = 1007;
+
+    CTrWizPren();
+    explicit CTrWizPren(QObject* owner);
+    // A step of another command, on its database and without a transaction of its own.
+    explicit CTrWizPren(CZyrTransaction* outer);
+    ~CTrWizPren() override;
+
+    // The shell's run of the command: the preset export mode (0: none), the transfer arguments of a
+    // command-line run; after an import it waits for the imported node's row and reloads the
+    // application.
+    static bool RunRouted(int exportMode, std::optional<CTrWizPrenArguments> commandLine, QObject* caller,
+                          ProgressFactory progress, FileOpener opener);
+
+    // The upload and update that an export may ask for (not owned; null: none in the program).
+    static void SetFollowUp(CTrTransferFollowUp* followUp);
+
+    // ---- Presets.
+    void SetExportMode(int mode) { m_nExportMode = mode; }
+    void SetImportMode(int mode) { m_nImportMode = mode; }
+    void SetFileName(const QString& name) { m_strFileName = name; }
+    void SetStoreNodeGid(const QString& guid) { m_strStoreNodeGid = guid; }
+    void SetSilent() { m_bSilent = true; }
+    void SetNoResultReport() { m_bResultReport = false; }
+    void SetCommandLine(const CTrWizPrenArguments& arguments) { m_commandLine = arguments; }
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+    void SetFileOpener(FileOpener opener) { m_fileOpener = std::move(opener); }
+    CZyrMemoRecords& GetRecordKeys() { return m_recordKeys; }
+
+    // ---- Results of an import run.
+    bool IsImportDone() const { return m_bImportDone; }
+    long GetImportedNode() const { return m_nImportedNode; }
+    QString GetImportedProfileGuid() const { return m_strImportGuid; }
+    QString GetImportedProfileCaption() const { return m_strImportCaption; }
+
+    // ---- Command slots.
+    void WriteLog(const QString& text) override;
+    bool IsSilent() const override;
+    bool DoPrepare() override;
+    bool Exec() override;
+
+    // Makes the text the whole content of "<file name>.log" beside the transfer file.
+    void WriteTransferLog(const QString& text);
+
+    // The rows of the keys with what they refer to, into the memo, under a progress window.
+    void CollectPlans(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName);
+    void CollectDocuments(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName);
+
+protected:
+    // The importer of the run.
+    virtual std::unique_ptr<CZyrXmlImport> CreateImporter();
+    // What the import page's header reader found in the file: its database name and version.
+    void SetImportHeader(const QString& name, const QString& version)
+    {
+        m_strHeaderDbName = name;
+        m_strHeaderDbVersion = version;
+    }
+    // What the export page asks for after the file is written: the upload and the update.
+    void SetExportFollowUps(bool upload, bool update)
+    {
+        m_bFtpUpload = upload;
+        m_bUpdateCheck = update;
+    }
+
+private:
+    // The stock data sets that senders prepare without any wizard.
+    static bool IsSenderMode(int mode);
+    bool PrepareBatch();
+    bool PrepareWizard();
+    long FindKpRootChapter(const QString& documentGuid);
+    void RunExport();
+    void RunImport();
+    void DoExportZyr();
+    void DoImportZyr();
+    // The run: framework failures pass, a logic error is shown as it stands, any other failure
+    // ends the command with the failure text in front.
+    void RunCaught(const QString& failure, void (CTrWizPren::*run)());
+    void ExportZyr();
+    void ImportZyr();
+    std::unique_ptr<CZyrXmlExport> CreateProfile();
+    void ImportWorkbook();
+    void OpenImportMessages(const CZyrMessages& messages);
+    void Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords& keys, CZyrMemoTables& memo,
+                 const QString& nodeName);
+    // The file beside the transfer file with the extension.
+    QString CompanionFile(const QString& file, const QString& extension) const;
+    // The version of the database that wrote the file, as its header says; empty when unknown.
+    QString ReadFileDbVersion() const;
+    // The report lines of the upload and the update that followed an export.
+    QString RunFollowUps();
+
+    std::optional<CTrWizPrenArguments> m_commandLine;
+    ProgressFactory m_progressFactory;
+    FileOpener m_fileOpener;
+    QString m_strFileName;
+    QString m_strStoreNodeGid;
+    bool m_bImportDone = false;
+    long m_nImportedNode = 0;
+    int m_nExportMode = -1;
+    int m_nImportMode = -1;
+    CZyrMemoRecords m_recordKeys;
+    bool m_bSilent = false;
+    bool m_bCompletionMessage = true;
+    QString m_strImportGuid;
+    QString m_strImportCaption;
+    bool m_bResultReport = true;
+
+    // What the run does: 0 export, 1 import, -1 nothing.
+    int m_nDirection = -1;
+    int m_nExportType = -1;
+    QString m_strNote;
+    QString m_strProfileCaption;
+    long m_nKpChapter = 0;
+    bool m_bFtpUpload = false;
+    bool m_bUpdateCheck = false;
+    bool m_bFullRestore = false;
+    bool m_bRefuseUnknownNodes = false;
+    bool m_bInsertOnly = false;
+    QString m_strImportOption1;
+    QString m_strImportOption2;
+    QString m_strHeaderDbName;
+    QString m_strHeaderDbVersion;
+};

@@ -1,0 +1,130 @@
+#include "exchange/import/ZyrHeaderFile.h"
+#include "exchange/import/ZyrXmlImport.h"
+#include "exchange/transfer/TrWizPren.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/util/ZyrMessages.h"
+#include "framework/util/ZyrRtfFile.h"
+
+#include <stdexcept>
+
+namespace {
+
+bool IsWorkbook(const QString& file)
+{
+    return file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ||
+           file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+}
+
+constexpr int kProtocolTitleSize = 28;
+
+} // namespace
+
+std::unique_ptr<CZyrXmlImport> CTrWizPren::CreateImporter()
+{
+    return std::make_unique<CZyrXmlImport>();
+}
+
+void CTrWizPren::DoImportZyr()
+{
+    RunCaught(QStringLiteral("Chyba v importu dat:\n[CTrWizPren::DoImportZyr()]:\n"), &CTrWizPren::ImportZyr);
+}
+
+void CTrWizPren::ImportZyr()
+{
+    if (m_bFullRestore && !IsSilent() &&
+        !AskYesNo(QStringLiteral("Při importu dojde k vymazání všech současných dat v databázi!\n\n"
+                                 "Jste si jist, že chcete před importem dat kompletně vyprázdnit celou databázi?")))
+        return;
+    if (IsWorkbook(m_strFileName)) {
+        ImportWorkbook();
+        return;
+    }
+    const std::unique_ptr<CZyrXmlImport> created = CreateImporter();
+    CZyrXmlImport& importer = *created;
+    importer.SetTransaction(this);
+    importer.SetTables(GetDatabase()->GetTableList());
+    importer.SetFileName(m_strFileName);
+    importer.SetDeleteAll(m_bFullRestore);
+    importer.SetReplaceNodes(m_bRefuseUnknownNodes);
+    importer.SetInsertNoGid(m_bInsertOnly);
+    importer.SetAllowedTransferType(m_strImportOption1);
+    importer.SetImportServer(m_strImportOption2);
+    importer.SetFileDbInfo(m_strHeaderDbName, m_strHeaderDbVersion);
+    if (m_bSilent)
+        importer.SetBatchProgress();
+    importer.SetProgressFactory(m_progressFactory);
+    importer.Execute();
+
+    m_strImportGuid = importer.GetGuid();
+    m_strImportCaption = importer.GetCaption();
+    m_bImportDone = true;
+    m_nImportedNode = importer.GetReplacedNodeId();
+    // The seeding of the reload converts data of an older version.
+    if (CZyrDatabase* application = ZyrAppDatabase())
+        application->SetImportedDbVersion(m_strHeaderDbVersion.isEmpty() ? ReadFileDbVersion() : m_strHeaderDbVersion);
+
+    const QString counts =
+        QStringLiteral("\n\nPočet záznamů určených pro aktualizaci: ") + QString::number(importer.m_nRowsRead) +
+        QStringLiteral("\nPočet záznamů určených pro smazání: ") + QString::number(importer.m_nDeletionsRead) +
+        QStringLiteral("\n\nPočet skutečně vložených záznamů: ") + QString::number(importer.m_nInserted) +
+        QStringLiteral("\nPočet skutečně změněných záznamů: ") + QString::number(importer.m_nUpdated) +
+        QStringLiteral("\nPočet skutečně smazaných záznamů: ") + QString::number(importer.m_nDeleted) +
+        QStringLiteral("\nPočet záznamů odmítnutých v souvislosti") +
+        QStringLiteral("\ns historií smazaných záznamů: ") + QString::number(importer.m_nRefused);
+    const QString success = QStringLiteral("Import dat byl úspěšně dokončen !");
+    if (IsSilent()) {
+        if (importer.HasError()) {
+            WriteLog(m_bSilent ? QStringLiteral("ERROR ") + importer.GetErrorText() : importer.GetErrorText());
+        } else {
+            CZyrTransaction::WriteLog(m_bSilent ? success : success + counts);
+            WriteTransferLog(QString());
+        }
+    } else if (importer.HasMessages()) {
+        OpenImportMessages(importer.GetMessages());
+    } else {
+        ShowMessage(success + counts, EZyrMessage::Information);
+    }
+}
+
+QString CTrWizPren::ReadFileDbVersion() const
+{
+    try {
+        CZyrHeaderFile header;
+        header.SetFileName(m_strFileName);
+        if (!header.IsNst()) {
+            if (header.NeedsPassword())
+                return QString();
+            header.ReadHeader();
+        }
+        return header.GetValues().databaseVersion;
+    } catch (const std::exception&) {
+        // The import has read the file; a header that cannot be read again converts nothing.
+        return QString();
+    }
+}
+
+void CTrWizPren::ImportWorkbook()
+{
+    ZyrThrowDbError(QStringLiteral("Import sešitu MS Excel zatím není v programu k dispozici !"));
+}
+
+void CTrWizPren::OpenImportMessages(const CZyrMessages& messages)
+{
+    try {
+        const QString protocol = CompanionFile(m_strFileName, QStringLiteral(".rtf"));
+        CZyrRtfFile file(protocol);
+        file.Open();
+        CZyrMessage title(QStringLiteral("Import souboru: ") + m_strFileName);
+        title.m_bBold = true;
+        title.m_nFontSize = kProtocolTitleSize;
+        file.Write(title);
+        file.Write(messages);
+        file.Close();
+        if (m_fileOpener)
+            m_fileOpener(protocol);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(("[CTrWizPren::OpenImportMessages()]:\n" + QString::fromUtf8(e.what())).toStdString());
+    }
+}

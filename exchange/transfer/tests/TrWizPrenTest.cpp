@@ -1,0 +1,589 @@
+#include "exchange/transfer/TrWizPren.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "app/core/testkit/OpenSslTool.h"
+#include "app/core/testkit/ShellAppTestSupport.h"
+#include "exchange/import/tests/ImportFixture.h"
+#include "exchange/transfer/TrTransferFollowUp.h"
+#include "framework/data/RsBase.h"
+#include "framework/platform/DbException.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Stock documents and plans as the gathering reads them: by table name, with a lookup of the node.
+class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>
+{
+public:
+    explicit CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"EvidDokl"_s);
+        AddKeyColumn(u"nEvidDokl"_s, &m_nKey);
+        AddGuidColumn(u"gEvidDokl"_s, &m_gKey);
+    }
+    long m_nKey = 0;
+    QString m_gKey;
+};
+
+class CRsEvidPlan : public CZyrDynCreate<CRsEvidPlan, CRsBase>
+{
+public:
+    explicit CRsEvidPlan(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"EvidPlan"_s);
+        AddKeyColumn(u"nEvidPlan"_s, &m_nKey);
+        AddGuidColumn(u"gEvidPlan"_s, &m_gKey);
+    }
+    long m_nKey = 0;
+    QString m_gKey;
+};
+
+const bool kRegistered = [] {
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlan>());
+    return true;
+}();
+
+const QString kWholeDatabase = u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s;
+
+// A progress window that keeps its texts and asks to cancel at the step given (0: never).
+class CRecordingProgress : public CZyrProgressCallback
+{
+public:
+    CRecordingProgress(QStringList& texts, int cancelAt) : m_texts(texts), m_nCancelAt(cancelAt) {}
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    int SetPos(int) override { return 0; }
+    int StepIt() override { return ++m_nSteps; }
+    void SetText(const QString& text) override { m_texts << text; }
+    bool TakeCancel() override { return m_nSteps == m_nCancelAt; }
+    void SetCancelShown(bool) override {}
+
+private:
+    QStringList& m_texts;
+    int m_nCancelAt;
+    int m_nSteps = 0;
+};
+
+// The command whose run turns interactive once prepared from its command line, as a run from the
+// wizard is; its importer may ask a question that nobody can answer.
+class CInteractiveTransfer : public CTrWizPren
+{
+public:
+    CInteractiveTransfer(CTestDataApp& app, const QString& dbName, const QString& dbVersion)
+        : m_app(app), m_strDbName(dbName), m_strDbVersion(dbVersion)
+    {
+    }
+    bool DoPrepare() override
+    {
+        const bool prepared = CTrWizPren::DoPrepare();
+        m_app.m_bCommandLine = m_bStayOnCommandLine;
+        if (!m_bStayOnCommandLine)
+            SetImportHeader(m_strDbName, m_strDbVersion);
+        return prepared;
+    }
+    bool m_bStayOnCommandLine = false;
+    QString m_strQuestion;
+    bool m_bMessages = true;
+
+protected:
+    std::unique_ptr<CZyrXmlImport> CreateImporter() override
+    {
+        auto importer = std::make_unique<CAskingImport>();
+        importer->m_strQuestion = m_strQuestion;
+        importer->m_bMessages = m_bMessages;
+        return importer;
+    }
+
+private:
+    class CAskingImport : public CZyrXmlImport
+    {
+    public:
+        void BeforeImport() override
+        {
+            if (!m_strQuestion.isEmpty())
+                AskUser(m_strQuestion, EZyrMessage::Question, EZyrButtons::YesNo);
+        }
+        void BeforeImportTable(const QString& table) override
+        {
+            CZyrXmlImport::BeforeImportTable(table);
+            if (m_bMessages && table == u"Osoby")
+                AddMessage(u"Osoby prošly kontrolou."_s);
+        }
+        QString m_strQuestion;
+        bool m_bMessages = true;
+    };
+    CTestDataApp& m_app;
+    QString m_strDbName;
+    QString m_strDbVersion;
+};
+
+// An upload and update that answer as told and count their calls.
+class CScriptedFollowUp : public CTrTransferFollowUp
+{
+public:
+    bool Upload(CZyrTransaction&, const QString& file) override
+    {
+        m_uploaded << file;
+        return m_bUploadOk;
+    }
+    bool Update(CZyrTransaction&, bool& prepared, QString& error) override
+    {
+        ++m_nUpdates;
+        prepared = m_bUpdatePrepared;
+        error = m_strUpdateError;
+        return m_bUpdateOk;
+    }
+    bool m_bUploadOk = true;
+    bool m_bUpdateOk = true;
+    bool m_bUpdatePrepared = true;
+    QString m_strUpdateError;
+    QStringList m_uploaded;
+    int m_nUpdates = 0;
+};
+
+// An export whose page asked for the upload and the update.
+class CExportWithFollowUps : public CTrWizPren
+{
+public:
+    bool DoPrepare() override
+    {
+        const bool prepared = CTrWizPren::DoPrepare();
+        SetExportFollowUps(true, true);
+        return prepared;
+    }
+};
+
+class TrWizPrenTest : public ImportTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(kRegistered);
+        Product().m_bCommandLine = true;
+        QFile::remove(Product().LogPath());
+    }
+    void TearDown() override
+    {
+        QelSetShellApp(nullptr);
+        CTrWizPren::SetFollowUp(nullptr);
+        ImportTest::TearDown();
+    }
+    static CTrWizPrenArguments Export(const QString& file, const QString& profile = kWholeDatabase)
+    {
+        return CTrWizPrenArguments{.bExport = true, .strFile = file, .strExportProfile = profile};
+    }
+    CTrWizPrenArguments Import(const QString& file = u"a.nst"_s) const
+    {
+        return CTrWizPrenArguments{.bImport = true, .strFile = Path(file)};
+    }
+    bool Run(const CTrWizPrenArguments& arguments)
+    {
+        CTrWizPren command;
+        command.SetCommandLine(arguments);
+        return command.Execute();
+    }
+    QString AppLog()
+    {
+        QFile log(Product().LogPath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // The content of the transfer log; none when there is no such file.
+    std::optional<QByteArray> TransferLog(const QString& name) const
+    {
+        QFile log(Path(name));
+        if (!log.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return log.readAll();
+    }
+};
+
+TEST_P(TrWizPrenTest, ACommandLineThatLacksWhatTheTransferNeedsIsRefusedInTheLogs)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<CTrWizPrenArguments> arguments;
+        QString logLine;
+        std::optional<QByteArray> transferLog;
+    };
+    const Case cases[] = {
+        {"no transfer GUID", Export(Path(u"b.nst"_s), QString()), u"Nebyl použit parametr pro gid přenosu."_s,
+         "Nebyl použit parametr pro gid přenosu.\r\n"_ba},
+        {"no file", Export(QString()), u"Nebyl použit parametr pro název souboru."_s, std::nullopt},
+        {"neither import nor export", CTrWizPrenArguments{.strFile = Path(u"b.nst"_s)},
+         u"Nebyl použit parametr pro rozlišení, zda jde o export nebo import."_s,
+         "Nebyl použit parametr pro rozlišení, zda jde o export nebo import.\r\n"_ba},
+        {"profile GUID in lower case", Export(Path(u"b.nst"_s), kWholeDatabase.toLower()),
+         u"Nebyl nalezen typ exportu 'cb75631a-01d0-4e06-9c0e-7dd1514f0add'"_s,
+         "Nebyl nalezen typ exportu 'cb75631a-01d0-4e06-9c0e-7dd1514f0add'\r\n"_ba},
+        {"plan document not there",
+         CTrWizPrenArguments{.bExport = true,
+                             .strFile = Path(u"b.nst"_s),
+                             .strExportProfile = u"14270BCC-21C7-4941-B72F-10819C11D2E7"_s,
+                             .strExportNote = u"X' OR 'a'='a"_s},
+         u"Nebyl nalezen dokument gKp ='X' OR 'a'='a'"_s, "Nebyl nalezen dokument gKp ='X' OR 'a'='a'\r\n"_ba},
+        {"no command line", std::nullopt, QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Product().LogPath());
+        QFile::remove(Path(u"b.log"_s));
+        CTrWizPren command;
+        if (c.arguments)
+            command.SetCommandLine(*c.arguments);
+        EXPECT_FALSE(command.Execute());
+        if (c.logLine.isEmpty())
+            EXPECT_EQ(AppLog(), QString());
+        else
+            EXPECT_TRUE(AppLog().endsWith(u' ' + c.logLine + u"\r\n"_s)) << AppLog().toStdString();
+        EXPECT_EQ(TransferLog(u"b.log"_s), c.transferLog);
+        EXPECT_FALSE(QFile::exists(Path(u"b.nst"_s)));
+    }
+}
+
+TEST_P(TrWizPrenTest, AnExportImportedBackBringsItsRowsUnderTheirGuidsAndEmptiesTheTransferLog)
+{
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    EXPECT_TRUE(QFile::exists(Path(u"a.nst"_s)));
+    EXPECT_EQ(TransferLog(u"a.log"_s), QByteArray());
+    const QRegularExpression exported(u"Export dat byl úspěšně dokončen!\n\nPočet vyexportovaných platných záznamů: "
+                                      "(\\d+)\nPočet záznamů v historii smazaných záznamů: 0\r\n$"_s);
+    const QRegularExpressionMatch match = exported.match(AppLog());
+    ASSERT_TRUE(match.hasMatch()) << AppLog().toStdString();
+    EXPECT_GT(match.captured(1).toInt(), 6);
+
+    Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
+    Exec(u"DELETE FROM Osoby WHERE gOsoby = 'O2'"_s);
+    QFile::remove(Product().LogPath());
+    CTrWizPren command;
+    command.SetCommandLine(Import());
+    ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
+    EXPECT_TRUE(command.IsImportDone());
+    EXPECT_EQ(command.GetImportedProfileGuid(), kWholeDatabase);
+    EXPECT_EQ(Rows(u"SELECT JeAdresyTrv FROM Spoje WHERE gSpoje = 'S2'"_s), QStringList{u"A"_s});
+    EXPECT_EQ(Rows(u"SELECT Prijmeni FROM Osoby WHERE gOsoby = 'O2'"_s), QStringList{u"Dvořák"_s});
+    EXPECT_EQ(TransferLog(u"a.log"_s), QByteArray());
+    const QRegularExpression imported(u"Import dat byl úspěšně dokončen !\n\nPočet záznamů určených pro aktualizaci: "
+                                      "\\d+\nPočet záznamů určených pro smazání: 0\n\nPočet skutečně vložených "
+                                      "záznamů: 2\nPočet skutečně změněných záznamů: \\d+\nPočet skutečně smazaných "
+                                      "záznamů: 0\nPočet záznamů odmítnutých v souvislosti\ns historií smazaných "
+                                      "záznamů: 0\r\n$"_s);
+    EXPECT_TRUE(imported.match(AppLog()).hasMatch()) << AppLog().toStdString();
+}
+
+TEST_P(TrWizPrenTest, TheShellsRunReloadsTheApplicationAfterAnImportOnly)
+{
+    CTestShellApp shell;
+    QelSetShellApp(&shell);
+    EXPECT_TRUE(CTrWizPren::RunRouted(0, Export(Path(u"a.nst"_s)), nullptr, {}, {}));
+    EXPECT_EQ(shell.m_nReloads, 0);
+    EXPECT_FALSE(CTrWizPren::RunRouted(0, Import(u"b.nst"_s), nullptr, {}, {}));
+    EXPECT_EQ(shell.m_nReloads, 0);
+    EXPECT_TRUE(CTrWizPren::RunRouted(0, Import(), nullptr, {}, {}));
+    EXPECT_EQ(shell.m_nReloads, 1);
+    // A command-line run without the transfer arguments is not carried out.
+    EXPECT_FALSE(CTrWizPren::RunRouted(CTrWizPren::kModeTemplates, std::nullopt, nullptr, {}, {}));
+    EXPECT_EQ(shell.m_nReloads, 1);
+}
+
+TEST_P(TrWizPrenTest, TheUploadAndTheUpdateAfterAnExportChangeOnlyItsReport)
+{
+    struct Case
+    {
+        const char* name;
+        bool uploadOk;
+        bool updateOk;
+        bool updatePrepared;
+        QString updateError;
+        bool resultReport;
+        QString report;
+    };
+    const Case cases[] = {
+        {"both done", true, true, true, QString(), true,
+         u"\nByl proveden přenos na FTP server!\nByla spuštěna aktualizace z FTP serveru!"_s},
+        {"both failed", false, false, true, QString(), true,
+         u"\nPřenos na FTP server se nezdařil!\nPřenos na FTP server můžete opakovat v menu 'Nástroje'.\n"
+         "Aktualizace z FTP serveru se nezdařila!\nAktualizaci z FTP serveru můžete opakovat v menu 'Nástroje'."_s},
+        {"update refused before it ran", true, false, false, u"Není nastaven FTP server."_s, true,
+         u"\nByl proveden přenos na FTP server!\nNení nastaven FTP server."_s},
+        {"update refused without a text", true, false, false, QString(), true,
+         u"\nByl proveden přenos na FTP server!"_s},
+        {"no result report", true, true, true, QString(), false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Product().LogPath());
+        CScriptedFollowUp followUp;
+        followUp.m_bUploadOk = c.uploadOk;
+        followUp.m_bUpdateOk = c.updateOk;
+        followUp.m_bUpdatePrepared = c.updatePrepared;
+        followUp.m_strUpdateError = c.updateError;
+        CTrWizPren::SetFollowUp(&followUp);
+        CExportWithFollowUps command;
+        command.SetCommandLine(Export(Path(u"a.nst"_s)));
+        if (!c.resultReport)
+            command.SetNoResultReport();
+        ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
+        EXPECT_TRUE(QFile::exists(Path(u"a.nst"_s)));
+        EXPECT_EQ(followUp.m_uploaded, c.resultReport ? QStringList{Path(u"a.nst"_s)} : QStringList());
+        EXPECT_EQ(followUp.m_nUpdates, c.resultReport ? 1 : 0);
+        if (c.resultReport)
+            EXPECT_TRUE(AppLog().contains(u" Export dat byl úspěšně dokončen!"_s + c.report +
+                                          u"\n\nPočet vyexportovaných platných záznamů: "_s))
+                << AppLog().toStdString();
+        else
+            EXPECT_FALSE(AppLog().contains(u"Export dat byl"_s)) << AppLog().toStdString();
+        QFile::remove(Path(u"a.nst"_s));
+    }
+}
+
+TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
+{
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    struct Case
+    {
+        const char* name;
+        CTrWizPrenArguments arguments;
+        bool inTransaction;
+        bool localRowKept;
+    };
+    CTrWizPrenArguments import = Import();
+    import.bProgress = true;
+    CTrWizPrenArguments deleteAll = import;
+    deleteAll.bDeleteAll = true;
+    CTrWizPrenArguments noTransaction = import;
+    noTransaction.bNoTransaction = true;
+    const Case cases[] = {
+        {"imp", import, true, true},
+        {"impdelall", deleteAll, true, false},
+        {"impnotrans", noTransaction, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová 9')"_s);
+        QFile::remove(Product().LogPath());
+        CTrWizPren command;
+        command.SetCommandLine(c.arguments);
+        std::optional<bool> inTransaction;
+        QStringList progress;
+        command.SetProgressFactory([&](const QString&) -> std::unique_ptr<CZyrProgressCallback> {
+            inTransaction = inTransaction.value_or(false) || command.GetDatabase()->InTransaction();
+            return std::make_unique<CRecordingProgress>(progress, 0);
+        });
+        ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
+        EXPECT_EQ(inTransaction, c.inTransaction);
+        EXPECT_EQ(Rows(u"SELECT Ulice FROM Adresy WHERE gAdresy = 'A9'"_s),
+                  c.localRowKept ? QStringList{u"Nová 9"_s} : QStringList());
+        EXPECT_EQ(Rows(u"SELECT Ulice FROM Adresy WHERE gAdresy = 'A1'"_s), QStringList{u"Hlavní 1"_s});
+        EXPECT_TRUE(Product().m_messages.m_questions.isEmpty());
+        // With "progress" the success line carries no counts.
+        EXPECT_TRUE(AppLog().endsWith(u" Import dat byl úspěšně dokončen !\r\n"_s)) << AppLog().toStdString();
+        Exec(u"DELETE FROM Adresy WHERE gAdresy = 'A9'"_s);
+    }
+}
+
+TEST_P(TrWizPrenTest, TheImportReportsByHowItRan)
+{
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    struct Case
+    {
+        const char* name;
+        bool commandLine;
+        bool progress;
+        QString question;
+        bool messages;
+        QString logEnd;
+        bool protocol;
+        QString shown;
+    };
+    const QString question = u"Neshodují se verze ?"_s;
+    const Case cases[] = {
+        {"silent with progress, the importer could not ask", true, true, question, true, u" ERROR "_s + question, false,
+         QString()},
+        {"silent, the importer could not ask", true, false, question, true, u" "_s + question, false, QString()},
+        {"interactive with messages", false, false, QString(), true, QString(), true, QString()},
+        {"interactive without messages", false, false, QString(), false, QString(), false,
+         u"Import dat byl úspěšně dokončen !\n\nPočet záznamů určených pro aktualizaci: "_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Product().LogPath());
+        QFile::remove(Path(u"a.rtf"_s));
+        Product().m_bCommandLine = true;
+        Product().m_messages.m_messages.clear();
+        CInteractiveTransfer command(Product(), m_strDbName, m_strDbVersion);
+        command.m_bStayOnCommandLine = c.commandLine;
+        command.m_strQuestion = c.question;
+        command.m_bMessages = c.messages;
+        CTrWizPrenArguments arguments = Import();
+        arguments.bProgress = c.progress;
+        command.SetCommandLine(arguments);
+        QStringList progress;
+        command.SetProgressFactory([&](const QString&) -> std::unique_ptr<CZyrProgressCallback> {
+            return std::make_unique<CRecordingProgress>(progress, 0);
+        });
+        QStringList opened;
+        command.SetFileOpener([&](const QString& path) {
+            opened << path;
+            return true;
+        });
+        EXPECT_TRUE(command.Execute()) << Product().m_messages.Texts().join(u'\n').toStdString();
+        if (!c.logEnd.isEmpty()) {
+            EXPECT_TRUE(AppLog().endsWith(c.logEnd + u"\r\n"_s)) << AppLog().toStdString();
+            EXPECT_EQ(TransferLog(u"a.log"_s), (c.logEnd.mid(1) + u"\r\n"_s).toUtf8());
+        }
+        EXPECT_EQ(opened, c.protocol ? QStringList{Path(u"a.rtf"_s)} : QStringList());
+        if (c.protocol) {
+            QFile rtf(Path(u"a.rtf"_s));
+            ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+            const QByteArray text = rtf.readAll();
+            EXPECT_TRUE(text.contains("\\b") && text.contains("\\fs28")) << text.toStdString();
+            EXPECT_TRUE(text.contains(("Import souboru: " + Path(u"a.nst"_s)).toLocal8Bit()));
+            EXPECT_TRUE(text.contains("Osoby pro"));
+        }
+        const QStringList shown = Product().m_messages.Texts();
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+            EXPECT_TRUE(shown[0].startsWith(c.shown)) << shown[0].toStdString();
+        }
+    }
+}
+
+TEST_P(TrWizPrenTest, OnlyManagersAndAdministratorsTransferAndAWorkbookIsNotImportedYet)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::initializer_list<int>> rights;
+        QString file;
+        bool ran;
+        QString logEnd;
+    };
+    const Case cases[] = {
+        {"user with write right only", std::initializer_list<int>{2, 3}, u"a.nst"_s, false, QString()},
+        {"manager", std::initializer_list<int>{1}, u"a.nst"_s, true, u" Export dat byl"_s},
+        {"no user object", std::nullopt, u"a.nst"_s, true, u" Export dat byl"_s},
+        {"workbook", std::initializer_list<int>{0}, u"Stavy.XLSX"_s, false,
+         u" Import sešitu MS Excel zatím není v programu k dispozici !\r\n"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Product().LogPath());
+        CTestShellApp shell;
+        if (c.rights)
+            shell.m_pUser = std::make_unique<CTestShellUser>(*c.rights);
+        QelSetShellApp(&shell);
+        const bool workbook = c.file.endsWith(u"XLSX"_s);
+        const bool ran = Run(workbook ? Import(c.file) : Export(Path(c.file)));
+        QelSetShellApp(nullptr);
+        EXPECT_EQ(ran, c.ran);
+        if (c.logEnd.isEmpty()) {
+            EXPECT_EQ(AppLog(), QString());
+        } else if (c.logEnd.endsWith(u"\r\n"_s)) {
+            EXPECT_TRUE(AppLog().endsWith(c.logEnd)) << AppLog().toStdString();
+        } else {
+            EXPECT_TRUE(AppLog().contains(c.logEnd)) << AppLog().toStdString();
+        }
+        EXPECT_TRUE(Product().m_messages.m_messages.empty());
+        QFile::remove(Path(u"a.nst"_s));
+    }
+}
+
+TEST_P(TrWizPrenTest, TheGatheringTakesTheChosenRowsWithWhatTheyReferTo)
+{
+    Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu) VALUES (1, 'D1', 1), (2, 'D2', 2)"_s);
+    Exec(u"INSERT INTO EvidPlan (nEvidPlan, gEvidPlan, nUzlu) VALUES (1, 'P1', 2)"_s);
+    struct Case
+    {
+        const char* name;
+        bool documents;
+        QList<long> keys;
+        bool silent;
+        int cancelAt;
+        QString failure;
+        QStringList progress;
+        QStringList memo;
+    };
+    const Case cases[] = {
+        {"documents",
+         true,
+         {2, 0, 1},
+         true,
+         0,
+         QString(),
+         QStringList{u"Uzel: 'Sklad' ... (1/3)"_s, u"Uzel: 'Sklad' ... (2/3)"_s, u"Uzel: 'Sklad' ... (3/3)"_s},
+         QStringList{u"EvidDokl 2"_s, u"EvidDokl 1"_s, u"Uzle 2"_s, u"Uzle 1"_s}},
+        {"no documents", true, {}, false, 0, u"Nebyl vybrán žádný doklad pro odeslání!"_s, {}, {}},
+        {"documents cancelled",
+         true,
+         {1, 2},
+         false,
+         1,
+         u"Předčasné přerušení přípravy odeslání dokladů!"_s,
+         QStringList{u"Uzel: 'Sklad' ... (1/2)"_s},
+         QStringList{u"EvidDokl 1"_s, u"Uzle 1"_s}},
+        {"plans when silent show no progress",
+         false,
+         {1},
+         true,
+         0,
+         QString(),
+         {},
+         QStringList{u"EvidPlan 1"_s, u"Uzle 2"_s}},
+        {"no plans", false, {}, true, 0, u"Nebyla vybrána žádná položka plánu pro odeslání!"_s, {}, {}},
+        {"plans cancelled",
+         false,
+         {1},
+         false,
+         1,
+         u"Předčasné přerušení přípravy odeslání dat !"_s,
+         QStringList{u"Uzel: 'Sklad' ... (1/1)"_s},
+         QStringList{u"EvidPlan 1"_s, u"Uzle 2"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Product().m_bCommandLine = c.silent;
+        CZyrTransaction outer(Product().GetDatabase(), false);
+        CTrWizPren command(&outer);
+        QStringList progress;
+        command.SetProgressFactory([&](const QString& caption) -> std::unique_ptr<CZyrProgressCallback> {
+            EXPECT_EQ(caption, u"Příprava exportu dat"_s);
+            return std::make_unique<CRecordingProgress>(progress, c.cancelAt);
+        });
+        CZyrMemoRecords keys;
+        for (long key : c.keys)
+            keys.Add(key);
+        CZyrMemoTables memo;
+        const QString failure = ThrownText([&] {
+            if (c.documents)
+                command.CollectDocuments(keys, memo, u"Sklad"_s);
+            else
+                command.CollectPlans(keys, memo, u"Sklad"_s);
+        });
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(progress, c.progress);
+        QStringList held;
+        for (const QString& table : {u"EvidDokl"_s, u"EvidPlan"_s, u"Uzle"_s})
+            for (long key : memo.GetRecords(table).GetKeys())
+                held << table + u' ' + QString::number(key);
+        QStringList expected = c.memo;
+        std::sort(expected.begin(), expected.end());
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, expected);
+    }
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(TrWizPrenTest);
