@@ -12,6 +12,7 @@
 #include "app/core/QelZyrUser.h"
 #include "app/core/RsUziv.h"
 #include "app/core/UzivPassword.h"
+#include "exchange/ftp/ZyrFtpClient.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
@@ -64,6 +65,8 @@ CQelClientApp::~CQelClientApp()
     ExitInstance();
     // The shapes the map layers shared for the run go with the last map window.
     FreeShpDataCache();
+    // The transfer client's library is released once, after the last transfer.
+    StopFtpClient();
     if (QelGetShellApp() == this)
         QelSetShellApp(nullptr);
 }

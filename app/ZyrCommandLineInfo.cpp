@@ -1,8 +1,20 @@
 #include "app/ZyrCommandLineInfo.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kMasked = QStringLiteral("*****");
+
+// "-x" is a switch; "/x" is one too unless it is a path of this file system, which starts with
+// "/" as well: one with a further "/" or one that exists.
+bool IsSwitch(const QString& argument)
+{
+    if (argument.startsWith(QLatin1Char('-')))
+        return true;
+    return argument.startsWith(QLatin1Char('/')) && argument.indexOf(QLatin1Char('/'), 1) < 0 &&
+           !QFileInfo::exists(argument);
+}
 
 } // namespace
 
@@ -11,7 +23,7 @@ void CZyrCommandLineInfo::ParseCommandLine(const QStringList& arguments)
     m_arguments = arguments;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        const bool isFlag = argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1Char('/'));
+        const bool isFlag = IsSwitch(argument);
         ParseParam(isFlag ? argument.mid(1) : argument, isFlag, i + 1 == arguments.size());
     }
 }

@@ -53,6 +53,18 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
              EXPECT_EQ(i.m_strExportNote, u"Poznámka"_s);
              EXPECT_EQ(i.m_strExportNote2, u"Poznámka"_s);
          }},
+        // An absolute path is a path, not a switch.
+        {{u"exp"_s, u"/tmp/prenos/a.nst"_s, u"{GUID}"_s},
+         kCmdTransfer,
+         0,
+         [](const CQelCommandLineInfo& i) {
+             EXPECT_EQ(i.m_strTransferFile, u"/tmp/prenos/a.nst"_s);
+             EXPECT_EQ(i.m_strExportProfile, u"{GUID}"_s);
+         }},
+        {{u"imp"_s, u"/tmp"_s},
+         kCmdTransfer,
+         0,
+         [](const CQelCommandLineInfo& i) { EXPECT_EQ(i.m_strTransferFile, u"/tmp"_s); }},
         {{u"impdel"_s, u"a.nst"_s},
          kCmdTransfer,
          0,

@@ -1,5 +1,5 @@
+#include "exchange/import/QelXmlImport.h"
 #include "exchange/import/ZyrHeaderFile.h"
-#include "exchange/import/ZyrXmlImport.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
@@ -23,7 +23,7 @@ constexpr int kProtocolTitleSize = 28;
 
 std::unique_ptr<CZyrXmlImport> CTrWizPren::CreateImporter()
 {
-    return std::make_unique<CZyrXmlImport>();
+    return std::make_unique<CQelXmlImport>();
 }
 
 void CTrWizPren::DoImportZyr()

@@ -13,6 +13,8 @@
 #include "exchange/nodes/view/PrenUzleDlg.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/nodes/view/UzleList.h"
+#include "exchange/transfer/TrFtpFollowUp.h"
+#include "exchange/transfer/TrWizPren.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -65,4 +67,7 @@ void QelRegisterExchangeModule()
     // The FTP transfer's progress window and the sending command's wizard.
     CZyrFtpFile::SetWindowFactory(&CZyrFtpProgressStatus::Create);
     CTrWizFtpClient::SetWizardRunner(&CWizFtpClient::Run);
+    // An export asked to send its file hands it to the FTP sending command.
+    static CTrFtpFollowUp followUp;
+    CTrWizPren::SetFollowUp(&followUp);
 }
