@@ -1,0 +1,212 @@
+#include "SmtpTestServer.h"
+#include "framework/office/ZyrDocContent.h"
+#include "framework/office/ZyrDocxReader.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/util/TextHelpers.h"
+#include "notify/mobile/view/KuNazAnPrj.h"
+#include "notify/mobile/view/TrKuMailTasks.h"
+#include "notify/mobile/view/ZdrojeMobilForm.h"
+#include "notify/mobile/view/tests/MobileTestSupport.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/resources/RsAnZdroje.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CZdrojeMobilForm;
+
+const QString kPassword = u"Tajne-heslo-42"_s;
+const QString kEnciphered = u"ZASIFROVANO=="_s;
+const QString kUser = u"dispecink@zyr.example"_s;
+
+// Takes the links the form hands to the desktop.
+class CMailtoHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> m_urls;
+
+public slots:
+    void Open(const QUrl& url) { m_urls << url; }
+};
+
+// Two activation codes of the own node whose texts hold "*", "#" and "%", one of the other node; the forces "Alfa
+// četa" (with Jan Novák, his function, unit and organisation) and "Beta četa" (nobody, no tasks) under the mobile
+// resource; the simulated event "E1" with the procedure "Odčerpání", whose open task "U1" is planned for Alfa beside
+// a fulfilled task and one outside the network's order.
+class MobileMailTest : public MobileViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MobileViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QString& statement : {
+                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nOrg, "
+                 "nOrgStrukt, nFunkce, nOsoby) VALUES (20, 'G-A-20', #, 0, 'S1', 'Alfa četa', 1, 5, 6, 2), "
+                 "(21, 'G-A-21', #, 0, 'S2', 'Beta četa', NULL, NULL, NULL, NULL)"_s,
+                 u"INSERT INTO AnZdrojeStru (nAnZdrojeStru, gAnZdrojeStru, nUzlu, nAnZdrojeVys, nAnZdroje, "
+                 "KodAnZdrojeStru) VALUES (30, 'G-ST-30', #, 10, 21, 0), (31, 'G-ST-31', #, 10, 20, 0)"_s,
+                 u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj, KodReseni, DatZac) VALUES "
+                 "(40, 'G-AP-40', #, 'E1', 'Povodeň', 0, {ts '2026-03-02 08:00:00'}), "
+                 "(41, 'G-AP-41', #, 'P1', 'Odčerpání', NULL, NULL), "
+                 "(42, 'G-AP-42', #, 'E1', 'Skutečná povodeň', 1, {ts '2026-03-02 08:00:00'})"_s,
+                 u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, KodHrany, nAnPrj, IdeAnHrany, NazAnHrany, "
+                 "PorPrjHrany, KodStavu) VALUES (50, 'G-H-50', #, 0, 41, 'U1', 'Čerpat vodu', 1, 0), "
+                 "(51, 'G-H-51', #, 0, 41, 'U2', 'Hotovo', 2, 1), (52, 'G-H-52', #, 0, 41, 'U0', 'Síť', 0, 0)"_s,
+                 u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, Mno, "
+                 "KodAnHranyPoz) VALUES (60, 'G-P-60', #, 50, 20, '1', 1), (61, 'G-P-61', #, 51, 20, '1', 1), "
+                 "(62, 'G-P-62', #, 52, 20, '1', 1)"_s,
+                 u"INSERT INTO AnVystHrany (nAnVystHrany, gAnVystHrany, nUzlu, nAnPrjHlv, nAnHrany, CasZac, CasKon, "
+                 "WBSKod) VALUES (70, 'G-V-70', #, 40, 50, 3600, 9000, '1'), (71, 'G-V-71', #, 40, 51, 0, 60, '1'), "
+                 "(72, 'G-V-72', #, 40, 52, 0, 60, '1')"_s,
+             })
+            Sql(statement);
+        // Written apart: "#" stands for the node in the other statements.
+        Db().ExecuteSQL(
+            u"INSERT INTO VzdKod (nVzdKod, gVzdKod, nUzlu, KodVzdKod, IdeVzdKod, NazVzdKod, TextZpravy) VALUES "
+            "(1, 'G-K-1', %1, 1, '0*1', 'Evakuace #1', 'Odjezd 100% * hned'), (2, 'G-K-2', %1, 0, '002', 'Svolání', "
+            "NULL), (3, 'G-K-3', %2, 0, '001', 'Cizí', 'x')"_s.arg(m_nOwnNode)
+                .arg(m_nOtherNode));
+        Product().m_decrypt = [](const QString& text) { return text == kEnciphered ? kPassword : QString(); };
+    }
+    // The account of the settings file on the test server; the password as the installation enciphered it.
+    void WriteAccount(quint16 port, const QString& enciphered)
+    {
+        QFile settings(SettingsPath());
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        settings.write(u"\r\n[Smtp]\r\nHost=localhost\r\nPort=%1\r\nUser=%2\r\nPasswordSec=%3\r\n"
+                       "SenderName=Operační středisko\r\nSenderMail=os@zyr.example\r\nCaFile=%4\r\n"_s.arg(port)
+                           .arg(kUser, enciphered, SmtpTestCertificates::Get().bothCerts)
+                           .toUtf8());
+    }
+    CSmtpTestServer* StartServer()
+    {
+        const SmtpTestCertificates& certificates = SmtpTestCertificates::Get();
+        if (!certificates.error.isEmpty())
+            return nullptr;
+        m_server = std::make_unique<CSmtpTestServer>();
+        const bool started = m_server->Start({{u"mode"_s, u"aiosmtpd"_s},
+                                              {u"tls"_s, u"direct"_s},
+                                              {u"cert"_s, certificates.localCert},
+                                              {u"key"_s, certificates.localKey},
+                                              {u"mechanism"_s, u"LOGIN"_s},
+                                              {u"user"_s, kUser},
+                                              {u"password"_s, kPassword},
+                                              {u"realm"_s, QString()}});
+        return started ? m_server.get() : nullptr;
+    }
+    F* OpenForm()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsAnZdrojeMobily>(m_frames, new F, kTplZdrojeMobilForm, u"AnZdroje.nAnZdroje = 10"_s);
+    }
+    // The body lines of the received mail, which ends with an empty line.
+    static QStringList Body(const QByteArray& mail)
+    {
+        const qsizetype end = mail.indexOf("\r\n\r\n");
+        if (end < 0)
+            return {};
+        QString body = ToWideCp1250(mail.mid(end + 4));
+        if (body.endsWith(u"\r\n\r\n"_s))
+            body.chop(4);
+        return body.split(u"\r\n"_s);
+    }
+    QStringList& Questions() { return Product().m_messages.m_questions; }
+
+    std::unique_ptr<CSmtpTestServer> m_server;
+};
+
+TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsLogged)
+{
+    CSmtpTestServer* server = StartServer();
+    ASSERT_NE(server, nullptr) << (m_server ? m_server->Error().toStdString() : std::string("no certificates"));
+    WriteAccount(server->Port(), kEnciphered);
+    F* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    // The event is chosen on the page as the user types it.
+    CTrKuMailTasks::Runner answer = [](CKuNazAnPrjSheet& sheet) {
+        sheet.Start();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            sheet.grab().save(folder + u"/8268.png"_s);
+        sheet.m_page.IdentifierEdit()->setText(u"E1"_s);
+        ZyrSendCommand(&sheet, kCmdWizFinish);
+        return sheet.GetResult();
+    };
+    CTrKuMailTasks::SetRunner(answer);
+    const struct
+    {
+        const char* name;
+        int command;
+        QStringList body;
+        QString subject;
+    } cases[] = {
+        {"codes",
+         F::kZaslatKody,
+         {u"*V*002*Svolání**#"_s, u"*R*0%*1*Evakuace %#1*Odjezd 100% %* hned*#"_s},
+         u"*QEL*K: aktivační kódy"_s},
+        {"tasks",
+         F::kZaslatUkoly,
+         {u"/*** Úkoly pro zdroje sil podřízených mobilnímu zdroji: ***/"_s,
+          u"Hlídka 1 (+420600100200)"_s,
+          QString(),
+          u"/*** Krizová situace: ***/"_s,
+          u"Povodeň (E1)"_s,
+          u"/* simulovaná */"_s,
+          QString(),
+          u"/** Zdroj 1: **/"_s,
+          u"Alfa četa (S1)"_s,
+          u"Novák Jan (OS2)"_s,
+          u"Velitel"_s,
+          u"Směna A"_s,
+          u"Hasiči"_s,
+          QString(),
+          u"/* Úkoly: */"_s,
+          u"1. Čerpat vodu (U1)"_s,
+          u"V postupu: Odčerpání"_s,
+          u"(od: 2.3.2026 9:00:00 do: 2.3.2026 10:30:00; 1h 30m)"_s,
+          QString(),
+          u"/** Zdroj 2: **/"_s,
+          u"Beta četa (S2)"_s,
+          QString(),
+          u"/* Úkoly: */"_s,
+          u"Bez úkolu."_s},
+         u"QELZYR: úkoly podřízených zdrojů"_s},
+    };
+    int mails = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Questions().clear();
+        ZyrSendCommand(form, c.command);
+        const QByteArray mail = server->Mail(++mails);
+        EXPECT_EQ(Body(mail), c.body);
+        EXPECT_TRUE(ToWideCp1250(mail).contains(c.subject)) << mail.constData();
+        ASSERT_EQ(Questions().size(), 1) << Product().m_messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(Questions()[0].startsWith(u"Byl zaslán email"_s)) << Questions()[0].toStdString();
+        EXPECT_TRUE(
+            Questions()[0].endsWith(u"\nhlidka@example.cz\n\nPřejete si zobrazit kontrolní opis emailu v MS Word ?"_s));
+    }
+    CTrKuMailTasks::SetRunner({});
+    QFile log(Product().LogPath());
+    const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_FALSE(logged.contains(kPassword));
+    EXPECT_FALSE(logged.contains(kEnciphered));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MobileMailTest);
+
+} // namespace
+
+#include "MobileMailTest.moc"
