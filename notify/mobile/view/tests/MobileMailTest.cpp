@@ -1,4 +1,3 @@
-#include "SmtpTestServer.h"
 #include "framework/office/ZyrDocContent.h"
 #include "framework/office/ZyrDocxReader.h"
 #include "framework/office/ZyrMsWord.h"
@@ -13,7 +12,9 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,9 +26,45 @@ namespace {
 
 using F = CZdrojeMobilForm;
 
-const QString kPassword = u"Tajne-heslo-42"_s;
 const QString kEnciphered = u"ZASIFROVANO=="_s;
-const QString kUser = u"dispecink@zyr.example"_s;
+
+// The test mail server that the test script started: "port|mail folder|CA file|user|password".
+struct STestSmtp
+{
+    quint16 port = 0;
+    QString mailFolder;
+    QString caFile;
+    QString user;
+    QString password;
+
+    static std::optional<STestSmtp> FromEnvironment()
+    {
+        const QStringList parts = qEnvironmentVariable("QELZYR_TEST_SMTP").split(u'|');
+        if (parts.size() != 5)
+            return std::nullopt;
+        return STestSmtp{.port = parts[0].toUShort(),
+                         .mailFolder = parts[1],
+                         .caFile = parts[2],
+                         .user = parts[3],
+                         .password = parts[4]};
+    }
+    // The raw message received for the address with the subject, empty when none is.
+    QByteArray MailTo(const QString& address, const QString& subject) const
+    {
+        const QString to = u"To: <"_s + address + u">\r\n"_s;
+        const QString about = u"Subject: "_s + subject + u"\r\n"_s;
+        for (const QFileInfo& file : QDir(mailFolder).entryInfoList({u"*.eml"_s}, QDir::Files)) {
+            QFile mail(file.filePath());
+            if (mail.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = mail.readAll();
+                const QString text = ToWideCp1250(bytes);
+                if (text.contains(to) && text.contains(about))
+                    return bytes;
+            }
+        }
+        return {};
+    }
+};
 
 // Takes the links the form hands to the desktop.
 class CMailtoHandler : public QObject
@@ -80,33 +117,29 @@ protected:
             "(1, 'G-K-1', %1, 1, '0*1', 'Evakuace #1', 'Odjezd 100% * hned'), (2, 'G-K-2', %1, 0, '002', 'Svolání', "
             "NULL), (3, 'G-K-3', %2, 0, '001', 'Cizí', 'x')"_s.arg(m_nOwnNode)
                 .arg(m_nOtherNode));
-        Product().m_decrypt = [](const QString& text) { return text == kEnciphered ? kPassword : QString(); };
+        m_smtp = STestSmtp::FromEnvironment();
+        const QString password = m_smtp ? m_smtp->password : QString();
+        Product().m_decrypt = [password](const QString& text) { return text == kEnciphered ? password : QString(); };
     }
     // The account of the settings file on the test server; the password as the installation enciphered it.
-    void WriteAccount(quint16 port, const QString& enciphered)
+    void WriteAccount(const STestSmtp& smtp)
     {
         QFile settings(SettingsPath());
         ASSERT_TRUE(settings.open(QIODevice::Append));
         settings.write(u"\r\n[Smtp]\r\nHost=localhost\r\nPort=%1\r\nUser=%2\r\nPasswordSec=%3\r\n"
-                       "SenderName=Operační středisko\r\nSenderMail=os@zyr.example\r\nCaFile=%4\r\n"_s.arg(port)
-                           .arg(kUser, enciphered, SmtpTestCertificates::Get().bothCerts)
+                       "SenderName=Operační středisko\r\nSenderMail=os@zyr.example\r\nCaFile=%4\r\n"_s.arg(smtp.port)
+                           .arg(smtp.user, kEnciphered, smtp.caFile)
                            .toUtf8());
     }
-    CSmtpTestServer* StartServer()
+    // A recipient of this run alone: the server keeps the mails of every test.
+    QString UniqueAddress()
     {
-        const SmtpTestCertificates& certificates = SmtpTestCertificates::Get();
-        if (!certificates.error.isEmpty())
-            return nullptr;
-        m_server = std::make_unique<CSmtpTestServer>();
-        const bool started = m_server->Start({{u"mode"_s, u"aiosmtpd"_s},
-                                              {u"tls"_s, u"direct"_s},
-                                              {u"cert"_s, certificates.localCert},
-                                              {u"key"_s, certificates.localKey},
-                                              {u"mechanism"_s, u"LOGIN"_s},
-                                              {u"user"_s, kUser},
-                                              {u"password"_s, kPassword},
-                                              {u"realm"_s, QString()}});
-        return started ? m_server.get() : nullptr;
+        static int counter = 0;
+        const QString address = u"hlidka.%1.%2.%3@example.cz"_s.arg(QCoreApplication::applicationPid())
+                                    .arg(QDateTime::currentMSecsSinceEpoch())
+                                    .arg(++counter);
+        Sql(u"UPDATE AnZdroje SET KodMobEmail = '%1' WHERE nAnZdroje = 10"_s.arg(address));
+        return address;
     }
     F* OpenForm()
     {
@@ -126,16 +159,14 @@ protected:
     }
     QStringList& Questions() { return Product().m_messages.m_questions; }
 
-    std::unique_ptr<CSmtpTestServer> m_server;
+    std::optional<STestSmtp> m_smtp;
 };
 
 TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsLogged)
 {
-    CSmtpTestServer* server = StartServer();
-    ASSERT_NE(server, nullptr) << (m_server ? m_server->Error().toStdString() : std::string("no certificates"));
-    WriteAccount(server->Port(), kEnciphered);
-    F* form = OpenForm();
-    ASSERT_NE(form, nullptr);
+    if (!m_smtp)
+        GTEST_SKIP() << "QELZYR_TEST_SMTP names no test mail server (scripts/test.sh starts one)";
+    WriteAccount(*m_smtp);
     // The event is chosen on the page as the user types it.
     CTrKuMailTasks::Runner answer = [](CKuNazAnPrjSheet& sheet) {
         sheet.Start();
@@ -185,23 +216,24 @@ TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsL
           u"Bez úkolu."_s},
          u"QELZYR: úkoly podřízených zdrojů"_s},
     };
-    int mails = 0;
+    const QString address = UniqueAddress();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Questions().clear();
+        F* form = OpenForm();
+        ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, c.command);
-        const QByteArray mail = server->Mail(++mails);
+        const QByteArray mail = m_smtp->MailTo(address, c.subject);
         EXPECT_EQ(Body(mail), c.body);
-        EXPECT_TRUE(ToWideCp1250(mail).contains(c.subject)) << mail.constData();
         ASSERT_EQ(Questions().size(), 1) << Product().m_messages.Texts().join(u'|').toStdString();
         EXPECT_TRUE(Questions()[0].startsWith(u"Byl zaslán email"_s)) << Questions()[0].toStdString();
-        EXPECT_TRUE(
-            Questions()[0].endsWith(u"\nhlidka@example.cz\n\nPřejete si zobrazit kontrolní opis emailu v MS Word ?"_s));
+        EXPECT_TRUE(Questions()[0].endsWith(u"\n"_s + address +
+                                            u"\n\nPřejete si zobrazit kontrolní opis emailu v MS Word ?"_s));
     }
     CTrKuMailTasks::SetRunner({});
     QFile log(Product().LogPath());
     const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    EXPECT_FALSE(logged.contains(kPassword));
+    EXPECT_FALSE(logged.contains(m_smtp->password));
     EXPECT_FALSE(logged.contains(kEnciphered));
 }
 
