@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QUrl>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,7 @@ namespace {
 using F = CZdrojeMobilForm;
 
 const QString kEnciphered = u"ZASIFROVANO=="_s;
+const QString kWrongEnciphered = u"JINE=="_s;
 
 // The test mail server that the test script started: "port|mail folder|CA file|user|password".
 struct STestSmtp
@@ -119,16 +121,20 @@ protected:
                 .arg(m_nOtherNode));
         m_smtp = STestSmtp::FromEnvironment();
         const QString password = m_smtp ? m_smtp->password : QString();
-        Product().m_decrypt = [password](const QString& text) { return text == kEnciphered ? password : QString(); };
+        Product().m_decrypt = [password](const QString& text) {
+            if (text == kEnciphered)
+                return password;
+            return text == kWrongEnciphered ? u"spatne-heslo"_s : QString();
+        };
     }
     // The account of the settings file on the test server; the password as the installation enciphered it.
-    void WriteAccount(const STestSmtp& smtp)
+    void WriteAccount(const STestSmtp& smtp, const QString& enciphered = kEnciphered)
     {
         QFile settings(SettingsPath());
         ASSERT_TRUE(settings.open(QIODevice::Append));
         settings.write(u"\r\n[Smtp]\r\nHost=localhost\r\nPort=%1\r\nUser=%2\r\nPasswordSec=%3\r\n"
                        "SenderName=Operační středisko\r\nSenderMail=os@zyr.example\r\nCaFile=%4\r\n"_s.arg(smtp.port)
-                           .arg(smtp.user, kEnciphered, smtp.caFile)
+                           .arg(smtp.user, enciphered, smtp.caFile)
                            .toUtf8());
     }
     // A recipient of this run alone: the server keeps the mails of every test.
@@ -235,6 +241,84 @@ TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsL
     const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     EXPECT_FALSE(logged.contains(m_smtp->password));
     EXPECT_FALSE(logged.contains(kEnciphered));
+}
+
+TEST_P(MobileMailTest, AFailedSendingNamesThePortAndYesWritesTheCheckCopy)
+{
+    if (!m_smtp)
+        GTEST_SKIP() << "QELZYR_TEST_SMTP names no test mail server (scripts/test.sh starts one)";
+    WriteAccount(*m_smtp, kWrongEnciphered);
+    const QString address = UniqueAddress();
+    QStringList handed;
+    GetWord().SetOpener([&handed](const QString& path) {
+        handed << path;
+        return true;
+    });
+    F* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    Product().m_messages.m_answers = {true};
+    ZyrSendCommand(form, F::kZaslatKody);
+    GetWord().SetOpener({});
+    EXPECT_TRUE(m_smtp->MailTo(address, u"*QEL*K: aktivační kódy"_s).isEmpty());
+    ASSERT_EQ(Questions().size(), 1);
+    const QString question = Questions()[0];
+    EXPECT_TRUE(question.startsWith(u"Chyba: "_s)) << question.toStdString();
+    EXPECT_TRUE(question.contains(
+        u"\nSMTP port: %1\n\nNepodařilo se zaslat email s aktivačními kódy na adresu:\n"_s.arg(m_smtp->port) + address +
+        u"\n\nPřejete si zobrazit kontrolní opis emailu v MS Word ?"_s))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(u"spatne-heslo"_s) || question.contains(m_smtp->user));
+    EXPECT_EQ(Product().m_messages.m_defaultButtons.back(), EZyrDefaultButton::No);
+    // Yes: the copy is typed into a new document and handed to the desktop unsaved.
+    ASSERT_EQ(handed.size(), 1);
+    CZyrDocModel copy;
+    QString error;
+    ASSERT_TRUE(CZyrDocxReader::ReadFile(handed[0], copy, error)) << error.toStdString();
+    QString text = ZyrDocStoryText(copy.m_sections.front().body);
+    text.replace(u'\v', u'\n');
+    EXPECT_EQ(text, u"Komu: "_s + address +
+                        u"\nPředmět: *QEL*K: aktivační kódy\n\n*V*002*Svolání**#\n*R*0%*1*Evakuace %#1*Odjezd 100% %* "
+                        "hned*#\n\r"_s);
+    QFile::remove(handed[0]);
+    QFile log(Product().LogPath());
+    const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_FALSE(logged.contains(u"spatne-heslo"_s));
+}
+
+TEST_P(MobileMailTest, TheMailLinkKeepsTheAddressOneEncodedPath)
+{
+    const QString address = u"hlidka@example.cz?cc=velitel@example.cz&body=%41"_s;
+    Sql(u"UPDATE AnZdroje SET KodMobEmail = '%1' WHERE nAnZdroje = 10"_s.arg(address));
+    CMailtoHandler handler;
+    QDesktopServices::setUrlHandler(u"mailto"_s, &handler, "Open");
+    F* form = OpenForm();
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, F::kZaslatEmail);
+    QDesktopServices::unsetUrlHandler(u"mailto"_s);
+    ASSERT_EQ(handler.m_urls.size(), 1);
+    const QUrl& link = handler.m_urls[0];
+    EXPECT_EQ(link.scheme(), u"mailto"_s);
+    EXPECT_EQ(link.path(), address);
+    EXPECT_EQ(QUrlQuery(link).queryItems(),
+              (QList<std::pair<QString, QString>>{{u"subject"_s, u"QELZYR: informace"_s}}));
+    const QString encoded = QString::fromLatin1(link.toEncoded());
+    EXPECT_TRUE(encoded.startsWith(u"mailto:hlidka@example.cz%3Fcc=velitel@example.cz&body=%2541?subject="_s))
+        << encoded.toStdString();
+}
+
+TEST_P(MobileMailTest, WithoutAnAddressNoMailCommandGoesOn)
+{
+    // A warning, no link, no mail, no question.
+    Sql(u"UPDATE AnZdroje SET KodMobEmail = NULL WHERE nAnZdroje = 10"_s);
+    for (const int command : {F::kZaslatEmail, F::kZaslatKody, F::kZaslatUkoly}) {
+        SCOPED_TRACE(command);
+        F* bare = OpenForm();
+        ASSERT_NE(bare, nullptr);
+        Product().m_messages.m_messages.clear();
+        ZyrSendCommand(bare, command);
+        EXPECT_EQ(Product().m_messages.Texts(), QStringList{u"Není zadán e-mail na zdroj !"_s});
+        EXPECT_TRUE(Questions().isEmpty());
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileMailTest);
