@@ -3,6 +3,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/TextHelpers.h"
 #include "notify/mobile/view/KuNazAnPrj.h"
@@ -101,7 +102,8 @@ protected:
                  u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj, KodReseni, DatZac) VALUES "
                  "(40, 'G-AP-40', #, 'E1', 'Povodeň', 0, {ts '2026-03-02 08:00:00'}), "
                  "(41, 'G-AP-41', #, 'P1', 'Odčerpání', NULL, NULL), "
-                 "(42, 'G-AP-42', #, 'E1', 'Skutečná povodeň', 1, {ts '2026-03-02 08:00:00'})"_s,
+                 "(42, 'G-AP-42', #, 'E1', 'Skutečná povodeň', 1, {ts '2026-03-02 08:00:00'}), "
+                 "(43, 'G-AP-43', #, 'R7', 'Požár', 1, NULL)"_s,
                  u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, KodHrany, nAnPrj, IdeAnHrany, NazAnHrany, "
                  "PorPrjHrany, KodStavu) VALUES (50, 'G-H-50', #, 0, 41, 'U1', 'Čerpat vodu', 1, 0), "
                  "(51, 'G-H-51', #, 0, 41, 'U2', 'Hotovo', 2, 1), (52, 'G-H-52', #, 0, 41, 'U0', 'Síť', 0, 0)"_s,
@@ -319,6 +321,84 @@ TEST_P(MobileMailTest, WithoutAnAddressNoMailCommandGoesOn)
         EXPECT_EQ(Product().m_messages.Texts(), QStringList{u"Není zadán e-mail na zdroj !"_s});
         EXPECT_TRUE(Questions().isEmpty());
     }
+}
+
+// Records the overview that the page's picker opens, with its filter and sort.
+class CPickRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        m_opened << u"%1|%2|%3|%4"_s.arg(nTemplateId)
+                        .arg(pParam ? pParam->m_strFilter : QString(), pParam ? pParam->m_strSort : QString())
+                        .arg(pParam && pParam->m_bPick ? u"pick"_s : QString());
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QStringList m_opened;
+};
+
+TEST_P(MobileMailTest, TheEventIsPickedByPrefixAndSoughtExactlyWithinTheKind)
+{
+    CPickRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    const QString node = QString::number(m_nOwnNode);
+    const struct
+    {
+        const char* name;
+        bool real;
+        QString typed;
+        bool finish;
+        QString picked;
+        QStringList messages;
+    } cases[] = {
+        {"a simulated event by prefix",
+         false,
+         u"E'"_s,
+         false,
+         u"1440|AnPrj.nUzlu = %1 AND AnPrj.IdeAnPrj LIKE 'E''%' {escape '\\'}|AnPrj.IdeAnPrj DESC|pick"_s.arg(node),
+         {}},
+        {"a real event, nothing typed",
+         true,
+         QString(),
+         false,
+         u"1453|AnPrj.nUzlu = %1|AnPrj.IdeAnPrj DESC|pick"_s.arg(node),
+         {}},
+        {"a prefix is not the identifier",
+         false,
+         u"E"_s,
+         true,
+         QString(),
+         {u"Mimořádná událost E nebyla nalezena !"_s}},
+        {"the identifier of the other kind",
+         false,
+         u"R7"_s,
+         true,
+         QString(),
+         {u"Mimořádná událost R7 nebyla nalezena !"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.m_opened.clear();
+        Product().m_messages.m_messages.clear();
+        CTrKuMailTasks::SetRunner([&c](CKuNazAnPrjSheet& sheet) {
+            sheet.Start();
+            if (c.real)
+                sheet.m_page.RealRadio()->setChecked(true);
+            sheet.m_page.IdentifierEdit()->setText(c.typed);
+            if (!c.picked.isEmpty())
+                sheet.m_page.OnPickEvent();
+            ZyrSendCommand(&sheet, c.finish ? kCmdWizFinish : kCmdCancel);
+            return sheet.GetResult();
+        });
+        CTrKuMailTasks tasks(10, nullptr);
+        EXPECT_FALSE(tasks.Execute());
+        EXPECT_EQ(recorder.m_opened, c.picked.isEmpty() ? QStringList() : QStringList{c.picked});
+        EXPECT_EQ(Product().m_messages.Texts(), c.messages);
+    }
+    CTrKuMailTasks::SetRunner({});
+    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileMailTest);
