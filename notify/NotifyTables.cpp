@@ -6,6 +6,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
+#include "notify/dispatch/RsVzdUkol.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/reports/RsHlasCast.h"
@@ -32,4 +33,6 @@ void QelRegisterNotifyTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsVzdAkt>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpravyOde>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpravyPri>());
+    // The remote tasks, after the activations and the requirement and situation tables.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVzdUkol>());
 }

@@ -23,6 +23,23 @@ else
     echo "PostgreSQL test cluster did not start: PostgreSQL tests are skipped" >&2
 fi
 
+# The mail tests of the mobile resources send to the mail client's test server over direct TLS with LOGIN; it is
+# started here once, unless QELZYR_TEST_SMTP already names a running one ("port|mail folder|CA file|user|password").
+if [[ -z "${QELZYR_TEST_SMTP:-}" ]]; then
+    smtp=$(mktemp -d /tmp/zyrsmtp.XXXXXX)
+    mkdir "$smtp/mail"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost \
+        -addext "subjectAltName=DNS:localhost,IP:127.0.0.1" -keyout "$smtp/key.pem" -out "$smtp/cert.pem" 2>/dev/null
+    smtp_password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+    printf '{"mode": "aiosmtpd", "tls": "direct", "cert": "%s", "key": "%s", "mechanism": "LOGIN", "user": "%s", "password": "%s", "realm": "", "maildir": "%s"}' \
+        "$smtp/cert.pem" "$smtp/key.pem" "dispecink@zyr.example" "$smtp_password" "$smtp/mail" >"$smtp/config.json"
+    # The server ends when its stdin closes: the coprocess holds it open for the run.
+    coproc SMTP_SERVER { exec /usr/bin/python3 notify/smtp/tests/smtp_server.py "$smtp/config.json"; }
+    read -r smtp_port <&"${SMTP_SERVER[0]}"
+    trap 'scripts/pg-test-cluster.sh stop "$cluster"; kill "$SMTP_SERVER_PID" 2>/dev/null || true' EXIT
+    export QELZYR_TEST_SMTP="$smtp_port|$smtp/mail|$smtp/cert.pem|dispecink@zyr.example|$smtp_password"
+fi
+
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # A finding of AddressSanitizer ends its program with a report and fails the test; the instrumented

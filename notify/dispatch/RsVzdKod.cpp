@@ -3,6 +3,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsOpa.h"
+#include "notify/NodeKeys.h"
 #include "notify/dispatch/KodReseni.h"
 #include "registers/resources/RsSkupiny.h"
 
@@ -40,11 +41,7 @@ CRsVzdKod::~CRsVzdKod() = default;
 
 QString CRsVzdKod::GetBaseFilter() const
 {
-    const QString base = CRsBase::GetBaseFilter();
-    if (m_nKind == kPseudoNullLong)
-        return base;
-    const QString kind = GetSourceName() + QStringLiteral(".KodVzdKod = ") + QString::number(m_nKind);
-    return base.isEmpty() ? kind : base + QStringLiteral(" AND ") + kind;
+    return NotifyKindFilter(CRsBase::GetBaseFilter(), GetSourceName(), QStringLiteral("KodVzdKod"), m_nKind);
 }
 
 QString CRsVzdKod::GetDeleteQuestion() const
@@ -84,9 +81,8 @@ bool CRsVzdKod::BeforeSave()
         // Each kind is numbered on its own within the node: the condition stands for the base filter, whose kind
         // term is off for the call.
         const QScopedValueRollback noKind(m_nKind, kPseudoNullLong);
-        m_strIdeVzdKod = AutoIdentifierWithin(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) +
-                                                  QStringLiteral(" AND KodVzdKod = ") + QString::number(m_nKodVzdKod),
-                                              QStringLiteral("IdeVzdKod"), 3);
+        m_strIdeVzdKod = NotifyNodeKindIdentifier(*this, m_nUzlu, QStringLiteral("KodVzdKod"), m_nKodVzdKod,
+                                                  QStringLiteral("IdeVzdKod"), 3);
     }
     return true;
 }
@@ -94,11 +90,8 @@ bool CRsVzdKod::BeforeSave()
 void CRsVzdKod::DefineUniqueKey()
 {
     // The node and the kind narrow both alternatives without making either apply on their own.
-    CZyrUniqFilter identifier(this);
-    identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    identifier.AddLong(&m_nKodVzdKod, QStringLiteral("KodVzdKod"), true);
-    identifier.AddText(&m_strIdeVzdKod, QStringLiteral("IdeVzdKod"));
-    AddUniqueFilter(identifier);
+    AddNodeKindIdentifierKey(*this, &m_nUzlu, &m_nKodVzdKod, QStringLiteral("KodVzdKod"), &m_strIdeVzdKod,
+                             QStringLiteral("IdeVzdKod"));
     CZyrUniqFilter name(this);
     name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     name.AddLong(&m_nKodVzdKod, QStringLiteral("KodVzdKod"), true);

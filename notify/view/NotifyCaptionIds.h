@@ -73,3 +73,19 @@ inline constexpr int kCapKontakt = 5240;
 inline constexpr int kCapMnoZprav = 5241;
 inline constexpr int kCapDatumMin = 5242;
 inline constexpr int kCapDatumMax = 5243;
+
+// The columns of the remote tasks' lists.
+inline constexpr int kCapZaslanyUkol = 5936;
+inline constexpr int kCapStavZaslani = 5937;
+inline constexpr int kCapZacatekUkolu = 5938;
+inline constexpr int kCapTrvaniUkolu = 5939;
+inline constexpr int kCapTextUkolu = 5940;
+inline constexpr int kCapPrijatyUkol = 5941;
+inline constexpr int kCapStavPrijeti = 5942;
+inline constexpr int kCapObdrzenoZdrojem = 5943;
+inline constexpr int kCapAktualizovanoZdrojem = 5945;
+inline constexpr int kCapNazAnZdrojeMobCol = 5944;
+inline constexpr int kCapSpojeniNaMobil = 5946;
+inline constexpr int kCapHlavniEmail = 5947;
+inline constexpr int kCapIdentUkolu = 5948;
+inline constexpr int kCapStavPlneni = 5949;

@@ -9,6 +9,7 @@
 #include "notify/NotifyTables.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
+#include "notify/dispatch/RsVzdUkol.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/view/HlasCaptionIds.h"
@@ -21,6 +22,8 @@
 #include "notify/view/VzdAktList.h"
 #include "notify/view/VzdKodForm.h"
 #include "notify/view/VzdKodList.h"
+#include "notify/view/VzdUkolForm.h"
+#include "notify/view/VzdUkolList.h"
 #include "notify/view/WizQHlas.h"
 #include "notify/view/ZpravyOdeList.h"
 #include "notify/view/ZpravyPriForm.h"
@@ -79,4 +82,12 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CHlasSablList>("CHlasSablList");
     ZyrRegisterViewClassOf<CHlasSitList>("CHlasSitList");
     ZyrRegisterViewClassOf<CSitParList>("CSitParList");
+    // The remote tasks.
+    ZyrRegisterRecordsetClassOf<CRsVzdUkol>("CRsVzdUkol");
+    ZyrRegisterRecordsetClassOf<CRsVzdUkolZas>("CRsVzdUkolZas");
+    ZyrRegisterRecordsetClassOf<CRsVzdUkolPri>("CRsVzdUkolPri");
+    ZyrRegisterViewClassOf<CVzdUkolZasForm>("CVzdUkolZasForm");
+    ZyrRegisterViewClassOf<CVzdUkolPriForm>("CVzdUkolPriForm");
+    ZyrRegisterViewClassOf<CVzdUkolZasList>("CVzdUkolZasList");
+    ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
 }

@@ -24,3 +24,7 @@ inline constexpr int kCapIdeAnZdrojeNiz = 5357;
 inline constexpr int kCapJmenoPodriz = 5358;
 inline constexpr int kCapPrijmeniPodriz = 5359;
 inline constexpr int kCapIdeOsobyPodriz = 5360;
+
+// The page that finds the emergency event whose tasks are mailed.
+inline constexpr int kStrVyhledatUdalost = 3013;
+inline constexpr int kStrVyhledejteUdalost = 3014;

@@ -606,9 +606,13 @@ bool CZdrojeMobilForm::OnCommand(int nId, qintptr argument)
         NewForce();
         return true;
     case kZaslatEmail:
+        OnMailTo();
+        return true;
     case kZaslatUkoly:
+        OnSendTasks();
+        return true;
     case kZaslatKody:
-        // The mail commands come with the mailing of tasks and activation codes.
+        OnSendCodes();
         return true;
     default:
         return CZdrojeForm::OnCommand(nId, argument);

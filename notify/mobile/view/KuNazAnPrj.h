@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+
+class CRsOpaKp;
+class QLineEdit;
+class QRadioButton;
+
+// The page that asks for the emergency event whose tasks are mailed: simulated or real, its identifier typed or
+// picked from the overview of that kind, and the name of the event found. Its buffer record is never saved.
+class CKuNazAnPrj : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kTemplate = 8268;
+    static constexpr int kSimulovana = 6760;
+    static constexpr int kSkutecna = 6762;
+    static constexpr int kIdeUdalosti = 6560;
+    static constexpr int kPickUdalost = 8113;
+    static constexpr int kNazUdalosti = 7435;
+
+    CKuNazAnPrj();
+    ~CKuNazAnPrj() override;
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The buffer with the kind, the identifier and the name; null before the page is initialised.
+    CRsOpaKp* GetBuffer() const;
+    QLineEdit* IdentifierEdit() const { return m_pIdentifier; }
+    QRadioButton* RealRadio() const { return m_pReal; }
+    // The overview of the chosen kind, as a picker of the identifier, narrowed to what is typed.
+    void OnPickEvent();
+
+private:
+    QRadioButton* m_pSimulated;
+    QRadioButton* m_pReal;
+    QLineEdit* m_pIdentifier;
+    QLineEdit* m_pName;
+};
+
+// The one-page wizard around the page.
+class CKuNazAnPrjSheet : public CZyrPropertySheetEx
+{
+public:
+    explicit CKuNazAnPrjSheet(QWidget* parent = nullptr);
+    void AddPages() override;
+
+    CKuNazAnPrj m_page;
+};

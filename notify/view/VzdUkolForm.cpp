@@ -1,0 +1,288 @@
+#include "notify/view/VzdUkolForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelMultiLineEdit.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrRadio.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsUdal.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "notify/view/ComputedTexts.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/resources/RsAnHranyPoz.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using F = CVzdUkolForm;
+
+constexpr int kButtons[] = {F::kUkolVice, F::kZdrojVice, F::kUdalostVice, F::kMobilVice};
+constexpr auto kMobileAlias = "ZdrojeMob";
+
+QWidget* RadioMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+QWidget* ReadOnlyTextField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CQelMultiLineEdit(declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+bool HasKey(long key)
+{
+    return key > 0 && ZyrIsSetKey(key);
+}
+
+// The controls of both kinds; the received kind shows the sent task's identifier where the sent kind shows the
+// sending time, adds the fulfilment and the last update, and names the contacts as where the answer came from.
+std::vector<CZyrControlDecl> Layout(bool received)
+{
+    std::vector<CZyrControlDecl> rows;
+    if (received) {
+        rows.insert(
+            rows.end(),
+            {
+                {.id = F::kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Přijatý úkol:"},
+                {.id = F::kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl", .label = "Stav přij.:"},
+                {.id = F::kDatZasl, .field = ZyrReadOnlyField, .column = "IdeZaslUkol", .label = "Zaslaný úkol:"},
+                {.id = F::kNazKodStavu, .field = ZyrReadOnlyField, .column = "varNazKodStavu", .label = "Plnění:"},
+                {.id = F::kDatObdrz, .field = ZyrDateTimeField, .column = "DatObdrz", .label = "Obdrženo zdrojem:"},
+                {.id = F::kDatAktual,
+                 .field = ZyrDateTimeField,
+                 .column = "DatAktual",
+                 .label = "Aktualizováno zdrojem:"},
+            });
+    } else {
+        rows.insert(
+            rows.end(),
+            {
+                {.id = F::kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Zaslaný úkol:"},
+                {.id = F::kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl"},
+                {.id = F::kDatZasl, .field = ZyrDateTimeField, .column = "DatZasl", .label = "Zasláno:"},
+                {.id = F::kDatObdrz, .field = ZyrDateTimeField, .column = "DatObdrz", .label = "Obdrženo:"},
+            });
+    }
+    rows.insert(
+        rows.end(),
+        {
+            {.id = F::kIdeAnHrany, .field = ZyrReadOnlyField, .column = "AnHrany.IdeAnHrany", .label = "Ident. úkolu:"},
+            {.id = F::kDatZac, .field = ZyrDateTimeField, .column = "DatZac", .label = "Zač./trvání:"},
+            {.id = F::kCasAkt, .field = ZyrReadOnlyField, .column = "varCasAkt"},
+            {.id = F::kUkolVice, .field = QelPushButtonField, .label = "O úkolu více ... "},
+            {.id = F::kTextUkol, .field = ReadOnlyTextField, .column = "TextUkol", .label = "Text úkolu:"},
+            {.id = F::kIdeAnZdroje,
+             .field = ZyrReadOnlyField,
+             .column = "AnZdroje.IdeAnZdroje",
+             .label = "Zdroj síly:"},
+            {.id = F::kNazAnZdroje, .field = ZyrReadOnlyField, .column = "AnZdroje.NazAnZdroje"},
+            {.id = F::kZdrojVice, .field = QelPushButtonField, .label = "O zdroji více ... "},
+            {.id = F::kNazAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.NazAnPrj", .label = "Událost:"},
+            {.id = F::kIdeAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.IdeAnPrj"},
+            {.id = F::kUdalostVice, .field = QelPushButtonField, .label = "O události více ..."},
+            {.id = F::kSimulovana,
+             .field = ZyrFieldOf<CZyrRadio>,
+             .column = "AnPrj.KodReseni",
+             .label = "Simulovaná mimořádná událost"},
+            {.id = F::kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
+            {.id = F::kKodMobEmail,
+             .field = ZyrReadOnlyField,
+             .column = "KodMobEmail",
+             .label = received ? "Z emailu:" : "Na email:"},
+            {.id = F::kKodMobSpoje,
+             .field = ZyrReadOnlyField,
+             .column = "KodMobSpoje",
+             .label = received ? "Z mobilu:" : "Na mobil:"},
+            {.id = F::kNazAnZdrojeMob,
+             .field = ZyrReadOnlyField,
+             .column = "ZdrojeMob.NazAnZdroje",
+             .label = received ? "Od mobilního zdroje:" : "Mobilnímu zdroji:"},
+            {.id = F::kMobilVice, .field = QelPushButtonField, .label = "O mobilním zdroji více ... "},
+        });
+    return rows;
+}
+
+} // namespace
+
+CVzdUkolForm::CVzdUkolForm(bool received)
+    : CBaseForm(received ? kTplVzdUkolPriForm : kTplVzdUkolZasForm, kIdeVzdUkol), m_bReceived(received)
+{
+    SetRight(CZyrUser::kDispatcher, -1);
+    SetLayout(Layout(received));
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeVzdUkol, {kNazKodZasl});
+    QelJoinFormRow(content, kDatZac, {kCasAkt, kUkolVice});
+    QelJoinFormRow(content, kIdeAnZdroje, {kNazAnZdroje, kZdrojVice});
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kUdalostVice});
+    QelJoinFormRow(content, kSimulovana, {kSkutecna});
+    QelJoinFormRow(content, kKodMobEmail, {kKodMobSpoje});
+    QelJoinFormRow(content, kNazAnZdrojeMob, {kMobilVice});
+    if (received) {
+        QelJoinFormRow(content, kDatZasl, {kNazKodStavu});
+        QelJoinFormRow(content, kDatObdrz, {kDatAktual});
+    } else {
+        QelJoinFormRow(content, kDatZasl, {kDatObdrz});
+    }
+}
+
+bool CVzdUkolForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CBaseForm::PrepareRecordset(pSet))
+        return false;
+    auto& task = static_cast<CRsVzdUkol&>(*pSet);
+    task.Initialize();
+    CRsAnHranyPoz& requirement = *task.m_pAnHranyPoz;
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
+             &requirement, requirement.m_pAnHrany.get(), requirement.m_pAnZdroje.get(), task.m_pUdal.get(),
+             task.m_pUdal->m_pAnPrj.get()}) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+    // The mobile resource is known by its GUID; a reopened document attaches it once.
+    if (!m_pMobile) {
+        m_pMobile = task.AddTextLookup(&task.m_gAnZdrojeMob, QStringLiteral("gAnZdrojeMob"),
+                                       std::make_unique<CRsAnZdroje>(task.GetDatabase()));
+        m_pMobile->InitializeWithoutLookups();
+        m_pMobile->SetSourceName(QLatin1String(kMobileAlias));
+        m_pMobile->SetUsed();
+    }
+    return true;
+}
+
+void CVzdUkolForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kTextUkol, kNazAnZdroje, kNazAnPrj, kKodMobEmail, kNazAnZdrojeMob})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kDatZasl, kDatObdrz, kDatAktual, kNazKodStavu, kDatZac, kCasAkt, kUkolVice, kZdrojVice,
+                         kUdalostVice, kMobilVice, kIdeAnPrj, kSimulovana, kSkutecna, kKodMobSpoje}) {
+        if (GetControl(id))
+            AddEnlargeControl(new CZyrECRightMove(id));
+    }
+    CBaseForm::OnInitialUpdate();
+    // Everything here is the server's: nothing can be typed or chosen.
+    for (auto* edit : findChildren<QLineEdit*>())
+        edit->setReadOnly(true);
+    for (auto* text : findChildren<QPlainTextEdit*>())
+        text->setReadOnly(true);
+    for (const int id : {kSimulovana, kSkutecna}) {
+        if (QWidget* radio = GetControl(id))
+            radio->setEnabled(false);
+    }
+}
+
+void CVzdUkolForm::OnRecordShown()
+{
+    CBaseForm::OnRecordShown();
+    CRsVzdUkol* task = Task();
+    const bool shown = task != nullptr;
+    static const QString kEmpty;
+    NotifyShowComputedTexts(*this,
+                            {{kNazKodZasl, shown ? &task->m_varNazKodZasl : &kEmpty},
+                             {kCasAkt, shown ? &task->m_varCasAkt : &kEmpty},
+                             {kNazKodStavu, shown && m_bReceived ? &task->m_varNazKodStavu : &kEmpty}},
+                            shown);
+}
+
+CRsVzdUkol* CVzdUkolForm::Task() const
+{
+    auto* task = dynamic_cast<CRsVzdUkol*>(GetRecordset());
+    if (!task || !task->IsOpen() || task->IsEOF() || !HasKey(task->m_nVzdUkol))
+        return nullptr;
+    return task;
+}
+
+long CVzdUkolForm::MeasureKey()
+{
+    const auto key = [this]() -> long {
+        CRsVzdUkol* task = Task();
+        if (!task || !task->m_pUdal || !task->m_pUdal->m_pAnPrj)
+            return 0;
+        const long measure = task->m_pUdal->m_pAnPrj->m_nAnPrj;
+        return HasKey(measure) ? measure : 0;
+    };
+    if (!Task())
+        return 0;
+    // The event may have arrived since the record was read.
+    if (!key())
+        Requery(false);
+    return key();
+}
+
+void CVzdUkolForm::OpenTask()
+{
+    const long measure = MeasureKey();
+    if (!measure)
+        return;
+    CRsVzdUkol& task = *Task();
+    const CRsAnPrj& event = *task.m_pUdal->m_pAnPrj;
+    if (CQelParam* param = QelGetParam()) {
+        param->SetCurAnPrj(measure);
+        param->SetCurZpr(event.m_nZpr);
+        param->SetCurRes(event.m_nRes);
+    }
+    const long taskKey = task.m_pAnHranyPoz ? task.m_pAnHranyPoz->m_nAnHrany : kPseudoNullLong;
+    if (!HasKey(taskKey))
+        return;
+    int templateId = kTplOpaKpUkolFormDetail;
+    if (event.m_nKodReseni == 1)
+        templateId = kTplOpaKpUkolFormDetailSku;
+    else if (event.m_nKodReseni == 0)
+        templateId = kTplOpaKpUkolFormDetailSim;
+    OpenTemplate(templateId, QStringLiteral("nAnHrany = ") + QString::number(taskKey), true);
+}
+
+void CVzdUkolForm::OpenEvent()
+{
+    const long measure = MeasureKey();
+    if (!measure)
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurAnPrj(measure);
+    OpenLinkedWithSet(kTplMimUdalForm, kUdalostVice, Task()->m_pUdal->m_pAnPrj);
+}
+
+void CVzdUkolForm::OpenResource(int nTemplateId, int nButton, CRsAnZdroje* pResource)
+{
+    if (!Task() || !pResource || !HasKey(pResource->m_nAnZdroje))
+        return;
+    OpenLinkedInItsNode(nTemplateId, nButton, pResource);
+}
+
+bool CVzdUkolForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kUkolVice:
+        OpenTask();
+        return true;
+    case kUdalostVice:
+        OpenEvent();
+        return true;
+    case kZdrojVice:
+        OpenResource(kTplZdrojeSilyForm, nId,
+                     Task() && Task()->m_pAnHranyPoz ? Task()->m_pAnHranyPoz->m_pAnZdroje.get() : nullptr);
+        return true;
+    case kMobilVice:
+        OpenResource(kTplZdrojeMobilForm, nId, m_pMobile);
+        return true;
+    default:
+        return CBaseForm::OnCommand(nId, argument);
+    }
+}
