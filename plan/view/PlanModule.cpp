@@ -16,6 +16,7 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/forms/view/KpObjDocForm.h"
+#include "plan/forms/view/KpObjFunkceOsoForm.h"
 #include "plan/forms/view/KpObjNsrkForms.h"
 #include "plan/forms/view/KpObjObrForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
@@ -142,6 +143,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
     ZyrRegisterViewClassOf<CKpObjUdajeOrgForm>("CKpObjUdajeOrgForm");
     ZyrRegisterViewClassOf<CKpObjOrgStruktForm>("CKpObjOrgStruktForm");
+    ZyrRegisterViewClassOf<CKpObjFunkceOsoForm>("CKpObjFunkceOsoForm");
     ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
     // The general overview, the stored Word document and the typical crisis plan.
     ZyrRegisterViewClassOf<CKpObjTabForm>("CKpObjTabForm");

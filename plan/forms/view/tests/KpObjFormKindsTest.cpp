@@ -17,6 +17,7 @@ TEST(KpObjFormKindsTest, EachChapterKindOpensTheFormOfItsDialog)
     };
     const Case cases[] = {
         {1, "CKpObjUdajeZpracForm", 8249},
+        {3, "CKpObjFunkceOsoForm", 8218},
         {5, "CKpObjUdajeOrgForm", 8248},
         {6, "CKpObjOrgStruktForm", 8231},
         {2, "CKpObjSpojeZpracForm", 8239},
