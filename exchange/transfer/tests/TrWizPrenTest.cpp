@@ -123,6 +123,14 @@ private:
     QString m_strDbVersion;
 };
 
+// The command with the framework's importer: the program's own rules of a full restore fill columns of the
+// program's tables, which this test program has only as small stand-ins.
+class CFrameworkImportTransfer : public CTrWizPren
+{
+protected:
+    std::unique_ptr<CZyrXmlImport> CreateImporter() override { return std::make_unique<CZyrXmlImport>(); }
+};
+
 // An upload and update that answer as told and count their calls.
 class CScriptedFollowUp : public CTrTransferFollowUp
 {
@@ -371,7 +379,7 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
         SCOPED_TRACE(c.name);
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová 9')"_s);
         QFile::remove(Product().LogPath());
-        CTrWizPren command;
+        CFrameworkImportTransfer command;
         command.SetCommandLine(c.arguments);
         std::optional<bool> inTransaction;
         QStringList progress;
