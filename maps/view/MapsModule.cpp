@@ -18,6 +18,8 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/ShpKindList.h"
 #include "maps/view/ShpList.h"
+#include "maps/view/ShpSkupForm.h"
+#include "maps/view/ShpSkupList.h"
 #include "maps/view/WizQMapPodkl.h"
 
 namespace {
@@ -65,4 +67,9 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CShpUsekyList>("CShpUsekyList");
     ZyrRegisterViewClassOf<CShpPlochyList>("CShpPlochyList");
     ZyrRegisterViewClassOf<CShpList>("CShpList");
+    // Map-object groups.
+    ZyrRegisterRecordsetClassOf<CRsShpSkup>("CRsShpSkup");
+    ZyrRegisterViewClassOf<CShpSkupForm>("CShpSkupForm");
+    ZyrRegisterViewClassOf<CShpSkupFormAdd>("CShpSkupFormAdd");
+    ZyrRegisterViewClassOf<CShpSkupList>("CShpSkupList");
 }
