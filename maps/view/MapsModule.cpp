@@ -16,6 +16,7 @@
 #include "maps/view/MapProfilList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/ShpForm.h"
 #include "maps/view/ShpKindList.h"
 #include "maps/view/ShpList.h"
 #include "maps/view/ShpSkupForm.h"
@@ -67,6 +68,8 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CShpUsekyList>("CShpUsekyList");
     ZyrRegisterViewClassOf<CShpPlochyList>("CShpPlochyList");
     ZyrRegisterViewClassOf<CShpList>("CShpList");
+    ZyrRegisterViewClassOf<CShpForm>("CShpForm");
+    ZyrRegisterViewClassOf<CShpFormAdd>("CShpFormAdd");
     // Map-object groups.
     ZyrRegisterRecordsetClassOf<CRsShpSkup>("CRsShpSkup");
     ZyrRegisterViewClassOf<CShpSkupForm>("CShpSkupForm");

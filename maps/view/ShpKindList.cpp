@@ -102,7 +102,7 @@ bool CShpBodyList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityList::AcceptRecordset(pSet))
         return false;
-    Record().LoadCoordinates();
+    static_cast<CRsShpBody*>(pSet)->LoadCoordinates();
     return true;
 }
 
