@@ -1,5 +1,7 @@
 #include "maps/RsShpQel.h"
 
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "maps/RsShpLink.h"
 #include "maps/RsShpObr.h"
 #include "maps/engine/MapDataTypes.h"
@@ -11,6 +13,8 @@
 #include "registers/sites/RsSklady.h"
 #include "risk/RsRizMista.h"
 
+#include <algorithm>
+
 namespace {
 
 // The base filter of a recordset narrowed to the map objects of one kind.
@@ -18,6 +22,17 @@ QString KindFilter(const QString& base, long kind)
 {
     const QString own = QStringLiteral("KodMapObj = ") + QString::number(kind);
     return base.isEmpty() ? own : base + QStringLiteral(" AND ") + own;
+}
+
+// Whether the registered table of the name places its rows on map objects; the railway registers
+// get their map object later than the map objects.
+bool PlacesOnMapObjects(CZyrDatabase* pDatabase, const QString& table)
+{
+    const CZyrRecordsetClass* rows = pDatabase ? pDatabase->FindRecordsetClass(table) : nullptr;
+    if (!rows)
+        return false;
+    const auto& columns = rows->CreateObject(pDatabase)->GetColumns();
+    return std::ranges::any_of(columns, [](const CZyrColumn& c) { return c.name == QLatin1String("nShp"); });
 }
 
 } // namespace
@@ -69,8 +84,10 @@ void CRsShpQel::InitForDelete()
     AddDeleteDependant<CRsPracov>(key, QStringLiteral("Pracov_nShp"), EZyrDependant::Detach);
     AddDeleteDependant<CRsSklady>(key, QStringLiteral("Sklady_nShp"), EZyrDependant::Detach);
     AddDeleteDependant<CRsRizMista>(key, QStringLiteral("RizMista_nShp"), EZyrDependant::Detach);
-    for (const char* table : {"InfraDopravny", "InfraMosty", "InfraTunely", "InfraUseky", "Vlaky"})
-        AddDeleteDependantOfTable(QLatin1String(table), key, EZyrDependant::Detach);
+    for (const char* table : {"InfraDopravny", "InfraMosty", "InfraTunely", "InfraUseky", "Vlaky"}) {
+        if (PlacesOnMapObjects(GetDatabase(), QLatin1String(table)))
+            AddDeleteDependantOfTable(QLatin1String(table), key, EZyrDependant::Detach);
+    }
 }
 
 CRsShpBody::CRsShpBody(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}

@@ -30,9 +30,6 @@ void CollectCommands(const QList<QAction*>& actions, std::vector<QAction*>& comm
 
 // Faults known and left open, each with its reason (WalkExpectKnownFaults).
 const QStringList kOpenFaults = {
-    // The pictures' import and export of the picture list are not built yet.
-    u"1172 button 3526 has no handler"_s,
-    u"1172 button 3527 has no handler"_s,
     // The tree of the measures' catalogue has no print of its own yet.
     u"1218 menu item 20411 has no handler"_s,
 };

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "registers/codes/view/PictureFileName.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -136,9 +137,7 @@ bool CMapObrForm::LoadIconFile(CRsMapObr& row, const QString& path)
 
 QString CMapObrForm::ExportFileName(const QString& name)
 {
-    QString file = name;
-    file.remove(QLatin1Char(':')).remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
-    return file + QLatin1Char('.') + kExtension;
+    return QelPictureFileName(name, kExtension);
 }
 
 bool CMapObrForm::HasPicture()

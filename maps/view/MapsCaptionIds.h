@@ -26,3 +26,6 @@ inline constexpr int kCapGps = 5673;
 // The coordinate columns: their customary ids carry other texts already.
 inline constexpr int kCapSouradniceX = 5675;
 inline constexpr int kCapSouradniceY = 5678;
+inline constexpr int kCapPorShpObr = 4687;
+inline constexpr int kCapPorShpLink = 4967;
+inline constexpr int kCapLink = 4968;

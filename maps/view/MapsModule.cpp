@@ -17,8 +17,11 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/QelZyrMapView.h"
+#include "maps/view/ShpForm.h"
 #include "maps/view/ShpKindList.h"
 #include "maps/view/ShpList.h"
+#include "maps/view/ShpSkupForm.h"
+#include "maps/view/ShpSkupList.h"
 #include "maps/view/WizQMapPodkl.h"
 
 namespace {
@@ -68,4 +71,11 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CShpList>("CShpList");
     // The application's map window.
     ZyrRegisterViewClassOf<CQelZyrMapView>("CQelZyrMapView");
+    ZyrRegisterViewClassOf<CShpForm>("CShpForm");
+    ZyrRegisterViewClassOf<CShpFormAdd>("CShpFormAdd");
+    // Map-object groups.
+    ZyrRegisterRecordsetClassOf<CRsShpSkup>("CRsShpSkup");
+    ZyrRegisterViewClassOf<CShpSkupForm>("CShpSkupForm");
+    ZyrRegisterViewClassOf<CShpSkupFormAdd>("CShpSkupFormAdd");
+    ZyrRegisterViewClassOf<CShpSkupList>("CShpSkupList");
 }

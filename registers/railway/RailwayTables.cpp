@@ -10,6 +10,7 @@
 #include "registers/railway/RsInfraTunely.h"
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsInfraVlecky.h"
+#include "registers/railway/RsInfraVleckyObr.h"
 #include "registers/railway/RsVlaky.h"
 
 void QelRegisterRailwayTables()
@@ -24,6 +25,8 @@ void QelRegisterRailwayTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMosty>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTunely>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVlaky>());
+    // The pictures of the sidings.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVleckyObr>());
     // The contacts of the organisations register below look their stations up by this name.
     ZyrRegisterRecordsetClassOf<CRsInfraDopravny>("CRsInfraDopravny");
 }

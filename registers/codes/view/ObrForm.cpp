@@ -15,8 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace {
+
+const QRegularExpression kLeadingBlanks(QStringLiteral("^ +"));
 
 const QString kFilter = QStringLiteral("Obrázky (*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp||");
 const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí import obrázku !");
@@ -136,7 +139,10 @@ bool CObrForm::ReadImageFile(CRsObr& row, const QString& path, bool bKeepPlainNa
     const QFileInfo info(path);
     QString name = info.completeBaseName();
     if (!bKeepPlainName)
-        name = QString(info.path() + QLatin1Char('/')).replace(QLatin1Char('/'), QLatin1Char(' ')).trimmed() + name;
+        // The folder's separators become blanks, the one before the file name too; only the leading ones go.
+        name =
+            QString(info.path() + QLatin1Char('/')).replace(QLatin1Char('/'), QLatin1Char(' ')).remove(kLeadingBlanks) +
+            name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ZyrMessageBox(QStringLiteral("Soubor obrázku '") + path + QStringLiteral("' nelze otevřít: ") +

@@ -1,10 +1,12 @@
 #include "registers/railway/view/RailwayRegister.h"
 
 #include "app/core/QelTreeItemIds.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/railway/RailwayTables.h"
+#include "registers/railway/view/InfraVleckyObrListCtrl.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
 namespace {
@@ -33,4 +35,5 @@ void QelRegisterRailwayRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterRailwayTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CInfraVleckyObrListCtrl>("CInfraVleckyObrListCtrl");
 }

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorProstrObr", .captionId = 4684, .align = kColumnCentre, .width = 60},
-    {.column = "NazObr", .captionId = kCapNazObr, .width = 200},
+    {.column = "PorProstrObr", .captionId = 4684, .align = kColumnCentre, .width = 50},
+    {.column = "NazObr", .captionId = kCapNazObr, .width = 500},
     {.column = "IdeObr", .captionId = kCapIdeObr, .width = 100},
     {.column = "ProstrObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "ProstrObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},

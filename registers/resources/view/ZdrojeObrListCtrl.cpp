@@ -7,8 +7,8 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorAnZdrojeStru", .captionId = 4684, .align = kColumnCentre, .width = 60},
-    {.column = "NazObr", .captionId = kCapNazObr, .width = 200},
+    {.column = "PorAnZdrojeStru", .captionId = kCapPor, .align = kColumnCentre, .width = 50},
+    {.column = "NazObr", .captionId = kCapNazObr, .width = 500},
     {.column = "IdeObr", .captionId = kCapIdeObr, .width = 100},
     {.column = "AnZdrojeStru.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnZdrojeStru.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
@@ -26,7 +26,8 @@ bool CZdrojeObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.RemoveUnusedLookups();
-    pictures.SetOrderBy(QStringLiteral("AnZdrojeStru.nAnZdroje, AnZdrojeStru.PorAnZdrojeStru"));
+    pictures.SetOrderBy(
+        QStringLiteral("AnZdrojeStru.nAnZdroje, AnZdrojeStru.PorAnZdrojeStru, AnZdrojeStru.nAnZdrojeStru"));
     return true;
 }
 

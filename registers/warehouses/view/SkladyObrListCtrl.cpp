@@ -6,9 +6,11 @@
 
 namespace {
 
+constexpr int kCapPorSkladuObr = 5331;
+
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorSkladuObr", .captionId = 4701, .align = kColumnCentre, .width = 60},
-    {.column = "NazObr", .captionId = kCapNazObr, .align = kColumnLeft, .width = 200},
+    {.column = "PorSkladuObr", .captionId = kCapPorSkladuObr, .align = kColumnCentre, .width = 50},
+    {.column = "NazObr", .captionId = kCapNazObr, .align = kColumnLeft, .width = 500},
     {.column = "IdeObr", .captionId = kCapIdeObr, .align = kColumnLeft, .width = 100},
     {.column = "SkladyObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "SkladyObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},

@@ -1,0 +1,529 @@
+#include "maps/view/ShpForm.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelParam.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "maps/RsShpLink.h"
+#include "maps/RsShpObr.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShpObj.h"
+#include "maps/engine/RsShpObjData.h"
+#include "maps/engine/RsShpSkup.h"
+#include "maps/engine/SjtskConverter.h"
+#include "maps/engine/TrDelShpObj.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "maps/engine/view/ShowInMap.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/ShpLinkListCtrl.h"
+#include "maps/view/ShpObrListCtrl.h"
+#include "maps/view/ShpSkupCb.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/ObrEd.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <span>
+
+namespace {
+
+using F = CShpForm;
+
+constexpr int kObrazkyTab = 0;
+constexpr int kOdkazyTab = 1;
+constexpr int kSouradniceTab = 2;
+
+// The map-object kinds of the show-in-map command.
+constexpr long kShowFirstKind = 100;
+
+constexpr int kSecondsDecimals = 1;
+constexpr long kMaxLatitude = 90;
+constexpr long kMaxLongitude = 180;
+constexpr long kMaxMinutes = 59;
+constexpr double kMaxSeconds = 60.0;
+
+constexpr int kSjtskFields[] = {F::kX, F::kY};
+constexpr int kDegreeFields[] = {F::kSirkaStupne, F::kSirkaMinuty, F::kSirkaVteriny,
+                                 F::kDelkaStupne, F::kDelkaMinuty, F::kDelkaVteriny};
+
+bool IsSet(double value)
+{
+    return value != kPseudoNullDouble;
+}
+
+void Warn(const QString& text)
+{
+    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+// The row of a form layout that holds the control, alone or with the controls joined to it; the
+// row's label goes with it.
+void ShowRow(QWidget* content, int nId, bool visible)
+{
+    QWidget* control = ZyrFindControl(content, nId);
+    if (!control)
+        return;
+    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (field && (field->widget() == control || (field->layout() && field->layout()->indexOf(control) >= 0))) {
+                form->setRowVisible(row, visible);
+                return;
+            }
+        }
+    }
+}
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+} // namespace
+
+CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplShpFormAdd);
+    const std::vector<CZyrControlDecl> controls = {
+        {.id = kKodMapObj, .field = QelField<QL::KodMapObj>, .column = "KodMapObj", .label = "Typ mapového objektu:"},
+        {.id = kNazShpSkup,
+         .field = QelField<QS::NazShpSkup>,
+         .column = "ShpSkup.NazShpSkup",
+         .label = "Skupina mapových objektů:"},
+        {.id = kNazShp, .field = QelField<QE::NazShp>, .column = "NazShp", .label = "Název mapového objektu:"},
+        {.id = kIdeShp, .field = QelField<QE::IdeShp>, .column = "IdeShp", .label = "Identifikátor:"},
+        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:"},
+        {.id = kJeXY, .field = ZyrCheckField, .column = "JeXY", .label = "Má souřadnice ?"},
+        {.id = kVyska, .field = ZyrEditField, .column = "Vyska", .label = "Nadm. výška [m]:"},
+        {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě"},
+        {.id = kSmazatSouradnice, .field = QelPushButtonField, .label = "Smazat souřadnice"},
+        {.id = kSeznamOsob,
+         .field = QelPushButtonField,
+         .label = "Vytvořit seznam osob nacházejících se v mapové ploše"},
+        {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst"},
+
+        {.id = kNazObr,
+         .field = QelField<QE::NazObr>,
+         .column = "Obr.NazObr",
+         .label = "Název obrázku:",
+         .tab = kObrazkyTab},
+        {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kObrazkyTab},
+        {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kObrazkyTab},
+        {.id = kIdeObr,
+         .field = QelField<QE::IdeObr>,
+         .column = "Obr.IdeObr",
+         .label = "Ident. obrázku:",
+         .tab = kObrazkyTab,
+         .follows = kNazObr,
+         .link = L::Linked},
+        {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kObrazkyTab},
+        {.id = kPorShpObr,
+         .field = ZyrLongField,
+         .column = "ShpObr.PorShpObr",
+         .label = "Pořadí obrázku:",
+         .tab = kObrazkyTab},
+        {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kObrazkyTab},
+        {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kObrazkyTab},
+        {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kObrazkyTab},
+        {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kObrazkyTab},
+        {.id = kObrazek, .field = PictureField, .tab = kObrazkyTab},
+
+        {.id = kLink,
+         .field = ZyrEditField,
+         .column = "ShpLink.Link",
+         .label = "Odkaz na internet:",
+         .tab = kOdkazyTab},
+        {.id = kPorShpLink,
+         .field = ZyrLongField,
+         .column = "ShpLink.PorShpLink",
+         .label = "Pořadí odkazu:",
+         .tab = kOdkazyTab},
+        {.id = kLinkPozn,
+         .field = ZyrEditField,
+         .column = "ShpLink.Pozn",
+         .label = "Poznámka k odkazu:",
+         .tab = kOdkazyTab},
+        {.id = kOtevritOdkaz, .field = QelPushButtonField, .label = "Otevřít odkaz", .tab = kOdkazyTab},
+        {.id = kNovyOdkaz, .field = QelPushButtonField, .label = "Nový odkaz", .tab = kOdkazyTab},
+        {.id = kOdkazyList, .field = ZyrListPlaceField, .tab = kOdkazyTab},
+
+        {.id = kX, .field = ZyrDoubleField, .column = "ShpObjData.X", .label = "S-JTSK X:", .tab = kSouradniceTab},
+        {.id = kY, .field = ZyrDoubleField, .column = "ShpObjData.Y", .label = "S-JTSK Y:", .tab = kSouradniceTab},
+        {.id = kSirkaStupne, .field = ZyrLongField, .label = "WGS-84 N:", .tab = kSouradniceTab},
+        {.id = kSirkaMinuty, .field = ZyrLongField, .tab = kSouradniceTab},
+        {.id = kSirkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab},
+        {.id = kDelkaStupne, .field = ZyrLongField, .label = "WGS-84 E:", .tab = kSouradniceTab},
+        {.id = kDelkaMinuty, .field = ZyrLongField, .tab = kSouradniceTab},
+        {.id = kDelkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab},
+    };
+    SetLayout(controls, {},
+              {{.captionId = 3035, .caption = "Obrázky"},
+               {.captionId = 3248, .caption = "Odkazy na internet"},
+               {.captionId = 3333, .caption = "Souřadnice"}});
+    QWidget* content = GetContent();
+    // The picture rows join their buttons as the picture tabs do; the order takes the new picture.
+    QelJoinFormRow(content, kPorShpObr, {kNovyObrazek});
+    QelJoinFormRow(content, kPorShpLink, {kOtevritOdkaz, kNovyOdkaz});
+    QelJoinFormRow(content, kSirkaStupne, {kSirkaMinuty, kSirkaVteriny});
+    QelJoinFormRow(content, kDelkaStupne, {kDelkaMinuty, kDelkaVteriny});
+    ArrangePictureTabs({});
+}
+
+bool CShpForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& object = static_cast<CRsShpQel&>(*pSet);
+    object.Initialize();
+    object.m_pShpSkup->SetUsed();
+    object.RemoveUnusedLookups();
+    CZyrDatabase* database = object.GetDatabase();
+    const QString key = QStringLiteral("nShp");
+
+    auto* pictures = object.AddChild(key, QStringLiteral("Obr_nShp_Mf"), std::make_unique<CRsShpObr>(database));
+    auto picture = std::make_unique<CRsShpObr>(database);
+    picture->Initialize();
+    picture->m_pObr->SetUsed();
+    picture->RemoveUnusedLookups();
+    long* pictureOwner = &picture->m_nShp;
+    m_pPictureRow = object.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr);
+    m_pPicturesList = new CShpObrListCtrl(pictures);
+    AddDetailList(m_pPicturesList)->EmbedInForm(kObrazkyList);
+    SetPictureSources(&m_pPictureRow->m_pObr, nullptr, m_pPicturesList);
+
+    auto* links = object.AddChild(key, QStringLiteral("Link_nShp_Mf"), std::make_unique<CRsShpLink>(database));
+    auto link = std::make_unique<CRsShpLink>(database);
+    link->InitializeWithoutLookups();
+    long* linkOwner = &link->m_nShp;
+    m_pLinkRow = object.AddSubRecord(links, std::move(link), linkOwner, kLink);
+    m_pLinksList = new CShpLinkListCtrl(links);
+    AddDetailList(m_pLinksList)->EmbedInForm(kOdkazyList);
+
+    // What the coordinate page enters is stored as the object's first shape row and vertex.
+    auto* shapes = object.AddChild(key, QStringLiteral("ShpObj_nShp_Mf"), std::make_unique<CRsShpObj>(database));
+    shapes->InitializeWithoutLookups();
+    auto shape = std::make_unique<CRsShpObj>(database);
+    shape->InitializeWithoutLookups();
+    long* shapeOwner = &shape->m_nShp;
+    m_pShapeRow = object.AddSubRecord(shapes, std::move(shape), shapeOwner, 0);
+    auto* vertices = m_pShapeRow->AddChild(QStringLiteral("nShpObj"), QStringLiteral("ShpObjData_nShpObj_Mf"),
+                                           std::make_unique<CRsShpObjData>(database));
+    vertices->InitializeWithoutLookups();
+    vertices->SetSort(QStringLiteral("Obj, Poradi"));
+    auto vertex = std::make_unique<CRsShpObjData>(database);
+    vertex->InitializeWithoutLookups();
+    long* vertexOwner = &vertex->m_nShpObj;
+    m_pVertex = m_pShapeRow->AddSubRecord(vertices, std::move(vertex), vertexOwner, kX);
+    return true;
+}
+
+void CShpForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kNazShp, kKodMapObj, kNazShpSkup, kPozn, kNazObr, kLink, kLinkPozn})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kZobrazitVMape, kSmazatSouradnice, kJeXY, kIdeShp, kPickNazObr, kObrVice, kPorShpObr, kZmensit,
+                         kZvetsit, kNovyObrazek, kSeznamOsob, kRizikovaMista, kPorShpLink, kOtevritOdkaz, kNovyOdkaz})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    for (const int id : {kObrazek, kOdkazyList})
+        AddEnlargeControl(new CZyrECBottomRight(id));
+    AddEnlargeControl(new CZyrECBottom(kObrazkyList));
+    CoupleCoordinates();
+    CEntityForm::OnInitialUpdate();
+}
+
+void CShpForm::CoupleCoordinates()
+{
+    const auto clear = [this](std::span<const int> ids) {
+        for (const int id : ids) {
+            if (auto* edit = dynamic_cast<QLineEdit*>(GetControl(id)))
+                edit->clear();
+        }
+    };
+    for (const int id : kSjtskFields) {
+        if (auto* edit = dynamic_cast<QLineEdit*>(GetControl(id)))
+            QObject::connect(edit, &QLineEdit::textEdited, this, [clear] { clear(kDegreeFields); });
+    }
+    for (const int id : kDegreeFields) {
+        if (auto* edit = dynamic_cast<QLineEdit*>(GetControl(id)))
+            QObject::connect(edit, &QLineEdit::textEdited, this, [clear] { clear(kSjtskFields); });
+    }
+    // Another kind gets an identifier of its own on save.
+    if (auto* kind = dynamic_cast<QComboBox*>(GetControl(kKodMapObj)))
+        QObject::connect(kind, &QComboBox::activated, this, [this, kind] {
+            if (auto* identifier = dynamic_cast<QLineEdit*>(GetControl(kIdeShp)))
+                identifier->clear();
+            for (const int id : {kX, kY, kSirkaStupne, kDelkaStupne})
+                ShowRow(GetContent(), id, kind->currentIndex() == int(kMapObjPoint) || kind->currentIndex() < 0);
+        });
+}
+
+void CShpForm::ExchangeDegrees(CDataExchange* pDX, int nDegrees, int nMinutes, int nSeconds, CGpsDms& angle,
+                               long nMaxDegrees)
+{
+    long degrees = angle.Degrees;
+    long minutes = angle.Minutes;
+    double seconds = angle.Seconds;
+    DDX_LongNullable(pDX, nDegrees, degrees);
+    DDX_LongNullable(pDX, nMinutes, minutes);
+    DDX_DoubleNumber(pDX, nSeconds, seconds, kSecondsDecimals, false);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    if (degrees != kPseudoNullLong)
+        DDV_MinMaxLong(pDX, degrees, 0, nMaxDegrees);
+    if (minutes != kPseudoNullLong)
+        DDV_MinMaxLong(pDX, minutes, 0, kMaxMinutes);
+    if (IsSet(seconds))
+        DDV_MinMaxDouble(pDX, seconds, 0.0, kMaxSeconds);
+    angle.Degrees = int(degrees);
+    angle.Minutes = int(minutes);
+    angle.Seconds = seconds;
+}
+
+void CShpForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!GetRecordset())
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        DDV_Required(pDX, ControlText(kNazShp), kCapNazShp);
+        CheckPictureNames(pDX);
+    }
+    ExchangePictures(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        ShowKindControls();
+    if (!m_pVertex)
+        return;
+    CRsShpObjData& vertex = *m_pVertex;
+    ExchangeDegrees(pDX, kSirkaStupne, kSirkaMinuty, kSirkaVteriny, vertex.m_latitude, kMaxLatitude);
+    ExchangeDegrees(pDX, kDelkaStupne, kDelkaMinuty, kDelkaVteriny, vertex.m_longitude, kMaxLongitude);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    const bool hasX = IsSet(vertex.m_dX);
+    const bool hasY = IsSet(vertex.m_dY);
+    if (hasX != hasY) {
+        Warn(QStringLiteral("Pokud je vyplněna jedna S-JTSK souřadnice, musí být vyplněna i druhá !"));
+        pDX->Fail();
+    }
+    vertex.m_latitude.UpdateNullFlag();
+    vertex.m_longitude.UpdateNullFlag();
+    if (!hasX && !hasY && vertex.m_latitude.IsNull != vertex.m_longitude.IsNull) {
+        Warn(QStringLiteral("Pokud je vyplněna jedna WGS-84 souřadnice, musí být vyplněna i druhá !"));
+        pDX->Fail();
+    }
+}
+
+bool CShpForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    if (!m_pVertex || m_pVertex->m_nKodSourData != CRsShpObjData::kSourceSjtsk)
+        return true;
+    CRsShpObjData& vertex = *m_pVertex;
+    CSjtskConverter converter;
+    if (!IsSet(vertex.m_dX) || !IsSet(vertex.m_dY)) {
+        if (vertex.m_latitude.IsNull || vertex.m_longitude.IsNull)
+            return true;
+        vertex.m_latitude.ClearNulls();
+        vertex.m_longitude.ClearNulls();
+        CGeoPoint position;
+        position.SetFromDms(vertex.m_latitude, vertex.m_longitude);
+        const SSjtskPoint grid = converter.Wgs84ToSjtsk(position);
+        if (!converter.m_nValid) {
+            Warn(QStringLiteral("Nepodařilo se převést souřadnice z WGS84 do SJTSK!"));
+            return false;
+        }
+        // The map stores the grid as (-Y, -X).
+        vertex.m_dX = -grid.Y;
+        vertex.m_dY = -grid.X;
+        for (double* coordinate : {&vertex.m_dX, &vertex.m_dY}) {
+            vertex.SetFieldNull(coordinate, false);
+            vertex.SetFieldDirty(coordinate);
+        }
+        return true;
+    }
+    const CGeoPoint position = converter.SjtskToWgs84(-vertex.m_dY, -vertex.m_dX);
+    if (!converter.m_nValid) {
+        Warn(QStringLiteral("Nepodařilo se převést souřadnice z SJTSK do WGS84!"));
+        return false;
+    }
+    vertex.m_point = position;
+    vertex.m_varGps = position.Format();
+    vertex.m_latitude = position.GetLatitudeDms();
+    vertex.m_longitude = position.GetLongitudeDms();
+    return true;
+}
+
+void CShpForm::OnAfterSave()
+{
+    CEntityForm::OnAfterSave();
+    if (!GetRecordset() || !m_pVertex || Record().m_nKodMapObj != kMapObjPoint)
+        return;
+    const bool hasCoordinates = IsSet(m_pVertex->m_dX) && IsSet(m_pVertex->m_dY);
+    const QString flag = hasCoordinates ? QStringLiteral("A") : QStringLiteral("N");
+    if (Record().m_strJeXY == flag || !CRsShp::MarkCoordinates(Record().GetDatabase(), Record().m_nShp, hasCoordinates))
+        return;
+    Record().m_strJeXY = flag;
+    UpdateFormData(false);
+}
+
+void CShpForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    if (QWidget* flag = GetControl(kJeXY))
+        flag->setEnabled(false);
+    ShowKindControls();
+}
+
+void CShpForm::ShowKindControls()
+{
+    const bool record = GetRecordset() && !Record().IsEOF();
+    const long kind = record ? Record().m_nKodMapObj : kPseudoNullLong;
+    if (QWidget* persons = GetControl(kSeznamOsob))
+        persons->setVisible(record && GetState() != kNew && ZyrIsSetKey(Record().m_nShp) &&
+                            Record().m_nUzlu == Record().GetOwnNode() && kind == kMapObjArea &&
+                            Record().m_strJeXY == QLatin1String("A"));
+    const bool point = kind != kMapObjSegment && kind != kMapObjArea;
+    for (const int id : {kX, kY, kSirkaStupne, kDelkaStupne})
+        ShowRow(GetContent(), id, point);
+}
+
+long CShpForm::SavedKey()
+{
+    if (!GetRecordset() || GetState() == kNew || !ZyrIsSetKey(Record().m_nShp))
+        return 0;
+    if (GetState() != kBrowse && !SaveRecord())
+        return 0;
+    return Record().m_nShp;
+}
+
+void CShpForm::DeleteCoordinates()
+{
+    const long key = SavedKey();
+    if (!key)
+        return;
+    if (Record().m_strJeXY != QLatin1String("A")) {
+        Warn(QStringLiteral("Mapový objekt nemá souřadnice !"));
+        return;
+    }
+    CTrDelShpObj command(key, this);
+    if (!command.Execute()) {
+        if (const QString error = command.GetErrorText(); !error.isEmpty())
+            ZyrMessageBox(error, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ZyrMessageBox(QStringLiteral("Souřadnice odstraněny !"), MB_OK | MB_ICONINFORMATION);
+    ZyrSendCommand(this, kCmdReload);
+    RefreshControls(true);
+}
+
+void CShpForm::ShowInMap()
+{
+    const long key = SavedKey();
+    if (!key)
+        return;
+    const long kind = Record().m_nKodMapObj;
+    QelGetParam()->SetMapObjKind(kind >= kMapObjPoint && kind <= kMapObjArea ? kShowFirstKind + kind : -1);
+    QelGetParam()->SetMapObjId(key);
+    CZyrParamCreate request;
+    request.m_strFilter = QStringLiteral("Shp.nShp = ") + QString::number(key);
+    OpenRelated(kCmdShowDataInMap, false, &request);
+}
+
+std::optional<QUrl> CShpForm::InternetAddress(const QString& text)
+{
+    // A colon after digits is a port: "host:8080" has no scheme.
+    static const QRegularExpression kScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(?!\\d)"));
+    const QString address = text.trimmed();
+    if (address.isEmpty() || address.startsWith(u'/') || address.startsWith(u'\\') || address.startsWith(u'.') ||
+        address.startsWith(u'~'))
+        return std::nullopt;
+    const QRegularExpressionMatch scheme = kScheme.match(address);
+    if (!scheme.hasMatch()) {
+        QUrl url(QStringLiteral("http://") + address, QUrl::StrictMode);
+        return url.isValid() && !url.host().isEmpty() ? std::optional<QUrl>(url) : std::nullopt;
+    }
+    const QString name = scheme.captured(1).toLower();
+    QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    if (name == u"mailto")
+        return url.path().isEmpty() ? std::nullopt : std::optional<QUrl>(url);
+    if ((name == u"http" || name == u"https" || name == u"ftp") && !url.host().isEmpty())
+        return url;
+    return std::nullopt;
+}
+
+void CShpForm::OpenLink()
+{
+    const QString text = ControlText(kLink).trimmed();
+    if (text.isEmpty()) {
+        Warn(QStringLiteral("Odkaz na internet není vyplněn !"));
+        return;
+    }
+    const std::optional<QUrl> address = InternetAddress(text);
+    if (!address) {
+        Warn(QStringLiteral("Odkaz na internet '") + text + QStringLiteral("' není internetová adresa !"));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QDesktopServices::openUrl(*address);
+    QApplication::restoreOverrideCursor();
+}
+
+bool CShpForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kSmazatSouradnice:
+        DeleteCoordinates();
+        return true;
+    case kZobrazitVMape:
+        ShowInMap();
+        return true;
+    case kSeznamOsob:
+        if (SavedKey())
+            ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt,
+                                            QStringLiteral("Vytvořit seznam osob nacházejících se v mapové ploše")),
+                          MB_OK | MB_ICONINFORMATION);
+        return true;
+    case kRizikovaMista:
+        if (GetRecordset() && GetState() != kNew)
+            QelOpenRiskPlaces(*this, Record().m_nShp);
+        return true;
+    case kNovyObrazek:
+        return m_pPicturesList && ZyrSendCommand(m_pPicturesList, kCmdNew);
+    case kNovyOdkaz:
+        return m_pLinksList && ZyrSendCommand(m_pLinksList, kCmdNew);
+    case kOtevritOdkaz:
+        OpenLink();
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

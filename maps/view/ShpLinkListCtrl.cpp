@@ -1,0 +1,34 @@
+#include "maps/view/ShpLinkListCtrl.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "maps/view/MapsCaptionIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorShpLink", .captionId = kCapPorShpLink, .align = kColumnCentre, .width = 50},
+    {.column = "Link", .captionId = kCapLink, .align = kColumnLeft, .width = 400},
+    {.column = "ShpLink.Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 400},
+    {.column = "ShpLink.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "ShpLink.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CShpLinkListCtrl::CShpLinkListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CShpLinkListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    pSet->Initialize();
+    pSet->SetOrderBy(QStringLiteral("ShpLink.nShp, ShpLink.PorShpLink"));
+    return true;
+}
+
+void CShpLinkListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "maps/RsShpLink.h"
+
+// The internet links of a map object in their order, listed inside the map-object form.
+class CShpLinkListCtrl : public CEntityList<CRsShpLink>
+{
+public:
+    explicit CShpLinkListCtrl(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

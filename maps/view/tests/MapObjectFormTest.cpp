@@ -1,0 +1,355 @@
+#include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "maps/RsShpQel.h"
+#include "maps/engine/GeoPoint.h"
+#include "maps/engine/SjtskConverter.h"
+#include "maps/engine/view/ShowInMap.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/ShpForm.h"
+#include "maps/view/ShpKindList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CShpForm;
+
+// Records what a view asked to open, with the map objects of a request for several rows.
+class CMapRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        auto* several = dynamic_cast<SQelShowInMapRequest*>(pRequest);
+        m_mapObjects = several ? several->m_mapObjects : std::vector<long>{};
+        m_nMapKind = QelGetParam()->GetMapObjKind();
+        m_nMapId = QelGetParam()->GetMapObjId();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    QString m_strFilter;
+    std::vector<long> m_mapObjects;
+    long m_nMapKind = 0;
+    long m_nMapId = 0;
+};
+
+class MapObjectFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Param().SetCurNode(m_nOwnNode);
+        m_boxes.m_answer = IDYES;
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    void RecordOpenedViews()
+    {
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    // The form's save moves the context node to the record's; each form opens on the own node.
+    CShpForm* OpenNew()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = OpenInFrame<CRsShpQel>(m_frames, new CShpFormAdd, kTplShpFormAdd, u"1 = 0"_s);
+        if (form && form->GetState() != CZyrRecordView::kNew)
+            ZyrSendCommand(form, kCmdNew);
+        return form;
+    }
+    CShpForm* OpenObject(long key)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsShpQel>(m_frames, new CShpForm, kTplShpForm, u"Shp.nShp = %1"_s.arg(key));
+    }
+    static QString Text(CShpForm* form, int id)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        return edit ? edit->text() : u"<none>"_s;
+    }
+    static void Type(CShpForm* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+    }
+    // Saves the form; the messages shown.
+    QString Save(CShpForm* form)
+    {
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        return m_boxes.m_texts.join(u'|');
+    }
+    QString Command(CShpForm* form, int id)
+    {
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, id);
+        return m_boxes.m_texts.join(u'|');
+    }
+    QStringList Vertices() { return Rows(u"SELECT X, Y FROM ShpObjData ORDER BY nShpObjData"_s); }
+
+    CMapRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+struct PositionCase
+{
+    const char* name;
+    QString x, y;
+    QString latitude[3], longitude[3];
+    const char* message; // a part of the refusal, nullptr when the point is saved
+};
+
+// A point is entered in S-JTSK or in WGS-84 degrees; the save stores the S-JTSK vertex, ticks the
+// flag and shows both systems. A half-entered or out-of-range position is refused with nothing stored.
+TEST_P(MapObjectFormTest, APointIsStoredFromEitherSystemAndAHalfPositionIsRefused)
+{
+    const PositionCase cases[] = {
+        {"S-JTSK", u"-743000"_s, u"-1043000"_s, {}, {}, nullptr},
+        {"WGS-84", {}, {}, {u"50"_s, u"5"_s, u"0"_s}, {u"14"_s, u"25"_s, u"0"_s}, nullptr},
+        {"seconds 60", {}, {}, {u"50"_s, u"5"_s, u"60"_s}, {u"14"_s, u"25"_s, {}}, nullptr},
+        {"X only", u"-743000"_s, {}, {}, {}, "Pokud je vyplněna jedna S-JTSK souřadnice, musí být vyplněna i druhá !"},
+        {"latitude only",
+         {},
+         {},
+         {u"50"_s, {}, {}},
+         {},
+         "Pokud je vyplněna jedna WGS-84 souřadnice, musí být vyplněna i druhá !"},
+        {"latitude 91", {}, {}, {u"91"_s, {}, {}}, {u"14"_s, {}, {}}, "90"},
+        {"minutes 60", {}, {}, {u"50"_s, u"60"_s, {}}, {u"14"_s, {}, {}}, "59"},
+    };
+    int saved = 0;
+    for (const PositionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CShpForm* form = OpenNew();
+        ASSERT_NE(form, nullptr);
+        auto* kind = dynamic_cast<QComboBox*>(form->GetControl(F::kKodMapObj));
+        ASSERT_NE(kind, nullptr);
+        kind->setCurrentIndex(0);
+        Type(form, F::kNazShp, u"Bod "_s + QString::fromUtf8(c.name));
+        Type(form, F::kX, c.x);
+        Type(form, F::kY, c.y);
+        const int latitude[] = {F::kSirkaStupne, F::kSirkaMinuty, F::kSirkaVteriny};
+        const int longitude[] = {F::kDelkaStupne, F::kDelkaMinuty, F::kDelkaVteriny};
+        for (int i = 0; i < 3; ++i) {
+            Type(form, latitude[i], c.latitude[i]);
+            Type(form, longitude[i], c.longitude[i]);
+        }
+        const QString shown = Save(form);
+        if (c.message) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.message))) << shown.toStdString();
+            EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp"_s), QStringList{QString::number(saved)});
+            continue;
+        }
+        ++saved;
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+        const QStringList stored = Rows(u"SELECT Shp.JeXY, ShpObj.KodShpObj, ShpObjData.X, ShpObjData.Y FROM Shp, "
+                                        "ShpObj, ShpObjData WHERE ShpObj.nShp = Shp.nShp AND ShpObjData.nShpObj = "
+                                        "ShpObj.nShpObj AND Shp.NazShp = 'Bod %1'"_s.arg(QString::fromUtf8(c.name)));
+        ASSERT_EQ(stored.size(), 1);
+        const QStringList parts = stored[0].split(u'|');
+        EXPECT_EQ(parts[0], u"A"_s);
+        EXPECT_EQ(parts[1], u"3"_s);
+        if (!c.x.isEmpty()) {
+            EXPECT_DOUBLE_EQ(parts[2].toDouble(), c.x.toDouble());
+            EXPECT_DOUBLE_EQ(parts[3].toDouble(), c.y.toDouble());
+            // The degrees of the position are shown after the save.
+            EXPECT_EQ(Text(form, F::kSirkaStupne), u"50"_s);
+            EXPECT_EQ(Text(form, F::kDelkaStupne), u"14"_s);
+        } else {
+            CGpsDms north{.Degrees = c.latitude[0].toInt(),
+                          .Minutes = c.latitude[1].toInt(),
+                          .Seconds = c.latitude[2].toDouble(),
+                          .IsNull = 0};
+            CGpsDms east{.Degrees = c.longitude[0].toInt(),
+                         .Minutes = c.longitude[1].toInt(),
+                         .Seconds = c.longitude[2].toDouble(),
+                         .IsNull = 0};
+            CGeoPoint position;
+            position.SetFromDms(north, east);
+            const SSjtskPoint grid = CSjtskConverter().Wgs84ToSjtsk(position);
+            EXPECT_NEAR(parts[2].toDouble(), -grid.Y, 0.01);
+            EXPECT_NEAR(parts[3].toDouble(), -grid.X, 0.01);
+            // Prague lies about 743 km west and 1043 km south of the grid's origin.
+            EXPECT_NEAR(parts[2].toDouble(), -743000.0, 5000.0);
+            EXPECT_NEAR(parts[3].toDouble(), -1043000.0, 5000.0);
+            EXPECT_FALSE(Text(form, F::kX).isEmpty());
+        }
+        auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeXY));
+        ASSERT_NE(flag, nullptr);
+        EXPECT_TRUE(flag->isChecked());
+    }
+}
+
+// "Smazat souřadnice" removes the stored position and clears the flag; a second time it finds none.
+TEST_P(MapObjectFormTest, DeletingCoordinatesClearsTheFlagAndAnObjectWithoutAnyIsTold)
+{
+    CShpForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    dynamic_cast<QComboBox*>(form->GetControl(F::kKodMapObj))->setCurrentIndex(0);
+    Type(form, F::kNazShp, u"Hydrant"_s);
+    Type(form, F::kX, u"-743000"_s);
+    Type(form, F::kY, u"-1043000"_s);
+    ASSERT_EQ(Save(form), QString());
+    ASSERT_EQ(Vertices().size(), 1);
+
+    EXPECT_TRUE(Command(form, F::kSmazatSouradnice).contains(u"Souřadnice odstraněny !"_s));
+    EXPECT_TRUE(Vertices().isEmpty());
+    EXPECT_EQ(Rows(u"SELECT JeXY FROM Shp"_s), QStringList{u"N"_s});
+    EXPECT_EQ(Command(form, F::kSmazatSouradnice), u"Mapový objekt nemá souřadnice !"_s);
+}
+
+// A link opens only as an internet address; a local path or another scheme is refused.
+TEST_P(MapObjectFormTest, OnlyInternetAddressesAreOpened)
+{
+    const struct
+    {
+        QString text;
+        QString opened; // empty: refused
+    } cases[] = {
+        {u"www.seznam.cz"_s, u"http://www.seznam.cz"_s},
+        {u"mapy.cz:8080/x"_s, u"http://mapy.cz:8080/x"_s},
+        {u"https://example.org/a?b=c"_s, u"https://example.org/a?b=c"_s},
+        {u"FTP://files.example.org/x.zip"_s, u"ftp://files.example.org/x.zip"_s},
+        {u"mailto:info@example.org"_s, u"mailto:info@example.org"_s},
+        {u"file:///etc/passwd"_s, {}},
+        {u"/usr/bin/xterm"_s, {}},
+        {u"C:\\Windows\\system32\\calc.exe"_s, {}},
+        {u"..\\tajne.doc"_s, {}},
+        {u"javascript:alert(1)"_s, {}},
+        {u"smb://server/share"_s, {}},
+        {u"http://"_s, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<QUrl> address = CShpForm::InternetAddress(c.text);
+        EXPECT_EQ(address ? address->toString() : QString(), c.opened);
+    }
+
+    Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, JeXY) VALUES (7, 'G-SHP-7', %1, 2, "
+                    "'Areál', 'N')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO ShpLink (nShpLink, gShpLink, nUzlu, nShp, PorShpLink, Link) VALUES (1, 'G-L-1', %1, "
+                    "7, 1, 'file:///etc/passwd')"_s.arg(m_nOwnNode));
+    CShpForm* form = OpenObject(7);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, F::kLink), u"file:///etc/passwd"_s);
+    EXPECT_EQ(Command(form, F::kOtevritOdkaz), u"Odkaz na internet 'file:///etc/passwd' není internetová adresa !"_s);
+    Type(form, F::kLink, QString());
+    EXPECT_EQ(Command(form, F::kOtevritOdkaz), u"Odkaz na internet není vyplněn !"_s);
+}
+
+// The lists show their kind with their columns, the points with their WGS-84 position; with several
+// areas selected the map gets them all.
+TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(
+        u"INSERT INTO ShpSkup (nShpSkup, gShpSkup, nUzlu, NazShpSkup) VALUES (1, 'G-SS-1', %1, 'Hasiči')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, nShpSkup, KodMapObj, NazShp, IdeShp, JeXY) VALUES "
+                    "(1, 'G-1', %1, 1, 0, 'Hydrant', '0001', 'A'), (2, 'G-2', %1, NULL, 1, 'Trasa', '0001', 'N'), "
+                    "(3, 'G-3', %1, NULL, 2, 'Areál A', '0001', 'N'), (4, 'G-4', %1, NULL, 2, 'Areál B', '0002', 'N'), "
+                    "(5, 'G-5', %1, NULL, 2, 'Areál C', '0003', 'N')"_s.arg(node));
+    Db().ExecuteSQL(
+        u"INSERT INTO ShpObj (nShpObj, gShpObj, nUzlu, nShp, KodShpObj) VALUES (1, 'G-O-1', %1, 1, 3)"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO ShpObjData (nShpObjData, gShpObjData, nUzlu, nShpObj, Obj, Poradi, X, Y, "
+                    "KodSourData) VALUES (1, 'G-D-1', %1, 1, 0, 0, -743000, -1043000, 0)"_s.arg(node));
+
+    auto* points = OpenInFrame<CRsShpBody>(m_frames, new CShpBodyList, kTplShpBodyList, QString());
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->GetRowCount(), 1);
+    EXPECT_EQ(points->GetCellText(0, points->FindColumn(u"NazShp"_s)), u"Hydrant"_s);
+    EXPECT_EQ(points->GetCellText(0, points->FindColumn(u"NazShpSkup"_s)), u"Hasiči"_s);
+    EXPECT_TRUE(points->GetCellText(0, points->FindColumn(u"varGps"_s)).startsWith(u"N50°"_s))
+        << points->GetCellText(0, points->FindColumn(u"varGps"_s)).toStdString();
+    for (const QString& column : {u"JeXY"_s, u"IdeShp"_s, u"Shp.Pozn"_s, u"varX"_s, u"varY"_s, u"Vyska"_s,
+                                  u"Shp.w_datupd"_s, u"Shp.w_osoupd"_s})
+        EXPECT_GE(points->FindColumn(column), 0) << column.toStdString();
+
+    auto* segments = OpenInFrame<CRsShpUseky>(m_frames, new CShpUsekyList, kTplShpUsekyList, QString());
+    ASSERT_NE(segments, nullptr);
+    ASSERT_EQ(segments->GetRowCount(), 1);
+    EXPECT_EQ(segments->GetCellText(0, segments->FindColumn(u"NazShp"_s)), u"Trasa"_s);
+
+    auto* areas = OpenInFrame<CRsShpPlochy>(m_frames, new CShpPlochyList, kTplShpPlochyList, QString());
+    ASSERT_NE(areas, nullptr);
+    areas->LoadAllRows();
+    ASSERT_EQ(areas->GetRowCount(), 3);
+    RecordOpenedViews();
+    QItemSelectionModel* selection = areas->selectionModel();
+    selection->setCurrentIndex(areas->model()->index(0, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ZyrSendCommand(areas, kCmdZobrazitVMape);
+    EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
+    EXPECT_EQ(m_recorder.m_nMapKind, 102);
+    const long first = areas->GetRowKey(0);
+    EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %1"_s.arg(first));
+    for (int row = 1; row < 3; ++row)
+        selection->select(areas->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ZyrSendCommand(areas, kCmdZobrazitVMape);
+    EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %"_s);
+    std::vector<long> keys = m_recorder.m_mapObjects;
+    std::ranges::sort(keys);
+    EXPECT_EQ(keys, (std::vector<long>{3, 4, 5}));
+}
+
+// The form shows the coordinates page's fields for a point only, and shows a point in the map as one.
+TEST_P(MapObjectFormTest, TheCoordinatePageAndTheMapCommandFollowTheKind)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, JeXY) VALUES "
+                    "(1, 'G-1', %1, 0, 'Hydrant', 'N'), (3, 'G-3', %1, 2, 'Areál', 'A')"_s.arg(node));
+    RecordOpenedViews();
+    const struct
+    {
+        long key;
+        bool coordinates;
+        long mapKind;
+    } cases[] = {{1, true, 100}, {3, false, 102}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        CShpForm* form = OpenObject(c.key);
+        ASSERT_NE(form, nullptr);
+        auto* tabs = form->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        // With QELZYR_GRAB_DIR set each page is saved there to be looked at.
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+                form->window()->grab().save(folder + u"/shp-%1-%2.png"_s.arg(c.key).arg(page));
+        }
+        tabs->setCurrentIndex(2);
+        EXPECT_EQ(form->GetControl(F::kX)->isVisibleTo(form), c.coordinates);
+        EXPECT_EQ(form->GetControl(F::kSirkaStupne)->isVisibleTo(form), c.coordinates);
+        ZyrSendCommand(form, F::kZobrazitVMape);
+        EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
+        EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %1"_s.arg(c.key));
+        EXPECT_EQ(m_recorder.m_nMapKind, c.mapKind);
+        EXPECT_EQ(m_recorder.m_nMapId, c.key);
+    }
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MapObjectFormTest);

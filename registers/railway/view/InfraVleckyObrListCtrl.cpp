@@ -1,0 +1,38 @@
+#include "registers/railway/view/InfraVleckyObrListCtrl.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObr.h"
+
+namespace {
+
+constexpr int kCapPorInfraVleckyObr = 4673;
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorInfraVleckyObr", .captionId = kCapPorInfraVleckyObr, .align = kColumnCentre, .width = 50},
+    {.column = "NazObr", .captionId = kCapNazObr, .align = kColumnLeft, .width = 500},
+    {.column = "IdeObr", .captionId = kCapIdeObr, .align = kColumnLeft, .width = 100},
+    {.column = "InfraVleckyObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "InfraVleckyObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CInfraVleckyObrListCtrl::CInfraVleckyObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CInfraVleckyObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& pictures = static_cast<CRsInfraVleckyObr&>(*pSet);
+    pictures.Initialize();
+    pictures.m_pObr->SetUsed();
+    pictures.SetOrderBy(QStringLiteral("InfraVleckyObr.nInfraVlecky, InfraVleckyObr.PorInfraVleckyObr"));
+    return true;
+}
+
+void CInfraVleckyObrListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

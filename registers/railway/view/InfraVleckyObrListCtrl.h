@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/railway/RsInfraVleckyObr.h"
+
+// The pictures of a siding in their order, listed inside the siding's form.
+class CInfraVleckyObrListCtrl : public CEntityList<CRsInfraVleckyObr>
+{
+public:
+    CInfraVleckyObrListCtrl() = default;
+    explicit CInfraVleckyObrListCtrl(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};
