@@ -246,14 +246,11 @@ void CShpForm::OnInitialUpdate()
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    for (const int id : {kNazShp, kKodMapObj, kNazShpSkup, kPozn, kNazObr, kLink, kLinkPozn})
+    // The rows of the tab pages are laid out with their buttons; only the fields above the pages follow the frame.
+    for (const int id : {kNazShp, kKodMapObj, kNazShpSkup, kPozn})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kZobrazitVMape, kSmazatSouradnice, kJeXY, kIdeShp, kPickNazObr, kObrVice, kPorShpObr, kZmensit,
-                         kZvetsit, kNovyObrazek, kSeznamOsob, kRizikovaMista, kPorShpLink, kOtevritOdkaz, kNovyOdkaz})
+    for (const int id : {kZobrazitVMape, kSmazatSouradnice, kJeXY, kIdeShp, kSeznamOsob, kRizikovaMista})
         AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kObrazek, kOdkazyList})
-        AddEnlargeControl(new CZyrECBottomRight(id));
-    AddEnlargeControl(new CZyrECBottom(kObrazkyList));
     CoupleCoordinates();
     CEntityForm::OnInitialUpdate();
 }
