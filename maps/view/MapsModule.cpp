@@ -17,6 +17,16 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizQMapPodkl.h"
+// The drawings, their groups, layers and objects.
+#include "maps/RsMapZakrObj.h"
+#include "maps/RsMapZakrVrstvy.h"
+#include "maps/view/MapZakrForm.h"
+#include "maps/view/MapZakrList.h"
+#include "maps/view/MapZakrObjForm.h"
+#include "maps/view/MapZakrObjList.h"
+#include "maps/view/MapZakrSkupForm.h"
+#include "maps/view/MapZakrSkupList.h"
+#include "maps/view/MapZakrVrstvyList.h"
 
 namespace {
 
@@ -54,4 +64,20 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
     ZyrRegisterRecordsetClassOf<CRsMapPodkl>("CRsMapPodkl");
     ZyrRegisterViewClassOf<CMapProfilList>("CMapProfilList");
+    // The drawings, their groups, layers and objects.
+    ZyrRegisterRecordsetClassOf<CRsMapZakr>("CRsMapZakr");
+    ZyrRegisterRecordsetClassOf<CRsMapZakrSkup>("CRsMapZakrSkup");
+    ZyrRegisterRecordsetClassOf<CRsMapZakrVrstvy>("CRsMapZakrVrstvy");
+    ZyrRegisterRecordsetClassOf<CRsMapZakrObj>("CRsMapZakrObj");
+    ZyrRegisterViewClassOf<CMapZakrSkupForm>("CMapZakrSkupForm");
+    ZyrRegisterViewClassOf<CMapZakrSkupFormAdd>("CMapZakrSkupFormAdd");
+    ZyrRegisterViewClassOf<CMapZakrSkupList>("CMapZakrSkupList");
+    ZyrRegisterViewClassOf<CMapZakrForm>("CMapZakrForm");
+    ZyrRegisterViewClassOf<CMapZakrFormAdd>("CMapZakrFormAdd");
+    ZyrRegisterViewClassOf<CMapZakrList>("CMapZakrList");
+    ZyrRegisterViewClassOf<CMapZakrVrstvyListCtrl>("CMapZakrVrstvyListCtrl");
+    ZyrRegisterViewClassOf<CMapZakrVrstvyList>("CMapZakrVrstvyList");
+    ZyrRegisterViewClassOf<CMapZakrObjForm>("CMapZakrObjForm");
+    ZyrRegisterViewClassOf<CMapZakrObjFormAdd>("CMapZakrObjFormAdd");
+    ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
 }
