@@ -412,10 +412,10 @@ void CMapZakrForm::OnLayersFromMemory()
     CRsMapZakrVrstvy layer(Record().GetDatabase());
     layer.Initialize();
     layer.m_pMapAtrib->SetUsed();
-    // Deep copy: the new layer gets a style row of its own.
-    layer.SetCopyMode(true);
-    const int width = layer.GetFieldPrecisionByName(QStringLiteral("NazZakrVrstvy"));
     const auto copy = [&](long key) {
+        const int width = layer.GetFieldPrecisionByName(QStringLiteral("NazZakrVrstvy"));
+        // Deep copy: the new layer gets a style row of its own.
+        layer.SetCopyMode(true);
         layer.AddNew();
         layer.LoadCopiedValues(false);
         layer.m_nMapZakr = target;
@@ -485,10 +485,9 @@ void CMapZakrForm::CopyLayerObjects(long source, long target)
         keys.push_back(sources.m_nMapZakrObj);
     sources.Close();
     CRsMapZakrObj object(database);
-    object.InitializeWithoutLookups();
-    // Plain copy: the copy points to the same map object.
-    object.SetCopyMode(false);
     for (const long key : keys) {
+        // Plain copy: no lookups, so the copy points to the same map object.
+        object.SetCopyMode(false);
         object.SetKeyFilter(key);
         if (!object.Open())
             return;

@@ -8,6 +8,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -367,20 +368,32 @@ bool CMapZakrObjForm::ValidateRecord()
 
 bool CMapZakrObjForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    if (nCtrlId == kMapObjektVice || nCtrlId == kPickIdeShp)
-        return CEntityForm::ExchangeSingleControl(kPickNazShp, pValue, bSave,
-                                                  pSource ? pSource : Record().m_pShp.get());
+    if (nCtrlId == kPickNazShp || nCtrlId == kPickIdeShp || nCtrlId == kMapObjektVice) {
+        // A map object picked by either edit, or handed back by its form, fills both edits.
+        const bool taken =
+            CEntityForm::ExchangeSingleControl(kPickNazShp, pValue, bSave, pSource ? pSource : Record().m_pShp.get());
+        if (taken && !bSave)
+            UpdateFormData(false);
+        return taken;
+    }
     if (nCtrlId != kPickEntity)
         return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     // A picked entity heads the object and gives it its map object.
     const SEntityKind* kind = EntityKind(m_nDataType);
     if (!kind || !pValue || !GetRecordset())
         return false;
-    const QString name = QelRowText(pValue, Latin(kind->nameColumn));
-    const long shape = CZyrRecordset::TextToLong(pValue->GetFieldTextByName(Latin(kind->shapeColumn), true));
-    ZyrSetWindowText(GetControl(kNazZakrObj), name);
-    Record().m_strNazZakrObj = name;
-    return TakeRowOfClass(kPickNazShp, Record().m_pShp, shape, ZyrRecordsetClassOf<CRsShp>());
+    // A row read in rowsets has its columns as texts, a row read alone in its members.
+    const QString name = pValue->IsMultiFetch() ? pValue->GetFieldTextByName(Latin(kind->nameColumn), true)
+                                                : QelRowText(pValue, Latin(kind->nameColumn));
+    const CZyrBoundColumn column = ZyrFindBoundColumn(pValue, Latin(kind->shapeColumn));
+    const long shape = pValue->IsMultiFetch() || !column
+                           ? CZyrRecordset::TextToLong(pValue->GetFieldTextByName(Latin(kind->shapeColumn), true))
+                           : *static_cast<const long*>(column.Member());
+    if (!TakeRowOfClass(kPickNazShp, Record().m_pShp, shape, ZyrRecordsetClassOf<CRsShp>()))
+        return false;
+    QelSetRowText(&Record(), QStringLiteral("NazZakrObj"), name);
+    UpdateFormData(false);
+    return true;
 }
 
 bool CMapZakrObjForm::OnCommand(int nId, qintptr argument)

@@ -1,10 +1,12 @@
 #include "app/core/QelParam.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrListView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapZakrObj.h"
@@ -12,11 +14,14 @@
 #include "maps/engine/RsMapZakr.h"
 #include "maps/engine/RsMapZakrSkup.h"
 #include "maps/view/MapZakrForm.h"
+#include "maps/view/MapZakrObjForm.h"
 #include "maps/view/MapZakrVrstvyList.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QItemSelectionModel>
 
 using namespace Qt::StringLiterals;
 
@@ -246,6 +251,237 @@ TEST_P(DrawingsTest, AGroupStillNamedByADrawingIsNotDeleted)
     }
     EXPECT_EQ(Rows(u"SELECT nMapZakrSkup FROM MapZakrSkup"_s), QStringList{u"61"_s});
     EXPECT_EQ(Rows(u"SELECT nMapZakrSkup FROM MapZakr WHERE nMapZakr = 1"_s), QStringList{u"61"_s});
+}
+
+// The drawing form saves a drawing with a new group name and the group with it; one centre
+// coordinate alone, a centre without a scale, and a layer entered with only its note are refused.
+TEST_P(DrawingsTest, TheDrawingFormSavesANewGroupAndRefusesAnIncompleteCentreOrLayer)
+{
+    using F = CMapZakrForm;
+    struct Case
+    {
+        const char* label;
+        std::vector<std::pair<int, QString>> typed;
+        QString box; // empty: saved
+    };
+    // One new drawing, corrected from case to case as a user would.
+    const Case cases[] = {
+        {"one coordinate",
+         {{F::kNazZakr, u"Sesuv"_s}, {F::kStredX, u"-700000.5"_s}},
+         u"Pokud je vyplněna jedna souřadnice středu zákresu, musí být vyplněna i druhá !"_s},
+        {"no scale",
+         {{F::kStredY, u"-1100000"_s}},
+         u"Pokud jsou vyplněny souřadnice středu zákresu, musí být vyplněno i měřítko !"_s},
+        {"a layer note only",
+         {{F::kStredX, QString()}, {F::kStredY, QString()}, {F::kPoznVrstvy, u"jen poznámka"_s}},
+         u"Název zákresné vrstvy"_s},
+        {"a new group", {{F::kPoznVrstvy, QString()}, {F::kNazMapZakrSkup, u"Nová skupina"_s}}, QString()},
+    };
+    CMapZakrForm* form = OpenDrawing(0, true);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_boxes.m_texts.clear();
+        for (const auto& [id, text] : c.typed)
+            Type(form, id, text);
+        ZyrSendCommand(form, kCmdSave);
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+        } else {
+            ASSERT_FALSE(m_boxes.m_texts.isEmpty());
+            EXPECT_TRUE(m_boxes.m_texts[0].contains(c.box)) << Boxes().toStdString();
+        }
+    }
+    m_frames.clear();
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+        CMapZakrForm* shown = OpenDrawing(1);
+        ASSERT_TRUE(shown);
+        shown->window()->grab().save(folder + u"/MapZakrForm.png"_s);
+    }
+    EXPECT_EQ(Rows(u"SELECT z.NazZakr, z.IdeZakr, s.NazMapZakrSkup, s.nUzlu FROM MapZakr z JOIN MapZakrSkup s ON "
+                   "s.nMapZakrSkup = z.nMapZakrSkup"_s),
+              QStringList{u"Sesuv|003|Nová skupina|%1"_s.arg(m_nOwnNode)});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakr"_s), QStringList{u"4"_s});
+}
+
+// Layers copied from the memory into a drawing that has the name and the name with "*" become
+// "**" the name, last in the order, with a style row of their own and objects on the same map
+// objects; a key whose layer is gone asks, and Yes goes on. The refusals come first.
+TEST_P(DrawingsTest, LayersFromTheMemoryAreCopiedWithNewNamesStylesAndTheirObjects)
+{
+    using F = CMapZakrForm;
+    struct Refusal
+    {
+        long drawing;
+        QList<long> memory;
+        bool edited;
+        QString box;
+    };
+    const Refusal refusals[] = {
+        {1, {}, false, u"V paměti není uložena žádná mapová vrstva !"_s},
+        {1, {13}, true, u"Před přidáním vrstev z paměti je nutné zákres uložit !"_s},
+        {3, {13}, false, u"Nelze převzít vrstvy z paměti do cizího uzlu !"_s},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.box.toStdString());
+        m_boxes.m_texts.clear();
+        Param().m_arrMemoryZakrVrstvy = r.memory;
+        CMapZakrForm* form = OpenDrawing(r.drawing);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (r.edited)
+            ZyrSendCommand(form, kCmdBeginEdit);
+        ZyrSendCommand(form, F::kVrstvyZPameti);
+        EXPECT_EQ(Boxes(), r.box);
+        m_frames.clear();
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrVrstvy"_s), QStringList{u"3"_s});
+
+    Param().m_arrMemoryZakrVrstvy = {99, 13};
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDYES;
+    CMapZakrForm* form = OpenDrawing(1);
+    ASSERT_TRUE(form);
+    ZyrSendCommand(form, F::kVrstvyZPameti);
+    EXPECT_EQ(Boxes(), u"Nebyla nalezena mapová vrstva pro primární klíč: 99\n\nPřejete si pokračovat v kopírování "
+                       "vrstev ?|Počet zkopírovaných mapových vrstev: 1"_s);
+    const QStringList copy = Rows(u"SELECT nMapZakrVrstvy, PorVrstvy, nMapAtrib, KodTypuDat, JeZobrazit FROM "
+                                  "MapZakrVrstvy WHERE nMapZakr = 1 AND NazZakrVrstvy = '**Hráze'"_s);
+    ASSERT_EQ(copy.size(), 1);
+    const QStringList fields = copy[0].split(u'|');
+    EXPECT_EQ(fields[1], u"5"_s) << "one above the highest order";
+    EXPECT_NE(fields[2], u"33"_s) << "a style row of its own";
+    EXPECT_EQ(fields[3] + u'|' + fields[4], u"100|N"_s);
+    EXPECT_EQ(Rows(u"SELECT KodBarvy FROM MapAtrib WHERE nMapAtrib = %1"_s.arg(fields[2])), QStringList{u"255"_s});
+    EXPECT_EQ(Rows(u"SELECT nShp, PorObj, NazZakrObj, JeNarusen, ProcNaruseni FROM MapZakrObj WHERE nMapZakrVrstvy = "
+                   "%1 ORDER BY PorObj"_s.arg(fields[0])),
+              (QStringList{u"41|1|Most|A|40"_s, u"42|2|Jez|N|<NULL>"_s}));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrObj WHERE nMapZakrVrstvy = 13"_s), QStringList{u"2"_s});
+    EXPECT_EQ(Param().m_arrMemoryZakrVrstvy, (QList<long>{99, 13})) << "the memory stays for further drawings";
+}
+
+// The selected layers go into the memory in list order and are switched off and on; without a
+// selection only the warnings are shown.
+TEST_P(DrawingsTest, SelectedLayersAreRememberedAndSwitchedOnAndOff)
+{
+    using F = CMapZakrForm;
+    CMapZakrForm* form = OpenDrawing(1);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    CMapZakrVrstvyListCtrl* list = form->GetLayerList();
+    ASSERT_TRUE(list);
+    list->clearSelection();
+    ZyrSendCommand(form, F::kVrstvyDoPameti);
+    ZyrSendCommand(form, F::kVybrNe);
+    EXPECT_EQ(Boxes(), u"Nebyla vybrána žádná mapová vrstva !|Nebyla vybrána žádná mapová vrstva!"_s);
+    EXPECT_TRUE(Param().m_arrMemoryZakrVrstvy.isEmpty());
+
+    m_boxes.m_texts.clear();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    list->selectAll();
+    ZyrSendCommand(form, F::kVrstvyDoPameti);
+    EXPECT_EQ(Boxes(), u"Počet mapových vrstev přidaných do paměti: 2"_s);
+    EXPECT_EQ(Param().m_arrMemoryZakrVrstvy, (QList<long>{11, 12}));
+    ZyrSendCommand(form, F::kVybrNe);
+    EXPECT_EQ(Rows(u"SELECT JeZobrazit FROM MapZakrVrstvy ORDER BY nMapZakrVrstvy"_s),
+              (QStringList{u"N"_s, u"N"_s, u"N"_s}));
+    EXPECT_EQ(list->GetRowCount(), 2) << "the form reloads its layers";
+    list->selectAll();
+    ZyrSendCommand(form, F::kVybrAno);
+    EXPECT_EQ(Rows(u"SELECT JeZobrazit FROM MapZakrVrstvy ORDER BY nMapZakrVrstvy"_s),
+              (QStringList{u"A"_s, u"A"_s, u"N"_s}));
+}
+
+// An object in a layer of buildings: the picker offers the buildings whose map object's name starts
+// with the typed text, an apostrophe in it included; the picked building heads the object and gives
+// its map object. In a layer of map objects the picker is hidden. The disruption's percentage lies
+// in 1 to 100 when checked, is 0 or empty when not.
+TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecksItsDisruption)
+{
+    using F = CMapZakrObjForm;
+    const QString own = QString::number(m_nOwnNode);
+    for (QString statement : {
+             u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp, JeXY) VALUES (43, 'G-S-43', #, 0, "
+             "'O''Brienova škola', '0003', 'A'), (44, 'G-S-44', #, 0, 'Obecní úřad', '0004', 'A')"_s,
+             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nShp) VALUES (71, 'G-B-71', #, 'Škola', 43), "
+             "(72, 'G-B-72', #, 'Úřad', 44), (73, 'G-B-73', #, 'Sklep', NULL)"_s,
+             u"INSERT INTO MapZakrObj (nMapZakrObj, gMapZakrObj, nUzlu, nMapZakrVrstvy, nShp, PorObj, NazZakrObj) "
+             "VALUES (23, 'G-O-23', #, 11, 41, 4, 'Most')"_s,
+         })
+        Db().ExecuteSQL(statement.replace(u'#', own));
+
+    Param().SetZakrFlag(13);
+    auto* shapes = OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
+    ASSERT_TRUE(shapes) << Boxes().toStdString();
+    EXPECT_EQ(shapes->GetDataType(), 100);
+    EXPECT_TRUE(shapes->GetControl(F::kPickEntity)->isHidden());
+    EXPECT_TRUE(shapes->GetControl(F::kEntitaVice)->isHidden());
+    m_frames.clear();
+
+    Param().SetZakrFlag(11);
+    CMapZakrObjForm* form =
+        OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_FALSE(form->GetControl(F::kPickEntity)->isHidden());
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kEntitaVice)), u"O budově více"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakrVrstvy)), u"Hráze"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakr)), u"Povodeň"_s);
+    ZyrSetWindowText(form->GetControl(F::kNazShp), u"O'Br"_s);
+    ASSERT_TRUE(form->EntityRecordset(1)) << "the buildings are in the program";
+    const QString condition = form->EntityCondition(1);
+    // The building list that the picker opens, on that condition.
+    auto* picker = dynamic_cast<CZyrListView*>(ZyrFindViewClass(u"CBudovyList"_s)());
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(OpenInFrame<CRsBudovy>(m_frames, picker, kTplBudovyList, condition)) << Boxes().toStdString();
+    ASSERT_EQ(picker->GetRowCount(), 1) << condition.toStdString();
+    EXPECT_EQ(picker->GetCellText(0, picker->GetColumnNames().indexOf(u"NazBudovy"_s)), u"Škola"_s);
+    m_frames.clear();
+
+    // A new form, as after the pick: the building heads the object and gives its map object.
+    Param().SetZakrFlag(11);
+    form =
+        OpenInFrame<CRsMapZakrObj, CMapZakrObjForm>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    CRsBudovy building;
+    building.InitializeWithoutLookups();
+    building.SetKeyFilter(71);
+    ASSERT_TRUE(building.Open() && !building.IsEOF());
+    CZyrRecordset* buildings = &building;
+    EXPECT_TRUE(form->ExchangeSingleControl(F::kPickEntity, buildings, false, nullptr));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakrObj)), u"Škola"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazShp)), u"O'Brienova škola"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeShp)), u"0003"_s);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/MapZakrObjForm.png"_s);
+
+    m_frames.clear();
+
+    // The disruption of a stored object.
+    Param().SetZakrFlag(13);
+    form =
+        OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjForm, kTplMapZakrObjForm, u"MapZakrObj.nMapZakrObj = 22"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    struct Case
+    {
+        bool disrupted;
+        QString percent;
+        QString stored;
+    };
+    const Case cases[] = {
+        {true, u"0"_s, u"N|<NULL>"_s},     {true, u"101"_s, u"N|<NULL>"_s}, {false, u"5"_s, u"N|<NULL>"_s},
+        {false, QString(), u"N|<NULL>"_s}, {true, u"50"_s, u"A|50"_s},
+    };
+    auto* check = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeNarusen));
+    ASSERT_TRUE(check);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent.toStdString());
+        ZyrSendCommand(form, kCmdBeginEdit);
+        check->setChecked(c.disrupted);
+        ZyrSetWindowText(form->GetControl(F::kProcNaruseni), c.percent);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Rows(u"SELECT JeNarusen, ProcNaruseni FROM MapZakrObj WHERE nMapZakrObj = 22"_s),
+                  QStringList{c.stored});
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrVrstvy"_s), QStringList{u"3"_s}) << "no layer made";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp"_s), QStringList{u"4"_s}) << "no map object made";
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DrawingsTest);
