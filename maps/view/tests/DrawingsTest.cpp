@@ -392,7 +392,8 @@ TEST_P(DrawingsTest, SelectedLayersAreRememberedAndSwitchedOnAndOff)
 
 // An object in a layer of buildings: the picker offers the buildings whose map object's name starts
 // with the typed text, an apostrophe in it included; the picked building heads the object and gives
-// its map object. In a layer of map objects the picker is hidden. The disruption's percentage lies
+// its map object, and the object is saved into the context layer after its last object. In a layer
+// of map objects the picker is hidden. The disruption's percentage lies
 // in 1 to 100 when checked, is 0 or empty when not.
 TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecksItsDisruption)
 {
@@ -435,7 +436,9 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     EXPECT_EQ(picker->GetCellText(0, picker->GetColumnNames().indexOf(u"NazBudovy"_s)), u"Škola"_s);
     m_frames.clear();
 
-    // A new form, as after the pick: the building heads the object and gives its map object.
+    // A new form, as after the pick: the building heads the object and gives its map object; saved,
+    // the object goes into the context layer after its last object.
+    Param().SetCurNode(m_nOwnNode);
     Param().SetZakrFlag(11);
     form =
         OpenInFrame<CRsMapZakrObj, CMapZakrObjForm>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
@@ -451,7 +454,10 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeShp)), u"0003"_s);
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/MapZakrObjForm.png"_s);
-
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nMapZakrVrstvy, nShp, PorObj, NazZakrObj FROM MapZakrObj WHERE nMapZakrObj > 23"_s),
+              QStringList{u"11|43|5|Škola"_s});
     m_frames.clear();
 
     // The disruption of a stored object.
