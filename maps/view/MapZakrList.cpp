@@ -38,11 +38,12 @@ bool CMapZakrList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityList::AcceptRecordset(pSet))
         return false;
-    auto& drawings = Record();
+    auto& drawings = static_cast<CRsMapZakr&>(*pSet);
     drawings.Initialize();
     if (drawings.m_pMapPodkl)
         drawings.m_pMapPodkl->SetUsed();
-    drawings.m_pMapZakrSkup->SetUsed();
+    if (drawings.m_pMapZakrSkup)
+        drawings.m_pMapZakrSkup->SetUsed();
     if (m_nGroup > 0)
         drawings.AddFilter(QStringLiteral("MapZakrSkup.nMapZakrSkup=") + QString::number(m_nGroup));
     return true;

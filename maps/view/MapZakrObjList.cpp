@@ -46,18 +46,23 @@ bool CMapZakrObjList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityList::AcceptRecordset(pSet))
         return false;
-    auto& objects = Record();
+    auto& objects = static_cast<CRsMapZakrObj&>(*pSet);
     objects.Initialize();
-    CRsMapZakrVrstvy& layer = *objects.m_pMapZakrVrstvy;
-    layer.SetUsed();
-    layer.Initialize();
-    layer.m_pMapZakr->SetUsed();
-    layer.m_pMapZakr->Initialize();
-    CRsShp& shape = *objects.m_pShp;
-    shape.SetUsed();
-    shape.Initialize();
-    shape.m_pShpSkup->SetUsed();
-    shape.m_pShpSkup->Initialize();
+    // The layer with its drawing, the map object with its group.
+    for (CZyrRecordset* lookup : {static_cast<CZyrRecordset*>(objects.m_pMapZakrVrstvy.get()),
+                                  static_cast<CZyrRecordset*>(objects.m_pShp.get())}) {
+        if (!lookup)
+            continue;
+        lookup->SetUsed();
+        lookup->Initialize();
+        for (const auto& inner : lookup->GetLookups()) {
+            const CZyrRecordset& set = *inner;
+            if (typeid(set) == typeid(CRsMapZakr) || typeid(set) == typeid(CRsShpSkup)) {
+                inner->SetUsed();
+                inner->Initialize();
+            }
+        }
+    }
     if (m_nLayer >= 1)
         objects.AddFilter(QStringLiteral("MapZakrVrstvy.nMapZakrVrstvy=") + QString::number(m_nLayer));
     objects.SetSort(QStringLiteral("IdeZakr, PorVrstvy, PorObj"));

@@ -54,8 +54,8 @@ bool CMapZakrVrstvyListCtrl::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityList::AcceptRecordset(pSet))
         return false;
-    Record().Initialize();
-    Record().SetSort(QStringLiteral("nMapZakr, PorVrstvy"));
+    pSet->Initialize();
+    pSet->SetSort(QStringLiteral("nMapZakr, PorVrstvy"));
     return true;
 }
 
@@ -98,12 +98,14 @@ bool CMapZakrVrstvyList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityList::AcceptRecordset(pSet))
         return false;
-    auto& layers = Record();
+    auto& layers = static_cast<CRsMapZakrVrstvy&>(*pSet);
     layers.Initialize();
-    layers.m_pMapZakr->SetUsed();
-    layers.m_pMapZakr->Initialize();
-    if (layers.m_pMapZakr->m_pMapPodkl)
-        layers.m_pMapZakr->m_pMapPodkl->SetUsed();
+    if (CRsMapZakr* drawing = layers.m_pMapZakr) {
+        drawing->SetUsed();
+        drawing->Initialize();
+        if (drawing->m_pMapPodkl)
+            drawing->m_pMapPodkl->SetUsed();
+    }
     layers.SetSort(QStringLiteral("NazZakr, PorVrstvy"));
     return true;
 }

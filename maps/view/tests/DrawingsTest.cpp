@@ -14,7 +14,9 @@
 #include "maps/engine/RsMapZakr.h"
 #include "maps/engine/RsMapZakrSkup.h"
 #include "maps/view/MapZakrForm.h"
+#include "maps/view/MapZakrList.h"
 #include "maps/view/MapZakrObjForm.h"
+#include "maps/view/MapZakrObjList.h"
 #include "maps/view/MapZakrVrstvyList.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -488,6 +490,37 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrVrstvy"_s), QStringList{u"3"_s}) << "no layer made";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp"_s), QStringList{u"4"_s}) << "no map object made";
+}
+
+// The object list made for a layer shows that layer's objects in their order, made without one all
+// objects; the drawing list made for a group shows its drawings, made without one all of the node.
+TEST_P(DrawingsTest, TheObjectAndDrawingListsShowTheRowsOfTheirLayerAndGroup)
+{
+    for (const long layer : {13L, 0L}) {
+        SCOPED_TRACE(layer);
+        Param().SetZakrFlag(layer);
+        auto* list = OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjList, kTplMapZakrObjList, QString());
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        const int heading = int(list->GetColumnNames().indexOf(u"NazZakrObj"_s));
+        QStringList shown;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            shown << list->GetCellText(row, heading);
+        EXPECT_EQ(shown, (QStringList{u"Most"_s, u"Jez"_s}));
+        m_frames.clear();
+    }
+    // The drawing list of a group shows that group's drawings only.
+    Db().ExecuteSQL(u"INSERT INTO MapZakrSkup (nMapZakrSkup, gMapZakrSkup, nUzlu, NazMapZakrSkup) VALUES "
+                    "(61, 'G-G-61', %1, 'Povodně')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE MapZakr SET nMapZakrSkup = 61 WHERE nMapZakr = 2"_s);
+    for (const long group : {61L, 0L}) {
+        SCOPED_TRACE(group);
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurMapZakrSkup(group);
+        auto* list = OpenInFrame<CRsMapZakr>(m_frames, new CMapZakrList, kTplMapZakrList, QString());
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        EXPECT_EQ(list->GetRowCount(), group ? 1 : 2);
+        m_frames.clear();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DrawingsTest);
