@@ -10,7 +10,8 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
-#include "maps/RsMapZakrSkup.h"
+#include "maps/RsMapZakrObj.h"
+#include "maps/RsMapZakrVrstvy.h"
 #include "maps/RsShpLink.h"
 #include "maps/RsShpObr.h"
 #include "maps/RsShpZdroje.h"
@@ -31,10 +32,12 @@ void QelRegisterMapsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpZdroje>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakrSkup>());
     // The items of resource groups refer to the groups registered above.
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkupPol>());
     // The pictures and internet links of map objects.
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpLink>());
+    // The layers and objects of the drawings.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakrVrstvy>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakrObj>());
 }

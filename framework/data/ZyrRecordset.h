@@ -344,6 +344,8 @@ public:
     void LoadCopiedValues(bool keepLoadedKey);
     // SelectMaxNumber + step.
     long NextNumber(const QString& column, long step);
+    // NextNumber among the rows of the condition: it stands for the base filter during the call.
+    long NextNumberWithin(const QString& condition, const QString& column, long step);
     // The next readable identifier after the largest one of the column (within the base
     // filter): its trailing number plus one, padded to the larger of minWidth and the old width.
     QString AutoIdentifier(const QString& column, int minWidth, const QString& prefix = QString());

@@ -518,6 +518,14 @@ long CZyrRecordset::NextNumber(const QString& column, long step)
     return SelectMaxNumber(column) + step;
 }
 
+long CZyrRecordset::NextNumberWithin(const QString& condition, const QString& column, long step)
+{
+    const QString saved = m_strBaseFilter;
+    const auto restore = qScopeGuard([&] { m_strBaseFilter = saved; });
+    m_strBaseFilter = condition;
+    return NextNumber(column, step);
+}
+
 QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
                                             const QString& prefix)
 {

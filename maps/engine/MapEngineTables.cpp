@@ -4,6 +4,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/RsMapZakr.h"
+#include "maps/engine/RsMapZakrSkup.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/RsShpObj.h"
 #include "maps/engine/RsShpObjData.h"
@@ -18,5 +19,6 @@ void QelRegisterMapEngineTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsShp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpObj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpObjData>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakrSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakr>());
 }

@@ -8,7 +8,9 @@
 
 #include <array>
 
-CKodTypuDatCb::CKodTypuDatCb(QWidget* parent) : CQelComboBoxWithN(QStringLiteral("KodTypuDat"), QString(), parent)
+CKodTypuDatCb::CKodTypuDatCb(QWidget* parent) : CKodTypuDatCb(QStringLiteral("KodTypuDat"), parent) {}
+
+CKodTypuDatCb::CKodTypuDatCb(const QString& column, QWidget* parent) : CQelComboBoxWithN(column, QString(), parent)
 {
     SetAllowEmpty(true);
 }

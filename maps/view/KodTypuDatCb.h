@@ -13,6 +13,8 @@ class CKodTypuDatCb : public CQelComboBoxWithN
 {
 public:
     explicit CKodTypuDatCb(QWidget* parent = nullptr);
+    // Bound to the column given (the type of a record's sub-record, "Alias.KodTypuDat").
+    explicit CKodTypuDatCb(const QString& column, QWidget* parent = nullptr);
 
     void FillFromRecordset() override;
     // The bound type when nothing is chosen, the pseudo-null for the empty item or a text that

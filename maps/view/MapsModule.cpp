@@ -23,6 +23,16 @@
 #include "maps/view/ShpSkupForm.h"
 #include "maps/view/ShpSkupList.h"
 #include "maps/view/WizQMapPodkl.h"
+// The drawings, their groups, layers and objects.
+#include "maps/RsMapZakrObj.h"
+#include "maps/RsMapZakrVrstvy.h"
+#include "maps/view/MapZakrForm.h"
+#include "maps/view/MapZakrList.h"
+#include "maps/view/MapZakrObjForm.h"
+#include "maps/view/MapZakrObjList.h"
+#include "maps/view/MapZakrSkupForm.h"
+#include "maps/view/MapZakrSkupList.h"
+#include "maps/view/MapZakrVrstvyList.h"
 
 namespace {
 
@@ -78,4 +88,20 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CShpSkupForm>("CShpSkupForm");
     ZyrRegisterViewClassOf<CShpSkupFormAdd>("CShpSkupFormAdd");
     ZyrRegisterViewClassOf<CShpSkupList>("CShpSkupList");
+    // The drawings, their groups, layers and objects.
+    ZyrRegisterRecordsetClassOf<CRsMapZakr>("CRsMapZakr");
+    ZyrRegisterRecordsetClassOf<CRsMapZakrSkup>("CRsMapZakrSkup");
+    ZyrRegisterRecordsetClassOf<CRsMapZakrVrstvy>("CRsMapZakrVrstvy");
+    ZyrRegisterRecordsetClassOf<CRsMapZakrObj>("CRsMapZakrObj");
+    ZyrRegisterViewClassOf<CMapZakrSkupForm>("CMapZakrSkupForm");
+    ZyrRegisterViewClassOf<CMapZakrSkupFormAdd>("CMapZakrSkupFormAdd");
+    ZyrRegisterViewClassOf<CMapZakrSkupList>("CMapZakrSkupList");
+    ZyrRegisterViewClassOf<CMapZakrForm>("CMapZakrForm");
+    ZyrRegisterViewClassOf<CMapZakrFormAdd>("CMapZakrFormAdd");
+    ZyrRegisterViewClassOf<CMapZakrList>("CMapZakrList");
+    ZyrRegisterViewClassOf<CMapZakrVrstvyListCtrl>("CMapZakrVrstvyListCtrl");
+    ZyrRegisterViewClassOf<CMapZakrVrstvyList>("CMapZakrVrstvyList");
+    ZyrRegisterViewClassOf<CMapZakrObjForm>("CMapZakrObjForm");
+    ZyrRegisterViewClassOf<CMapZakrObjFormAdd>("CMapZakrObjFormAdd");
+    ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
 }

@@ -384,6 +384,9 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
     rs.SetBaseFilter(QStringLiteral("Ident.nIdent > 5"));
     EXPECT_EQ(rs.SelectMaxNumber(QStringLiteral("nIdent")), 0);
     EXPECT_EQ(rs.SelectMaxText(QStringLiteral("IdeIdent")), QString());
+    // The condition stands for the base filter during the call only.
+    EXPECT_EQ(rs.NextNumberWithin(QStringLiteral("Ident.nIdent > 0"), QStringLiteral("nIdent"), 1), 2);
+    EXPECT_EQ(rs.SelectMaxNumber(QStringLiteral("nIdent")), 0);
 }
 
 class CRsOrgStruktSaved : public CZyrDynCreate<CRsOrgStruktSaved, CRsFixOrgStrukt>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/entity/QelComboBoxMember.h"
+#include "app/entity/QelEditMember.h"
+
+// The members that name and identify drawings, their groups, layers and objects.
+namespace QelEditSpecs {
+extern const E NazZakr;
+extern const E IdeZakr;
+extern const E NazMapZakrSkup;
+extern const E NazZakrVrstvy;
+extern const E NazZakrObj;
+} // namespace QelEditSpecs
+
+namespace QelComboSpecs {
+// The group of a drawing by its name; a name typed that no group has makes a new group.
+extern const C NazMapZakrSkup;
+} // namespace QelComboSpecs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "maps/engine/RsMapZakr.h"
+
+class QWidget;
+
+// The drawings of the node scope; opened from a drawing group, only the drawings of that group,
+// for the list's whole life. 7000 shows the current drawing, or every selected one, in the map.
+class CMapZakrList : public CEntityList<CRsMapZakr, CCodeListList>
+{
+public:
+    CMapZakrList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+    void OnShowInMap();
+
+    // The context that the show-in-map command reads for a drawing (layer 0: all of its layers),
+    // then the command on behalf of the caller, whose selection it may show.
+    static void ShowDrawing(QWidget* caller, long profile, long drawing, long layer);
+
+private:
+    long m_nGroup = 0;
+};

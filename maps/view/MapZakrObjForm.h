@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/entity/BaseForm.h"
+#include "app/entity/EntityForm.h"
+#include "maps/RsMapZakrObj.h"
+
+#include <map>
+#include <memory>
+
+class CRsMapZakrVrstvy;
+
+// One object of a drawing layer: its heading, order and disruption, and the map object it points
+// to, picked by name or identifier, or through a record of the entity that the layer's data type
+// names. A new object is made in the context layer of the context drawing.
+class CMapZakrObjForm : public CEntityForm<CRsMapZakrObj>
+{
+public:
+    static constexpr int kNazZakr = 7448;
+    static constexpr int kIdeZakr = 6572;
+    static constexpr int kNazZakrVrstvy = 7454;
+    static constexpr int kPorVrstvy = 7790;
+    static constexpr int kNazShpSkup = 7372;
+    static constexpr int kPorObj = 7751;
+    static constexpr int kNazShp = 7370;
+    static constexpr int kIdeShp = 6538;
+    static constexpr int kJeXY = 6804;
+    static constexpr int kNazZakrObj = 7452;
+    static constexpr int kJeNarusen = 6699;
+    static constexpr int kProcNaruseni = 7844;
+    static constexpr int kPozn = 7799;
+    static constexpr int kPickNazShp = 7710;
+    static constexpr int kPickIdeShp = 7709;
+    static constexpr int kPickEntity = 7717;
+    static constexpr int kZakresVice = 6287;
+    static constexpr int kMapObjektVice = 6268;
+    static constexpr int kEntitaVice = 6275;
+
+    CMapZakrObjForm();
+    ~CMapZakrObjForm() override;
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    void UpdateControlStates() override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ValidateRecord() override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+    // The data type of the context layer; 0 without one.
+    long GetDataType() const { return m_nDataType; }
+    // The entity picker's recordset of the data type (made on first use); none for a type without an
+    // entity or whose entity is not in the program.
+    CZyrRecordset* EntityRecordset(long dataType);
+    // The condition with which the entity picker offers the entities of the layer's data type.
+    QString EntityCondition(long dataType);
+
+    void OnPickEntity();
+    void OnDrawingMore();
+    void OnMapObjectMore();
+    void OnEntityMore();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    std::unique_ptr<CRsMapZakrVrstvy> m_pContextLayer;
+    std::map<long, std::unique_ptr<CZyrRecordset>> m_entities;
+    long m_nDataType = 0;
+};
+
+// The same form started on a new object.
+class CMapZakrObjFormAdd : public CMapZakrObjForm
+{
+public:
+    CMapZakrObjFormAdd() { SetAddForm(true); }
+};

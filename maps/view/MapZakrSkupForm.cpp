@@ -1,0 +1,48 @@
+#include "maps/view/MapZakrSkupForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/entity/QelField.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+
+CMapZakrSkupForm::CMapZakrSkupForm()
+    : CEntityForm({
+          .templateId = kTplMapZakrSkupForm,
+          .focusId = kNazMapZakrSkup,
+          .controls =
+              {
+                  {.id = kNazMapZakrSkup,
+                   .field = ZyrEditField,
+                   .column = "NazMapZakrSkup",
+                   .label = "Název skupiny zákresů:"},
+                  {.id = kZakresyVeSkupine, .field = QelPushButtonField, .label = "Zákresy ve skupině"},
+              },
+          .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
+          .resize = {{.id = kNazMapZakrSkup, .rule = ECodeListResize::Right},
+                     {.id = kZakresyVeSkupine, .rule = ECodeListResize::RightMove}},
+      })
+{
+    SetNewTemplateId(kTplMapZakrSkupFormAdd);
+}
+
+bool CMapZakrSkupForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kZakresyVeSkupine) {
+        OnShowGroupDrawings();
+        return true;
+    }
+    return CEntityForm::OnCommand(nId, argument);
+}
+
+void CMapZakrSkupForm::OnShowGroupDrawings()
+{
+    if (!GetRecordset() || !ZyrIsSetKey(Record().m_nMapZakrSkup))
+        return;
+    QelGetParam()->SetCurMapZakrSkup(Record().m_nMapZakrSkup);
+    CZyrParamCreate request;
+    OpenDocument(kTplMapZakrList, &request);
+    // The list has taken the group; a list opened later from the menu shows every group.
+    QelGetParam()->SetCurMapZakrSkup(0);
+}
