@@ -11,12 +11,6 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
 
-namespace {
-
-constexpr int kCapJeXY = 4293;
-
-} // namespace
-
 CMapZakrObjList::CMapZakrObjList()
     : CEntityList({
           .columns =
