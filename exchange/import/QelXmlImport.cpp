@@ -405,7 +405,7 @@ void CQelXmlImport::OnFkPermission(const QString& table, const QString& referenc
     if (table != QLatin1String("ProstrPar") && table != QLatin1String("ProstrObr"))
         return;
     // The name of the row of the class with the key; empty when there is none.
-    const auto nameOf = [this](auto recordset, long key, auto member) {
+    const auto nameOf = [](auto recordset, long key, auto member) {
         recordset.SetKeyFilter(key);
         QString name;
         if (recordset.Open()) {
