@@ -31,8 +31,9 @@ bool PlacesOnMapObjects(CZyrDatabase* pDatabase, const QString& table)
     const CZyrRecordsetClass* rows = pDatabase ? pDatabase->FindRecordsetClass(table) : nullptr;
     if (!rows)
         return false;
-    const auto& columns = rows->CreateObject(pDatabase)->GetColumns();
-    return std::ranges::any_of(columns, [](const CZyrColumn& c) { return c.name == QLatin1String("nShp"); });
+    const auto created = rows->CreateObject(pDatabase);
+    return std::ranges::any_of(created->GetColumns(),
+                               [](const CZyrColumn& c) { return c.name == QLatin1String("nShp"); });
 }
 
 } // namespace

@@ -473,24 +473,29 @@ TEST_P(TrWizPrenTest, OnlyManagersAndAdministratorsTransferAndAWorkbookIsNotImpo
     struct Case
     {
         const char* name;
-        std::optional<std::initializer_list<int>> rights;
+        // The list's own array, which a stored initializer list would outlive.
+        std::optional<std::vector<int>> rights;
         QString file;
         bool ran;
         QString logEnd;
     };
     const Case cases[] = {
-        {"user with write right only", std::initializer_list<int>{2, 3}, u"a.nst"_s, false, QString()},
-        {"manager", std::initializer_list<int>{1}, u"a.nst"_s, true, u" Export dat byl"_s},
+        {"user with write right only", std::vector<int>{2, 3}, u"a.nst"_s, false, QString()},
+        {"manager", std::vector<int>{1}, u"a.nst"_s, true, u" Export dat byl"_s},
         {"no user object", std::nullopt, u"a.nst"_s, true, u" Export dat byl"_s},
-        {"workbook", std::initializer_list<int>{0}, u"Stavy.XLSX"_s, false,
+        {"workbook", std::vector<int>{0}, u"Stavy.XLSX"_s, false,
          u" Import sešitu MS Excel zatím není v programu k dispozici !\r\n"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(Product().LogPath());
         CTestShellApp shell;
-        if (c.rights)
-            shell.m_pUser = std::make_unique<CTestShellUser>(*c.rights);
+        if (c.rights) {
+            auto user = std::make_unique<CTestShellUser>();
+            for (const int code : *c.rights)
+                user->AddRight(code, -1);
+            shell.m_pUser = std::move(user);
+        }
         QelSetShellApp(&shell);
         const bool workbook = c.file.endsWith(u"XLSX"_s);
         const bool ran = Run(workbook ? Import(c.file) : Export(Path(c.file)));
