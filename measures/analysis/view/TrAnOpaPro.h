@@ -3,6 +3,7 @@
 #include "measures/analysis/FeasibilityBalance.h"
 #include "measures/analysis/TrAnalysis.h"
 
+#include <functional>
 #include <initializer_list>
 
 class CRsAnVystZdroje;
@@ -85,6 +86,8 @@ private:
     void EnsurePortrait();
     void WriteMeasureDetail();
     void WriteSummary();
+    // Per warehouse only: the bold title, then each warehouse by name under its "Sklad:" line.
+    void WriteWarehouses(const QString& title, const std::function<void(const SWarehouseBalance&)>& body);
     // The table of the means one computation consumed, the count in the consumption's caption.
     void BeginMeansTable(double count);
     void WriteMeansTable(const CStockBalance& stock);

@@ -146,22 +146,30 @@ void CTrAnOpaPro::WriteMeasureDetail()
     word.TypeText(u' ' + m_measure.Unit);
     word.TypeParagraph();
     word.TypeParagraph();
-    if (PerWarehouse(m_nKodCalc)) {
-        word.TypeBoldText(u"Sklady"_s);
-        word.TypeParagraph();
-        word.TypeParagraph();
-        for (const auto& warehouse : m_warehouses) {
-            word.TypeText(u"Sklad:\t"_s);
-            word.TypeBoldText(warehouse->Name);
-            word.TypeParagraph();
-            word.TypeText(u"Počet ze skladu:\t"_s);
-            word.TypeBoldText(Shown(warehouse->Stock.Count));
-            WriteWarehouseMeansTable(*warehouse);
-        }
-    }
+    WriteWarehouses(u"Sklady"_s, [&](const SWarehouseBalance& warehouse) {
+        word.TypeText(u"Počet ze skladu:\t"_s);
+        word.TypeBoldText(Shown(warehouse.Stock.Count));
+        WriteWarehouseMeansTable(warehouse);
+    });
     word.TypeBoldText(u"Prostředky"_s);
     word.TypeParagraph();
     WriteMeansTable(m_total);
+}
+
+void CTrAnOpaPro::WriteWarehouses(const QString& title, const std::function<void(const SWarehouseBalance&)>& body)
+{
+    if (!PerWarehouse(m_nKodCalc))
+        return;
+    CZyrMsWord& word = *m_pWord;
+    word.TypeBoldText(title);
+    word.TypeParagraph();
+    word.TypeParagraph();
+    for (const auto& warehouse : m_warehouses) {
+        word.TypeText(u"Sklad:\t"_s);
+        word.TypeBoldText(warehouse->Name);
+        word.TypeParagraph();
+        body(*warehouse);
+    }
 }
 
 void CTrAnOpaPro::WriteSummary()
@@ -172,17 +180,8 @@ void CTrAnOpaPro::WriteSummary()
     word.TypeBoldText(Shown(m_dSum));
     word.TypeParagraph();
     word.TypeParagraph();
-    if (PerWarehouse(m_nKodCalc)) {
-        word.TypeBoldText(u"Sklady celkem"_s);
-        word.TypeParagraph();
-        word.TypeParagraph();
-        for (const auto& warehouse : m_warehouses) {
-            word.TypeText(u"Sklad:\t"_s);
-            word.TypeBoldText(warehouse->Name);
-            word.TypeParagraph();
-            WriteSummaryTable(warehouse->Stock);
-        }
-    }
+    WriteWarehouses(u"Sklady celkem"_s,
+                    [&](const SWarehouseBalance& warehouse) { WriteSummaryTable(warehouse.Stock); });
     word.TypeBoldText(u"Prostředky celkem"_s);
     word.TypeParagraph();
     WriteSummaryTable(m_total);
