@@ -46,4 +46,8 @@ struct CQelCommandParam : CQelParamCreate
     long m_nSourceKey = 0;
     long m_nOwnerKey = 0;
     long m_nNewKey = 0;
+    // A transfer that a form or list starts: the file name it proposes (empty: the wizard's own)
+    // and the keys of the records it sends, in the caller's order.
+    QString m_strFileName;
+    std::vector<long> m_recordKeys;
 };
