@@ -211,9 +211,6 @@ bool CMainFrame::OnCommand(int nId, qintptr argument)
         about.exec();
         return true;
     }
-    case kCmdStatusBar:
-        statusBar()->setVisible(!statusBar()->isVisible());
-        return true;
     default:
         return CZyrTemplateFrame::OnCommand(nId, argument);
     }
@@ -226,10 +223,6 @@ bool CMainFrame::OnUpdateCommand(CZyrCmdUI& cmdUI)
     case kCmdRefresh:
     case kCmdAbout:
         cmdUI.Enable();
-        return true;
-    case kCmdStatusBar:
-        cmdUI.Enable();
-        cmdUI.SetCheck(statusBar()->isVisible() ? 1 : 0);
         return true;
     default:
         return CZyrTemplateFrame::OnUpdateCommand(cmdUI);

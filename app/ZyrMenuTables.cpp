@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/QelZyrMapCommandIds.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -244,7 +245,22 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
                        Cmd(kCmdShowForcePlan, u"Plán sil"), Cmd(kCmdShowMeansPlan, u"Plán prostředků"), Sep(),
                        Cmd(kCmdShowForceBalance, u"Bilance sil"), Cmd(kCmdShowMeansBalance, u"Bilance prostředků")})};
     case kMenuDocument:
-        return {Popup(u"&Otevřít", {}), Popup(u"&Možnosti", {})};
+        return {Popup(u"&Otevřít",
+                      {Cmd(kTplMapProfilList, u"&Mapové profily"), Cmd(kTplShpBodyList, u"&Body"),
+                       Cmd(kTplShpUsekyList, u"Ús&eky"), Cmd(kTplShpPlochyList, u"P&lochy"),
+                       Cmd(kTplMapZakrList, u"Zák&resy"), Cmd(kTplMapObrForm, u"Iko&ny"),
+                       Cmd(kCmdShowDataInMap, u"&Datové objekty"), Sep(),
+                       Cmd(kTplShpSkupFormList, u"Skupiny mapových &objektů"),
+                       Cmd(kTplMapZakrSkupFormList, u"Sk&upiny zákresů"), Sep(),
+                       Cmd(kTplZdrojeMobilList, u"M&obilní zdroje"), Cmd(kTplZdrojeSkupMobilList, u"&Skupiny zdrojů"),
+                       Cmd(kTplShpZdrojeList, u"&Pozice mobilních zdrojů"),
+                       Cmd(kTplZyrEventList, u"&Zprávy z komunikačního serveru"), Sep(), Cmd(kCmdExit, u"&Konec")}),
+                Popup(u"&Možnosti",
+                      {Cmd(kCmdMapAutoRedraw, u"&Automaticky překreslovat pozice"), Sep(),
+                       Cmd(kCmdSetDefaultMapProfile, u"Nastavit implicitní mapový &profil"),
+                       Cmd(kCmdSetGpsReadDate, u"Nastavit &datum posledního přečtení GPS"), Sep(),
+                       Cmd(kCmdStatusBar, u"Zobrazit lištu se &stavem"), Cmd(kCmdMapSetScale, u"Nastavit &měřítko"),
+                       Cmd(kCmdMapHideDataObjects, u"S&krýt datové objekty")})};
     // Tools menus of the product frames.
     case kMenuKpTreeTools:
         return {Cmd(kCmdProcessorToChapters, u"Změnit cizí zpracovatele na hlavního zpracovatele"),

@@ -5,6 +5,7 @@
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -102,6 +103,8 @@ TEST_P(RegisteredIdsTest, TheMainMenusAndTheMainTreesMenusNameOnlyIdsThatOpen)
         if (const int menu = CMainTreeView::GetContextMenuId(kind))
             menus.insert(menu);
     }
+    // The map window's menu opens its lists and commands through the same document manager.
+    menus.insert(kMenuDocument);
     int named = 0;
     for (int menu : menus) {
         std::vector<int> ids;

@@ -316,6 +316,10 @@ bool CZyrFrameWnd::OnCommand(int nId, qintptr argument)
         if (view != m_pActiveView && view->OnCommand(nId, argument))
             return true;
     }
+    if (nId == kCmdStatusBar) {
+        statusBar()->setVisible(statusBar()->isHidden());
+        return true;
+    }
     return false;
 }
 
@@ -326,6 +330,11 @@ bool CZyrFrameWnd::OnUpdateCommand(CZyrCmdUI& cmdUI)
     for (CZyrView* view : m_views) {
         if (view != m_pActiveView && view->OnUpdateCommand(cmdUI))
             return true;
+    }
+    if (cmdUI.m_nID == kCmdStatusBar) {
+        cmdUI.Enable();
+        cmdUI.SetCheck(statusBar()->isHidden() ? 0 : 1);
+        return true;
     }
     return false;
 }

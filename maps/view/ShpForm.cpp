@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -334,6 +335,8 @@ void CShpForm::DoDataExchange(CDataExchange* pDX)
         Warn(QStringLiteral("Pokud je vyplněna jedna WGS-84 souřadnice, musí být vyplněna i druhá !"));
         pDX->Fail();
     }
+    // An emptied vertex row has nothing left that the save could write; the stored position goes after it.
+    m_bPositionEmptied = !hasX && !hasY && vertex.m_latitude.IsNull && ZyrIsSetKey(vertex.m_nShpObjData);
 }
 
 bool CShpForm::ValidateRecord()
@@ -380,8 +383,14 @@ bool CShpForm::ValidateRecord()
 void CShpForm::OnAfterSave()
 {
     CEntityForm::OnAfterSave();
+    const bool emptied = std::exchange(m_bPositionEmptied, false);
     if (!GetRecordset() || !m_pVertex || Record().m_nKodMapObj != kMapObjPoint)
         return;
+    if (emptied) {
+        if (RemoveCoordinates(Record().m_nShp))
+            ZyrPostCommand(this, kCmdReload);
+        return;
+    }
     const bool hasCoordinates = IsSet(m_pVertex->m_dX) && IsSet(m_pVertex->m_dY);
     const QString flag = hasCoordinates ? QStringLiteral("A") : QStringLiteral("N");
     if (Record().m_strJeXY == flag || !CRsShp::MarkCoordinates(Record().GetDatabase(), Record().m_nShp, hasCoordinates))
@@ -420,6 +429,16 @@ long CShpForm::SavedKey()
     return Record().m_nShp;
 }
 
+bool CShpForm::RemoveCoordinates(long key)
+{
+    CTrDelShpObj command(key, this);
+    if (command.Execute())
+        return true;
+    if (const QString error = command.GetErrorText(); !error.isEmpty())
+        ZyrMessageBox(error, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void CShpForm::DeleteCoordinates()
 {
     const long key = SavedKey();
@@ -429,12 +448,8 @@ void CShpForm::DeleteCoordinates()
         Warn(QStringLiteral("Mapový objekt nemá souřadnice !"));
         return;
     }
-    CTrDelShpObj command(key, this);
-    if (!command.Execute()) {
-        if (const QString error = command.GetErrorText(); !error.isEmpty())
-            ZyrMessageBox(error, MB_OK | MB_ICONWARNING);
+    if (!RemoveCoordinates(key))
         return;
-    }
     ZyrMessageBox(QStringLiteral("Souřadnice odstraněny !"), MB_OK | MB_ICONINFORMATION);
     ZyrSendCommand(this, kCmdReload);
     RefreshControls(true);

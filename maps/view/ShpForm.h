@@ -72,6 +72,8 @@ private:
     // is saved first; 0 when that fails.
     long SavedKey();
     void DeleteCoordinates();
+    // Removes the stored position of the map object; false, with the error shown, when it could not.
+    bool RemoveCoordinates(long key);
     void ShowInMap();
     void OpenLink();
     // The coordinate page's fields for a point only, the persons of an area only of the own node.
@@ -88,6 +90,8 @@ private:
     CRsShpObj* m_pShapeRow = nullptr;
     // The coordinate record: the first vertex of the first shape row.
     CRsShpObjData* m_pVertex = nullptr;
+    // The save emptied the stored position.
+    bool m_bPositionEmptied = false;
 };
 
 // The map-object form opened on a new map object.

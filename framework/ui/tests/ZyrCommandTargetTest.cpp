@@ -5,12 +5,14 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDialog.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,21 @@ TEST(ZyrCommandEvent, TheUpdatePassSetsEveryActionFromTheFirstRule)
     EXPECT_FALSE(unruled->isEnabled());
     checked->trigger();
     EXPECT_EQ(window.m_received, (std::vector<std::pair<int, qintptr>>{{10, 0}}));
+}
+
+// Every window, the map window as the main one, shows and hides its status bar from its menu.
+TEST(ZyrCommandEvent, AFrameTogglesItsStatusBarAndTicksTheItem)
+{
+    CZyrFrameWnd frame(CZyrFrameWnd::kFormFrame);
+    frame.statusBar()->show();
+    QAction* item = ZyrCommandAction(&frame, kCmdStatusBar, "Zobrazit lištu se stavem", &frame);
+    for (const bool shown : {false, true}) {
+        EXPECT_TRUE(ZyrSendCommand(&frame, kCmdStatusBar));
+        EXPECT_EQ(frame.statusBar()->isVisibleTo(&frame), shown);
+        ZyrUpdateActions({item}, {&frame});
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(item->isChecked(), shown);
+    }
 }
 
 TEST(ZyrControls, ControlsAreFoundByTheirId)

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -94,11 +95,26 @@ protected:
         ASSERT_NE(edit, nullptr) << id;
         edit->setText(text);
     }
+    // Replaces the field's text as a user does: select all, erase, type.
+    static void Retype(CShpForm* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(edit, &erase);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+    }
     // Saves the form; the messages shown.
     QString Save(CShpForm* form)
     {
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
+        // What the save posts for afterwards, as the event loop would run it.
+        QCoreApplication::sendPostedEvents();
         return m_boxes.m_texts.join(u'|');
     }
     QString Command(CShpForm* form, int id)
@@ -202,8 +218,9 @@ TEST_P(MapObjectFormTest, APointIsStoredFromEitherSystemAndAHalfPositionIsRefuse
     }
 }
 
-// "Smazat souřadnice" removes the stored position and clears the flag; a second time it finds none.
-TEST_P(MapObjectFormTest, DeletingCoordinatesClearsTheFlagAndAnObjectWithoutAnyIsTold)
+// A save that empties both coordinates clears the flag; "Smazat souřadnice" removes the stored position and
+// clears it too; a second time it finds none.
+TEST_P(MapObjectFormTest, EmptyingOrDeletingCoordinatesClearsTheFlagAndAnObjectWithoutAnyIsTold)
 {
     CShpForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
@@ -212,6 +229,19 @@ TEST_P(MapObjectFormTest, DeletingCoordinatesClearsTheFlagAndAnObjectWithoutAnyI
     Type(form, F::kX, u"-743000"_s);
     Type(form, F::kY, u"-1043000"_s);
     ASSERT_EQ(Save(form), QString());
+    auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeXY));
+    ASSERT_NE(flag, nullptr);
+
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "filled again" : "emptied");
+        Retype(form, F::kX, filled ? u"-743000"_s : QString());
+        Retype(form, F::kY, filled ? u"-1043000"_s : QString());
+        // Removing the stored position is confirmed as by "Smazat souřadnice".
+        EXPECT_EQ(Save(form), filled ? QString() : u"Přejete si opravdu smazat souřadnice pro 'Hydrant (0001)' ?"_s);
+        EXPECT_EQ(Vertices().size(), filled ? 1 : 0) << Vertices().join(u';').toStdString();
+        EXPECT_EQ(Rows(u"SELECT JeXY FROM Shp"_s), QStringList{filled ? u"A"_s : u"N"_s});
+        EXPECT_EQ(flag->isChecked(), filled);
+    }
     ASSERT_EQ(Vertices().size(), 1);
 
     EXPECT_TRUE(Command(form, F::kSmazatSouradnice).contains(u"Souřadnice odstraněny !"_s));
