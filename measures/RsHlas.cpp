@@ -137,8 +137,8 @@ bool CRsHlas::BeforeSave()
         if (m_strIdeHlas.isEmpty())
             m_strIdeHlas = NextIdentifier();
     } else if (m_nPorHlas == kPseudoNullLong) {
-        m_nPorHlas = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
-                                         QStringLiteral("PorHlas"));
+        m_nPorHlas = NextNumberWithin(QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
+                                      QStringLiteral("PorHlas"), 1);
     }
     return true;
 }

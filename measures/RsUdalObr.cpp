@@ -35,8 +35,8 @@ bool CRsUdalObr::BeforeSave()
     if (!CRsBase::BeforeSave())
         return false;
     if (m_nPorUdalObr == kPseudoNullLong && ZyrIsSetKey(m_nUdal))
-        m_nPorUdalObr = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
-                                            QStringLiteral("PorUdalObr"));
+        m_nPorUdalObr = NextNumberWithin(QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
+                                         QStringLiteral("PorUdalObr"), 1);
     return true;
 }
 

@@ -30,8 +30,8 @@ bool CRsUdalZakr::BeforeSave()
     if (!CRsBase::BeforeSave())
         return false;
     if (m_nPorUdalZakr == kPseudoNullLong && ZyrIsSetKey(m_nUdal))
-        m_nPorUdalZakr = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
-                                             QStringLiteral("PorUdalZakr"));
+        m_nPorUdalZakr = NextNumberWithin(QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
+                                          QStringLiteral("PorUdalZakr"), 1);
     return true;
 }
 

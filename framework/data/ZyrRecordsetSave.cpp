@@ -1,14 +1,13 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRowValues.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/TextHelpers.h"
 
 #include <QScopeGuard>
 #include <algorithm>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -20,49 +19,6 @@ const QString kUniqueViolation = QStringLiteral("23505");
 bool IsDecimalDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// What the bound columns of a row hold, with their null flags.
-using CColumnValue = std::variant<long, QString, double, CZyrDateTime, QByteArray>;
-using CRowValues = std::vector<std::pair<CColumnValue, bool>>;
-
-CRowValues TakeRowValues(const CZyrRecordset& rows)
-{
-    CRowValues values;
-    for (const CZyrColumn& column : rows.GetColumns()) {
-        const void* in = column.member;
-        CColumnValue value;
-        switch (column.type) {
-        case EZyrColumnType::Integer:
-            value = *static_cast<const long*>(in);
-            break;
-        case EZyrColumnType::Varchar:
-        case EZyrColumnType::Numeric:
-            value = *static_cast<const QString*>(in);
-            break;
-        case EZyrColumnType::Double:
-            value = *static_cast<const double*>(in);
-            break;
-        case EZyrColumnType::Timestamp:
-            value = *static_cast<const CZyrDateTime*>(in);
-            break;
-        case EZyrColumnType::LongBinary:
-            value = *static_cast<const QByteArray*>(in);
-            break;
-        }
-        values.emplace_back(std::move(value), rows.IsFieldNull(column.member));
-    }
-    return values;
-}
-
-void PutRowValues(CZyrRecordset& rows, const CRowValues& values)
-{
-    const std::vector<CZyrColumn>& columns = rows.GetColumns();
-    for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
-        std::visit([&](const auto& value) { *static_cast<std::decay_t<decltype(value)>*>(columns[i].member) = value; },
-                   values[i].first);
-        rows.SetFieldNull(columns[i].member, values[i].second);
-    }
 }
 
 } // namespace
@@ -370,12 +326,12 @@ bool CZyrRecordset::UpdateAsLookup()
         if (m_nEditMode == addnew && key == GetKey()) {
             // A stored row put into a lookup that was being added (a row picked for a new master) is
             // that row: it is written as an edit of it with what the lookup holds now, never inserted.
-            const CRowValues held = TakeRowValues(*this);
+            const CZyrRowValues held = ZyrTakeRowValues(*this);
             CancelUpdate();
             ReopenAtKey(key);
             if (!IsEOF()) {
                 Edit();
-                PutRowValues(*this, held);
+                ZyrPutRowValues(*this, held);
             }
         } else if (key != GetKey()) {
             ReopenAtKey(key);

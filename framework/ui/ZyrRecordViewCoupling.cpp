@@ -1,4 +1,5 @@
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRowValues.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -11,44 +12,12 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
 #include "framework/ui/ZyrWaitCursor.h"
-#include "framework/util/ZyrDateTime.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QTabWidget>
 #include <typeinfo>
 
 namespace {
-
-// The column values and NULL states of one recordset's row into another of the same class.
-void CopyRowValues(CZyrRecordset& from, CZyrRecordset& to)
-{
-    const std::vector<CZyrColumn>& source = from.GetColumns();
-    const std::vector<CZyrColumn>& target = to.GetColumns();
-    for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
-        void* in = source[i].member;
-        void* out = target[i].member;
-        switch (source[i].type) {
-        case EZyrColumnType::Integer:
-            *static_cast<long*>(out) = *static_cast<long*>(in);
-            break;
-        case EZyrColumnType::Varchar:
-        case EZyrColumnType::Numeric:
-            *static_cast<QString*>(out) = *static_cast<QString*>(in);
-            break;
-        case EZyrColumnType::Double:
-            *static_cast<double*>(out) = *static_cast<double*>(in);
-            break;
-        case EZyrColumnType::Timestamp:
-            *static_cast<CZyrDateTime*>(out) = *static_cast<CZyrDateTime*>(in);
-            break;
-        case EZyrColumnType::LongBinary:
-            *static_cast<QByteArray*>(out) = *static_cast<QByteArray*>(in);
-            break;
-        }
-        to.SetFieldNull(out, from.IsFieldNull(in));
-    }
-}
 
 inline constexpr char kNoRecordFound[] = "Nebyl nalezen žádný záznam!";
 
@@ -342,7 +311,7 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     // linked controls show it and saving links it.
     if (!bSave && pSource && pValue && pSource != pValue && typeid(*pSource) == typeid(*pValue) &&
         (m_eState != kBrowse || BeginEdit())) {
-        CopyRowValues(*pValue, *pSource);
+        ZyrPutRowValues(*pSource, ZyrTakeRowValues(*pValue));
         if (pSource->GetMaster())
             pSource->SetLookupKey(pSource->GetKey());
     }

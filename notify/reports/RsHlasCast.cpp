@@ -53,8 +53,8 @@ bool CRsHlasCast::BeforeSave()
     if (!CRsBase::BeforeSave())
         return false;
     if (m_nPorHlasCast == kPseudoNullLong && ZyrIsSetKey(m_nHlas))
-        m_nPorHlasCast = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nHlas"), m_nHlas),
-                                             QStringLiteral("PorHlasCast"));
+        m_nPorHlasCast = NextNumberWithin(QelNodeKeyCondition(m_nUzlu, QStringLiteral("nHlas"), m_nHlas),
+                                          QStringLiteral("PorHlasCast"), 1);
     return true;
 }
 

@@ -58,9 +58,8 @@ bool CRsHlasPar::BeforeSave()
     if (!CRsBase::BeforeSave())
         return false;
     if (m_nPorHlasPar == kPseudoNullLong && ZyrIsSetKey(m_nHlasCast))
-        m_nPorHlasPar =
-            QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nHlasCast"), m_nHlasCast),
-                                QStringLiteral("PorHlasPar"));
+        m_nPorHlasPar = NextNumberWithin(QelNodeKeyCondition(m_nUzlu, QStringLiteral("nHlasCast"), m_nHlasCast),
+                                         QStringLiteral("PorHlasPar"), 1);
     return true;
 }
 
