@@ -29,6 +29,8 @@
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "notify/insert/TrWizInsOrgRow.h"
+#include "notify/insert/view/WizInsOrgRow.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/TrWizZpr.h"
@@ -250,6 +252,17 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                      return progress;
                  },
                  [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+         }},
+        // A new processor or solver of the own node: the caller and the main window reload, no form opens.
+        {QStringLiteral("CTrWizInsZpr"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsZpr command(RequestCaller(request));
+             return CWizInsOrgRow::RunCommand(command, CWizInsOrgRow::kProcessor);
+         }},
+        {QStringLiteral("CTrWizInsRes"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsRes command(RequestCaller(request));
+             return CWizInsOrgRow::RunCommand(command, CWizInsOrgRow::kSolver);
          }},
     });
     return runners;

@@ -77,8 +77,12 @@ inline constexpr int kCapKodSkladu = 5289;
 inline constexpr int kCapIdeAnPrj = 4154;
 inline constexpr int kCapNazAnPrj = 4456;
 
-// The risk module's captions of a processor's organisation, of a map area and of a coefficient's type, which the
-// processors and sites registers, the map engine's and the entity machinery's members name.
+// The risk module's captions of a processor's organisation and name, of a map area and of a coefficient's type, which
+// the processors and sites registers, the insert wizards, the map engine's and the entity machinery's members name.
 inline constexpr int kCapNazOrgZpr = 4533;
+inline constexpr int kCapNazZpr = 4612;
 inline constexpr int kCapNazShpPlochy = 4556;
 inline constexpr int kCapTypKoef = 4930;
+
+// The planning module's title of a new plan document's wizard, which the processor wizard shares.
+inline constexpr int kStrInsertKpTitle = 3093;

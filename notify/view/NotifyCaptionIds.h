@@ -89,3 +89,8 @@ inline constexpr int kCapSpojeniNaMobil = 5946;
 inline constexpr int kCapHlavniEmail = 5947;
 inline constexpr int kCapIdentUkolu = 5948;
 inline constexpr int kCapStavPlneni = 5949;
+
+// The insert wizards of a new solver and a new processor: the solver's header title and the pages' subtitles.
+inline constexpr int kStrInsertEventTitle = 3089;
+inline constexpr int kStrInsertSolverPage = 3091;
+inline constexpr int kStrInsertProcessorPage = 3097;

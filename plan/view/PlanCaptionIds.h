@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/QelCaptionIds.h"
+
 // Caption ids of the planning module's columns and fields (the rows of PlanCaptions.inc) that more than one of its
 // files name. A caption is named after the column it heads.
 inline constexpr int kCapNazKp = 4492;
@@ -19,8 +21,7 @@ inline constexpr int kCapDatPlatOd = 4783;
 inline constexpr int kCapDatAkt = 4784;
 inline constexpr int kCapNazKodStavuKp = 4785;
 
-// The insert wizard's title, which its progress window shares, its pages' subtitles and the progress window's status.
-inline constexpr int kStrInsertKpTitle = 3093;
+// The insert wizard's pages' subtitles and its progress window's status (its title is shared).
 inline constexpr int kStrInsertKpProcessorPage = 3094;
 inline constexpr int kStrInsertKpDocumentPage = 3095;
 inline constexpr int kStrInsertKpStatus = 3096;

@@ -19,7 +19,6 @@ inline constexpr int kCapNazRizMista = 4552;
 inline constexpr int kCapNazShpUseku = 4558;
 inline constexpr int kCapTypOhrozeni = 4576;
 inline constexpr int kCapNazZachOpatreni = 4601;
-inline constexpr int kCapNazZpr = 4612;
 inline constexpr int kCapPopisDusledku = 4657;
 inline constexpr int kCapPlocha = 4658;
 inline constexpr int kCapPopisPriciny = 4665;

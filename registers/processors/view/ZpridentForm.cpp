@@ -35,7 +35,8 @@
 
 namespace {
 
-constexpr int kCapNazZpr = 4611;
+// The department, as the processor form names its own name.
+constexpr int kCapOddeleniZpr = 4611;
 
 constexpr int kButtons[] = {CZpridentForm::kPickOsoby, CZpridentForm::kOsobaVice, CZpridentForm::kPickUsuOrg,
                             CZpridentForm::kUsuOrgVice, CZpridentForm::kNoveSpojeni};
@@ -206,7 +207,7 @@ void CZpridentForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
-    DDV_Required(pDX, ControlText(kNazZpr), kCapNazZpr);
+    DDV_Required(pDX, ControlText(kNazZpr), kCapOddeleniZpr);
     if (!ControlText(kJmeno).isEmpty())
         DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
 }

@@ -1,0 +1,56 @@
+#include "notify/insert/TrWizInsOrgRow.h"
+
+#include "framework/data/ZyrDbError.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+
+namespace {
+
+// The new row of the recordset under the organisation of the name; its key after the save.
+template <typename Rs> long Insert(Rs& rows, const QString& organisation, QString Rs::*name, const QString& value)
+{
+    rows.Initialize();
+    rows.m_pOrg->SetUsed();
+    rows.RemoveUnusedLookups();
+    rows.SetEmptyFilter();
+    if (!rows.Open())
+        ZyrThrowDbError(QString());
+    rows.AddNew();
+    rows.m_pOrg->m_strNazOrg = organisation;
+    rows.*name = value;
+    if (!rows.Update())
+        return 0;
+    return rows.GetKey();
+}
+
+} // namespace
+
+CTrWizInsOrgRow::CTrWizInsOrgRow(QObject* callingWindow) : CZyrTransaction(callingWindow) {}
+
+CTrWizInsOrgRow::CTrWizInsOrgRow(CZyrDatabase* database) : CZyrTransaction(database, true) {}
+
+bool CTrWizInsOrgRow::DoPrepare()
+{
+    m_input = {};
+    return m_wizard && m_wizard(m_input);
+}
+
+bool CTrWizInsOrgRow::Exec()
+{
+    m_nNewKey = InsertRow(m_input);
+    // A save that wrote nothing undoes the organisation it may have added.
+    return m_nNewKey > 0;
+}
+
+long CTrWizInsZpr::InsertRow(const SInsOrgRow& input)
+{
+    CRsZpr processors(GetDatabase());
+    return Insert(processors, input.organisation, &CRsZpr::m_strNazZpr, input.name);
+}
+
+long CTrWizInsRes::InsertRow(const SInsOrgRow& input)
+{
+    CRsRes solvers(GetDatabase());
+    return Insert(solvers, input.organisation, &CRsRes::m_strNazRes, input.name);
+}
