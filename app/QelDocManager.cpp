@@ -5,6 +5,7 @@
 #include "app/ShellTemplateIds.h"
 #include "app/ZyrWinApp.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelParam.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelParamCreate.h"
@@ -213,10 +214,12 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              copy->m_nNewKey = run.GetNewReportKey();
              return ok;
          }},
-        // A new plan document, which opens in its window once made.
+        // A new plan document of the context's processor, which opens in its window once made.
         {QStringLiteral("CTrWizInsKp"),
          [](const CQelRoutedCommand&, CZyrParamCreate* request) {
              CTrWizInsKp command(RequestCaller(request));
+             if (const CQelParam* param = QelGetParam())
+                 command.SetUserDefault(param->GetCurZpr());
              return command.Run();
          }},
         // Sending a transfer file to the FTP server.

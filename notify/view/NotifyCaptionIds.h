@@ -1,5 +1,8 @@
 #pragma once
 
+// The module's captions that lower layers or other modules name are named there.
+#include "app/core/QelCaptionIds.h"
+
 // Caption ids of the activation codes' and activations' fields and columns.
 // The group name of the resources register, shown in the notification codes list.
 inline constexpr int kCapNazSkupiny = 4561;
@@ -90,7 +93,7 @@ inline constexpr int kCapHlavniEmail = 5947;
 inline constexpr int kCapIdentUkolu = 5948;
 inline constexpr int kCapStavPlneni = 5949;
 
-// The insert wizards of a new solver and a new processor: the solver's header title and the pages' subtitles.
+// The insert wizards of a new solver and a new processor: the solver's header title and its page's subtitle (the
+// processor page's is shared).
 inline constexpr int kStrInsertEventTitle = 3089;
 inline constexpr int kStrInsertSolverPage = 3091;
-inline constexpr int kStrInsertProcessorPage = 3097;

@@ -21,7 +21,7 @@ inline constexpr int kCapDatPlatOd = 4783;
 inline constexpr int kCapDatAkt = 4784;
 inline constexpr int kCapNazKodStavuKp = 4785;
 
-// The insert wizard's pages' subtitles and its progress window's status (its title is shared).
-inline constexpr int kStrInsertKpProcessorPage = 3094;
-inline constexpr int kStrInsertKpDocumentPage = 3095;
+// The insert wizard's document page's subtitle and its progress window's status (its title and its processor
+// page's subtitle are shared).
+inline constexpr int kStrInsertKpDocumentPage = 3094;
 inline constexpr int kStrInsertKpStatus = 3096;

@@ -3,6 +3,8 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrMessageService.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -13,6 +15,7 @@
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/WizInsKp.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QWidget>
 
@@ -20,9 +23,31 @@ CTrWizInsKp::CTrWizInsKp(QObject* callingWindow) : CZyrTransaction(callingWindow
 
 CTrWizInsKp::CTrWizInsKp(CZyrDatabase* database) : CZyrTransaction(database, true) {}
 
+void CTrWizInsKp::SetUserDefault(long processor)
+{
+    const CZyrUser* user = ZyrGetUser();
+    const long bound = user && user->HasRight(CZyrUser::kProcessor) ? user->GetRightRecord(CZyrUser::kProcessor) : -1;
+    m_nPresetProcessor = bound > 0 ? bound : processor;
+}
+
 bool CTrWizInsKp::DoPrepare()
 {
     m_insert = {};
+    if (m_nPresetProcessor > 0) {
+        CRsZpr processor(GetDatabase());
+        processor.InitializeWithoutLookups();
+        processor.SetKeyFilter(m_nPresetProcessor);
+        if (!processor.Open())
+            return false;
+        if (!processor.IsEOF()) {
+            CQelParam* param = QelGetParam();
+            if (!param || processor.m_nUzlu != param->GetOwnNode()) {
+                ShowMessage(QStringLiteral("Nelze vkládat dokument do cizího uzlu !"), EZyrMessage::Warning);
+                return false;
+            }
+            m_insert.processor = m_nPresetProcessor;
+        }
+    }
     if (m_wizard)
         return m_wizard(m_insert);
     CWizInsKp wizard(qobject_cast<QWidget*>(GetCallingWindow()));

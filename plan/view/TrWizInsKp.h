@@ -30,6 +30,8 @@ public:
     explicit CTrWizInsKp(CZyrDatabase* database);
 
     void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
+    // The processor the wizard starts on; a user bound to one processor always starts on that one.
+    void SetUserDefault(long processor);
     void SetProgressFactory(CKpTemplate::ProgressFactory factory) { m_progressFactory = std::move(factory); }
 
     // Executes the command and, when the document was made, tells the windows and opens it.
@@ -47,5 +49,6 @@ private:
     Wizard m_wizard;
     CKpTemplate::ProgressFactory m_progressFactory;
     SKpInsert m_insert;
+    long m_nPresetProcessor = 0;
     long m_nNewDocument = 0;
 };

@@ -42,7 +42,7 @@ QFormLayout* FormOf(QWidget* page, const QString& intro)
 } // namespace
 
 CWizInsKpZpr::CWizInsKpZpr()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertKpProcessorPage), m_pOrganisations(new QComboBox),
+    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertProcessorPage), m_pOrganisations(new QComboBox),
       m_pProcessors(new QComboBox)
 {
     QFormLayout* form = FormOf(this, QStringLiteral("Vyberte organizaci a její oddělení, které dokument zpracovává."));
@@ -51,7 +51,7 @@ CWizInsKpZpr::CWizInsKpZpr()
     m_pOrganisations->setMinimumContentsLength(40);
     m_pProcessors->setMinimumContentsLength(40);
     form->addRow(QStringLiteral("Název organizace zpracovatele dokumentu:"), m_pOrganisations);
-    form->addRow(QStringLiteral("Název organizačního oddělení\nodpovědného za zpracování dokumentu:"), m_pProcessors);
+    form->addRow(QStringLiteral("Název zpracovatele\nodpovědného za dokument krizového plánu:"), m_pProcessors);
     QObject::connect(m_pOrganisations, &QComboBox::currentIndexChanged, this, [this] { FillProcessors(); });
     ReadProcessors();
 }
@@ -98,6 +98,17 @@ void CWizInsKpZpr::FillProcessors()
         m_pProcessors->setCurrentIndex(1);
 }
 
+void CWizInsKpZpr::Preselect(long processor)
+{
+    for (const SProcessor& row : m_processors) {
+        if (row.key != processor)
+            continue;
+        m_pOrganisations->setCurrentText(row.organisation);
+        m_pProcessors->setCurrentIndex(m_pProcessors->findData(qlonglong(processor)));
+        return;
+    }
+}
+
 long CWizInsKpZpr::GetProcessor() const
 {
     return long(m_pProcessors->currentData().toLongLong());
@@ -114,8 +125,8 @@ bool CWizInsKpZpr::OnKillActive()
 {
     if (!NeedsValidation())
         return CZyrPropertyPageEx::OnKillActive();
-    return Required(m_pOrganisations->currentText(), "Název organizace", m_pOrganisations) &&
-           Required(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Oddělení zpracovatele",
+    return Required(m_pOrganisations->currentText(), "Název organizace zpracovatele", m_pOrganisations) &&
+           Required(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Název zpracovatele",
                     m_pProcessors) &&
            CZyrPropertyPageEx::OnKillActive();
 }
@@ -143,8 +154,8 @@ bool CWizInsKpDoc::OnSetActive()
 
 bool CWizInsKpDoc::OnWizardFinish()
 {
-    return Required(m_pName->text(), "Název KP", m_pName) && Required(m_pVersion->text(), "Verze KP", m_pVersion) &&
-           CZyrPropertyPageEx::OnWizardFinish();
+    return Required(m_pName->text(), "Název dokumentu", m_pName) &&
+           Required(m_pVersion->text(), "Verze dokumentu", m_pVersion) && CZyrPropertyPageEx::OnWizardFinish();
 }
 
 CWizInsKp::CWizInsKp(QWidget* parent) : CZyrPropertySheetEx(kStrInsertKpTitle, parent) {}
@@ -158,6 +169,7 @@ void CWizInsKp::AddPages()
 bool CWizInsKp::Ask(SKpInsert& insert)
 {
     AddPages();
+    m_pageZpr.Preselect(insert.processor);
     if (DoModal() != kCmdWizFinish)
         return false;
     Take(insert);

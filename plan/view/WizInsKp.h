@@ -24,6 +24,8 @@ public:
 
     // The processor chosen; 0 while none is.
     long GetProcessor() const;
+    // Chooses the processor and its organisation; a key the page does not offer chooses nothing.
+    void Preselect(long processor);
     QComboBox* Organisations() const { return m_pOrganisations; }
     QComboBox* Processors() const { return m_pProcessors; }
 

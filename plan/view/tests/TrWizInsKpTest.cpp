@@ -101,6 +101,39 @@ TEST_P(TrWizInsKpTest, ANewDocumentGetsItsRootChapterAndOpensInItsWindow)
     EXPECT_EQ(Param().GetCurRes(), 0);
 }
 
+// The context's processor starts the wizard when it is the own node's; one of another node refuses the command
+// before the wizard shows; a key of no row presets nothing.
+TEST_P(TrWizInsKpTest, TheContextsProcessorPresetsTheWizardOrRefusesAnotherNodes)
+{
+    const struct
+    {
+        long preset;
+        long shown; // -1: the wizard does not show
+        const char* message;
+    } cases[] = {{31, 31, nullptr}, {33, -1, "Nelze vkládat dokument do cizího uzlu !"}, {99, 0, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        m_boxes.m_texts.clear();
+        CTrWizInsKp command(CRsKp().GetDatabase());
+        command.SetUserDefault(c.preset);
+        long shown = -1;
+        command.SetWizard([&shown](SKpInsert& insert) {
+            shown = insert.processor;
+            return false;
+        });
+        EXPECT_FALSE(command.Run());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(m_boxes.m_texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_TRUE(Rows(u"SELECT nKp FROM Kp"_s).isEmpty());
+    }
+    // The wizard's processor page starts on the preset processor and its organisation.
+    CWizInsKp wizard;
+    wizard.AddPages();
+    wizard.m_pageZpr.Preselect(31);
+    EXPECT_EQ(wizard.m_pageZpr.Organisations()->currentText(), u"Krajský úřad"_s);
+    EXPECT_EQ(wizard.m_pageZpr.GetProcessor(), 31);
+}
+
 TEST_P(TrWizInsKpTest, ACancelInTheProgressWindowLeavesNoDocument)
 {
     EXPECT_FALSE(Run(true));
@@ -129,8 +162,8 @@ TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)
         QString department;
         QStringList boxes;
     } cases[] = {
-        {"no organisation", QString(), QString(), {u"Pole \"Název organizace\" není vyplněné !"_s}},
-        {"no department", u"Krajský úřad"_s, QString(), {u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s}},
+        {"no organisation", QString(), QString(), {u"Pole \"Název organizace zpracovatele\" není vyplněné !"_s}},
+        {"no department", u"Krajský úřad"_s, QString(), {u"Pole \"Název zpracovatele\" není vyplněné !"_s}},
         {"the only department is taken", u"Město"_s, u"Radnice"_s, {}},
     };
     for (const auto& c : cases) {
@@ -154,11 +187,11 @@ TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)
     CWizInsKpDoc& document = wizard.m_pageDoc;
     m_boxes.m_texts.clear();
     EXPECT_FALSE(document.OnWizardFinish());
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název KP\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název dokumentu\" není vyplněné !"_s});
     document.Name()->setText(u"Havarijní plán"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(document.OnWizardFinish());
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Verze KP\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Verze dokumentu\" není vyplněné !"_s});
     document.Version()->setText(u"2.0"_s);
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         wizard.grab().save(folder + u"/1409-dokument.png"_s);
