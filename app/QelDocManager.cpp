@@ -28,6 +28,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/view/TrWizMapZakr.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -251,6 +252,9 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                  },
                  [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
          }},
+        // "Zobrazit v mapě" of the registers, the drawings and the map window.
+        {QStringLiteral("CTrWizMapZakr"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) { return QelRunShowInMap(request); }},
     });
     return runners;
 }

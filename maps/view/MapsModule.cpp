@@ -33,6 +33,8 @@
 #include "maps/view/MapZakrSkupForm.h"
 #include "maps/view/MapZakrSkupList.h"
 #include "maps/view/MapZakrVrstvyList.h"
+// The map-drawing wizard's texts.
+#include "maps/view/WizMapZakr.h"
 
 namespace {
 
