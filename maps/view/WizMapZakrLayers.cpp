@@ -82,6 +82,12 @@ QString Qualified(const QString& table, const char16_t* column)
     return text.contains(QLatin1Char('.')) ? text : table + QLatin1Char('.') + text;
 }
 
+// Whether the table has the column: a register whose rows have no map object yet has no layer.
+bool HasColumn(const CZyrRecordset& rows, const QString& column)
+{
+    return std::ranges::any_of(rows.GetColumns(), [&column](const CZyrColumn& held) { return held.name == column; });
+}
+
 // The drawing objects hang on their map objects with their layer and its drawing, so that a
 // condition may name the columns of all three.
 void AttachDrawingObjects(CZyrRecordset& shapes, CZyrDatabase* database)
@@ -107,6 +113,8 @@ bool CWizMapZakr::AddEntityLayer(long dataType, const QString& condition, long n
     if (!rows)
         return true;
     const bool drawing = dataType == kDataTypeDrawing;
+    if (!Text(layer->shpColumn).isEmpty() && !HasColumn(*rows, Text(layer->shpColumn)))
+        return true;
     try {
         rows->Initialize();
         if (Text(layer->list).isEmpty()) {

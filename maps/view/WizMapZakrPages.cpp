@@ -2,6 +2,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelComboBoxMember.h"
+#include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
@@ -240,7 +241,7 @@ bool CWizMapZakrNodePage::LoadName(const QString& recordsetClass, long key, cons
         if (!row->Open())
             return false;
         if (!row->IsEOF()) {
-            name = row->GetFieldTextByName(column, true);
+            name = QelRowText(row.get(), column);
             m_nPresetNode = owned->m_nUzlu;
         }
         row->Close();
