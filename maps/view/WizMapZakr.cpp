@@ -15,7 +15,16 @@
 
 CWizMapZakr::CWizMapZakr(QWidget* parent) : CWizQOpen(parent) {}
 
-CWizMapZakr::~CWizMapZakr() = default;
+CWizMapZakr::~CWizMapZakr()
+{
+    // The combos own their search pages: they leave the sheet while its pages are whole, so that
+    // none of them becomes the shown page of a sheet being taken apart.
+    for (size_t i = 0; i < WizMapZakrIds::kTypeCombos.size(); ++i) {
+        if (CKodTypuDatQueryCb* combo = m_pageTypObj.GetCombo(i))
+            for (const std::unique_ptr<CWizQPage>& page : combo->GetSearchPages())
+                page->setParent(nullptr);
+    }
+}
 
 void CWizMapZakr::AddPages()
 {

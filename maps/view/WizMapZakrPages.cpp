@@ -69,6 +69,7 @@ SWizQPicker ProfilePicker()
 const SWizQPageDecl kTypObj{
     .dialogId = CWizMapZakrTypObj::kTemplate,
     .subtitleId = kStrWizMapZakrTypObjPage,
+    .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název mapového profilu: "),
                  Button(I::kPickMapPodkl, "..."),
@@ -93,6 +94,7 @@ const SWizQPageDecl kTypObj{
 const SWizQPageDecl kZakrObj{
     .dialogId = CWizMapZakrZakrObj::kTemplate,
     .subtitleId = kStrWizMapZakrZakrObjPage,
+    .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název podkladové vrstvy: "),
                  Button(I::kPickMapPodkl, "..."),

@@ -1,6 +1,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/QelShowInMapParam.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/PseudoNull.h"
@@ -8,6 +9,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListView.h"
+#include "maps/RsMapZakrVrstvy.h"
 #include "maps/engine/TrUpdShp.h"
 #include "maps/engine/view/MapShpMemory.h"
 #include "maps/view/KodTypuDatCb.h"
@@ -18,6 +20,7 @@
 #include "risk/RsRizMista.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -33,8 +36,10 @@ public:
     bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
     {
         const auto* request = dynamic_cast<const CQelParamCreate*>(pRequest);
-        if (nTemplateId != 1108 || !request)
+        if (nTemplateId != 1108 || !request) {
+            m_others.push_back(u"%1|%2"_s.arg(nTemplateId).arg(pRequest ? pRequest->m_strFilter : QString()));
             return false;
+        }
         m_requests.push_back(*request);
         m_open(*request);
         return true;
@@ -43,6 +48,7 @@ public:
 
     std::function<CQelZyrMapView*(const CQelParamCreate&)> m_open;
     std::vector<CQelParamCreate> m_requests;
+    QStringList m_others;
 };
 
 // Register rows of every kind that owns a map object, each on a map object of its own with
@@ -354,6 +360,170 @@ TEST_P(ShowInMapTest, ADrawingGivesAQueryPerLayer)
     EXPECT_EQ(Objects(u"BODY"_s), QStringList{u"%1/11 Studna u školy"_s.arg(m_nBod)});
     EXPECT_EQ(Objects(u"PLOCHY"_s), QStringList{u"%1/13 Rybník"_s.arg(m_nPlocha)});
     EXPECT_EQ(GetProfileString(CWizMapZakr::kSection, CWizMapZakr::kLastProfileEntry), u"Povodně"_s);
+}
+
+// A form's row is shown alone, centred on its first coordinate at 1:30 000; a list's rows add a
+// query each and keep the view, up to the first row that yields nothing; the same row shown
+// again replaces its layer in the open map.
+TEST_P(ShowInMapTest, DirectRunsOpenOrUpdateTheMap)
+{
+    ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
+    EXPECT_EQ(Param().GetMapObjKind(), -1);
+    EXPECT_EQ(Param().GetMapObjId(), 0);
+    ASSERT_EQ(m_opener.m_requests.size(), 1u);
+    const CQelParamCreate& form = m_opener.m_requests.front();
+    ASSERT_TRUE(form.m_pMapQueries);
+    ASSERT_EQ(form.m_pMapQueries->size(), 1u);
+    EXPECT_EQ(form.m_pMapQueries->front().GetCondition(),
+              u"Budovy.nShp IS NOT NULL AND Budovy.nShp = %1"_s.arg(m_nBudova));
+    EXPECT_EQ(form.m_nMapScale, 30000);
+    EXPECT_DOUBLE_EQ(form.m_dMapCentreX, -751000);
+    EXPECT_DOUBLE_EQ(form.m_dMapCentreY, -1051000);
+    CQelZyrMapDoc* map = m_pView->GetQelMapDocument();
+    ASSERT_EQ(map->GetQueries().size(), 1u);
+
+    // Again for the same row: the open map keeps one layer of it.
+    ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
+    EXPECT_EQ(m_opener.m_requests.size(), 1u);
+    EXPECT_EQ(map->GetQueries().size(), 1u);
+    EXPECT_EQ(m_pView->GetScale(), 30000);
+
+    const struct
+    {
+        const char* name;
+        std::vector<long> keys;
+        size_t added;
+    } cases[] = {
+        {"three points", {m_nOrg, m_nSklad, m_nPracov}, 3},
+        {"a segment among points stops the loop", {m_nOrg, m_nUsek, m_nSklad}, 1},
+        {"no keys", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->GetQueries().clear();
+        m_pView->ZoomTo(5000, MapPoint{-750000, -1050000});
+        CZyrListView list;
+        ShowDirect(100, c.keys.empty() ? 0 : c.keys.front(), u"Shp.nShp = %"_s, &list, c.keys);
+        EXPECT_EQ(map->GetQueries().size(), c.added);
+        if (c.added) {
+            EXPECT_EQ(map->GetQueries().back().GetCondition(),
+                      u"Shp.nShp IS NOT NULL AND Shp.nShp = %1"_s.arg(c.keys[c.added - 1]));
+        }
+        EXPECT_EQ(m_pView->GetScale(), 5000) << "the view stays";
+        EXPECT_EQ(m_opener.m_requests.size(), 1u);
+    }
+}
+
+// A run that ends early leaves no kind behind: the next command without one shows the wizard.
+TEST_P(ShowInMapTest, AFailedDirectRunIsFollowedByTheWizard)
+{
+    Param().SetZakrId(0);
+    EXPECT_FALSE(ShowDirect(255, 0, QString()));
+    EXPECT_EQ(Param().GetMapObjKind(), -1);
+    EXPECT_FALSE(ShowWithWizard([](CWizMapZakr& wizard) {
+        EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageSel);
+        return false;
+    }));
+    EXPECT_TRUE(m_opener.m_requests.empty());
+}
+
+// The data-type page: the default profile on first use, a profile of another node refused, each
+// combo's own search page composing its condition, and a second map window on request.
+TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
+{
+    const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    const auto grab = [&grabs](QWidget& wizard, const QString& name) {
+        if (!grabs.isEmpty())
+            wizard.grab().save(grabs + u'/' + name);
+    };
+    EXPECT_FALSE(ShowWithWizard([&](CWizMapZakr& wizard) {
+        grab(wizard, u"1415-vyber.png"_s);
+        ZyrSendCommand(&wizard, kCmdWizNext);
+        EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageTypObj);
+        EXPECT_EQ(Text(&wizard.m_pageTypObj, WizMapZakrIds::kNazMapPodkl), CWizMapZakr::kDefaultProfileName);
+        EXPECT_EQ(wizard.m_pageTypObj.GetNodeKey(), m_nOwnNode);
+        auto* profile = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard.m_pageTypObj, WizMapZakrIds::kNazMapPodkl));
+        profile->setText(u"Cizí profil"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(&wizard, kCmdWizFinish);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pro zadaný uzel nebyl nalezen mapový profil 'Cizí profil' !'"_s});
+        EXPECT_TRUE(wizard.isVisible());
+        return false;
+    }));
+    EXPECT_TRUE(m_opener.m_requests.empty());
+
+    // Points named "Studna" in the first combo, those named "Dílna" in the second, in a new window.
+    ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
+    ASSERT_TRUE(ShowWithWizard([&](CWizMapZakr& wizard) {
+        ZyrSendCommand(&wizard, kCmdWizNext);
+        CWizMapZakrTypObj& page = wizard.m_pageTypObj;
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazMapPodkl))->setText(u"Povodně"_s);
+        const QString names[] = {u"Studna"_s, u"Dílna"_s};
+        for (size_t i = 0; i < 2; ++i) {
+            CKodTypuDatQueryCb* combo = page.GetCombo(i);
+            combo->setCurrentIndex(combo->findText(u"Body"_s));
+            combo->OnChanged();
+            page.OnCommand(WizMapZakrIds::kConditionButtons[i], 0);
+            CZyrPropertyPageEx* search = wizard.GetActivePage();
+            EXPECT_EQ(search, combo->GetPage(100));
+            qobject_cast<QLineEdit*>(ZyrFindControl(search, 7370))->setText(names[i]);
+            if (i == 0)
+                grab(wizard, u"1415-podminka.png"_s);
+            ZyrSendCommand(&wizard, kCmdWizNext);
+            EXPECT_EQ(wizard.GetActivePage(), &page);
+        }
+        EXPECT_NE(page.GetCombo(0)->GetQueryText(), page.GetCombo(1)->GetQueryText());
+        qobject_cast<QCheckBox*>(ZyrFindControl(&page, WizMapZakrIds::kNewWindow))->setChecked(true);
+        grab(wizard, u"1415-typy.png"_s);
+        return true;
+    }));
+    ASSERT_EQ(m_opener.m_requests.size(), 2u) << "a second map window";
+    const CQelParamCreate& second = m_opener.m_requests.back();
+    EXPECT_EQ(second.m_nMapProfile, 1);
+    ASSERT_TRUE(second.m_pMapQueries);
+    ASSERT_EQ(second.m_pMapQueries->size(), 2u);
+    EXPECT_EQ(Objects(u"BODY"_s), (QStringList{u"%1/0 Studna"_s.arg(m_nBod), u"%1/0 Dílna"_s.arg(m_nPracov)}));
+    EXPECT_EQ(CWizMapZakr::GetLastProfileName(), u"Povodně"_s);
+}
+
+// The drawing page: a picked layer brings its drawing, profile and node; its finish shows the
+// drawing at its scale and centre.
+TEST_P(ShowInMapTest, TheDrawingPageTakesAPickedLayerAndShowsTheDrawing)
+{
+    ASSERT_TRUE(ShowWithWizard([&](CWizMapZakr& wizard) {
+        wizard.m_pageSel.SetChoice(1);
+        ZyrSendCommand(&wizard, kCmdWizNext);
+        CWizMapZakrZakrObj& page = wizard.m_pageZakrObj;
+        EXPECT_EQ(wizard.GetActivePage(), &page);
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazZakr))->setText(u"Povodeň '97"_s);
+        ZyrSendCommand(&page, WizMapZakrIds::kPickZakrVrstvy);
+        EXPECT_EQ(
+            m_opener.m_others,
+            QStringList{u"1149|MapZakrVrstvy.nUzlu = %1 AND {fn UCASE(MapZakr.NazZakr)} LIKE '%POVODEŇ ''97%'"_s.arg(
+                m_nOwnNode)});
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazMapPodkl))->clear();
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazZakr))->clear();
+        CRsMapZakrVrstvy picked(ZyrAppDatabase());
+        picked.InitializeWithoutLookups();
+        picked.SetKeyFilter(12);
+        EXPECT_TRUE(picked.Open());
+        page.ExchangeSingleControl(WizMapZakrIds::kPickZakrVrstvy, &picked, false, nullptr);
+        EXPECT_EQ(Text(&page, WizMapZakrIds::kNazMapPodkl), u"Povodně"_s);
+        EXPECT_EQ(Text(&page, WizMapZakrIds::kNazZakr), u"Povodeň '97"_s);
+        EXPECT_EQ(Text(&page, WizMapZakrIds::kNazZakrVrstvy), u"Skryté"_s);
+        EXPECT_EQ(page.GetNodeKey(), m_nOwnNode);
+        if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
+            wizard.grab().save(grabs + u"/1415-zakres.png"_s);
+        return true;
+    }));
+    ASSERT_EQ(m_opener.m_requests.size(), 1u);
+    const CQelParamCreate& request = m_opener.m_requests.front();
+    EXPECT_EQ(request.m_nMapScale, 25000);
+    EXPECT_DOUBLE_EQ(request.m_dMapCentreX, -758000.123457);
+    ASSERT_TRUE(request.m_pMapQueries);
+    ASSERT_EQ(request.m_pMapQueries->size(), 1u);
+    EXPECT_EQ(request.m_pMapQueries->front().GetDrawingLayer(), 12);
+    EXPECT_EQ(Objects(u"USEKY"_s), QStringList{u"%1/12 Potok"_s.arg(m_nUsek)});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShowInMapTest);
