@@ -1,3 +1,6 @@
+#include "maps/engine/view/ShowInMap.h"
+
+#include "app/core/QelTemplateIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/QelShowInMapParam.h"
@@ -9,10 +12,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListView.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapZakrVrstvy.h"
+#include "maps/engine/RsMapZakr.h"
 #include "maps/engine/TrUpdShp.h"
 #include "maps/engine/view/MapShpMemory.h"
 #include "maps/view/KodTypuDatCb.h"
+#include "maps/view/MapZakrList.h"
 #include "maps/view/TrWizMapZakr.h"
 #include "maps/view/WizMapZakr.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
@@ -21,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -35,6 +42,8 @@ public:
     explicit CMapOpener(std::function<CQelZyrMapView*(const CQelParamCreate&)> open) : m_open(std::move(open)) {}
     bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
     {
+        if (nTemplateId == 1415)
+            return QelRunShowInMap(pRequest);
         const auto* request = dynamic_cast<const CQelParamCreate*>(pRequest);
         if (nTemplateId != 1108 || !request) {
             m_others.push_back(u"%1|%2"_s.arg(nTemplateId).arg(pRequest ? pRequest->m_strFilter : QString()));
@@ -115,18 +124,19 @@ protected:
              "(2, 'G-MP-2', 0, 'Cizí profil', '002', %1)"_s.arg(m_nOtherNode));
         Exec(u"INSERT INTO MapZakr (nMapZakr, gMapZakr, nUzlu, IdeZakr, NazZakr, nMapPodkl, Mer, StredX, StredY) "
              "VALUES (1, 'G-Z-1', %1, '001', 'Povodeň ''97', 1, 25000, -758000.1234567, -1058000.5), "
-             "(2, 'G-Z-2', %1, '002', 'Prázdný', 1, NULL, NULL, NULL)"_s.arg(node));
-        Exec(
-            u"INSERT INTO MapZakrVrstvy (nMapZakrVrstvy, gMapZakrVrstvy, nMapZakr, nMapAtrib, NazZakrVrstvy, "
-            "PorVrstvy, KodTypuDat, JeZobrazit, nUzlu) VALUES (11, 'G-V-11', 1, 12, 'Studny', 2, 100, 'A', %1), "
-            "(12, 'G-V-12', 1, 12, 'Skryté', 1, 101, 'N', %1), (13, 'G-V-13', 1, 12, 'Rybníky', 3, 102, 'A', %1)"_s.arg(
-                node));
+             "(2, 'G-Z-2', %1, '002', 'Prázdný', 1, NULL, NULL, NULL), "
+             "(3, 'G-Z-3', %1, '003', 'Záplavy', 1, NULL, NULL, NULL)"_s.arg(node));
+        Exec(u"INSERT INTO MapZakrVrstvy (nMapZakrVrstvy, gMapZakrVrstvy, nMapZakr, nMapAtrib, NazZakrVrstvy, "
+             "PorVrstvy, KodTypuDat, JeZobrazit, nUzlu) VALUES (11, 'G-V-11', 1, 12, 'Studny', 2, 100, 'A', %1), "
+             "(12, 'G-V-12', 1, 12, 'Skryté', 1, 101, 'N', %1), (13, 'G-V-13', 1, 12, 'Rybníky', 3, 102, 'A', %1), "
+             "(31, 'G-V-31', 3, 12, 'Sídla', 1, 100, 'A', %1)"_s.arg(node));
         Exec(u"INSERT INTO MapZakrObj (nMapZakrObj, gMapZakrObj, nUzlu, nMapZakrVrstvy, nShp, PorObj, NazZakrObj) "
              "VALUES (1, 'G-ZO-1', %1, 11, %2, 1, 'Studna u školy'), (2, 'G-ZO-2', %1, 12, %3, 1, 'Potok'), "
-             "(3, 'G-ZO-3', %1, 13, %4, 1, 'Rybník')"_s.arg(node)
+             "(3, 'G-ZO-3', %1, 13, %4, 1, 'Rybník'), (4, 'G-ZO-4', %1, 31, %5, 1, 'Sídlo')"_s.arg(node)
                  .arg(m_nBod)
                  .arg(m_nUsek)
-                 .arg(m_nPlocha));
+                 .arg(m_nPlocha)
+                 .arg(m_nOrg));
     }
     void TearDown() override
     {
@@ -524,6 +534,27 @@ TEST_P(ShowInMapTest, TheDrawingPageTakesAPickedLayerAndShowsTheDrawing)
     ASSERT_EQ(request.m_pMapQueries->size(), 1u);
     EXPECT_EQ(request.m_pMapQueries->front().GetDrawingLayer(), 12);
     EXPECT_EQ(Objects(u"USEKY"_s), QStringList{u"%1/12 Potok"_s.arg(m_nUsek)});
+}
+
+// The drawing list shows each selected drawing with its displayed layers.
+TEST_P(ShowInMapTest, TheDrawingListShowsEachSelectedDrawing)
+{
+    auto* list = OpenInFrame<CRsMapZakr>(m_frames, new CMapZakrList, kTplMapZakrList, QString());
+    ASSERT_NE(list, nullptr);
+    list->LoadAllRows();
+    ASSERT_EQ(list->GetRowCount(), 3);
+    QItemSelectionModel* selection = list->selectionModel();
+    selection->setCurrentIndex(list->model()->index(0, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    for (int row = 1; row < 3; ++row)
+        selection->select(list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ZyrSendCommand(list, kCmdZobrazitVMape);
+    ASSERT_EQ(m_opener.m_requests.size(), 1u);
+    ASSERT_TRUE(m_opener.m_requests.front().m_pMapQueries);
+    std::vector<long> layers;
+    for (const CQelZyrMapQuery& query : *m_opener.m_requests.front().m_pMapQueries)
+        layers.push_back(query.GetDrawingLayer());
+    EXPECT_EQ(layers, (std::vector<long>{11, 13, 31}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShowInMapTest);
