@@ -29,6 +29,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/view/TrWizMapZakr.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "notify/insert/view/WizInsOrgRow.h"
@@ -267,6 +268,9 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              CTrWizInsRes command(RequestCaller(request));
              return CWizInsOrgRow::RunCommand(command, CWizInsOrgRow::kSolver);
          }},
+        // "Zobrazit v mapě" of the registers, the drawings and the map window.
+        {QStringLiteral("CTrWizMapZakr"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) { return QelRunShowInMap(request); }},
     });
     return runners;
 }

@@ -136,6 +136,8 @@ public:
         long ZakrId = 0;
         long CurMapZakrSkup = 0;
         long ZakrFlag = 0;
+        // The page of the map-drawing wizard it opens on: 0 the choice, 1 data types, 2 a drawing.
+        long ZakrMode = 0;
         long MapObjId = 0;
         long CurSmlouvy = 0;
         long OverviewKind = 0;
@@ -219,6 +221,7 @@ private:
     QEL_CONTEXT_FIELD(long, ZakrId)
     QEL_CONTEXT_FIELD(long, CurMapZakrSkup)
     QEL_CONTEXT_FIELD(long, ZakrFlag)
+    QEL_CONTEXT_FIELD(long, ZakrMode)
     QEL_CONTEXT_FIELD(long, MapObjId)
     QEL_CONTEXT_FIELD(long, CurSmlouvy)
     QEL_CONTEXT_FIELD(long, OverviewKind)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CZyrPropertySheetEx::CZyrPropertySheetEx(int nCaptionId, QWidget* parent)
     : QDialog(parent), m_nCaptionId(nCaptionId), m_pTitle(new QLabel), m_pSubtitle(new QLabel),
@@ -81,6 +82,16 @@ void CZyrPropertySheetEx::AddPage(CZyrPropertyPageEx* page)
 CZyrPropertyPageEx* CZyrPropertySheetEx::GetActivePage() const
 {
     return m_nActive >= 0 ? m_pages[size_t(m_nActive)] : nullptr;
+}
+
+bool CZyrPropertySheetEx::ActivatePage(CZyrPropertyPageEx* page)
+{
+    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
+    if (found == m_pages.end())
+        return false;
+    if (CZyrPropertyPageEx* active = GetActivePage(); active && active != page && !active->OnKillActive())
+        return false;
+    return SetActivePage(int(found - m_pages.begin()));
 }
 
 CZyrPropertyPageEx* CZyrPropertySheetEx::FindPage(int nTemplateId) const

@@ -46,6 +46,9 @@ public:
     int GetResult() const { return m_nResult; }
 
     CZyrPropertyPageEx* GetActivePage() const;
+    // Makes the page of this sheet the active one, as a jump does; false when it is not here or
+    // cannot be initialised.
+    bool ActivatePage(CZyrPropertyPageEx* page);
     int GetActiveIndex() const { return m_nActive; }
     int GetPageCount() const { return int(m_pages.size()); }
     CZyrPropertyPageEx* GetPage(int nIndex) const { return m_pages.at(size_t(nIndex)); }

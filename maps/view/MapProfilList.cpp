@@ -89,6 +89,7 @@ void CMapProfilList::ShowInMap()
     if (!ZyrIsSetKey(key))
         return;
     QelGetParam()->SetZakrGroup(key);
+    QelGetParam()->SetZakrMode(1);
     CZyrParamCreate request;
     request.m_pCallerView = this;
     if (CZyrDocManager* manager = ZyrGetDocManager())

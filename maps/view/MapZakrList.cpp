@@ -3,6 +3,7 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "maps/engine/MapDataTypes.h"
@@ -79,18 +80,19 @@ void CMapZakrList::OnShowInMap()
         return;
     const long profile = drawing.IsEOF() ? 0 : drawing.m_nMapPodkl;
     drawing.Close();
-    ShowDrawing(this, profile, key, 0);
+    ShowDrawing(this, profile, key, 0, GetSelectedCount() > 1 ? this : nullptr);
 }
 
-void CMapZakrList::ShowDrawing(QWidget* caller, long profile, long drawing, long layer)
+void CMapZakrList::ShowDrawing(QWidget* caller, long profile, long drawing, long layer, CZyrListView* sourceList)
 {
     CQelParam* param = QelGetParam();
     param->SetMapObjKind(kDataTypeDrawing);
     param->SetZakrGroup(profile);
     param->SetZakrId(drawing);
     param->SetZakrFlag(layer);
-    CZyrParamCreate request;
+    CQelShowInMapParam request;
     request.m_pCallerView = caller;
+    request.m_pSourceList = sourceList;
     if (CZyrDocManager* manager = ZyrGetDocManager())
         manager->OpenTemplate(kCmdShowDataInMap, &request);
 }

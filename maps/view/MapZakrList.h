@@ -4,6 +4,7 @@
 #include "app/entity/EntityList.h"
 #include "maps/engine/RsMapZakr.h"
 
+class CZyrListView;
 class QWidget;
 
 // The drawings of the node scope; opened from a drawing group, only the drawings of that group,
@@ -19,8 +20,10 @@ public:
     void OnShowInMap();
 
     // The context that the show-in-map command reads for a drawing (layer 0: all of its layers),
-    // then the command on behalf of the caller, whose selection it may show.
-    static void ShowDrawing(QWidget* caller, long profile, long drawing, long layer);
+    // then the command on behalf of the caller; with a source list its selected drawings are
+    // shown, each with its displayed layers.
+    static void ShowDrawing(QWidget* caller, long profile, long drawing, long layer,
+                            CZyrListView* sourceList = nullptr);
 
 private:
     long m_nGroup = 0;

@@ -33,6 +33,9 @@
 #include "maps/view/MapZakrSkupForm.h"
 #include "maps/view/MapZakrSkupList.h"
 #include "maps/view/MapZakrVrstvyList.h"
+// The map-drawing wizard's texts and the map objects its drawings read.
+#include "maps/engine/RsShp.h"
+#include "maps/view/WizMapZakr.h"
 
 namespace {
 
@@ -104,4 +107,6 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapZakrObjForm>("CMapZakrObjForm");
     ZyrRegisterViewClassOf<CMapZakrObjFormAdd>("CMapZakrObjFormAdd");
     ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
+    // The map objects under which the show-in-map layers of drawings read their drawing objects.
+    ZyrRegisterRecordsetClassOf<CRsShp>("CRsShp");
 }

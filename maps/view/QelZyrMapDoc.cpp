@@ -7,8 +7,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// The open map documents in the order they were opened.
+std::vector<CQelZyrMapDoc*>& OpenDocuments()
+{
+    static std::vector<CQelZyrMapDoc*> documents;
+    return documents;
+}
+
+} // namespace
+
 CQelZyrMapDoc::CQelZyrMapDoc(const CZyrParamCreate& request, int nTemplateId) : CZyrMapDoc(request, nTemplateId)
 {
+    OpenDocuments().push_back(this);
     m_bAutoRedraw = GetProfileInt(kSection, kAutoRedrawEntry, -1) == 1;
     if (const auto* product = dynamic_cast<const CQelParamCreate*>(&request)) {
         m_nProfile = product->m_nMapProfile;
@@ -17,6 +29,16 @@ CQelZyrMapDoc::CQelZyrMapDoc(const CZyrParamCreate& request, int nTemplateId) : 
         m_nScale = product->m_nMapScale;
         m_centre = {product->m_dMapCentreX, product->m_dMapCentreY};
     }
+}
+
+CQelZyrMapDoc::~CQelZyrMapDoc()
+{
+    std::erase(OpenDocuments(), this);
+}
+
+CQelZyrMapDoc* CQelZyrMapDoc::FindOpen()
+{
+    return OpenDocuments().empty() ? nullptr : OpenDocuments().front();
 }
 
 void CQelZyrMapDoc::AddQuery(const CQelZyrMapQuery& query)

@@ -19,6 +19,12 @@ public:
 
     // Reads the request's map fields when it is the product's, and the stored switch.
     CQelZyrMapDoc(const CZyrParamCreate& request, int nTemplateId);
+    ~CQelZyrMapDoc() override;
+    CQelZyrMapDoc(const CQelZyrMapDoc&) = delete;
+    CQelZyrMapDoc& operator=(const CQelZyrMapDoc&) = delete;
+
+    // The map document opened first of those still open; null when no map is open.
+    static CQelZyrMapDoc* FindOpen();
 
     // A query equal to one in the list (key text and condition) replaces it at the end.
     void AddQuery(const CQelZyrMapQuery& query);

@@ -64,11 +64,12 @@ const SMapDataType* FindDataType(long code)
     return nullptr;
 }
 
-// Whether the select list names the column, alone or qualified.
+// Whether the select list names the column: alone, qualified or as the source of an alias
+// ("RizMista.nShpBod AS nShp").
 bool NamesColumn(const QString& columns, const QString& column)
 {
     for (QString part : columns.split(QLatin1Char(','))) {
-        part = part.trimmed();
+        part = part.trimmed().section(QLatin1Char(' '), 0, 0);
         if (part.compare(column, Qt::CaseInsensitive) == 0 ||
             part.endsWith(QLatin1Char('.') + column, Qt::CaseInsensitive))
             return true;

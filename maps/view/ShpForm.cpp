@@ -8,6 +8,7 @@
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -463,7 +464,7 @@ void CShpForm::ShowInMap()
     const long kind = Record().m_nKodMapObj;
     QelGetParam()->SetMapObjKind(kind >= kMapObjPoint && kind <= kMapObjArea ? kShowFirstKind + kind : -1);
     QelGetParam()->SetMapObjId(key);
-    CZyrParamCreate request;
+    CQelShowInMapParam request;
     request.m_strFilter = QStringLiteral("Shp.nShp = ") + QString::number(key);
     OpenRelated(kCmdShowDataInMap, false, &request);
 }

@@ -53,7 +53,7 @@ bool CShpKindList::OnCommand(int nId, qintptr argument)
     // The row's key is the map object; its position is the map window's concern.
     QelShowListInMap(
         *this, [](long key) { return std::optional<SQelRowMapObject>({.nShp = key, .hasCoordinates = true}); },
-        m_nMapKind, QStringLiteral("Shp"), QString(), QString());
+        m_nMapKind, QStringLiteral("Shp"), QString(), QString(), true);
     return true;
 }
 

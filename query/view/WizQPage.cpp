@@ -32,7 +32,7 @@
 #include <QVBoxLayout>
 
 CWizQPage::CWizQPage(const SWizQPageDecl& decl)
-    : CZyrPropertyPageEx(decl.dialogId, 0, kHeaderTitle, decl.subtitleId), m_decl(decl)
+    : CZyrPropertyPageEx(decl.dialogId, 0, decl.titleId ? decl.titleId : kHeaderTitle, decl.subtitleId), m_decl(decl)
 {
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QWidget;

@@ -101,6 +101,8 @@ struct SWizQPageDecl
 {
     int dialogId = 0;
     int subtitleId = 0;
+    // The header title; 0: that of the search pages.
+    int titleId = 0;
     std::vector<CZyrControlDecl> controls = {};
     std::vector<SWizQBuffer> buffers = {};
     std::vector<SWizQCriterion> criteria = {};

@@ -3,6 +3,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -28,7 +29,7 @@ void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, lo
         return;
     QelGetParam()->SetMapObjKind(nMapKind);
     QelGetParam()->SetMapObjId(nShp);
-    CZyrParamCreate request;
+    CQelShowInMapParam request;
     request.m_strFilter = table + QLatin1Char('.') + column + QStringLiteral(" = ") + QString::number(nShp);
     form.OpenRelated(kCmdShowDataInMap, false, &request);
 }
@@ -42,7 +43,7 @@ void QelOpenRiskPlaces(CZyrRecordView& form, long nShp)
 }
 
 void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,
-                      const QString& noObjectText, const QString& noCoordinatesText)
+                      const QString& noObjectText, const QString& noCoordinatesText, bool bRowKeysAreMapObjects)
 {
     const long key = list.GetCurrentKey();
     if (key <= 0 || key == kPseudoNullLong)
@@ -61,12 +62,17 @@ void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, lo
     }
     QelGetParam()->SetMapObjKind(nMapKind);
     QelGetParam()->SetMapObjId(current->nShp);
-    SQelShowInMapRequest request;
+    CQelShowInMapParam request;
     request.m_pCallerView = &list;
     if (list.GetSelectedCount() < 2) {
         request.m_strFilter = table + QStringLiteral(".nShp = ") + QString::number(current->nShp);
+    } else if (bRowKeysAreMapObjects) {
+        request.m_strFilter = table + QStringLiteral(".nShp = %");
+        request.m_pSourceList = &list;
     } else {
         request.m_strFilter = table + QStringLiteral(".nShp = %");
+        request.m_pSourceList = &list;
+        request.m_keys.emplace();
         std::vector<int> rows;
         for (const QModelIndex& index : list.selectionModel()->selectedRows())
             rows.push_back(index.row());
@@ -76,7 +82,7 @@ void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, lo
             if (!shown)
                 return;
             if (shown->nShp > 0 && shown->nShp != kPseudoNullLong)
-                request.m_mapObjects.push_back(shown->nShp);
+                request.m_keys->push_back(shown->nShp);
         }
     }
     if (CZyrDocManager* manager = ZyrGetDocManager())

@@ -26,15 +26,6 @@ void QelOpenRiskPlaces(CZyrRecordView& form, long nShp);
 // "Zobrazit v mapě" of the lists of buildings and workplaces.
 inline constexpr int kCmdZobrazitVMape = 7000;
 
-// A request of the show-in-map command that carries the map objects of several rows, which the
-// command puts in place of the "%" of its condition.
-struct SQelShowInMapRequest : CZyrParamCreate
-{
-    std::unique_ptr<CZyrParamCreate> Clone() const override { return std::make_unique<SQelShowInMapRequest>(*this); }
-
-    std::vector<long> m_mapObjects;
-};
-
 // What a list row says of its map object: its key (0: none) and whether it has coordinates.
 struct SQelRowMapObject
 {
@@ -48,9 +39,11 @@ using CQelRowMapObjectReader = std::function<std::optional<SQelRowMapObject>(lon
 // "Zobrazit v mapě" of a list: the current row must have a map object with coordinates (else the list's own
 // message); then the context map kind and object are set and the show-in-map command gets the condition
 // table + ".nShp = " + key, or with several rows selected table + ".nShp = %" and the map objects of the
-// selected rows that have one (a row that cannot be read ends the command).
+// selected rows that have one (a row that cannot be read ends the command). A list whose row keys are
+// map objects hands over only itself as the source list.
 void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,
-                      const QString& noObjectText, const QString& noCoordinatesText);
+                      const QString& noObjectText, const QString& noCoordinatesText,
+                      bool bRowKeysAreMapObjects = false);
 
 // The map object of the row of Rs with the key, read with the row's map-object lookup.
 template <typename Rs> std::optional<SQelRowMapObject> QelRowMapObject(CZyrDatabase* pDatabase, long key)

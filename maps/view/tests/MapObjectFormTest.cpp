@@ -1,8 +1,10 @@
 #include "app/core/QelCommandIds.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrListView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsShpQel.h"
 #include "maps/engine/GeoPoint.h"
@@ -33,8 +35,13 @@ public:
     {
         m_nTemplateId = nTemplateId;
         m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        auto* several = dynamic_cast<SQelShowInMapRequest*>(pRequest);
-        m_mapObjects = several ? several->m_mapObjects : std::vector<long>{};
+        // A list of map objects hands over itself: its selected rows are the map objects.
+        auto* several = dynamic_cast<CQelShowInMapParam*>(pRequest);
+        m_mapObjects.clear();
+        m_bKeyList = several && several->m_keys;
+        if (several && several->m_pSourceList)
+            for (const QModelIndex& index : several->m_pSourceList->selectionModel()->selectedRows())
+                m_mapObjects.push_back(several->m_pSourceList->GetRowKey(index.row()));
         m_nMapKind = QelGetParam()->GetMapObjKind();
         m_nMapId = QelGetParam()->GetMapObjId();
         return true;
@@ -44,6 +51,7 @@ public:
     int m_nTemplateId = 0;
     QString m_strFilter;
     std::vector<long> m_mapObjects;
+    bool m_bKeyList = false;
     long m_nMapKind = 0;
     long m_nMapId = 0;
 };
@@ -338,6 +346,7 @@ TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)
         selection->select(areas->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ZyrSendCommand(areas, kCmdZobrazitVMape);
     EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %"_s);
+    EXPECT_FALSE(m_recorder.m_bKeyList);
     std::vector<long> keys = m_recorder.m_mapObjects;
     std::ranges::sort(keys);
     EXPECT_EQ(keys, (std::vector<long>{3, 4, 5}));

@@ -5,6 +5,7 @@
 #include "app/core/RsTypyBranch.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/BaseForm.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -18,7 +19,6 @@
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/ShowInMapParam.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -277,6 +277,8 @@ void COrgExtList::ShowInMap()
         request.m_strFilter = QStringLiteral("Org.nShp = ") + QString::number(current.m_nShp);
     } else {
         request.m_strFilter = QStringLiteral("Org.nShp = %");
+        request.m_pSourceList = this;
+        request.m_keys.emplace();
         std::sort(selected.begin(), selected.end(),
                   [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
         for (const QModelIndex& index : selected) {
@@ -284,7 +286,7 @@ void COrgExtList::ShowInMap()
             if (!read(org, GetRowKey(index.row())))
                 return;
             if (ZyrIsSetKey(org.m_nShp))
-                request.m_mapObjects.push_back(org.m_nShp);
+                request.m_keys->push_back(org.m_nShp);
         }
     }
     OpenDocument(kCmdShowDataInMap, &request);

@@ -4,6 +4,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsDoc.h"
 #include "app/entity/QelEntityCaptionIds.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -16,7 +17,6 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
-#include "registers/warehouses/view/MapObjectsRequest.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QItemSelectionModel>
@@ -173,11 +173,12 @@ void CSkladyList::ShowInMap()
     }
     QelGetParam()->SetMapObjKind(kMapDataSklady);
     QelGetParam()->SetMapObjId(warehouse.m_nShp);
-    CQelMapObjectsRequest request;
+    CQelShowInMapParam request;
     if (GetSelectedCount() < 2) {
         request.m_strFilter = QStringLiteral("Sklady.nShp = ") + QString::number(warehouse.m_nShp);
     } else {
         request.m_strFilter = QStringLiteral("Sklady.nShp = %");
+        request.m_keys.emplace();
         QModelIndexList selected = selectionModel()->selectedRows();
         std::ranges::sort(selected, {}, &QModelIndex::row);
         for (const QModelIndex& index : selected) {
@@ -186,9 +187,9 @@ void CSkladyList::ShowInMap()
             if (!warehouse.Requery())
                 return;
             if (!warehouse.IsEOF() && ZyrIsSetKey(warehouse.m_nShp))
-                request.m_mapObjects.push_back(warehouse.m_nShp);
+                request.m_keys->push_back(warehouse.m_nShp);
         }
-        request.m_pList = this;
+        request.m_pSourceList = this;
     }
     OpenDocument(kCmdShowDataInMap, &request);
 }

@@ -1,5 +1,6 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsDoc.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -37,8 +38,8 @@ public:
         m_nTemplateId = nTemplateId;
         m_nProcessor = QelGetParam()->GetCurZpr();
         m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        auto* several = dynamic_cast<SQelShowInMapRequest*>(pRequest);
-        m_mapObjects = several ? several->m_mapObjects : std::vector<long>{};
+        auto* several = dynamic_cast<CQelShowInMapParam*>(pRequest);
+        m_mapObjects = several && several->m_keys ? *several->m_keys : std::vector<long>{};
         m_nMapKind = QelGetParam()->GetMapObjKind();
         return true;
     }

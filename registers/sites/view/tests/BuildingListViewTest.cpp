@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -23,8 +24,8 @@ public:
         if (nTemplateId != kCmdShowDataInMap)
             return false;
         QStringList keys;
-        if (auto* request = dynamic_cast<SQelShowInMapRequest*>(pRequest))
-            for (const long key : request->m_mapObjects)
+        if (auto* request = dynamic_cast<CQelShowInMapParam*>(pRequest); request && request->m_keys)
+            for (const long key : *request->m_keys)
                 keys << QString::number(key);
         m_shown = u"%1 [%2] kind %3 object %4"_s.arg(pRequest->m_strFilter, keys.join(u','))
                       .arg(QelGetParam()->GetMapObjKind())

@@ -1,5 +1,6 @@
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelCommandIds.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -7,7 +8,6 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/ShowInMapParam.h"
 
 #include <QItemSelectionModel>
 
@@ -32,7 +32,7 @@ public:
     {
         auto* map = dynamic_cast<CQelShowInMapParam*>(pRequest);
         m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), QelGetParam()->GetMapObjKind(),
-                            QelGetParam()->GetMapObjId(), map ? map->m_mapObjects : std::vector<long>()});
+                            QelGetParam()->GetMapObjId(), map && map->m_keys ? *map->m_keys : std::vector<long>()});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }

@@ -1,11 +1,11 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsDoc.h"
+#include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/warehouses/view/MapObjectsRequest.h"
 #include "registers/warehouses/view/SkladyList.h"
 #include "registers/warehouses/view/SkladyQueryList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
@@ -24,8 +24,8 @@ public:
     {
         m_nTemplateId = nTemplateId;
         m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        auto* several = dynamic_cast<CQelMapObjectsRequest*>(pRequest);
-        m_mapObjects = several ? several->m_mapObjects : std::vector<long>{};
+        auto* several = dynamic_cast<CQelShowInMapParam*>(pRequest);
+        m_mapObjects = several && several->m_keys ? *several->m_keys : std::vector<long>{};
         m_nMapKind = QelGetParam()->GetMapObjKind();
         return true;
     }
