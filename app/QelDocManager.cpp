@@ -3,6 +3,7 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/QelShellStrings.h"
 #include "app/ShellTemplateIds.h"
+#include "app/ZyrTemplateFrame.h"
 #include "app/ZyrWinApp.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
@@ -10,9 +11,14 @@
 #include "app/entity/QelParamCreate.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
+#include "exchange/ftp/TrMdbManager.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/nodes/TrDelUzel.h"
+#include "exchange/transfer/TrWizGenKey.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/transfer/TrZyrHistoryDel.h"
+#include "exchange/transfer/view/HashViewDialog.h"
+#include "exchange/transfer/view/PswSecDialog.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -44,6 +50,7 @@
 #include "risk/TrOhrozOsoby.h"
 #include "risk/view/RiskNodeCommands.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHash>
@@ -102,6 +109,34 @@ bool RecountPersons(const CQelRoutedCommand&, CZyrParamCreate* request)
         return CTrOhrozOsobyBud(building, caller, -1, false).Execute();
     const long node = RequestNode(request);
     return node && RecountNodePersons(caller, node, true);
+}
+
+// The repair's transfer runs go through the application's command-line object; the documents
+// close before the database file is replaced.
+CTrMdbManagerHost RepairHost()
+{
+    return CTrMdbManagerHost{
+        .loadCommandLine =
+            [](const QStringList& arguments, bool fullRestore) {
+                CZyrWinApp* app = CZyrWinApp::Current();
+                auto* line = app ? dynamic_cast<CQelCommandLineInfo*>(app->GetCommandLineInfo()) : nullptr;
+                if (!line)
+                    return;
+                line->Reset();
+                if (arguments.isEmpty())
+                    return;
+                line->ParseCommandLine(arguments);
+                line->m_bDeleteAll = line->m_bDeleteAll || fullRestore;
+            },
+        .closeAllDocuments =
+            [] {
+                const CZyrWinApp* app = CZyrWinApp::Current();
+                const QWidget* main = app ? app->GetMainFrame() : nullptr;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window); frame && frame != main)
+                        frame->close();
+            },
+    };
 }
 
 // A command object has one runner: a class named again in the table throws.
@@ -250,6 +285,27 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                      return progress;
                  },
                  [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+         }},
+        // The node's key pair, the fingerprint and password dialogs, the history emptying and the repair.
+        {QStringLiteral("CTrWizGenKey"), RunOnStack<CTrWizGenKey>()},
+        {QStringLiteral("CHashViewDialog"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CHashViewDialog dialog(qobject_cast<QWidget*>(RequestCaller(request)));
+             dialog.exec();
+             return true;
+         }},
+        {QStringLiteral("CPswSecDialog"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CPswSecDialog dialog(qobject_cast<QWidget*>(RequestCaller(request)));
+             dialog.exec();
+             return true;
+         }},
+        {QStringLiteral("CTrZyrExpDel"), RunOnStack<CTrZyrExpDel>()},
+        {QStringLiteral("CTrZyrDelDel"), RunOnStack<CTrZyrDelDel>()},
+        {QStringLiteral("CTrMdbManager"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrMdbManager command(RepairHost());
+             return command.Execute();
          }},
     });
     return runners;
