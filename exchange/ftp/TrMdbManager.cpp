@@ -8,6 +8,9 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
+#include "framework/platform/Database.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/OdbcConnectString.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFileInfo.h"
 #include "framework/util/ZyrFolders.h"
@@ -88,12 +91,16 @@ bool CTrMdbManager::DoPrepare()
                     EZyrMessage::Question);
 }
 
+std::unique_ptr<CTrWizPren> CTrMdbManager::CreateTransfer(bool withWindow)
+{
+    return withWindow ? std::make_unique<CTrWizPren>(GetCallingWindow()) : std::make_unique<CTrWizPren>();
+}
+
 bool CTrMdbManager::RunTransfer(const QStringList& arguments, const CTrWizPrenArguments& transfer, bool withWindow,
                                 QString& error)
 {
     const CCommandLineRun commandLine(m_host, arguments, transfer.bDeleteAll);
-    std::unique_ptr<CTrWizPren> command =
-        withWindow ? std::make_unique<CTrWizPren>(GetCallingWindow()) : std::make_unique<CTrWizPren>();
+    const std::unique_ptr<CTrWizPren> command = CreateTransfer(withWindow);
     command->SetCommandLine(transfer);
     command->SetSilent();
     const bool ok = command->Execute();
@@ -103,9 +110,19 @@ bool CTrMdbManager::RunTransfer(const QStringList& arguments, const CTrWizPrenAr
 
 QString CTrMdbManager::MoveToBackup(const QString& database, const QString& backup)
 {
-    // Only a connection still open keeps the journal beside the file after closing.
-    if (QFile::exists(database + kCompanions[0]))
-        return CopyFailed(database);
+    // A last connection that closes folds the journal into the file and removes it; one still
+    // open keeps it there, and the file alone would not be the whole database.
+    if (QFile::exists(database + kCompanions[0])) {
+        try {
+            CDatabase last;
+            last.OpenEx(SqliteConnectString(database));
+            last.Close();
+        } catch (const CDBException&) {
+            return CopyFailed(database);
+        }
+        if (QFile::exists(database + kCompanions[0]))
+            return CopyFailed(database);
+    }
     QStringList copied = {database};
     for (const QString& companion : kCompanions)
         if (QFile::exists(database + companion))

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class CTrWizPren;
 struct CTrWizPrenArguments;
 
 // What the repair needs of the application beyond its database; the shell provides it.
@@ -39,6 +41,11 @@ public:
 
     // The archive's path with the extension of the database file: the backup copy.
     static QString BackupPath(const QString& archive);
+
+protected:
+    // The transfer command of a run: with this command's window for the export, in its menu
+    // form for the import.
+    virtual std::unique_ptr<CTrWizPren> CreateTransfer(bool withWindow);
 
 private:
     // One batch run of the transfer command between two resets of the command-line object;
