@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kTextColumns = 40;
+// The 32 digits of a fingerprint on one line.
+constexpr int kTextDigits = 40;
 constexpr int kTextLines = 3;
 
 } // namespace
@@ -27,7 +28,7 @@ CHashViewDialog::CHashViewDialog(QWidget* parent) : CZyrDialog(kTemplateId, pare
     setWindowTitle(QStringLiteral("Kontrolní otisk veřejného klíče"));
     ZyrSetControlId(m_pText, kFingerprintEdit);
     m_pText->setReadOnly(true);
-    m_pText->setMinimumWidth(fontMetrics().averageCharWidth() * kTextColumns);
+    m_pText->setMinimumWidth(fontMetrics().horizontalAdvance(QString(kTextDigits, QLatin1Char('D'))));
     m_pText->setFixedHeight(fontMetrics().lineSpacing() * kTextLines + 2 * m_pText->frameWidth() + 8);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);

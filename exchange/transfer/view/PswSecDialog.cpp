@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int kCancelButton = 2;
-constexpr int kTextColumns = 50;
-constexpr int kTextLines = 4;
+// The 172 characters of the enciphered text without a scroll bar.
+constexpr int kTextColumns = 60;
+constexpr int kTextLines = 5;
 
 } // namespace
 
