@@ -3,6 +3,7 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/QelShellStrings.h"
 #include "app/ShellTemplateIds.h"
+#include "app/ZyrTemplateFrame.h"
 #include "app/ZyrWinApp.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
@@ -11,9 +12,14 @@
 #include "app/entity/QelParamCreate.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
+#include "exchange/ftp/TrMdbManager.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/nodes/TrDelUzel.h"
+#include "exchange/transfer/TrWizGenKey.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/transfer/TrZyrHistoryDel.h"
+#include "exchange/transfer/view/HashViewDialog.h"
+#include "exchange/transfer/view/PswSecDialog.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -48,6 +54,7 @@
 #include "risk/TrOhrozOsoby.h"
 #include "risk/view/RiskNodeCommands.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHash>
@@ -106,6 +113,34 @@ bool RecountPersons(const CQelRoutedCommand&, CZyrParamCreate* request)
         return CTrOhrozOsobyBud(building, caller, -1, false).Execute();
     const long node = RequestNode(request);
     return node && RecountNodePersons(caller, node, true);
+}
+
+// The repair's transfer runs go through the application's command-line object; the documents
+// close before the database file is replaced.
+CTrMdbManagerHost RepairHost()
+{
+    return CTrMdbManagerHost{
+        .loadCommandLine =
+            [](const QStringList& arguments, bool fullRestore) {
+                CZyrWinApp* app = CZyrWinApp::Current();
+                auto* line = app ? dynamic_cast<CQelCommandLineInfo*>(app->GetCommandLineInfo()) : nullptr;
+                if (!line)
+                    return;
+                line->Reset();
+                if (arguments.isEmpty())
+                    return;
+                line->ParseCommandLine(arguments);
+                line->m_bDeleteAll = line->m_bDeleteAll || fullRestore;
+            },
+        .closeAllDocuments =
+            [] {
+                const CZyrWinApp* app = CZyrWinApp::Current();
+                const QWidget* main = app ? app->GetMainFrame() : nullptr;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window); frame && frame != main)
+                        frame->close();
+            },
+    };
 }
 
 // A command object has one runner: a class named again in the table throws.
@@ -271,6 +306,27 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         // "Zobrazit v mapě" of the registers, the drawings and the map window.
         {QStringLiteral("CTrWizMapZakr"),
          [](const CQelRoutedCommand&, CZyrParamCreate* request) { return QelRunShowInMap(request); }},
+        // The node's key pair, the fingerprint and password dialogs, the history emptying and the repair.
+        {QStringLiteral("CTrWizGenKey"), RunOnStack<CTrWizGenKey>()},
+        {QStringLiteral("CHashViewDialog"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CHashViewDialog dialog(qobject_cast<QWidget*>(RequestCaller(request)));
+             dialog.exec();
+             return true;
+         }},
+        {QStringLiteral("CPswSecDialog"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CPswSecDialog dialog(qobject_cast<QWidget*>(RequestCaller(request)));
+             dialog.exec();
+             return true;
+         }},
+        {QStringLiteral("CTrZyrExpDel"), RunOnStack<CTrZyrExpDel>()},
+        {QStringLiteral("CTrZyrDelDel"), RunOnStack<CTrZyrDelDel>()},
+        {QStringLiteral("CTrMdbManager"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrMdbManager command(RepairHost());
+             return command.Execute();
+         }},
     });
     return runners;
 }

@@ -8,7 +8,9 @@
 namespace {
 
 constexpr int kBlockBytes = 64;
-constexpr int kTextBytes = 32;
+// The text is UTF-8, where a Czech letter takes two bytes: up to 30 of them fit, with the zero
+// byte that ends the text on deciphering.
+constexpr int kTextBytes = kBlockBytes - 1;
 constexpr int kCipherBytes = CZyrCryptFunction::kKeyBits / 8;
 const QString kSection = QStringLiteral("Database");
 
@@ -31,8 +33,11 @@ QString CQelPasswordCipher::EncryptPassword(const QString& password) const
     if (password.size() > kMaxLength)
         return QString();
     const QByteArray text = (QStringLiteral("%1").arg(password.size(), 2, 10, QLatin1Char('0')) + password).toUtf8();
+    // A cut text would come back as another password.
+    if (text.size() > kTextBytes)
+        return QString();
     QByteArray block(kBlockBytes, '\0');
-    std::copy_n(text.constData(), std::min<qsizetype>(text.size(), kTextBytes), block.begin());
+    std::copy(text.begin(), text.end(), block.begin());
     try {
         const QByteArray cipher =
             CZyrCryptFunction::RsaEncrypt(QByteArray::fromBase64(m_strPublicKey.toLatin1()), block);

@@ -19,7 +19,8 @@ public:
     // "PwdPrivateKey" and "PwdKeyPassphrase".
     static CQelPasswordCipher FromSettings(const CZyrCore& core);
 
-    // Empty when the key is unusable or the password is longer than kMaxLength.
+    // Empty when the key is unusable, the password is longer than kMaxLength or its UTF-8 text
+    // does not fit the block.
     QString EncryptPassword(const QString& password) const;
     // Empty when the text is no ciphertext of this key (or the key material is wrong).
     QString DecryptPassword(const QString& text) const;

@@ -68,13 +68,13 @@ QString CTrWizFtpClient::TransferFileName(const QString& programFolder, const QS
            QStringLiteral(".nst");
 }
 
-QString CTrWizFtpClient::GetTransferFileName(const QString& word)
+QString CTrWizFtpClient::GetTransferFileName(const QString& word, const QString& programFolder)
 {
     CQelParam* param = QelGetParam();
     const QString name = param ? param->GetNodeName(param->GetOwnNode()) : QString();
     const int designation = param ? param->GetNodeDesignation() : 0;
-    return TransferFileName(QString::fromStdString(GetProgramFolder()), word, NodeCode(name, designation),
-                            QDate::currentDate());
+    return TransferFileName(programFolder.isEmpty() ? QString::fromStdString(GetProgramFolder()) : programFolder, word,
+                            NodeCode(name, designation), QDate::currentDate());
 }
 
 bool CTrWizFtpClient::DoPrepare()

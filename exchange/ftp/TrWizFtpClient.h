@@ -38,8 +38,9 @@ public:
     // The server's label and its address, with the proxy when one is set.
     void ReadServerInfo();
 
-    // The path of today's transfer file of this installation's node for the word ("TPKV", "ARCHIV").
-    static QString GetTransferFileName(const QString& word);
+    // The path of today's transfer file of this installation's node for the word ("TPKV", "ARCHIV"),
+    // below the program's folder unless another folder (ending with "/") is given.
+    static QString GetTransferFileName(const QString& word, const QString& programFolder = QString());
     // The code of a node in file names: the number ending in "U" at the end of its name with the
     // prefix of its designation, else "XXX".
     static QString NodeCode(const QString& nodeName, int designation);

@@ -2,6 +2,7 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "exchange/crypto/view/KeyLoginDialog.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/ftp/ZyrFtpFile.h"
 #include "exchange/ftp/view/FtpCaptionIds.h"
@@ -14,6 +15,7 @@
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/transfer/TrFtpFollowUp.h"
+#include "exchange/transfer/TrWizGenKey.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
@@ -49,6 +51,16 @@ bool AskNodesInFile(const CQelXmlImport::NodesInFile& nodes, bool ownNodeInFile)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The password of a new key pair: false when the user cancels.
+bool AskKeyPairPassword(QObject* parent, QString& password)
+{
+    CKeyLoginDialog dialog(qobject_cast<QWidget*>(parent));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    password = dialog.GetPassword();
+    return true;
+}
+
 } // namespace
 
 void QelRegisterExchangeModule()
@@ -70,4 +82,6 @@ void QelRegisterExchangeModule()
     // An export asked to send its file hands it to the FTP sending command.
     static CTrFtpFollowUp followUp;
     CTrWizPren::SetFollowUp(&followUp);
+    // The key pair's password.
+    CTrWizGenKey::SetPasswordDialog(&AskKeyPairPassword);
 }

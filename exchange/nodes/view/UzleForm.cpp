@@ -6,6 +6,7 @@
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "exchange/nodes/view/UzleList.h"
+#include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -14,9 +15,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "measures/analysis/TrHarmcalc.h"
 
 #include <QLabel>
@@ -129,8 +128,11 @@ bool CUzleForm::OnCommand(int nId, qintptr argument)
             RunForNode(nId);
         return true;
     case kShowFingerprint:
-        ZyrMessageBox(
-            ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Zobrazit kontrolní otisk veřejného klíče")));
+        if (NodeKey() > 0) {
+            CHashViewDialog dialog(this);
+            dialog.SetNode(NodeKey());
+            dialog.exec();
+        }
         return true;
     default:
         return CZyrClientRecordView::OnCommand(nId, argument);
