@@ -13,6 +13,7 @@
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/nodes/TrDelUzel.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/update/TrWizFtpUpdate.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -251,6 +252,9 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                  },
                  [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
          }},
+        // The update from the FTP server.
+        {QStringLiteral("CTrWizFtpUpdate"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) { return CTrWizFtpUpdate::RunMenu(); }},
     });
     return runners;
 }

@@ -15,8 +15,13 @@
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/update/ExchangeTables.h"
+#include "exchange/update/TrWizFtpUpdate.h"
+#include "exchange/update/view/UpdateCaptionIds.h"
+#include "exchange/update/view/WizFtpUpdate.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 
@@ -70,4 +75,11 @@ void QelRegisterExchangeModule()
     // An export asked to send its file hands it to the FTP sending command.
     static CTrFtpFollowUp followUp;
     CTrWizPren::SetFollowUp(&followUp);
+    // The update from the server: its table and its wizard.
+    QelRegisterExchangeTables();
+    CTrWizFtpUpdate::SetWizardRunner(&CWizFtpUpdate::Run);
+    CTrWizFtpUpdate::SetListOpener([](int templateId) {
+        if (CZyrDocManager* manager = ZyrGetDocManager())
+            manager->OpenTemplate(templateId, nullptr);
+    });
 }
