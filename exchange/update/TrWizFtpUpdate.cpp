@@ -11,6 +11,7 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/util/DateTimeText.h"
@@ -145,7 +146,8 @@ void CTrWizFtpUpdate::ReadSettings()
     m_strRemoteFolder = kLocalSubFolder;
     if (param && param->IsZukaNode(param->GetOwnNode()))
         m_strRemoteFolder += QStringLiteral("_ZUKA/");
-    m_strOwnNodeGuid = param ? param->GetOwnNodeGuid() : QString();
+    CZyrParamGlobal* global = ZyrAppParamGlobal();
+    m_strOwnNodeGuid = global ? global->GetOwnNodeGuid() : QString();
 }
 
 bool CTrWizFtpUpdate::DoPrepare()
@@ -187,7 +189,13 @@ bool CTrWizFtpUpdate::FetchManifest()
     checker.SetFile(manifest);
     checker.SetSignFile(signature);
     checker.SetPublicKey(key);
-    if (!signed_ || !checker.IsSignOK()) {
+    bool verified = false;
+    try {
+        verified = signed_ && checker.IsSignOK();
+    } catch (const std::exception&) {
+        // A signature that cannot be read signs nothing.
+    }
+    if (!verified) {
         QFile::remove(manifest);
         QFile::remove(signature);
         SetErrorText(QStringLiteral("Soubor 'Update.xml' neodpovídá elektronickému podpisu !"));

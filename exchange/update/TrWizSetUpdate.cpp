@@ -1,5 +1,6 @@
 #include "exchange/update/TrWizSetUpdate.h"
 
+#include "exchange/import/ZyrHeaderFile.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/RsZyrUpd.h"
 #include "exchange/update/TrWizFtpUpdate.h"
@@ -10,6 +11,33 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <stdexcept>
+
+namespace {
+
+// The transfer command on a downloaded data file, without its wizard: the database named in the
+// file's header goes to the import as the wizard's header reader would hand it on.
+class CUpdateImport final : public CTrWizPren
+{
+public:
+    bool DoPrepare() override
+    {
+        if (!CTrWizPren::DoPrepare())
+            return false;
+        try {
+            CZyrHeaderFile header;
+            header.SetFileName(m_strFile);
+            header.ReadHeader();
+            SetImportHeader(header.GetValues().databaseName, header.GetValues().databaseVersion);
+        } catch (const std::exception& e) {
+            SetErrorText(QString::fromUtf8(e.what()));
+            return false;
+        }
+        return true;
+    }
+    QString m_strFile;
+};
+
+} // namespace
 
 CTrWizSetUpdate::CTrWizSetUpdate(CTrWizFtpUpdate* owner, int kind, const CZyrUpdateSet& set)
     : CZyrTransaction(owner), m_pOwner(owner), m_nKind(kind), m_set(set)
@@ -89,9 +117,9 @@ void CTrWizSetUpdate::ImportExcelFile(const CZyrUpdateFile&)
 
 void CTrWizSetUpdate::ImportDataFile(const CZyrUpdateFile& file)
 {
-    CTrWizPren transfer;
-    transfer.SetCommandLine(
-        CTrWizPrenArguments{.bImport = true, .bProgress = true, .strFile = LocalPath(file.m_strFileName)});
+    CUpdateImport transfer;
+    transfer.m_strFile = LocalPath(file.m_strFileName);
+    transfer.SetCommandLine(CTrWizPrenArguments{.bImport = true, .bProgress = true, .strFile = transfer.m_strFile});
     transfer.SetSilent();
     if (!transfer.Execute()) {
         QString text = QStringLiteral("Nebyl dokončen import souboru '") + file.m_strFileName + QStringLiteral("'!");
