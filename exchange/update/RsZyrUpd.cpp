@@ -1,5 +1,6 @@
 #include "exchange/update/RsZyrUpd.h"
 
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 
 CRsZyrUpd::CRsZyrUpd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -21,4 +22,10 @@ void CRsZyrUpd::DefineUniqueKey()
     label.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     label.AddText(&m_strLabelUpd, QStringLiteral("LabelUpd"));
     AddUniqueFilter(label);
+}
+
+void CRsZyrUpd::SetOwnLabelFilter(const QString& label)
+{
+    SetFilter(QStringLiteral("nUzlu = ") + QString::number(GetOwnNode()) + QStringLiteral(" AND LabelUpd = ") +
+              SqlTextLiteral(label));
 }

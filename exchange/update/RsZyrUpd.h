@@ -11,6 +11,8 @@ public:
     explicit CRsZyrUpd(CZyrDatabase* pDatabase = nullptr);
 
     void DefineUniqueKey() override;
+    // The row of this installation's node under the label.
+    void SetOwnLabelFilter(const QString& label);
 
     long m_nZyrUpd = 0;
     QString m_gZyrUpd;

@@ -1,6 +1,7 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 
 #include "app/core/QelParam.h"
+#include "app/core/QelShellApp.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/TrWizFtpClient.h"
@@ -12,7 +13,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/util/DateTimeText.h"
 #include "framework/util/SystemFunctions.h"
@@ -130,6 +130,12 @@ bool CTrWizFtpUpdate::IsSilent() const
     return CZyrTransaction::IsSilent() || (m_pOwner && m_pOwner->IsSilent());
 }
 
+CQelShellContext* CTrWizFtpUpdate::GetContext()
+{
+    const CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetContext() : QelGetParam();
+}
+
 const CZyrClock& CTrWizFtpUpdate::GetClock() const
 {
     return m_pClock ? *m_pClock : CZyrClock::System();
@@ -142,9 +148,8 @@ void CTrWizFtpUpdate::ReadSettings()
     server.ReadServerInfo();
     m_strServerLabel = server.GetServerLabel();
     m_strServerAddress = server.GetServerAddress();
-    CQelParam* param = QelGetParam();
     m_strRemoteFolder = kLocalSubFolder;
-    if (param && param->IsZukaNode(param->GetOwnNode()))
+    if (CQelShellContext* context = GetContext(); context && context->IsZukaNode())
         m_strRemoteFolder += QStringLiteral("_ZUKA/");
     CZyrParamGlobal* global = ZyrAppParamGlobal();
     m_strOwnNodeGuid = global ? global->GetOwnNodeGuid() : QString();
@@ -248,8 +253,7 @@ QList<CZyrUpdateSet> CTrWizFtpUpdate::KeepByLabels(const QList<CZyrUpdateSet>& c
 void CTrWizFtpUpdate::ReadAppliedUpdate(const QString& label, CZyrUpdateSet& record)
 {
     CRsZyrUpd applied(GetDatabase());
-    applied.SetFilter(QStringLiteral("nUzlu = ") + QString::number(applied.GetOwnNode()) +
-                      QStringLiteral(" AND LabelUpd = ") + SqlTextLiteral(label));
+    applied.SetOwnLabelFilter(label);
     if (!applied.Open())
         ZyrThrowDbError(QStringLiteral("Chyba při otevření tabulky ZyrUpd !"));
     record.m_strLabel.clear();
@@ -344,10 +348,10 @@ void CTrWizFtpUpdate::Apply()
     for (const SChangedList* list : changed)
         if (AskYesNo(QString::fromUtf16(list->question)))
             open.push_back(list->templateId);
-    CQelParam* param = QelGetParam();
+    CQelShellContext* context = GetContext();
     for (const int templateId : open) {
-        if (param)
-            param->SetCurNode(param->GetOwnNode());
+        if (context)
+            context->SetCurNode(context->GetOwnNode());
         if (Opener())
             Opener()(templateId);
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class CQelShellContext;
 class CZyrClock;
 
 // The update from the exchange server: reads the signed manifest "Update.xml" of the server's
@@ -61,6 +62,8 @@ public:
     // The clock of the installer's waits; the system clock unless set.
     void SetClock(const CZyrClock* clock) { m_pClock = clock; }
     const CZyrClock& GetClock() const;
+    // The context of this installation's node: its designation and the node the next list is for.
+    static CQelShellContext* GetContext();
 
 private:
     void ReadSettings();

@@ -5,7 +5,6 @@
 #include "exchange/update/RsZyrUpd.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 
 #include <QCryptographicHash>
@@ -133,8 +132,7 @@ void CTrWizSetUpdate::ImportDataFile(const CZyrUpdateFile& file)
 void CTrWizSetUpdate::RecordAppliedUpdate()
 {
     CRsZyrUpd applied(GetDatabase());
-    applied.SetFilter(QStringLiteral("nUzlu = ") + QString::number(applied.GetOwnNode()) +
-                      QStringLiteral(" AND LabelUpd = ") + SqlTextLiteral(m_set.m_strLabel));
+    applied.SetOwnLabelFilter(m_set.m_strLabel);
     if (!applied.Open())
         ZyrThrowDbError(QStringLiteral("Chyba při otevření tabulky ZyrUpd !"));
     if (applied.IsEOF())

@@ -1,4 +1,4 @@
-#include "app/core/QelParam.h"
+#include "app/core/QelShellApp.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/TrWizFtpUpdate.h"
@@ -40,12 +40,12 @@ void CTrWizSetUpdate::RunInstaller(const CZyrUpdateFile& file)
     CreateEmptyLog(log);
 
     QStringList arguments{QStringLiteral("log")};
-    CQelParam* param = QelGetParam();
-    const long node = param ? param->GetOwnNode() : 0;
-    if (param && param->IsQmtNode(node))
-        arguments << QStringLiteral("-addpath") << QStringLiteral("Qmt");
-    if (param && param->IsZukaNode(node))
-        arguments << QStringLiteral("-addpath") << QStringLiteral("Zuka");
+    if (const CQelShellContext* context = CTrWizFtpUpdate::GetContext()) {
+        if (context->IsQmtNode())
+            arguments << QStringLiteral("-addpath") << QStringLiteral("Qmt");
+        if (context->IsZukaNode())
+            arguments << QStringLiteral("-addpath") << QStringLiteral("Zuka");
+    }
     const QString installer = LocalPath(kInstallerName);
     QFile::setPermissions(installer, QFile::permissions(installer) | QFile::ExeOwner | QFile::ReadOwner);
     if (!QProcess::startDetached(installer, arguments, QString()))

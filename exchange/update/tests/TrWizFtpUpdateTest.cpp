@@ -1,6 +1,7 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 
 #include "app/core/ZyrCryptFunction.h"
+#include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/tests/FtpTestFixture.h"
@@ -77,6 +78,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(kRegistered);
+        QelSetShellApp(&m_shell);
+        CTrWizFtpUpdate::SetListOpener([this](int templateId) {
+            m_opened << QString::number(templateId) + u'@' + QString::number(m_shell.m_pContext->m_nNode);
+        });
         m_strLocal = QString::fromStdString(GetProgramFolder()) + u"UPDATE/"_s;
         m_pLock = std::make_unique<QLockFile>(QString::fromStdString(GetProgramFolder()) + u"UPDATE.lock"_s);
         m_pLock->setStaleLockTime(0);
@@ -103,6 +108,8 @@ protected:
     {
         CTrWizFtpUpdate::SetWizardRunner({});
         CZyrFtpFile::SetWindowFactory({});
+        CTrWizFtpUpdate::SetListOpener({});
+        QelSetShellApp(nullptr);
         if (m_pLock)
             m_pLock->unlock();
         ImportTest::TearDown();
@@ -130,17 +137,17 @@ protected:
         for (const SFile& file : files) {
             entries += u"<file fileName=\"%1\" fileLabel=\"soubor\" node=\"*\" sha256=\"%2\"/>"_s.arg(
                 file.name, file.sha256.isEmpty() ? Sha256(file.bytes) : file.sha256);
-            ASSERT_TRUE(WriteFileBytes(m_server.Served(u"UPDATE/"_s + file.name), file.bytes));
+            ASSERT_TRUE(WriteFileBytes(m_server.Served(m_strServerFolder + file.name), file.bytes));
         }
         const QString manifest =
             u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<updateQelZyr><updateHeader updateType=\"1\"/>"
             "<updateSets><set><setHeader setVer=\"%1\" setDate=\"%2\" setType=\"%3\" setLabel=\"%4\" "
             "setNote=\"Data kraje\"/><setFiles>%5</setFiles></set></updateSets></updateQelZyr>\r\n"_s.arg(
                 version, date, type, label, entries);
-        ASSERT_TRUE(WriteFileBytes(m_server.Served(u"UPDATE/Update.xml"_s), manifest.toUtf8()));
+        ASSERT_TRUE(WriteFileBytes(m_server.Served(m_strServerFolder + u"Update.xml"_s), manifest.toUtf8()));
         CZyrSignFile signer;
-        signer.SetFile(m_server.Served(u"UPDATE/Update.xml"_s));
-        signer.SetSignFile(m_server.Served(u"UPDATE/Update.sgn"_s));
+        signer.SetFile(m_server.Served(m_strServerFolder + u"Update.xml"_s));
+        signer.SetSignFile(m_server.Served(m_strServerFolder + u"Update.sgn"_s));
         signer.SetPrivateKeyFile(Path(u"privkey.txt"_s));
         signer.SetPassword(kKeyPassword);
         signer.SignFile();
@@ -169,6 +176,10 @@ protected:
     QString m_strKey;
     QStringList m_offered;
     CRecordingWindow::SLog m_window;
+    CTestShellApp m_shell;
+    QStringList m_opened;
+    // The server's folder of the manifest and the sets.
+    QString m_strServerFolder = u"UPDATE/"_s;
 };
 
 } // namespace
@@ -193,11 +204,14 @@ TEST_P(TrWizFtpUpdateTest, ADataSetIsOfferedImportedAndRecordedOnce)
     // A later file of the same label, with the profile of the receipt plans.
     Publish(u"DATA"_s, u"Data kraje"_s, u"1"_s, u"05.03.2024 10:20:31"_s,
             {{.name = u"plan.xml"_s, .bytes = PersonFile(QString::fromUtf16(kQelExportNoGidEvidPlanPri.guid))}});
+    m_shell.m_pContext->m_nNode = 2;
+    Product().m_messages.m_answers.push_back(true);
     const QStringList shown = Run();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].endsWith(u"ze dne: 05.03.2024 10:20:31\n"_s)) << shown[0].toStdString();
     EXPECT_EQ(Product().m_messages.m_questions,
               QStringList{u"Při aktualizaci došlo ke změně plánu příjmů.\n\nPřejete si zobrazit plán příjmů?"_s});
+    EXPECT_EQ(m_opened, QStringList{u"1803@1"_s});
     EXPECT_EQ(Applied(), QStringList{u"Data kraje|1|1"_s});
 }
 
@@ -295,6 +309,8 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
         QString question;
         int minSleeps;
         bool started;
+        int designation;
+        QByteArray arguments;
     } cases[] = {
         {"installed",
          "OK PATH: " + newFolder.toUtf8() + "\\r\\nOK 1\\r\\nOK \\r\\n",
@@ -303,25 +319,53 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
           u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s},
          QString(),
          0,
-         true},
+         true,
+         0,
+         "log\n"},
+        {"installed on a reserve node",
+         "OK PATH: " + newFolder.toUtf8() + "\\r\\nOK \\r\\n",
+         {u"Byla nainstalována nová verze QELZYR: '8.31'\n\nNová verze bude spuštěna a z předchozí verze do ní budou "
+          "automaticky načtena data."_s,
+          u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s},
+         QString(),
+         0,
+         true,
+         2,
+         "log\n-addpath\nQmt\n"},
+        {"installed on a logistics node, from its own server folder",
+         "OK PATH: " + newFolder.toUtf8() + "\\r\\nOK \\r\\n",
+         {u"Byla nainstalována nová verze QELZYR: '8.31'\n\nNová verze bude spuštěna a z předchozí verze do ní budou "
+          "automaticky načtena data."_s,
+          u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s},
+         QString(),
+         0,
+         true,
+         4,
+         "log\n-addpath\nZuka\n"},
         {"error",
          "ERROR disk\\r\\n",
          {u"Informacemi z FTP serveru nebylo nic aktualizováno!"_s},
          u"Chyba při aktualizaci 'Program':\n\nChyba při instalaci: 'disk'!\n\nPřejete si pokračovat v aktualizaci?"_s,
          0,
-         false},
+         false,
+         0,
+         "log\n"},
         {"never done",
          path,
          {u"Informacemi z FTP serveru nebylo nic aktualizováno!"_s},
          u"Chyba při aktualizaci 'Program':\n\nNepodařilo se v nastaveném čase provést novou instalaci!\n\nPřejete si "
          "pokračovat v aktualizaci?"_s,
          60,
-         false},
+         false,
+         0,
+         "log\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(m_strLocal).removeRecursively();
         QFile::remove(newFolder + u"args"_s);
+        m_shell.m_pContext->m_nDesignation = c.designation;
+        m_strServerFolder = c.designation == 4 ? u"UPDATE/_ZUKA/"_s : u"UPDATE/"_s;
         Publish(u"QELZYR"_s, u"Program"_s, u"8.31"_s, u"01.04.2024 08:00:00"_s,
                 {{.name = u"Setup"_s, .bytes = installer(c.lines)}, {.name = u"Setup.exe"_s, .bytes = "MZ"}});
         CInstallerClock clock(m_strLocal + u"setup.done"_s);
@@ -335,7 +379,7 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
         EXPECT_EQ(Product().m_messages.Texts(), c.shown);
         EXPECT_EQ(Product().m_messages.m_questions, c.question.isEmpty() ? QStringList() : QStringList{c.question});
         EXPECT_TRUE(QFile::exists(m_strLocal + u"Archiv.nst"_s));
-        EXPECT_EQ(ReadFileBytes(m_strLocal + u"setup.args"_s), QByteArray("log\n"));
+        EXPECT_EQ(ReadFileBytes(m_strLocal + u"setup.args"_s), c.arguments);
         EXPECT_GE(clock.m_nSleeps, c.minSleeps);
         EXPECT_LE(clock.m_nSleeps, c.minSleeps + 1);
         EXPECT_EQ(Applied(), c.started ? QStringList{u"Program|8.31|1"_s} : QStringList());

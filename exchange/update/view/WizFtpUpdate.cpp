@@ -79,10 +79,11 @@ void CWizFtpUpdateSelFile::SetTexts(const QString& label, const QString& address
 
 void CWizFtpUpdateSelFile::DefineColumns()
 {
-    InsertColumn(kCapUpdateType, kColumnCentre, 60);
+    // Wide enough for the captions, "QELZYR" and a date with its time in the usual fonts.
+    InsertColumn(kCapUpdateType, kColumnCentre, 70);
     InsertColumn(kCapUpdateLabel, kColumnLeft, 240);
-    InsertColumn(kCapUpdateVersion, kColumnLeft, 100);
-    InsertColumn(CBaseList::kCapDatUpd, kColumnCentre, 120);
+    InsertColumn(kCapUpdateVersion, kColumnLeft, 125);
+    InsertColumn(CBaseList::kCapDatUpd, kColumnCentre, 150);
     InsertColumn(kCapUpdateNote, kColumnLeft, 350);
 }
 
