@@ -6,6 +6,7 @@
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/tests/FtpTestFixture.h"
 #include "exchange/import/tests/ImportFixture.h"
+#include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/update/ExchangeTables.h"
 #include "exchange/update/TrWizSetUpdate.h"
 #include "framework/data/ZyrClock.h"
@@ -280,6 +281,16 @@ TEST_P(TrWizFtpUpdateTest, WhatTheSignedManifestDoesNotVouchForIsRefused)
         EXPECT_TRUE(Applied().isEmpty());
         EXPECT_FALSE(QFile::exists(m_strLocal + u"kraj.xml"_s));
     }
+    // After an export the transfer command reports what the update said.
+    Configure(false);
+    Product().m_messages.m_messages.clear();
+    bool prepared = true;
+    QString error;
+    EXPECT_FALSE(CTrFtpFollowUp().Update(*m_pCommand, prepared, error));
+    EXPECT_FALSE(prepared);
+    EXPECT_EQ(error, u"Není nastaven veřejný klíč pro kontrolu aktualizací ('UpdateKey' v souboru ini) !"_s);
+    EXPECT_TRUE(Product().m_messages.m_messages.empty());
+
     Product().m_bCommandLine = true;
     QFile::remove(Product().LogPath());
     EXPECT_FALSE(CTrWizFtpUpdate::RunMenu());
@@ -301,6 +312,10 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
                "' >> \"$d/Setup.log\"\ntouch \"$d/setup.done\"\n";
     };
     const QByteArray path = "OK PATH: " + newFolder.toUtf8() + "\\r\\n";
+    const QStringList installedTexts = {
+        u"Byla nainstalována nová verze QELZYR: '8.31'\n\nNová verze bude spuštěna a z předchozí verze do ní budou "
+        "automaticky načtena data."_s,
+        u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s};
     const struct
     {
         const char* name;
@@ -312,36 +327,11 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
         int designation;
         QByteArray arguments;
     } cases[] = {
-        {"installed",
-         "OK PATH: " + newFolder.toUtf8() + "\\r\\nOK 1\\r\\nOK \\r\\n",
-         {u"Byla nainstalována nová verze QELZYR: '8.31'\n\nNová verze bude spuštěna a z předchozí verze do ní budou "
-          "automaticky načtena data."_s,
-          u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s},
-         QString(),
-         0,
-         true,
-         0,
-         "log\n"},
-        {"installed on a reserve node",
-         "OK PATH: " + newFolder.toUtf8() + "\\r\\nOK \\r\\n",
-         {u"Byla nainstalována nová verze QELZYR: '8.31'\n\nNová verze bude spuštěna a z předchozí verze do ní budou "
-          "automaticky načtena data."_s,
-          u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s},
-         QString(),
-         0,
-         true,
-         2,
+        {"installed", path + "OK 1\\r\\nOK \\r\\n", installedTexts, QString(), 0, true, 0, "log\n"},
+        {"installed on a reserve node", path + "OK \\r\\n", installedTexts, QString(), 0, true, 2,
          "log\n-addpath\nQmt\n"},
-        {"installed on a logistics node, from its own server folder",
-         "OK PATH: " + newFolder.toUtf8() + "\\r\\nOK \\r\\n",
-         {u"Byla nainstalována nová verze QELZYR: '8.31'\n\nNová verze bude spuštěna a z předchozí verze do ní budou "
-          "automaticky načtena data."_s,
-          u"Z FTP serveru bylo aktualizováno:\n\n- Program, verze: 8.31\n"_s},
-         QString(),
-         0,
-         true,
-         4,
-         "log\n-addpath\nZuka\n"},
+        {"installed on a logistics node, from its own server folder", path + "OK \\r\\n", installedTexts, QString(), 0,
+         true, 4, "log\n-addpath\nZuka\n"},
         {"error",
          "ERROR disk\\r\\n",
          {u"Informacemi z FTP serveru nebylo nic aktualizováno!"_s},
