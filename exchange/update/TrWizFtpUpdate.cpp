@@ -299,6 +299,11 @@ void CTrWizFtpUpdate::Apply()
             remote << m_strRemoteFolder + (set.m_strDir.isEmpty() ? QString() : set.m_strDir + u'/') +
                           file.m_strFileName;
     CZyrFtpFile().DownLoadFile(remote, kLocalSubFolder, QString(), QString(), false);
+    // No file stays that the signed manifest does not vouch for; its set fails when applied.
+    for (const CZyrUpdateSet& set : m_chosen)
+        for (const CZyrUpdateFile& file : set.m_files)
+            if (!CTrWizSetUpdate::IsDigestOK(m_strLocalFolder + file.m_strFileName, file.m_strSha256))
+                QFile::remove(m_strLocalFolder + file.m_strFileName);
 
     m_strSummary.clear();
     m_bContinue = true;
