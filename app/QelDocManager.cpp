@@ -20,6 +20,7 @@
 #include "exchange/transfer/TrZyrHistoryDel.h"
 #include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/transfer/view/PswSecDialog.h"
+#include "exchange/update/TrWizFtpUpdate.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
@@ -327,6 +328,9 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              CTrMdbManager command(RepairHost());
              return command.Execute();
          }},
+        // The update from the FTP server.
+        {QStringLiteral("CTrWizFtpUpdate"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) { return CTrWizFtpUpdate::RunMenu(); }},
     });
     return runners;
 }

@@ -1,6 +1,7 @@
 #include "exchange/transfer/TrFtpFollowUp.h"
 
 #include "exchange/ftp/TrWizFtpClient.h"
+#include "exchange/update/TrWizFtpUpdate.h"
 
 bool CTrFtpFollowUp::Upload(CZyrTransaction& parent, const QString& file)
 {
@@ -9,9 +10,11 @@ bool CTrFtpFollowUp::Upload(CZyrTransaction& parent, const QString& file)
     return sender.Execute();
 }
 
-bool CTrFtpFollowUp::Update(CZyrTransaction&, bool& prepared, QString& error)
+bool CTrFtpFollowUp::Update(CZyrTransaction& parent, bool& prepared, QString& error)
 {
-    prepared = false;
-    error = QStringLiteral("Aktualizace z FTP serveru zatím není v programu k dispozici !");
-    return false;
+    CTrWizFtpUpdate update(&parent);
+    const bool ok = update.Execute();
+    prepared = update.GetPrepareResult();
+    error = update.GetErrorText();
+    return ok;
 }

@@ -2,8 +2,7 @@
 
 #include "exchange/transfer/TrTransferFollowUp.h"
 
-// The upload of an exported file through the FTP sending command, and the update, which the program
-// does not offer yet.
+// The upload of an exported file through the FTP sending command, and the update from the server.
 class CTrFtpFollowUp final : public CTrTransferFollowUp
 {
 public:

@@ -17,8 +17,13 @@
 #include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/transfer/TrWizGenKey.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/update/ExchangeTables.h"
+#include "exchange/update/TrWizFtpUpdate.h"
+#include "exchange/update/view/UpdateCaptionIds.h"
+#include "exchange/update/view/WizFtpUpdate.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 
@@ -84,4 +89,11 @@ void QelRegisterExchangeModule()
     CTrWizPren::SetFollowUp(&followUp);
     // The key pair's password.
     CTrWizGenKey::SetPasswordDialog(&AskKeyPairPassword);
+    // The update from the server: its table and its wizard.
+    QelRegisterExchangeTables();
+    CTrWizFtpUpdate::SetWizardRunner(&CWizFtpUpdate::Run);
+    CTrWizFtpUpdate::SetListOpener([](int templateId) {
+        if (CZyrDocManager* manager = ZyrGetDocManager())
+            manager->OpenTemplate(templateId, nullptr);
+    });
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of the exchange module, once.
+void QelRegisterExchangeTables();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "exchange/update/ZyrUpdateSet.h"
+#include "framework/ui/ZyrPropertyPageListEx.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class CTrWizFtpUpdate;
+class QLineEdit;
+class QPushButton;
+
+// The one page of the update wizard: the sets that the server offers, of which the user removes
+// those not wanted, and the server they come from.
+class CWizFtpUpdateSelFile : public CZyrPropertyPageListEx
+{
+public:
+    static constexpr int kTemplate = 8660;
+    static constexpr int kList = 6973;
+    static constexpr int kRemove = 7969;
+    static constexpr int kServerLabel = 7606;
+    static constexpr int kServerAddress = 7607;
+
+    CWizFtpUpdateSelFile();
+
+    void SetTexts(const QString& label, const QString& address, const QList<CZyrUpdateSet>& candidates);
+    // The labels of the rows left.
+    QStringList GetLabels() const;
+    // The selected rows go, else the focused one, else the last; the nearest row left is selected.
+    void RemoveSelected();
+
+    void DefineColumns() override;
+    void FillRows() override;
+    // Finish only with a server to update from; there is no other page.
+    bool OnSetActive() override;
+
+    QPushButton* RemoveButton() const { return m_pRemove; }
+
+private:
+    QLineEdit* m_pLabel;
+    QLineEdit* m_pAddress;
+    QPushButton* m_pRemove;
+    QList<CZyrUpdateSet> m_candidates;
+};
+
+// The update wizard of command 1602 over the command's server and candidates.
+class CWizFtpUpdate : public CZyrPropertySheetEx
+{
+public:
+    explicit CWizFtpUpdate(QWidget* parent = nullptr);
+    void AddPages() override;
+
+    // The wizard of the command, run to its end: the labels left after Finish, none after Cancel.
+    static std::optional<QStringList> Run(const CTrWizFtpUpdate& command);
+
+    CWizFtpUpdateSelFile m_pageSelFile;
+};
