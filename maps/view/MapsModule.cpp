@@ -33,6 +33,7 @@
 #include "maps/view/MapZakrSkupForm.h"
 #include "maps/view/MapZakrSkupList.h"
 #include "maps/view/MapZakrVrstvyList.h"
+#include "maps/view/TrWizMapShp.h"
 
 namespace {
 
@@ -104,4 +105,6 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapZakrObjForm>("CMapZakrObjForm");
     ZyrRegisterViewClassOf<CMapZakrObjFormAdd>("CMapZakrObjFormAdd");
     ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
+    // The figure wizard of the map window.
+    QelSetMapFigureWizardFactory(QelMakeMapShpFigureWizard);
 }
