@@ -279,15 +279,15 @@ bool CWizMapShpList::OnInitDialog()
 
 bool CWizMapShpList::OnSetActive()
 {
-    SetButtons(*this, CZyrPropertySheetEx::kWizardBack);
-    m_nChosen = 0;
     if (m_pShapes->IsOpen())
         m_pShapes->Close();
     m_pShapes->SetFilter(BuildFilter());
     if (m_pShapes->Open())
         m_pList->Reload();
+    // No row is chosen until the user chooses one.
     m_pList->DeselectCurrentRow();
     m_nChosen = 0;
+    SetButtons(*this, CZyrPropertySheetEx::kWizardBack);
     return CZyrPropertyPageEx::OnSetActive();
 }
 
