@@ -1,7 +1,6 @@
 #include "maps/view/MapFieldsOpenDialog.h"
 
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
 #include "maps/view/MapsCaptionIds.h"
 
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,25 +16,13 @@ constexpr int kLeft = 0;
 constexpr int kNameWidth = 120;
 constexpr int kValueWidth = 320;
 
-QWidget* ReadOnlyTextField(const CZyrControlDecl&)
+// An OK button under the dialog's controls, which closes it.
+void AddOkButton(CZyrDialog& dialog, QVBoxLayout& layout)
 {
-    auto* edit = new QPlainTextEdit;
-    edit->setReadOnly(true);
-    return edit;
-}
-
-// The declared controls above an OK button that closes the dialog.
-void Lay(CZyrDialog& dialog, const std::vector<CZyrControlDecl>& controls)
-{
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* content = new QWidget(&dialog);
-    QTabWidget* tabs = nullptr;
-    CZyrFormBuilder::Build(content, controls, {}, {}, tabs);
-    layout->addWidget(content, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     ZyrSetControlId(buttons->button(QDialogButtonBox::Ok), 1);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
+    layout.addWidget(buttons);
 }
 
 } // namespace
@@ -44,7 +30,12 @@ void Lay(CZyrDialog& dialog, const std::vector<CZyrControlDecl>& controls)
 CMapFieldsOpenDialog::CMapFieldsOpenDialog(QWidget* parent) : CZyrDialog(kTemplateId, parent)
 {
     setWindowTitle(QStringLiteral("Údaje k mapovému objektu"));
-    Lay(*this, {{.id = kList, .field = ZyrListPlaceField}});
+    auto* layout = new QVBoxLayout(this);
+    // The list takes this place when the dialog is first shown.
+    auto* place = new QWidget(this);
+    ZyrSetControlId(place, kList);
+    layout->addWidget(place, 1);
+    AddOkButton(*this, *layout);
     resize(480, 320);
 }
 
@@ -71,14 +62,18 @@ void CMapFieldsOpenDialog::OnInitDialog()
 CMapImageOpenDialog::CMapImageOpenDialog(QWidget* parent) : CZyrDialog(kTemplateId, parent)
 {
     setWindowTitle(QStringLiteral("Údaje k rastrovému mapovému objektu"));
-    Lay(*this, {{.id = kFileName, .field = ReadOnlyTextField, .label = QStringLiteral("Název podkladového souboru:")}});
-    // The label is the file name's.
-    if (auto* edit = ZyrFindControl(this, kFileName)) {
-        for (auto* label : findChildren<QLabel*>()) {
-            if (label->buddy() == edit || label->text().startsWith(QStringLiteral("Název podkladového")))
-                ZyrSetControlId(label, kFileLabel);
-        }
-    }
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Název podkladového souboru:"), this);
+    ZyrSetControlId(label, kFileLabel);
+    layout->addWidget(label);
+    auto* edit = new QPlainTextEdit(this);
+    edit->setReadOnly(true);
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 4);
+    ZyrSetControlId(edit, kFileName);
+    label->setBuddy(edit);
+    layout->addWidget(edit);
+    layout->addStretch(1);
+    AddOkButton(*this, *layout);
     resize(420, 160);
 }
 

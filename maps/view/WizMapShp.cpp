@@ -245,6 +245,8 @@ CWizMapShpList::CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQ
     ZyrSetControlId(place, kList);
     layout->addWidget(place, 1);
     m_pList->setParent(this);
+    // Room for the list's columns.
+    m_pList->setMinimumSize(720, 220);
     m_pList->SetRecordset(m_pShapes.get());
     m_pList->EmbedInForm(kList);
     ZyrReplaceControl(m_pList, this, kList);
