@@ -131,25 +131,40 @@ TEST_P(MapShpWizardTest, TheSearchListsThisNodesObjectsOfTheKindThatMatch)
                                   << m_boxes.m_texts.join(u"|"_s).toStdString();
     }
 
-    // Mode 2 with a row chosen: replace the coordinates of object 3; going back clears the choice.
-    CTrWizMapShp command(static_cast<QWidget*>(nullptr));
-    EXPECT_TRUE(Run(command, 0, [&](CWizMapShp& sheet) {
-        Choose(sheet, 2);
-        Press(sheet, kCmdWizNext);
-        sheet.m_list.GetList()->SelectRow(2);
-        EXPECT_EQ(sheet.m_list.GetChosenKey(), 3);
-        EXPECT_TRUE(Offered(sheet, kCmdWizFinish));
-        Press(sheet, kCmdWizBack);
-        Press(sheet, kCmdWizNext);
-        EXPECT_EQ(sheet.m_list.GetChosenKey(), 0);
-        EXPECT_FALSE(Offered(sheet, kCmdWizFinish));
-        sheet.m_list.GetList()->SelectRow(2);
-        Press(sheet, kCmdWizFinish);
-    }));
-    EXPECT_FALSE(command.IsNewObject());
-    EXPECT_TRUE(command.IsOverwrite());
-    EXPECT_EQ(command.GetExistingShp(), 3);
-    EXPECT_EQ(command.GetObjectName(), u"Studna u lesa"_s);
+    // A chosen row is the answer: its key and name, overwriting only in mode 2; going back from the
+    // list and forward again clears the choice.
+    const struct
+    {
+        int mode;
+        int row;
+        long key;
+        QString name;
+        bool overwrite;
+    } answers[] = {
+        {1, 1, 2, u"Studánka"_s, false},
+        {2, 2, 3, u"Studna u lesa"_s, true},
+        {3, 0, 1, u"STUDNA"_s, false},
+    };
+    for (const auto& a : answers) {
+        CTrWizMapShp command(static_cast<QWidget*>(nullptr));
+        EXPECT_TRUE(Run(command, 0, [&](CWizMapShp& sheet) {
+            Choose(sheet, a.mode);
+            Press(sheet, kCmdWizNext);
+            sheet.m_list.GetList()->SelectRow(a.row);
+            EXPECT_EQ(sheet.m_list.GetChosenKey(), a.key);
+            EXPECT_TRUE(Offered(sheet, kCmdWizFinish));
+            Press(sheet, kCmdWizBack);
+            Press(sheet, kCmdWizNext);
+            EXPECT_EQ(sheet.m_list.GetChosenKey(), 0);
+            EXPECT_FALSE(Offered(sheet, kCmdWizFinish));
+            sheet.m_list.GetList()->SelectRow(a.row);
+            Press(sheet, kCmdWizFinish);
+        })) << a.mode;
+        EXPECT_FALSE(command.IsNewObject());
+        EXPECT_EQ(command.IsOverwrite(), a.overwrite);
+        EXPECT_EQ(command.GetExistingShp(), a.key);
+        EXPECT_EQ(command.GetObjectName(), a.name);
+    }
 }
 
 // A new object needs a name that this node has not given to an object of the kind.
