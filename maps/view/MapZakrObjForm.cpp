@@ -26,6 +26,7 @@
 #include "maps/view/MapZakrEd.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/ShpSkupCb.h"
+#include "maps/view/TrMapObjOpen.h"
 
 #include <QPushButton>
 #include <memory>
@@ -506,11 +507,5 @@ void CMapZakrObjForm::OnEntityMore()
         return;
     if (GetState() != kBrowse && !SaveRecord())
         return;
-    // The opener of a map object's entity form takes the map object and the data type.
-    CZyrParamCreate request;
-    request.m_pCallerView = this;
-    request.m_masterObject = Record().m_nShp;
-    request.m_nExtra = int(m_nDataType);
-    if (CZyrDocManager* manager = ZyrGetDocManager())
-        manager->OpenTemplate(kEntitaVice, &request);
+    CTrMapObjOpen(this, Record().m_nShp, m_nDataType).Execute();
 }

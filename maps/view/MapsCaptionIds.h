@@ -47,3 +47,13 @@ inline constexpr int kCapJeNarusen = 4241;
 inline constexpr int kCapProcNaruseni = 4726;
 inline constexpr int kCapStredX = 4951;
 inline constexpr int kCapStredY = 4952;
+
+// The dialogs of a queried map object and the map-object wizard.
+inline constexpr int kCapNazevAtributu = 4130;
+inline constexpr int kCapHodnotaAtributu = 4131;
+inline constexpr int kStrWizMapShp = 3107;
+inline constexpr int kStrWizMapShpHeader = 3116;
+inline constexpr int kStrWizMapShpAdd = 3117;
+inline constexpr int kStrWizMapShpList = 3118;
+inline constexpr int kStrWizMapShpQuery = 3119;
+inline constexpr int kStrWizMapShpSel = 3120;

@@ -36,6 +36,7 @@
 // The map-drawing wizard's texts and the map objects its drawings read.
 #include "maps/engine/RsShp.h"
 #include "maps/view/WizMapZakr.h"
+#include "maps/view/TrWizMapShp.h"
 
 namespace {
 
@@ -109,4 +110,6 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
     // The map objects under which the show-in-map layers of drawings read their drawing objects.
     ZyrRegisterRecordsetClassOf<CRsShp>("CRsShp");
+    // The figure wizard of the map window.
+    QelSetMapFigureWizardFactory(QelMakeMapShpFigureWizard);
 }

@@ -21,6 +21,9 @@
 #include "maps/engine/view/ZyrDrawTool.h"
 #include "maps/view/QelZyrMapDoc.h"
 #include "maps/view/QelZyrMapView.h"
+#include "maps/view/TrMapFieldsOpen.h"
+#include "maps/view/TrMapImageOpen.h"
+#include "maps/view/TrMapObjOpen.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {
@@ -47,8 +50,7 @@ constexpr SFigureMode kFigureModes[] = {
     {.mode = CZyrMapView::kModeInsertEllipse, .kind = kMapObjArea, .dataType = 102, .drawTool = 3},
 };
 
-// The commands that open a record, the attributes or the file behind an object come with the
-// show-in-map share of the map application; until then the user learns that they are not there.
+// Without an installed figure wizard the user learns that storing a figure is not there.
 void FeatureNotBuilt(const char16_t* caption)
 {
     ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)), MB_OK | MB_ICONINFORMATION);
@@ -93,7 +95,7 @@ void CQelZyrMapView::OnObjectQueried(const CMapHitResult& hit)
         if (auto* shapes = dynamic_cast<CMapShp*>(layer)) {
             auto* memory = dynamic_cast<CMapShpMemory*>(shapes);
             if (!memory || !shapes->IsInMemory()) {
-                FeatureNotBuilt(u"Atributy objektu mapy");
+                CTrMapFieldsOpen(this, shapes->GetDbf(), hit.nIndex).Execute();
                 return;
             }
             const long key = long(memory->GetObjectKey(hit.nIndex));
@@ -105,23 +107,23 @@ void CQelZyrMapView::OnObjectQueried(const CMapHitResult& hit)
                 OpenPosition(key);
             else
                 OpenMapObject(name, key, value);
-        } else if (dynamic_cast<CMapImage*>(layer)) {
-            FeatureNotBuilt(u"Soubor mapové vrstvy");
+        } else if (const auto* image = dynamic_cast<const CMapImage*>(layer)) {
+            CTrMapImageOpen(this, image).Execute();
         }
     });
 }
 
 void CQelZyrMapView::OpenMapObject(const QString& name, long key, long value)
 {
-    Q_UNUSED(key);
-    Q_UNUSED(value);
+    // A drawing's objects carry the drawing layer as their second value.
     if (name == QLatin1String("ZAKRES")) {
-        FeatureNotBuilt(u"Otevřít zákres");
+        CTrMapObjOpen(this, value, kPseudoNullLong).Execute();
         return;
     }
-    if (DataTypeOfLayerName(name) == -1)
+    const long dataType = DataTypeOfLayerName(name);
+    if (dataType == -1)
         ZyrThrowDbError(QStringLiteral("Nebyl nalezen formulář pro mapový typ '%1' !").arg(name));
-    FeatureNotBuilt(u"Otevřít záznam mapového objektu");
+    CTrMapObjOpen(this, key, dataType).Execute();
 }
 
 void CQelZyrMapView::OpenMobileResource(long key)

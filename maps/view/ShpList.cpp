@@ -2,6 +2,7 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "maps/engine/RsShpSkup.h"
 #include "maps/view/MapsCaptionIds.h"
 
 CShpList::CShpList()
@@ -16,4 +17,13 @@ CShpList::CShpList()
           .auditTable = "Shp",
       })
 {
+}
+
+bool CShpList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    if (auto* objects = dynamic_cast<CRsShp*>(pSet); objects && objects->m_pShpSkup)
+        objects->m_pShpSkup->SetUsed();
+    return true;
 }

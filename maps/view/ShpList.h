@@ -9,4 +9,7 @@ class CShpList : public CEntityList<CRsShp, CCodeListList>
 {
 public:
     CShpList();
+
+    // The group's name is a column of the list.
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
 };

@@ -45,6 +45,8 @@ public:
     QByteArray GetLabelAttribute() const { return m_file.GetLabelAttribute(); }
     int GetShapeType() const { return m_file.m_nShapeType; }
     int GetRecordCount() const { return m_file.m_nRecordCount; }
+    // The attribute table of a layer read from its files.
+    CDbf& GetDbf() { return m_file.GetDbf(); }
     // Map units; (0, 0) while the view has no scale.
     std::pair<double, double> GetSymbolHalfSize() const;
     MapRect GetDrawExtent() const;
