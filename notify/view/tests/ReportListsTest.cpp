@@ -1,9 +1,13 @@
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/util/ZyrFolders.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsHlasCast.h"
@@ -18,9 +22,25 @@
 #include "notify/view/SitParHodnList.h"
 #include "notify/view/SitParList.h"
 
+#include <QItemSelectionModel>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Keeps the requests of the transfer command that a list routes.
+class CTransferRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        if (const auto* request = dynamic_cast<const CQelCommandParam*>(pParam); request && nTemplateId == kCmdTransfer)
+            m_requests.push_back(*request);
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<CQelCommandParam> m_requests;
+};
 
 // Two templates of the own node, one of another node and a report of the own node's event 10.
 class ReportListsTest : public EntityBaseTest
@@ -270,6 +290,64 @@ TEST_P(ReportListsTest, ThePartsAndParametersOfOneReportShowInTheirOrderWithThei
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(shown(list, c.columns), c.expected);
     }
+}
+
+// Sending chosen templates asks with the Czech plural of their number and hands the transfer
+// command its mode, a file on the desktop named by the own node's order number and the number of
+// templates, and their keys in list order.
+TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQuestion)
+{
+    for (int key = 10; key < 15; ++key)
+        Db().ExecuteSQL(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, IdeHlas, NazHlas) VALUES (%1, 'G-H-%1', %2, 'T%1', "
+                        "'Šablona %1')"_s.arg(key)
+                            .arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE Uzle SET PorUzlu = 5 WHERE nUzlu = %1"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CTransferRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 7);
+    const struct
+    {
+        int chosen;
+        int answer;
+        QStringList boxes;
+        QString file;
+    } cases[] = {
+        {0, IDYES, {u"Není vybrán žádný záznam !"_s}, QString()},
+        {1, IDYES, {u"Přejete si opravdu 1 záznam odeslat?"_s}, u"Situacni_sablony_5_1.nst"_s},
+        {3, IDNO, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, QString()},
+        {3, IDYES, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, u"Situacni_sablony_5_3.nst"_s},
+        {7, IDYES, {u"Přejete si opravdu 7 záznamů odeslat?"_s}, u"Situacni_sablony_5_7.nst"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        list->selectionModel()->clearSelection();
+        // Chosen from the bottom up: the keys still go in the list's order.
+        std::vector<long> expectedKeys;
+        for (int row = c.chosen - 1; row >= 0; --row)
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int row = 0; row < c.chosen; ++row)
+            expectedKeys.push_back(list->GetRowKey(row));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = c.answer;
+        recorder.m_requests.clear();
+        ZyrSendCommand(list, kCmdSendTemplates);
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        if (c.file.isEmpty()) {
+            EXPECT_TRUE(recorder.m_requests.empty());
+            continue;
+        }
+        ASSERT_EQ(recorder.m_requests.size(), 1u);
+        const CQelCommandParam& request = recorder.m_requests.front();
+        EXPECT_EQ(request.m_nExportMode, CHlasSablList::kExportModeTemplates);
+        EXPECT_EQ(request.m_strFileName, GetDesktopFolder() + c.file);
+        EXPECT_EQ(request.m_recordKeys, expectedKeys);
+    }
+    ZyrSetDocManager(previous);
 }
 
 } // namespace
