@@ -13,6 +13,8 @@
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasNewPage.h"
+#include "notify/view/HlasPage.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
