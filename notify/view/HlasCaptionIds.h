@@ -27,3 +27,6 @@ inline constexpr int kCapPoznHlasCast = 5377;
 inline constexpr int kCapPorHlasPar = 5378;
 inline constexpr int kCapPoznHlasPar = 5379;
 inline constexpr int kCapHodnPar = 5389;
+
+// The date value of a report's parameter.
+inline constexpr int kCapHodnParDat = 4540;

@@ -13,6 +13,7 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasTextColumns.h"
 #include "notify/view/NotifyTemplateIds.h"
 
 #include <QItemSelectionModel>
@@ -23,12 +24,9 @@ namespace {
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazHlas", .captionId = kCapNazHlas, .width = 300},
     {.column = "IdeHlas", .captionId = kCapIdeHlas, .width = 100},
-    {.column = "KomVypln", .captionId = kCapKomVypln, .width = 300},
-    {.column = "KomTermin", .captionId = kCapKomTermin, .width = 200},
-    {.column = "KomPredl", .captionId = kCapKomPredl, .width = 200},
-    {.column = "KdoPredkl", .captionId = kCapKdoPredkl, .width = 200},
-    {.column = "KdoPrebir", .captionId = kCapKdoPrebir, .width = 200},
-    {.column = "KdoNavedomi", .captionId = kCapKdoNavedomi, .width = 200},
+};
+
+constexpr CZyrColumnDecl kAuditColumns[] = {
     {.column = "Hlas.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "Hlas.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
@@ -76,6 +74,8 @@ void CHlasSablList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+    AddColumns(kHlasTextColumns);
+    AddColumns(kAuditColumns);
 }
 
 void CHlasSablList::StoreRecord()

@@ -15,6 +15,7 @@
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasNewPage.h"
 #include "notify/view/HlasPage.h"
+#include "notify/view/HlasParList.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
@@ -92,4 +93,6 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CVzdUkolPriForm>("CVzdUkolPriForm");
     ZyrRegisterViewClassOf<CVzdUkolZasList>("CVzdUkolZasList");
     ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
+    // The situation reports with their parameters.
+    ZyrRegisterViewClassOf<CHlasParList>("CHlasParList");
 }

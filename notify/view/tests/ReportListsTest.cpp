@@ -5,6 +5,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/ZyrFolders.h"
@@ -16,17 +17,29 @@
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/view/HlasCastCtrlList.h"
 #include "notify/view/HlasParCtrlList.h"
+#include "notify/view/HlasParList.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/SitParHodnList.h"
 #include "notify/view/SitParList.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The captions of the list's columns in their order.
+QStringList Captions(const CZyrListView* list)
+{
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    return captions;
+}
 
 // Keeps the requests of the transfer command that a list routes.
 class CTransferRecorder : public CZyrDocManager
@@ -69,9 +82,7 @@ TEST_P(ReportListsTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
     ASSERT_NE(list, nullptr);
-    QStringList captions;
-    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-        captions << list->GetColumnCaptionAt(column);
+    const QStringList captions = Captions(list);
     const QStringList expected = {u"Název hlášení"_s,      u"Ident. šabl."_s,          u"Komentář k vyplnění"_s,
                                   u"Komentář k termínu"_s, u"Komentář k předložení"_s, u"Kdo předkládá"_s,
                                   u"Kdo přebírá"_s,        u"Komu na vědomí"_s,        u"Datum aktualizace"_s,
@@ -129,9 +140,7 @@ TEST_P(ReportListsTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewe
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsHlasSit>(m_frames, new CHlasSitList, kTplHlasSitList, QString());
     ASSERT_NE(list, nullptr);
-    QStringList captions;
-    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-        captions << list->GetColumnCaptionAt(column);
+    const QStringList captions = Captions(list);
     const qsizetype first = captions.indexOf(u"Název organizace řešitele"_s);
     ASSERT_GE(first, 0) << captions.join(u'|').toStdString();
     EXPECT_EQ(captions.size() - first, 25) << captions.join(u'|').toStdString();
@@ -157,9 +166,7 @@ TEST_P(ReportListsTest, TheParametersShowByNameWithTheTextOfTheirFormat)
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsSitPar>(m_frames, new CSitParList, kTplSitParList, QString());
     ASSERT_NE(list, nullptr);
-    QStringList captions;
-    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-        captions << list->GetColumnCaptionAt(column);
+    const QStringList captions = Captions(list);
     const QStringList expected = {u"Název situačního parametru"_s, u"Formát sit. par."_s,
                                   u"Komentář k situačnímu parametru"_s, u"Datum aktualizace"_s, u"Osoba aktualizace"_s};
     EXPECT_EQ(captions.mid(captions.indexOf(expected[0])), expected) << captions.join(u'|').toStdString();
@@ -182,9 +189,7 @@ TEST_P(ReportListsTest, TheAllowedValuesShowByOrderThenValueWithoutTheNodesColum
                     "(5, 'G-V-5', %1, 7, 1, NULL, 3), (6, 'G-V-6', %1, 8, 1, 'cizí', NULL)"_s.arg(m_nOwnNode));
     Param().SetCurNode(m_nOwnNode);
     const auto shown = [](CZyrListView* list, const char* value, const char* order) {
-        QStringList captions;
-        for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-            captions << list->GetColumnCaptionAt(column);
+        const QStringList captions = Captions(list);
         QStringList rows;
         for (int row = 0; row < list->GetRowCount(); ++row)
             rows << list->GetCellText(row, list->FindColumn(QString::fromLatin1(value))) + u'|' +
@@ -230,9 +235,7 @@ TEST_P(ReportListsTest, ThePartsAndParametersOfOneReportShowInTheirOrderWithThei
         Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
     Param().SetCurNode(m_nOwnNode);
     const auto shown = [](CZyrListView* list, std::initializer_list<const char*> columns) {
-        QStringList captions;
-        for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-            captions << list->GetColumnCaptionAt(column);
+        const QStringList captions = Captions(list);
         QStringList rows;
         for (int row = 0; row < list->GetRowCount(); ++row) {
             QStringList texts;
@@ -348,6 +351,55 @@ TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQu
         EXPECT_EQ(request.m_recordKeys, expectedKeys);
     }
     ZyrSetDocManager(previous);
+}
+
+// The reports with their parameters: a report of three parts of two parameters each is six rows,
+// by part and parameter order; sorting by the numeric value orders by it and then by the name.
+TEST_P(ReportListsTest, TheReportParametersShowOneRowPerParameterAndSortByTheirValue)
+{
+    for (
+        QString sql : {
+            u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES (7, 'G-SP-7', #, 'Srážky', "
+            "1), (8, 'G-SP-8', #, 'Hladina', 1)"_s,
+            u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES "
+            "(11, 'G-HC-11', #, 4, 1, 'Úvod'), (12, 'G-HC-12', #, 4, 2, 'Průběh'), (13, 'G-HC-13', #, 4, 3, 'Výhled')"_s,
+            u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, HodnParNum) VALUES "
+            "(21, 'G-HP-21', #, 11, 7, 1, 5), (22, 'G-HP-22', #, 11, 8, 2, 2), (23, 'G-HP-23', #, 12, 7, 1, 2), "
+            "(24, 'G-HP-24', #, 12, 8, 2, 7), (25, 'G-HP-25', #, 13, 7, 1, 3), (26, 'G-HP-26', #, 13, 8, 2, 3)"_s,
+        })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSit>(m_frames, new CHlasParList, kTplHlasParList, QString());
+    ASSERT_NE(list, nullptr);
+    const QStringList captions = Captions(list);
+    const qsizetype first = captions.indexOf(u"Název organizace řešitele"_s);
+    ASSERT_GE(first, 0) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.size() - first, 33) << captions.join(u'|').toStdString();
+    EXPECT_EQ(
+        captions.mid(first + 4, 7),
+        (QStringList{u"Datum a čas situace"_s, u"Poř. sit. par."_s, u"Název situačního parametru"_s,
+                     u"Hodnota číselná"_s, u"Hodnota textová"_s, u"Hodnota datumová"_s, u"Poznámka k sit. par."_s}));
+    const auto rows = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            texts << list->GetCellText(row, list->FindColumn(u"NazHlasCast"_s)) + u'|' +
+                         list->GetCellText(row, list->FindColumn(u"NazSitPar"_s)) + u'|' +
+                         list->GetCellText(row, list->FindColumn(u"HodnParNum"_s)).section(u',', 0, 0);
+        return texts;
+    };
+    EXPECT_EQ(rows(), (QStringList{u"Úvod|Srážky|5"_s, u"Úvod|Hladina|2"_s, u"Průběh|Srážky|2"_s, u"Průběh|Hladina|7"_s,
+                                   u"Výhled|Srážky|3"_s, u"Výhled|Hladina|3"_s}));
+
+    list->OnColumnClick(list->FindColumn(u"HodnParNum"_s) - 1);
+    QMenu* menu = list->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (ZyrActionCommandId(action) == kCmdSortAscending)
+            action->trigger();
+    }
+    menu->close();
+    EXPECT_EQ(rows(), (QStringList{u"Úvod|Hladina|2"_s, u"Průběh|Srážky|2"_s, u"Výhled|Hladina|3"_s,
+                                   u"Výhled|Srážky|3"_s, u"Úvod|Srážky|5"_s, u"Průběh|Hladina|7"_s}));
 }
 
 } // namespace
