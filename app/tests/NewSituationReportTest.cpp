@@ -1,6 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/entity/QelParamCreate.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -8,9 +9,11 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "measures/RsAnPrj.h"
 #include "notify/view/HlasNewPage.h"
+#include "notify/view/HlasPage.h"
 #include "notify/view/NotifyTemplateIds.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +50,23 @@ public:
     QStringList m_opened;
 };
 
+// Names the template on the template page and finishes it; says when no page appeared.
+void FinishTemplatePage(const QString& identifier, bool& shown)
+{
+    QTimer::singleShot(0, [identifier, &shown] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window);
+            CHlasPage* page = sheet && sheet->isVisible() ? sheet->findChild<CHlasPage*>() : nullptr;
+            if (!page)
+                continue;
+            shown = true;
+            page->IdentifierEdit()->setText(identifier);
+            ZyrSendCommand(sheet, kCmdWizFinish);
+            return;
+        }
+    });
+}
+
 class NewSituationReportTest : public AppDatabaseTest
 {
 protected:
@@ -57,12 +77,12 @@ protected:
             return;
         ASSERT_NE(Start(), nullptr);
     }
-    // The menu command through the program's manager; what the command opens goes to the views.
-    bool RunMenu(COpenedViews& views)
+    // The command through the program's manager; what the command opens goes to the views.
+    bool RunMenu(COpenedViews& views, CZyrParamCreate* request = nullptr)
     {
         CZyrDocManager* manager = ZyrGetDocManager();
         ZyrSetDocManager(&views);
-        const bool ok = manager->OpenTemplate(kCmdInsertSituationReport, nullptr);
+        const bool ok = manager->OpenTemplate(kCmdInsertSituationReport, request);
         ZyrSetDocManager(manager);
         return ok;
     }
@@ -73,8 +93,9 @@ protected:
 };
 
 // The menu's new report: with one report of an event the proposed page makes report 2 of that event
-// with the source's situation time, texts and part values, and opens it in the report form; with
-// neither a report nor a template the message names templates and the new-template form opens.
+// with the source's situation time, texts and part values, and opens it in the report form; the
+// event form's new report comes from the template its page names; with neither a report nor a
+// template the message names templates and the new-template form opens.
 TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUserToMakeATemplate)
 {
     const QString measure = QString::number([this] {
@@ -113,6 +134,20 @@ TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUse
     EXPECT_TRUE(created.front().endsWith(u"|10|2|Vyplní štáb|stoupá"_s)) << created.front().toStdString();
     EXPECT_EQ(views.m_opened,
               QStringList{u"%1|Hlas.nHlas = %2|own"_s.arg(kTplHlasSitForm).arg(created.front().section(u'|', 0, 0))});
+
+    // The event form's new report: the template page names the template, the form opens the report.
+    Exec(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, IdeHlas, NazHlas, KomVypln) VALUES (5, 'G-H-5', #, 'S01', "
+         "'Povodeň', 'Ze šablony')"_s);
+    CQelCommandParam fromForm;
+    fromForm.m_nOwnerKey = 10;
+    shown = false;
+    FinishTemplatePage(u"S01"_s, shown);
+    views.m_opened.clear();
+    EXPECT_TRUE(RunMenu(views, &fromForm));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Rows(u"SELECT nUdal, PorHlas, KomVypln FROM Hlas WHERE nHlas = %1"_s.arg(fromForm.m_nNewKey)),
+              QStringList{u"10|3|Ze šablony"_s});
+    EXPECT_EQ(views.m_opened, QStringList());
 
     // Nothing to follow: no page, the message, and the new-template form.
     for (const char* table : {"HlasPar", "HlasCast", "Hlas"})
