@@ -8,6 +8,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelShellApp.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/seed/QelDb.h"
@@ -37,10 +38,13 @@
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/view/TrWizMapZakr.h"
+#include "measures/RsHlas.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "notify/insert/view/WizInsOrgRow.h"
 #include "notify/reports/TrCopyHlas.h"
+#include "notify/view/HlasNewPage.h"
+#include "notify/view/HlasPage.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/TrWizZpr.h"
 #include "plan/generation/view/TrWizWrdKp.h"
@@ -62,6 +66,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -235,21 +240,47 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              CTrWizZpr command(RequestCaller(request));
              return command.Execute();
          }},
-        // A copy of the row the caller gives, a report of the event it names or else a template; the
-        // menu's choice of the source on its wizard page is not in the program yet.
+        // A copy of the row the caller gives (a report of the event it names, else a template); a report
+        // of the caller's event from the template its page chooses; or the menu's new report from the
+        // source its page proposes, opened in its form once it can be read.
         {QStringLiteral("CTrCopyHlas"),
-         [](const CQelRoutedCommand& command, CZyrParamCreate* request) {
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
              auto* copy = dynamic_cast<CQelCommandParam*>(request);
-             if (!copy || copy->m_nSourceKey <= 0) {
-                 ZyrMessageBox(QelShellFormat(kStrFeatureNotBuilt, QString::fromUtf16(command.caption)),
-                               MB_OK | MB_ICONINFORMATION);
-                 return false;
+             QObject* caller = RequestCaller(request);
+             if (copy && (copy->m_nSourceKey > 0 || copy->m_nOwnerKey > 0)) {
+                 std::optional<CTrCopyHlas> run;
+                 if (copy->m_nSourceKey > 0) {
+                     run.emplace(copy->m_nSourceKey, caller);
+                 } else {
+                     run.emplace(CTrCopyHlas::kTemplatePage, caller);
+                     run->SetPageRunner([](CTrCopyHlas& command) { return CHlasPage::Run(command); });
+                 }
+                 run->SetEventKey(copy->m_nOwnerKey);
+                 const bool ok = run->Execute();
+                 copy->m_nNewKey = run->GetNewReportKey();
+                 return ok;
              }
-             CTrCopyHlas run(copy->m_nSourceKey, RequestCaller(request));
-             run.SetEventKey(copy->m_nOwnerKey);
-             const bool ok = run.Execute();
-             copy->m_nNewKey = run.GetNewReportKey();
-             return ok;
+             CTrCopyHlas run(CTrCopyHlas::kNewReportPage, caller);
+             run.SetPageRunner([](CTrCopyHlas& command) { return CHlasNewPage::Run(command); });
+             if (!run.Execute())
+                 return false;
+             const long key = run.GetNewReportKey();
+             if (copy)
+                 copy->m_nNewKey = key;
+             if (key <= 0)
+                 return true;
+             // The command wrote the report on its own connection: it opens once this one reads it.
+             CRsHlas report(nullptr);
+             report.InitializeWithoutLookups();
+             if (!report.OpenWaitForRows(key))
+                 return true;
+             report.Close();
+             if (CQelParam* param = QelGetParam())
+                 param->SetCurNode(param->GetOwnNode());
+             CZyrDocManager* manager = ZyrGetDocManager();
+             CQelParamCreate form;
+             form.m_strFilter = QStringLiteral("Hlas.nHlas = ") + QString::number(key);
+             return !manager || manager->OpenTemplate(kTplHlasSitForm, &form);
          }},
         // A new plan document of the context's processor, which opens in its window once made.
         {QStringLiteral("CTrWizInsKp"),

@@ -255,14 +255,6 @@ TEST_F(QelDocManagerTest, AMissingGuidelineDocumentIsReportedWithItsPath)
                             "/Metodika TPKV kompletni.pdf");
 }
 
-// The event form and the template list name the row to copy; the menu's own choice of the source
-// is not in the program yet and says so.
-TEST_F(QelDocManagerTest, ANewSituationReportWithoutARowToCopySaysTheChoiceIsNotBuilt)
-{
-    EXPECT_FALSE(m_manager.OpenTemplate(kCmdInsertSituationReport, nullptr));
-    EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Nové situační hlášení\" zatím není v programu k dispozici."});
-}
-
 namespace {
 
 // The main window that receives the reload after a delete.

@@ -6,13 +6,18 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
+#include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
+#include "measures/RsUdal.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/RsSitParHodn.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
 
 namespace {
 
@@ -41,12 +46,185 @@ template <typename T> void OpenTarget(T& rows, const QString& table)
         ZyrThrowDbError(ZyrCannotOpenTableText(table));
 }
 
+// The right of a user bound to one solver.
+constexpr int kSolverRight = 12;
+
+// The lookups of the rows that the page's choice and preset read, all others left out.
+void UseLookups(CZyrRecordset& rows, std::initializer_list<CZyrRecordset*> used)
+{
+    rows.Initialize();
+    for (CZyrRecordset* lookup : used) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+    rows.RemoveUnusedLookups();
+}
+
+// The terms of the event that the page describes: its node, solver, kind, resolution and number.
+QString EventTerms(const SHlasSourceChoice& choice, long ownNode, const char* nodeColumn)
+{
+    QString terms = KeyTerm(nodeColumn, ownNode);
+    for (const auto& [column, text] :
+         {std::pair{"Org.NazOrg", &choice.organisation}, std::pair{"Res.NazRes", &choice.solver},
+          std::pair{"AnPrj.NazAnPrj", &choice.measureName}, std::pair{"AnPrj.IdeAnPrj", &choice.measureId},
+          std::pair{"Udal.IdeEvidUdal", &choice.eventNumber}})
+        terms = SqlAnd(terms, SqlTextTerm(QLatin1String(column), *text));
+    return SqlAnd(terms, KeyTerm("AnPrj.KodReseni", choice.kind == 1 ? 1 : 0));
+}
+
 } // namespace
 
 CTrCopyHlas::CTrCopyHlas(long sourceKey, QObject* callingWindow)
     : CZyrTransaction(callingWindow), m_nSourceKey(sourceKey)
 {
     SetRight(kRightCode, -1);
+}
+
+CTrCopyHlas::CTrCopyHlas(EWizardPage page, QObject* callingWindow) : CZyrTransaction(callingWindow), m_eWizardPage(page)
+{
+    SetRight(kRightCode, -1);
+}
+
+CTrCopyHlas::~CTrCopyHlas() = default;
+
+template <typename T> void CTrCopyHlas::SkipOtherSolvers(T& rows, const std::function<long(const T&)>& solverOf) const
+{
+    const CZyrUser* user = ZyrGetUser();
+    if (!user || !user->HasRight(kSolverRight) || user->GetRightRecord(kSolverRight) == -1)
+        return;
+    const long solver = user->GetRightRecord(kSolverRight);
+    while (!rows.IsEOF() && solverOf(rows) != solver)
+        rows.MoveNextRow();
+}
+
+bool CTrCopyHlas::LoadWizardData()
+{
+    m_eFollowUp = EFollowUp::None;
+    m_pReports = std::make_unique<CRsHlasSit>(nullptr);
+    CRsHlasSit& reports = *m_pReports;
+    UseLookups(reports, {reports.m_pUdal.get(), reports.m_pUdal->m_pAnPrj.get()});
+    m_pTemplates = std::make_unique<CRsHlasSabl>(nullptr);
+    m_pTemplates->InitializeWithoutLookups();
+    m_pEvents = std::make_unique<CRsUdal>(nullptr);
+    CRsUdal& events = *m_pEvents;
+    UseLookups(events, {events.m_pAnPrj.get()});
+    m_pSolvers = std::make_unique<CRsRes>(nullptr);
+    CRsRes& solvers = *m_pSolvers;
+    UseLookups(solvers, {solvers.m_pOrg.get()});
+
+    reports.SetFilter(KeyTerm("Hlas.nUzlu", m_nOwnNode));
+    reports.SetSort(QStringLiteral("Hlas.DatHlas DESC"));
+    if (!reports.Open())
+        return false;
+    SkipOtherSolvers<CRsHlasSit>(reports, [](const CRsHlasSit& report) { return report.m_pUdal->m_pAnPrj->m_nRes; });
+    if (reports.IsEOF()) {
+        // Nothing to follow: the last changed template and event are proposed.
+        reports.AddNew();
+        m_pTemplates->SetFilter(KeyTerm("Hlas.nUzlu", m_nOwnNode));
+        m_pTemplates->SetSort(QStringLiteral("Hlas.w_datupd DESC"));
+        if (!m_pTemplates->Open())
+            return false;
+        if (m_pTemplates->IsEOF()) {
+            ShowMessage(QStringLiteral("Nebylo nalezeno žádné předchozí hlášení ani situační šablona!\n\n"
+                                       "Vytvořte alespoň jednu situační šablonu."),
+                        EZyrMessage::Plain);
+            m_eFollowUp = EFollowUp::NewTemplate;
+            return false;
+        }
+        events.SetFilter(KeyTerm("Udal.nUzlu", m_nOwnNode));
+        events.SetSort(QStringLiteral("Udal.w_datupd DESC"));
+        if (!events.Open())
+            return false;
+        SkipOtherSolvers<CRsUdal>(events, [](const CRsUdal& event) { return event.m_pAnPrj->m_nRes; });
+        if (events.IsEOF()) {
+            ShowMessage(QStringLiteral("Nebyla nalezena žádná mimořádná událost!\n\n"
+                                       "Vytvořte alespoň jednu mimořádnou událost."),
+                        EZyrMessage::Plain);
+            m_eFollowUp = EFollowUp::NewEvent;
+            return false;
+        }
+    } else {
+        m_pTemplates->SetEmptyFilter();
+        if (!m_pTemplates->Open())
+            return false;
+        m_pTemplates->AddNew();
+        events.SetKeyFilter(reports.m_nUdal);
+        if (!events.Open())
+            return false;
+        if (events.IsEOF()) {
+            ShowMessage(QStringLiteral("Pro hlášení nebyla nalezena žádná mimořádná událost!"), EZyrMessage::Plain);
+            return false;
+        }
+    }
+    solvers.SetKeyFilter(events.m_pAnPrj->m_nRes);
+    if (!solvers.Open())
+        return false;
+    if (solvers.IsEOF()) {
+        ShowMessage(QStringLiteral("Pro událost nebyl nalezen řešitel!"), EZyrMessage::Plain);
+        return false;
+    }
+    return true;
+}
+
+bool CTrCopyHlas::ChooseSource(const SHlasSourceChoice& choice)
+{
+    if (!choice.templateId.isEmpty()) {
+        CRsUdal events(nullptr);
+        UseLookups(events,
+                   {events.m_pAnPrj.get(), events.m_pAnPrj->m_pRes.get(), events.m_pAnPrj->m_pRes->m_pOrg.get()});
+        // The joined read, which the conditions on the lookups' columns need.
+        events.SetMultiFetch(1, QStringLiteral("Udal.nUdal"));
+        events.SetFilter(EventTerms(choice, m_nOwnNode, "Udal.nUzlu"));
+        if (!events.Open())
+            return false;
+        if (events.IsEOF())
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt zadanou událost!"));
+        m_nEventKey =
+            events.GetFieldText(events.GetFetchColumnIndex(QStringLiteral("Udal.nUdal")), true, true).toLong();
+        events.Close();
+        CRsHlasSabl templates(nullptr);
+        templates.InitializeWithoutLookups();
+        templates.SetFilter(
+            SqlAnd(KeyTerm("Hlas.nUzlu", m_nOwnNode), SqlTextTerm(QStringLiteral("Hlas.IdeHlas"), choice.templateId)));
+        if (!templates.Open())
+            return false;
+        if (templates.IsEOF())
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt zadanou šablonu hlášení!"));
+        m_nSourceKey = templates.m_nHlas;
+        return true;
+    }
+    // A number is an integer or matches no report.
+    bool numeric = false;
+    const long number = choice.reportNumber.trimmed().toLong(&numeric);
+    CRsHlasSit reports(nullptr);
+    CRsUdal* event = reports.m_pUdal;
+    UseLookups(reports,
+               {event, event->m_pAnPrj.get(), event->m_pAnPrj->m_pRes.get(), event->m_pAnPrj->m_pRes->m_pOrg.get()});
+    reports.SetMultiFetch(1, QStringLiteral("Hlas.nHlas,Hlas.nUdal"));
+    reports.SetFilter(SqlAnd(EventTerms(choice, m_nOwnNode, "Hlas.nUzlu"),
+                             numeric ? KeyTerm("Hlas.PorHlas", number) : QStringLiteral("1 = 0")));
+    if (!reports.Open())
+        return false;
+    if (reports.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt zadané hlášení!"));
+    m_nSourceKey = reports.GetFieldText(reports.GetFetchColumnIndex(QStringLiteral("Hlas.nHlas")), true, true).toLong();
+    m_nEventKey = reports.GetFieldText(reports.GetFetchColumnIndex(QStringLiteral("Hlas.nUdal")), true, true).toLong();
+    return true;
+}
+
+bool CTrCopyHlas::ChooseTemplate(const QString& identifier)
+{
+    CRsHlasSabl templates(nullptr);
+    templates.InitializeWithoutLookups();
+    templates.SetFilter(
+        SqlAnd(KeyTerm("nUzlu", m_nOwnNode), QStringLiteral("IdeHlas = ") + SqlTextLiteral(identifier)));
+    if (!templates.Open())
+        return false;
+    if (templates.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt šablonu situačního hlášení: '") + identifier +
+                        QStringLiteral("'!"));
+    m_nSourceKey = templates.m_nHlas;
+    return true;
 }
 
 QString CTrCopyHlas::RenamedTemplate(const QString& name, const QString& oldIdentifier, const QString& newIdentifier,
@@ -64,6 +242,9 @@ bool CTrCopyHlas::DoPrepare()
 {
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
     m_nOwnNode = parameters ? parameters->GetOwnNode() : 0;
+    // Without a given row the page chooses it.
+    if (m_nSourceKey == 0 && (!m_pageRunner || !m_pageRunner(*this)))
+        return false;
 
     // The choice is read on the program's connection; the command's opens with the work.
     CRsHlas source(nullptr);

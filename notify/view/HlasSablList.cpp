@@ -3,30 +3,51 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/entity/QelParamCreate.h"
+#include "framework/data/RsUzle.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "framework/util/ZyrFolders.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasTextColumns.h"
 #include "notify/view/NotifyTemplateIds.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazHlas", .captionId = kCapNazHlas, .width = 300},
     {.column = "IdeHlas", .captionId = kCapIdeHlas, .width = 100},
-    {.column = "KomVypln", .captionId = kCapKomVypln, .width = 300},
-    {.column = "KomTermin", .captionId = kCapKomTermin, .width = 200},
-    {.column = "KomPredl", .captionId = kCapKomPredl, .width = 200},
-    {.column = "KdoPredkl", .captionId = kCapKdoPredkl, .width = 200},
-    {.column = "KdoPrebir", .captionId = kCapKdoPrebir, .width = 200},
-    {.column = "KdoNavedomi", .captionId = kCapKdoNavedomi, .width = 200},
+};
+
+constexpr CZyrColumnDecl kAuditColumns[] = {
     {.column = "Hlas.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "Hlas.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
+
+// The transfer file of the chosen templates: the node's order number (0 when it has none) is left
+// out when the node row was not found.
+QString TransferFileName(const long* nodeOrder, int count)
+{
+    QString name = QStringLiteral("Situacni_sablony");
+    if (nodeOrder)
+        name += u'_' + QString::number(ZyrIsSetKey(*nodeOrder) ? *nodeOrder : 0);
+    return name + u'_' + QString::number(count) + QStringLiteral(".nst");
+}
+
+// The word after the number of records in a Czech question.
+QString RecordsWord(int count)
+{
+    if (count == 1)
+        return QStringLiteral(" záznam");
+    return count >= 2 && count <= 4 ? QStringLiteral(" záznamy") : QStringLiteral(" záznamů");
+}
 
 } // namespace
 
@@ -53,6 +74,8 @@ void CHlasSablList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+    AddColumns(kHlasTextColumns);
+    AddColumns(kAuditColumns);
 }
 
 void CHlasSablList::StoreRecord()
@@ -84,19 +107,49 @@ void CHlasSablList::AddFromStored()
     ZyrSendCommand(this, kCmdReload);
 }
 
-bool CHlasSablList::OnCommand(int nId, qintptr argument)
+void CHlasSablList::SendTemplates()
 {
-    if (nId != kCmdSendTemplates)
-        return CEntityList::OnCommand(nId, argument);
-    if (GetSelectedCount() == 0) {
+    QModelIndexList selected = selectionModel()->selectedRows();
+    const int count = int(selected.size());
+    if (count == 0) {
         ZyrMessageBox(QStringLiteral("Není vybrán žádný záznam !"), MB_OK | MB_ICONWARNING);
-        return true;
+        return;
     }
+    const QString question = QStringLiteral("Přejete si opravdu ") + QString::number(count) + RecordsWord(count) +
+                             QStringLiteral(" odeslat?");
+    if (ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    // The file carries the own node's order number: without the node row there is nothing to send from.
+    CQelParam* param = QelGetParam();
+    CRsUzle node(GetRecordset() ? GetRecordset()->GetDatabase() : nullptr);
+    node.InitializeWithoutLookups();
+    node.SetKeyFilter(param ? param->GetOwnNode() : 0);
+    if (!node.Open())
+        return;
+    const long order = node.m_nPorUzlu;
+    const bool found = !node.IsEOF();
+    node.Close();
+
     // The chosen templates travel through the transfer command in its mode for a preset record list.
     CQelCommandParam request;
     request.m_pCallerView = this;
     request.m_nExportMode = kExportModeTemplates;
+    request.m_strFileName = GetDesktopFolder() + TransferFileName(found ? &order : nullptr, count);
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : selected) {
+        const long key = GetRowKey(index.row());
+        if (std::find(request.m_recordKeys.begin(), request.m_recordKeys.end(), key) == request.m_recordKeys.end())
+            request.m_recordKeys.push_back(key);
+    }
     OpenDocument(kCmdTransfer, &request);
+}
+
+bool CHlasSablList::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kCmdSendTemplates)
+        return CEntityList::OnCommand(nId, argument);
+    SendTemplates();
     return true;
 }
 

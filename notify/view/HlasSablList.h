@@ -20,4 +20,8 @@ public:
     void StoreRecord() override;
     bool CanAddFromStored() override;
     void AddFromStored() override;
+
+private:
+    // The chosen templates go to the transfer command as one file on the desktop.
+    void SendTemplates();
 };

@@ -7,6 +7,7 @@
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasTextColumns.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
@@ -32,12 +33,9 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "varOsobyFullPrijmeni", .captionId = kCapOsobyFullPrijmeni, .width = 150, .computed = true},
     {.column = "IdeOsoby", .captionId = kCapIdeOsoby, .width = 80},
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 100},
-    {.column = "KomVypln", .captionId = kCapKomVypln, .width = 300},
-    {.column = "KomTermin", .captionId = kCapKomTermin, .width = 200},
-    {.column = "KomPredl", .captionId = kCapKomPredl, .width = 200},
-    {.column = "KdoPredkl", .captionId = kCapKdoPredkl, .width = 200},
-    {.column = "KdoPrebir", .captionId = kCapKdoPrebir, .width = 200},
-    {.column = "KdoNavedomi", .captionId = kCapKdoNavedomi, .width = 200},
+};
+
+constexpr CZyrColumnDecl kAuditColumns[] = {
     {.column = "Hlas.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "Hlas.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
@@ -81,6 +79,8 @@ void CHlasSitList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+    AddColumns(kHlasTextColumns);
+    AddColumns(kAuditColumns);
     // Read for the computed texts.
     for (const char* column : {"Osoby.Prijmeni", "Osoby.Jmeno", "Osoby.TitulPred", "Osoby.TitulZa", "Hlas.nSoub"})
         AddKeyColumn(QString::fromLatin1(column));

@@ -13,6 +13,9 @@
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasNewPage.h"
+#include "notify/view/HlasPage.h"
+#include "notify/view/HlasParList.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
@@ -90,4 +93,6 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CVzdUkolPriForm>("CVzdUkolPriForm");
     ZyrRegisterViewClassOf<CVzdUkolZasList>("CVzdUkolZasList");
     ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
+    // The situation reports with their parameters.
+    ZyrRegisterViewClassOf<CHlasParList>("CHlasParList");
 }

@@ -1,6 +1,13 @@
 #include "notify/reports/TrCopyHlas.h"
 
 #include "app/core/testkit/RegisterRecordsetTest.h"
+#include "app/core/testkit/ShellAppTestSupport.h"
+#include "framework/data/ZyrUser.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsHlas.h"
+#include "measures/RsUdal.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
 
 #include <vector>
 
@@ -175,6 +182,195 @@ TEST(TrCopyHlasNameTest, RenamesATemplateAfterItsNewIdentifierWithinTheWidth)
             << c.name;
 }
 
+// Event 10 E1 gets the real resolution R1 "Povodeň" of solver 30 "Štáb" of "Kraj"; event 11 E2 the
+// simulated resolution R2 "Cvičení" of solver 31 "Hasiči" of "Kraj", with report 7 made before report 2.
+class TrCopyHlasChoiceTest : public TrCopyHlasTest
+{
+protected:
+    void SetUp() override
+    {
+        TrCopyHlasTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QString& sql : {
+                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (20, 'G-OR-20', 1, 'Kraj')"_s,
+                 u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes, nOrg) VALUES (30, 'G-R-30', 1, 'Štáb', 20), "
+                 "(31, 'G-R-31', 1, 'Hasiči', 20)"_s,
+                 u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nRes, IdeAnPrj, NazAnPrj, KodReseni) VALUES "
+                 "(40, 'G-AP-40', 1, 30, 'R1', 'Povodeň', 1), (41, 'G-AP-41', 1, 31, 'R2', 'Cvičení', 0)"_s,
+                 u"UPDATE Udal SET nAnPrj = 40, w_datupd = {ts '2026-01-01 10:00:00'} WHERE nUdal = 10"_s,
+                 u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal, nAnPrj, w_datupd) VALUES (11, 'G-UD-11', 1, "
+                 "'E2', 41, {ts '2026-01-02 10:00:00'})"_s,
+                 u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, DatHlas) VALUES (7, "
+                 "'G-H-7', 1, 11, 1, 'H02', 'Cvičné hlášení', {ts '2026-01-04 09:00:00'})"_s,
+                 u"UPDATE Hlas SET w_datupd = {ts '2026-01-03 10:00:00'} WHERE nHlas = 5"_s,
+                 u"UPDATE Hlas SET w_datupd = {ts '2026-01-02 10:00:00'} WHERE nHlas = 1"_s,
+             })
+            Exec(sql);
+    }
+
+    // The choice of the real event E1 as the page describes it.
+    static SHlasSourceChoice FloodEvent()
+    {
+        SHlasSourceChoice choice;
+        choice.kind = 1;
+        choice.organisation = u"Kraj"_s;
+        choice.solver = u"Štáb"_s;
+        choice.measureName = u"Povodeň"_s;
+        choice.measureId = u"R1"_s;
+        choice.eventNumber = u"E1"_s;
+        return choice;
+    }
+};
+
+// The page's choice names the source: a report of the described event by its number, or a
+// template that then makes a report of that event; the template page names a template alone.
+TEST_P(TrCopyHlasChoiceTest, ThePagesChoiceNamesTheSourceAndTheEvent)
+{
+    const auto with = [](auto change) {
+        SHlasSourceChoice choice = FloodEvent();
+        change(choice);
+        return choice;
+    };
+    const struct
+    {
+        const char* name;
+        CTrCopyHlas::EWizardPage page;
+        SHlasSourceChoice choice;
+        long callerEvent;
+        // The new row's event, number and name, or the error.
+        QString expected;
+    } cases[] = {
+        {"the event's report by its number", CTrCopyHlas::kNewReportPage,
+         with([](SHlasSourceChoice& c) { c.reportNumber = u"1"_s; }), 0, u"10|2|Hlášení"_s},
+        {"a template identifier wins over the number", CTrCopyHlas::kNewReportPage, with([](SHlasSourceChoice& c) {
+             c.reportNumber = u"1"_s;
+             c.templateId = u"P01"_s;
+         }),
+         0, u"10|2|Prázdná"_s},
+        {"a number the event has no report of", CTrCopyHlas::kNewReportPage,
+         with([](SHlasSourceChoice& c) { c.reportNumber = u"7"_s; }), 0, u"Nepodařilo se nalézt zadané hlášení!"_s},
+        {"the simulated kind does not describe the real event", CTrCopyHlas::kNewReportPage,
+         with([](SHlasSourceChoice& c) {
+             c.kind = 0;
+             c.reportNumber = u"1"_s;
+         }),
+         0, u"Nepodařilo se nalézt zadané hlášení!"_s},
+        {"an unknown template", CTrCopyHlas::kNewReportPage, with([](SHlasSourceChoice& c) { c.templateId = u"X9"_s; }),
+         0, u"Nepodařilo se nalézt zadanou šablonu hlášení!"_s},
+        {"a solver with an apostrophe describes no event", CTrCopyHlas::kNewReportPage, with([](SHlasSourceChoice& c) {
+             c.solver = u"Štáb' OR 'a' = 'a"_s;
+             c.templateId = u"P01"_s;
+         }),
+         0, u"Nepodařilo se nalézt zadanou událost!"_s},
+        {"the template page's template for the caller's event", CTrCopyHlas::kTemplatePage,
+         with([](SHlasSourceChoice& c) { c.templateId = u"S01"_s; }), 11, u"11|2|Povodeň - S01 stará"_s},
+        {"the template page's unknown template", CTrCopyHlas::kTemplatePage,
+         with([](SHlasSourceChoice& c) { c.templateId = u"O'Neill"_s; }), 11,
+         u"Nepodařilo se nalézt šablonu situačního hlášení: 'O'Neill'!"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTrCopyHlas copy(c.page, nullptr);
+        copy.SetEventKey(c.callerEvent);
+        copy.SetPageRunner([&c](CTrCopyHlas& command) {
+            return command.GetWizardPage() == CTrCopyHlas::kNewReportPage ? command.ChooseSource(c.choice)
+                                                                          : command.ChooseTemplate(c.choice.templateId);
+        });
+        Product().m_messages.m_messages.clear();
+        if (!copy.Execute()) {
+            EXPECT_EQ(copy.GetErrorText(), c.expected) << Product().m_messages.Texts().join(u'/').toStdString();
+            continue;
+        }
+        EXPECT_EQ(Rows(u"SELECT nUdal, PorHlas, NazHlas FROM Hlas WHERE nHlas = %1"_s.arg(copy.GetNewReportKey())),
+                  QStringList{c.expected});
+        Exec(u"DELETE FROM HlasPar WHERE nHlasCast IN (SELECT nHlasCast FROM HlasCast WHERE nHlas = %1)"_s.arg(
+            copy.GetNewReportKey()));
+        Exec(u"DELETE FROM HlasCast WHERE nHlas = %1"_s.arg(copy.GetNewReportKey()));
+        Exec(u"DELETE FROM Hlas WHERE nHlas = %1"_s.arg(copy.GetNewReportKey()));
+    }
+}
+
+// The new-report page proposes the latest report the user may see with its event and solver, or
+// without one the last changed template and event; with nothing to propose it says what to make.
+TEST_P(TrCopyHlasChoiceTest, TheNewReportPageProposesTheLatestReportOrTemplateAndEvent)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<QString> before;
+        long boundSolver;
+        // Report number, template identifier, event number and solver; or the message.
+        QString expected;
+        CTrCopyHlas::EFollowUp followUp;
+    } cases[] = {
+        {"the latest report", {}, 0, u"1||E1|Štáb"_s, CTrCopyHlas::EFollowUp::None},
+        {"a user bound to a solver skips the reports of others",
+         {},
+         31,
+         u"1||E2|Hasiči"_s,
+         CTrCopyHlas::EFollowUp::None},
+        {"without reports the last changed template and event",
+         {u"DELETE FROM Hlas WHERE nUdal IS NOT NULL AND nUzlu = 1"_s},
+         0,
+         u"|P01|E2|Hasiči"_s,
+         CTrCopyHlas::EFollowUp::None},
+        {"a bound user without reports gets the solver's event",
+         {},
+         30,
+         u"|P01|E1|Štáb"_s,
+         CTrCopyHlas::EFollowUp::None},
+        {"without reports and events",
+         {u"DELETE FROM Udal WHERE nUzlu = 1"_s},
+         0,
+         u"Nebyla nalezena žádná mimořádná událost!\n\nVytvořte alespoň jednu mimořádnou událost."_s,
+         CTrCopyHlas::EFollowUp::NewEvent},
+        {"without reports and templates",
+         {u"DELETE FROM Hlas WHERE nUzlu = 1"_s},
+         0,
+         u"Nebylo nalezeno žádné předchozí hlášení ani situační šablona!\n\nVytvořte alespoň jednu situační "
+         "šablonu."_s,
+         CTrCopyHlas::EFollowUp::NewTemplate},
+    };
+    // Each case runs on the rows the cases before it left.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& sql : c.before) {
+            if (sql.contains(u"FROM Hlas"_s))
+                Exec(u"DELETE FROM HlasPar"_s), Exec(u"DELETE FROM HlasCast WHERE nUzlu = 1"_s);
+            Exec(sql);
+        }
+        CTestShellUser user;
+        if (c.boundSolver)
+            user.AddRight(12, c.boundSolver);
+        ZyrSetUser(&user);
+        Product().m_messages.m_messages.clear();
+        CTrCopyHlas copy(CTrCopyHlas::kNewReportPage, nullptr);
+        QString shown;
+        CTrCopyHlas::EFollowUp followUp = CTrCopyHlas::EFollowUp::None;
+        copy.SetPageRunner([&](CTrCopyHlas& command) {
+            if (command.LoadWizardData()) {
+                const CRsHlasSit& report = *command.GetReportSet();
+                shown = QStringList{report.m_nPorHlas > 0 && ZyrIsSetKey(report.m_nPorHlas)
+                                        ? QString::number(report.m_nPorHlas)
+                                        : QString(),
+                                    command.GetTemplateSet()->m_strIdeHlas, command.GetEventSet()->m_strIdeEvidUdal,
+                                    command.GetSolverSet()->m_strNazRes}
+                            .join(u'|');
+            } else {
+                shown = Product().m_messages.Texts().join(u'/');
+            }
+            followUp = command.GetFollowUp();
+            return false;
+        });
+        EXPECT_FALSE(copy.Execute());
+        ZyrSetUser(nullptr);
+        EXPECT_EQ(shown, c.expected);
+        EXPECT_EQ(followUp, c.followUp);
+    }
+}
+
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrCopyHlasTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(TrCopyHlasChoiceTest);

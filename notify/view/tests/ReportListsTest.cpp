@@ -1,21 +1,59 @@
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/util/ZyrFolders.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
+#include "notify/reports/RsHlasCast.h"
+#include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/RsSitParHodn.h"
+#include "notify/view/HlasCastCtrlList.h"
+#include "notify/view/HlasParCtrlList.h"
+#include "notify/view/HlasParList.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/SitParHodnList.h"
 #include "notify/view/SitParList.h"
 
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QMenu>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The captions of the list's columns in their order.
+QStringList Captions(const CZyrListView* list)
+{
+    QStringList captions;
+    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+        captions << list->GetColumnCaptionAt(column);
+    return captions;
+}
+
+// Keeps the requests of the transfer command that a list routes.
+class CTransferRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        if (const auto* request = dynamic_cast<const CQelCommandParam*>(pParam); request && nTemplateId == kCmdTransfer)
+            m_requests.push_back(*request);
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<CQelCommandParam> m_requests;
+};
 
 // Two templates of the own node, one of another node and a report of the own node's event 10.
 class ReportListsTest : public EntityBaseTest
@@ -44,9 +82,7 @@ TEST_P(ReportListsTest, TheTemplatesOfTheNodeShowByNameWithTheirTexts)
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
     ASSERT_NE(list, nullptr);
-    QStringList captions;
-    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-        captions << list->GetColumnCaptionAt(column);
+    const QStringList captions = Captions(list);
     const QStringList expected = {u"Název hlášení"_s,      u"Ident. šabl."_s,          u"Komentář k vyplnění"_s,
                                   u"Komentář k termínu"_s, u"Komentář k předložení"_s, u"Kdo předkládá"_s,
                                   u"Kdo přebírá"_s,        u"Komu na vědomí"_s,        u"Datum aktualizace"_s,
@@ -104,9 +140,7 @@ TEST_P(ReportListsTest, TheReportsShowTheirEventSolverAndPersonByEventAndTheNewe
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsHlasSit>(m_frames, new CHlasSitList, kTplHlasSitList, QString());
     ASSERT_NE(list, nullptr);
-    QStringList captions;
-    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-        captions << list->GetColumnCaptionAt(column);
+    const QStringList captions = Captions(list);
     const qsizetype first = captions.indexOf(u"Název organizace řešitele"_s);
     ASSERT_GE(first, 0) << captions.join(u'|').toStdString();
     EXPECT_EQ(captions.size() - first, 25) << captions.join(u'|').toStdString();
@@ -132,9 +166,7 @@ TEST_P(ReportListsTest, TheParametersShowByNameWithTheTextOfTheirFormat)
     Param().SetCurNode(m_nOwnNode);
     auto* list = OpenInFrame<CRsSitPar>(m_frames, new CSitParList, kTplSitParList, QString());
     ASSERT_NE(list, nullptr);
-    QStringList captions;
-    for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-        captions << list->GetColumnCaptionAt(column);
+    const QStringList captions = Captions(list);
     const QStringList expected = {u"Název situačního parametru"_s, u"Formát sit. par."_s,
                                   u"Komentář k situačnímu parametru"_s, u"Datum aktualizace"_s, u"Osoba aktualizace"_s};
     EXPECT_EQ(captions.mid(captions.indexOf(expected[0])), expected) << captions.join(u'|').toStdString();
@@ -157,9 +189,7 @@ TEST_P(ReportListsTest, TheAllowedValuesShowByOrderThenValueWithoutTheNodesColum
                     "(5, 'G-V-5', %1, 7, 1, NULL, 3), (6, 'G-V-6', %1, 8, 1, 'cizí', NULL)"_s.arg(m_nOwnNode));
     Param().SetCurNode(m_nOwnNode);
     const auto shown = [](CZyrListView* list, const char* value, const char* order) {
-        QStringList captions;
-        for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
-            captions << list->GetColumnCaptionAt(column);
+        const QStringList captions = Captions(list);
         QStringList rows;
         for (int row = 0; row < list->GetRowCount(); ++row)
             rows << list->GetCellText(row, list->FindColumn(QString::fromLatin1(value))) + u'|' +
@@ -181,6 +211,195 @@ TEST_P(ReportListsTest, TheAllowedValuesShowByOrderThenValueWithoutTheNodesColum
         << numberRows.toStdString();
     EXPECT_TRUE(numbers->GetCellText(1, numbers->FindColumn(u"HodnParNum"_s)).startsWith(u"20"_s))
         << numberRows.toStdString();
+}
+
+// The lists inside the template and report forms: the parts of report 4 by number and then by name,
+// the parameters of one part by order and then by the definition's name, a report's with the
+// value filled in; a template's lists leave the report's notes and values out.
+TEST_P(ReportListsTest, ThePartsAndParametersOfOneReportShowInTheirOrderWithTheirDefinitions)
+{
+    for (QString sql : {
+             u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar, KomSitPar) VALUES "
+             "(7, 'G-SP-7', #, 'Srážky', 0, 'mm za hodinu'), (8, 'G-SP-8', #, 'Hladina', 1, 'v metrech'), "
+             "(9, 'G-SP-9', #, 'Začátek', 0, NULL)"_s,
+             u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast, KomHlasCast, "
+             "PoznHlasCast) VALUES (11, 'G-HC-11', #, 4, 2, 'Průběh', 'Popište průběh', 'Voda stoupá'), "
+             "(12, 'G-HC-12', #, 4, 1, 'Úvod', NULL, NULL), (13, 'G-HC-13', #, 4, 1, 'Anotace', NULL, 'Krátce'), "
+             "(14, 'G-HC-14', #, 2, 1, 'Šablonová', NULL, NULL)"_s,
+             u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, PoznHlasPar, "
+             "HodnParText) VALUES (21, 'G-HP-21', #, 11, 7, 2, 'odhad', 'silné'), "
+             "(22, 'G-HP-22', #, 11, 9, 1, NULL, 'ráno'), (24, 'G-HP-24', #, 12, 7, 1, NULL, 'slabé')"_s,
+             u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, HodnParNum) "
+             "VALUES (23, 'G-HP-23', #, 11, 8, 1, 2)"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    Param().SetCurNode(m_nOwnNode);
+    const auto shown = [](CZyrListView* list, std::initializer_list<const char*> columns) {
+        const QStringList captions = Captions(list);
+        QStringList rows;
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            QStringList texts;
+            for (const char* column : columns)
+                texts << list->GetCellText(row, list->FindColumn(QString::fromLatin1(column)));
+            rows << texts.join(u'|');
+        }
+        return captions
+                   .mid(captions.indexOf(
+                       list->GetColumnCaptionAt(list->FindColumn(QString::fromLatin1(*columns.begin())))))
+                   .join(u';') +
+               u'=' + rows.join(u';');
+    };
+    const struct
+    {
+        const char* name;
+        CZyrListView* list;
+        std::initializer_list<const char*> columns;
+        QString filter;
+        QString expected;
+    } cases[] = {
+        {"template parts",
+         new CHlasSablCastCtrlList,
+         {"PorHlasCast", "NazHlasCast", "KomHlasCast"},
+         u"nHlas = 4"_s,
+         u"Č. části hláš.;Název části hlášení;Komentář k části hlášení;Datum aktualizace;Osoba aktualizace="
+         "1|Anotace|;1|Úvod|;2|Průběh|Popište průběh"_s},
+        {"report parts",
+         new CHlasSitCastCtrlList,
+         {"PorHlasCast", "NazHlasCast", "PoznHlasCast", "KomHlasCast"},
+         u"nHlas = 4"_s,
+         u"Č. části hláš.;Název části hlášení;Poznámka k části hlášení;Komentář k části hlášení;"
+         "Datum aktualizace;Osoba aktualizace=1|Anotace|Krátce|;1|Úvod||;2|Průběh|Voda stoupá|Popište průběh"_s},
+        {"template parameters",
+         new CHlasSablParCtrlList,
+         {"PorHlasPar", "NazSitPar", "KomSitPar"},
+         u"nHlasCast = 11"_s,
+         u"Poř. sit. par.;Název situačního parametru;Komentář k situačnímu parametru;Datum aktualizace;"
+         "Osoba aktualizace=1|Hladina|v metrech;1|Začátek|;2|Srážky|mm za hodinu"_s},
+        {"report parameters",
+         new CHlasSitParCtrlList,
+         {"PorHlasPar", "NazSitPar", "varHodnPar", "PoznHlasPar"},
+         u"nHlasCast = 11"_s,
+         u"Poř. sit. par.;Název situačního parametru;Vyplněná hodnota;Poznámka k sit. par.;"
+         "Komentář k situačnímu parametru;Datum aktualizace;Osoba aktualizace=1|Hladina|2|;1|Začátek|ráno|;"
+         "2|Srážky|silné|odhad"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrListView* list = nullptr;
+        if (auto* parts = dynamic_cast<CHlasCastCtrlList*>(c.list))
+            list = OpenInFrame<CRsHlasCast>(m_frames, parts, kTplHlasSitForm, c.filter);
+        else
+            list = OpenInFrame<CRsHlasPar>(m_frames, static_cast<CHlasParCtrlList*>(c.list), kTplHlasSitForm, c.filter);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(shown(list, c.columns), c.expected);
+    }
+}
+
+// Sending chosen templates asks with the Czech plural of their number and hands the transfer
+// command its mode, a file on the desktop named by the own node's order number and the number of
+// templates, and their keys in list order.
+TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQuestion)
+{
+    for (int key = 10; key < 15; ++key)
+        Db().ExecuteSQL(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, IdeHlas, NazHlas) VALUES (%1, 'G-H-%1', %2, 'T%1', "
+                        "'Šablona %1')"_s.arg(key)
+                            .arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE Uzle SET PorUzlu = 5 WHERE nUzlu = %1"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CTransferRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 7);
+    const struct
+    {
+        int chosen;
+        int answer;
+        QStringList boxes;
+        QString file;
+    } cases[] = {
+        {0, IDYES, {u"Není vybrán žádný záznam !"_s}, QString()},
+        {1, IDYES, {u"Přejete si opravdu 1 záznam odeslat?"_s}, u"Situacni_sablony_5_1.nst"_s},
+        {3, IDNO, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, QString()},
+        {3, IDYES, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, u"Situacni_sablony_5_3.nst"_s},
+        {7, IDYES, {u"Přejete si opravdu 7 záznamů odeslat?"_s}, u"Situacni_sablony_5_7.nst"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        list->selectionModel()->clearSelection();
+        // Chosen from the bottom up: the keys still go in the list's order.
+        std::vector<long> expectedKeys;
+        for (int row = c.chosen - 1; row >= 0; --row)
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int row = 0; row < c.chosen; ++row)
+            expectedKeys.push_back(list->GetRowKey(row));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = c.answer;
+        recorder.m_requests.clear();
+        ZyrSendCommand(list, kCmdSendTemplates);
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        if (c.file.isEmpty()) {
+            EXPECT_TRUE(recorder.m_requests.empty());
+            continue;
+        }
+        ASSERT_EQ(recorder.m_requests.size(), 1u);
+        const CQelCommandParam& request = recorder.m_requests.front();
+        EXPECT_EQ(request.m_nExportMode, CHlasSablList::kExportModeTemplates);
+        EXPECT_EQ(request.m_strFileName, GetDesktopFolder() + c.file);
+        EXPECT_EQ(request.m_recordKeys, expectedKeys);
+    }
+    ZyrSetDocManager(previous);
+}
+
+// The reports with their parameters: a report of three parts of two parameters each is six rows,
+// by part and parameter order; sorting by the numeric value orders by it and then by the name.
+TEST_P(ReportListsTest, TheReportParametersShowOneRowPerParameterAndSortByTheirValue)
+{
+    for (
+        QString sql : {
+            u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES (7, 'G-SP-7', #, 'Srážky', "
+            "1), (8, 'G-SP-8', #, 'Hladina', 1)"_s,
+            u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES "
+            "(11, 'G-HC-11', #, 4, 1, 'Úvod'), (12, 'G-HC-12', #, 4, 2, 'Průběh'), (13, 'G-HC-13', #, 4, 3, 'Výhled')"_s,
+            u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, HodnParNum) VALUES "
+            "(21, 'G-HP-21', #, 11, 7, 1, 5), (22, 'G-HP-22', #, 11, 8, 2, 2), (23, 'G-HP-23', #, 12, 7, 1, 2), "
+            "(24, 'G-HP-24', #, 12, 8, 2, 7), (25, 'G-HP-25', #, 13, 7, 1, 3), (26, 'G-HP-26', #, 13, 8, 2, 3)"_s,
+        })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsHlasSit>(m_frames, new CHlasParList, kTplHlasParList, QString());
+    ASSERT_NE(list, nullptr);
+    const QStringList captions = Captions(list);
+    const qsizetype first = captions.indexOf(u"Název organizace řešitele"_s);
+    ASSERT_GE(first, 0) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.size() - first, 33) << captions.join(u'|').toStdString();
+    EXPECT_EQ(
+        captions.mid(first + 4, 7),
+        (QStringList{u"Datum a čas situace"_s, u"Poř. sit. par."_s, u"Název situačního parametru"_s,
+                     u"Hodnota číselná"_s, u"Hodnota textová"_s, u"Hodnota datumová"_s, u"Poznámka k sit. par."_s}));
+    const auto rows = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            texts << list->GetCellText(row, list->FindColumn(u"NazHlasCast"_s)) + u'|' +
+                         list->GetCellText(row, list->FindColumn(u"NazSitPar"_s)) + u'|' +
+                         list->GetCellText(row, list->FindColumn(u"HodnParNum"_s)).section(u',', 0, 0);
+        return texts;
+    };
+    EXPECT_EQ(rows(), (QStringList{u"Úvod|Srážky|5"_s, u"Úvod|Hladina|2"_s, u"Průběh|Srážky|2"_s, u"Průběh|Hladina|7"_s,
+                                   u"Výhled|Srážky|3"_s, u"Výhled|Hladina|3"_s}));
+
+    list->OnColumnClick(list->FindColumn(u"HodnParNum"_s) - 1);
+    QMenu* menu = list->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (ZyrActionCommandId(action) == kCmdSortAscending)
+            action->trigger();
+    }
+    menu->close();
+    EXPECT_EQ(rows(), (QStringList{u"Úvod|Hladina|2"_s, u"Průběh|Srážky|2"_s, u"Výhled|Hladina|3"_s,
+                                   u"Výhled|Srážky|3"_s, u"Úvod|Srážky|5"_s, u"Průběh|Hladina|7"_s}));
 }
 
 } // namespace
