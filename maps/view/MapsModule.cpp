@@ -35,8 +35,8 @@
 #include "maps/view/MapZakrVrstvyList.h"
 // The map-drawing wizard's texts and the map objects its drawings read.
 #include "maps/engine/RsShp.h"
-#include "maps/view/WizMapZakr.h"
 #include "maps/view/TrWizMapShp.h"
+#include "maps/view/WizMapZakr.h"
 
 namespace {
 
