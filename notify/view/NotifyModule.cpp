@@ -17,6 +17,7 @@
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParForm.h"
 #include "notify/view/SitParList.h"
 #include "notify/view/VzdAktForm.h"
 #include "notify/view/VzdAktList.h"
@@ -90,4 +91,7 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CVzdUkolPriForm>("CVzdUkolPriForm");
     ZyrRegisterViewClassOf<CVzdUkolZasList>("CVzdUkolZasList");
     ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
+    // The situation report, template and parameter forms.
+    ZyrRegisterViewClassOf<CSitParForm>("CSitParForm");
+    ZyrRegisterViewClassOf<CSitParFormAdd>("CSitParFormAdd");
 }
