@@ -18,3 +18,12 @@ inline constexpr int kCapPorSitParHodnText = 5385;
 inline constexpr int kCapPorSitParHodnNum = 5386;
 inline constexpr int kCapHodnParTextPovinny = 5387;
 inline constexpr int kCapHodnParNumPovinne = 5388;
+
+// The parts and parameters of one template or report.
+inline constexpr int kCapPorHlasCast = 5374;
+inline constexpr int kCapNazHlasCast = 5375;
+inline constexpr int kCapKomHlasCast = 5376;
+inline constexpr int kCapPoznHlasCast = 5377;
+inline constexpr int kCapPorHlasPar = 5378;
+inline constexpr int kCapPoznHlasPar = 5379;
+inline constexpr int kCapHodnPar = 5389;

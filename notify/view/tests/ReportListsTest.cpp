@@ -1,12 +1,17 @@
 #include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
+#include "notify/reports/RsHlasCast.h"
+#include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/RsSitParHodn.h"
+#include "notify/view/HlasCastCtrlList.h"
+#include "notify/view/HlasParCtrlList.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -181,6 +186,90 @@ TEST_P(ReportListsTest, TheAllowedValuesShowByOrderThenValueWithoutTheNodesColum
         << numberRows.toStdString();
     EXPECT_TRUE(numbers->GetCellText(1, numbers->FindColumn(u"HodnParNum"_s)).startsWith(u"20"_s))
         << numberRows.toStdString();
+}
+
+// The lists inside the template and report forms: the parts of report 4 by number and then by name,
+// the parameters of one part by order and then by the definition's name, a report's with the
+// value filled in; a template's lists leave the report's notes and values out.
+TEST_P(ReportListsTest, ThePartsAndParametersOfOneReportShowInTheirOrderWithTheirDefinitions)
+{
+    for (QString sql : {
+             u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar, KomSitPar) VALUES "
+             "(7, 'G-SP-7', #, 'Srážky', 0, 'mm za hodinu'), (8, 'G-SP-8', #, 'Hladina', 1, 'v metrech'), "
+             "(9, 'G-SP-9', #, 'Začátek', 0, NULL)"_s,
+             u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast, KomHlasCast, "
+             "PoznHlasCast) VALUES (11, 'G-HC-11', #, 4, 2, 'Průběh', 'Popište průběh', 'Voda stoupá'), "
+             "(12, 'G-HC-12', #, 4, 1, 'Úvod', NULL, NULL), (13, 'G-HC-13', #, 4, 1, 'Anotace', NULL, 'Krátce'), "
+             "(14, 'G-HC-14', #, 2, 1, 'Šablonová', NULL, NULL)"_s,
+             u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, PoznHlasPar, "
+             "HodnParText) VALUES (21, 'G-HP-21', #, 11, 7, 2, 'odhad', 'silné'), "
+             "(22, 'G-HP-22', #, 11, 9, 1, NULL, 'ráno'), (24, 'G-HP-24', #, 12, 7, 1, NULL, 'slabé')"_s,
+             u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, HodnParNum) "
+             "VALUES (23, 'G-HP-23', #, 11, 8, 1, 2)"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    Param().SetCurNode(m_nOwnNode);
+    const auto shown = [](CZyrListView* list, std::initializer_list<const char*> columns) {
+        QStringList captions;
+        for (int column = 1; !list->GetColumnCaptionAt(column).isEmpty(); ++column)
+            captions << list->GetColumnCaptionAt(column);
+        QStringList rows;
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            QStringList texts;
+            for (const char* column : columns)
+                texts << list->GetCellText(row, list->FindColumn(QString::fromLatin1(column)));
+            rows << texts.join(u'|');
+        }
+        return captions
+                   .mid(captions.indexOf(
+                       list->GetColumnCaptionAt(list->FindColumn(QString::fromLatin1(*columns.begin())))))
+                   .join(u';') +
+               u'=' + rows.join(u';');
+    };
+    const struct
+    {
+        const char* name;
+        CZyrListView* list;
+        std::initializer_list<const char*> columns;
+        QString filter;
+        QString expected;
+    } cases[] = {
+        {"template parts",
+         new CHlasSablCastCtrlList,
+         {"PorHlasCast", "NazHlasCast", "KomHlasCast"},
+         u"nHlas = 4"_s,
+         u"Č. části hláš.;Název části hlášení;Komentář k části hlášení;Datum aktualizace;Osoba aktualizace="
+         "1|Anotace|;1|Úvod|;2|Průběh|Popište průběh"_s},
+        {"report parts",
+         new CHlasSitCastCtrlList,
+         {"PorHlasCast", "NazHlasCast", "PoznHlasCast", "KomHlasCast"},
+         u"nHlas = 4"_s,
+         u"Č. části hláš.;Název části hlášení;Poznámka k části hlášení;Komentář k části hlášení;"
+         "Datum aktualizace;Osoba aktualizace=1|Anotace|Krátce|;1|Úvod||;2|Průběh|Voda stoupá|Popište průběh"_s},
+        {"template parameters",
+         new CHlasSablParCtrlList,
+         {"PorHlasPar", "NazSitPar", "KomSitPar"},
+         u"nHlasCast = 11"_s,
+         u"Poř. sit. par.;Název situačního parametru;Komentář k situačnímu parametru;Datum aktualizace;"
+         "Osoba aktualizace=1|Hladina|v metrech;1|Začátek|;2|Srážky|mm za hodinu"_s},
+        {"report parameters",
+         new CHlasSitParCtrlList,
+         {"PorHlasPar", "NazSitPar", "varHodnPar", "PoznHlasPar"},
+         u"nHlasCast = 11"_s,
+         u"Poř. sit. par.;Název situačního parametru;Vyplněná hodnota;Poznámka k sit. par.;"
+         "Komentář k situačnímu parametru;Datum aktualizace;Osoba aktualizace=1|Hladina|2|;1|Začátek|ráno|;"
+         "2|Srážky|silné|odhad"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrListView* list = nullptr;
+        if (auto* parts = dynamic_cast<CHlasCastCtrlList*>(c.list))
+            list = OpenInFrame<CRsHlasCast>(m_frames, parts, kTplHlasSitForm, c.filter);
+        else
+            list = OpenInFrame<CRsHlasPar>(m_frames, static_cast<CHlasParCtrlList*>(c.list), kTplHlasSitForm, c.filter);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(shown(list, c.columns), c.expected);
+    }
 }
 
 } // namespace
