@@ -13,6 +13,7 @@
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/view/HlasCaptionIds.h"
+#include "notify/view/HlasSablForm.h"
 #include "notify/view/HlasSablList.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
@@ -92,6 +93,8 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CVzdUkolZasList>("CVzdUkolZasList");
     ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
     // The situation report, template and parameter forms.
+    ZyrRegisterViewClassOf<CHlasSablForm>("CHlasSablForm");
+    ZyrRegisterViewClassOf<CHlasSablFormAdd>("CHlasSablFormAdd");
     ZyrRegisterViewClassOf<CSitParForm>("CSitParForm");
     ZyrRegisterViewClassOf<CSitParFormAdd>("CSitParFormAdd");
 }

@@ -9,7 +9,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -29,10 +28,6 @@ const QString kNumAlias = QStringLiteral("SitParHodnNum");
 // The controls of each value set, shown and hidden together with their labels.
 constexpr int kTextSet[] = {F::kHodnParText, F::kPorText, F::kNewText, F::kTextList};
 constexpr int kNumSet[] = {F::kHodnParNum, F::kPorNum, F::kNewNum, F::kNumList};
-
-constexpr int kStretchRight[] = {F::kNazSitPar, F::kKomSitPar, F::kHodnParText, F::kGroupParametr};
-constexpr int kMoveRight[] = {F::kKodSitPar, F::kPorText, F::kPorNum, F::kNewText, F::kNewNum};
-constexpr int kStretchDown[] = {F::kTextList, F::kNumList, F::kGroupHodnoty};
 
 } // namespace
 
@@ -125,12 +120,6 @@ void CSitParForm::OnInitialUpdate()
         if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
             QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : kMoveRight)
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : kStretchDown)
-        AddEnlargeControl(new CZyrECBottomRight(id));
     CEntityForm::OnInitialUpdate();
 }
 
