@@ -15,6 +15,7 @@
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasSablForm.h"
 #include "notify/view/HlasSablList.h"
+#include "notify/view/HlasSitForm.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -95,6 +96,8 @@ void QelRegisterNotifyModule()
     // The situation report, template and parameter forms.
     ZyrRegisterViewClassOf<CHlasSablForm>("CHlasSablForm");
     ZyrRegisterViewClassOf<CHlasSablFormAdd>("CHlasSablFormAdd");
+    ZyrRegisterViewClassOf<CHlasSitForm>("CHlasSitForm");
+    ZyrRegisterViewClassOf<CHlasSitFormAdd>("CHlasSitFormAdd");
     ZyrRegisterViewClassOf<CSitParForm>("CSitParForm");
     ZyrRegisterViewClassOf<CSitParFormAdd>("CSitParFormAdd");
 }
