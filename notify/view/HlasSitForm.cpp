@@ -255,23 +255,30 @@ std::vector<CZyrControlDecl> Controls()
              .label = "Poznámka k sit. parametru:",
              .group = F::kGroupParametry},
         });
-    for (const auto& [id, label] : std::initializer_list<std::pair<int, const char*>>{
-             {F::kWord, "Vytvořit doc"},
-             {F::kSum, "Sečíst"},
-             {F::kStorePdf, "Vložit pdf"},
-             {F::kShowPdf, "Zobrazit pdf"},
-             {F::kRemovePdf, "Odstranit pdf"},
-             {F::kSend, "Odeslat"},
-             {F::kParametersOfReport, "Všechny parametry hlášení"},
-             {F::kParametersAtTime, "Všechny parametry v čase"},
-             {F::kParametersOfSituation, "Všechny parametry za situaci"},
-             {F::kParameterAtTime, "Jeden parametr v čase"},
-             {F::kParameterOfSituation, "Jeden parametr za situaci"},
-             {F::kReportsAtTime, "Všechna hlašení v čase"},
-             {F::kReportsOfSituation, "Všechna hlašení za situaci"},
-             {F::kSolverParameters, "Parametry řešitele za situaci"},
+    struct SButton
+    {
+        int id;
+        const char* label;
+        int group;
+    };
+    for (const SButton& button : {
+             SButton{F::kWord, "Vytvořit doc", F::kGroupHlaseni},
+             SButton{F::kSum, "Sečíst", F::kGroupHlaseni},
+             SButton{F::kStorePdf, "Vložit pdf", F::kGroupHlaseni},
+             SButton{F::kShowPdf, "Zobrazit pdf", F::kGroupHlaseni},
+             SButton{F::kRemovePdf, "Odstranit pdf", F::kGroupHlaseni},
+             SButton{F::kSend, "Odeslat", F::kGroupHlaseni},
+             SButton{F::kParametersOfReport, "Všechny parametry hlášení", F::kGroupZobrazit},
+             SButton{F::kParametersAtTime, "Všechny parametry v čase", F::kGroupZobrazit},
+             SButton{F::kParametersOfSituation, "Všechny parametry za situaci", F::kGroupZobrazit},
+             SButton{F::kParameterAtTime, "Jeden parametr v čase", F::kGroupZobrazit},
+             SButton{F::kParameterOfSituation, "Jeden parametr za situaci", F::kGroupZobrazit},
+             SButton{F::kReportsAtTime, "Všechna hlašení v čase", F::kGroupZobrazit},
+             SButton{F::kReportsOfSituation, "Všechna hlašení za situaci", F::kGroupZobrazit},
+             SButton{F::kSolverParameters, "Parametry řešitele za situaci", F::kGroupZobrazit},
          })
-        controls.push_back({.id = id, .field = QelPushButtonField, .label = label});
+        controls.push_back(
+            {.id = button.id, .field = QelPushButtonField, .label = button.label, .group = button.group});
     return controls;
 }
 
@@ -288,7 +295,8 @@ CHlasSitForm::CHlasSitForm() : CHlasForm(kTplHlasSitForm, kNazHlas), m_nAllowedK
                            {.id = kGroupSablona, .caption = "Situační šablona"},
                            {.id = kGroupHlaseni, .caption = "Situační hlášení"},
                            {.id = kGroupCasti, .caption = "Části hlášení"},
-                           {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"}});
+                           {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
+                           {.id = kGroupZobrazit, .caption = "Zobrazit:"}});
     SetNewTemplateId(kTplHlasSitFormAdd);
     // A user bound to one solver changes the reports of that solver.
     SetRight(CZyrUser::kSolver, m_nRightRecord);

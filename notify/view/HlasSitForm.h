@@ -50,6 +50,8 @@ public:
     static constexpr int kGroupHlaseni = 8949;
     static constexpr int kGroupCasti = 8945;
     static constexpr int kGroupParametry = 8946;
+    // The overview buttons stand under the label of this id.
+    static constexpr int kGroupZobrazit = 8933;
     // Buttons, each sending its id as a command.
     static constexpr int kPickOrg = 7673;
     static constexpr int kPickPrijmeni = 7699;

@@ -149,6 +149,8 @@ TEST_P(HlasSitFormTest, TheParametersDefinitionShowsTheValueControlOfItsFormat)
         EXPECT_EQ(Shown(form, {F::kHodnParText, F::kHodnParTextCb, F::kHodnParNum, F::kHodnParNumCb, F::kHodnParDat,
                                F::kPoznHlasPar}),
                   c.shown);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            form->GetContent()->grab().save(folder + u"/1731-parameter-%1.png"_s.arg(c.parameter));
     }
 }
 

@@ -94,6 +94,8 @@ TEST_P(SitParFormTest, TheFormatShowsTheTextOrTheNumberValuesOrNone)
         auto* form = Open(kTplSitParForm, u"SitPar.nSitPar = %1"_s.arg(c.key));
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(ShownSets(form), c.shown);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            form->GetContent()->grab().save(folder + u"/1735-definition-%1.png"_s.arg(c.key));
     }
 }
 
