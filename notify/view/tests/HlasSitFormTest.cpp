@@ -14,6 +14,7 @@
 #include "notify/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/persons/RsOsoby.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -378,6 +379,69 @@ TEST_P(HlasSitFormTest, AReceivedReportsDocumentIsWrittenOutOnlyAsAPdf)
     EXPECT_FALSE(QFile::exists(GetTempFolder() + u"Hlaseni 7.pdf"_s));
     form->RemovePdf(true);
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Hlas WHERE nHlas = 7"_s), QStringList{u"50"_s}) << "not removed here";
+}
+
+// A person picked for the report brings the organisation; a row picked through another command changes nothing.
+TEST_P(HlasSitFormTest, APickedPersonFillsThePersonsFieldsAndOrganisation)
+{
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, nOrg) VALUES (70, "
+                    "'G-OS-70', %1, 'OS1', 'Jan', 'Novák', 21)"_s.arg(m_nOwnNode));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    CRsOsoby picked;
+    picked.Initialize();
+    picked.SetKeyFilter(70);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    const auto fields = [form] {
+        QStringList texts;
+        for (const int id : {F::kNazOrg, F::kPrijmeni, F::kJmeno, F::kIdeOsoby})
+            texts << ZyrGetWindowText(form->GetControl(id));
+        return texts.join(u'|');
+    };
+    form->ExchangeSingleControl(F::kNazHlas, &picked, false, nullptr);
+    EXPECT_EQ(fields(), u"|||"_s);
+    form->ExchangeSingleControl(F::kPickPrijmeni, &picked, false, nullptr);
+    EXPECT_EQ(fields(), u"Obec|Novák|Jan|OS1"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Rows(u"SELECT h.nOsobyHlas, o.nOrg FROM Hlas h JOIN Osoby o ON o.nOsoby = h.nOsobyHlas WHERE h.nHlas = "
+                   "1"_s),
+              QStringList{u"70|21"_s});
+}
+
+// The sum saves the report first, does nothing more when that save is refused, and shows the summed values after it.
+TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherReports)
+{
+    for (QString sql : {
+             u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, DatSit) VALUES (2, 'G-H-2', #, "
+             "10, 13, 'S01', 'Obec A', {ts '2026-03-01 08:30:00'}), (3, 'G-H-3', @, 10, 14, 'S01', 'Obec B', "
+             "{ts '2026-03-01 08:30:00'})"_s,
+             u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES (4, "
+             "'G-HC-4', #, 2, 1, 'Stav'), (5, 'G-HC-5', @, 3, 1, 'Stav')"_s,
+             u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, HodnParNum) VALUES (41, "
+             "'G-HP-41', #, 4, 3, 3, 7), (51, 'G-HP-51', @, 5, 3, 3, 5)"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(form, kCmdBeginEdit);
+    SetText(form, F::kNazHlas, QString());
+    ZyrSendCommand(form, F::kSum);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název hlášení\" není vyplněné !"_s}) << "no question after it";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM HlasPar WHERE nHlasPar = 33 AND HodnParNum IS NOT NULL"_s),
+              QStringList{u"0"_s});
+
+    SetText(form, F::kNazHlas, u"Souhrn"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kSum);
+    EXPECT_EQ(Rows(u"SELECT h.NazHlas, CASE WHEN p.HodnParNum = 12 THEN 'sum' END FROM Hlas h JOIN HlasCast c ON "
+                   "c.nHlas = h.nHlas JOIN HlasPar p ON p.nHlasCast = c.nHlasCast WHERE p.nHlasPar = 33"_s),
+              QStringList{u"Souhrn|sum"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
+    CZyrListView* parameters = form->GetParList();
+    EXPECT_EQ(parameters->GetCellText(parameters->FindRowByKey(33), parameters->FindColumn(u"varHodnPar"_s)), u"12"_s)
+        << "read again after the sum";
 }
 
 } // namespace
