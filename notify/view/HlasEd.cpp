@@ -1,5 +1,6 @@
 #include "notify/view/HlasEd.h"
 
+#include "app/entity/QelEditMemberDates.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -16,4 +17,8 @@ constexpr E NazSitPar{.column = "NazSitPar",
                       .templateId = kTplSitParList,
                       .flags = kS};
 constexpr E IdeEvidUdalHlas{.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .flags = kS};
+constexpr E DatSit{.column = "DatSit", .captionId = kCapDatSit, .create = QelEditOf<CDatDt>};
+constexpr E DatSitHod{.column = "DatSit", .captionId = kCapDatSit, .create = QelEditOf<CDatHodDt>};
+constexpr E DatHlas{.column = "DatHlas", .captionId = kCapDatHlas, .create = QelEditOf<CDatDt>};
+constexpr E DatHlasHod{.column = "DatHlas", .captionId = kCapDatHlas, .create = QelEditOf<CDatHodDt>};
 } // namespace QelEditSpecs

@@ -145,17 +145,17 @@ std::vector<CZyrControlDecl> Controls()
              .label = "Č. hláš.:",
              .group = F::kGroupHlaseni},
             {.id = F::kDatSit,
-             .field = QelField<QE::Dat>,
+             .field = QelField<QE::DatSit>,
              .column = "DatSit",
              .label = "Datum a čas situace:",
              .group = F::kGroupHlaseni},
-            {.id = F::kDatSitHod, .field = QelField<QE::DatHod>, .column = "DatSit", .group = F::kGroupHlaseni},
+            {.id = F::kDatSitHod, .field = QelField<QE::DatSitHod>, .column = "DatSit", .group = F::kGroupHlaseni},
             {.id = F::kDatHlas,
-             .field = QelField<QE::Dat>,
+             .field = QelField<QE::DatHlas>,
              .column = "DatHlas",
              .label = "Datum a čas hlášení:",
              .group = F::kGroupHlaseni},
-            {.id = F::kDatHlasHod, .field = QelField<QE::DatHod>, .column = "DatHlas", .group = F::kGroupHlaseni},
+            {.id = F::kDatHlasHod, .field = QelField<QE::DatHlasHod>, .column = "DatHlas", .group = F::kGroupHlaseni},
             {.id = F::kMistoHlas,
              .field = ZyrEditField,
              .column = "MistoHlas",
@@ -279,6 +279,12 @@ std::vector<CZyrControlDecl> Controls()
          })
         controls.push_back(
             {.id = button.id, .field = QelPushButtonField, .label = button.label, .group = button.group});
+    // Three pages, so that the form fits the screen: the event with the report, the template's texts with the
+    // overviews, the parts with their parameters.
+    for (CZyrControlDecl& control : controls)
+        control.tab = control.group == F::kGroupUdalost || control.group == F::kGroupHlaseni    ? 0
+                      : control.group == F::kGroupSablona || control.group == F::kGroupZobrazit ? 1
+                                                                                                : 2;
     return controls;
 }
 
@@ -291,12 +297,16 @@ QString Number(long value)
 
 CHlasSitForm::CHlasSitForm() : CHlasForm(kTplHlasSitForm, kNazHlas), m_nAllowedKey(kPseudoNullLong)
 {
-    SetLayout(Controls(), {{.id = kGroupUdalost, .caption = "Událost"},
-                           {.id = kGroupSablona, .caption = "Situační šablona"},
-                           {.id = kGroupHlaseni, .caption = "Situační hlášení"},
-                           {.id = kGroupCasti, .caption = "Části hlášení"},
-                           {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
-                           {.id = kGroupZobrazit, .caption = "Zobrazit:"}});
+    SetLayout(Controls(),
+              {{.id = kGroupUdalost, .caption = "Událost"},
+               {.id = kGroupSablona, .caption = "Situační šablona"},
+               {.id = kGroupHlaseni, .caption = "Situační hlášení"},
+               {.id = kGroupCasti, .caption = "Části hlášení"},
+               {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
+               {.id = kGroupZobrazit, .caption = "Zobrazit:"}},
+              {{.captionId = 0, .caption = "Situační hlášení"},
+               {.captionId = 0, .caption = "Situační šablona"},
+               {.captionId = 0, .caption = "Části hlášení"}});
     SetNewTemplateId(kTplHlasSitFormAdd);
     // A user bound to one solver changes the reports of that solver.
     SetRight(CZyrUser::kSolver, m_nRightRecord);

@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsHlas.h"
+#include "notify/reports/RsSitPar.h"
 #include "notify/view/HlasCastCtrlList.h"
 #include "notify/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -136,6 +137,21 @@ TEST_P(HlasSablFormTest, MoreAboutTheParameterOpensItsDefinitionOnlyForANamedPar
     ASSERT_TRUE(ZyrGetWindowText(form->GetControl(F::kNazSitPar)).isEmpty());
     ZyrSendCommand(form, F::kSitParMore);
     EXPECT_EQ(m_recorder.m_opened, QList<int>{}) << "a parameter without a name";
+
+    // A definition picked, or given back by its own form, fills the name and the comment; through another command
+    // it changes nothing.
+    CRsSitPar definition;
+    definition.InitializeWithoutLookups();
+    definition.SetKeyFilter(1);
+    ASSERT_TRUE(definition.Open() && !definition.IsEOF());
+    const auto fields = [form] {
+        return ZyrGetWindowText(form->GetControl(F::kNazSitPar)) + u'|' +
+               ZyrGetWindowText(form->GetControl(F::kKomSitPar));
+    };
+    form->ExchangeSingleControl(F::kNewPart, &definition, false, nullptr);
+    EXPECT_EQ(fields(), u"|"_s);
+    form->ExchangeSingleControl(F::kSitParMore, &definition, false, nullptr);
+    EXPECT_EQ(fields(), u"Hladina|v cm"_s);
 }
 
 } // namespace

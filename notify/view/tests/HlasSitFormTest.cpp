@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -150,8 +151,10 @@ TEST_P(HlasSitFormTest, TheParametersDefinitionShowsTheValueControlOfItsFormat)
         EXPECT_EQ(Shown(form, {F::kHodnParText, F::kHodnParTextCb, F::kHodnParNum, F::kHodnParNumCb, F::kHodnParDat,
                                F::kPoznHlasPar}),
                   c.shown);
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty() && form->GetTabs()) {
+            form->GetTabs()->setCurrentIndex(2);
             form->GetContent()->grab().save(folder + u"/1731-parameter-%1.png"_s.arg(c.parameter));
+        }
     }
 }
 
