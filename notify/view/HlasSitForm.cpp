@@ -61,9 +61,6 @@ namespace {
 using F = CHlasSitForm;
 using L = EZyrControlLink;
 
-// The value controls, of which the definition's format shows one.
-constexpr int kValueControls[] = {F::kHodnParText, F::kHodnParTextCb, F::kHodnParNum, F::kHodnParNumCb, F::kHodnParDat};
-
 // The event is shown here and changed in its own forms.
 QWidget* ShownRadio(const CZyrControlDecl& declaration)
 {
