@@ -11,6 +11,11 @@ inline constexpr int kHodnParNumScale = 6;
 class CRsSitPar : public CZyrDynCreate<CRsSitPar, CRsBase>
 {
 public:
+    // The formats of KodSitPar.
+    static constexpr long kFormatText = 0;
+    static constexpr long kFormatNumber = 1;
+    static constexpr long kFormatDate = 2;
+
     explicit CRsSitPar(CZyrDatabase* pDatabase = nullptr);
 
     bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }

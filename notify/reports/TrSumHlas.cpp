@@ -15,8 +15,6 @@
 
 namespace {
 
-// The format code of a numeric parameter.
-constexpr long kNumericFormat = 1;
 constexpr int kSumDecimals = 6;
 constexpr long kSumRowset = 50;
 
@@ -95,7 +93,7 @@ bool CTrSumHlas::Exec()
         if (!parameters.Open())
             return false;
         for (; !parameters.IsEOF(); parameters.MoveNextRow())
-            if (parameters.m_pSitPar->m_nKodSitPar == kNumericFormat)
+            if (parameters.m_pSitPar->m_nKodSitPar == CRsSitPar::kFormatNumber)
                 numeric.push_back({.nKey = parameters.m_nHlasPar,
                                    .nPartOrder = parts.m_nPorHlasCast,
                                    .nOrder = parameters.m_nPorHlasPar,

@@ -16,10 +16,13 @@
 #include "notify/view/HlasNewPage.h"
 #include "notify/view/HlasPage.h"
 #include "notify/view/HlasParList.h"
+#include "notify/view/HlasSablForm.h"
 #include "notify/view/HlasSablList.h"
+#include "notify/view/HlasSitForm.h"
 #include "notify/view/HlasSitList.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/SitParForm.h"
 #include "notify/view/SitParList.h"
 #include "notify/view/VzdAktForm.h"
 #include "notify/view/VzdAktList.h"
@@ -95,4 +98,11 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
     // The situation reports with their parameters.
     ZyrRegisterViewClassOf<CHlasParList>("CHlasParList");
+    // The situation report, template and parameter forms.
+    ZyrRegisterViewClassOf<CHlasSablForm>("CHlasSablForm");
+    ZyrRegisterViewClassOf<CHlasSablFormAdd>("CHlasSablFormAdd");
+    ZyrRegisterViewClassOf<CHlasSitForm>("CHlasSitForm");
+    ZyrRegisterViewClassOf<CHlasSitFormAdd>("CHlasSitFormAdd");
+    ZyrRegisterViewClassOf<CSitParForm>("CSitParForm");
+    ZyrRegisterViewClassOf<CSitParFormAdd>("CSitParFormAdd");
 }

@@ -583,25 +583,14 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
 
 void CSmlouvyForm::StorePdf(const QString& path)
 {
-    if (!GetRecordset() || !Record().m_pSoub)
-        return;
-    if (!QelAcceptPdfFile(path))
-        return;
-    if (GetState() == kBrowse && !BeginEdit())
-        return;
-    if (Record().m_pSoub->LoadFile(path, false))
-        SaveRecord();
+    if (GetRecordset())
+        QelStoreRecordPdf(*this, Record().m_pSoub, path, QStringLiteral("Soubor"));
 }
 
 void CSmlouvyForm::RemovePdf(bool confirmed)
 {
-    if (!confirmed || !GetRecordset() || !Record().m_pSoub)
-        return;
-    if (GetState() == kBrowse && !BeginEdit())
-        return;
-    Record().m_pSoub->ClearFileData();
-    Record().m_nSoub = kPseudoNullLong;
-    SaveRecord();
+    if (confirmed && GetRecordset())
+        QelRemoveRecordPdf(*this, Record().m_pSoub, Record().m_nSoub);
 }
 
 void CSmlouvyForm::OpenLink()

@@ -1,7 +1,9 @@
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 #include "app/core/RsSoub.h"
+#include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRecordView.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrLongBinaryFile.h"
@@ -37,22 +39,43 @@ void QelSetUrlOpener(std::function<bool(const QUrl&)> opener)
     Opener() = std::move(opener);
 }
 
-bool QelAcceptPdfFile(const QString& path)
+bool QelAcceptPdfFile(const QString& path, const QString& noun)
 {
     const QFileInfo info(path);
     if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
+        ZyrMessageBox(noun + QStringLiteral(" '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
         return false;
     }
     const qint64 kilobytes = info.size() / 1024;
     if (kilobytes > kQelMaxPdfKb) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path +
+        ZyrMessageBox(noun + QStringLiteral(" '") + path +
                       QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
                           .arg(kQelMaxPdfKb)
                           .arg(kilobytes));
         return false;
     }
     return true;
+}
+
+void QelStoreRecordPdf(CZyrRecordView& form, CRsSoub* file, const QString& path, const QString& noun)
+{
+    if (!form.GetRecordset() || !file || !QelAcceptPdfFile(path, noun))
+        return;
+    if (form.GetState() == CZyrRecordView::kBrowse && !form.BeginEdit())
+        return;
+    if (file->LoadFile(path, false))
+        form.SaveRecord();
+}
+
+void QelRemoveRecordPdf(CZyrRecordView& form, CRsSoub* file, long& fileKey)
+{
+    if (!form.GetRecordset() || !file)
+        return;
+    if (form.GetState() == CZyrRecordView::kBrowse && !form.BeginEdit())
+        return;
+    file->ClearFileData();
+    fileKey = kPseudoNullLong;
+    form.SaveRecord();
 }
 
 void QelShowContractPdf(const QString& number, const CRsSoub& file)

@@ -5,6 +5,7 @@
 
 class CLongBinary;
 class CRsSoub;
+class CZyrRecordView;
 class QUrl;
 
 // Writes the stored PDF of the contract with the number into the private temporary folder as
@@ -18,8 +19,15 @@ void QelShowStoredPdf(const QString& name, const CRsSoub& file);
 // The largest pdf file a record keeps, in kilobytes.
 inline constexpr long long kQelMaxPdfKb = 16384;
 // Whether the file may be stored as a record's pdf: its extension begins with "pdf" in any case
-// and it has at most kQelMaxPdfKb; otherwise the warning that says why is shown.
-bool QelAcceptPdfFile(const QString& path);
+// and it has at most kQelMaxPdfKb; otherwise the warning that says why is shown, naming the file
+// with the noun given.
+bool QelAcceptPdfFile(const QString& path, const QString& noun = QStringLiteral("Soubor"));
+
+// The form's record takes the accepted file as its stored pdf and is saved; the record goes into editing first when
+// it is browsed. Nothing happens without the file's row or when the file is refused or cannot be read.
+void QelStoreRecordPdf(CZyrRecordView& form, CRsSoub* file, const QString& path, const QString& noun);
+// The form's record drops its stored pdf and its reference to it, and is saved.
+void QelRemoveRecordPdf(CZyrRecordView& form, CRsSoub* file, long& fileKey);
 
 // Hands a file or a web address to the desktop (QDesktopServices::openUrl) under a wait cursor;
 // a test puts its own opener in its place, and an empty one restores the desktop's.

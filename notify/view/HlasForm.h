@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "measures/RsHlas.h"
+
+#include <initializer_list>
+
+class CHlasCastCtrlList;
+class CHlasParCtrlList;
+class CRsHlasCast;
+class CRsHlasPar;
+
+// What the template form and the report form share: the row's parts in an embedded list with the current part's
+// controls, the current part's parameters in a second list with the current parameter's, and the buttons that send
+// their ids to the form.
+class CHlasForm : public CEntityForm<CRsHlas>
+{
+public:
+    // The controls of the current part and parameter, at the same ids on both forms.
+    static constexpr int kPartList = 8936;
+    static constexpr int kPorHlasCast = 8932;
+    static constexpr int kNazHlasCast = 8934;
+    static constexpr int kParList = 8950;
+    static constexpr int kPorHlasPar = 8938;
+    static constexpr int kNazSitPar = 8900;
+
+    using CEntityForm::CEntityForm;
+
+    CHlasCastCtrlList* GetPartList() const { return m_pPartList; }
+    CHlasParCtrlList* GetParList() const { return m_pParList; }
+
+protected:
+    // The parts and parameters with their rows, listed by the lists of the form's kind.
+    template <class PartList, class ParList> void AddPartsAndParameters(CRsHlas& row)
+    {
+        AddParts(row, [](CZyrRecordset* parts) -> CHlasCastCtrlList* { return new PartList(parts); });
+        AddParameters([](CZyrRecordset* parameters) -> CHlasParCtrlList* { return new ParList(parameters); });
+    }
+    void AddParts(CRsHlas& row, CHlasCastCtrlList* (*makeList)(CZyrRecordset*));
+    void AddParameters(CHlasParCtrlList* (*makeList)(CZyrRecordset*));
+    void ConnectButtons(std::initializer_list<int> buttons);
+    // A record being edited or added is saved first; false when that save failed.
+    bool SaveIfEditing();
+    QString ControlText(int nId) const;
+
+    CRsHlasCast* m_pPartRow = nullptr;
+    CRsHlasPar* m_pParRow = nullptr;
+    CHlasCastCtrlList* m_pPartList = nullptr;
+    CHlasParCtrlList* m_pParList = nullptr;
+};

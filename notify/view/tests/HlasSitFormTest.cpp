@@ -1,0 +1,452 @@
+#include "notify/view/HlasSitForm.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/RsSoub.h"
+#include "app/entity/QelParamCreate.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/util/ZyrFolders.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsHlas.h"
+#include "notify/view/HlasParCtrlList.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/persons/RsOsoby.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CHlasSitForm;
+
+// Records what the form asks the shell to open instead of opening it.
+class CRequestRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        const auto* request = dynamic_cast<CQelParamCreate*>(pParam);
+        const auto* command = dynamic_cast<CQelCommandParam*>(pParam);
+        QString text = QString::number(nTemplateId);
+        if (request)
+            text += u"|%1%2|"_s.arg(request->m_bSearchResult).arg(request->m_bSolverScope) + request->m_strFilter;
+        if (command) {
+            QStringList keys;
+            for (const long key : command->m_recordKeys)
+                keys << QString::number(key);
+            text += u"|%1|%2|%3"_s.arg(command->m_nExportMode).arg(command->m_strFileName, keys.join(u','));
+        }
+        m_opened << text;
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QStringList m_opened;
+};
+
+// The event "KS'12" of the real emergency solved by measure 40 of the solver 30; its report 1 (number 12) of the own
+// node with one part whose parameters name definitions of each format, with and without allowed values.
+class HlasSitFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString measure = QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid));
+        for (QString sql : {
+                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (20, 'G-O-20', #, 'Kraj'), (21, 'G-O-21', #, "
+                 "'Obec')"_s,
+                 u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes, nOrg) VALUES (30, 'G-R-30', #, 'Štáb', 20)"_s,
+                 u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, nRes, IdeAnPrj, NazAnPrj, KodReseni) VALUES "
+                 "(40, 'G-AP-40', #, M, 30, 'R1', 'Řešení povodně', 1)"_s,
+                 u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal, nAnPrj) VALUES (10, 'G-UD-10', #, 'KS''12', "
+                 "40)"_s,
+                 u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, DatSit) VALUES (1, "
+                 "'G-H-1', #, 10, 12, 'S01', 'Povodeň', {ts '2026-03-01 08:30:00'})"_s,
+                 u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES (2, "
+                 "'G-HC-2', #, 1, 1, 'Stav')"_s,
+                 u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES (1, 'G-SP-1', #, "
+                 "'Hladina', 0), (2, 'G-SP-2', #, 'Popis', 0), (3, 'G-SP-3', #, 'Průtok', 1), (4, 'G-SP-4', #, "
+                 "'Srážky', 1), (5, 'G-SP-5', #, 'Počátek', 2), (6, 'G-SP-6', #, 'Jiné', NULL)"_s,
+                 u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, HodnParText, HodnParNum) VALUES "
+                 "(11, 'G-V-11', #, 1, 'nízká', NULL), (12, 'G-V-12', #, 3, NULL, 10)"_s,
+                 u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar) VALUES (31, "
+                 "'G-HP-31', #, 2, 1, 1), (32, 'G-HP-32', #, 2, 2, 2), (33, 'G-HP-33', #, 2, 3, 3), (34, 'G-HP-34', "
+                 "#, 2, 4, 4), (35, 'G-HP-35', #, 2, 5, 5), (36, 'G-HP-36', #, 2, 6, 6)"_s,
+             })
+            Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u"M,"_s, measure + u","_s));
+        m_pPrevious = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        QelSetUrlOpener({});
+        ZyrSetDocManager(m_pPrevious);
+        EntityBaseTest::TearDown();
+    }
+    CHlasSitForm* Open(long key = 1)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsHlas>(m_frames, new CHlasSitForm, kTplHlasSitForm, u"Hlas.nHlas = %1"_s.arg(key));
+    }
+    static void SelectParameter(CHlasSitForm* form, long key)
+    {
+        CZyrListView* list = form->GetParList();
+        const int row = list->FindRowByKey(key);
+        ASSERT_GE(row, 0) << key;
+        list->SelectRow(row);
+        QApplication::processEvents();
+    }
+    static QStringList Shown(CHlasSitForm* form, std::initializer_list<int> ids)
+    {
+        QStringList shown;
+        for (const int id : ids)
+            if (form->GetControl(id) && !form->GetControl(id)->isHidden())
+                shown << QString::number(id);
+        return shown;
+    }
+    // The text typed into the control as it stands, taken by the next save.
+    static void SetText(CHlasSitForm* form, int nCtrlId, const QString& text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(nCtrlId));
+        ASSERT_NE(edit, nullptr) << nCtrlId;
+        edit->setText(text);
+    }
+    QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
+
+    CRequestRecorder m_recorder;
+    CZyrDocManager* m_pPrevious = nullptr;
+};
+
+TEST_P(HlasSitFormTest, TheParametersDefinitionShowsTheValueControlOfItsFormat)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        long parameter;
+        QStringList shown;
+    } cases[] = {
+        {31, {u"8909"_s, u"8959"_s}}, // text with allowed texts: their combo
+        {32, {u"8910"_s, u"8959"_s}}, // text without: the free edit
+        {33, {u"8912"_s, u"8959"_s}}, // number with allowed numbers: their combo
+        {34, {u"8914"_s, u"8959"_s}}, // number without: the free edit
+        {35, {u"8963"_s, u"8959"_s}}, // date
+        {36, {}},                     // no format: no value and no note
+        {31, {u"8909"_s, u"8959"_s}}, // back to the first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        SelectParameter(form, c.parameter);
+        EXPECT_EQ(Shown(form, {F::kHodnParText, F::kHodnParTextCb, F::kHodnParNum, F::kHodnParNumCb, F::kHodnParDat,
+                               F::kPoznHlasPar}),
+                  c.shown);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty() && form->GetTabs()) {
+            form->GetTabs()->setCurrentIndex(2);
+            form->GetContent()->grab().save(folder + u"/1731-parameter-%1.png"_s.arg(c.parameter));
+        }
+    }
+}
+
+// The value goes through the control that shows, and the combo lists only the definition's allowed values.
+TEST_P(HlasSitFormTest, AValueIsSavedThroughTheControlItsDefinitionShows)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    SelectParameter(form, 34);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    SetText(form, F::kHodnParNum, u"12,5"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    SelectParameter(form, 33);
+    auto* combo = dynamic_cast<QComboBox*>(form->GetControl(F::kHodnParNumCb));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(ComboItems(*combo), (QStringList{QString(), u"10"_s}));
+    ZyrSendCommand(form, kCmdBeginEdit);
+    combo->setCurrentIndex(1);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Rows(u"SELECT nHlasPar, CASE WHEN HodnParNum = 12.5 THEN 'a' WHEN HodnParNum = 10 THEN 'b' END FROM "
+                   "HlasPar WHERE HodnParNum IS NOT NULL ORDER BY nHlasPar"_s),
+              (QStringList{u"33|b"_s, u"34|a"_s}));
+}
+
+TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired)
+{
+    const struct
+    {
+        const char* name;
+        QString nazHlas, ideHlas, jmeno, prijmeni, org;
+        QStringList boxes;
+    } cases[] = {
+        {"no name", {}, u"S01"_s, {}, {}, {}, {u"Pole \"Název hlášení\" není vyplněné !"_s}},
+        {"no ident", u"Povodeň"_s, {}, {}, {}, {}, {u"Pole \"Ident. šabl.\" není vyplněné !"_s}},
+        {"a first name alone", u"Povodeň"_s, u"S01"_s, u"Jan"_s, {}, {}, {u"Pole \"Příjmení\" není vyplněné !"_s}},
+        {"a surname without organisation",
+         u"Povodeň"_s,
+         u"S01"_s,
+         u"Jan"_s,
+         u"Novák"_s,
+         {},
+         {u"Pole \"Název organizace\" není vyplněné !"_s}},
+        {"nobody reports", u"Povodeň"_s, u"S01"_s, {}, {}, {}, {}},
+    };
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdBeginEdit);
+        ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        for (const auto& [id, text] :
+             {std::pair{F::kNazHlas, c.nazHlas}, std::pair{F::kIdeHlas, c.ideHlas}, std::pair{F::kJmeno, c.jmeno},
+              std::pair{F::kPrijmeni, c.prijmeni}, std::pair{F::kNazOrg, c.org}})
+            SetText(form, id, text);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+    EXPECT_EQ(Rows(u"SELECT NazHlas, IdeHlas, nOsobyHlas FROM Hlas WHERE nHlas = 1"_s),
+              QStringList{u"Povodeň|S01|<NULL>"_s});
+}
+
+TEST_P(HlasSitFormTest, TheOverviewsFilterTheSameSituationAsSqlText)
+{
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    SelectParameter(form, 33);
+    const QString situation = u"AnPrj.KodReseni = 1 AND Udal.IdeEvidUdal LIKE 'KS''12%' {escape '\\'}"_s;
+    const QString time = u" AND Hlas.DatSit = {ts '2026-03-01 08:30:00'}"_s;
+    const QString parameter = u" AND HlasCast.PorHlasCast = 1 AND HlasPar.PorHlasPar = 3 AND SitPar.NazSitPar = "
+                              "'Průtok'"_s;
+    const struct
+    {
+        int command;
+        QString request;
+    } cases[] = {
+        {F::kParametersOfReport, u"1738|11|Hlas.nHlas = 1"_s},
+        {F::kParametersOfSituation, u"1738|11|"_s + situation},
+        {F::kParametersAtTime, u"1738|11|"_s + situation + time},
+        {F::kParameterOfSituation, u"1738|11|"_s + situation + parameter},
+        {F::kParameterAtTime, u"1738|11|"_s + situation + time + parameter},
+        {F::kSolverParameters, u"1738|11|"_s + situation + u" AND Res.nRes = 30"_s},
+        {F::kReportsOfSituation, u"1729|11|"_s + situation},
+        {F::kReportsAtTime, u"1729|11|"_s + situation + time},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(form, c.command);
+        EXPECT_EQ(m_recorder.m_opened, QStringList{c.request});
+    }
+    // An overview saves the report being edited first and opens nothing when that save is refused.
+    m_recorder.m_opened.clear();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    SetText(form, F::kNazHlas, QString());
+    ZyrSendCommand(form, F::kParametersOfReport);
+    EXPECT_EQ(m_recorder.m_opened, QStringList{});
+}
+
+TEST_P(HlasSitFormTest, SendingNamesTheFileAfterTheOwnNodeAndTheReportNumber)
+{
+    const QString desktop = GetDesktopFolder();
+    const struct
+    {
+        const char* name;
+        QString nodeChange;
+        QString file;
+    } cases[] = {
+        {"a node without a number", u"UPDATE Uzle SET PorUzlu = NULL WHERE nUzlu = #"_s, u"Hlaseni_0_12.nst"_s},
+        {"the node's number", u"UPDATE Uzle SET PorUzlu = 3 WHERE nUzlu = #"_s, u"Hlaseni_3_12.nst"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString change = c.nodeChange;
+        Db().ExecuteSQL(change.replace(u'#', QString::number(m_nOwnNode)));
+        auto* form = Open();
+        ASSERT_NE(form, nullptr);
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(form, F::kSend);
+        EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|00||8|%2|1"_s.arg(kCmdTransfer).arg(desktop + c.file)});
+        // The form is closed before the node's row changes again.
+        m_frames.clear();
+    }
+}
+
+// What the pdf buttons offer and do on the own report: the limits of an attached file, the buttons by the document and
+// the state, and the removal of the document.
+TEST_P(HlasSitFormTest, TheOwnReportTakesAPdfUpToItsLimitShowsAndRemovesIt)
+{
+    QTemporaryDir folder;
+    const auto file = [&folder](const char* name, qint64 size) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4\n");
+        out.resize(size);
+        return path;
+    };
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    const auto buttons = [form] { return Shown(form, {F::kStorePdf, F::kShowPdf, F::kRemovePdf}); };
+    EXPECT_EQ(buttons(), QStringList{u"8807"_s}) << "own and without a document";
+
+    const struct
+    {
+        const char* name;
+        qint64 size;
+        QStringList boxes;
+    } refused[] = {
+        {"Zprava.txt", 100, {u"Soubor dokumentu '%1' nemá příponu 'pdf' !"_s}},
+        {"Velka.pdf",
+         16778240,
+         {u"Soubor dokumentu '%1' je větší než je maximálně povoleno!\n(max: 16384 KB, je: 16385 KB)"_s}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        const QString path = file(c.name, c.size);
+        form->StorePdf(path);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.boxes.front().arg(path)});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Soub"_s), QStringList{u"0"_s});
+    }
+    m_boxes.m_texts.clear();
+    form->StorePdf(file("Zprava.PDF", 16777216));
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Rows(u"SELECT s.DelkaSoub, s.NazSoub FROM Hlas h JOIN Soub s ON s.nSoub = h.nSoub WHERE h.nHlas = 1"_s),
+              QStringList{u"16777216|<NULL>"_s})
+        << "the largest file is taken, its name is not";
+    EXPECT_EQ(buttons(), (QStringList{u"8808"_s, u"8809"_s}));
+    ZyrSendCommand(form, kCmdBeginEdit);
+    EXPECT_EQ(buttons(), QStringList{}) << "none while editing";
+    ZyrSendCommand(form, kCmdCancelEdit);
+
+    QList<QUrl> opened;
+    QelSetUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ZyrSendCommand(form, F::kShowPdf);
+    const QString shown = GetTempFolder() + u"Hlaseni 12.pdf"_s;
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(shown)});
+    EXPECT_EQ(QFileInfo(shown).size(), 16777216);
+
+    form->RemovePdf(true);
+    EXPECT_EQ(Rows(u"SELECT nSoub FROM Hlas WHERE nHlas = 1"_s), QStringList{u"<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Soub WHERE DataSoub IS NOT NULL"_s), QStringList{u"0"_s})
+        << "the document's data are gone";
+    EXPECT_EQ(buttons(), QStringList{u"8807"_s});
+}
+
+// Another node's report is only viewed, and only a document stored as a pdf reaches the disk.
+TEST_P(HlasSitFormTest, AReceivedReportsDocumentIsWrittenOutOnlyAsAPdf)
+{
+    // A script that came as the document, written while the row was the own node's.
+    Db().ExecuteSQL(
+        u"INSERT INTO Soub (nSoub, gSoub, nUzlu, ExtSoub) VALUES (50, 'G-S-50', %1, 'sh')"_s.arg(m_nOwnNode));
+    CRsSoub script;
+    script.Initialize();
+    script.SetKeyFilter(50);
+    ASSERT_TRUE(script.Open());
+    script.Edit();
+    script.m_DataSoub.SetData(QByteArray("#!/bin/sh\n"));
+    script.Update();
+    script.Close();
+    Db().ExecuteSQL(u"UPDATE Soub SET nUzlu = %1"_s.arg(m_nOtherNode));
+    Db().ExecuteSQL(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, nSoub) VALUES (7, "
+                    "'G-H-7', %1, 10, 7, 'S01', 'Cizí', 50)"_s.arg(m_nOtherNode));
+    QList<QUrl> opened;
+    QelSetUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QFile::remove(GetTempFolder() + u"Hlaseni 7.sh"_s);
+    QFile::remove(GetTempFolder() + u"Hlaseni 7.pdf"_s);
+    auto* form = Open(7);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Shown(form, {F::kStorePdf, F::kShowPdf, F::kRemovePdf}), QStringList{u"8808"_s});
+    ZyrSendCommand(form, F::kShowPdf);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Soubor dokumentu 'Hlaseni 7.sh' nemá příponu 'pdf' !"_s});
+    EXPECT_EQ(opened, QList<QUrl>{});
+    EXPECT_FALSE(QFile::exists(GetTempFolder() + u"Hlaseni 7.sh"_s));
+    EXPECT_FALSE(QFile::exists(GetTempFolder() + u"Hlaseni 7.pdf"_s));
+    form->RemovePdf(true);
+    EXPECT_EQ(Rows(u"SELECT nSoub FROM Hlas WHERE nHlas = 7"_s), QStringList{u"50"_s}) << "not removed here";
+}
+
+// A person picked for the report brings the organisation; a row picked through another command changes nothing.
+TEST_P(HlasSitFormTest, APickedPersonFillsThePersonsFieldsAndOrganisation)
+{
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, nOrg) VALUES (70, "
+                    "'G-OS-70', %1, 'OS1', 'Jan', 'Novák', 21)"_s.arg(m_nOwnNode));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    CRsOsoby picked;
+    picked.Initialize();
+    picked.SetKeyFilter(70);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    const auto fields = [form] {
+        QStringList texts;
+        for (const int id : {F::kNazOrg, F::kPrijmeni, F::kJmeno, F::kIdeOsoby})
+            texts << ZyrGetWindowText(form->GetControl(id));
+        return texts.join(u'|');
+    };
+    form->ExchangeSingleControl(F::kNazHlas, &picked, false, nullptr);
+    EXPECT_EQ(fields(), u"|||"_s);
+    form->ExchangeSingleControl(F::kPickPrijmeni, &picked, false, nullptr);
+    EXPECT_EQ(fields(), u"Obec|Novák|Jan|OS1"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Rows(u"SELECT h.nOsobyHlas, o.nOrg FROM Hlas h JOIN Osoby o ON o.nOsoby = h.nOsobyHlas WHERE h.nHlas = "
+                   "1"_s),
+              QStringList{u"70|21"_s});
+}
+
+// The sum saves the report first, does nothing more when that save is refused, and shows the summed values after it.
+TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherReports)
+{
+    for (QString sql : {
+             u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, DatSit) VALUES (2, 'G-H-2', #, "
+             "10, 13, 'S01', 'Obec A', {ts '2026-03-01 08:30:00'}), (3, 'G-H-3', @, 10, 14, 'S01', 'Obec B', "
+             "{ts '2026-03-01 08:30:00'})"_s,
+             u"INSERT INTO HlasCast (nHlasCast, gHlasCast, nUzlu, nHlas, PorHlasCast, NazHlasCast) VALUES (4, "
+             "'G-HC-4', #, 2, 1, 'Stav'), (5, 'G-HC-5', @, 3, 1, 'Stav')"_s,
+             u"INSERT INTO HlasPar (nHlasPar, gHlasPar, nUzlu, nHlasCast, nSitPar, PorHlasPar, HodnParNum) VALUES (41, "
+             "'G-HP-41', #, 4, 3, 3, 7), (51, 'G-HP-51', @, 5, 3, 3, 5)"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(form, kCmdBeginEdit);
+    SetText(form, F::kNazHlas, QString());
+    ZyrSendCommand(form, F::kSum);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název hlášení\" není vyplněné !"_s}) << "no question after it";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM HlasPar WHERE nHlasPar = 33 AND HodnParNum IS NOT NULL"_s),
+              QStringList{u"0"_s});
+
+    SetText(form, F::kNazHlas, u"Souhrn"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kSum);
+    EXPECT_EQ(Rows(u"SELECT h.NazHlas, CASE WHEN p.HodnParNum = 12 THEN 'sum' END FROM Hlas h JOIN HlasCast c ON "
+                   "c.nHlas = h.nHlas JOIN HlasPar p ON p.nHlasCast = c.nHlasCast WHERE p.nHlasPar = 33"_s),
+              QStringList{u"Souhrn|sum"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
+    CZyrListView* parameters = form->GetParList();
+    EXPECT_EQ(parameters->GetCellText(parameters->FindRowByKey(33), parameters->FindColumn(u"varHodnPar"_s)), u"12"_s)
+        << "read again after the sum";
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(HlasSitFormTest);

@@ -1,0 +1,144 @@
+#include "notify/view/SitParForm.h"
+
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "notify/reports/RsSitPar.h"
+#include "notify/view/NotifyTemplateIds.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CSitParForm;
+
+// Definitions of each format of the own node; "Hladina" (a text definition) has the allowed text "nízká".
+class SitParFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (QString sql : {
+                 u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar) VALUES (1, 'G-SP-1', #, "
+                 "'Hladina', 0), (2, 'G-SP-2', #, 'Průtok', 1), (3, 'G-SP-3', #, 'Počátek', 2), "
+                 "(4, 'G-SP-4', #, 'Poznámka', NULL)"_s,
+                 u"INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nUzlu, nSitPar, HodnParText) VALUES (11, "
+                 "'G-SPH-11', #, 1, 'nízká')"_s,
+             })
+            Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+        Param().SetCurNode(m_nOwnNode);
+    }
+    template <typename View = CSitParForm> View* Open(int templateId, const QString& filter)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsSitPar>(m_frames, new View, templateId, filter);
+    }
+    static void Type(CZyrRecordView* form, int nCtrlId, const QString& text)
+    {
+        QWidget* edit = form->GetControl(nCtrlId);
+        ASSERT_NE(edit, nullptr) << nCtrlId;
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        ZyrSendCommand(edit, kCmdCommit);
+    }
+    static void ChooseFormat(CZyrRecordView* form, const QString& text)
+    {
+        auto* combo = dynamic_cast<QComboBox*>(form->GetControl(F::kKodSitPar));
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ZyrSendCommand(combo, kCmdCommit);
+    }
+    // The value sets shown: "T" for the texts, "N" for the numbers; each set whole or not at all.
+    static QString ShownSets(CZyrRecordView* form)
+    {
+        const auto shown = [form](std::initializer_list<int> ids) {
+            int visible = 0;
+            for (const int id : ids)
+                visible += form->GetControl(id) && !form->GetControl(id)->isHidden() ? 1 : 0;
+            return visible == 0 ? QString() : visible == int(ids.size()) ? u"all"_s : u"part"_s;
+        };
+        const QString texts = shown({F::kHodnParText, F::kPorText, F::kNewText, F::kTextList});
+        const QString numbers = shown({F::kHodnParNum, F::kPorNum, F::kNewNum, F::kNumList});
+        return (texts.isEmpty() ? QString() : u"T:"_s + texts) + (numbers.isEmpty() ? QString() : u"N:"_s + numbers);
+    }
+    QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
+};
+
+TEST_P(SitParFormTest, TheFormatShowsTheTextOrTheNumberValuesOrNone)
+{
+    const struct
+    {
+        long key;
+        QString shown;
+    } cases[] = {
+        {1, u"T:all"_s},
+        {2, u"N:all"_s},
+        {3, QString()},
+        {4, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto* form = Open(kTplSitParForm, u"SitPar.nSitPar = %1"_s.arg(c.key));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(ShownSets(form), c.shown);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            form->GetContent()->grab().save(folder + u"/1735-definition-%1.png"_s.arg(c.key));
+    }
+}
+
+// The values of the other format stay stored while hidden, and show again when the format comes back.
+TEST_P(SitParFormTest, SwitchingTheFormatHidesTheAllowedTextsWithoutDeletingThem)
+{
+    auto* form = Open(kTplSitParForm, u"SitPar.nSitPar = 1"_s);
+    ASSERT_NE(form, nullptr);
+    ChooseFormat(form, u"Číslo"_s);
+    EXPECT_EQ(ShownSets(form), u"N:all"_s) << "the set follows the format before the save";
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Rows(u"SELECT KodSitPar FROM SitPar WHERE nSitPar = 1"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Rows(u"SELECT HodnParText FROM SitParHodn WHERE nSitPar = 1"_s), QStringList{u"nízká"_s});
+    ChooseFormat(form, u"Text"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(ShownSets(form), u"T:all"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kHodnParText)), u"nízká"_s);
+}
+
+// A new definition is saved before its first value, which then gets the definition's key and no order of its own.
+TEST_P(SitParFormTest, ANewDefinitionNeedsItsNameAndTakesItsAllowedNumbers)
+{
+    auto* form = Open<CSitParFormAdd>(kTplSitParFormAdd, u"SitPar.nSitPar = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    ChooseFormat(form, u"Číslo"_s);
+    ZyrSendCommand(form, F::kNewNum);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název situačního parametru\" není vyplněné !"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM SitPar"_s), QStringList{u"4"_s}) << "nothing saved";
+    m_boxes.m_texts.clear();
+    Type(form, F::kNazSitPar, u"Srážky"_s);
+    ZyrSendCommand(form, F::kNewNum);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    Type(form, F::kHodnParNum, u"12,5"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Rows(u"SELECT d.NazSitPar, d.KodSitPar, CASE WHEN v.HodnParNum = 12.5 THEN 1 ELSE 0 END, v.PorSitParHodn "
+                   u"FROM SitPar d JOIN "
+                   "SitParHodn v ON v.nSitPar = d.nSitPar WHERE d.nSitPar > 4"_s),
+              QStringList{u"Srážky|1|1|<NULL>"_s});
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(SitParFormTest);
