@@ -15,6 +15,8 @@
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/transfer/view/WizPren.h"
+#include "exchange/transfer/view/WizPrenCaptionIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -70,4 +72,6 @@ void QelRegisterExchangeModule()
     // An export asked to send its file hands it to the FTP sending command.
     static CTrFtpFollowUp followUp;
     CTrWizPren::SetFollowUp(&followUp);
+    // The transfer wizard of the transfer command.
+    CTrWizPren::SetSheetFactory(&CWizPren::Create);
 }

@@ -292,14 +292,14 @@ TEST_P(TrWizPrenTest, TheShellsRunReloadsTheApplicationAfterAnImportOnly)
 {
     CTestShellApp shell;
     QelSetShellApp(&shell);
-    EXPECT_TRUE(CTrWizPren::RunRouted(0, Export(Path(u"a.nst"_s)), nullptr, {}, {}));
+    EXPECT_TRUE(CTrWizPren::RunRouted({}, Export(Path(u"a.nst"_s)), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 0);
-    EXPECT_FALSE(CTrWizPren::RunRouted(0, Import(u"b.nst"_s), nullptr, {}, {}));
+    EXPECT_FALSE(CTrWizPren::RunRouted({}, Import(u"b.nst"_s), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 0);
-    EXPECT_TRUE(CTrWizPren::RunRouted(0, Import(), nullptr, {}, {}));
+    EXPECT_TRUE(CTrWizPren::RunRouted({}, Import(), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 1);
     // A command-line run without the transfer arguments is not carried out.
-    EXPECT_FALSE(CTrWizPren::RunRouted(CTrWizPren::kModeTemplates, std::nullopt, nullptr, {}, {}));
+    EXPECT_FALSE(CTrWizPren::RunRouted({.exportMode = CTrWizPren::kModeTemplates}, std::nullopt, nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 1);
 }
 
