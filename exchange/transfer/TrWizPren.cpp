@@ -1,6 +1,7 @@
 #include "exchange/transfer/TrWizPren.h"
 
 #include "app/core/QelShellApp.h"
+#include "app/core/ZyrCryptFunction.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "framework/data/RsUzle.h"
@@ -212,6 +213,8 @@ bool CTrWizPren::PrepareBatch()
 bool CTrWizPren::PrepareWizard()
 {
     CTrWizPrenChoice& choice = m_wizard;
+    if (choice.privateKeyFile.isEmpty())
+        choice.privateKeyFile = CZyrCryptFunction::GetPrivateKeyFilePath();
     if (m_nExportMode != -1) {
         m_nExportType = m_nExportMode;
         if (IsSenderMode(m_nExportMode)) {

@@ -93,6 +93,8 @@ public:
     void SetImportMode(int mode) { m_nImportMode = mode; }
     void SetFileName(const QString& name) { m_strFileName = name; }
     void SetStoreNodeGid(const QString& guid) { m_strStoreNodeGid = guid; }
+    // The node's private key file; by default the one beside the program.
+    void SetPrivateKeyFile(const QString& file) { m_wizard.privateKeyFile = file; }
     void SetSilent() { m_bSilent = true; }
     void SetNoResultReport() { m_bResultReport = false; }
     void SetCommandLine(const CTrWizPrenArguments& arguments) { m_commandLine = arguments; }

@@ -15,6 +15,8 @@ struct CTrWizPrenChoice
     static constexpr int kPageStore = 8638;
 
     int startPage = kPageDirection;
+    // The node's private key file, which signs an export and deciphers an import.
+    QString privateKeyFile;
 
     // 0 export, 1 import.
     int direction = 0;

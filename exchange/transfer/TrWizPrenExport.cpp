@@ -1,4 +1,3 @@
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/transfer/TrTransferFollowUp.h"
 #include "exchange/transfer/TrWizPren.h"
@@ -167,7 +166,7 @@ void CTrWizPren::ExportZyr()
     exporter->SetNote(m_strNote);
     exporter->SetFileName(m_strFileName);
     if (m_wizard.sign) {
-        exporter->SetPrivateKey(CZyrCryptFunction::GetPrivateKeyFilePath(), m_wizard.keyPassword);
+        exporter->SetPrivateKey(m_wizard.privateKeyFile, m_wizard.keyPassword);
         exporter->SetSign(true);
     }
     if (m_wizard.encrypt) {

@@ -1,4 +1,3 @@
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/import/ZyrHeaderFile.h"
 #include "exchange/transfer/TrWizPren.h"
@@ -69,7 +68,7 @@ void CTrWizPren::ImportZyr()
     }
     if (m_wizard.fileEncrypted) {
         if (m_wizard.fileIsNst) {
-            importer.SetPrivateKey(CZyrCryptFunction::GetPrivateKeyFilePath(), m_wizard.importPassword);
+            importer.SetPrivateKey(m_wizard.privateKeyFile, m_wizard.importPassword);
             importer.SetDecrypt(true);
         } else {
             importer.SetXmlFileName(m_wizard.decryptedXmlFile);

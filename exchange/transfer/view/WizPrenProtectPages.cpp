@@ -1,6 +1,5 @@
 #include "exchange/transfer/view/WizPrenProtectPages.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
@@ -66,7 +65,7 @@ int CWizPrenExpSec::NextTarget()
     choice.sign = m_pSign->isChecked();
     choice.encrypt = m_pEncrypt->isEnabled() && m_pEncrypt->isChecked();
     if (choice.sign) {
-        if (QFileInfo::exists(CZyrCryptFunction::GetPrivateKeyFilePath()))
+        if (QFileInfo::exists(Choice().privateKeyFile))
             return CWizPren::kPageExpKey;
         ZyrMessageBox(kNoKeyText, MB_OK);
         return kStay;

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr int kRowset = 100;
+
 // Fills the combo with the rows of the table by name: the column's text, the key as data. A
 // table that cannot be opened fails the page's initialisation.
 bool FillCombo(QComboBox& combo, const QString& table, const QString& column, const char* where)
@@ -40,11 +42,12 @@ bool FillCombo(QComboBox& combo, const QString& table, const QString& column, co
         return false;
     try {
         std::unique_ptr<CZyrRecordset> set = rows->CreateObject(database);
+        set->SetMultiFetch(kRowset, column);
         set->SetSort(column);
         if (!set->Open())
             return false;
-        for (; !set->IsEOF(); set->MoveNext())
-            combo.addItem(set->GetFieldTextByName(column), qlonglong(set->GetKey()));
+        for (; !set->IsEOF(); set->MoveNextRow())
+            combo.addItem(set->GetFieldTextByName(column, true, true), set->GetFieldText(0, true, true).toLongLong());
         set->Close();
     } catch (const CDBException& e) {
         ZyrShowDbError(where, e);

@@ -1,6 +1,5 @@
 #include "exchange/transfer/view/WizPrenSelImp.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/crypto/view/KeyLoginDialog.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/export/QelXmlExportProfiles.h"
@@ -113,7 +112,7 @@ bool CWizPrenSelImp::CheckNazFile()
                 if (const std::optional<QString> password = m_asker(GetSheet())) {
                     choice.importPassword = *password;
                     m_header.SetPassword(*password);
-                    m_header.SetPrivateKeyFile(CZyrCryptFunction::GetPrivateKeyFilePath());
+                    m_header.SetPrivateKeyFile(Choice().privateKeyFile);
                 }
             }
             if (m_header.NeedsPassword()) {
@@ -141,10 +140,18 @@ bool CWizPrenSelImp::CheckNazFile()
         choice.importPassword.clear();
         m_header.SetPassword(QString());
         m_header.ResetFileName();
-        Show();
+        // The header fields were emptied for the failed file: nothing of it can be restored.
+        ApplyProfile();
         ZyrThrowDbError(QStringLiteral("Chyba v kontrole importního souboru:\n[CWizPrenSelImp::CheckNazFile()]:\n") +
                         QString::fromUtf8(e.what()));
     }
+    ApplyProfile();
+    return true;
+}
+
+void CWizPrenSelImp::ApplyProfile()
+{
+    CTrWizPrenChoice& choice = Choice();
     const bool wholeDatabase = m_strProfileGuid == QString::fromUtf16(kQelExportAll.guid);
     if (!wholeDatabase)
         choice.fullRestore = false;
@@ -153,7 +160,6 @@ bool CWizPrenSelImp::CheckNazFile()
     choice.ownNodeBatch = ownNode;
     m_pFullRestore->setEnabled(wholeDatabase);
     Show();
-    return true;
 }
 
 void CWizPrenSelImp::Show()

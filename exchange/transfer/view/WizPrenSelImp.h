@@ -53,6 +53,8 @@ private:
     void Browse();
     void Show();
     void Clear();
+    // The options that the file's profile allows.
+    void ApplyProfile();
 
     CZyrHeaderFile m_header;
     PasswordAsker m_asker;
