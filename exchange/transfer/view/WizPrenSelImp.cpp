@@ -195,7 +195,7 @@ void CWizPrenSelImp::Browse()
 
 bool CWizPrenSelImp::OnSetActive()
 {
-    CheckNazFile();
+    ApplyProfile();
     SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext |
                CZyrPropertySheetEx::kWizardFinish);
     return CWizPrenPage::OnSetActive();
