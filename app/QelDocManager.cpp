@@ -292,9 +292,10 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
          }},
         // Sending a transfer file to the FTP server.
         {QStringLiteral("CTrWizFtpClient"), RunOnStack<CTrWizFtpClient>()},
-        // The transfer command: the export mode a caller presets, the transfer verbs of a command-line run.
+        // The transfer command: the export mode, file name and record keys a caller presets, the
+        // workbook import of the stock states, the transfer verbs of a command-line run.
         {QStringLiteral("CTrWizPren"),
-         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+         [](const CQelRoutedCommand& command, CZyrParamCreate* request) {
              std::optional<CTrWizPrenArguments> arguments;
              CZyrWinApp* app = CZyrWinApp::Current();
              if (const auto* line = app && app->IsCommandLineRun()
@@ -312,10 +313,16 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                                                  .strExportNote = line->m_strExportNote,
                                                  .strImportParam3 = line->m_strImportParam3,
                                                  .strImportParam4 = line->m_strImportParam4};
-             const auto* preset = dynamic_cast<const CQelCommandParam*>(request);
+             CTrWizPrenRequest preset;
+             if (const auto* param = dynamic_cast<const CQelCommandParam*>(request))
+                 preset = CTrWizPrenRequest{.exportMode = param->m_nExportMode,
+                                            .fileName = param->m_strFileName,
+                                            .recordKeys = param->m_recordKeys};
+             if (command.id == kCmdZepoImport)
+                 preset.importMode = CTrWizPren::kImportModeStockStates;
              QObject* caller = RequestCaller(request);
              return CTrWizPren::RunRouted(
-                 preset ? preset->m_nExportMode : 0, arguments, caller,
+                 preset, arguments, caller,
                  [caller](const QString& caption) -> std::unique_ptr<CZyrProgressCallback> {
                      auto progress = std::make_unique<CZyrProgressStatus>(caption);
                      if (!progress->Create(qobject_cast<QWidget*>(caller)))

@@ -1,7 +1,9 @@
 #include "exchange/transfer/TrWizPren.h"
 
 #include "app/core/QelShellApp.h"
+#include "app/core/ZyrCryptFunction.h"
 #include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/ftp/TrWizFtpClient.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
@@ -33,7 +35,32 @@ const CBatchProfile kBatchProfiles[] = {
 
 constexpr int kExportTypeKp = 2;
 
+CTrWizPren::SheetFactory& Sheets()
+{
+    static CTrWizPren::SheetFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void CTrWizPren::SetSheetFactory(SheetFactory factory)
+{
+    Sheets() = std::move(factory);
+}
+
+int CTrWizPren::PresetKindOfDesignation(int designation)
+{
+    switch (designation) {
+    case 2:
+        return 6;
+    case 5:
+        return 7;
+    case 4:
+        return 8;
+    default:
+        return 3;
+    }
+}
 
 bool CTrWizPren::IsSenderMode(int mode)
 {
@@ -57,13 +84,18 @@ CTrWizPren::CTrWizPren(CZyrTransaction* outer) : CZyrTransaction(outer) {}
 
 CTrWizPren::~CTrWizPren() = default;
 
-bool CTrWizPren::RunRouted(int exportMode, std::optional<CTrWizPrenArguments> commandLine, QObject* caller,
-                           ProgressFactory progress, FileOpener opener)
+bool CTrWizPren::RunRouted(const CTrWizPrenRequest& request, std::optional<CTrWizPrenArguments> commandLine,
+                           QObject* caller, ProgressFactory progress, FileOpener opener)
 {
     CTrWizPren command(caller);
     // No caller presets mode 0, the first option of the wizard.
-    if (exportMode != 0)
-        command.SetExportMode(exportMode);
+    if (request.exportMode != 0)
+        command.SetExportMode(request.exportMode);
+    if (request.importMode != -1)
+        command.SetImportMode(request.importMode);
+    command.SetFileName(request.fileName);
+    for (const long key : request.recordKeys)
+        command.GetRecordKeys().Add(key);
     if (commandLine)
         command.SetCommandLine(*commandLine);
     command.SetProgressFactory(std::move(progress));
@@ -180,18 +212,79 @@ bool CTrWizPren::PrepareBatch()
 
 bool CTrWizPren::PrepareWizard()
 {
+    CTrWizPrenChoice& choice = m_wizard;
+    if (choice.privateKeyFile.isEmpty())
+        choice.privateKeyFile = CZyrCryptFunction::GetPrivateKeyFilePath();
     if (m_nExportMode != -1) {
         m_nExportType = m_nExportMode;
         if (IsSenderMode(m_nExportMode)) {
             m_nDirection = 0;
             return true;
         }
+        choice.exportMode = m_nExportMode;
+        switch (m_nExportMode) {
+        case kModeClientAuthority: {
+            const CQelShellApp* app = QelGetShellApp();
+            const CQelShellContext* context = app ? app->GetContext() : nullptr;
+            choice.kind = PresetKindOfDesignation(context ? context->GetNodeDesignation() : 0);
+            choice.ftpUpload = true;
+            choice.updateCheck = true;
+            choice.fileName = CTrWizFtpClient::GetTransferFileName(QStringLiteral("TPKV"));
+            choice.startPage = CTrWizPrenChoice::kPageExportFile;
+            break;
+        }
+        case kModeOwnNode:
+        case kModeTemplates:
+            choice.fileName = m_strFileName;
+            choice.startPage = CTrWizPrenChoice::kPageExportFile;
+            break;
+        case kModeStockItems:
+            choice.startPage = CTrWizPrenChoice::kPageStore;
+            break;
+        default:
+            if (m_nImportMode == -1)
+                return false;
+        }
     }
-    // The wizard's pages are not in the program yet.
-    if (!IsSilent())
-        ShowMessage(QStringLiteral("Průvodce nastavením přenosu dat zatím není v programu k dispozici !"),
-                    EZyrMessage::Information);
-    return false;
+    if (m_nImportMode != -1) {
+        if (m_nImportMode != kImportModeStockStates)
+            return false;
+        choice.direction = 1;
+        choice.workbookOnly = true;
+        choice.startPage = CTrWizPrenChoice::kPageImport;
+    }
+    const SheetFactory& factory = Sheets();
+    if (!factory) {
+        if (!IsSilent())
+            ShowMessage(QStringLiteral("Průvodce nastavením přenosu dat není v programu k dispozici !"),
+                        EZyrMessage::Information);
+        return false;
+    }
+    m_pSheet = factory(GetCallingWindow());
+    if (!m_pSheet || !m_pSheet->Run(choice))
+        return false;
+    TakeChoice();
+    return true;
+}
+
+void CTrWizPren::TakeChoice()
+{
+    const CTrWizPrenChoice& choice = m_wizard;
+    m_nDirection = choice.direction;
+    if (choice.direction == 0) {
+        m_nExportType = choice.exportMode;
+        m_strFileName = choice.fileName;
+        m_strNote = choice.note;
+        m_strProfileCaption = choice.profileCaption;
+        m_bFtpUpload = choice.ftpUpload;
+        m_bUpdateCheck = choice.updateCheck;
+        return;
+    }
+    m_strFileName = choice.importFile;
+    m_bFullRestore = choice.fullRestore;
+    m_bRefuseUnknownNodes = choice.refuseUnknownNodes;
+    m_strHeaderDbName = choice.headerDbName;
+    m_strHeaderDbVersion = choice.headerDbVersion;
 }
 
 long CTrWizPren::FindKpRootChapter(const QString& documentGuid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/transfer/TrWizPrenChoice.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/ZyrMemoTables.h"
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CZyrMessages;
 class CZyrProgressCallback;
@@ -32,6 +34,16 @@ struct CTrWizPrenArguments
     QString strImportParam4{};
 };
 
+// What the shell's caller presets: the export mode (0: none), the import mode (-1: none), the file
+// name it proposes and the keys of the records it sends.
+struct CTrWizPrenRequest
+{
+    int exportMode = 0;
+    int importMode = -1;
+    QString fileName{};
+    std::vector<long> recordKeys{};
+};
+
 // The one command that exports this node's data into a transfer file and imports a transfer file
 // of another node: from the command line, or preset by a form, list or sender. In silent mode its
 // messages go to the application log and to the transfer log beside the file.
@@ -41,6 +53,8 @@ public:
     using ProgressFactory = std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption)>;
     // Hands a produced file to the desktop; false when it could not be opened.
     using FileOpener = std::function<bool(const QString& path)>;
+    // The wizard over the calling window; the user-interface layer installs it.
+    using SheetFactory = std::function<std::unique_ptr<CTrWizPrenSheet>(QObject* callingWindow)>;
 
     // Export modes that other commands preset.
     static constexpr int kModeStockItems = 1001;
@@ -50,6 +64,10 @@ public:
     static constexpr int kModeStockingOrders = 1005;
     static constexpr int kModeUnstockingOrders = 1006;
     static constexpr int kModeEntryPermits = 1007;
+    static constexpr int kModeClientAuthority = 7;
+    static constexpr int kModeOwnNode = 8;
+    // The workbook import of the register's stock states.
+    static constexpr int kImportModeStockStates = 1001;
 
     CTrWizPren();
     explicit CTrWizPren(QObject* owner);
@@ -60,8 +78,12 @@ public:
     // The shell's run of the command: the preset export mode (0: none), the transfer arguments of a
     // command-line run; after an import it waits for the imported node's row and reloads the
     // application.
-    static bool RunRouted(int exportMode, std::optional<CTrWizPrenArguments> commandLine, QObject* caller,
-                          ProgressFactory progress, FileOpener opener);
+    static bool RunRouted(const CTrWizPrenRequest& request, std::optional<CTrWizPrenArguments> commandLine,
+                          QObject* caller, ProgressFactory progress, FileOpener opener);
+    static void SetSheetFactory(SheetFactory factory);
+    // The kind of export without personal data that the client-authority preset takes from the
+    // context node's designation.
+    static int PresetKindOfDesignation(int designation);
 
     // The upload and update that an export may ask for (not owned; null: none in the program).
     static void SetFollowUp(CTrTransferFollowUp* followUp);
@@ -71,12 +93,16 @@ public:
     void SetImportMode(int mode) { m_nImportMode = mode; }
     void SetFileName(const QString& name) { m_strFileName = name; }
     void SetStoreNodeGid(const QString& guid) { m_strStoreNodeGid = guid; }
+    // The node's private key file; by default the one beside the program.
+    void SetPrivateKeyFile(const QString& file) { m_wizard.privateKeyFile = file; }
     void SetSilent() { m_bSilent = true; }
     void SetNoResultReport() { m_bResultReport = false; }
     void SetCommandLine(const CTrWizPrenArguments& arguments) { m_commandLine = arguments; }
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
     void SetFileOpener(FileOpener opener) { m_fileOpener = std::move(opener); }
     CZyrMemoRecords& GetRecordKeys() { return m_recordKeys; }
+    // What the wizard collected (after the preparation) or what the batch set.
+    const CTrWizPrenChoice& GetChoice() const { return m_wizard; }
 
     // ---- Results of an import run.
     bool IsImportDone() const { return m_bImportDone; }
@@ -118,6 +144,10 @@ private:
     static bool IsSenderMode(int mode);
     bool PrepareBatch();
     bool PrepareWizard();
+    // The choice of a finished wizard becomes the run's.
+    void TakeChoice();
+    // The public key stored for the node; failures as the export's.
+    QString NodePublicKey(const QString& nodeGuid);
     long FindKpRootChapter(const QString& documentGuid);
     void RunExport();
     void RunImport();
@@ -171,4 +201,7 @@ private:
     QString m_strImportOption2;
     QString m_strHeaderDbName;
     QString m_strHeaderDbVersion;
+    CTrWizPrenChoice m_wizard;
+    // Lives as long as the command: the import reads what its page's header reader decrypted.
+    std::unique_ptr<CTrWizPrenSheet> m_pSheet;
 };

@@ -126,6 +126,19 @@ std::unique_ptr<CZyrXmlExport> CTrWizPren::CreateProfile()
     return profile;
 }
 
+QString CTrWizPren::NodePublicKey(const QString& nodeGuid)
+{
+    CRsUzle node(GetDatabase());
+    node.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(nodeGuid));
+    if (!node.Open())
+        ZyrThrowDbError(QString());
+    if (node.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nebyl nalezen uzel: ") + nodeGuid);
+    const QString key = node.m_strPubKeyUzlu;
+    node.Close();
+    return key;
+}
+
 void CTrWizPren::DoExportZyr()
 {
     RunCaught(QStringLiteral("Chyba v exportu dat:\n[CTrWizPren::DoExportZyr()]:\n"), &CTrWizPren::ExportZyr);
@@ -152,6 +165,16 @@ void CTrWizPren::ExportZyr()
     own.Close();
     exporter->SetNote(m_strNote);
     exporter->SetFileName(m_strFileName);
+    if (m_wizard.sign) {
+        exporter->SetPrivateKey(m_wizard.privateKeyFile, m_wizard.keyPassword);
+        exporter->SetSign(true);
+    }
+    if (m_wizard.encrypt) {
+        const QString key = NodePublicKey(m_wizard.targetNodeGid);
+        if (key.isEmpty())
+            ZyrThrowDbError(QStringLiteral("Nebyl nalezen veřejný klíč pro uzel: ") + m_wizard.targetNodeGid);
+        exporter->SetCrypt(true, key);
+    }
     if (!IsSilent())
         exporter->SetProgressFactory(m_progressFactory);
     exporter->Execute();

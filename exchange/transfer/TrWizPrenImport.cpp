@@ -1,9 +1,11 @@
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/import/ZyrHeaderFile.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrMessages.h"
 #include "framework/util/ZyrRtfFile.h"
 
@@ -51,7 +53,27 @@ void CTrWizPren::ImportZyr()
     importer.SetInsertNoGid(m_bInsertOnly);
     importer.SetAllowedTransferType(m_strImportOption1);
     importer.SetImportServer(m_strImportOption2);
+    importer.SetInsertNodes(m_wizard.ownNodeBatch);
     importer.SetFileDbInfo(m_strHeaderDbName, m_strHeaderDbVersion);
+    if (m_wizard.fileSigned) {
+        // An unknown sender, or one without a stored key, fails the importer's signature check.
+        CRsUzle sender(GetDatabase());
+        sender.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(m_wizard.senderNodeGid));
+        if (sender.Open()) {
+            if (!sender.IsEOF())
+                importer.SetSignerKey(sender.m_strPubKeyUzlu);
+            sender.Close();
+        }
+        importer.SetCheckSign(true);
+    }
+    if (m_wizard.fileEncrypted) {
+        if (m_wizard.fileIsNst) {
+            importer.SetPrivateKey(m_wizard.privateKeyFile, m_wizard.importPassword);
+            importer.SetDecrypt(true);
+        } else {
+            importer.SetXmlFileName(m_wizard.decryptedXmlFile);
+        }
+    }
     if (m_bSilent)
         importer.SetBatchProgress();
     importer.SetProgressFactory(m_progressFactory);

@@ -17,6 +17,8 @@
 #include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/transfer/TrWizGenKey.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/transfer/view/WizPren.h"
+#include "exchange/transfer/view/WizPrenCaptionIds.h"
 #include "exchange/update/ExchangeTables.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/view/UpdateCaptionIds.h"
@@ -96,4 +98,6 @@ void QelRegisterExchangeModule()
         if (CZyrDocManager* manager = ZyrGetDocManager())
             manager->OpenTemplate(templateId, nullptr);
     });
+    // The transfer wizard of the transfer command.
+    CTrWizPren::SetSheetFactory(&CWizPren::Create);
 }

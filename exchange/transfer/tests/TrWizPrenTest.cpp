@@ -3,13 +3,18 @@
 #include "app/core/QelTableRegistry.h"
 #include "app/core/testkit/OpenSslTool.h"
 #include "app/core/testkit/ShellAppTestSupport.h"
+#include "exchange/ftp/tests/FtpTestFixture.h"
+#include "exchange/import/ZyrHeaderFile.h"
 #include "exchange/import/tests/ImportFixture.h"
+#include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/transfer/TrTransferFollowUp.h"
 #include "framework/data/RsBase.h"
+#include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -167,6 +172,23 @@ public:
     }
 };
 
+// The wizard as its pages leave the choice of a whole-database export that goes to the FTP server.
+class CFinishedExportWizard : public CTrWizPrenSheet
+{
+public:
+    explicit CFinishedExportWizard(QString file) : m_strFile(std::move(file)) {}
+    bool Run(CTrWizPrenChoice& choice) override
+    {
+        choice.fileName = m_strFile;
+        choice.note = QStringLiteral("Týdenní záloha");
+        choice.ftpUpload = true;
+        return true;
+    }
+
+private:
+    QString m_strFile;
+};
+
 class TrWizPrenTest : public ImportTest
 {
 protected:
@@ -183,6 +205,8 @@ protected:
     {
         QelSetShellApp(nullptr);
         CTrWizPren::SetFollowUp(nullptr);
+        CTrWizPren::SetSheetFactory({});
+        CZyrFtpFile::SetWindowFactory({});
         ImportTest::TearDown();
     }
     static CTrWizPrenArguments Export(const QString& file, const QString& profile = kWholeDatabase)
@@ -292,14 +316,14 @@ TEST_P(TrWizPrenTest, TheShellsRunReloadsTheApplicationAfterAnImportOnly)
 {
     CTestShellApp shell;
     QelSetShellApp(&shell);
-    EXPECT_TRUE(CTrWizPren::RunRouted(0, Export(Path(u"a.nst"_s)), nullptr, {}, {}));
+    EXPECT_TRUE(CTrWizPren::RunRouted({}, Export(Path(u"a.nst"_s)), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 0);
-    EXPECT_FALSE(CTrWizPren::RunRouted(0, Import(u"b.nst"_s), nullptr, {}, {}));
+    EXPECT_FALSE(CTrWizPren::RunRouted({}, Import(u"b.nst"_s), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 0);
-    EXPECT_TRUE(CTrWizPren::RunRouted(0, Import(), nullptr, {}, {}));
+    EXPECT_TRUE(CTrWizPren::RunRouted({}, Import(), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 1);
     // A command-line run without the transfer arguments is not carried out.
-    EXPECT_FALSE(CTrWizPren::RunRouted(CTrWizPren::kModeTemplates, std::nullopt, nullptr, {}, {}));
+    EXPECT_FALSE(CTrWizPren::RunRouted({.exportMode = CTrWizPren::kModeTemplates}, std::nullopt, nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 1);
 }
 
@@ -594,6 +618,62 @@ TEST_P(TrWizPrenTest, TheGatheringTakesTheChosenRowsWithWhatTheyReferTo)
         std::sort(expected.begin(), expected.end());
         std::sort(held.begin(), held.end());
         EXPECT_EQ(held, expected);
+    }
+}
+
+// An export from the wizard sent to a local FTP server: the report names the upload's outcome,
+// and a failed upload still reports the export as done.
+TEST_P(TrWizPrenTest, AWizardExportReportsItsUploadToTheServer)
+{
+    QTemporaryDir profile;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.filePath(u"config"_s));
+    auto server = std::make_unique<CFtpTestServer>(u"pyftpdlib"_s, u"prenos"_s, u"tajne-heslo-42"_s);
+    ASSERT_TRUE(server->Start()) << server->Error().toStdString();
+    WriteProfileInt(u"Ftps"_s, u"Port"_s, server->Port());
+    QFile settings(SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("\r\n[Ftps]\r\nLabel=Výměna\r\nHost=127.0.0.1\r\nFtps=none\r\nUser=prenos\r\n"
+                   "Password=tajne-heslo-42\r\n");
+    settings.close();
+    CTrFtpFollowUp followUp;
+    CTrWizPren::SetFollowUp(&followUp);
+    CRecordingWindow::SLog window;
+    CZyrFtpFile::SetWindowFactory([&window](const QString& caption) -> std::unique_ptr<CZyrFtpProgressWindow> {
+        return std::make_unique<CRecordingWindow>(window, caption);
+    });
+    Product().m_bCommandLine = false;
+    const struct
+    {
+        const char* name;
+        QString file;
+        bool serverRunning;
+        QString ftpLine;
+    } cases[] = {
+        {"server running", u"a.nst"_s, true, u"\nByl proveden přenos na FTP server!"_s},
+        {"server stopped", u"b.nst"_s, false,
+         u"\nPřenos na FTP server se nezdařil!\nPřenos na FTP server můžete opakovat v menu 'Nástroje'."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.serverRunning)
+            server.reset();
+        Product().m_messages.m_messages.clear();
+        const QString file = Path(c.file);
+        CTrWizPren::SetSheetFactory([file](QObject*) { return std::make_unique<CFinishedExportWizard>(file); });
+        CTrWizPren command;
+        EXPECT_TRUE(command.Execute());
+        EXPECT_TRUE(QFile::exists(file));
+        const QStringList shown = Product().m_messages.Texts();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.back().startsWith(u"Export dat byl úspěšně dokončen!"_s + c.ftpLine +
+                                            u"\n\nPočet vyexportovaných platných záznamů: "_s))
+            << shown.join(u'\n').toStdString();
+        if (server) {
+            EXPECT_TRUE(QFile::exists(server->Served(c.file)));
+        }
+        CZyrHeaderFile header;
+        header.SetFileName(file);
+        EXPECT_EQ(header.GetValues().batchNote, u"Týdenní záloha"_s);
     }
 }
 

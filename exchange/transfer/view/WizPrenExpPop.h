@@ -1,0 +1,53 @@
+#pragma once
+
+#include "exchange/transfer/view/WizPrenPage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+struct CTrWizPrenChoice;
+
+// The file page on which every transfer-file export finishes: the file, the batch note, the
+// profile's caption and the FTP server options.
+class CWizPrenExpPop : public CWizPrenPage
+{
+public:
+    static constexpr int kTemplate = 8447;
+    static constexpr int kFileName = 7205;
+    static constexpr int kBrowse = 8113;
+    static constexpr int kNote = 7598;
+    static constexpr int kCaption = 7605;
+    static constexpr int kUpload = 1597;
+    static constexpr int kUpdate = 1602;
+    static constexpr int kServerLabel = 7606;
+    static constexpr int kProtection = 8146;
+    static inline const QString kFilter = QStringLiteral("Přenosové soubory (*.nst)|*.nst|XML soubory (*.xml)|*.xml||");
+
+    explicit CWizPrenExpPop(CWizPren& sheet);
+
+    // The caption of the profile that the export of the choice uses; empty for the plain exporter.
+    static QString ProfileCaption(const CTrWizPrenChoice& choice);
+    // The note that an export without personal data proposes.
+    static QString ProposedNote(const CTrWizPrenChoice& choice);
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+    bool OnWizardFinish() override;
+    int BackTarget() override;
+    // The file chooser's answer: the chosen path, or nothing after Cancel.
+    void TakeChosenFile(const QString& path);
+
+private:
+    void Browse();
+    void Read();
+    void Show();
+
+    QLineEdit* m_pFileName;
+    QLineEdit* m_pNote;
+    QLineEdit* m_pCaption;
+    QCheckBox* m_pUpload;
+    QCheckBox* m_pUpdate;
+    QLineEdit* m_pServerLabel;
+    QPushButton* m_pProtection;
+};

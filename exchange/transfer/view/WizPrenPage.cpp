@@ -1,0 +1,106 @@
+#include "exchange/transfer/view/WizPrenPage.h"
+
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelShellApp.h"
+#include "exchange/ftp/view/FtpCaptionIds.h"
+#include "exchange/transfer/view/WizPren.h"
+#include "framework/ui/ZyrControls.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEditChars = 60;
+constexpr int kNameWidth = 370;
+constexpr int kGuidWidth = 250;
+
+} // namespace
+
+CWizPrenPage::CWizPrenPage(CWizPren& sheet, int nTemplateId, int nSubtitleId)
+    : CZyrPropertyPageEx(nTemplateId, 0, kStrFtpWizardCaption, nSubtitleId), m_pLayout(new QVBoxLayout(this)),
+      m_sheet(sheet)
+{
+    setWindowTitle(QStringLiteral("Přenos dat"));
+}
+
+int CWizPrenPage::OnWizardNext()
+{
+    const int vetoed = CZyrPropertyPageEx::OnWizardNext();
+    if (vetoed == kStay)
+        return kStay;
+    if (const int jump = m_sheet.PendingJump())
+        return jump;
+    return m_sheet.Landing(NextTarget(), true);
+}
+
+int CWizPrenPage::OnWizardBack()
+{
+    const int vetoed = CZyrPropertyPageEx::OnWizardBack();
+    if (vetoed == kStay)
+        return kStay;
+    return m_sheet.Landing(BackTarget(), false);
+}
+
+CTrWizPrenChoice& CWizPrenPage::Choice() const
+{
+    return m_sheet.GetChoice();
+}
+
+void CWizPrenPage::SetButtons(int nButtons) const
+{
+    m_sheet.SetWizardButtons(nButtons);
+}
+
+bool CWizPrenPage::IsTpkvEdition()
+{
+    const CQelShellApp* app = QelGetShellApp();
+    const CQelClientVersion* edition = app ? app->GetAppVersion() : nullptr;
+    return edition && edition->IsTpkvEdition();
+}
+
+int CWizPrenPage::NodeDesignation()
+{
+    const CQelShellApp* app = QelGetShellApp();
+    const CQelShellContext* context = app ? app->GetContext() : nullptr;
+    return context ? context->GetNodeDesignation() : 0;
+}
+
+QButtonGroup* CWizPrenPage::AddOptions(QVBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> options)
+{
+    auto* group = new QButtonGroup(this);
+    int position = 0;
+    for (const auto& [id, text] : options) {
+        auto* option = new QRadioButton(QString::fromUtf8(text));
+        ZyrSetControlId(option, id);
+        group->addButton(option, position++);
+        layout->addWidget(option);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+QLineEdit* CWizPrenPage::NamedEdit(int nId, bool readOnly)
+{
+    auto* edit = new QLineEdit;
+    ZyrSetControlId(edit, nId);
+    edit->setReadOnly(readOnly);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kEditChars);
+    return edit;
+}
+
+QTreeWidget* CWizPrenPage::NodeList(int nId, bool multiSelection)
+{
+    auto* list = new QTreeWidget;
+    ZyrSetControlId(list, nId);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(multiSelection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    list->setHeaderLabels({QStringLiteral("Název uzlu"), QStringLiteral("Ident. uzlu")});
+    list->header()->resizeSection(0, kNameWidth);
+    list->header()->resizeSection(1, kGuidWidth);
+    return list;
+}

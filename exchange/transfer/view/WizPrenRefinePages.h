@@ -1,0 +1,85 @@
+#pragma once
+
+#include "exchange/transfer/view/WizPrenPage.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+
+// The data group of the own node that the export carries.
+class CWizPrenExpSkup : public CWizPrenPage
+{
+public:
+    static constexpr int kTemplate = 8449;
+    static constexpr int kFirstOption = 7914;
+
+    explicit CWizPrenExpSkup(CWizPren& sheet);
+    bool OnSetActive() override;
+    int NextTarget() override;
+    int BackTarget() override;
+
+private:
+    QButtonGroup* m_pGroup;
+};
+
+// The nodes whose data the export carries, several at once.
+class CWizPrenSelNode : public CWizPrenPage
+{
+public:
+    static constexpr int kTemplate = 8455;
+    static constexpr int kList = 8098;
+
+    explicit CWizPrenSelNode(CWizPren& sheet);
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    int NextTarget() override;
+    int BackTarget() override;
+    QTreeWidget* GetList() const { return m_pList; }
+
+private:
+    void EnableNext();
+
+    QTreeWidget* m_pList;
+};
+
+// The kind of an export without personal data, and the department of the two departmental kinds.
+class CWizPrenExpTpkv : public CWizPrenPage
+{
+public:
+    static constexpr int kTemplate = 8450;
+    static constexpr int kFirstOption = 6346;
+    static constexpr int kDepartment = 6536;
+    static constexpr int kDepartmentLabel = 6537;
+
+    explicit CWizPrenExpTpkv(CWizPren& sheet);
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    int NextTarget() override;
+    int BackTarget() override;
+    QComboBox* GetDepartment() const { return m_pDepartment; }
+
+private:
+    void ShowDepartment();
+
+    QButtonGroup* m_pKind;
+    QLabel* m_pDepartmentLabel;
+    QComboBox* m_pDepartment;
+};
+
+// The record store that replaces the current one in an export of accounting items.
+class CWizPrenExpEvidUct : public CWizPrenPage
+{
+public:
+    static constexpr int kTemplate = 8638;
+    static constexpr int kStore = 6471;
+
+    explicit CWizPrenExpEvidUct(CWizPren& sheet);
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    int NextTarget() override;
+    QComboBox* GetStore() const { return m_pStore; }
+
+private:
+    QComboBox* m_pStore;
+};
