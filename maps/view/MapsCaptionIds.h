@@ -47,3 +47,15 @@ inline constexpr int kCapJeNarusen = 4241;
 inline constexpr int kCapProcNaruseni = 4726;
 inline constexpr int kCapStredX = 4951;
 inline constexpr int kCapStredY = 4952;
+// The layer lists of a map profile.
+inline constexpr int kCapPorSoub = 4688;
+inline constexpr int kCapNazDbfPole = 4466;
+inline constexpr int kCapPorPodklZdroje = 4682;
+// Registered by the sites module.
+inline constexpr int kCapNazAnZdrojeSkup = 4460;
+inline constexpr int kCapJeZobrazitSkup = 4301;
+inline constexpr int kCapJeZobrazitPosl = 4300;
+inline constexpr int kCapHistorie = 4342;
+inline constexpr int kCapBodyHistorie = 4320;
+inline constexpr int kCapDatHistOd = 4071;
+inline constexpr int kCapDatHistDo = 4070;
