@@ -28,6 +28,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/view/TrWizMapParam.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -250,6 +251,14 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                      return progress;
                  },
                  [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+         }},
+        // The map parameters: the default map profile or the date of the last GPS reading, by the routed id.
+        {QStringLiteral("CTrWizMapParam"),
+         [](const CQelRoutedCommand& command, CZyrParamCreate* request) {
+             CTrWizMapParam run(command.id == kCmdSetGpsReadDate ? CTrWizMapParam::kGpsLastRead
+                                                                 : CTrWizMapParam::kDefaultProfile,
+                                RequestCaller(request));
+             return run.Execute();
          }},
     });
     return runners;

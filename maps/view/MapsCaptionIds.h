@@ -59,3 +59,7 @@ inline constexpr int kCapHistorie = 4342;
 inline constexpr int kCapBodyHistorie = 4320;
 inline constexpr int kCapDatHistOd = 4071;
 inline constexpr int kCapDatHistDo = 4070;
+// The map parameters wizard.
+inline constexpr int kStrMapParameters = 3167;
+inline constexpr int kStrDefaultMapProfile = 3170;
+inline constexpr int kStrGpsLastRead = 3175;
