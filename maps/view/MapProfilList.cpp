@@ -65,19 +65,22 @@ bool CMapProfilList::CanAddFromStored()
 
 void CMapProfilList::AddFromStored()
 {
-    const CQelParam* param = QelGetParam();
-    if (!param || param->GetMemoryMapProfil() <= 0)
-        return;
-    CTrCopyMapPodkl copy(param->GetMemoryMapProfil(), this, &CMapPodklCopyDialog::Ask);
+    if (const CQelParam* param = QelGetParam(); param && param->GetMemoryMapProfil() > 0)
+        QelCopyMapProfileInto(*this, param->GetMemoryMapProfil());
+}
+
+void QelCopyMapProfileInto(CZyrListView& list, long source)
+{
+    CTrCopyMapPodkl copy(source, &list, &CMapPodklCopyDialog::Ask);
     if (!copy.Execute())
         return;
     // The copy is written on the command's connection: wait until this one sees it.
     if (const long key = copy.GetNewKey(); key > 0) {
-        CRsMapPodkl copied(GetRecordset() ? GetRecordset()->GetDatabase() : nullptr);
+        CRsMapPodkl copied(list.GetRecordset() ? list.GetRecordset()->GetDatabase() : nullptr);
         copied.InitializeWithoutLookups();
         copied.OpenWaitForRows(key);
     }
-    ZyrSendCommand(this, kCmdReload);
+    ZyrSendCommand(&list, kCmdReload);
 }
 
 bool CMapProfilList::OnCommand(int nId, qintptr argument)

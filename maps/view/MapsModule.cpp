@@ -33,6 +33,15 @@
 #include "maps/view/MapZakrSkupForm.h"
 #include "maps/view/MapZakrSkupList.h"
 #include "maps/view/MapZakrVrstvyList.h"
+// The profile's layers, the profile and background-layer forms, the background-layer list.
+#include "maps/RsMapPodklDat.h"
+#include "maps/RsMapPodklSoub.h"
+#include "maps/RsMapPodklZdroje.h"
+#include "maps/view/MapPodklDatListCtrl.h"
+#include "maps/view/MapPodklList.h"
+#include "maps/view/MapPodklSoubListCtrl.h"
+#include "maps/view/MapPodklZdrojeListCtrl.h"
+#include "maps/view/MapProfilForm.h"
 
 namespace {
 
@@ -104,4 +113,16 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapZakrObjForm>("CMapZakrObjForm");
     ZyrRegisterViewClassOf<CMapZakrObjFormAdd>("CMapZakrObjFormAdd");
     ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
+    // The profile's layers, the profile and background-layer forms, the background-layer list.
+    ZyrRegisterRecordsetClassOf<CRsMapPodklSoub>("CRsMapPodklSoub");
+    ZyrRegisterRecordsetClassOf<CRsMapPodklDat>("CRsMapPodklDat");
+    ZyrRegisterRecordsetClassOf<CRsMapPodklZdroje>("CRsMapPodklZdroje");
+    ZyrRegisterViewClassOf<CMapPodklSoubListCtrl>("CMapPodklSoubListCtrl");
+    ZyrRegisterViewClassOf<CMapPodklDatListCtrl>("CMapPodklDatListCtrl");
+    ZyrRegisterViewClassOf<CMapPodklZdrojeListCtrl>("CMapPodklZdrojeListCtrl");
+    ZyrRegisterViewClassOf<CMapProfilForm>("CMapProfilForm");
+    ZyrRegisterViewClassOf<CMapProfilFormAdd>("CMapProfilFormAdd");
+    ZyrRegisterViewClassOf<CMapPodklForm>("CMapPodklForm");
+    ZyrRegisterViewClassOf<CMapPodklFormAdd>("CMapPodklFormAdd");
+    ZyrRegisterViewClassOf<CMapPodklList>("CMapPodklList");
 }
