@@ -385,14 +385,14 @@ void CMapProfilForm::OnInitialUpdate()
     // The field list of a shapefile follows the file name typed above it.
     if (auto* fields = dynamic_cast<CNazDbfPoleCb*>(GetControl(kNazDbfPole)))
         fields->m_pFileEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazSoub));
-    for (const int id : {kNazMapPodkl, kPozn, kNazSoub, kNazAnZdrojeSkup, kPoznSoub})
+    // The rows of the tab pages are laid out with their buttons; only the fields above the pages follow the frame.
+    for (const int id : {kNazMapPodkl, kPozn})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kNovySoubor, kIdeMapPodkl, kZobrazitVMape, kVyhledat, kPorSoub, kStylSoub, kKodBarvySoub,
-                         kExportShp, kImportShp, kKodSourPodkl, kSouboryDoPameti, kSouboryZPameti, kJeZLokal,
-                         kPickSkupina, kSkupinaVice, kPorPodklZdroje, kNovaSkupina, kStylZdroje, kNovyTypDat})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kSouboryList, kZdrojeList, kDatList})
-        AddEnlargeControl(new CZyrECBottomRight(id));
+    for (const int id : {kIdeMapPodkl, kZobrazitVMape, kKodSourPodkl, kJeZLokal}) {
+        // The background-layer form has no coordinate system.
+        if (GetControl(id))
+            AddEnlargeControl(new CZyrECRightMove(id));
+    }
     CEntityForm::OnInitialUpdate();
 }
 
