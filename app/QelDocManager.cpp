@@ -37,6 +37,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/view/TrWizMapParam.h"
 #include "maps/view/TrWizMapZakr.h"
 #include "measures/RsHlas.h"
 #include "measures/analysis/TrHarmcalc.h"
@@ -369,6 +370,14 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         // The update from the FTP server.
         {QStringLiteral("CTrWizFtpUpdate"),
          [](const CQelRoutedCommand&, CZyrParamCreate*) { return CTrWizFtpUpdate::RunMenu(); }},
+        // The map parameters: the default map profile or the date of the last GPS reading, by the routed id.
+        {QStringLiteral("CTrWizMapParam"),
+         [](const CQelRoutedCommand& command, CZyrParamCreate* request) {
+             CTrWizMapParam run(command.id == kCmdSetGpsReadDate ? CTrWizMapParam::kGpsLastRead
+                                                                 : CTrWizMapParam::kDefaultProfile,
+                                RequestCaller(request));
+             return run.Execute();
+         }},
     });
     return runners;
 }

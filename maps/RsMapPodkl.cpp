@@ -40,6 +40,12 @@ long CRsMapPodkl::FindByName(const QString& name)
     return key;
 }
 
+QString CRsMapPodkl::LayerRowsOf(long node, long profile)
+{
+    return SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node),
+                  SqlKeyTerm(QStringLiteral("nMapPodkl"), QLatin1StringView(" = "), profile));
+}
+
 void CRsMapPodkl::InitForDelete()
 {
     CRsBase::InitForDelete();
@@ -141,4 +147,12 @@ void CRsMapPodkl::DefineUniqueKey()
     name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     name.AddText(&m_strNazMapPodkl, QStringLiteral("NazMapPodkl"));
     AddUniqueFilter(name);
+}
+
+long MapLayerCodeOfRow(CZyrRecordset& rows, long member, const QString& column)
+{
+    if (!rows.IsMultiFetch())
+        return member;
+    const QString code = rows.GetFieldTextByName(column);
+    return code.isEmpty() ? kPseudoNullLong : CZyrRecordset::TextToLong(code);
 }

@@ -16,6 +16,8 @@ public:
     // there is none or the profiles cannot be read. The recordset is closed afterwards, its filter
     // replaced.
     long FindByName(const QString& name);
+    // The condition of the layer rows of one profile of one node, which count their order on their own.
+    static QString LayerRowsOf(long node, long profile);
     // FindByName of the profile the map falls back to.
     long FindDefaultLayer() { return FindByName(kDefaultLayerName); }
 
@@ -53,3 +55,7 @@ protected:
 private:
     void NameCoordinateSystem();
 };
+
+// The code of a layer row's column: the member for a row read alone, the fetched text for a row read in
+// rowsets; the pseudo-null long when it is empty.
+long MapLayerCodeOfRow(CZyrRecordset& rows, long member, const QString& column);

@@ -81,13 +81,9 @@ bool CRsMapPodklSoub::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (m_nPorSoub == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong) {
-        const QString filter = GetFilter();
-        SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
-                  QString::number(m_nMapPodkl));
-        m_nPorSoub = NextNumber(QStringLiteral("PorSoub"), kOrderStep);
-        SetFilter(filter);
-    }
+    if (m_nPorSoub == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong)
+        m_nPorSoub =
+            NextNumberWithin(CRsMapPodkl::LayerRowsOf(m_nUzlu, m_nMapPodkl), QStringLiteral("PorSoub"), kOrderStep);
     if (!m_strShownPreset.isEmpty())
         m_strJeZobrazit = m_strShownPreset;
     return true;
@@ -103,6 +99,16 @@ void CRsMapPodklSoub::DefineUniqueKey()
     file.AddKey(&m_nMerDo, QStringLiteral("MerDo"), true);
     file.AddText(&m_strNazSoub, QStringLiteral("NazSoub"));
     AddUniqueFilter(file);
+}
+
+QString CRsMapPodklSoub::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu definici podkladového souboru odstranit ?");
+}
+
+QString CRsMapPodklSoub::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání definice podkladového souboru !\n\n");
 }
 
 void CRsMapPodklSoub::InitForDelete()

@@ -14,6 +14,8 @@ public:
 
     // A deleted entry takes its own style along.
     void InitForDelete() override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
 
     // Whether a new file of a known name gets its built-in label field, visibility and style.
     void SetDefaultStyleByName(bool apply) { m_bDefaultStyleByName = apply; }

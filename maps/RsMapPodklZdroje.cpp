@@ -1,5 +1,6 @@
 #include "maps/RsMapPodklZdroje.h"
 
+#include "app/core/KodEnums.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
@@ -28,6 +29,8 @@ CRsMapPodklZdroje::CRsMapPodklZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
     AddColumn(QStringLiteral("KodHistBody"), &m_nKodHistBody);
     AddColumn(QStringLiteral("DatHistOd"), &m_datHistOd);
     AddColumn(QStringLiteral("DatHistDo"), &m_datHistDo);
+    AddVariable(QStringLiteral("varNazZobrazeni"), &m_varNazZobrazeni, QStringLiteral("MapPodklZdroje.KodZobrazeni"));
+    AddVariable(QStringLiteral("varNazHistBody"), &m_varNazHistBody, QStringLiteral("MapPodklZdroje.KodHistBody"));
     m_pMapPodkl = AddLookup(&m_nMapPodkl, QStringLiteral("nMapPodkl"), std::make_unique<CRsMapPodkl>(pDatabase));
     m_pMapAtrib = AddLookup(&m_nMapAtrib, QStringLiteral("nMapAtrib"), std::make_unique<CRsMapAtrib>(pDatabase));
     m_pAnZdrojeSkup =
@@ -79,13 +82,9 @@ bool CRsMapPodklZdroje::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (m_nPorPodklZdroje == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong) {
-        const QString filter = GetFilter();
-        SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
-                  QString::number(m_nMapPodkl));
-        m_nPorPodklZdroje = NextNumber(QStringLiteral("PorPodklZdroje"), 1);
-        SetFilter(filter);
-    }
+    if (m_nPorPodklZdroje == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong)
+        m_nPorPodklZdroje =
+            NextNumberWithin(CRsMapPodkl::LayerRowsOf(m_nUzlu, m_nMapPodkl), QStringLiteral("PorPodklZdroje"), 1);
     return true;
 }
 
@@ -104,4 +103,41 @@ void CRsMapPodklZdroje::InitForDelete()
     CRsBase::InitForDelete();
     if (m_pMapAtrib)
         m_pMapAtrib->SetUsed();
+}
+
+QString CRsMapPodklZdroje::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu skupinu zdrojů v mapovém profilu odstranit ?");
+}
+
+QString CRsMapPodklZdroje::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání skupiny zdrojů v mapovém profilu !\n\n");
+}
+
+void CRsMapPodklZdroje::ClearLookupText()
+{
+    m_nPorPodklZdroje = kPseudoNullLong;
+}
+
+void CRsMapPodklZdroje::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varNazZobrazeni.clear();
+    m_varNazHistBody.clear();
+}
+
+void CRsMapPodklZdroje::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    m_varNazZobrazeni.clear();
+    m_varNazHistBody.clear();
+    if (IsEOF())
+        return;
+    if (const long code = MapLayerCodeOfRow(*this, m_nKodZobrazeni, QStringLiteral("KodZobrazeni"));
+        code != kPseudoNullLong)
+        m_varNazZobrazeni = CKodZobrazeni().CodeListTextAt(code);
+    if (const long code = MapLayerCodeOfRow(*this, m_nKodHistBody, QStringLiteral("KodHistBody"));
+        code != kPseudoNullLong)
+        m_varNazHistBody = CKodHistBody().CodeListTextAt(code);
 }

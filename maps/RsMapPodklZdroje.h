@@ -16,6 +16,9 @@ public:
 
     // A deleted entry takes its own style along.
     void InitForDelete() override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    void ClearLookupText() override;
 
     // Whether a new layer's style gets the built-in position-layer style (the default).
     void SetApplyDefaultStyle(bool apply) { m_bApplyDefaultStyle = apply; }
@@ -32,10 +35,13 @@ public:
     long m_nKodHistBody = 0;
     CZyrDateTime m_datHistOd;
     CZyrDateTime m_datHistDo;
+    // The texts of the route display and of the history step, computed for the lists.
+    QString m_varNazZobrazeni;
+    QString m_varNazHistBody;
 
     CZyrLookup<CRsMapPodkl> m_pMapPodkl;
     CZyrLookup<CRsMapAtrib> m_pMapAtrib;
-    CRsAnZdrojeSkup* m_pAnZdrojeSkup;
+    CZyrLookup<CRsAnZdrojeSkup> m_pAnZdrojeSkup;
 
 protected:
     void SetDefaultValues() override;
@@ -43,6 +49,8 @@ protected:
     bool BeforeSave() override;
     // Per node and profile: the order.
     void DefineUniqueKey() override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
 
 private:
     void ApplyDefaultStyle();

@@ -189,6 +189,8 @@ private:
         // A task of a measure network, and the node of the whole measure held in MemoryOpatreni.
         long MemoryAnHrany = 0;
         long MemoryAnPrjNode = 0;
+        // A background layer, copied from memory in the background-layer list.
+        long MemoryMapPodkl = 0;
     } m_memory;
 
     QEL_CONTEXT_FIELD(long, MainTreeItem)
@@ -250,6 +252,7 @@ private:
     QEL_MEMORY_FIELD(MemoryOpaKpMode)
     QEL_MEMORY_FIELD(MemoryAnHrany)
     QEL_MEMORY_FIELD(MemoryAnPrjNode)
+    QEL_MEMORY_FIELD(MemoryMapPodkl)
     QEL_CONTEXT_FIELD(long, CurInvent)
     QEL_CONTEXT_FIELD(long, CurInventSkup)
     QEL_CONTEXT_FIELD(long, MapObjKind)

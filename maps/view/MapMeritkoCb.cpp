@@ -18,8 +18,8 @@ constexpr int kScaleTextLength = 9;
 
 } // namespace
 
-CMapMeritkoOdCb::CMapMeritkoOdCb(const char* column, int captionId, QWidget* parent)
-    : CQelComboBoxWithN(QString::fromLatin1(column), QString(), parent), m_nCaptionId(captionId)
+CMapMeritkoOdCb::CMapMeritkoOdCb(const QString& column, int captionId, QWidget* parent)
+    : CQelComboBoxWithN(column, QString(), parent), m_nCaptionId(captionId)
 {
 }
 

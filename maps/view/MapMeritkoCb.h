@@ -8,7 +8,9 @@
 class CMapMeritkoOdCb : public CQelComboBoxWithN
 {
 public:
-    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerOd", kCapMerOd, parent) {}
+    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb(QStringLiteral("MerOd"), kCapMerOd, parent) {}
+    // Bound to the column of a form's control table ("MapPodklSoub.MerOd").
+    explicit CMapMeritkoOdCb(const QString& column) : CMapMeritkoOdCb(column, kCapMerOd, nullptr) {}
 
     void FillFromRecordset() override;
     // The bound denominator when nothing is chosen, the pseudo-null for the empty item or a text
@@ -20,7 +22,7 @@ public:
     static QString ScaleText(long denominator);
 
 protected:
-    CMapMeritkoOdCb(const char* column, int captionId, QWidget* parent);
+    CMapMeritkoOdCb(const QString& column, int captionId, QWidget* parent);
     virtual bool Descending() const { return false; }
 
 private:
@@ -30,7 +32,8 @@ private:
 class CMapMeritkoDoCb : public CMapMeritkoOdCb
 {
 public:
-    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerDo", kCapMerDo, parent) {}
+    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb(QStringLiteral("MerDo"), kCapMerDo, parent) {}
+    explicit CMapMeritkoDoCb(const QString& column) : CMapMeritkoOdCb(column, kCapMerDo, nullptr) {}
 
 protected:
     bool Descending() const override { return true; }
@@ -39,5 +42,5 @@ protected:
 class CMapMeritkoCb : public CMapMeritkoOdCb
 {
 public:
-    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("Mer", kCapMer, parent) {}
+    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb(QStringLiteral("Mer"), kCapMer, parent) {}
 };

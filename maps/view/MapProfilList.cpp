@@ -6,12 +6,16 @@
 #include "app/entity/QelEntityCaptions.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "maps/TrCopyMapPodkl.h"
 #include "maps/engine/view/ShowInMap.h"
+#include "maps/view/MapPodklCopyDialog.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 
@@ -61,8 +65,22 @@ bool CMapProfilList::CanAddFromStored()
 
 void CMapProfilList::AddFromStored()
 {
-    // The copy of a profile with its entries is a command of its own, not in the program yet.
-    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Z paměti")), MB_OK | MB_ICONINFORMATION);
+    if (const CQelParam* param = QelGetParam(); param && param->GetMemoryMapProfil() > 0)
+        QelCopyMapProfileInto(*this, param->GetMemoryMapProfil());
+}
+
+void QelCopyMapProfileInto(CZyrListView& list, long source)
+{
+    CTrCopyMapPodkl copy(source, &list, &CMapPodklCopyDialog::Ask);
+    if (!copy.Execute())
+        return;
+    // The copy is written on the command's connection: wait until this one sees it.
+    if (const long key = copy.GetNewKey(); key > 0) {
+        CRsMapPodkl copied(list.GetRecordset() ? list.GetRecordset()->GetDatabase() : nullptr);
+        copied.InitializeWithoutLookups();
+        copied.OpenWaitForRows(key);
+    }
+    ZyrSendCommand(&list, kCmdReload);
 }
 
 bool CMapProfilList::OnCommand(int nId, qintptr argument)

@@ -21,3 +21,6 @@ public:
     // The current profile becomes the context's map profile, which the show-in-map command shows.
     void ShowInMap();
 };
+
+// Copies the profile of the key through the copy dialog and reloads the list that asked for it.
+void QelCopyMapProfileInto(CZyrListView& list, long source);

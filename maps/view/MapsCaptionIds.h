@@ -57,3 +57,19 @@ inline constexpr int kStrWizMapShpAdd = 3117;
 inline constexpr int kStrWizMapShpList = 3118;
 inline constexpr int kStrWizMapShpQuery = 3119;
 inline constexpr int kStrWizMapShpSel = 3120;
+// The layer lists of a map profile.
+inline constexpr int kCapPorSoub = 4688;
+inline constexpr int kCapNazDbfPole = 4466;
+inline constexpr int kCapPorPodklZdroje = 4682;
+// Registered by the sites module.
+inline constexpr int kCapNazAnZdrojeSkup = 4460;
+inline constexpr int kCapJeZobrazitSkup = 4301;
+inline constexpr int kCapJeZobrazitPosl = 4300;
+inline constexpr int kCapHistorie = 4342;
+inline constexpr int kCapBodyHistorie = 4320;
+inline constexpr int kCapDatHistOd = 4071;
+inline constexpr int kCapDatHistDo = 4070;
+// The map parameters wizard.
+inline constexpr int kStrMapParameters = 3167;
+inline constexpr int kStrDefaultMapProfile = 3170;
+inline constexpr int kStrGpsLastRead = 3175;

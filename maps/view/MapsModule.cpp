@@ -7,13 +7,31 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
+#include "maps/RsMapPodklDat.h"
+#include "maps/RsMapPodklSoub.h"
+#include "maps/RsMapPodklZdroje.h"
+#include "maps/RsMapZakrObj.h"
+#include "maps/RsMapZakrVrstvy.h"
+#include "maps/engine/RsShp.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/view/MapAtribForm.h"
 #include "maps/view/MapAtribPoziceForm.h"
 #include "maps/view/MapObrForm.h"
 #include "maps/view/MapObrList.h"
+#include "maps/view/MapPodklDatListCtrl.h"
+#include "maps/view/MapPodklList.h"
+#include "maps/view/MapPodklSoubListCtrl.h"
+#include "maps/view/MapPodklZdrojeListCtrl.h"
+#include "maps/view/MapProfilForm.h"
 #include "maps/view/MapProfilList.h"
+#include "maps/view/MapZakrForm.h"
+#include "maps/view/MapZakrList.h"
+#include "maps/view/MapZakrObjForm.h"
+#include "maps/view/MapZakrObjList.h"
+#include "maps/view/MapZakrSkupForm.h"
+#include "maps/view/MapZakrSkupList.h"
+#include "maps/view/MapZakrVrstvyList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/QelZyrMapView.h"
@@ -22,21 +40,9 @@
 #include "maps/view/ShpList.h"
 #include "maps/view/ShpSkupForm.h"
 #include "maps/view/ShpSkupList.h"
-#include "maps/view/WizQMapPodkl.h"
-// The drawings, their groups, layers and objects.
-#include "maps/RsMapZakrObj.h"
-#include "maps/RsMapZakrVrstvy.h"
-#include "maps/view/MapZakrForm.h"
-#include "maps/view/MapZakrList.h"
-#include "maps/view/MapZakrObjForm.h"
-#include "maps/view/MapZakrObjList.h"
-#include "maps/view/MapZakrSkupForm.h"
-#include "maps/view/MapZakrSkupList.h"
-#include "maps/view/MapZakrVrstvyList.h"
-// The map-drawing wizard's texts and the map objects its drawings read.
-#include "maps/engine/RsShp.h"
 #include "maps/view/TrWizMapShp.h"
 #include "maps/view/WizMapZakr.h"
+#include "maps/view/WizQMapPodkl.h"
 
 namespace {
 
@@ -112,4 +118,16 @@ void QelRegisterMapsModule()
     ZyrRegisterRecordsetClassOf<CRsShp>("CRsShp");
     // The figure wizard of the map window.
     QelSetMapFigureWizardFactory(QelMakeMapShpFigureWizard);
+    // The profile's layers, the profile and background-layer forms, the background-layer list.
+    ZyrRegisterRecordsetClassOf<CRsMapPodklSoub>("CRsMapPodklSoub");
+    ZyrRegisterRecordsetClassOf<CRsMapPodklDat>("CRsMapPodklDat");
+    ZyrRegisterRecordsetClassOf<CRsMapPodklZdroje>("CRsMapPodklZdroje");
+    ZyrRegisterViewClassOf<CMapPodklSoubListCtrl>("CMapPodklSoubListCtrl");
+    ZyrRegisterViewClassOf<CMapPodklDatListCtrl>("CMapPodklDatListCtrl");
+    ZyrRegisterViewClassOf<CMapPodklZdrojeListCtrl>("CMapPodklZdrojeListCtrl");
+    ZyrRegisterViewClassOf<CMapProfilForm>("CMapProfilForm");
+    ZyrRegisterViewClassOf<CMapProfilFormAdd>("CMapProfilFormAdd");
+    ZyrRegisterViewClassOf<CMapPodklForm>("CMapPodklForm");
+    ZyrRegisterViewClassOf<CMapPodklFormAdd>("CMapPodklFormAdd");
+    ZyrRegisterViewClassOf<CMapPodklList>("CMapPodklList");
 }

@@ -10,6 +10,8 @@
 #include "maps/view/MapsTemplateIds.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -156,7 +158,7 @@ TEST_P(MapProfilesTest, ADeletedProfileTakesItsEntriesWithTheirStyles)
 }
 
 // The list shows its columns; 20514 remembers the current profile, after which 20515 is offered and
-// says that the copy is not in the program yet; 7000 hands the profile to the show-in-map command.
+// asks for the copy, which "Ne" cancels; 7000 hands the profile to the show-in-map command.
 TEST_P(MapProfilesTest, TheListRemembersItsRowAndShowsItInTheMap)
 {
     ASSERT_TRUE(Save(u"Krajská mapa"_s, QString(), 1));
@@ -176,8 +178,16 @@ TEST_P(MapProfilesTest, TheListRemembersItsRowAndShowsItInTheMap)
     ZyrSendCommand(list, kCmdStoreRecord);
     EXPECT_EQ(Param().GetMemoryMapProfil(), key);
     EXPECT_TRUE(list->IsCommandEnabled(kCmdAddFromStored));
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
     ZyrSendCommand(list, kCmdAddFromStored);
-    EXPECT_EQ(Boxes(), u"Funkce \"Z paměti\" zatím není v programu k dispozici."_s);
+    EXPECT_EQ(asked, u"Kopírování"_s);
+    EXPECT_EQ(Boxes(), u"Kopírování bylo zrušeno !"_s);
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         list->window()->grab().save(folder + u"/MapProfilList.png"_s);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/ui/ZyrDialog.h"
+#include "maps/TrCopyMapPodkl.h"
+
+class QLineEdit;
+
+// "Kopírování": asks whether to copy the map profile in memory, showing its identifier and name, and
+// for the new identifier and name, each at most as long as the database's column takes.
+class CMapPodklCopyDialog : public CZyrDialog
+{
+public:
+    static constexpr int kTemplateId = 8275;
+    static constexpr int kSourceIde = 6478;
+    static constexpr int kSourceName = 7252;
+    static constexpr int kNewIde = 6480;
+    static constexpr int kNewName = 7254;
+
+    explicit CMapPodklCopyDialog(const CTrCopyMapPodkl::SNames& names, QWidget* parent = nullptr);
+
+    // "Ano": the typed identifier and name are taken.
+    void accept() override;
+
+    // The dialog over the active window; false unless answered "Ano".
+    static bool Ask(CTrCopyMapPodkl::SNames& names);
+
+    CTrCopyMapPodkl::SNames m_names;
+
+private:
+    QLineEdit* m_pNewIde;
+    QLineEdit* m_pNewName;
+};

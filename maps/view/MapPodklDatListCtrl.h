@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "maps/RsMapPodklDat.h"
+
+// The data layers of a map profile by the name of their data type.
+class CMapPodklDatListCtrl : public CEntityList<CRsMapPodklDat>
+{
+public:
+    CMapPodklDatListCtrl() = default;
+    explicit CMapPodklDatListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

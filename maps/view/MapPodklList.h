@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "maps/RsMapPodkl.h"
+
+// The background layers of the node. A layer of the own node is remembered (20514) and copied
+// from memory (20515) as a map profile is.
+class CMapPodklList : public CEntityList<CRsMapPodkl, CCodeListList>
+{
+public:
+    CMapPodklList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    // Only the own node's layers are remembered, one at a time.
+    bool CanShowDetail() override;
+    void StoreRecord() override;
+    bool CanAddFromStored() override;
+    void AddFromStored() override;
+};

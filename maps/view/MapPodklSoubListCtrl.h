@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "maps/RsMapPodklSoub.h"
+
+// The background files of a map profile, in their drawing order.
+class CMapPodklSoubListCtrl : public CEntityList<CRsMapPodklSoub>
+{
+public:
+    CMapPodklSoubListCtrl() = default;
+    explicit CMapPodklSoubListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

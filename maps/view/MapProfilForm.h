@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "maps/RsMapPodkl.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class CMapPodklDatListCtrl;
+class CMapPodklSoubListCtrl;
+class CMapPodklZdrojeListCtrl;
+class CRsMapPodklDat;
+class CRsMapPodklSoub;
+class CRsMapPodklZdroje;
+
+// A map profile with its background files, data layers and groups of mobile resources on three
+// tabs: each tab lists its entries and shows the chosen one in its fields, with the main colours of
+// its style. Background files are found on disk several at a time, carried between profiles
+// through the file memory and switched on and off in bulk. The background-layer form is the same
+// form without the groups, the coordinate system, the scales and the file memory.
+class CMapProfilForm : public CEntityForm<CRsMapPodkl>
+{
+public:
+    static constexpr int kNazMapPodkl = 7252;
+    static constexpr int kIdeMapPodkl = 6478;
+    static constexpr int kPozn = 7795;
+    static constexpr int kKodSourPodkl = 6929;
+    static constexpr int kJeZLokal = 9093;
+    static constexpr int kZobrazitVMape = 7000;
+    static constexpr int kNazSoub = 7383;
+    static constexpr int kVyhledat = 8113;
+    static constexpr int kPorSoub = 7770;
+    static constexpr int kNazDbfPole = 7167;
+    static constexpr int kKodBarvySoub = 6871;
+    static constexpr int kStylSoub = 7004;
+    static constexpr int kJeNadpisUniq = 6696;
+    static constexpr int kExportShp = 6345;
+    static constexpr int kImportShp = 6346;
+    static constexpr int kPoznSoub = 7394;
+    static constexpr int kSouboryDoPameti = 8284;
+    static constexpr int kSouboryZPameti = 8274;
+    static constexpr int kJeZobrazit = 6825;
+    static constexpr int kVybrAno = 8275;
+    static constexpr int kVybrNe = 8276;
+    static constexpr int kMerOd = 8634;
+    static constexpr int kMerDo = 8635;
+    static constexpr int kNovySoubor = 7010;
+    static constexpr int kSouboryList = 6999;
+    static constexpr int kKodTypuDat = 7231;
+    static constexpr int kKodBarvyDat = 6873;
+    static constexpr int kStylDat = 7005;
+    static constexpr int kNovyTypDat = 7009;
+    static constexpr int kDatList = 6998;
+    static constexpr int kNazAnZdrojeSkup = 7154;
+    static constexpr int kPickSkupina = 7642;
+    static constexpr int kSkupinaVice = 6294;
+    static constexpr int kJeZobrazitSkup = 6827;
+    static constexpr int kJeZobrazitPosl = 6826;
+    static constexpr int kKodBarvyPozice = 6886;
+    static constexpr int kStylZdroje = 7006;
+    static constexpr int kKodZobrazeni = 6944;
+    static constexpr int kKodBarvyTrasy = 6884;
+    static constexpr int kKodHistBody = 6898;
+    static constexpr int kDatHistOd = 6110;
+    static constexpr int kDatHistDo = 6108;
+    static constexpr int kPorPodklZdroje = 7757;
+    static constexpr int kNovaSkupina = 8159;
+    static constexpr int kZdrojeList = 7003;
+
+    // The group a layer gets when its group field is left empty.
+    static inline const QString kDefaultGroup = QStringLiteral("_Implicitní skupina");
+
+    // Chooses the files of the file search; the dialog when not set (tests set it).
+    using FileChooser = std::function<QStringList(QWidget* parent, const QString& current)>;
+    static void SetFileChooser(FileChooser chooser);
+
+    CMapProfilForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+    CRsMapPodklSoub* GetFileRow() const { return m_pFileRow; }
+    CRsMapPodklDat* GetDataRow() const { return m_pDataRow; }
+    CRsMapPodklZdroje* GetGroupRow() const { return m_pGroupRow; }
+    CMapPodklSoubListCtrl* GetFileList() const { return m_pFileList; }
+    CMapPodklDatListCtrl* GetDataList() const { return m_pDataList; }
+    CMapPodklZdrojeListCtrl* GetGroupList() const { return m_pGroupList; }
+
+    void OnShowInMap();
+    void OnSearchFiles();
+    void OnFilesToMemory();
+    void OnFilesFromMemory();
+    void SetSelectedFilesShown(const QString& shown);
+
+protected:
+    // The background-layer form: no groups, coordinate system, scales, file note or memory.
+    struct SLayerForm
+    {
+    };
+    explicit CMapProfilForm(SLayerForm);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    CMapProfilForm(bool bProfile, int templateId, int newTemplateId);
+    bool SaveIfChanged();
+    bool IsOwnProfile() const;
+    std::vector<long> SelectedFileKeys() const;
+    // The step on each file of the keys in turn, the file opened alone at its key: a missing file or a
+    // database error asks whether to go on, a failed open ends. The number of steps that answered true.
+    int ForEachFile(CRsMapPodklSoub& file, const std::vector<long>& keys, const QString& missing, const QString& goOn,
+                    const std::function<bool()>& step);
+    void ShowDefaultGroup();
+    // Both scale bounds set: the upper one above the lower one.
+    void CheckScaleRange(CDataExchange* pDX);
+    // Whether the profile of the file holds a file of its name (in any case) and scale range.
+    bool IsFileTaken(const CRsMapPodklSoub& file) const;
+    // Opens the style form on the style that the entry shown in the form carries.
+    void EditStyle(int templateId, int nCtrlId, CZyrRecordset* style);
+
+    bool m_bProfile;
+    CRsMapPodklSoub* m_pFileRow = nullptr;
+    CRsMapPodklDat* m_pDataRow = nullptr;
+    CRsMapPodklZdroje* m_pGroupRow = nullptr;
+    CMapPodklSoubListCtrl* m_pFileList = nullptr;
+    CMapPodklDatListCtrl* m_pDataList = nullptr;
+    CMapPodklZdrojeListCtrl* m_pGroupList = nullptr;
+};
+
+// The profile form started on a new profile.
+class CMapProfilFormAdd : public CMapProfilForm
+{
+public:
+    CMapProfilFormAdd() { SetAddForm(true); }
+};
+
+// A background layer: the profile's name, identifier and note, its files and data layers.
+class CMapPodklForm : public CMapProfilForm
+{
+public:
+    CMapPodklForm() : CMapProfilForm(SLayerForm{}) {}
+};
+
+class CMapPodklFormAdd : public CMapPodklForm
+{
+public:
+    CMapPodklFormAdd() { SetAddForm(true); }
+};

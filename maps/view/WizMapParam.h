@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/util/ZyrDateTime.h"
+
+class CRsMapPodkl;
+class CRsShpZdroje;
+class QLineEdit;
+
+// The page of the default map profile: its name, typed or picked among the own node's profiles. Its
+// record is started and never saved.
+class CWizMapParamNazMapPodkl : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kTemplate = 8604;
+    static constexpr int kNazMapPodkl = 7252;
+    static constexpr int kPickProfile = 7661;
+
+    CWizMapParamNazMapPodkl();
+    ~CWizMapParamNazMapPodkl() override;
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The profile list as a picker of the name: the own node's profiles whose name holds the typed
+    // text in any case.
+    void OnPickProfile();
+
+    CRsMapPodkl* GetRecord() const;
+    QLineEdit* NameEdit() const { return m_pName; }
+
+    // The name shown when the page starts.
+    QString m_strNazMapPodkl;
+
+private:
+    QLineEdit* m_pName;
+};
+
+// The page of the date of the last GPS reading. Its record is started and never saved.
+class CWizMapParamGpsLastRead : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kTemplate = 8605;
+    static constexpr int kDatPozice = 8608;
+
+    CWizMapParamGpsLastRead();
+    ~CWizMapParamGpsLastRead() override;
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CRsShpZdroje* GetRecord() const;
+    QLineEdit* DateEdit() const { return m_pDate; }
+
+    // The date shown when the page starts; the null date shows nothing.
+    CZyrDateTime m_datGps = CZyrDateTime::NullDate();
+
+private:
+    QLineEdit* m_pDate;
+};
+
+// "Nastavení mapových parametrů": the page of one of the two values.
+class CWizMapParam : public CZyrPropertySheetEx
+{
+public:
+    explicit CWizMapParam(QWidget* parent = nullptr);
+
+    // 100005 the profile page, 100004 the date page.
+    void AddPageForMode(long mode);
+
+    CWizMapParamNazMapPodkl m_pageNazMapPodkl;
+    CWizMapParamGpsLastRead m_pageGpsLastRead;
+};

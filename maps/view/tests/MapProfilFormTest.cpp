@@ -1,0 +1,262 @@
+#include "maps/view/MapProfilForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "maps/RsMapPodkl.h"
+#include "maps/RsMapPodklSoub.h"
+#include "maps/view/MapMeritkoCb.h"
+#include "maps/view/MapPodklList.h"
+#include "maps/view/MapPodklSoubListCtrl.h"
+#include "maps/view/MapsTemplateIds.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CMapProfilForm;
+
+// The own node's profile 1 "Kraj" with the files 11 "a.shp" (order 10) and 12 "b.shp" (order 20,
+// style 31), the other node's profile 2 "Cizí"; the own node's group 5 "Hasiči" of mobile
+// resources.
+class MapProfilFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (QString sql : {
+                 u"INSERT INTO MapPodkl (nMapPodkl, gMapPodkl, KodSourPodkl, NazMapPodkl, IdeMapPodkl, nUzlu) VALUES "
+                 "(1, 'G-MP-1', 0, 'Kraj', '001', #), (2, 'G-MP-2', 0, 'Cizí', '001', @)"_s,
+                 u"INSERT INTO MapAtrib (nMapAtrib, gMapAtrib, KodBarvy, nUzlu) VALUES (31, 'G-A-31', 7, #)"_s,
+                 u"INSERT INTO MapPodklSoub (nMapPodklSoub, gMapPodklSoub, nMapPodkl, NazSoub, PorSoub, JeZobrazit, "
+                 "nMapAtrib, nUzlu) VALUES (11, 'G-S-11', 1, 'a.shp', 10, 'A', NULL, #), "
+                 "(12, 'G-S-12', 1, 'b.shp', 20, 'A', 31, #)"_s,
+                 u"INSERT INTO AnZdrojeSkup (nAnZdrojeSkup, gAnZdrojeSkup, NazAnZdrojeSkup, KodTypuSkup, nUzlu) "
+                 "VALUES (5, 'G-ZS-5', 'Hasiči', 4, #)"_s,
+             })
+            Db().ExecuteSQL(
+                sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+        Param().SetCurNode(m_nOwnNode);
+        Param().m_arrMemoryPodklSoub.clear();
+    }
+    void TearDown() override
+    {
+        CMapProfilForm::SetFileChooser({});
+        EntityBaseTest::TearDown();
+    }
+    template <typename Form = CMapProfilForm> Form* Open(long key)
+    {
+        constexpr bool profile = !std::is_same_v<Form, CMapPodklForm> && !std::is_same_v<Form, CMapPodklFormAdd>;
+        constexpr bool add = std::is_same_v<Form, CMapProfilFormAdd> || std::is_same_v<Form, CMapPodklFormAdd>;
+        const int templateId =
+            profile ? (add ? kTplMapProfilFormAdd : kTplMapProfilForm) : (add ? kTplMapPodklFormAdd : kTplMapPodklForm);
+        return OpenInFrame<CRsMapPodkl>(m_frames, new Form, templateId,
+                                        key ? u"MapPodkl.nMapPodkl = %1"_s.arg(key) : QString());
+    }
+    void Type(CMapProfilForm* form, int id, const QString& text)
+    {
+        QWidget* control = form->GetControl(id);
+        ASSERT_TRUE(control) << id;
+        ZyrSetWindowText(control, text);
+        // The user leaves the field: it takes its value over and clears what depends on it.
+        if (id == F::kKodTypuDat)
+            ZyrSendCommand(control, kCmdCommit);
+    }
+    // A scale by its denominator, or the colour of the data layer by its position.
+    void Scale(CMapProfilForm* form, int id, long denominator)
+    {
+        auto* scale = qobject_cast<QComboBox*>(form->GetControl(id));
+        ASSERT_TRUE(scale) << id;
+        if (id == F::kKodBarvyDat)
+            scale->setCurrentIndex(int(denominator));
+        else
+            scale->setCurrentIndex(denominator ? scale->findText(CMapMeritkoOdCb::ScaleText(denominator)) : 0);
+        ASSERT_GE(scale->currentIndex(), 0) << denominator;
+    }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+};
+
+// A new profile saved with a file, a data layer and a group keeps them with their styles; the name and
+// the data layer's colour are checked first.
+TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
+{
+    auto* form = Open<CMapProfilFormAdd>(0);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazAnZdrojeSkup)), CMapProfilForm::kDefaultGroup);
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<int, QString>> typed;
+        std::vector<std::pair<int, long>> scales;
+        QString box; // empty: saved
+    };
+    const Case cases[] = {
+        {"no name", {{F::kNazSoub, u"silnice.shp"_s}}, {}, u"není vyplněné"_s},
+        {"equal scales",
+         {{F::kNazMapPodkl, u"Okres"_s}},
+         {{F::kMerOd, 5000}, {F::kMerDo, 5000}},
+         u"Měřítko Do se nesmí rovnat měřítku Od !"_s},
+        {"a smaller upper scale", {}, {{F::kMerDo, 2000}}, u"Měřítko Do nesmí být menší než měřítko Od !"_s},
+        {"a data type without colour", {{F::kKodTypuDat, u"Sklady"_s}}, {{F::kMerDo, 0}}, u"Barva"_s},
+        {"everything", {{F::kNazAnZdrojeSkup, u"Hasiči"_s}}, {{F::kKodBarvyDat, 1}}, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_boxes.m_texts.clear();
+        for (const auto& [id, text] : c.typed)
+            Type(form, id, text);
+        for (const auto& [id, denominator] : c.scales)
+            Scale(form, id, denominator);
+        ZyrSendCommand(form, kCmdSave);
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+        } else {
+            ASSERT_FALSE(m_boxes.m_texts.isEmpty());
+            EXPECT_TRUE(m_boxes.m_texts[0].contains(c.box)) << Boxes().toStdString();
+        }
+    }
+    const QString key = Rows(u"SELECT nMapPodkl FROM MapPodkl WHERE NazMapPodkl = 'Okres'"_s).value(0);
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(Rows(u"SELECT s.NazSoub, s.PorSoub, s.MerOd, s.MerDo, a.nMapAtrib IS NOT NULL FROM MapPodklSoub s "
+                   "LEFT JOIN MapAtrib a ON a.nMapAtrib = s.nMapAtrib WHERE s.nMapPodkl = "_s +
+                   key),
+              QStringList{u"silnice.shp|10|5000|<NULL>|1"_s});
+    EXPECT_EQ(Rows(u"SELECT KodTypuDat FROM MapPodklDat WHERE nMapPodkl = "_s + key), QStringList{u"2"_s});
+    EXPECT_EQ(Rows(u"SELECT z.nAnZdrojeSkup, z.PorPodklZdroje, a.nMapAtrib IS NOT NULL FROM MapPodklZdroje z "
+                   "LEFT JOIN MapAtrib a ON a.nMapAtrib = z.nMapAtrib WHERE z.nMapPodkl = "_s +
+                   key),
+              QStringList{u"5|1|1"_s});
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+        auto* tabs = form->findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            form->window()->grab().save(folder + u"/MapProfilForm%1.png"_s.arg(page));
+        }
+    }
+}
+
+// The search puts the first of three files into the form, saves the profile and adds the other two.
+TEST_P(MapProfilFormTest, TheSearchAddsEveryChosenFile)
+{
+    QString offered;
+    CMapProfilForm::SetFileChooser([&offered](QWidget*, const QString& current) {
+        offered = current;
+        return QStringList{u"/mapy/c.shp"_s, u"/mapy/d.tif"_s, u"/mapy/e.jpg"_s};
+    });
+    auto* form = Open(1);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    ZyrSendCommand(form, F::kNovySoubor);
+    ZyrSendCommand(form, F::kVyhledat);
+    EXPECT_EQ(Boxes(), QString());
+    EXPECT_EQ(
+        Rows(u"SELECT NazSoub, PorSoub FROM MapPodklSoub WHERE nMapPodkl = 1 ORDER BY PorSoub"_s),
+        (QStringList{u"a.shp|10"_s, u"b.shp|20"_s, u"/mapy/c.shp|30"_s, u"/mapy/d.tif|40"_s, u"/mapy/e.jpg|50"_s}));
+}
+
+// Remembered files pasted into their own profile get "*" names; the refusals come in their order; the
+// bulk switch asks once for a file deleted meanwhile.
+TEST_P(MapProfilFormTest, RememberedFilesArePastedAndSelectedFilesSwitched)
+{
+    auto* foreign = Open(2);
+    ASSERT_TRUE(foreign);
+    Param().m_arrMemoryPodklSoub = {11};
+    ZyrSendCommand(foreign, F::kSouboryZPameti);
+    EXPECT_EQ(Boxes(), u"Nelze převzít podkladové soubory z paměti do cizího uzlu!"_s);
+    m_frames.clear();
+    Param().m_arrMemoryPodklSoub.clear();
+
+    auto* form = Open(1);
+    ASSERT_TRUE(form);
+    CMapPodklSoubListCtrl* list = form->GetFileList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetRowCount(), 2);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kSouboryZPameti);
+    list->clearSelection();
+    ZyrSendCommand(form, F::kSouboryDoPameti);
+    EXPECT_EQ(Boxes(), u"V paměti není uložena žádný podkladový soubor!|Nebyl vybrán žádný podkladový soubor!"_s);
+    m_boxes.m_texts.clear();
+    list->selectAll();
+    ZyrSendCommand(form, F::kSouboryDoPameti);
+    EXPECT_EQ(Param().m_arrMemoryPodklSoub, (QList<long>{11, 12}));
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ZyrSendCommand(form, F::kSouboryZPameti);
+    EXPECT_EQ(Boxes(), u"Počet podkladových souborů přidaných do paměti: 2|Před přidáním podkladových souborů z paměti "
+                       "je potřeba mapový profil uložit!"_s);
+    ZyrSendCommand(form, kCmdCancel);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kSouboryZPameti);
+    ZyrSendCommand(form, F::kSouboryZPameti);
+    EXPECT_EQ(Boxes(), u"Počet zkopírovaných podkladových spouborů: 2|Počet zkopírovaných podkladových spouborů: 2"_s);
+    EXPECT_EQ(Rows(u"SELECT NazSoub, PorSoub, nMapAtrib <> 31 FROM MapPodklSoub WHERE nMapPodkl = 1 AND "
+                   "nMapPodklSoub > 12 ORDER BY nMapPodklSoub"_s),
+              (QStringList{u"*a.shp|30|<NULL>"_s, u"*b.shp|40|1"_s, u"**a.shp|50|<NULL>"_s, u"**b.shp|60|1"_s}));
+
+    // File 12 is gone when the selection is switched off.
+    ASSERT_EQ(list->GetRowCount(), 6);
+    list->selectAll();
+    {
+        CRsMapPodklSoub gone;
+        gone.InitializeWithoutLookups();
+        gone.SetKeyFilter(12);
+        ASSERT_TRUE(gone.Open());
+        gone.Delete();
+        gone.Close();
+    }
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(form, F::kVybrNe);
+    EXPECT_EQ(Boxes(), u"Nebyl nalezen podkladový soubor pro primární klíč: 12\n\nPřejete si pokračovat ve změně "
+                       "podkladových souborů?"_s);
+    EXPECT_EQ(Rows(u"SELECT DISTINCT JeZobrazit FROM MapPodklSoub WHERE nMapPodkl = 1"_s), QStringList{u"N"_s});
+}
+
+// The background layer shows files and data layers only; its list remembers only the own node's layers.
+TEST_P(MapProfilFormTest, TheBackgroundLayerIsTheProfileWithoutGroups)
+{
+    auto* form = Open<CMapPodklForm>(1);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_EQ(form->GetControl(F::kNazAnZdrojeSkup), nullptr);
+    EXPECT_EQ(form->GetControl(F::kMerOd), nullptr);
+    EXPECT_EQ(form->GetControl(F::kSouboryZPameti), nullptr);
+    EXPECT_NE(form->GetControl(F::kKodTypuDat), nullptr);
+    auto* tabs = form->findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->count(), 2);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/MapPodklForm.png"_s);
+    m_frames.clear();
+
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsMapPodkl>(m_frames, new CMapPodklList, kTplMapPodklList, QString());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    list->SetCurrentRow(0);
+    list->SelectRow(0);
+    EXPECT_TRUE(list->IsCommandEnabled(kCmdStoreRecord));
+    ZyrSendCommand(list, kCmdStoreRecord);
+    EXPECT_EQ(Param().GetMemoryMapPodkl(), 1);
+    m_frames.clear();
+    Param().SetCurNode(m_nOtherNode);
+    list = OpenInFrame<CRsMapPodkl>(m_frames, new CMapPodklList, kTplMapPodklList, QString());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    list->SetCurrentRow(0);
+    list->SelectRow(0);
+    EXPECT_FALSE(list->IsCommandEnabled(kCmdStoreRecord)) << "another node's layers are not remembered";
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MapProfilFormTest);
+
+} // namespace
