@@ -3,6 +3,7 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/core/ZakrModes.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
@@ -107,7 +108,7 @@ void CMapProfilList::ShowInMap()
     if (!ZyrIsSetKey(key))
         return;
     QelGetParam()->SetZakrGroup(key);
-    QelGetParam()->SetZakrMode(1);
+    QelGetParam()->SetZakrMode(kZakrModeDataTypes);
     CZyrParamCreate request;
     request.m_pCallerView = this;
     if (CZyrDocManager* manager = ZyrGetDocManager())

@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/core/ZakrModes.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "framework/data/ZyrDataApp.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// The drawing mode's pages of the wizard.
-constexpr long kModeDataTypes = 1;
-constexpr long kModeDrawing = 2;
 constexpr long kCentredScale = 30000;
 
 // The selected rows' keys in the list's order.
@@ -71,7 +69,7 @@ bool CTrWizMapZakr::DoPrepare()
     const long mode = param->GetZakrMode();
     param->SetMapObjKind(-1);
     param->SetMapObjId(0);
-    param->SetZakrMode(0);
+    param->SetZakrMode(kZakrModeChoice);
     CWizMapZakrTypObj& types = m_pWizard->m_pageTypObj;
     CWizMapZakrZakrObj& drawing = m_pWizard->m_pageZakrObj;
     const auto presetTypes = [&] {
@@ -83,7 +81,7 @@ bool CTrWizMapZakr::DoPrepare()
     };
     if (m_nKind >= 0)
         return m_nKind == kDataTypeDrawing ? presetDrawing() : presetTypes();
-    if (mode == kModeDataTypes) {
+    if (mode == kZakrModeDataTypes) {
         if (!presetTypes())
             return false;
         m_pWizard->m_pageSel.SetChoice(0);
@@ -93,7 +91,7 @@ bool CTrWizMapZakr::DoPrepare()
             if (CKodTypuDatQueryCb* first = types.GetCombo(0))
                 if (CWizQPage* page = first->GetPage(100 + shape->m_nKodMapObj))
                     m_pWizard->ShowPage(page);
-    } else if (mode == kModeDrawing) {
+    } else if (mode == kZakrModeDrawing) {
         if (!presetDrawing())
             return false;
         m_pWizard->m_pageSel.SetChoice(1);

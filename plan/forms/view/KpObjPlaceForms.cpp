@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/core/ZakrModes.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/QelReadOnlyMember.h"
@@ -252,8 +253,9 @@ void CKpObjMapZakrForm::ShowInMap()
     if (!row || !ZyrIsSetKey(row->m_nMapZakr) || row->m_nMapZakr <= 0 || !SaveFirst())
         return;
     if (CQelParam* param = QelGetParam()) {
-        // The drawing alone; the map's background is the drawing's business.
-        param->SetZakrGroup(0);
+        // The wizard opens on the drawing, over the drawing's own map background.
+        param->SetZakrMode(kZakrModeDrawing);
+        param->SetZakrGroup(row->m_pMapZakr ? row->m_pMapZakr->m_nMapPodkl : 0);
         param->SetZakrId(row->m_nMapZakr);
         param->SetZakrFlag(0);
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/core/ZakrModes.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -42,9 +43,12 @@ protected:
                      .arg(m_nOtherNode)
                      .arg(QString::fromUtf8(other)));
         }
-        Exec(u"INSERT INTO MapZakr (nMapZakr, gMapZakr, nUzlu, IdeZakr, NazZakr, Pozn) VALUES (300, 'G-MZ-300', %1, "
-             "'Z1', 'Záplavové území', 'Stoletá voda'), (301, 'G-MZ-301', %2, 'Z9', 'Cizí zákres', 'Jinde')"_s
-                 .arg(m_nOwnNode)
+        Exec(u"INSERT INTO MapPodkl (nMapPodkl, gMapPodkl, KodSourPodkl, NazMapPodkl, IdeMapPodkl, nUzlu) VALUES "
+             "(401, 'G-MP-401', 0, 'Povodí', 'P1', %1)"_s.arg(m_nOtherNode));
+        Exec(u"INSERT INTO MapZakr (nMapZakr, gMapZakr, nUzlu, IdeZakr, NazZakr, Pozn, nMapPodkl) VALUES (300, "
+             "'G-MZ-300', %1, 'Z1', 'Záplavové území', 'Stoletá voda', NULL), (301, 'G-MZ-301', %2, 'Z9', 'Cizí "
+             "zákres', "
+             "'Jinde', 401)"_s.arg(m_nOwnNode)
                  .arg(m_nOtherNode));
     }
 
@@ -149,6 +153,9 @@ TEST_P(KpObjPlaceFormsTest, APickedDrawingFillsNameIdentifierAndNoteStaysEditabl
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().id, kCmdShowDataInMap);
     EXPECT_EQ(Param().GetZakrId(), 301);
+    // The wizard opens on the drawing over the drawing's map background.
+    EXPECT_EQ(Param().GetZakrMode(), kZakrModeDrawing);
+    EXPECT_EQ(Param().GetZakrGroup(), 401);
     // Another node's drawing stays editable.
     ZyrSendCommand(form, kCmdBeginEdit);
     EXPECT_FALSE(IsReadOnly(form, Z::kCtrlNazZakr));
