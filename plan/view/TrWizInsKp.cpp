@@ -34,7 +34,8 @@ bool CTrWizInsKp::DoPrepare()
 {
     m_insert = {};
     if (m_nPresetProcessor > 0) {
-        CRsZpr processor(GetDatabase());
+        // Asked before the command opens its own connection: read on the application's.
+        CRsZpr processor;
         processor.InitializeWithoutLookups();
         processor.SetKeyFilter(m_nPresetProcessor);
         if (!processor.Open())

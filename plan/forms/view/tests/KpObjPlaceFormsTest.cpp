@@ -43,8 +43,7 @@ protected:
                      .arg(m_nOtherNode)
                      .arg(QString::fromUtf8(other)));
         }
-        Exec(u"INSERT INTO MapPodkl (nMapPodkl, gMapPodkl, KodSourPodkl, NazMapPodkl, IdeMapPodkl, nUzlu) VALUES "
-             "(401, 'G-MP-401', 0, 'Povodí', 'P1', %1)"_s.arg(m_nOtherNode));
+        // Drawing 301 lies on map background 401 (the maps module's table, not in this program).
         Exec(u"INSERT INTO MapZakr (nMapZakr, gMapZakr, nUzlu, IdeZakr, NazZakr, Pozn, nMapPodkl) VALUES (300, "
              "'G-MZ-300', %1, 'Z1', 'Záplavové území', 'Stoletá voda', NULL), (301, 'G-MZ-301', %2, 'Z9', 'Cizí "
              "zákres', "
