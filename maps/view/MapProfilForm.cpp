@@ -26,6 +26,7 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "maps/view/ForEachKeyedRow.h"
 #include "maps/view/KodTypuDatCb.h"
 #include "maps/view/MapCb.h"
 #include "maps/view/MapEd.h"
@@ -84,11 +85,6 @@ QWidget* DbfField(const CZyrControlDecl&)
 void Warn(const QString& text)
 {
     ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-}
-
-bool AskYes(const QString& text)
-{
-    return ZyrMessageBox(text, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 QString Text(const CZyrRecordView* form, int id)
@@ -660,7 +656,7 @@ void CMapProfilForm::OnFilesFromMemory()
     file.m_pMapAtrib->SetUsed();
     // The copy keeps the style of its source, whatever its name.
     file.SetDefaultStyleByName(false);
-    const auto copy = [&] {
+    const auto copy = [&](long) {
         const int width = file.GetFieldPrecisionByName(QStringLiteral("NazSoub"));
         file.SetCopyMode(true);
         file.AddNew();
@@ -678,8 +674,8 @@ void CMapProfilForm::OnFilesFromMemory()
         return file.Update();
     };
     const int count =
-        ForEachFile(file, {memory.begin(), memory.end()},
-                    QStringLiteral("Nebyla nalezen podkladový soubor pro primární klíč: "), kContinueCopy, copy);
+        QelForEachKeyedRow(file, {memory.begin(), memory.end()},
+                           QStringLiteral("Nebyla nalezen podkladový soubor pro primární klíč: "), kContinueCopy, copy);
     Warn(QStringLiteral("Počet zkopírovaných podkladových spouborů: ") + QString::number(count));
     if (count > 0)
         ZyrSendCommand(this, kCmdReload);
@@ -724,42 +720,13 @@ void CMapProfilForm::SetSelectedFilesShown(const QString& shown)
     }
     CRsMapPodklSoub file(Record().GetDatabase());
     file.InitializeWithoutLookups();
-    const auto change = [&] {
+    const auto change = [&](long) {
         file.Edit();
         file.m_strJeZobrazit = shown;
         return file.Update();
     };
-    const int changed = ForEachFile(file, keys, QStringLiteral("Nebyl nalezen podkladový soubor pro primární klíč: "),
-                                    kContinueChange, change);
+    const int changed = QelForEachKeyedRow(
+        file, keys, QStringLiteral("Nebyl nalezen podkladový soubor pro primární klíč: "), kContinueChange, change);
     if (changed > 0)
         ZyrSendCommand(this, kCmdReload);
-}
-
-int CMapProfilForm::ForEachFile(CRsMapPodklSoub& file, const std::vector<long>& keys, const QString& missing,
-                                const QString& goOn, const std::function<bool()>& step)
-{
-    int done = 0;
-    for (const long key : keys) {
-        try {
-            file.SetKeyFilter(key);
-            if (!file.Open())
-                break;
-            if (file.IsEOF()) {
-                file.Close();
-                if (!AskYes(missing + QString::number(key) + goOn))
-                    break;
-                continue;
-            }
-            if (step())
-                ++done;
-            if (file.IsOpen())
-                file.Close();
-        } catch (const CDBException& e) {
-            if (file.IsOpen())
-                file.Close();
-            if (!AskYes(e.m_strError + goOn))
-                break;
-        }
-    }
-    return done;
 }

@@ -110,10 +110,6 @@ private:
     bool SaveIfChanged();
     bool IsOwnProfile() const;
     std::vector<long> SelectedFileKeys() const;
-    // The step on each file of the keys in turn, the file opened alone at its key: a missing file or a
-    // database error asks whether to go on, a failed open ends. The number of steps that answered true.
-    int ForEachFile(CRsMapPodklSoub& file, const std::vector<long>& keys, const QString& missing, const QString& goOn,
-                    const std::function<bool()>& step);
     void ShowDefaultGroup();
     // Both scale bounds set: the upper one above the lower one.
     void CheckScaleRange(CDataExchange* pDX);

@@ -21,6 +21,7 @@
 #include "maps/RsMapZakrObj.h"
 #include "maps/RsMapZakrVrstvy.h"
 #include "maps/engine/RsMapZakrSkup.h"
+#include "maps/view/ForEachKeyedRow.h"
 #include "maps/view/KodTypuDatCb.h"
 #include "maps/view/MapCb.h"
 #include "maps/view/MapEd.h"
@@ -31,6 +32,8 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+
+#include <vector>
 
 namespace {
 
@@ -438,40 +441,11 @@ void CMapZakrForm::OnLayersFromMemory()
         return true;
     };
     const int count =
-        ForEachLayer(layer, {memory.begin(), memory.end()},
-                     QStringLiteral("Nebyla nalezena mapová vrstva pro primární klíč: "), kContinueCopy, copy);
+        QelForEachKeyedRow(layer, {memory.begin(), memory.end()},
+                           QStringLiteral("Nebyla nalezena mapová vrstva pro primární klíč: "), kContinueCopy, copy);
     Warn(QStringLiteral("Počet zkopírovaných mapových vrstev: ") + QString::number(count));
     if (count > 0)
         ZyrSendCommand(this, kCmdReload);
-}
-
-int CMapZakrForm::ForEachLayer(CRsMapZakrVrstvy& layer, const std::vector<long>& keys, const QString& missing,
-                               const QString& goOn, const std::function<bool(long key)>& step)
-{
-    int done = 0;
-    for (const long key : keys) {
-        try {
-            layer.SetKeyFilter(key);
-            if (!layer.Open())
-                break;
-            if (layer.IsEOF()) {
-                layer.Close();
-                if (!AskYes(missing + QString::number(key) + goOn))
-                    break;
-                continue;
-            }
-            if (step(key))
-                ++done;
-            if (layer.IsOpen())
-                layer.Close();
-        } catch (const CDBException& e) {
-            if (layer.IsOpen())
-                layer.Close();
-            if (!AskYes(e.m_strError + goOn))
-                break;
-        }
-    }
-    return done;
 }
 
 void CMapZakrForm::CopyLayerObjects(long source, long target)
@@ -534,8 +508,8 @@ void CMapZakrForm::SetSelectedLayersShown(const QString& shown)
         layer.m_strJeZobrazit = shown;
         return layer.Update();
     };
-    const int changed =
-        ForEachLayer(layer, keys, QStringLiteral("Nebyla mapová vrstva pro primární klíč: "), kContinueChange, change);
+    const int changed = QelForEachKeyedRow(layer, keys, QStringLiteral("Nebyla mapová vrstva pro primární klíč: "),
+                                           kContinueChange, change);
     if (changed > 0)
         ZyrSendCommand(this, kCmdReload);
 }

@@ -4,9 +4,6 @@
 #include "app/entity/EntityForm.h"
 #include "maps/engine/RsMapZakr.h"
 
-#include <functional>
-#include <vector>
-
 class CMapZakrVrstvyListCtrl;
 class CRsMapZakrVrstvy;
 
@@ -78,11 +75,6 @@ private:
     // The drawing belongs to this installation's node.
     bool IsOwnDrawing() const;
     bool HasChanges() const;
-    // The step on each layer of the keys in turn, the layer opened alone at its key: a missing layer
-    // or a database error asks whether to go on (the text, the key, the question), a failed open
-    // ends. The number of steps that answered true.
-    int ForEachLayer(CRsMapZakrVrstvy& layer, const std::vector<long>& keys, const QString& missing,
-                     const QString& goOn, const std::function<bool(long key)>& step);
 
     CRsMapZakrVrstvy* m_pLayerRow = nullptr;
     CMapZakrVrstvyListCtrl* m_pLayerList = nullptr;
