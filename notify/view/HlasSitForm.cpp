@@ -10,6 +10,7 @@
 #include "app/entity/QelField.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/QelReadOnlyMember.h"
+#include "app/entity/QelShownRadio.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
@@ -24,7 +25,6 @@
 #include "framework/ui/ZyrFieldControl.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrRadio.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
 #include "framework/util/ZyrLongBinaryFile.h"
@@ -60,21 +60,6 @@ namespace {
 
 using F = CHlasSitForm;
 using L = EZyrControlLink;
-
-// The event is shown here and changed in its own forms.
-QWidget* ShownRadio(const CZyrControlDecl& declaration)
-{
-    auto* radio = new CZyrRadio(declaration.column);
-    radio->setEnabled(false);
-    return radio;
-}
-
-QWidget* ShownRadioMember(const CZyrControlDecl&)
-{
-    auto* radio = new CZyrRadio;
-    radio->setEnabled(false);
-    return radio;
-}
 
 QWidget* SolverField(const CZyrControlDecl&)
 {
@@ -112,13 +97,14 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Udal.IdeEvidUdal",
          .label = "Evid.č.kriz.sit.:",
          .group = F::kGroupUdalost},
+        // The event is shown here and changed in its own forms.
         {.id = F::kSimulovana,
-         .field = ShownRadio,
+         .field = QelShownRadioField,
          .column = "AnPrj.KodReseni",
          .label = "Simulovaná mimořádná událost",
          .group = F::kGroupUdalost},
         {.id = F::kSkutecna,
-         .field = ShownRadioMember,
+         .field = QelShownRadioMemberField,
          .label = "Skutečná mimořádná událost",
          .group = F::kGroupUdalost},
     };

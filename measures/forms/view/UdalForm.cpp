@@ -9,6 +9,7 @@
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelParamCreate.h"
+#include "app/entity/QelShownRadio.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -18,7 +19,6 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
-#include "framework/ui/ZyrRadio.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/RsMapZakr.h"
 #include "measures/RsAnPrj.h"
@@ -85,21 +85,6 @@ QWidget* OwnerField(const CZyrControlDecl&)
     return new CNazOrgResEd;
 }
 
-// The solution's kind is set in the solution's own form.
-QWidget* ShownRadio(const CZyrControlDecl& declaration)
-{
-    auto* radio = new CZyrRadio(declaration.column);
-    radio->setEnabled(false);
-    return radio;
-}
-
-QWidget* ShownRadioMember(const CZyrControlDecl&)
-{
-    auto* radio = new CZyrRadio;
-    radio->setEnabled(false);
-    return radio;
-}
-
 } // namespace
 
 CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
@@ -115,11 +100,12 @@ CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
              .column = "nTypuKrizStavu",
              .label = "Krizový stav:"},
             {.id = kIdeEvidUdal, .field = ZyrReadOnlyField, .column = "IdeEvidUdal", .label = "Evid.č.kriz.sit.:"},
+            // The solution's kind is set in the solution's own form.
             {.id = kSimulovana,
-             .field = ShownRadio,
+             .field = QelShownRadioField,
              .column = "AnPrj.KodReseni",
              .label = "Simulovaná mimořádná událost"},
-            {.id = kSkutecna, .field = ShownRadioMember, .label = "Skutečná mimořádná událost"},
+            {.id = kSkutecna, .field = QelShownRadioMemberField, .label = "Skutečná mimořádná událost"},
             {.id = kHlaseniList, .field = ZyrListPlaceField, .tab = kTabHlaseni},
             {.id = kNoveHlaseni, .field = QelPushButtonField, .label = "Nové hlášení", .tab = kTabHlaseni},
             {.id = kHlaseniDoPameti,
