@@ -366,6 +366,9 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
             command.SetClock(&clock);
             EXPECT_TRUE(command.Execute());
         }
+        // An installer that logged an error may still be running; its late "setup.done" would end
+        // the next case's waits before that case's installer has logged anything.
+        ASSERT_TRUE(WaitForFile(m_strLocal + u"setup.done"_s));
         EXPECT_EQ(Product().m_messages.Texts(), c.shown);
         EXPECT_EQ(Product().m_messages.m_questions, c.question.isEmpty() ? QStringList() : QStringList{c.question});
         EXPECT_TRUE(QFile::exists(m_strLocal + u"Archiv.nst"_s));
