@@ -44,6 +44,19 @@ struct CTrWizPrenChoice
     QString profileCaption;
     bool ftpUpload = false;
     bool updateCheck = false;
+    // The crisis-plan document branch: the chapter chosen in the document's tree (0: none).
+    long kpChapter = 0;
+    bool kpWithSubchapters = true;
+    // The workbook branch: the node chosen (-1: none), the processor narrowing the threats (-1:
+    // none) and the ticked workbook sheets in their order, each with its row condition.
+    long excelNode = -1;
+    long excelProcessor = -1;
+    struct SExcelSheet
+    {
+        int number = 0;
+        QString condition{};
+    };
+    QList<SExcelSheet> excelSheets;
 
     // ---- Import.
     QString importFile;
