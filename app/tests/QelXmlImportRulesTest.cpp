@@ -8,6 +8,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "framework/util/ZyrMessages.h"
 #include "measures/RsAnPrj.h"
 #include "registers/sites/RsEvidSklady.h"
 
@@ -100,12 +101,17 @@ protected:
             database.Rollback();
         return thrown;
     }
-    // The paragraphs of the import's report.
+    // The paragraphs of the import's report, each with the pieces that continue it.
     static QStringList Protocol(const CQelXmlImport& importer)
     {
         QStringList paragraphs;
-        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
-            paragraphs << importer.GetMessages()[i].m_strText;
+        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i) {
+            const CZyrMessage& piece = importer.GetMessages()[i];
+            if (piece.m_nNewParagraph == 0 && !paragraphs.isEmpty())
+                paragraphs.back() += piece.m_strText;
+            else
+                paragraphs << piece.m_strText;
+        }
         return paragraphs;
     }
     // Writes the exporter's rows of the tables into the file; the failure's text.
@@ -368,6 +374,47 @@ TEST_P(QelXmlImportRulesTest, DeletionsOfTreesAndResourcesTakeWhatDependsOnThem)
               (QStringList{u"NEZNAMY|OrgStrukt"_s, u"OS601|OrgStrukt"_s, u"Z700|AnZdroje"_s}));
 }
 
+TEST_P(QelXmlImportRulesTest, DeletionsOfProjectsLinksAndChaptersTakeTheirSubtrees)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
+    const long measure = App().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
+    const long procedure = App().GetDatabase()->GetTypeKey(CRsAnPrj::kProcedureGuid);
+    Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (5100, 'U5100', 500), (5101, 'U5101', 500), "
+         "(5102, 'U5102', 500), (5103, 'U5103', 500), (5104, 'U5104', 500), (5105, 'U5105', 500), "
+         "(5106, 'U5106', 500), (5107, 'U5107', 500)"_s);
+    // Two measures sharing a linked procedure, and a measure of its own.
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, MnoIntPrj) "
+         "VALUES (510, 'G-510', 500, %1, 'O510', 'Evakuace', 5100, 5101, 1), (511, 'G-511', 500, %2, 'P511', "
+         "'Svoz', 5102, 5103, 1), (512, 'G-512', 500, %1, 'O512', 'Ubytování', 5104, 5105, 1), (513, 'G-513', "
+         "500, %1, 'O513', 'Stravování', 5106, 5107, 1)"_s.arg(measure)
+             .arg(procedure));
+    Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru) VALUES "
+         "(520, 'S520', 500, 511, 510, 1, 1), (521, 'S521', 500, 511, 513, 1, 1)"_s);
+    // A document with a chapter tree of three levels beside another chapter.
+    Exec(u"INSERT INTO Kp (nKp, gKp, NazKp, nUzlu) VALUES (530, 'K530', 'Krizový plán', 500)"_s);
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, NazKpObj, nKp, nUzlu, nKpObjVys, WbsKpObj) VALUES "
+         "(531, 'KO531', 'Úvod', 530, 500, NULL, '1'), (534, 'KO534', 'Přílohy', 530, 500, NULL, '2')"_s);
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, NazKpObj, nKp, nUzlu, nKpObjVys, WbsKpObj) VALUES "
+         "(532, 'KO532', 'Účel', 530, 500, 531, '1.1')"_s);
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, NazKpObj, nKp, nUzlu, nKpObjVys, WbsKpObj) VALUES "
+         "(533, 'KO533', 'Rozsah', 530, 500, 532, '1.1.1')"_s);
+    const QString entry = u"<nUzlu>7</nUzlu><w_datupd>1.2.2021 10:00:00</w_datupd>"_s;
+    const QString deleted = u"<Table Name=\"AnPrjStru\"><g>S520</g>%1</Table><Table Name=\"AnPrj\"><g>G-512</g>%1"
+                            "</Table><Table Name=\"KpObj\"><g>KO531</g>%1</Table>"_s.arg(entry);
+    CQelXmlImport importer;
+    EXPECT_EQ(Import(importer, File(ForeignNode(), kWholeDatabase, u"Celá databáze"_s, deleted),
+                     u"Uzle;AnPrj;AnPrjStru;Kp;KpObj"_s),
+              QString());
+    // The linked procedure goes with its link, the measure alone, the chapter with its subchapters.
+    EXPECT_EQ(Rows(u"SELECT gAnPrj FROM AnPrj WHERE nUzlu = 500 ORDER BY 1"_s), (QStringList{u"G-510"_s, u"G-513"_s}));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrjStru"_s), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT gKpObj FROM KpObj ORDER BY 1"_s), QStringList{u"KO534"_s});
+    EXPECT_EQ(importer.m_nDeleted, 3);
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE gDel IN ('S520', 'G-512', 'KO531') ORDER BY 1"_s),
+              (QStringList{u"G-512"_s, u"KO531"_s, u"S520"_s}));
+    EXPECT_TRUE(Protocol(importer).filter(u"nepodařilo"_s).isEmpty()) << Protocol(importer).join(u'\n').toStdString();
+}
+
 TEST_P(QelXmlImportRulesTest, AFailedEdgeDeletionKeepsTheRowOutOfTheDeletionLogAndTheImportGoesOn)
 {
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
@@ -424,20 +471,28 @@ TEST_P(QelXmlImportRulesTest, AnAccountingItemsDataSetCountsItsMeansResources)
                    .arg(kind)
                    .arg(QLatin1String(identifier));
     };
+    // The third means names a catalogue item that neither the file nor this database holds.
+    const QString unknownMeans =
+        u"<Row><nAnZdroje>4</nAnZdroje><gAnZdroje></gAnZdroje><nUzlu>7</nUzlu><KodTypu>1</KodTypu><nProstr>99"
+        "</nProstr><IdeAnZdroje>P003</IdeAnZdroje><NazAnZdroje>Zdroj 4</NazAnZdroje></Row>"_s;
     const QString tables = ForeignNode() + u"<Table Name=\"AnZdroje\">"_s + resource(1, 1, "P001") +
-                           resource(2, 1, "P002") + resource(3, 0, "S001") + u"</Table>"_s;
+                           resource(2, 1, "P002") + resource(3, 0, "S001") + unknownMeans + u"</Table>"_s;
     CQelXmlImport importer;
     importer.SetInsertNoGid(true);
     EXPECT_EQ(Import(importer,
                      File(tables, QString::fromUtf16(kQelExportNoGidEvidUct.guid),
                           QString::fromUtf16(kQelExportNoGidEvidUct.caption)),
-                     u"Uzle;AnZdroje"_s),
+                     u"Uzle;Prostr;AnZdroje"_s),
               QString());
     const QStringList protocol = Protocol(importer);
     // The force resource is not counted, and no line speaks of updates while there were none.
-    EXPECT_EQ(protocol, (QStringList{QString(), u"Celkový počet záznamů zdrojů prostředků:\t\t2"_s,
-                                     u"Počet vložených záznamů zdrojů prostředků:\t\t2"_s,
-                                     u"Počet odmítnutých záznamů zdrojů prostředků:\t0"_s}));
+    EXPECT_EQ(protocol,
+              (QStringList{QString(),
+                           u"1. Nebyl vložen zdroj věcného prostředku 'P003', 'Zdroj 4'. Nebyl nalezen odkaz na "
+                           "relační záznam !"_s,
+                           QString(), u"Celkový počet záznamů zdrojů prostředků:\t\t3"_s,
+                           u"Počet vložených záznamů zdrojů prostředků:\t\t2"_s,
+                           u"Počet odmítnutých záznamů zdrojů prostředků:\t1"_s}));
 }
 
 TEST_P(QelXmlImportRulesTest, AZukaOrderOfALogisticsBranchNamesItsResourceByTheLocalIdentifier)

@@ -268,6 +268,7 @@ void CQelXmlImport::DeleteAnPrj(const QString& table, const QString& guidColumn,
         if (project == 0)
             return;
         CTrDelAnPrj deletion(ZyrRecordsetClassOf<CRsAnPrj>(), project, m_pTransaction);
+        deletion.SetForeignRowAllowed();
         RunDeletion(deletion, table, guid);
     });
 }
@@ -291,8 +292,10 @@ void CQelXmlImport::DeleteAnPrjStru(const QString& table, const QString& guidCol
         bool failed = false;
         for (const auto& [parent, order] : places) {
             CTrDelAnPrj deletion(ZyrRecordsetClassOf<CRsAnPrj>(), project, parent, order, m_pTransaction);
+            deletion.SetForeignRowAllowed();
             deletion.SetQuiet();
-            if (!deletion.Execute()) {
+            // A project linked twice is gone with its first link; a later link finds no row.
+            if (!deletion.Execute() && !deletion.GetErrorText().isEmpty()) {
                 failed = true;
                 KeepFailedDeletion(table, guid, deletion.GetErrorText());
             }

@@ -52,7 +52,7 @@ bool CZyrTransactionDelete::Exec()
     SetQuiet();
     if (m_pRecordset->IsEOF())
         return false;
-    if (!m_pRecordset->IsOwnRow()) {
+    if (!m_bForeignRowAllowed && !m_pRecordset->IsOwnRow()) {
         m_bForeignRow = true;
         ReportError(ZyrLoadString(kStrForeignNodeRow));
         return false;

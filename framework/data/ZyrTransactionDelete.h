@@ -9,7 +9,7 @@ class CZyrRecordsetClass;
 
 // Deletes one row of any recordset class, optionally with its dependants, through the
 // recordset's plain delete (its delete rules and the deletion log), after the user's right and,
-// for a row of another node, refusing it. The command is quiet: the caller composes its message
+// for a row of another node, refusing it unless allowed. The command is quiet: the caller composes its message
 // from GetErrorText.
 class CZyrTransactionDelete : public CZyrTransaction
 {
@@ -30,6 +30,8 @@ public:
     void SetMaster(CZyrRecordset* master) { m_pMaster = master; }
     // The last run refused the row because it belongs to another node.
     bool IsForeignRow() const { return m_bForeignRow; }
+    // An import applies the deletions that another node made of its own rows.
+    void SetForeignRowAllowed() { m_bForeignRowAllowed = true; }
 
 protected:
     CZyrRecordset* GetRecordset() const { return m_pRecordset.get(); }
@@ -41,4 +43,5 @@ private:
     bool m_bDeleteDependants = false;
     CZyrRecordset* m_pMaster = nullptr;
     bool m_bForeignRow = false;
+    bool m_bForeignRowAllowed = false;
 };
