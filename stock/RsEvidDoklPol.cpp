@@ -3,6 +3,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "stock/RsEvidDokl.h"
+#include "stock/RsEvidDoklPolVaz.h"
 
 namespace {
 
@@ -39,4 +40,14 @@ void CRsEvidDoklPol::DefineUniqueKey()
     item.AddKey(&m_nEvidDokl, QStringLiteral("nEvidDokl"));
     item.AddKey(&m_nAnZdroje, QStringLiteral("nAnZdroje"));
     AddUniqueFilter(item);
+}
+
+// A transfer's item goes with the link to its other half.
+void CRsEvidDoklPol::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    AddDeleteDependant<CRsEvidDoklPolVaz>(QStringLiteral("nEvidDoklPolOd"),
+                                          QStringLiteral("EvidDoklPolEvidDoklPolVaz_nEvidDoklPolOd"));
+    AddDeleteDependant<CRsEvidDoklPolVaz>(QStringLiteral("nEvidDoklPolDo"),
+                                          QStringLiteral("EvidDoklPolEvidDoklPolVaz_nEvidDoklPolDo"));
 }

@@ -30,4 +30,5 @@ public:
 
 protected:
     void DefineUniqueKey() override;
+    void InitForDelete() override;
 };

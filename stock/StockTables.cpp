@@ -5,6 +5,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidDoklPol.h"
+#include "stock/RsEvidDoklPolVaz.h"
 #include "stock/RsEvidInvent.h"
 
 void QelRegisterStockTables()
@@ -15,4 +16,5 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPolVaz>());
 }

@@ -582,6 +582,13 @@ TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbo
     Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, CenJedn, MnoUct, CenUctCelk, "
          "CenJednZepo) VALUES (740, 'Z740', %1, 1, 'P740', 0.5, 3, 1.5, NULL), (741, 'Z741', %1, 1, 'P741', 12, "
          "NULL, NULL, 11)"_s.arg(own));
+    // A transfer whose target item lost the quantity that its source item moves.
+    Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl) VALUES (860, 'ED860', %1, 3)"_s.arg(own));
+    Exec(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) VALUES (861, "
+         "'EP861', %1, 860, 740, 0, 2.5), (862, 'EP862', %1, 860, 741, 1, 1), (863, 'EP863', %1, 860, NULL, 0, 4), "
+         "(864, 'EP864', %1, 860, NULL, 1, 4)"_s.arg(own));
+    Exec(u"INSERT INTO EvidDoklPolVaz (nEvidDoklPolVaz, gEvidDoklPolVaz, nUzlu, nEvidDoklPolOd, nEvidDoklPolDo) VALUES "
+         "(865, 'EV865', %1, 861, 862), (866, 'EV866', %1, 863, 864)"_s.arg(own));
     const QString tables = App().GetDatabase()->GetTableList();
     const QString path = m_folder.filePath(u"Vse.xml"_s);
     CQelXmlExportAll exporter;
@@ -617,6 +624,11 @@ TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbo
     EXPECT_EQ(prices, (QStringList{u"740|0.5|0.5|1.5|3"_s, u"741|12|11|<NULL>|<NULL>"_s}));
     EXPECT_EQ(Rows(u"SELECT nEvidSkladu, SymZdroje FROM EvidSklady ORDER BY 1"_s),
               (QStringList{u"801|2"_s, u"802|3"_s, u"803|4"_s}));
+    // The target item takes the quantity of its source again.
+    QStringList quantities;
+    for (const QString& row : Rows(u"SELECT nEvidDoklPol, Mno FROM EvidDoklPol WHERE nEvidDokl = 860 ORDER BY 1"_s))
+        quantities << row.section(u'|', 0, 0) + u'|' + QString::number(row.section(u'|', 1).toDouble());
+    EXPECT_EQ(quantities, (QStringList{u"861|2.5"_s, u"862|2.5"_s, u"863|4"_s, u"864|4"_s}));
     EXPECT_EQ(Rows(u"SELECT nEvidInventSkup, SymZdroje FROM EvidInventSkup ORDER BY 1"_s),
               (QStringList{u"811|U"_s, u"812|<NULL>"_s, u"813|x"_s}));
     // The target's version stays, and the next start seeds again from the file's version.
