@@ -184,11 +184,11 @@ TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)
     QApplication::processEvents();
     ASSERT_EQ(wizard.GetActiveIndex(), 1);
 
-    CWizInsKpDoc& document = wizard.m_pageDoc;
+    CWizInsKpKp& document = wizard.m_pageKp;
     m_boxes.m_texts.clear();
     EXPECT_FALSE(document.OnWizardFinish());
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název dokumentu\" není vyplněné !"_s});
-    document.Name()->setText(u"Havarijní plán"_s);
+    document.Name()->setEditText(u"Havarijní plán"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(document.OnWizardFinish());
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Verze dokumentu\" není vyplněné !"_s});
