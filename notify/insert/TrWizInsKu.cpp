@@ -1,7 +1,8 @@
 #include "notify/insert/TrWizInsKu.h"
 
-#include "app/core/QelParam.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnUzly.h"
@@ -16,7 +17,7 @@ namespace {
 
 long OwnNode()
 {
-    CQelParam* param = QelGetParam();
+    CZyrParamGlobal* param = ZyrAppParamGlobal();
     return param ? param->GetOwnNode() : 0;
 }
 

@@ -14,7 +14,7 @@ struct SKuInsert
     QString solver;
     long kind = 0; // 1: a real event, 0: a simulated one
     QString name;
-    CZyrDateTime start;
+    CZyrDateTime start = CZyrDateTime::NullDate(); // NULL: not chosen yet
     QString evidence;
 };
 

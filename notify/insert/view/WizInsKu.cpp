@@ -130,13 +130,10 @@ void CWizInsKuKu::Show(const SKuInsert& insert)
     m_pName->setText(insert.name);
     // A new event starts now unless the command says otherwise.
     CZyrDateTime start = insert.start;
-    if (start.GetStatus() != COleDateTime::valid || start.IsNullDate()) {
+    if (start.GetStatus() != COleDateTime::valid || start.IsNullDate())
         start.SetNow();
-        start = CZyrDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), start.GetHour(), start.GetMinute(), 0);
-    }
-    start.SetHideSeconds(1);
-    m_pDate->setText(start.Format(true));
-    m_pTime->setText(start.Format(false, true));
+    m_pDate->setText(start.FormatDate());
+    m_pTime->setText(QStringLiteral("%1:%2").arg(start.GetHour()).arg(start.GetMinute(), 2, 10, QLatin1Char('0')));
     m_pEvidence->setText(insert.evidence);
 }
 
