@@ -1,10 +1,11 @@
 #include "notify/insert/view/WizInsKu.h"
 
+#include "app/entity/testkit/CommandRecorder.h"
+#include "app/entity/testkit/ContextRecorder.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/insert/TrWizInsKu.h"
@@ -22,44 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A window that counts the reloads it is told to do.
-class CReloadCounter : public QWidget, public CZyrCommandTarget
-{
-public:
-    bool OnCommand(int nId, qintptr) override
-    {
-        m_nReloads += nId == kCmdReload;
-        return nId == kCmdReload;
-    }
-    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
-    bool event(QEvent* event) override
-    {
-        bool handled = false;
-        if (ZyrDispatchCommandEvent(*this, event, handled))
-            return handled;
-        return QWidget::event(event);
-    }
-    int m_nReloads = 0;
-};
-
-// Opens nothing: records the template asked for with the context's node, measure, solver and processor.
-class CContextRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        CQelParam& param = *QelGetParam();
-        m_opened << u"%1|%2|%3|%4|%5"_s.arg(nTemplateId)
-                        .arg(param.GetCurNode() == param.GetOwnNode() ? u"own"_s : u"other"_s)
-                        .arg(param.GetCurAnPrj())
-                        .arg(param.GetCurRes())
-                        .arg(param.GetCurZpr());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
 
 // The event wizard over the own node's organisation "Hasiči" with its solver "Odbor KŘ" (91) and the organisation
 // "Město" with its solver "Radnice" (93).
@@ -125,8 +88,8 @@ protected:
             widget.grab().save(QDir(folder).filePath(name + u".png"_s));
     }
 
-    CReloadCounter m_main;
-    CReloadCounter m_caller;
+    CCommandRecorder m_main;
+    CCommandRecorder m_caller;
     CContextRecorder m_recorder;
     CZyrDocManager* m_previous = nullptr;
 };
@@ -196,9 +159,9 @@ TEST_P(WizInsKuTest, ThePagesLeadToTheNewResolutionWhoseFormOpens)
     EXPECT_EQ(Rows(u"SELECT a.KodReseni, a.nRes, a.NazAnPrj, u.IdeEvidUdal FROM AnPrj a JOIN Udal u ON u.nAnPrj = "
                    "a.nAnPrj WHERE a.nAnPrj = %1 AND a.DatZac = {ts '2026-03-15 10:20:00'}"_s.arg(key)),
               QStringList{u"1|91|Povodeň|E-7"_s});
-    EXPECT_EQ(m_main.m_nReloads, 1);
-    EXPECT_EQ(m_caller.m_nReloads, 1);
-    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|own|%2|91|0"_s.arg(kTplMimUdalForm).arg(key)});
+    EXPECT_EQ(m_main.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
+    EXPECT_EQ(m_caller.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
+    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|own|%2|0|91|0"_s.arg(kTplMimUdalForm).arg(key)});
 }
 
 // A user bound to one solver is offered that solver alone and types no other; a cancel makes nothing and opens
@@ -230,7 +193,7 @@ TEST_P(WizInsKuTest, ABoundUserGetsTheBoundSolverAloneAndACancelMakesNothing)
     EXPECT_FALSE(editable);
     EXPECT_TRUE(real) << "the caller's real event";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrj"_s), QStringList{u"0"_s});
-    EXPECT_EQ(m_main.m_nReloads + m_caller.m_nReloads, 0);
+    EXPECT_TRUE(m_main.m_commands.isEmpty() && m_caller.m_commands.isEmpty());
     EXPECT_TRUE(m_recorder.m_opened.isEmpty());
 }
 
