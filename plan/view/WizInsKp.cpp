@@ -124,7 +124,7 @@ bool CWizInsKpZpr::OnSetActive()
 
 bool CWizInsKpZpr::OnKillActive()
 {
-    if (!NeedsValidation())
+    if (!NeedsValidation() || IsSingleControlExchange())
         return CZyrPropertyPageEx::OnKillActive();
     return Required(m_pOrganisations->currentText(), "Název organizace zpracovatele", m_pOrganisations) &&
            Required(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Název zpracovatele",
@@ -203,6 +203,8 @@ bool CWizInsKpKp::OnSetActive()
 
 bool CWizInsKpKp::OnWizardFinish()
 {
+    if (IsSingleControlExchange())
+        return CZyrPropertyPageEx::OnWizardFinish();
     return Required(m_pName->currentText(), "Název dokumentu", m_pName) &&
            Required(m_pVersion->text(), "Verze dokumentu", m_pVersion) && CZyrPropertyPageEx::OnWizardFinish();
 }

@@ -123,8 +123,8 @@ TEST_P(TrWizInsKuTest, ANewEventMakesItsResolutionWithItsEventRowInTheOwnNode)
 }
 
 // The context's solver starts the wizard on its names and the caller's kind; a user bound to one solver gets that
-// one whatever the context; a solver of another node refuses the command before the wizard shows; a key of no row
-// presets nothing.
+// one whatever the context; a solver of another node, or a user without the solvers' right, is refused before the
+// wizard shows; a key of no row presets nothing.
 TEST_P(TrWizInsKuTest, TheContextsSolverPresetsTheWizardOrRefusesAnotherNodes)
 {
     const struct
@@ -135,13 +135,15 @@ TEST_P(TrWizInsKuTest, TheContextsSolverPresetsTheWizardOrRefusesAnotherNodes)
         long kind;
         const char* shown; // null: no wizard
         const char* message;
+        long denied; // the right the user lacks, 0: none
     } cases[] = {
-        {"own solver of a real event", 91, 0, 1, "Hasiči|Odbor KŘ|1", nullptr},
-        {"from the main menu", 0, 0, 0, "||0", nullptr},
-        {"no such solver", 99, 0, 0, "||0", nullptr},
-        {"another node's solver", 92, 0, 0, nullptr, "Nelze vkládat mimořádnou událost do cizího uzlu !"},
-        {"bound to the own solver", 92, 91, 0, "Hasiči|Odbor KŘ|0", nullptr},
-        {"bound to another node's solver", 91, 92, 1, nullptr, "Nelze vkládat mimořádnou událost do cizího uzlu !"},
+        {"own solver of a real event", 91, 0, 1, "Hasiči|Odbor KŘ|1", nullptr, 0},
+        {"from the main menu", 0, 0, 0, "||0", nullptr, 0},
+        {"no such solver", 99, 0, 0, "||0", nullptr, 0},
+        {"another node's solver", 92, 0, 0, nullptr, "Nelze vkládat mimořádnou událost do cizího uzlu !", 0},
+        {"bound to the own solver", 92, 91, 0, "Hasiči|Odbor KŘ|0", nullptr, 0},
+        {"bound to another node's solver", 91, 92, 1, nullptr, "Nelze vkládat mimořádnou událost do cizího uzlu !", 0},
+        {"without the solvers' right", 91, 0, 0, nullptr, "nemá k této funkci přístupové právo!", CZyrUser::kSolver},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +151,8 @@ TEST_P(TrWizInsKuTest, TheContextsSolverPresetsTheWizardOrRefusesAnotherNodes)
         if (c.bound)
             user.AddRight(CZyrUser::kSolver, c.bound);
         ZyrSetUser(&user);
+        if (c.denied)
+            Product().m_nDeniedRight = c.denied;
         CTrWizInsKu command(ZyrAppDatabase());
         command.SetStartValue(c.kind);
         command.SetUserDefault(c.context);
@@ -163,12 +167,19 @@ TEST_P(TrWizInsKuTest, TheContextsSolverPresetsTheWizardOrRefusesAnotherNodes)
         Product().m_messages.m_messages.clear();
         EXPECT_FALSE(command.Execute());
         ZyrSetUser(nullptr);
+        Product().m_nDeniedRight.reset();
         EXPECT_EQ(asked, c.shown != nullptr);
         if (c.shown) {
             EXPECT_EQ(QStringList({m_shown.organisation, m_shown.solver, QString::number(m_shown.kind)}).join(u'|'),
                       QString::fromUtf8(c.shown));
         }
-        EXPECT_EQ(Product().m_messages.Texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        const QStringList messages = Product().m_messages.Texts();
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages.front().endsWith(QString::fromUtf8(c.message))) << messages.front().toStdString();
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        }
         EXPECT_EQ(Counts(), QStringList{u"0|0|2|2|0|0"_s});
     }
 }
