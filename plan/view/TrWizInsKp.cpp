@@ -102,8 +102,8 @@ bool CTrWizInsKp::Run()
         return true;
     if (CQelParam* param = QelGetParam()) {
         param->SetCurNode(param->GetOwnNode());
-        param->SetCurKp(m_nNewDocument);
-        param->SetCurZpr(m_insert.processor);
+        param->SetCurKp(GetNewPlanKey());
+        param->SetCurZpr(GetProcessorKey());
         param->SetCurRes(0);
     }
     if (CZyrDocManager* manager = ZyrGetDocManager())
