@@ -41,7 +41,9 @@
 #include "maps/view/TrWizMapZakr.h"
 #include "measures/RsHlas.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "notify/insert/TrWizInsKu.h"
 #include "notify/insert/TrWizInsOrgRow.h"
+#include "notify/insert/view/WizInsKu.h"
 #include "notify/insert/view/WizInsOrgRow.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/HlasNewPage.h"
@@ -377,6 +379,16 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                                                                  : CTrWizMapParam::kDefaultProfile,
                                 RequestCaller(request));
              return run.Execute();
+         }},
+        // A new emergency event with its resolution: the event kind of the caller's request, the context's solver.
+        {QStringLiteral("CTrWizInsKu"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsKu command(RequestCaller(request));
+             if (const auto* caller = dynamic_cast<const CQelParamCreate*>(request))
+                 command.SetStartValue(caller->m_bRealEvent ? 1 : 0);
+             if (const CQelParam* param = QelGetParam())
+                 command.SetUserDefault(param->GetCurRes());
+             return CWizInsKu::RunCommand(command);
          }},
     });
     return runners;

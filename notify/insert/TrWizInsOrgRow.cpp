@@ -49,6 +49,16 @@ long CTrWizInsZpr::InsertRow(const SInsOrgRow& input)
     return Insert(processors, input.organisation, &CRsZpr::m_strNazZpr, input.name);
 }
 
+std::unique_ptr<CZyrRecordset> CTrWizInsZpr::CreateRowSet() const
+{
+    return std::make_unique<CRsZpr>();
+}
+
+std::unique_ptr<CZyrRecordset> CTrWizInsRes::CreateRowSet() const
+{
+    return std::make_unique<CRsRes>();
+}
+
 long CTrWizInsRes::InsertRow(const SInsOrgRow& input)
 {
     CRsRes solvers(GetDatabase());

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class CZyrRecordset;
 
 // What the processor and solver wizards ask: the organisation and the name of the new row.
 struct SInsOrgRow
@@ -29,6 +32,8 @@ public:
     bool Exec() override;
 
     long GetNewKey() const { return m_nNewKey; }
+    // A recordset of the table of the rows made, on the application's connection.
+    virtual std::unique_ptr<CZyrRecordset> CreateRowSet() const = 0;
 
 protected:
     // Writes the row; its key, or 0 when the save wrote nothing.
@@ -46,6 +51,7 @@ class CTrWizInsZpr : public CTrWizInsOrgRow
 public:
     using CTrWizInsOrgRow::CTrWizInsOrgRow;
     long GetNewProcessorKey() const { return GetNewKey(); }
+    std::unique_ptr<CZyrRecordset> CreateRowSet() const override;
 
 protected:
     long InsertRow(const SInsOrgRow& input) override;
@@ -57,6 +63,7 @@ class CTrWizInsRes : public CTrWizInsOrgRow
 public:
     using CTrWizInsOrgRow::CTrWizInsOrgRow;
     long GetNewSolverKey() const { return GetNewKey(); }
+    std::unique_ptr<CZyrRecordset> CreateRowSet() const override;
 
 protected:
     long InsertRow(const SInsOrgRow& input) override;

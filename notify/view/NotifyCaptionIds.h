@@ -97,3 +97,7 @@ inline constexpr int kCapStavPlneni = 5949;
 // processor page's is shared).
 inline constexpr int kStrInsertEventTitle = 3089;
 inline constexpr int kStrInsertSolverPage = 3091;
+
+// The event wizard's second and third pages.
+inline constexpr int kStrInsertEventKindPage = 3092;
+inline constexpr int kStrInsertEventPage = 3090;

@@ -1,17 +1,14 @@
 #include "plan/view/TrWizInsKp.h"
 
-#include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/entity/QelNewRowReload.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrProgress.h"
 #include "plan/RsKp.h"
 #include "plan/outlines/KpOutlines.h"
-#include "plan/view/KpForm.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/WizInsKp.h"
@@ -19,9 +16,15 @@
 
 #include <QWidget>
 
-CTrWizInsKp::CTrWizInsKp(QObject* callingWindow) : CZyrTransaction(callingWindow) {}
+CTrWizInsKp::CTrWizInsKp(QObject* callingWindow) : CZyrTransaction(callingWindow)
+{
+    SetRight(CZyrUser::kProcessor, -1);
+}
 
-CTrWizInsKp::CTrWizInsKp(CZyrDatabase* database) : CZyrTransaction(database, true) {}
+CTrWizInsKp::CTrWizInsKp(CZyrDatabase* database) : CZyrTransaction(database, true)
+{
+    SetRight(CZyrUser::kProcessor, -1);
+}
 
 void CTrWizInsKp::SetUserDefault(long processor)
 {
@@ -57,6 +60,7 @@ bool CTrWizInsKp::DoPrepare()
 
 bool CTrWizInsKp::Exec()
 {
+    std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(CKpTaEmpty::kKind);
     CRsKp document(GetDatabase());
     document.Initialize();
     document.SetEmptyFilter();
@@ -66,15 +70,19 @@ bool CTrWizInsKp::Exec()
     document.m_nZpr = m_insert.processor;
     document.m_strNazKp = m_insert.name;
     document.m_strIdeVerKp = m_insert.version;
-    document.m_nKodTypuKp = CKpTaEmpty::kKind;
+    if (outline)
+        document.m_nKodTypuKp = CKpTaEmpty::kKind;
     if (!document.Update())
         return false;
+    if (!outline) {
+        // The document stays without chapters and nothing opens it: only the log tells why.
+        WriteLog(QStringLiteral("Osnova \"Dokument bez osnovy\" není k dispozici, dokument '") + m_insert.name +
+                 QStringLiteral("' byl uložen bez kapitol !"));
+        return true;
+    }
     m_nNewDocument = document.GetKey();
     document.SetKeyFilter(m_nNewDocument);
     document.Requery();
-    std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(CKpTaEmpty::kKind);
-    if (!outline)
-        outline = std::make_unique<CKpTaEmpty>();
     outline->BuildOutline();
     outline->CreateChapters(document, m_progressFactory
                                           ? m_progressFactory
@@ -89,13 +97,13 @@ bool CTrWizInsKp::Run()
         m_nNewDocument = 0;
         return false;
     }
-    QelSendToMainWindow(kCmdReload);
-    if (auto* caller = qobject_cast<QWidget*>(GetCallingWindow()))
-        ZyrSendCommand(caller, kCmdReload);
+    CRsKp document;
+    if (m_nNewDocument <= 0 || !QelReloadForNewRow(document, m_nNewDocument, GetCallingWindow()))
+        return true;
     if (CQelParam* param = QelGetParam()) {
         param->SetCurNode(param->GetOwnNode());
-        param->SetCurKp(m_nNewDocument);
-        param->SetCurZpr(m_insert.processor);
+        param->SetCurKp(GetNewPlanKey());
+        param->SetCurZpr(GetProcessorKey());
         param->SetCurRes(0);
     }
     if (CZyrDocManager* manager = ZyrGetDocManager())

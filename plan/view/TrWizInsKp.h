@@ -39,8 +39,8 @@ public:
     bool DoPrepare() override;
     bool Exec() override;
 
-    long GetNewDocument() const { return m_nNewDocument; }
-    const SKpInsert& GetInsert() const { return m_insert; }
+    long GetNewPlanKey() const { return m_nNewDocument; }
+    long GetProcessorKey() const { return m_insert.processor; }
 
     // The progress window of the chapters' creation: string 3093 as its title, 3096 as its status.
     static std::unique_ptr<CZyrProgressCallback> CreateProgressWindow();

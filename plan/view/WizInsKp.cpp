@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "plan/RsKp.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/TrWizInsKp.h"
 #include "registers/processors/RsZpr.h"
@@ -123,7 +124,7 @@ bool CWizInsKpZpr::OnSetActive()
 
 bool CWizInsKpZpr::OnKillActive()
 {
-    if (!NeedsValidation())
+    if (!NeedsValidation() || IsSingleControlExchange())
         return CZyrPropertyPageEx::OnKillActive();
     return Required(m_pOrganisations->currentText(), "Název organizace zpracovatele", m_pOrganisations) &&
            Required(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Název zpracovatele",
@@ -131,39 +132,89 @@ bool CWizInsKpZpr::OnKillActive()
            CZyrPropertyPageEx::OnKillActive();
 }
 
-CWizInsKpDoc::CWizInsKpDoc()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertKpDocumentPage), m_pName(new QLineEdit),
-      m_pVersion(new QLineEdit)
+CWizInsKpKp::CWizInsKpKp(const CWizInsKpZpr& processor)
+    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertKpDocumentPage), m_processor(processor),
+      m_pName(new QComboBox), m_pLastVersion(new QLineEdit), m_pVersion(new QLineEdit)
 {
     QFormLayout* form = FormOf(this, QStringLiteral("Zadejte název a verzi nového dokumentu krizového plánování."));
     m_pName->setObjectName(QString::number(kNazKp));
+    m_pLastVersion->setObjectName(QString::number(kIdeVerKpPosl));
     m_pVersion->setObjectName(QString::number(kIdeVerKp));
-    m_pName->setMaxLength(255);
+    m_pName->setEditable(true);
+    m_pName->setInsertPolicy(QComboBox::NoInsert);
+    m_pName->lineEdit()->setMaxLength(255);
+    m_pName->setMinimumContentsLength(40);
+    m_pLastVersion->setReadOnly(true);
     m_pVersion->setMaxLength(255);
-    m_pName->setMinimumWidth(m_pName->fontMetrics().averageCharWidth() * 40);
     form->addRow(QStringLiteral("Název dokumentu krizového plánování:"), m_pName);
+    form->addRow(QStringLiteral("Poslední známá verze dokumentu:"), m_pLastVersion);
     form->addRow(QStringLiteral("Verze dokumentu krizového plánování:"), m_pVersion);
+    QObject::connect(m_pName, &QComboBox::currentTextChanged, this, [this] { ShowLastVersion(); });
 }
 
-bool CWizInsKpDoc::OnSetActive()
+void CWizInsKpKp::ReadDocuments()
+{
+    m_documents.clear();
+    const long processor = m_processor.GetProcessor();
+    if (processor <= 0)
+        return;
+    CRsKp documents;
+    documents.SetMultiFetch(10, QStringLiteral("NazKp, IdeVerKp"));
+    documents.SetFilter(QStringLiteral("Kp.nZpr = ") + QString::number(processor));
+    documents.SetSort(QStringLiteral("NazKp, IdeVerKp DESC"));
+    try {
+        if (documents.Open()) {
+            for (; !documents.IsEOF(); documents.MoveNextRow()) {
+                const QString name = documents.GetFieldTextByName(QStringLiteral("NazKp"), true, true);
+                if (!name.isEmpty() && (m_documents.empty() || m_documents.back().name != name))
+                    m_documents.push_back({name, documents.GetFieldTextByName(QStringLiteral("IdeVerKp"), true, true)});
+            }
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer; the page offers what was read.
+    }
+}
+
+void CWizInsKpKp::ShowLastVersion()
+{
+    const QString name = m_pName->currentText().trimmed();
+    QString version;
+    for (const SDocument& document : m_documents) {
+        if (document.name == name)
+            version = document.version;
+    }
+    m_pLastVersion->setText(version);
+}
+
+bool CWizInsKpKp::OnSetActive()
 {
     if (CZyrPropertySheetEx* sheet = GetSheet())
         sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish);
+    const QString typed = m_pName->currentText();
+    ReadDocuments();
+    m_pName->clear();
+    for (const SDocument& document : m_documents)
+        m_pName->addItem(document.name);
+    m_pName->setCurrentIndex(-1);
+    m_pName->setEditText(typed);
+    ShowLastVersion();
     return CZyrPropertyPageEx::OnSetActive();
 }
 
-bool CWizInsKpDoc::OnWizardFinish()
+bool CWizInsKpKp::OnWizardFinish()
 {
-    return Required(m_pName->text(), "Název dokumentu", m_pName) &&
+    if (IsSingleControlExchange())
+        return CZyrPropertyPageEx::OnWizardFinish();
+    return Required(m_pName->currentText(), "Název dokumentu", m_pName) &&
            Required(m_pVersion->text(), "Verze dokumentu", m_pVersion) && CZyrPropertyPageEx::OnWizardFinish();
 }
 
-CWizInsKp::CWizInsKp(QWidget* parent) : CZyrPropertySheetEx(kStrInsertKpTitle, parent) {}
+CWizInsKp::CWizInsKp(QWidget* parent) : CZyrPropertySheetEx(kStrInsertKpTitle, parent), m_pageKp(m_pageZpr) {}
 
 void CWizInsKp::AddPages()
 {
     AddPage(&m_pageZpr);
-    AddPage(&m_pageDoc);
+    AddPage(&m_pageKp);
 }
 
 bool CWizInsKp::Ask(SKpInsert& insert)
@@ -179,6 +230,6 @@ bool CWizInsKp::Ask(SKpInsert& insert)
 void CWizInsKp::Take(SKpInsert& insert) const
 {
     insert.processor = m_pageZpr.GetProcessor();
-    insert.name = m_pageDoc.Name()->text().trimmed();
-    insert.version = m_pageDoc.Version()->text().trimmed();
+    insert.name = m_pageKp.Name()->currentText().trimmed();
+    insert.version = m_pageKp.Version()->text().trimmed();
 }

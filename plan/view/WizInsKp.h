@@ -14,7 +14,7 @@ struct SKpInsert;
 class CWizInsKpZpr : public CZyrPropertyPageEx
 {
 public:
-    static constexpr int kTemplate = 8471;
+    static constexpr int kTemplate = 8423;
     static constexpr int kNazOrg = 7286;
     static constexpr int kNazZpr = 7461;
 
@@ -44,23 +44,39 @@ private:
     QComboBox* m_pProcessors;
 };
 
-// The document page: its name and version, both required.
-class CWizInsKpDoc : public CZyrPropertyPageEx
+// The document page: its name, typed or one of the chosen processor's documents, whose last known version it shows,
+// and the new version; name and version required.
+class CWizInsKpKp : public CZyrPropertyPageEx
 {
 public:
-    static constexpr int kTemplate = 8472;
+    static constexpr int kTemplate = 8421;
     static constexpr int kNazKp = 7239;
+    static constexpr int kIdeVerKpPosl = 6566;
     static constexpr int kIdeVerKp = 6564;
 
-    CWizInsKpDoc();
+    explicit CWizInsKpKp(const CWizInsKpZpr& processor);
+    // The names offered are those of the processor chosen now.
     bool OnSetActive() override;
     bool OnWizardFinish() override;
 
-    QLineEdit* Name() const { return m_pName; }
+    QComboBox* Name() const { return m_pName; }
+    QLineEdit* LastVersion() const { return m_pLastVersion; }
     QLineEdit* Version() const { return m_pVersion; }
 
 private:
-    QLineEdit* m_pName;
+    struct SDocument
+    {
+        QString name;
+        QString version;
+    };
+    void ReadDocuments();
+    void ShowLastVersion();
+
+    const CWizInsKpZpr& m_processor;
+    // The processor's documents by name, each with its highest version.
+    std::vector<SDocument> m_documents;
+    QComboBox* m_pName;
+    QLineEdit* m_pLastVersion;
     QLineEdit* m_pVersion;
 };
 
@@ -76,5 +92,5 @@ public:
     void Take(SKpInsert& insert) const;
 
     CWizInsKpZpr m_pageZpr;
-    CWizInsKpDoc m_pageDoc;
+    CWizInsKpKp m_pageKp;
 };

@@ -2,12 +2,13 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
-#include "app/core/QelShellApp.h"
+#include "app/entity/QelNewRowReload.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/Recordset.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -42,6 +43,13 @@ bool Required(const QComboBox* field, int caption)
     return false;
 }
 
+// The record the user's right binds the user to; -1 when it binds to none.
+long BoundRecord(int rightCode)
+{
+    const CZyrUser* user = rightCode >= 0 ? ZyrGetUser() : nullptr;
+    return user && user->HasRight(rightCode) ? user->GetRightRecord(rightCode) : -1;
+}
+
 } // namespace
 
 const SWizInsOrgRowDecl CWizInsOrgRow::kProcessor{.dialog = 8428,
@@ -53,7 +61,9 @@ const SWizInsOrgRowDecl CWizInsOrgRow::kProcessor{.dialog = 8428,
                                                   .orgCaption = kCapNazOrgZpr,
                                                   .nameCaption = kCapNazZpr,
                                                   .table = "Zpr",
-                                                  .nameColumn = "NazZpr"};
+                                                  .nameColumn = "NazZpr",
+                                                  .buttons = CZyrPropertySheetEx::kWizardFinish,
+                                                  .rightCode = -1};
 const SWizInsOrgRowDecl CWizInsOrgRow::kSolver{.dialog = 8427,
                                                .title = kStrInsertEventTitle,
                                                .subtitle = kStrInsertSolverPage,
@@ -63,7 +73,22 @@ const SWizInsOrgRowDecl CWizInsOrgRow::kSolver{.dialog = 8427,
                                                .orgCaption = kCapNazOrgRes,
                                                .nameCaption = kCapNazRes,
                                                .table = "Res",
-                                               .nameColumn = "NazRes"};
+                                               .nameColumn = "NazRes",
+                                               .buttons = CZyrPropertySheetEx::kWizardFinish,
+                                               .rightCode = -1};
+const SWizInsOrgRowDecl CWizInsOrgRow::kEventSolver{.dialog = 8425,
+                                                    .title = kStrInsertEventTitle,
+                                                    .subtitle = kStrInsertSolverPage,
+                                                    .nameControl = 7365,
+                                                    .orgLabel = "Název organizace řešitele mimořádné události:",
+                                                    .nameLabel =
+                                                        "Název řešitele\nodpovědného za řešení mimořádné události:",
+                                                    .orgCaption = kCapNazOrgRes,
+                                                    .nameCaption = kCapNazRes,
+                                                    .table = "Res",
+                                                    .nameColumn = "NazRes",
+                                                    .buttons = CZyrPropertySheetEx::kWizardNext,
+                                                    .rightCode = CZyrUser::kSolver};
 
 CWizInsOrgRowPage::CWizInsOrgRowPage(const SWizInsOrgRowDecl& decl)
     : CZyrPropertyPageEx(decl.dialog, 0, decl.title, decl.subtitle), m_decl(decl),
@@ -89,9 +114,18 @@ void CWizInsOrgRowPage::ReadRows()
     // The organisations of the own node, each with the names its rows have (none: an organisation without rows).
     const QString table = QString::fromUtf8(m_decl.table);
     const QString node = QString::number(param->GetOwnNode());
-    const QString sql = QStringLiteral("SELECT Org.NazOrg, T.%1 FROM Org LEFT OUTER JOIN %2 T ON T.nOrg = Org.nOrg AND "
-                                       "T.nUzlu = %3 WHERE Org.nUzlu = %3 ORDER BY Org.NazOrg, T.%1")
-                            .arg(QString::fromUtf8(m_decl.nameColumn), table, node);
+    const QString column = QString::fromUtf8(m_decl.nameColumn);
+    const long bound = BoundRecord(m_decl.rightCode);
+    // A bound user is offered the bound row alone.
+    const QString sql =
+        bound == -1 ? QStringLiteral("SELECT Org.NazOrg, T.%1 FROM Org LEFT OUTER JOIN %2 T ON T.nOrg = Org.nOrg AND "
+                                     "T.nUzlu = %3 WHERE Org.nUzlu = %3 ORDER BY Org.NazOrg, T.%1")
+                          .arg(column, table, node)
+                    : QStringLiteral("SELECT Org.NazOrg, T.%1 FROM Org INNER JOIN %2 T ON T.nOrg = Org.nOrg WHERE "
+                                     "T.nUzlu = %3 AND T.n%2 = %4")
+                          .arg(column, table, node, QString::number(bound));
+    m_pOrganisations->setEditable(bound == -1);
+    m_pNames->setEditable(bound == -1);
     try {
         CRecordset rows(database);
         if (rows.Open(CRecordset::forwardOnly, sql, CRecordset::readOnly)) {
@@ -109,7 +143,7 @@ void CWizInsOrgRowPage::ReadRows()
         if (m_pOrganisations->findText(row.organisation, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
             m_pOrganisations->addItem(row.organisation);
     }
-    m_pOrganisations->setCurrentIndex(-1);
+    m_pOrganisations->setCurrentIndex(!m_pOrganisations->isEditable() && m_pOrganisations->count() == 1 ? 0 : -1);
     FillNames();
 }
 
@@ -122,21 +156,35 @@ void CWizInsOrgRowPage::FillNames()
         if (!row.name.isEmpty() && row.organisation == organisation)
             m_pNames->addItem(row.name);
     }
-    m_pNames->setCurrentIndex(-1);
-    m_pNames->setEditText(typed);
+    if (m_pNames->isEditable()) {
+        m_pNames->setCurrentIndex(-1);
+        m_pNames->setEditText(typed);
+    } else {
+        m_pNames->setCurrentIndex(m_pNames->count() == 1 ? 0 : -1);
+    }
+}
+
+void CWizInsOrgRowPage::Preset(const QString& organisation, const QString& name)
+{
+    if (organisation.isEmpty() || !m_pOrganisations->isEditable())
+        return;
+    m_pOrganisations->setCurrentText(organisation);
+    m_pNames->setEditText(name);
 }
 
 bool CWizInsOrgRowPage::OnSetActive()
 {
     if (CZyrPropertySheetEx* sheet = GetSheet())
-        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardFinish);
+        sheet->SetWizardButtons(m_decl.buttons);
     return CZyrPropertyPageEx::OnSetActive();
 }
 
-bool CWizInsOrgRowPage::OnWizardFinish()
+bool CWizInsOrgRowPage::OnKillActive()
 {
-    return Required(m_pOrganisations, m_decl.orgCaption) && Required(m_pNames, m_decl.nameCaption) &&
-           CZyrPropertyPageEx::OnWizardFinish();
+    if (NeedsValidation() && !IsSingleControlExchange() &&
+        !(Required(m_pOrganisations, m_decl.orgCaption) && Required(m_pNames, m_decl.nameCaption)))
+        return false;
+    return CZyrPropertyPageEx::OnKillActive();
 }
 
 void CWizInsOrgRowPage::Take(SInsOrgRow& input) const
@@ -172,9 +220,6 @@ bool CWizInsOrgRow::RunCommand(CTrWizInsOrgRow& command, const SWizInsOrgRowDecl
     });
     if (!command.Execute())
         return false;
-    if (const CQelShellApp* app = QelGetShellApp(); app && app->GetMainWindow())
-        ZyrSendCommand(app->GetMainWindow(), kCmdReload);
-    if (QObject* caller = command.GetCallingWindow())
-        ZyrSendCommand(caller, kCmdReload);
+    QelReloadForNewRow(*command.CreateRowSet(), command.GetNewKey(), command.GetCallingWindow());
     return true;
 }

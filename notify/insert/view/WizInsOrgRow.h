@@ -10,7 +10,7 @@ class CTrWizInsOrgRow;
 class QComboBox;
 struct SInsOrgRow;
 
-// What tells the processor wizard from the solver wizard.
+// What tells the processor wizard, the solver wizard and the event wizard's solver page apart.
 struct SWizInsOrgRowDecl
 {
     int dialog;
@@ -24,10 +24,14 @@ struct SWizInsOrgRowDecl
     // The table of the rows and its name column, whose names of the chosen organisation the name combo offers.
     const char* table;
     const char* nameColumn;
+    // The wizard buttons of the page; the right whose bound record alone a bound user is offered (-1: none).
+    int buttons;
+    int rightCode;
 };
 
-// The one page: the organisation of the own node, typed or chosen, and the new row's name, both required; an
-// organisation chosen offers the names its rows have.
+// The page of an organisation of the own node, typed or chosen, and a row's name, both required when the page is
+// left; an organisation chosen offers the names its rows have. A user bound by the page's right to one row is
+// offered that row alone and types nothing else.
 class CWizInsOrgRowPage : public CZyrPropertyPageEx
 {
 public:
@@ -35,8 +39,10 @@ public:
 
     explicit CWizInsOrgRowPage(const SWizInsOrgRowDecl& decl);
     bool OnSetActive() override;
-    bool OnWizardFinish() override;
+    bool OnKillActive() override;
 
+    // Shows the organisation and the name chosen.
+    void Preset(const QString& organisation, const QString& name);
     void Take(SInsOrgRow& input) const;
     QComboBox* Organisations() const { return m_pOrganisations; }
     QComboBox* Names() const { return m_pNames; }
@@ -62,6 +68,8 @@ class CWizInsOrgRow : public CZyrPropertySheetEx
 public:
     static const SWizInsOrgRowDecl kProcessor;
     static const SWizInsOrgRowDecl kSolver;
+    // The first page of the event wizard: the solver responsible for the new event.
+    static const SWizInsOrgRowDecl kEventSolver;
 
     CWizInsOrgRow(const SWizInsOrgRowDecl& decl, QWidget* parent);
     void AddPages() override;

@@ -184,11 +184,11 @@ TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)
     QApplication::processEvents();
     ASSERT_EQ(wizard.GetActiveIndex(), 1);
 
-    CWizInsKpDoc& document = wizard.m_pageDoc;
+    CWizInsKpKp& document = wizard.m_pageKp;
     m_boxes.m_texts.clear();
     EXPECT_FALSE(document.OnWizardFinish());
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název dokumentu\" není vyplněné !"_s});
-    document.Name()->setText(u"Havarijní plán"_s);
+    document.Name()->setEditText(u"Havarijní plán"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(document.OnWizardFinish());
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Verze dokumentu\" není vyplněné !"_s});
@@ -211,6 +211,57 @@ TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)
     QApplication::processEvents();
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         window->GetWindow()->grab().save(folder + u"/1409-prubeh.png"_s);
+}
+
+// The document page offers the documents of the processor chosen on the page before, refilled whenever the page
+// shows, and beside a name the highest version its documents have.
+TEST_P(TrWizInsKpTest, TheDocumentPageOffersTheProcessorsDocumentsWithTheirLastVersion)
+{
+    Db().ExecuteSQL(u"INSERT INTO Kp (nKp, gKp, nUzlu, nZpr, NazKp, IdeVerKp) VALUES (50, 'G-K-50', %1, 31, "
+                    "'Havarijní plán', '1.0'), (51, 'G-K-51', %1, 31, 'Havarijní plán', '2.1'), (52, 'G-K-52', %1, "
+                    "31, 'Krizový plán', '1'), (53, 'G-K-53', %1, 30, 'Jiný', '3')"_s.arg(m_nOwnNode));
+    CWizInsKp wizard;
+    wizard.AddPages();
+    wizard.Start();
+    QApplication::processEvents();
+    CWizInsKpKp& document = wizard.m_pageKp;
+    const auto offered = [&document] {
+        QStringList names;
+        for (int i = 0; i < document.Name()->count(); ++i)
+            names << document.Name()->itemText(i);
+        return names;
+    };
+    const struct
+    {
+        const char* processor;
+        QStringList offered;
+        QString typed;
+        QString lastVersion;
+    } cases[] = {
+        {"Odbor B", {u"Havarijní plán"_s, u"Krizový plán"_s}, u"Havarijní plán"_s, u"2.1"_s},
+        {"Odbor B", {u"Havarijní plán"_s, u"Krizový plán"_s}, u"Krizový plán"_s, u"1"_s},
+        {"Odbor B", {u"Havarijní plán"_s, u"Krizový plán"_s}, u"Nový plán"_s, QString()},
+        {"Odbor A", {u"Jiný"_s}, u"Havarijní plán"_s, QString()},
+        {"Odbor A", {u"Jiný"_s}, u"Jiný"_s, u"3"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.processor + (u" "_s + c.typed).toStdString());
+        if (wizard.GetActiveIndex() == 1)
+            ZyrSendCommand(&wizard, kCmdWizBack);
+        wizard.m_pageZpr.Organisations()->setCurrentText(u"Krajský úřad"_s);
+        wizard.m_pageZpr.Processors()->setCurrentText(QString::fromUtf8(c.processor));
+        ZyrSendCommand(&wizard, kCmdWizNext);
+        QApplication::processEvents();
+        ASSERT_EQ(wizard.GetActiveIndex(), 1);
+        EXPECT_EQ(offered(), c.offered);
+        document.Name()->setEditText(c.typed);
+        EXPECT_EQ(document.LastVersion()->text(), c.lastVersion);
+        EXPECT_TRUE(document.LastVersion()->isReadOnly());
+        if (c.lastVersion == u"2.1"_s) {
+            if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+                wizard.grab().save(folder + u"/1409-verze.png"_s);
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizInsKpTest);
