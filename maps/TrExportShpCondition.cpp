@@ -46,10 +46,9 @@ template <typename T> bool Compare(const T& left, const QString& op, const T& ri
 
 } // namespace
 
-CTrExportShpCondition::CTrExportShpCondition(QObject* pOwnerWindow, const QString& inputName, Ask ask)
+CTrExportShpCondition::CTrExportShpCondition(const QString& inputName, Ask ask)
     : CZyrTransaction(nullptr, false), m_ask(std::move(ask))
 {
-    Q_UNUSED(pOwnerWindow);
     m_choice.strInputName = inputName;
 }
 

@@ -30,7 +30,7 @@ public:
     // Shows the choice to the user, who may change it; false unless confirmed with OK.
     using Ask = std::function<bool(SChoice& choice)>;
 
-    CTrExportShpCondition(QObject* pOwnerWindow, const QString& inputName, Ask ask);
+    CTrExportShpCondition(const QString& inputName, Ask ask);
     ~CTrExportShpCondition() override;
 
     // The names are checked and the conditions asked for.

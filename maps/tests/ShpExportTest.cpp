@@ -138,7 +138,7 @@ protected:
     // Runs the export of the input with what the user confirms in the dialog.
     bool Export(const QString& input, CTrExportShpCondition::SChoice choice)
     {
-        CTrExportShpCondition command(nullptr, input, [&choice](CTrExportShpCondition::SChoice& asked) {
+        CTrExportShpCondition command(input, [&choice](CTrExportShpCondition::SChoice& asked) {
             choice.strInputName = asked.strInputName;
             asked = choice;
             return true;
