@@ -78,6 +78,7 @@ CExportShpConditionDialog::CExportShpConditionDialog(const CTrExportShpCondition
         m_pFields[i] = field;
         CZyrComboBox* op = QelNewMember(QF::Operator);
         op->setEditable(false);
+        op->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(op, r.row, 2);
         op->Bind(this, r.op, &r.condition->strOperator, nullptr);
         m_pOperators[i] = op;
@@ -87,7 +88,8 @@ CExportShpConditionDialog::CExportShpConditionDialog(const CTrExportShpCondition
     auto* also = new QLabel(QStringLiteral("a současně"));
     ZyrSetControlId(also, kAlsoLabel);
     grid->addWidget(also, 4, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
