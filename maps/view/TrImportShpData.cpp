@@ -8,6 +8,7 @@
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/MapException.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/ShpRecord.h"
 #include "maps/engine/ShpVertexWriter.h"
 #include "maps/engine/TrDelShpObj.h"
 #include "maps/engine/view/MapShp.h"
@@ -16,7 +17,6 @@
 
 #include <QFileInfo>
 #include <QWidget>
-#include <shapefil.h>
 
 namespace {
 
@@ -35,25 +35,13 @@ CTrImportShpData::~CTrImportShpData() = default;
 
 long CTrImportShpData::MapObjKindOf(int shapeType)
 {
-    switch (shapeType) {
-    case SHPT_POINT:
-    case SHPT_MULTIPOINT:
-    case SHPT_POINTZ:
-    case SHPT_MULTIPOINTZ:
-    case SHPT_POINTM:
-    case SHPT_MULTIPOINTM:
+    if (ShpType::IsPoint(shapeType) || ShpType::IsMultiPoint(shapeType))
         return kMapObjPoint;
-    case SHPT_ARC:
-    case SHPT_ARCZ:
-    case SHPT_ARCM:
+    if (ShpType::IsLine(shapeType))
         return kMapObjSegment;
-    case SHPT_POLYGON:
-    case SHPT_POLYGONZ:
-    case SHPT_POLYGONM:
+    if (ShpType::IsArea(shapeType))
         return kMapObjArea;
-    default:
-        return -1;
-    }
+    return -1;
 }
 
 bool CTrImportShpData::DoPrepare()

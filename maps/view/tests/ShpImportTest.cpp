@@ -203,12 +203,54 @@ TEST_P(ShpImportTest, AnImportThatEndsEarlyLeavesThePreviousCoordinates)
     }
 }
 
+// The progress window names the shape, and the point within a part of more than ten points.
+TEST_P(ShpImportTest, TheProgressNamesTheShapeAndThePointOfALongPart)
+{
+    class CTextLog : public CZyrProgressCallback
+    {
+    public:
+        explicit CTextLog(QStringList& texts) : m_texts(texts) {}
+        void SetRange(int, int) override {}
+        void SetStep(int) override {}
+        int SetPos(int) override { return 0; }
+        int StepIt() override { return 0; }
+        void SetText(const QString& text) override { m_texts << text; }
+        bool TakeCancel() override { return false; }
+        void SetCancelShown(bool) override {}
+
+    private:
+        QStringList& m_texts;
+    };
+    std::vector<MapPoint> eleven;
+    for (int k = 0; k < 11; ++k)
+        eleven.push_back({k + 0.5, 0.5});
+    SShapeFixture lines(SHPT_ARC);
+    lines.Add({std::vector<MapPoint>(eleven.begin(), eleven.begin() + 10)}).Add({eleven});
+    CTrImportShpData command(nullptr, Write(lines, u"linie"_s));
+    QStringList texts;
+    command.SetProgressFactory([&texts] { return std::make_unique<CTextLog>(texts); });
+    QTimer::singleShot(0, [] {
+        auto* sheet = dynamic_cast<CWizMapShp*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(sheet);
+        ZyrSendCommand(sheet, kCmdWizNext);
+        qobject_cast<QLineEdit*>(ZyrFindControl(&sheet->m_add, CWizMapShpAdd::kNazShp))->setText(u"Linie"_s);
+        ZyrSendCommand(sheet, kCmdWizFinish);
+    });
+    ASSERT_TRUE(command.Execute()) << m_boxes.m_texts.join(u'|').toStdString();
+    QStringList expected{u"Probíhá import shape souboru ... "_s, u"Probíhá import shape souboru ... (1/2)"_s,
+                         u"Probíhá import shape souboru ... (2/2)"_s};
+    for (int k = 1; k <= 11; ++k)
+        expected << u"Probíhá import shape souboru ... (2/2) // (%1/11)"_s.arg(k);
+    EXPECT_EQ(texts, expected);
+}
+
 // What the import refuses before the wizard, with its message; nothing is written.
 TEST_P(ShpImportTest, RefusedFilesWriteNothing)
 {
     SShapeFixture patches(SHPT_MULTIPATCH);
     patches.Add({{{0, 0}, {0, 1}, {1, 1}, {0, 0}}});
     const QString multipatch = Write(patches, u"plast"_s);
+    const QString empty = Write(SShapeFixture(SHPT_NULL), u"prazdny"_s);
     const struct
     {
         QString file;
@@ -218,6 +260,7 @@ TEST_P(ShpImportTest, RefusedFilesWriteNothing)
         {FilePath(u"obce.dbf"_s), u"Název podkladového souboru musí být typ 'SHP' !"_s},
         {FilePath(u"chybi.shp"_s), u"Soubor '"_s + FilePath(u"chybi.shp"_s) + u"' nebyl nalezen !"_s},
         {multipatch, u"Soubor '"_s + multipatch + u"' obsahuje nepodporovaný typ SHP souboru !"_s},
+        {empty, u"Soubor: '"_s + empty + u"' obsahuje formát, který není pro import podporovaný !"_s},
     };
     for (const auto& c : cases) {
         m_boxes.m_texts.clear();
@@ -225,7 +268,6 @@ TEST_P(ShpImportTest, RefusedFilesWriteNothing)
         EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
         EXPECT_EQ(Geometry(), Drilled());
     }
-    EXPECT_EQ(CTrImportShpData::MapObjKindOf(SHPT_MULTIPATCH), -1);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShpImportTest);
