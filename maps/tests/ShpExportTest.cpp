@@ -37,7 +37,6 @@ const SRow kRows[] = {
     {.x = 7, .name = u"ostrava"_s, .count = 284, .area = 214.0, .active = 'T'},
     {.x = 8, .name = u"Poškozený"_s, .count = 1, .area = 1.0, .active = 'T'},
 };
-constexpr int kReadable = 7;
 
 void WriteInput(const QString& base)
 {
