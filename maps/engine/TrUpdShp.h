@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class CRsShpObjData;
+class CShpVertexWriter;
 
 // Stores a figure drawn on the map (points in map coordinates) as a new part of a map object's
 // geometry: the first figure creates the object (found or inserted by node, kind and name) and
@@ -36,12 +36,8 @@ public:
     long m_nShpObjData = -1;
 
 private:
-    // The vertices alone, once the shape row exists.
-    void ReopenCoordinates();
-    // Finds the object's shape row and the highest part it holds.
-    void FindShapeRow(CZyrDatabase* pDatabase, long& part);
     // A stored object without a shape row is found again by its own name and kind.
     void TakeStoredObject(CZyrDatabase* pDatabase);
 
-    std::unique_ptr<CRsShpObjData> m_pCoordinates;
+    std::unique_ptr<CShpVertexWriter> m_pWriter;
 };

@@ -26,6 +26,8 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "maps/TrExportShpCondition.h"
+#include "maps/view/ExportShpConditionDialog.h"
 #include "maps/view/ForEachKeyedRow.h"
 #include "maps/view/KodTypuDatCb.h"
 #include "maps/view/MapCb.h"
@@ -37,6 +39,7 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/NazDbfPoleCb.h"
+#include "maps/view/TrImportShpData.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QItemSelectionModel>
@@ -494,14 +497,16 @@ bool CMapProfilForm::OnCommand(int nId, qintptr argument)
         if (m_pGroupRow && m_pGroupRow->m_pAnZdrojeSkup && !Text(this, kNazAnZdrojeSkup).isEmpty())
             OpenLinkedInItsNode(kTplGroupForm, kSkupinaVice, m_pGroupRow->m_pAnZdrojeSkup);
         return true;
-    case kExportShp:
-    case kImportShp:
-        // The shapefile commands are not in the program yet.
-        ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, nId == kExportShp
-                                                                 ? QStringLiteral("Export do SHP podle podmínky")
-                                                                 : QStringLiteral("Import do mapového objektu")),
-                      MB_OK | MB_ICONINFORMATION);
+    case kExportShp: {
+        CTrExportShpCondition command(Text(this, kNazSoub), &CExportShpConditionDialog::Ask);
+        command.Execute();
         return true;
+    }
+    case kImportShp: {
+        CTrImportShpData command(this, Text(this, kNazSoub));
+        command.Execute();
+        return true;
+    }
     case kSouboryDoPameti:
         OnFilesToMemory();
         return true;

@@ -73,3 +73,6 @@ inline constexpr int kCapDatHistDo = 4070;
 inline constexpr int kStrMapParameters = 3167;
 inline constexpr int kStrDefaultMapProfile = 3170;
 inline constexpr int kStrGpsLastRead = 3175;
+// The shapefile import into a map object.
+inline constexpr int kStrImportShpProgress = 3229;
+inline constexpr int kStrImportShpDone = 3230;

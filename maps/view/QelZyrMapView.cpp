@@ -8,7 +8,6 @@
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/platform/ProgramPath.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -16,6 +15,7 @@
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrFileInfo.h"
 #include "framework/util/ZyrFolders.h"
+#include "maps/MapFilePaths.h"
 #include "maps/MapsTables.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
@@ -202,19 +202,11 @@ void CQelZyrMapView::LoadBaseFiles()
     }
 }
 
-QString CQelZyrMapView::LocalPathOf(const QString& stored, const QString& programDir)
-{
-    QString path = stored;
-    if (path.size() > 1 && path.startsWith(QLatin1String(".\\")))
-        path.replace(QLatin1String(".\\"), programDir);
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 void CQelZyrMapView::AddBaseFileLayer(CRsMapPodklSoub& row)
 {
     if (row.m_strJeZobrazit == QLatin1String("N"))
         return;
-    QString path = LocalPathOf(row.m_strNazSoub, ProgramDirectory() + QLatin1Char('/'));
+    QString path = MapLocalPath(row.m_strNazSoub);
     if (row.m_pMapPodkl && row.m_pMapPodkl->m_strJeZLokal == QLatin1String("A"))
         path = GetLocalShapefile(path);
     const int scaleFrom = row.m_nMerOd == kPseudoNullLong ? -1 : int(row.m_nMerOd);

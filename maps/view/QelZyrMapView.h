@@ -67,8 +67,6 @@ public:
     void LoadBaseFiles();
     void AddBaseFileLayer(CRsMapPodklSoub& row);
     static QString GetLocalShapefile(const QString& path);
-    // A stored base-file name in its Windows form, as a path of this machine.
-    static QString LocalPathOf(const QString& stored, const QString& programDir);
 
     // Queries: a layer per query, named after its data type.
     void ShowQuery(const CQelZyrMapQuery& query);

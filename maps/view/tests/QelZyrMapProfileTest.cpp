@@ -1,6 +1,7 @@
 #include "app/entity/QelParamCreate.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "maps/MapFilePaths.h"
 #include "maps/engine/MapColour.h"
 #include "maps/engine/view/MapShp.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
@@ -190,8 +191,7 @@ TEST(QelZyrMapPathTest, StoredNamesBecomePathsOfThisMachine)
         {u".", u"."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CQelZyrMapView::LocalPathOf(QString::fromUtf16(c.stored), u"/opt/qel/"_s),
-                  QString::fromUtf16(c.path));
+        EXPECT_EQ(MapLocalPath(QString::fromUtf16(c.stored), u"/opt/qel/"_s), QString::fromUtf16(c.path));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrMapProfileTest);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/ui/ZyrDialog.h"
+#include "maps/TrExportShpCondition.h"
+
+#include <functional>
+
+class CNazDbfPoleCb;
+class CZyrComboBox;
+class QLineEdit;
+
+// "Export do SHP podle podmínky": the base file shown, the output file typed or chosen, and two
+// conditions (field, operator, value) that the exported shapes must both meet. The field combos
+// list the fields of the base file's dBase table.
+class CExportShpConditionDialog : public CZyrDialog
+{
+public:
+    static constexpr int kTemplateId = 8191;
+    static constexpr int kInputName = 7385;
+    static constexpr int kOutputName = 7387;
+    static constexpr int kBrowseOutput = 8113;
+    static constexpr int kFirstField = 7169;
+    static constexpr int kSecondField = 7170;
+    static constexpr int kFirstOperator = 7583;
+    static constexpr int kSecondOperator = 7585;
+    static constexpr int kFirstValue = 6418;
+    static constexpr int kSecondValue = 6419;
+    static constexpr int kAlsoLabel = 6841;
+
+    // Chooses the output of the browse button from the current name; the save dialog when not
+    // set (tests set it). Empty: nothing chosen.
+    using OutputChooser = std::function<QString(QWidget* parent, const QString& current)>;
+    static void SetOutputChooser(OutputChooser chooser);
+
+    explicit CExportShpConditionDialog(const CTrExportShpCondition::SChoice& choice, QWidget* parent = nullptr);
+
+    // OK: the typed names and conditions are taken.
+    void accept() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    void OnBrowseOutput();
+
+    // The dialog over the active window; false unless answered OK.
+    static bool Ask(CTrExportShpCondition::SChoice& choice);
+
+    CTrExportShpCondition::SChoice m_choice;
+
+private:
+    // The controls' texts into the choice.
+    void TakeValues();
+
+    QLineEdit* m_pOutput;
+    CNazDbfPoleCb* m_pFields[2];
+    CZyrComboBox* m_pOperators[2];
+    QLineEdit* m_pValues[2];
+};
