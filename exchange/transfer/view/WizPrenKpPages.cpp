@@ -7,7 +7,6 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDbErrorBox.h"
