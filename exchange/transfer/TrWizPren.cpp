@@ -332,6 +332,10 @@ void CTrWizPren::RunCaught(const QString& failure, void (CTrWizPren::*run)())
 
 void CTrWizPren::RunExport()
 {
+    if (m_nExportType == kModeWorkbook) {
+        ExportExcel();
+        return;
+    }
     DoExportZyr();
 }
 

@@ -204,4 +204,8 @@ private:
     CTrWizPrenChoice m_wizard;
     // Lives as long as the command: the import reads what its page's header reader decrypted.
     std::unique_ptr<CTrWizPrenSheet> m_pSheet;
+
+    // The workbook export: the ticked sheets of the node into a workbook instead of a transfer file.
+    static constexpr int kModeWorkbook = 3;
+    void ExportExcel();
 };

@@ -2,13 +2,17 @@
 
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPrenExpPop.h"
+#include "exchange/transfer/view/WizPrenKpPages.h"
 #include "exchange/transfer/view/WizPrenProtectPages.h"
 #include "exchange/transfer/view/WizPrenRefinePages.h"
 #include "exchange/transfer/view/WizPrenSelImp.h"
 #include "exchange/transfer/view/WizPrenSelPages.h"
+#include "exchange/transfer/view/WizPrenXlsPages.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 
 #include <memory>
+
+class CRsKp;
 
 // The transfer wizard: direction, export type and what refines it, protection and file, or the
 // file to import. It only collects the choice; the transfer command does the work.
@@ -27,13 +31,15 @@ public:
     static constexpr int kPageSelNode = CWizPrenSelNode::kTemplate;
     static constexpr int kPageExpTpkv = CWizPrenExpTpkv::kTemplate;
     static constexpr int kPageEvidUct = CWizPrenExpEvidUct::kTemplate;
-    // The crisis-plan and Excel pages, which the program does not have yet.
-    static constexpr int kPageKpZpr = 8445;
-    static constexpr int kPageKpKp = 8443;
-    static constexpr int kPageKpKpobj = 8444;
-    static constexpr int kPageXls = 8451;
+    static constexpr int kPageKpZpr = CWizPrenExpKpZpr::kTemplate;
+    static constexpr int kPageKpKp = CWizPrenExpKpKp::kTemplate;
+    static constexpr int kPageKpKpobj = CWizPrenExpKpKpobj::kTemplate;
+    static constexpr int kPageXls = CWizPrenExpXls::kTemplate;
+    static constexpr int kPageXls2 = CWizPrenExpXls2::kTemplate;
+    static constexpr int kPageXls3 = CWizPrenExpXls3::kTemplate;
 
     explicit CWizPren(QWidget* parent = nullptr);
+    ~CWizPren() override;
     void AddPages() override;
 
     // The sheet of the transfer command.
@@ -44,13 +50,15 @@ public:
     bool Run(CTrWizPrenChoice& choice) override;
 
     CTrWizPrenChoice& GetChoice() { return m_choice; }
-    // The page a move of the flow lands on: a page the program does not have is stepped over.
-    int Landing(int nTarget, bool bForward) const;
+    // The plan document row that the crisis-plan pages fill; null when it could not be opened.
+    CRsKp* GetDocument();
     // Makes the page active as if the flow had led there.
     void JumpTo(int nTemplateId);
     // The page that a jump under way leads to; 0: none.
     int PendingJump() const { return m_nJump; }
 
+    // Before the pages, which bind their controls to it.
+    std::unique_ptr<CRsKp> m_pDocument;
     CWizPrenSelBase m_pageSelBase;
     CWizPrenSelExp m_pageSelExp;
     CWizPrenSelExpTpkv m_pageSelExpTpkv;
@@ -63,8 +71,17 @@ public:
     CWizPrenSelNode m_pageSelNode;
     CWizPrenExpTpkv m_pageExpTpkv;
     CWizPrenExpEvidUct m_pageExpEvidUct;
+    CWizPrenExpKpZpr m_pageKpZpr;
+    CWizPrenExpKpKp m_pageKpKp;
+    CWizPrenExpKpKpobj m_pageKpKpobj;
+    CWizPrenExpXls m_pageXls;
+    CWizPrenExpXls2 m_pageXls2;
+    CWizPrenExpXls3 m_pageXls3;
 
 private:
+    // A new empty row in the plan document recordset, in add mode.
+    void OpenDocument();
+
     CTrWizPrenChoice m_choice;
     // The page the next move lands on instead of the flow's target (0: the flow's).
     int m_nJump = 0;

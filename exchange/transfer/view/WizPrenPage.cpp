@@ -5,6 +5,10 @@
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFieldControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -35,7 +39,7 @@ int CWizPrenPage::OnWizardNext()
         return kStay;
     if (const int jump = m_sheet.PendingJump())
         return jump;
-    return m_sheet.Landing(NextTarget(), true);
+    return NextTarget();
 }
 
 int CWizPrenPage::OnWizardBack()
@@ -43,7 +47,7 @@ int CWizPrenPage::OnWizardBack()
     const int vetoed = CZyrPropertyPageEx::OnWizardBack();
     if (vetoed == kStay)
         return kStay;
-    return m_sheet.Landing(BackTarget(), false);
+    return BackTarget();
 }
 
 CTrWizPrenChoice& CWizPrenPage::Choice() const
@@ -103,4 +107,39 @@ QTreeWidget* CWizPrenPage::NodeList(int nId, bool multiSelection)
     list->header()->resizeSection(0, kNameWidth);
     list->header()->resizeSection(1, kGuidWidth);
     return list;
+}
+
+void CWizPrenPage::AddFields(const std::vector<CZyrControlDecl>& controls, int at)
+{
+    auto* fields = new QWidget;
+    QTabWidget* tabs = nullptr;
+    CZyrFormBuilder::Build(fields, controls, {}, {}, tabs);
+    m_pLayout->insertWidget(at, fields);
+}
+
+bool CWizPrenPage::BindFields(std::initializer_list<int> ids, CZyrRecordset* record)
+{
+    for (const int id : ids) {
+        auto* field = dynamic_cast<CZyrFieldControl*>(ZyrFindControl(this, id));
+        if (!record || !field || !field->BindColumn(this, record))
+            return false;
+    }
+    return true;
+}
+
+void CWizPrenPage::ExchangeField(CDataExchange* pDX, int nId) const
+{
+    // Through the lookup it is bound to: a control exchanged with another recordset takes no part
+    // in the commit of what depends on it.
+    if (auto* field = dynamic_cast<CZyrFieldControl*>(ZyrFindControl(this, nId)); field && field->IsBound())
+        field->ExchangeWith(pDX, nullptr);
+}
+
+void CWizPrenPage::Require(CDataExchange* pDX, int nId, bool filled, const char* field) const
+{
+    if (filled || !pDX->m_bSaveAndValidate || !NeedsValidation())
+        return;
+    pDX->PrepareCtrl(nId);
+    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(field)));
+    pDX->Fail();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 
 #include <QString>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class CWizPren;
+class CZyrRecordset;
 class QButtonGroup;
 class QLineEdit;
 class QTreeWidget;
@@ -38,6 +41,14 @@ protected:
     static QLineEdit* NamedEdit(int nId, bool readOnly);
     // A list of nodes: their names and GUIDs.
     static QTreeWidget* NodeList(int nId, bool multiSelection);
+    // Lays the controls of the table out on the page at the position of its layout (-1: last).
+    void AddFields(const std::vector<CZyrControlDecl>& controls, int at = -1);
+    // Binds the field controls to their columns of the record; false when a column is missing.
+    bool BindFields(std::initializer_list<int> ids, CZyrRecordset* record);
+    // Exchanges the field control with the column it is bound to.
+    void ExchangeField(CDataExchange* pDX, int nId) const;
+    // Refuses an empty field with the framework's message naming it, unless the user moves back.
+    void Require(CDataExchange* pDX, int nId, bool filled, const char* field) const;
     QVBoxLayout* m_pLayout;
 
 private:

@@ -91,6 +91,14 @@ bool CKpObjTree::IsEventDocument() const
     return m_nRes > 0;
 }
 
+void CKpObjTree::SetPlan(long nKp)
+{
+    m_nKp = KeyOrZero(nKp);
+    m_nRes = 0;
+    m_nAnPrj = 0;
+    m_nUdal = 0;
+}
+
 bool CKpObjTree::IsOwnNode() const
 {
     const CQelParam* param = QelGetParam();

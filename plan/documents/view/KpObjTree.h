@@ -23,6 +23,9 @@ public:
     // solution; true at once when the tree has a document.
     bool EnsureEventDocument();
     bool IsEventDocument() const;
+    // Lists the chapters of the plan document (0: none) outside any event's context; the caller
+    // reads the roots and fills the tree again.
+    void SetPlan(long nKp);
     long GetPlan() const { return m_nKp; }
     long GetProcessor() const { return m_nZpr; }
     long GetSolver() const { return m_nRes; }

@@ -1,6 +1,5 @@
 #include "exchange/transfer/view/WizPren.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "app/core/ZyrCryptFunction.h"
 #include "app/core/testkit/ProductTestSupport.h"
 #include "app/core/testkit/ShellAppTestSupport.h"
@@ -8,13 +7,20 @@
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/view/ExchangeModule.h"
-#include "framework/data/RsBase.h"
 #include "framework/platform/Cp1250.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/FileDialogSteps.h"
+#include "framework/ui/testkit/TreeItems.h"
+#include "plan/RsKp.h"
+#include "plan/documents/view/KpObjTree.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -35,43 +41,6 @@ const QString kWholeDatabase = u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s;
 const QString kOwnNodeProfile = u"FCA16E8A-7406-4D8C-AA93-7DDECCB46B46"_s;
 const QString kSenderPassword = u"heslo odesílatele"_s;
 const QString kTargetPassword = u"heslo příjemce"_s;
-
-// The departments and record stores as the pages read them: by table name.
-class CRsRezorty : public CZyrDynCreate<CRsRezorty, CRsBase>
-{
-public:
-    explicit CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Rezorty"_s);
-        AddKeyColumn(u"nRezortu"_s, &m_nKey);
-        AddGuidColumn(u"gRezortu"_s, &m_gKey);
-        AddColumn(u"IdeRezortu"_s, &m_strIde);
-    }
-    long m_nKey = 0;
-    QString m_gKey;
-    QString m_strIde;
-};
-
-class CRsEvidSklady : public CZyrDynCreate<CRsEvidSklady, CRsBase>
-{
-public:
-    explicit CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"EvidSklady"_s);
-        AddKeyColumn(u"nEvidSkladu"_s, &m_nKey);
-        AddGuidColumn(u"gEvidSkladu"_s, &m_gKey);
-        AddColumn(u"IdeEvidSkladu"_s, &m_strIde);
-    }
-    long m_nKey = 0;
-    QString m_gKey;
-    QString m_strIde;
-};
-
-const bool kRegistered = [] {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsRezorty>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
-    return true;
-}();
 
 // The editions of a test: the general one, or TPKV.
 class CTestEdition : public CTestProductVersion
@@ -106,6 +75,39 @@ QLineEdit* Edit(const QWidget& parent, int nId)
 int ActivePage(const CWizPren& sheet)
 {
     return sheet.GetActivePage() ? sheet.GetActivePage()->GetTemplateId() : 0;
+}
+
+CZyrComboBox* ComboOf(const QWidget& parent, int nId)
+{
+    return dynamic_cast<CZyrComboBox*>(ZyrFindControl(&parent, nId));
+}
+
+// Chooses the item of the text as a click does; the items the combo offered.
+QStringList Choose(const QWidget& page, int nId, const QString& text)
+{
+    CZyrComboBox* combo = ComboOf(page, nId);
+    if (!combo) {
+        ADD_FAILURE() << nId;
+        return {};
+    }
+    QStringList items;
+    for (int item = 0; item < combo->count(); ++item)
+        items << combo->itemText(item);
+    const int item = combo->findText(text, Qt::MatchExactly);
+    EXPECT_GE(item, 0) << text.toStdString() << " among " << items.join(u'|').toStdString();
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+    return items;
+}
+
+// The wizard on its active page, as a picture in the folder named by QELZYR_GRAB_DIR.
+void Grab(CWizPren& sheet)
+{
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    sheet.grab().save(folder + u"/wizpren-%1.png"_s.arg(ActivePage(sheet)));
 }
 
 void SelectNode(QTreeWidget& list, const QString& guid)
@@ -147,7 +149,6 @@ class WizPrenTest : public SeededProductTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kRegistered);
         SeededProductTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -183,6 +184,27 @@ protected:
         SeededProductTest::TearDown();
     }
     QString Path(const QString& name) const { return m_folder.filePath(name); }
+    // Two organisations of the own node with a processor each of the same name, one of another
+    // node; the first processor's plan in two versions with their chapters, the second's plan.
+    void SeedPlans()
+    {
+        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', 1, 'Krajský úřad'), "
+             "(11, 'G-O-11', 1, 'Hasičský záchranný sbor'), (12, 'G-O-12', 2, 'Obecní úřad Lhota')"_s);
+        Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, PorZpr, NazZpr) VALUES "
+             "(30, 'G-Z-30', 1, 10, 1, 'Odbor krizového řízení'), (31, 'G-Z-31', 1, 11, 1, 'Odbor krizového řízení'), "
+             "(32, 'G-Z-32', 2, 12, 1, 'Starosta')"_s);
+        Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, nZpr, NazKp, IdeVerKp) VALUES "
+             "(50, 'G-K-50', 1, 30, 'Krizový plán', '1.0'), (51, 'G-K-51', 1, 30, 'Krizový plán', '2.0'), "
+             "(52, 'G-K-52', 1, 31, 'Havarijní plán', '1.0')"_s);
+        Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nZpr, nKpObjVys, PorKpObj, NazKpObj, KodTypuKpObj, "
+             "JeNazSkryt, WbsKpObj) VALUES "
+             "(60, 'G-KO-60', 1, 50, 30, NULL, NULL, 'Krizový plán', 201, 'N', '1'), "
+             "(61, 'G-KO-61', 1, 50, 30, 60, 1, 'Úvod', 0, 'N', '1.1'), "
+             "(62, 'G-KO-62', 1, 50, 30, 60, 2, 'Ohrožení', 0, 'N', '1.2'), "
+             "(63, 'G-KO-63', 1, 50, 30, 62, 1, 'Povodně', 0, 'N', '1.2.1'), "
+             "(70, 'G-KO-70', 1, 51, 30, NULL, NULL, 'Krizový plán', 201, 'N', '1'), "
+             "(71, 'G-KO-71', 1, 51, 30, 70, 1, 'Část A', 0, 'N', '1.1')"_s);
+    }
     // A choice of a command that signs with the sender's key.
     CTrWizPrenChoice Choice(int startPage = CTrWizPrenChoice::kPageDirection) const
     {
@@ -239,7 +261,7 @@ TEST_P(WizPrenTest, WithoutAPresetTheWizardOpensOnTheDirectionWithExportChosenAn
 }
 
 // Every row of the flow: the page, what the user or a preset chose, the move; the page the flow
-// names and the page it lands on (the crisis-plan and Excel pages are stepped over).
+// names and the page it lands on.
 TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
 {
     QFile::copy(Path(u"sender.txt"_s), Path(u"key.txt"_s));
@@ -268,6 +290,22 @@ TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
         c.sign = true;
         c.privateKeyFile = Path(u"key.txt"_s);
     };
+    // The document row as the crisis-plan pages fill it.
+    const auto processorChosen = [](CWizPren& sheet) {
+        CRsZpr& processor = *sheet.GetDocument()->m_pZpr;
+        processor.m_pOrg->m_nUzlu = 1;
+        processor.m_pOrg->m_strNazOrg = u"Krajský úřad"_s;
+        processor.m_strNazZpr = u"Odbor krizového řízení"_s;
+        sheet.m_pageKpZpr.UpdateData(false);
+    };
+    const auto documentChosen = [](CWizPren& sheet) {
+        CRsKp& document = *sheet.GetDocument();
+        document.m_nKp = 50;
+        document.m_strNazKp = u"Krizový plán"_s;
+        document.m_strIdeVerKp = u"1.0"_s;
+        sheet.m_pageKpKp.UpdateData(false);
+    };
+    SeedPlans();
     const int stay = CZyrPropertyPageEx::kStay;
     const Case cases[] = {
         {"direction export", 8452, false, none, untouched, true, 8453, 8453},
@@ -275,8 +313,8 @@ TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
         {"direction import", 8452, false, none, tick(8452, CWizPrenSelBase::kImport), true, 8454, 8454},
         {"type whole database", 8453, false, none, untouched, true, 8447, 8447},
         {"type visiting card", 8453, false, none, tick(8453, 7901), true, 8447, 8447},
-        {"type plan document", 8453, false, none, tick(8453, 7902), true, 8445, 8447},
-        {"type Excel", 8453, false, none, tick(8453, 7903), true, 8451, 8447},
+        {"type plan document", 8453, false, none, tick(8453, 7902), true, 8445, 8445},
+        {"type Excel", 8453, false, none, tick(8453, 7903), true, 8451, 8451},
         {"type data group", 8453, false, none, tick(8453, 7904), true, 8449, 8449},
         {"type nodes", 8453, false, none, tick(8453, 7905), true, 8455, 8455},
         {"type TPKV property", 8453, false, none, tick(8453, 7907), true, 8450, 8450},
@@ -284,7 +322,7 @@ TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
         {"type back", 8453, false, none, untouched, false, 8452, 8452},
         {"TPKV type property", 8639, true, none, untouched, true, 8447, 8447},
         {"TPKV type archive", 8639, true, none, tick(8639, 7901), true, 8447, 8447},
-        {"TPKV type Excel", 8639, true, none, tick(8639, 7902), true, 8451, 8447},
+        {"TPKV type Excel", 8639, true, none, tick(8639, 7902), true, 8451, 8451},
         {"TPKV type back", 8639, true, none, untouched, false, 8452, 8452},
         {"kind next", 8450, false, mode(7), untouched, true, 8447, 8447},
         {"kind back", 8450, false, mode(7), untouched, false, 8453, 8453},
@@ -303,7 +341,7 @@ TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
         {"file back without personal data", 8447, false, mode(6), untouched, false, 8450, 8450},
         {"file back nodes", 8447, false, mode(5), untouched, false, 8455, 8455},
         {"file back data group", 8447, false, mode(4), untouched, false, 8449, 8449},
-        {"file back plan document", 8447, false, mode(2), untouched, false, 8444, 8453},
+        {"file back plan document", 8447, false, mode(2), untouched, false, 8444, 8444},
         {"protection neither", 8448, false, none, untouched, true, 8447, 8447},
         {"protection encrypt", 8448, false, [](CTrWizPrenChoice& c) { c.encrypt = true; }, untouched, true, 8446, 8446},
         {"protection sign", 8448, false, withKey, untouched, true, 8442, 8442},
@@ -328,6 +366,18 @@ TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
          [](CWizPren& sheet) { sheet.m_pageExpEvidUct.GetStore()->setCurrentIndex(1); }, true, 8447, 8447},
         {"store not chosen", 8638, false, mode(1001), untouched, true, stay, 8638},
         {"import back", 8454, false, [](CTrWizPrenChoice& c) { c.direction = 1; }, untouched, false, 8452, 8452},
+        {"processor next", 8445, false, mode(2), processorChosen, true, 8443, 8443},
+        {"processor back", 8445, false, mode(2), untouched, false, 8453, 8453},
+        {"document next", 8443, false, mode(2), documentChosen, true, 8444, 8444},
+        {"document back", 8443, false, mode(2), untouched, false, 8445, 8445},
+        {"chapter next", 8444, false, mode(2), untouched, true, 8447, 8447},
+        {"chapter back", 8444, false, mode(2), untouched, false, 8443, 8443},
+        {"register tables next", 8451, false, mode(3), untouched, true, 8611, 8611},
+        {"register tables next TPKV", 8451, true, mode(3), untouched, true, 8702, 8702},
+        {"register tables back", 8451, false, mode(3), untouched, false, 8453, 8453},
+        {"register tables back TPKV", 8451, true, mode(3), untouched, false, 8639, 8639},
+        {"threat tables back", 8611, false, mode(3), untouched, false, 8451, 8451},
+        {"stock tables back", 8702, true, mode(3), untouched, false, 8451, 8451},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -448,6 +498,343 @@ TEST_P(WizPrenTest, ThePagesEnableTheirButtonsAndControlsByTheirValues)
         sheet.show();
         EXPECT_FALSE(Button(sheet.m_pageSelExp, CWizPrenSelExp::kWithoutPersonalData)->isVisible());
         EXPECT_TRUE(Button(sheet.m_pageSelExp, CWizPrenSelExp::kTpkvProperty)->isVisible());
+    }
+}
+
+TEST_P(WizPrenTest, TheCrisisPlanPagesChooseAChapterAndRebuildTheTreeOnlyForAnotherDocument)
+{
+    SeedPlans();
+    CTrWizPrenChoice choice = Choice(8445);
+    choice.exportMode = 2;
+    CWizPren sheet;
+    sheet.Open(choice);
+    ASSERT_EQ(ActivePage(sheet), 8445);
+    Choose(sheet.m_pageKpZpr, CWizPrenExpKpZpr::kNode, u"Krajský úřad"_s);
+    // The organisations of the node's processors, and the processors of the organisation chosen.
+    EXPECT_EQ(Choose(sheet.m_pageKpZpr, CWizPrenExpKpZpr::kOrganisation, u"Krajský úřad"_s),
+              (QStringList{u"Hasičský záchranný sbor"_s, u"Krajský úřad"_s}));
+    EXPECT_EQ(Choose(sheet.m_pageKpZpr, CWizPrenExpKpZpr::kProcessor, u"Odbor krizového řízení"_s),
+              QStringList{u"Odbor krizového řízení"_s});
+    Grab(sheet);
+    Next(sheet);
+    ASSERT_EQ(ActivePage(sheet), 8443) << Boxes().join(u'\n').toStdString();
+    // The other organisation's processor of the same name has a plan of its own, which is not offered.
+    EXPECT_EQ(Choose(sheet.m_pageKpKp, CWizPrenExpKpKp::kName, u"Krizový plán"_s), QStringList{u"Krizový plán"_s});
+    EXPECT_EQ(Choose(sheet.m_pageKpKp, CWizPrenExpKpKp::kVersion, u"1.0"_s), (QStringList{u"1.0"_s, u"2.0"_s}));
+    Grab(sheet);
+    Next(sheet);
+    ASSERT_EQ(ActivePage(sheet), 8444) << Boxes().join(u'\n').toStdString();
+    CKpObjTree* tree = sheet.m_pageKpKpobj.GetTree();
+    EXPECT_EQ(TreeItemTexts(tree),
+              (QStringList{u"Krizový plán, verze: 1.0#3"_s, u"  Úvod#4"_s, u"  Ohrožení#4"_s, u"    Povodně#4"_s}));
+    ASSERT_TRUE(SelectTreeKey(tree, 62));
+    EXPECT_TRUE(Button(sheet.m_pageKpKpobj, CWizPrenExpKpKpobj::kSubchapters)->isChecked());
+    Grab(sheet);
+    Next(sheet);
+    ASSERT_EQ(ActivePage(sheet), 8447);
+    EXPECT_EQ(sheet.GetChoice().kpChapter, 62);
+    EXPECT_TRUE(sheet.GetChoice().kpWithSubchapters);
+
+    {
+        SCOPED_TRACE("back and forth without another document: the tree and its chapter stay");
+        const QTreeWidgetItem* root = tree->topLevelItem(0);
+        Back(sheet);
+        Button(sheet.m_pageKpKpobj, CWizPrenExpKpKpobj::kSubchapters)->click();
+        Back(sheet);
+        Back(sheet);
+        ASSERT_EQ(ActivePage(sheet), 8445);
+        for (const auto& [id, text] : {std::pair{CWizPrenExpKpZpr::kNode, u"Krajský úřad"_s},
+                                       std::pair{CWizPrenExpKpZpr::kOrganisation, u"Krajský úřad"_s},
+                                       std::pair{CWizPrenExpKpZpr::kProcessor, u"Odbor krizového řízení"_s}})
+            EXPECT_EQ(ComboOf(sheet.m_pageKpZpr, id)->currentText(), text);
+        Next(sheet);
+        ASSERT_EQ(ActivePage(sheet), 8443) << Boxes().join(u'\n').toStdString();
+        Next(sheet);
+        ASSERT_EQ(ActivePage(sheet), 8444) << Boxes().join(u'\n').toStdString();
+        EXPECT_EQ(tree->topLevelItem(0), root);
+        EXPECT_EQ(tree->GetCurrentKey(), 62);
+        Next(sheet);
+        EXPECT_EQ(sheet.GetChoice().kpChapter, 62);
+        EXPECT_FALSE(sheet.GetChoice().kpWithSubchapters);
+    }
+    {
+        SCOPED_TRACE("another version is another document: its tree, no chapter chosen");
+        Back(sheet);
+        Back(sheet);
+        Choose(sheet.m_pageKpKp, CWizPrenExpKpKp::kVersion, u"2.0"_s);
+        Next(sheet);
+        ASSERT_EQ(ActivePage(sheet), 8444) << Boxes().join(u'\n').toStdString();
+        EXPECT_EQ(sheet.m_pageKpKpobj.GetTreeDocument(), 51);
+        EXPECT_EQ(TreeItemTexts(tree), (QStringList{u"Krizový plán, verze: 2.0#3"_s, u"  Část A#4"_s}));
+        EXPECT_EQ(tree->GetCurrentKey(), 0);
+    }
+}
+
+// What the crisis-plan pages refuse on Next, and let go of on Back.
+TEST_P(WizPrenTest, TheCrisisPlanPagesRefuseAnEmptyFieldAndADocumentVersionThatIsNotStored)
+{
+    SeedPlans();
+    const auto processor = [](long node, const QString& organisation, const QString& name) {
+        return [=](CRsKp& document) {
+            document.m_pZpr->m_pOrg->m_nUzlu = node;
+            document.m_pZpr->m_pOrg->m_strNazOrg = organisation;
+            document.m_pZpr->m_strNazZpr = name;
+        };
+    };
+    const auto plan = [](long key, const QString& name, const QString& version) {
+        return [=](CRsKp& document) {
+            document.m_nKp = key;
+            document.m_strNazKp = name;
+            document.m_strIdeVerKp = version;
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        int page;
+        std::function<void(CRsKp&)> fill;
+        QString box;
+    };
+    const Case cases[] = {
+        {"no node", 8445, processor(kPseudoNullLong, QString(), QString()), u"Pole \"Název uzlu\" není vyplněné !"_s},
+        {"no organisation", 8445, processor(1, QString(), QString()),
+         u"Pole \"Název organizace zpracovatele\" není vyplněné !"_s},
+        {"no processor", 8445, processor(1, u"Krajský úřad"_s, QString()),
+         u"Pole \"Název zpracovatele\" není vyplněné !"_s},
+        {"no document", 8443, plan(kPseudoNullLong, QString(), QString()),
+         u"Pole \"Název dokumentu\" není vyplněné !"_s},
+        {"no version", 8443, plan(kPseudoNullLong, u"Krizový plán"_s, QString()),
+         u"Pole \"Verze dokumentu\" není vyplněné !"_s},
+        {"a version typed over the list keeps the document chosen before", 8443, plan(50, u"Krizový plán"_s, u"3.0"_s),
+         u"Dokument krizového plánování 'Krizový plán' ve verzi '3.0' nebyl nalezen !"_s},
+        {"a version never chosen", 8443, plan(kPseudoNullLong, u"Krizový plán"_s, u"1.0"_s),
+         u"Dokument krizového plánování 'Krizový plán' ve verzi '1.0' nebyl nalezen !"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTrWizPrenChoice choice = Choice(c.page);
+        choice.exportMode = 2;
+        CWizPren sheet;
+        sheet.Open(choice);
+        ASSERT_EQ(ActivePage(sheet), c.page);
+        c.fill(*sheet.GetDocument());
+        sheet.GetActivePage()->UpdateData(false);
+        Product().m_messages.m_messages.clear();
+        Next(sheet);
+        EXPECT_EQ(ActivePage(sheet), c.page);
+        EXPECT_EQ(Boxes(), QStringList{c.box});
+        Product().m_messages.m_messages.clear();
+        Back(sheet);
+        EXPECT_NE(ActivePage(sheet), c.page);
+        EXPECT_EQ(Boxes(), QStringList());
+    }
+}
+
+TEST_P(WizPrenTest, TheThreatTablesTakeTheNodeOverAndNarrowToAProcessorOnlyWithItsOrganisation)
+{
+    SeedPlans();
+    CTrWizPrenChoice choice = Choice(8451);
+    choice.exportMode = 3;
+    CWizPren sheet;
+    sheet.Open(choice);
+    ASSERT_EQ(ActivePage(sheet), 8451);
+    CWizPrenExpXls& tables = sheet.m_pageXls;
+    EXPECT_EQ(tables.GetNode(), -1);
+    Choose(tables, CWizPrenExpXls::kNode, u"Krajský úřad"_s);
+    Next(sheet);
+    ASSERT_EQ(ActivePage(sheet), 8611);
+    EXPECT_EQ(tables.GetNode(), 1);
+    CWizPrenExpXls2& threats = sheet.m_pageXls2;
+    EXPECT_EQ(Edit(threats, CWizPrenXlsLastPage::kNodeName)->text(), u"Krajský úřad"_s);
+    EXPECT_EQ(Choose(threats, CWizPrenExpXls2::kOrganisation, QString()),
+              (QStringList{QString(), u"Hasičský záchranný sbor"_s, u"Krajský úřad"_s}));
+    struct Case
+    {
+        const char* name;
+        QString organisation;
+        QString processor;
+        long key;
+        QString box;
+    };
+    const Case cases[] = {
+        {"neither", QString(), QString(), -1, QString()},
+        {"the processor of the organisation", u"Hasičský záchranný sbor"_s, u"Odbor krizového řízení"_s, 31, QString()},
+        {"the same name in the other organisation", u"Krajský úřad"_s, u"Odbor krizového řízení"_s, 30, QString()},
+        {"a name the node lacks", u"Krajský úřad"_s, u"Odbor, který není"_s, -1, QString()},
+        {"another node's processor", u"Obecní úřad Lhota"_s, u"Starosta"_s, -1, QString()},
+        {"an organisation alone", u"Krajský úřad"_s, QString(), -1, u"Pole \"Název zpracovatele\" není vyplněné !"_s},
+        {"a processor alone", QString(), u"Odbor krizového řízení"_s, -1,
+         u"Pole \"Název organizace zpracovatele\" není vyplněné !"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComboOf(threats, CWizPrenExpXls2::kOrganisation)->setEditText(c.organisation);
+        ComboOf(threats, CWizPrenExpXls2::kProcessor)->setEditText(c.processor);
+        EXPECT_EQ(threats.GetProcessor(), c.key);
+        Product().m_messages.m_messages.clear();
+        EXPECT_EQ(threats.OnWizardFinish(), c.box.isEmpty());
+        EXPECT_EQ(Boxes(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
+        if (c.box.isEmpty()) {
+            EXPECT_EQ(sheet.GetChoice().excelProcessor, c.key);
+        }
+    }
+    {
+        SCOPED_TRACE("another node chosen after going back");
+        Back(sheet);
+        Choose(tables, CWizPrenExpXls::kNode, u"Obec Lhota"_s);
+        Next(sheet);
+        ASSERT_EQ(ActivePage(sheet), 8611);
+        EXPECT_EQ(Edit(threats, CWizPrenXlsLastPage::kNodeName)->text(), u"Obec Lhota"_s);
+        EXPECT_EQ(ComboOf(threats, CWizPrenExpXls2::kOrganisation)->currentText(), QString());
+        EXPECT_EQ(ComboOf(threats, CWizPrenExpXls2::kProcessor)->currentText(), QString());
+        EXPECT_EQ(Choose(threats, CWizPrenExpXls2::kOrganisation, u"Obecní úřad Lhota"_s),
+                  (QStringList{QString(), u"Obecní úřad Lhota"_s}));
+        EXPECT_EQ(Choose(threats, CWizPrenExpXls2::kProcessor, u"Starosta"_s), QStringList{u"Starosta"_s});
+        EXPECT_EQ(threats.GetProcessor(), 32);
+    }
+    {
+        SCOPED_TRACE("no node");
+        Back(sheet);
+        Choose(tables, CWizPrenExpXls::kNode, QString());
+        EXPECT_EQ(tables.GetNode(), -1);
+        Next(sheet);
+        EXPECT_EQ(Edit(threats, CWizPrenXlsLastPage::kNodeName)->text(), QString());
+    }
+}
+
+TEST_P(WizPrenTest, TheStockTablesFilterTheDocumentsAndOfferTheZepoStatesOnlyOnQmtNodes)
+{
+    m_pEdition->m_bTpkv = true;
+    struct Filters
+    {
+        QString receipt;
+        QString issue;
+        QString batch;
+        QString receiptFilter;
+        QString issueFilter;
+        QString batchFilter;
+    };
+    const Filters filters[] = {
+        {QString(), QString(), QString(), u"KodEvidDokl = 0"_s, u"KodEvidDokl = 1"_s, QString()},
+        {u"P-01"_s, u"V'02"_s, u"A'1"_s, u"KodEvidDokl = 0 AND IdeEvidDokl = 'P-01'"_s,
+         u"KodEvidDokl = 1 AND IdeEvidDokl = 'V''02'"_s, u"Partie = 'A''1'"_s},
+    };
+    for (const int designation : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(designation);
+        m_shell.m_pContext->m_nDesignation = designation;
+        const bool qmt = designation == 2 || designation == 3;
+        CTrWizPrenChoice choice = Choice(8702);
+        choice.exportMode = 3;
+        CWizPren sheet;
+        sheet.Open(choice);
+        ASSERT_EQ(ActivePage(sheet), 8702);
+        CWizPrenExpXls3& stock = sheet.m_pageXls3;
+        EXPECT_EQ(ZyrFindControl(&stock, CWizPrenExpXls3::kZepoGroup)->isVisibleTo(&sheet), qmt);
+        for (const Filters& f : filters) {
+            Edit(stock, CWizPrenExpXls3::kReceiptIdent)->setText(f.receipt);
+            Edit(stock, CWizPrenExpXls3::kIssueIdent)->setText(f.issue);
+            Edit(stock, CWizPrenExpXls3::kBatch)->setText(f.batch);
+            Button(stock, CWizPrenExpXls3::kZepo)->setChecked(!f.batch.isEmpty());
+            EXPECT_EQ(stock.GetReceiptFilter(), f.receiptFilter);
+            EXPECT_EQ(stock.GetIssueFilter(), f.issueFilter);
+            // A page shown again hides what a node without the ZEPO states may not export.
+            Back(sheet);
+            Next(sheet);
+            ASSERT_EQ(ActivePage(sheet), 8702);
+            EXPECT_EQ(stock.GetBatchFilter(), qmt ? f.batchFilter : QString());
+            EXPECT_EQ(stock.IsTicked(CWizPrenExpXls3::kZepo), qmt && !f.batch.isEmpty());
+        }
+    }
+}
+
+// The workbook road through the command: the ticked sheets of both pages in the order of the
+// exchange with the conditions of the stock documents, and no file, since the workbook exchange
+// is not in the program.
+TEST_P(WizPrenTest, TheWorkbookExportHandsTheTickedSheetsOverAndWritesNoFile)
+{
+    SeedPlans();
+    struct Sheet
+    {
+        int number;
+        QString condition;
+        bool operator==(const Sheet&) const = default;
+    };
+    struct Case
+    {
+        const char* name;
+        bool tpkv;
+        std::function<void(CWizPren&)> steps;
+        long node;
+        long processor;
+        std::vector<Sheet> sheets;
+    };
+    const auto tick = [](QWidget& page, std::initializer_list<int> boxes) {
+        for (const int box : boxes)
+            Button(page, box)->click();
+    };
+    const Case cases[] = {
+        {"general edition",
+         false,
+         [&](CWizPren& sheet) {
+             Next(sheet);
+             Button(sheet.m_pageSelExp, 7903)->click();
+             Next(sheet);
+             ASSERT_EQ(ActivePage(sheet), 8451);
+             Choose(sheet.m_pageXls, CWizPrenExpXls::kNode, u"Obec Lhota"_s);
+             tick(sheet.m_pageXls, {6851, 6090, 6863, 6853});
+             Grab(sheet);
+             Next(sheet);
+             ASSERT_EQ(ActivePage(sheet), 8611);
+             Choose(sheet.m_pageXls2, CWizPrenExpXls2::kOrganisation, u"Obecní úřad Lhota"_s);
+             Choose(sheet.m_pageXls2, CWizPrenExpXls2::kProcessor, u"Starosta"_s);
+             tick(sheet.m_pageXls2, {6859, 6851});
+             Grab(sheet);
+         },
+         2,
+         32,
+         {{1, QString()}, {18, QString()}, {1002, QString()}, {17, QString()}, {20, QString()}, {28, QString()}}},
+        {"TPKV edition",
+         true,
+         [&](CWizPren& sheet) {
+             Next(sheet);
+             Button(sheet.m_pageSelExpTpkv, 7902)->click();
+             Next(sheet);
+             ASSERT_EQ(ActivePage(sheet), 8451);
+             tick(sheet.m_pageXls, {6849});
+             Next(sheet);
+             ASSERT_EQ(ActivePage(sheet), 8702);
+             tick(sheet.m_pageXls3, {CWizPrenExpXls3::kZepo, CWizPrenExpXls3::kReceipts});
+             Edit(sheet.m_pageXls3, CWizPrenExpXls3::kReceiptIdent)->setText(u"P-01"_s);
+             Edit(sheet.m_pageXls3, CWizPrenExpXls3::kBatch)->setText(u"A"_s);
+             Grab(sheet);
+         },
+         -1,
+         -1,
+         {{14, QString()}, {33, u"KodEvidDokl = 0 AND IdeEvidDokl = 'P-01'"_s}, {32, u"Partie = 'A'"_s}}},
+    };
+    m_shell.m_pContext->m_nDesignation = 2;
+    const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pEdition->m_bTpkv = c.tpkv;
+        Product().m_messages.m_messages.clear();
+        CTrWizPrenChoice seen;
+        EXPECT_TRUE(RunCommand(
+            [&](CWizPren& sheet) {
+                c.steps(sheet);
+                Finish(sheet);
+                seen = sheet.GetChoice();
+            },
+            Path(u"sender.txt"_s)));
+        EXPECT_EQ(seen.exportMode, 3);
+        EXPECT_EQ(seen.excelNode, c.node);
+        EXPECT_EQ(seen.excelProcessor, c.processor);
+        std::vector<Sheet> sheets;
+        for (const CTrWizPrenChoice::SExcelSheet& sheet : seen.excelSheets)
+            sheets.push_back({sheet.number, sheet.condition});
+        EXPECT_EQ(sheets, c.sheets);
+        EXPECT_EQ(Boxes(), QStringList{u"Export sešitu MS Excel zatím není v programu k dispozici !"_s});
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), files);
     }
 }
 

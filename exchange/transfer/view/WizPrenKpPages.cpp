@@ -1,0 +1,261 @@
+#include "exchange/transfer/view/WizPrenKpPages.h"
+
+#include "app/entity/QelField.h"
+#include "exchange/transfer/TrWizPrenChoice.h"
+#include "exchange/transfer/view/WizPren.h"
+#include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDbErrorBox.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "plan/RsKp.h"
+#include "plan/RsKpObj.h"
+#include "plan/documents/view/KpObjTree.h"
+#include "plan/view/ChainCb.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+CZyrComboBox* Combo(const QWidget& page, int nId)
+{
+    return dynamic_cast<CZyrComboBox*>(ZyrFindControl(&page, nId));
+}
+
+// The follower refills when the source takes a new value.
+void Link(const QWidget& page, int source, int follower)
+{
+    ZyrLinkControls(ZyrFindControl(&page, source), ZyrFindControl(&page, follower), EZyrControlLink::Linked);
+}
+
+bool Filled(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+// Whether the document row's key is the stored document of the row's name and version: a version
+// typed over the list finds none, and the key of a document chosen before would stay.
+bool NamesStoredDocument(CRsKp& row)
+{
+    if (!ZyrIsSetKey(row.m_nKp))
+        return false;
+    CRsKp stored(row.GetDatabase());
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(row.m_nKp);
+    if (!stored.Open())
+        return false;
+    const bool same = !stored.IsEOF() && stored.m_strNazKp.trimmed() == row.m_strNazKp.trimmed() &&
+                      stored.m_strIdeVerKp.trimmed() == row.m_strIdeVerKp.trimmed();
+    stored.Close();
+    return same;
+}
+
+} // namespace
+
+CWizPrenExpKpZpr::CWizPrenExpKpZpr(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenExpKpZpr)
+{
+    AddFields({
+        {.id = kNode,
+         .field = QelField<QS::NazUzlu>,
+         .column = "Org.nUzlu",
+         .label = "Název uzlu zpracovatele dokumentu:"},
+        {.id = kOrganisation,
+         .field = QelField<QS::NazOrgZprFilterByRsUzel>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace zpracovatele dokumentu:"},
+        {.id = kProcessor,
+         .field = QelField<QS::NazZpr>,
+         .column = "Zpr.NazZpr",
+         .label = "Název zpracovatele\nodpovědného za dokument krizového plánu:"},
+    });
+    m_pLayout->addStretch(1);
+}
+
+bool CWizPrenExpKpZpr::OnInitDialog()
+{
+    if (!BindFields({kNode, kOrganisation, kProcessor}, Wizard().GetDocument()))
+        return false;
+    Link(*this, kNode, kOrganisation);
+    Link(*this, kNode, kProcessor);
+    Link(*this, kOrganisation, kProcessor);
+    UpdateData(false);
+    return CWizPrenPage::OnInitDialog();
+}
+
+bool CWizPrenExpKpZpr::OnSetActive()
+{
+    SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+    return CWizPrenPage::OnSetActive();
+}
+
+void CWizPrenExpKpZpr::DoDataExchange(CDataExchange* pDX)
+{
+    CRsKp* document = Wizard().GetDocument();
+    CRsOrg& organisation = *document->m_pZpr->m_pOrg;
+    ExchangeField(pDX, kNode);
+    Require(pDX, kNode, ZyrIsSetKey(organisation.m_nUzlu), "Název uzlu");
+    ExchangeField(pDX, kOrganisation);
+    Require(pDX, kOrganisation, Filled(organisation.m_strNazOrg), "Název organizace zpracovatele");
+    ExchangeField(pDX, kProcessor);
+    Require(pDX, kProcessor, Filled(document->m_pZpr->m_strNazZpr), "Název zpracovatele");
+}
+
+int CWizPrenExpKpZpr::NextTarget()
+{
+    return CWizPren::kPageKpKp;
+}
+
+int CWizPrenExpKpZpr::BackTarget()
+{
+    return CWizPren::kPageSelExp;
+}
+
+CWizPrenExpKpKp::CWizPrenExpKpKp(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenExpKpKp)
+{
+    AddFields({
+        {.id = kName, .field = QelField<QS::NazKp>, .column = "NazKp", .label = "Název dokumentu krizového plánování:"},
+        {.id = kVersion,
+         .field = QelField<QS::IdeVerKp>,
+         .column = "IdeVerKp",
+         .label = "Verze dokumentu krizového plánování:"},
+    });
+    m_pLayout->addStretch(1);
+}
+
+bool CWizPrenExpKpKp::OnInitDialog()
+{
+    if (!BindFields({kName, kVersion}, Wizard().GetDocument()))
+        return false;
+    Link(*this, kName, kVersion);
+    UpdateData(false);
+    return CWizPrenPage::OnInitDialog();
+}
+
+bool CWizPrenExpKpKp::OnSetActive()
+{
+    SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+    // The processor chosen on the page before decides which documents and versions are offered.
+    for (const int id : {kName, kVersion})
+        Combo(*this, id)->Refill();
+    const bool active = CWizPrenPage::OnSetActive();
+    UpdateData(false);
+    return active;
+}
+
+void CWizPrenExpKpKp::DoDataExchange(CDataExchange* pDX)
+{
+    CRsKp* document = Wizard().GetDocument();
+    ExchangeField(pDX, kName);
+    Require(pDX, kName, Filled(document->m_strNazKp), "Název dokumentu");
+    ExchangeField(pDX, kVersion);
+    Require(pDX, kVersion, Filled(document->m_strIdeVerKp), "Verze dokumentu");
+    if (!pDX->m_bSaveAndValidate || !NeedsValidation())
+        return;
+    bool found = false;
+    try {
+        found = NamesStoredDocument(*document);
+    } catch (const CDBException& e) {
+        ZyrShowDbError("CWizPrenExpKpKp", e);
+        pDX->Fail();
+    }
+    if (found)
+        return;
+    pDX->PrepareCtrl(kVersion);
+    ZyrMessageBox(QStringLiteral("Dokument krizového plánování '") + document->m_strNazKp +
+                  QStringLiteral("' ve verzi '") + document->m_strIdeVerKp + QStringLiteral("' nebyl nalezen !"));
+    pDX->Fail();
+}
+
+int CWizPrenExpKpKp::NextTarget()
+{
+    return CWizPren::kPageKpKpobj;
+}
+
+int CWizPrenExpKpKp::BackTarget()
+{
+    return CWizPren::kPageKpZpr;
+}
+
+CWizPrenExpKpKpobj::CWizPrenExpKpKpobj(CWizPren& sheet)
+    : CWizPrenPage(sheet, kTemplate, kStrPrenExpKpKpobj),
+      m_pSubchapters(new QCheckBox(QStringLiteral("I všechny podřízené kapitoly")))
+{
+    m_pLayout->addWidget(new QLabel(QStringLiteral("Kapitola dokumentu krizového plánu:")));
+    ZyrSetControlId(m_pSubchapters, kSubchapters);
+    m_pSubchapters->setChecked(true);
+    m_pLayout->addWidget(m_pSubchapters);
+}
+
+CWizPrenExpKpKpobj::~CWizPrenExpKpKpobj()
+{
+    // The tree reads the chapters' recordset until it goes.
+    delete m_pTree;
+}
+
+bool CWizPrenExpKpKpobj::OnInitDialog()
+{
+    const CRsKp* document = Wizard().GetDocument();
+    if (!document)
+        return false;
+    m_pChapters = std::make_unique<CRsKpObj>(document->GetDatabase());
+    m_pTree = new CKpObjTree;
+    ZyrSetControlId(m_pTree, kTree);
+    m_pTree->SetTreeRecordset(m_pChapters.get());
+    // The tree only offers the chapters: nothing is opened, added, deleted or moved from here.
+    m_pTree->SetNodeTemplate(0);
+    m_pTree->SetCanAdd(false);
+    m_pTree->SetCanDelete(false);
+    m_pTree->SetReorderAllowed(false);
+    m_pTree->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_pLayout->insertWidget(1, m_pTree, 1);
+    ShowDocument(document->m_nKp);
+    return CWizPrenPage::OnInitDialog();
+}
+
+void CWizPrenExpKpKpobj::ShowDocument(long document)
+{
+    m_nTreeDocument = ZyrIsSetKey(document) ? document : 0;
+    m_pTree->SetPlan(m_nTreeDocument);
+    // Preparing reads the columns and the document's roots; a prepared tree reads only the roots,
+    // none for a document without chapters.
+    if (m_bTreePrepared)
+        m_pTree->LoadRootChapters();
+    else if (m_nTreeDocument > 0)
+        m_bTreePrepared = m_pTree->PrepareTree(m_pChapters.get());
+    if (m_bTreePrepared)
+        m_pTree->InitTree();
+}
+
+bool CWizPrenExpKpKpobj::OnSetActive()
+{
+    SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+    const CRsKp* document = Wizard().GetDocument();
+    if (const long key = ZyrIsSetKey(document->m_nKp) ? document->m_nKp : 0; key != m_nTreeDocument)
+        ShowDocument(key);
+    return CWizPrenPage::OnSetActive();
+}
+
+bool CWizPrenExpKpKpobj::OnKillActive()
+{
+    Choice().kpChapter = m_pTree->GetCurrentKey();
+    Choice().kpWithSubchapters = m_pSubchapters->isChecked();
+    return CWizPrenPage::OnKillActive();
+}
+
+int CWizPrenExpKpKpobj::NextTarget()
+{
+    return CWizPren::kPageExpPop;
+}
+
+int CWizPrenExpKpKpobj::BackTarget()
+{
+    return CWizPren::kPageKpKp;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "exchange/transfer/view/WizPrenPage.h"
+
+#include <QString>
+#include <memory>
+
+class CRsUzle;
+class CRsZpr;
+class QCheckBox;
+class QFormLayout;
+class QLineEdit;
+
+// A page of the workbook export: the register tables that it offers as check boxes, in groups,
+// each ticked box a sheet of the workbook.
+class CWizPrenXlsPage : public CWizPrenPage
+{
+public:
+    struct CGroup
+    {
+        const char* caption;
+        int column;
+    };
+
+    CWizPrenXlsPage(CWizPren& sheet, int nTemplateId, int nSubtitleId, std::initializer_list<CGroup> groups);
+    bool IsTicked(int nBox) const;
+    // The row condition of the box's sheet; empty: all rows.
+    virtual QString SheetCondition(int nBox) const;
+
+protected:
+    // The layout of the group at the position, with the boxes of the page that belong to it.
+    QFormLayout* GroupLayout(int nGroup) const { return m_groups.at(size_t(nGroup)); }
+
+private:
+    std::vector<QFormLayout*> m_groups;
+};
+
+// The node and the tables of the register: the first page of the workbook export in every edition.
+class CWizPrenExpXls : public CWizPrenXlsPage
+{
+public:
+    static constexpr int kTemplate = 8451;
+    static constexpr int kNode = 7440;
+
+    explicit CWizPrenExpXls(CWizPren& sheet);
+    ~CWizPrenExpXls() override;
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    int NextTarget() override;
+    int BackTarget() override;
+    // The node chosen; -1 for none, and before the page has been shown.
+    long GetNode() const;
+    QString GetNodeName() const;
+
+private:
+    std::unique_ptr<CRsUzle> m_pNodes;
+};
+
+// The last page of the workbook export: it shows the node of the first page, which it takes over
+// every time it becomes active, and at Finish hands the ticked sheets of both pages to the choice.
+class CWizPrenXlsLastPage : public CWizPrenXlsPage
+{
+public:
+    static constexpr int kNodeName = 8631;
+
+    CWizPrenXlsLastPage(CWizPren& sheet, int nTemplateId, int nSubtitleId, std::initializer_list<CGroup> groups);
+    ~CWizPrenXlsLastPage() override;
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    bool OnWizardFinish() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    int BackTarget() override;
+    // The processor whose threats the workbook narrows to; -1: none.
+    virtual long GetProcessor() const { return -1; }
+
+protected:
+    // The key of the node taken over; the pseudo-null for none.
+    long NodeKey() const;
+
+private:
+    void TakeNode();
+
+    std::unique_ptr<CRsUzle> m_pNode;
+};
+
+// The risks and threats of the general editions; an organisation and its processor, both or
+// neither, narrow the threats to that processor's.
+class CWizPrenExpXls2 : public CWizPrenXlsLastPage
+{
+public:
+    static constexpr int kTemplate = 8611;
+    static constexpr int kOrganisation = 7286;
+    static constexpr int kProcessor = 7461;
+
+    explicit CWizPrenExpXls2(CWizPren& sheet);
+    ~CWizPrenExpXls2() override;
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The key of the chosen processor of the node; -1 for an empty name and for one the node lacks.
+    long GetProcessor() const override;
+
+private:
+    std::unique_ptr<CRsZpr> m_pProcessors;
+};
+
+// The receipts and issues of the TPKV edition, each by its identifier, and on a QMT node the ZEPO
+// states of a batch.
+class CWizPrenExpXls3 : public CWizPrenXlsLastPage
+{
+public:
+    static constexpr int kTemplate = 8702;
+    static constexpr int kReceipts = 8971;
+    static constexpr int kIssues = 8972;
+    static constexpr int kReceiptIdent = 8973;
+    static constexpr int kIssueIdent = 8974;
+    static constexpr int kZepoGroup = 6388;
+    static constexpr int kZepo = 8975;
+    static constexpr int kBatch = 6562;
+    static constexpr int kBatchLabel = 6563;
+
+    explicit CWizPrenExpXls3(CWizPren& sheet);
+    bool OnSetActive() override;
+    QString GetReceiptFilter() const;
+    QString GetIssueFilter() const;
+    QString GetBatchFilter() const;
+    QString SheetCondition(int nBox) const override;
+
+private:
+    QLineEdit* m_pReceiptIdent;
+    QLineEdit* m_pIssueIdent;
+    QLineEdit* m_pBatch;
+};
