@@ -384,6 +384,40 @@ TEST_P(HlasSitFormTest, AReceivedReportsDocumentIsWrittenOutOnlyAsAPdf)
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Hlas WHERE nHlas = 7"_s), QStringList{u"50"_s}) << "not removed here";
 }
 
+// Closing drops an unsaved new report without a question and offers an edited report of the own node for saving.
+TEST_P(HlasSitFormTest, ClosingAsksOnlyAboutAnEditedReport)
+{
+    const struct
+    {
+        const char* name;
+        bool newReport;
+        QStringList boxes;
+    } cases[] = {
+        {"a new report", true, {}},
+        {"the edited report", false, {u"Přejete si před zavřením formuláře záznam uložit ?"_s}},
+    };
+    m_boxes.m_answer = IDYES;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = c.newReport
+                         ? OpenInFrame<CRsHlas>(m_frames, new CHlasSitFormAdd, kTplHlasSitFormAdd, u"Hlas.nHlas = 0"_s)
+                         : Open();
+        ASSERT_NE(form, nullptr);
+        if (!c.newReport)
+            ZyrSendCommand(form, kCmdBeginEdit);
+        ASSERT_EQ(form->GetState(), c.newReport ? CZyrRecordView::kNew : CZyrRecordView::kEdit);
+        SetText(form, F::kNazHlas, QString::fromUtf8(c.name));
+        SetText(form, F::kIdeHlas, u"S02"_s);
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(form->SaveBeforeClose());
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+    }
+    EXPECT_EQ(Rows(u"SELECT nHlas, NazHlas, IdeHlas FROM Hlas ORDER BY nHlas"_s),
+              QStringList{u"1|the edited report|S02"_s});
+}
+
 // A person picked for the report brings the organisation; a row picked through another command changes nothing.
 TEST_P(HlasSitFormTest, APickedPersonFillsThePersonsFieldsAndOrganisation)
 {
