@@ -21,7 +21,6 @@ QHash<int, QString> ShellStrings()
     return {
         {kStrNoTemplate, QStringLiteral("V programu nebyla nalezena požadovaná volba!")},
         {kStrCodeListPrefix, QStringLiteral("Číselník - ")},
-        {kStrSaveBeforeClose, QStringLiteral("Přejete si před zavřením formuláře záznam uložit ?")},
         {kStrNoRightToEmpty, QStringLiteral("Vymazat všechny záznamy smí jen administrátor nebo manažer.")},
         {kStrHelpNotInstalled, QStringLiteral("Nápověda není nainstalována.")},
         {kStrViewNotBuilt, QStringLiteral("Volba %1 zatím není v programu k dispozici.")},

@@ -7,7 +7,6 @@
 // The shell's messages (string resources with the system's ids, and texts of its own).
 inline constexpr int kStrNoTemplate = 20309;
 inline constexpr int kStrCodeListPrefix = 20310;
-inline constexpr int kStrSaveBeforeClose = 20366;
 inline constexpr int kStrNoRightToEmpty = 20900;
 inline constexpr int kStrHelpNotInstalled = 20901;
 inline constexpr int kStrViewNotBuilt = 20902;

@@ -668,10 +668,7 @@ bool CZyrTemplateFrame::SaveModified()
     }
     for (CZyrView* view : GetViews()) {
         auto* form = dynamic_cast<CZyrRecordView*>(view);
-        if (!form || form->GetState() == CZyrRecordView::kBrowse)
-            continue;
-        if (ZyrMessageBox(QelShellString(kStrSaveBeforeClose), MB_YESNO | MB_ICONQUESTION) == IDYES &&
-            !form->SaveRecord())
+        if (form && !form->SaveBeforeClose())
             return false;
     }
     return true;

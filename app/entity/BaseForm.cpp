@@ -132,6 +132,11 @@ bool CBaseForm::IsEditable()
     return CZyrClientRecordView::IsEditable() && IsOwnNodeRecord();
 }
 
+bool CBaseForm::OffersSaveOfNewOnClose()
+{
+    return IsOwnNodeRecord();
+}
+
 void CBaseForm::CheckAndTransfer()
 {
     if (GetState() == kBrowse && !IsEditable())

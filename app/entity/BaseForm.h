@@ -30,6 +30,8 @@ public:
     bool CanDelete() override;
     bool CanAddNew() override;
     bool IsEditable() override;
+    // A new record is offered for saving only where it may be saved.
+    bool OffersSaveOfNewOnClose() override;
     // Saves the record being edited, runs the client authority's data check of this form alone and,
     // when it ran and found no problem, the transfer wizard on the client authority's export page.
     virtual void CheckAndTransfer();

@@ -73,8 +73,10 @@ QString WriteSettings(const QString& path, const Entries& entries)
                                             {QStringLiteral("PwdPrivateKey"), keys.privateKey},
                                             {QStringLiteral("PwdKeyPassphrase"), keys.passphrase}})
         file.write((key + QLatin1Char('=') + value + QStringLiteral("\r\n")).toUtf8());
+    // An entry named "[Section]" opens that section for the entries after it.
     for (const auto& [key, value] : entries)
-        file.write((key + QLatin1Char('=') + value + QStringLiteral("\r\n")).toUtf8());
+        file.write(((key.startsWith(QLatin1Char('[')) ? key : key + QLatin1Char('=') + value) + QStringLiteral("\r\n"))
+                       .toUtf8());
     return path;
 }
 

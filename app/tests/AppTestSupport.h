@@ -81,7 +81,8 @@ private:
     QString m_strLog;
 };
 
-// Writes section "Database" with the entries; returns the file's path.
+// Writes section "Database" with the entries (an entry named "[Section]" opens another section); returns the
+// file's path.
 QString WriteSettings(const QString& path, const Entries& entries);
 
 // The entries through which the program reaches the test database: "Sql" without the

@@ -29,10 +29,7 @@ void CollectCommands(const QList<QAction*>& actions, std::vector<QAction*>& comm
 }
 
 // Faults known and left open, each with its reason (WalkExpectKnownFaults).
-const QStringList kOpenFaults = {
-    // The tree of the measures' catalogue has no print of its own yet.
-    u"1218 menu item 20411 has no handler"_s,
-};
+const QStringList kOpenFaults = {};
 
 // Whether a target rules the command: the frame with its views, or the bar that owns the action (the format bar).
 bool IsRuled(CZyrTemplateFrame* frame, const QAction* action)

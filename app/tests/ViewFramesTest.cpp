@@ -4,6 +4,8 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
+#include "exchange/nodes/view/UzleForm.h"
+#include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
@@ -266,6 +268,36 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
     }
     EXPECT_GT(checkedForms, 0);
     EXPECT_GT(checkedLists, 0);
+}
+
+// "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.
+TEST_P(ViewFramesTest, TheNodeOverviewShowsTheFormAboveTheListAndTheDesignationInTpkv)
+{
+    for (const QString& edition : {QString(), u"TPKV"_s}) {
+        SCOPED_TRACE(edition.toStdString());
+        ASSERT_NE(Start({{u"[Program]"_s, QString()}, {u"Edition"_s, edition}}), nullptr);
+        CZyrTemplateFrame* frame = Open(kTplUzleFormList);
+        ASSERT_NE(frame, nullptr);
+        Grab(frame, u"1473-"_s + (edition.isEmpty() ? u"plain"_s : edition));
+        CZyrRecordView* form = nullptr;
+        CZyrListView* list = nullptr;
+        for (CZyrView* view : frame->GetViews()) {
+            form = form ? form : dynamic_cast<CZyrRecordView*>(view);
+            list = list ? list : dynamic_cast<CZyrListView*>(view);
+        }
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_LT(form->mapTo(frame, QPoint()).y(), list->GetViewWidget()->mapTo(frame, QPoint()).y());
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(CUzleForm::kGidUzlu)),
+                  Rows(u"SELECT gUzlu FROM Uzle WHERE nUzlu = %1"_s.arg(m_nOwnNode)).value(0))
+            << "the form shows the list's row";
+        EXPECT_EQ(form->GetControl(CUzleForm::kKodUrceniTpkv)->isVisible(), !edition.isEmpty());
+        // The designation is the third column shown, right after "Je skryt?".
+        EXPECT_EQ(list->FindColumn(u"varNazUrceniTpkv"_s), edition.isEmpty() ? -1 : list->FindColumn(u"JeSkryt"_s) + 1);
+        ExpectWholeForm(form);
+        frame->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)

@@ -6,12 +6,22 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 
 #include <QLineEdit>
 #include <QSplitter>
 
 namespace {
+
+// The fixture form, offering or not to save a new record when its frame closes.
+class COfferingForm : public CFixtureForm
+{
+public:
+    bool OffersSaveOfNewOnClose() override { return s_bOffers; }
+    static inline bool s_bOffers = true;
+};
 
 // Lists and forms of the user-interface fixture opened through registered templates.
 class ZyrMultiDocTemplateTest : public UiDatabaseTest
@@ -120,6 +130,56 @@ TEST_P(ZyrMultiDocTemplateTest, ClosingAFormBeingEditedAsksWhetherToSaveIt)
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Zahozeno'").value(0), "0");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Uloženo'").value(0), "1");
+}
+
+TEST_P(ZyrMultiDocTemplateTest, ClosingAFormOnANewRecordAsksOnlyWhenTheFormOffersIt)
+{
+    const CZyrViewFactory fixture =
+        ZyrReplaceViewClass(QStringLiteral("CFixtureForm"), [] { return new COfferingForm; });
+    const struct
+    {
+        const char* name;
+        bool offers;
+        bool newRecord;
+        EZyrAnswer answer;
+        bool asked;
+        const char* surname;
+    } cases[] = {
+        {"offered and saved", true, true, EZyrAnswer::Yes, true, "Nový ano"},
+        {"offered and dropped", true, true, EZyrAnswer::No, true, "Nový ne"},
+        {"not offered: dropped without a word", false, true, EZyrAnswer::Yes, false, "Nový bez otázky"},
+        {"an edited record is asked about all the same", false, false, EZyrAnswer::Yes, true, "Změněný"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        COfferingForm::s_bOffers = c.offers;
+        ASSERT_TRUE(m_manager.OpenTemplate(kForm, nullptr));
+        CZyrTemplateFrame* frame = m_manager.FindTemplate(kForm)->FindOpenFrame();
+        auto* form = dynamic_cast<COfferingForm*>(frame->GetViews().front());
+        ASSERT_NE(form, nullptr);
+        if (c.newRecord) {
+            ZyrSendCommand(form, kCmdNew);
+            ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        }
+        auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+        surname->setFocus();
+        surname->clear();
+        TypeInto(surname, QString::fromUtf8(c.surname));
+        ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+
+        Messages().m_boxes.clear();
+        Messages().m_answers = {c.answer};
+        frame->close();
+        EXPECT_EQ(!Messages().m_boxes.empty(), c.asked);
+        if (!Messages().m_boxes.empty()) {
+            EXPECT_EQ(Messages().m_boxes.front().text, "Přejete si před zavřením formuláře záznam uložit ?");
+        }
+        EXPECT_FALSE(frame->isVisible());
+    }
+    ZyrReplaceViewClass(QStringLiteral("CFixtureForm"), fixture);
+    EXPECT_EQ(Rows("SELECT Prijmeni FROM Osoby WHERE Prijmeni LIKE 'Nový%' OR Prijmeni = 'Změněný' ORDER BY Prijmeni"),
+              (QStringList{QStringLiteral("Nový ano"), QStringLiteral("Změněný")}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "4") << "three fixture rows and the new one saved";
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMultiDocTemplateTest);

@@ -336,6 +336,11 @@ bool CZyrFrameWnd::OnUpdateCommand(CZyrCmdUI& cmdUI)
         cmdUI.SetCheck(statusBar()->isHidden() ? 0 : 1);
         return true;
     }
+    // Every frame's menu offers "Tisk..."; where none of its views prints (a tree), the item stays there disabled.
+    if (cmdUI.m_nID == kCmdReport) {
+        cmdUI.Enable(false);
+        return true;
+    }
     return false;
 }
 

@@ -272,6 +272,18 @@ bool CZyrRecordView::NeedsCodeListCheck(int)
     return false;
 }
 
+bool CZyrRecordView::OffersSaveOfNewOnClose()
+{
+    return true;
+}
+
+bool CZyrRecordView::SaveBeforeClose()
+{
+    if (m_eState == kBrowse || (m_eState != kEdit && !OffersSaveOfNewOnClose()))
+        return true;
+    return ZyrMessageBox(ZyrUiString(kStrSaveBeforeClose), MB_YESNO | MB_ICONQUESTION) != IDYES || SaveRecord();
+}
+
 void CZyrRecordView::OnRecordPicked(int, CZyrRecordset*) {}
 
 void CZyrRecordView::PrintForm(int) {}

@@ -66,6 +66,9 @@ public:
     virtual bool IsEditable();
     virtual bool RefreshControls(bool bNoNotify);
     virtual bool NeedsCodeListCheck(int nCtrlId);
+    // Whether closing the frame on an unsaved new or pasted record asks to save it; without the
+    // question the new record is dropped.
+    virtual bool OffersSaveOfNewOnClose();
     virtual void OnRecordPicked(int nCtrlId, CZyrRecordset* pSet);
     virtual bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource);
     virtual void PrintForm(int nCommand);
@@ -157,6 +160,9 @@ public:
     bool CommitDetailForms();
     void RefreshOwnedWindows();
     bool NotifyAfterSave();
+    // Before the frame closes: a record being edited, or a new one that the form offers, is saved
+    // when the user answers Yes; false when that save failed and the frame stays open.
+    bool SaveBeforeClose();
     void RefreshFromList(CZyrListView* pList);
     // After a control committed: parent forms up the detail chain show their controls again.
     void AfterControlCommitted();

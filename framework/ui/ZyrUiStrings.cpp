@@ -46,6 +46,7 @@ QHash<int, QString>& Strings()
         {kStrUnitCm, QStringLiteral("cm")},
         {kStrUnitPt, QStringLiteral("pt")},
         {kStrUnitPi, QStringLiteral("pi")},
+        {kStrSaveBeforeClose, QStringLiteral("Přejete si před zavřením formuláře záznam uložit ?")},
         {kStrSaveEntered, QStringLiteral("Přejete si zadané údaje uložit ?")},
         // The colour commands name their colours under their own ids.
         {kCmdColorFirst, QStringLiteral("Černá")},

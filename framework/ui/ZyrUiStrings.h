@@ -22,6 +22,7 @@ inline constexpr int kStrLastColumn = 20330;
 inline constexpr int kStrColumnNotHideable = 20332;
 inline constexpr int kStrBadDuration = 20358;
 inline constexpr int kStrMinLength = 20365;
+inline constexpr int kStrSaveBeforeClose = 20366;
 inline constexpr int kStrForeignNodeRows = 20370;
 inline constexpr int kStrDeleteSelectedRows = 20523;
 inline constexpr int kStrInternalError = 61704;

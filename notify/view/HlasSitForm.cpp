@@ -440,6 +440,11 @@ bool CHlasSitForm::NeedsCodeListCheck(int nCtrlId)
     }
 }
 
+bool CHlasSitForm::OffersSaveOfNewOnClose()
+{
+    return false;
+}
+
 bool CHlasSitForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // Back from the organisation's or the person's own form, its fields are refreshed as after a pick.

@@ -81,6 +81,8 @@ public:
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
+    // A new report is made from the event's previous report or a template: an unsaved one is dropped on close.
+    bool OffersSaveOfNewOnClose() override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
     // The pdf commands apart from the file dialog and the question.

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDialog.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QAction>
@@ -110,6 +111,21 @@ TEST(ZyrCommandEvent, AFrameTogglesItsStatusBarAndTicksTheItem)
         ZyrUpdateActions({item}, {&frame});
         EXPECT_TRUE(item->isEnabled());
         EXPECT_EQ(item->isChecked(), shown);
+    }
+}
+
+// "Tisk..." of a frame whose views do not print is ruled disabled, and a form with a report set prints.
+TEST(ZyrCommandEvent, AFramesPrintItemIsEnabledOnlyByAViewThatPrints)
+{
+    for (const bool printingForm : {false, true}) {
+        SCOPED_TRACE(printingForm);
+        CZyrFrameWnd frame(CZyrFrameWnd::kFormFrame);
+        auto* form = new CZyrRecordView;
+        form->SetReportTemplateId(printingForm ? 1524 : 0);
+        frame.AddView(form);
+        CZyrCmdUI rule(kCmdReport);
+        EXPECT_TRUE(frame.OnUpdateCommand(rule));
+        EXPECT_EQ(rule.IsEnabled(), printingForm);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "app/core/RsSoub.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/office/ZyrOfficeConverter.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -18,6 +21,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -384,6 +388,40 @@ TEST_P(HlasSitFormTest, AReceivedReportsDocumentIsWrittenOutOnlyAsAPdf)
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Hlas WHERE nHlas = 7"_s), QStringList{u"50"_s}) << "not removed here";
 }
 
+// Closing drops an unsaved new report without a question and offers an edited report of the own node for saving.
+TEST_P(HlasSitFormTest, ClosingAsksOnlyAboutAnEditedReport)
+{
+    const struct
+    {
+        const char* name;
+        bool newReport;
+        QStringList boxes;
+    } cases[] = {
+        {"a new report", true, {}},
+        {"the edited report", false, {u"Přejete si před zavřením formuláře záznam uložit ?"_s}},
+    };
+    m_boxes.m_answer = IDYES;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = c.newReport
+                         ? OpenInFrame<CRsHlas>(m_frames, new CHlasSitFormAdd, kTplHlasSitFormAdd, u"Hlas.nHlas = 0"_s)
+                         : Open();
+        ASSERT_NE(form, nullptr);
+        if (!c.newReport)
+            ZyrSendCommand(form, kCmdBeginEdit);
+        ASSERT_EQ(form->GetState(), c.newReport ? CZyrRecordView::kNew : CZyrRecordView::kEdit);
+        SetText(form, F::kNazHlas, QString::fromUtf8(c.name));
+        SetText(form, F::kIdeHlas, u"S02"_s);
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(form->SaveBeforeClose());
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+    }
+    EXPECT_EQ(Rows(u"SELECT nHlas, NazHlas, IdeHlas FROM Hlas ORDER BY nHlas"_s),
+              QStringList{u"1|the edited report|S02"_s});
+}
+
 // A person picked for the report brings the organisation; a row picked through another command changes nothing.
 TEST_P(HlasSitFormTest, APickedPersonFillsThePersonsFieldsAndOrganisation)
 {
@@ -445,6 +483,67 @@ TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherRepor
     CZyrListView* parameters = form->GetParList();
     EXPECT_EQ(parameters->GetCellText(parameters->FindRowByKey(33), parameters->FindColumn(u"varHodnPar"_s)), u"12"_s)
         << "read again after the sum";
+}
+
+// "Vytvořit doc" saves the report being edited first and hands over the document of what was saved; a refused save
+// writes nothing.
+TEST_P(HlasSitFormTest, TheDocumentHoldsTheSavedReport)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        GTEST_SKIP() << "the office suite (soffice) is not installed";
+    QStringList handed;
+    GetWord().SetOpener([&handed](const QString& path) {
+        handed << path;
+        return true;
+    });
+    CZyrTransaction::SetFinishedHook([] { GetWord().HandOver(); });
+    const auto restore = qScopeGuard([] {
+        CZyrTransaction::SetFinishedHook({});
+        GetWord().SetOpener({});
+    });
+    const struct
+    {
+        const char* name;
+        QString nazHlas;
+        QStringList boxes;
+        QStringList texts;
+    } cases[] = {
+        {"a refused save", QString(), {u"Pole \"Název hlášení\" není vyplněné !"_s}, {}},
+        {"the saved name",
+         u"Povodeň na Labi"_s,
+         {},
+         {u"Č. hláš: 12"_s, u"Povodeň na Labi"_s, u"Ident. šabl.: S01"_s, u"1.3.2026 8:30:00"_s, u"KS'12"_s,
+          u"Řešení povodně"_s, u"R1"_s, u"Stav"_s, u"Hladina:"_s, u"Průtok:"_s, u"Počátek:"_s}},
+    };
+    auto* form = Open();
+    ASSERT_NE(form, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        handed.clear();
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdBeginEdit);
+        SetText(form, F::kNazHlas, c.nazHlas);
+        ZyrSendCommand(form, F::kWord);
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        if (c.texts.isEmpty()) {
+            EXPECT_EQ(handed, QStringList{});
+            ZyrSendCommand(form, kCmdCancelEdit);
+            continue;
+        }
+        ASSERT_EQ(handed.size(), 1);
+        QFile file(handed.front());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString error;
+        const std::optional<QByteArray> text = CZyrOfficeConverter::Convert(file.readAll(), u"docx"_s, u"txt"_s, error);
+        file.close();
+        QFile::remove(handed.front());
+        ASSERT_TRUE(text.has_value()) << error.toStdString();
+        const QString read = QString::fromUtf8(*text);
+        for (const QString& expected : c.texts)
+            EXPECT_TRUE(read.contains(expected)) << expected.toStdString() << "\n" << read.toStdString();
+        EXPECT_FALSE(read.contains(u"Povodeň\n"_s)) << "the name before the save";
+    }
+    EXPECT_EQ(Rows(u"SELECT NazHlas FROM Hlas WHERE nHlas = 1"_s), QStringList{u"Povodeň na Labi"_s});
 }
 
 } // namespace

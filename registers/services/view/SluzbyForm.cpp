@@ -1,11 +1,11 @@
 #include "registers/services/view/SluzbyForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/core/QelDbBase.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/HodnParEd.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
@@ -16,7 +16,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEditUniv.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -43,10 +42,11 @@ constexpr int kParametry = 1;
 constexpr int kPopisTab = 2;
 
 // The value of a parameter, a number or a text as its kind says; bound to the entry row once it exists.
-QWidget* ValueField(const CZyrControlDecl&)
+QWidget* ValueField(const CZyrControlDecl& declaration)
 {
-    auto* value = new CQelEditUniv;
-    value->setAlignment(Qt::AlignRight);
+    QWidget* value = QelNewMember(QE::HodnPar, declaration.column);
+    if (auto* edit = dynamic_cast<QLineEdit*>(value))
+        edit->setAlignment(Qt::AlignRight);
     return value;
 }
 
@@ -179,7 +179,9 @@ void CSluzbyForm::OnInitialUpdate()
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    if (auto* value = dynamic_cast<CZyrEditUniv*>(GetControl(kHodnPar)); value && m_pParRow) {
+    if (auto* value = dynamic_cast<CHodnParEd*>(GetControl(kHodnPar)); value && m_pParRow) {
+        // The kind chosen, not the stored one, says how a typed value is read, also when the field alone commits.
+        value->m_pParamTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypPar));
         value->SetTextColumn(QStringLiteral("HodnParText"));
         value->SetNumberColumn(QStringLiteral("HodnParNum"));
         value->Bind(this, kHodnPar, &m_pParRow->m_strHodnParText, &m_pParRow->m_strHodnParNum, m_pParRow);
@@ -193,17 +195,10 @@ void CSluzbyForm::OnInitialUpdate()
 
 void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
 {
-    // The parameter's kind decides whether its value is a number or a text: the chosen one while
-    // saving, the stored one while showing.
-    auto* value = dynamic_cast<CZyrEditUniv*>(GetControl(kHodnPar));
-    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kTypPar));
-    const auto* db = GetRecordset() ? dynamic_cast<const CQelDbBase*>(GetRecordset()->GetDatabase()) : nullptr;
-    if (value && kind && db && m_pParRow) {
-        const long type = pDX->m_bSaveAndValidate ? kind->GetSelectedKey() : m_pParRow->m_nTypuPar;
-        value->SetValueType(db->IsTextParamType(type) ? CZyrEditUniv::kText : CZyrEditUniv::kNumber);
-    }
     CEntityForm::DoDataExchange(pDX);
-    // Bound to two columns, the value is exchanged here rather than by its column.
+    auto* value = dynamic_cast<CHodnParEd*>(GetControl(kHodnPar));
+    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kTypPar));
+    // Bound to two columns, the value is exchanged here, after the kind that chooses the column.
     if (value && value->IsAttached() && !IsSingleControlExchange())
         value->Exchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())

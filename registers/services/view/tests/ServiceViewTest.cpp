@@ -148,6 +148,47 @@ TEST_P(ServiceViewTest, ANewValueTypedAloneOverAStoredParameterIsSaved)
               QStringList{u"Palivo [druh]|nafta"_s});
 }
 
+// The parameters driven as a user drives them: "Nový parametr", a kind chosen and its value typed, Save; then a value
+// typed alone, Save; then another kind with its value, and that value alone. Each save stores what the form shows, in
+// the column of the shown kind only.
+TEST_P(ServiceViewTest, AParameterTypedOnTheFormIsStoredAsShown)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+    ASSERT_NE(form, nullptr);
+    form->GetTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    ZyrSendCommand(form, CSluzbyForm::kNewPar);
+    const struct
+    {
+        const char* step;
+        QString kind; // empty: the kind stays
+        QString typed;
+        QString stored; // kind|text|number in tenths
+    } steps[] = {
+        {"new", u"Palivo [druh]"_s, u"benzín"_s, u"Palivo [druh]|benzín|<NULL>"_s},
+        {"the value alone", QString(), u"nafta"_s, u"Palivo [druh]|nafta|<NULL>"_s},
+        {"another kind", u"Výkon [kW]"_s, u"12,5"_s, u"Výkon [kW]|<NULL>|125"_s},
+        {"its value alone", QString(), u"13"_s, u"Výkon [kW]|<NULL>|130"_s},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        if (!step.kind.isEmpty())
+            UserTypes(form, CSluzbyForm::kTypPar, step.kind);
+        UserTypes(form, CSluzbyForm::kHodnPar, step.typed);
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        // The number in tenths, the same text on both kinds.
+        EXPECT_EQ(
+            Rows(u"SELECT t.NazTypu, p.HodnParText, CAST(p.HodnParNum * 10 AS INTEGER) FROM SluzbyPar p JOIN Typy "
+                 "t ON t.nTypu = p.nTypuPar"_s),
+            QStringList{step.stored});
+    }
+}
+
 TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
 {
     const struct
