@@ -43,8 +43,9 @@ CDbDeferredIndexes::CDbDeferredIndexes(CDatabase& database, const QString& table
             m_creates << creates.takeFirst();
         }
     } catch (const CDBException&) {
+        // SQLite drops nothing while a reading of the connection is under way ("database table is
+        // locked"): the write then keeps the indexes, the failed statement alone undone.
         Restore();
-        throw;
     }
 }
 

@@ -10,9 +10,10 @@ class CDatabase;
 // embedded database keeps the table's indexes out of the way, dropped within the open transaction,
 // and Finish builds each again by one sort of the whole table instead of one search and page write
 // per row and index. A unique index that the new rows break fails Finish, which names the table.
-// Other kinds of database, writes of fewer rows and writes outside a transaction keep the indexes
-// as they are. Without Finish (a failure on the way) the destructor builds them again, so that a
-// caller that goes on and commits loses none.
+// Other kinds of database, writes of fewer rows, writes outside a transaction and writes while a
+// reading of the connection is under way keep the indexes as they are. Without Finish (a failure
+// on the way) the destructor builds them again, so that a caller that goes on and commits loses
+// none.
 class CDbDeferredIndexes
 {
 public:

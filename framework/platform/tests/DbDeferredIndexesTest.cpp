@@ -146,6 +146,27 @@ TEST_P(DbDeferredIndexesTest, AWriteThatEndsWithoutFinishLeavesTheIndexesInPlace
     EXPECT_EQ(Rows(), 10);
 }
 
+TEST_P(DbDeferredIndexesTest, AReadingStillUnderWayOnTheConnectionKeepsTheIndexesAndTheWriteGoesOn)
+{
+    Insert(1000, 2, QStringLiteral("B"));
+    ASSERT_TRUE(Db().BeginTrans());
+    COdbcStatement reading(Db());
+    reading.ExecDirect(QStringLiteral("SELECT nUdalosti FROM Udalosti ORDER BY nUdalosti"));
+    ASSERT_TRUE(reading.Fetch());
+    {
+        CDbDeferredIndexes indexes(Db(), QStringLiteral("Udalosti"), 10, kMinRows);
+        EXPECT_FALSE(indexes.IsDeferring());
+        EXPECT_EQ(Indexes(), m_indexes);
+        Insert(1, 10);
+        indexes.Finish();
+    }
+    EXPECT_TRUE(reading.Fetch());
+    reading.CloseCursor();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Indexes(), m_indexes);
+    EXPECT_EQ(Rows(), 12);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(DbDeferredIndexesTest);
 
 } // namespace
