@@ -309,7 +309,9 @@ qint64 COdbcDriverStatement::ExecuteRows(const std::vector<SqlValue>& values, in
     qint64 changed = 0;
     for (size_t row = 0; row < rows; ++row) {
         failedRow = int(row);
-        for (int column = 0; column < columns; ++column)
+        // The last parameter first: psqlODBC grows its bindings to the number bound, one
+        // reallocation per parameter of a multi-row statement when they come in order.
+        for (int column = columns - 1; column >= 0; --column)
             BindParameter(column + 1, values[row * size_t(columns) + size_t(column)]);
         Execute();
         changed += qMax<qint64>(RowCount(), 0);

@@ -43,6 +43,9 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
         if (!readOnly) {
             Run("PRAGMA journal_mode = WAL");
             Run("PRAGMA synchronous = NORMAL");
+            // A page cache of up to 64 MB keeps a large write's pages in memory until its commit,
+            // instead of spilling them to the journal and reading them back.
+            Run("PRAGMA cache_size = -65536");
         }
     } catch (...) {
         sqlite3_close_v2(m_db);

@@ -87,36 +87,52 @@ QString DoubleToPlainText(double value, int digits, QString& target)
         return target;
     }
     // The significant digits and the decimal position: how many digits stand before the point
-    // (negative for zeros after it); zero has position 0.
-    QString mantissa;
+    // (negative for zeros after it); zero has position 0. The plan writers lay out hundreds of
+    // thousands of these, so the text is built in one buffer.
+    char mantissa[400];
+    int count = 0;
     int position = 0;
-    const bool negative = value < 0;
     if (digits > 0) {
         digits = std::min(digits, 340);
         if (value == 0) {
-            mantissa = QString(digits, QLatin1Char('0'));
+            std::fill_n(mantissa, digits, '0');
+            count = digits;
         } else {
-            char buffer[400];
-            const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+            char scientific[400];
+            const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
                                                     std::chars_format::scientific, digits - 1);
-            const QString scientific = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
-            const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-            mantissa = scientific.left(e).remove(QLatin1Char('.'));
-            position = scientific.mid(e + 1).toInt() + 1;
+            const char* exponent = error == std::errc() ? std::find(scientific, end, 'e') : scientific;
+            for (const char* digit = scientific; digit < exponent; ++digit)
+                if (*digit != '.')
+                    mantissa[count++] = *digit;
+            int power = 0;
+            if (error == std::errc() && exponent < end)
+                std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), end, power);
+            position = power + 1;
         }
     }
-    QString text;
-    if (position == 0)
-        text = mantissa.isEmpty() ? QStringLiteral("0.0") : QStringLiteral("0.") + mantissa;
-    else if (position < 0)
-        text = QStringLiteral("0.") + QString(-position, QLatin1Char('0')) + mantissa;
-    else if (mantissa.size() > position)
-        text = mantissa.left(position) + QLatin1Char('.') + mantissa.mid(position);
-    else
-        text = mantissa + QString(position - mantissa.size(), QLatin1Char('0'));
-    if (negative)
-        text.prepend(QLatin1Char('-'));
-    target = text;
+    char text[800];
+    char* out = text;
+    if (value < 0)
+        *out++ = '-';
+    auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
+    auto digitsFrom = [&](int first, int last) { out = std::copy(mantissa + first, mantissa + last, out); };
+    if (position <= 0) {
+        *out++ = '0';
+        *out++ = '.';
+        zeros(-position);
+        if (count == 0 && position == 0)
+            zeros(1);
+        digitsFrom(0, count);
+    } else if (count > position) {
+        digitsFrom(0, position);
+        *out++ = '.';
+        digitsFrom(position, count);
+    } else {
+        digitsFrom(0, count);
+        zeros(position - count);
+    }
+    target = QString::fromLatin1(text, out - text);
     return target;
 }
 

@@ -1,9 +1,10 @@
 #include "framework/data/ZyrBulkWriter.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/platform/DbDeferredIndexes.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/NumberText.h"
-#include "framework/util/TextHelpers.h"
+#include "framework/util/ZyrGuidSeries.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"
@@ -31,28 +32,35 @@ QString Number(double value)
 constexpr SqlNull kNoNumber{SqlType::Numeric};
 
 // One writer's run over a plan table, through one bulk writer: keys count up from the table's
-// largest one, and every row begins with its key, the node, a new GUID and the main project, and
-// carries the one write time of the run.
+// largest one, and every row begins with its key, the node, the next GUID of the run's series and
+// the main project, and carries the one write time of the run. A large plan builds the table's
+// indexes once at its end.
 class CPlanRows
 {
 public:
     CPlanRows(CZyrDatabase& database, CZyrRecordset&& table, const QString& name, const QString& columns, long mainKey,
-              long node)
-        : m_writer(database, name,
-                   QStringList{QLatin1Char('n') + name, QStringLiteral("nUzlu"), QLatin1Char('g') + name,
-                               QStringLiteral("nAnPrjHlv")} +
-                       columns.split(u',')),
+              long node, qint64 rows)
+        : m_indexes(database, name, rows), m_writer(database, name,
+                                                    QStringList{QLatin1Char('n') + name, QStringLiteral("nUzlu"),
+                                                                QLatin1Char('g') + name, QStringLiteral("nAnPrjHlv")} +
+                                                        columns.split(u',')),
           m_nKey(table.SelectMaxKey(&database)), m_nMain(mainKey), m_nNode(node)
     {
         m_written.SetNow();
     }
     // The writer, on the next row after its leading values.
-    CZyrBulkWriter& Next() { return m_writer << ++m_nKey << m_nNode << NewGuidString() << m_nMain; }
+    CZyrBulkWriter& Next() { return m_writer << ++m_nKey << m_nNode << m_guids.Next() << m_nMain; }
     const CZyrDateTime& Written() const { return m_written; }
-    void Flush() { m_writer.Flush(); }
+    void Flush()
+    {
+        m_writer.Flush();
+        m_indexes.Finish();
+    }
 
 private:
+    CDbDeferredIndexes m_indexes;
     CZyrBulkWriter m_writer;
+    CZyrGuidSeries m_guids;
     long m_nKey;
     long m_nMain;
     long m_nNode;
@@ -72,7 +80,7 @@ void CTrAnalysis::WriteResourceEvents()
     CZyrDatabase& database = *GetDatabase();
     CPlanRows rows(database, CRsAnVystUdal(&database), QStringLiteral("AnVystUdal"),
                    QStringLiteral("nAnHrany,JeAkt,Cas,nAnZdroje,w_datupd,Stav,StavZmn,Poz,PozZmn,PozKum"), m_nMainKey,
-                   m_nMainNode);
+                   m_nMainNode, qint64(m_model.GetTime()->GetEvents().size()));
     for (const CZyrAnalysisEvent& event : m_model.GetTime()->GetEvents()) {
         CZyrBulkWriter& row = rows.Next();
         row << event.edge->GetKey()
@@ -98,7 +106,7 @@ void CTrAnalysis::WriteResourceBalances()
     CPlanRows rows(database, CRsAnVystZdroje(&database), QStringLiteral("AnVystZdroje"),
                    QStringLiteral("nAnZdroje,StavZac,StavKon,StavMin,w_datupd,PozMax,PozKum,RozStavPozMax,"
                                   "RozStavPozMin"),
-                   m_nMainKey, m_nMainNode);
+                   m_nMainKey, m_nMainNode, qint64(m_model.GetTime()->GetResources().size()));
     for (const std::unique_ptr<CZyrAnalysisResource>& resource : m_model.GetTime()->GetResources()) {
         CZyrBulkWriter& row = rows.Next();
         row << resource->GetKey() << Number(resource->GetInitialState()) << Number(resource->GetState())
@@ -119,7 +127,7 @@ void CTrAnalysis::WriteProjectPlan()
     CPlanRows rows(database, CRsAnVystPrj(&database), QStringLiteral("AnVystPrj"),
                    QStringLiteral("nAnPrj,nAnPrjVys,CasZacPrv,CasZacPos,CasKonPrv,CasKonPos,MnoIntVystPrj,PocNizPrj,"
                                   "Uroven,WBSKod,w_datupd"),
-                   m_nMainKey, m_nMainNode);
+                   m_nMainKey, m_nMainNode, m_model.GetStruCount());
     CZyrBulkWriter states(database, QStringLiteral("AnPrj"), {QStringLiteral("KodStavu")}, CDbRowWriter::Mode::Update,
                           QStringLiteral("nAnPrj"));
     for (int index = 0; index < m_model.GetStruCount(); ++index) {
@@ -173,7 +181,7 @@ void CTrAnalysis::WriteTaskPlan()
     CZyrDatabase& database = *GetDatabase();
     CPlanRows rows(database, CRsAnVystHrany(&database), QStringLiteral("AnVystHrany"),
                    QStringLiteral("nAnHrany,CasZac,CasKon,RezCelk,RezNez,RezVol,RezZav,WBSKod,w_datupd"), m_nMainKey,
-                   m_nMainNode);
+                   m_nMainNode, qint64(m_model.GetTime()->GetEdges().size()));
     for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges()) {
         (rows.Next() << edge.GetKey() << edge.GetStart() << edge.GetFinish() << edge.GetTotalFloat()
                      << edge.GetIndependentFloat() << edge.GetFreeFloat() << edge.GetDependentFloat()
@@ -208,7 +216,8 @@ void CTrAnalysis::WriteLinkPlan()
 {
     CZyrDatabase& database = *GetDatabase();
     CPlanRows rows(database, CRsAnVystVazby(&database), QStringLiteral("AnVystVazby"),
-                   QStringLiteral("nAnHrany,WBSKod,w_datupd"), m_nMainKey, m_nMainNode);
+                   QStringLiteral("nAnHrany,WBSKod,w_datupd"), m_nMainKey, m_nMainNode,
+                   qint64(m_model.GetTime()->GetEdges().size()));
     for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges())
         (rows.Next() << edge.GetKey() << SqlValue(Outline(edge.GetPrj())) << rows.Written()).EndRow();
     rows.Flush();
