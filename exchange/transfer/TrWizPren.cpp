@@ -278,6 +278,8 @@ void CTrWizPren::TakeChoice()
         m_strProfileCaption = choice.profileCaption;
         m_bFtpUpload = choice.ftpUpload;
         m_bUpdateCheck = choice.updateCheck;
+        m_nKpChapter = choice.kpChapter;
+        m_bKpWithSubchapters = choice.kpWithSubchapters;
         return;
     }
     m_strFileName = choice.importFile;
