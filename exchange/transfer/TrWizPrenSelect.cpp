@@ -19,12 +19,16 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsNebLatky.h"
 
+#include <QSet>
+
 // One table whose rows of a node are checked for references to nodes left out of an export.
 struct CTrWizPren::SReferenceCheck
 {
     std::unique_ptr<CZyrRecordset> (*create)(CZyrDatabase* database);
     const char16_t* part;
 };
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,11 +67,22 @@ long OwnNode()
     return context ? context->GetOwnNode() : 0;
 }
 
-// Rows every node shares (code lists, nodes, documents) make no row depend on another node.
+// Tables whose rows every node shares: the nodes, the stored documents and the code lists. A
+// row that refers to them depends on no other node's data.
+bool IsSharedData(const QString& table)
+{
+    static const QSet<QString> shared = {
+        u"Uzle"_s,    u"Typy"_s, u"Doc"_s,   u"AnPrjSkup"_s, u"CzCpa"_s, u"CzNuts"_s,  u"DruhZasob"_s,
+        u"MJ"_s,      u"Nd"_s,   u"Nomen"_s, u"Obce"_s,      u"Obr"_s,   u"ObrSkup"_s, u"Orp"_s,
+        u"Rezorty"_s, u"Skp"_s,  u"TpOpa"_s, u"UcelUziti"_s, u"Zkr"_s,
+    };
+    return shared.contains(table);
+}
+
 void ExcludeSharedLookups(CZyrRecordset& recordset)
 {
     for (const auto& lookup : recordset.GetLookups()) {
-        if (recordset.IsSharedTable(lookup->GetDefaultSQL()))
+        if (IsSharedData(lookup->GetDefaultSQL()))
             lookup->ExcludeFromKeyMemo();
         else
             ExcludeSharedLookups(*lookup);

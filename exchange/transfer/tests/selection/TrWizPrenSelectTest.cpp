@@ -1,0 +1,318 @@
+#include "app/core/QelTableRegistry.h"
+#include "app/core/testkit/OpenSslTool.h"
+#include "app/core/testkit/ProductTestSupport.h"
+#include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/transfer/TrWizPren.h"
+#include "framework/data/RsBase.h"
+#include "framework/platform/Cp1250.h"
+#include "framework/util/ZyrProgressCallback.h"
+#include "maps/MapsTables.h"
+#include "maps/engine/MapEngineTables.h"
+#include "measures/MeasuresTables.h"
+#include "plan/PlanTables.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/contracts/ContractsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/railway/RailwayTables.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/services/ServicesTables.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/warehouses/WarehousesTables.h"
+#include "risk/RiskTables.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stock documents as the logistics orders are read: by table name, the stock module lying above.
+class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>
+{
+public:
+    explicit CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"EvidDokl"_s);
+        AddKeyColumn(u"nEvidDokl"_s, &m_nKey);
+        AddGuidColumn(u"gEvidDokl"_s, &m_gKey);
+        AddColumn(u"KodEvidDokl"_s, &m_nKind);
+        AddColumn(u"IdeEvidDokl"_s, &m_strIdent);
+        AddColumn(u"DatEvidDokl"_s, &m_date);
+        AddColumn(u"NazOrgStrukt2"_s, &m_strBranch);
+        AddColumn(u"JeStavAkt"_s, &m_strPosted, 1);
+    }
+    long m_nKey = 0, m_nKind = 0;
+    QString m_gKey, m_strIdent, m_strBranch, m_strPosted;
+    CZyrDateTime m_date;
+};
+
+// The registers, threats, measures, plans and map tables that the selections walk.
+const bool kTablesRegistered =
+    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(),
+     QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(),
+     QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(),
+     QelRegisterWarehousesTables(), QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterPlanTables(),
+     QelRegisterMapsTables(), QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>()), true);
+
+const QString kKpProfile = u"14270BCC-21C7-4941-B72F-10819C11D2E7"_s;
+const QString kMapIconsProfile = u"E7C48B8E-B09C-4731-9353-A3BDF43F8443"_s;
+
+// A progress window that asks to cancel once it has stepped the given number of times (0: never).
+class CCancellingProgress : public CZyrProgressCallback
+{
+public:
+    explicit CCancellingProgress(int cancelAt) : m_nCancelAt(cancelAt) {}
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    int SetPos(int) override { return 0; }
+    int StepIt() override { return ++m_nSteps; }
+    void SetText(const QString&) override {}
+    bool TakeCancel() override { return m_nCancelAt > 0 && m_nSteps >= m_nCancelAt; }
+    void SetCancelShown(bool) override {}
+
+private:
+    int m_nCancelAt;
+    int m_nSteps = 0;
+};
+
+// The wizard as its pages leave the choice of an export.
+class CChosenExport : public CTrWizPrenSheet
+{
+public:
+    explicit CChosenExport(CTrWizPrenChoice choice) : m_choice(std::move(choice)) {}
+    bool Run(CTrWizPrenChoice& choice) override
+    {
+        const QString keyFile = choice.privateKeyFile;
+        choice = m_choice;
+        choice.privateKeyFile = keyFile;
+        return true;
+    }
+
+private:
+    CTrWizPrenChoice m_choice;
+};
+
+// Two municipalities and a region (the own node 1) with the rows the selections start from.
+class TrWizPrenSelectTest : public SeededProductTest
+{
+protected:
+    void SetUp() override
+    {
+        SeededProductTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(kTablesRegistered);
+        Product().TestCore().TestParam().m_strOwnNodeGuid = u"11111111-2222-3333-4444-555555555555"_s;
+        Product().TestCore().TestParam().m_nOwnNode = 1;
+        Exec(u"DELETE FROM Uzle"_s);
+        Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (1, '11111111-2222-3333-4444-555555555555', "
+             "'Krajský úřad'), (2, 'U2', 'Obec Lhota'), (3, 'U3', 'Město Brod')"_s);
+        QFile::remove(Product().LogPath());
+    }
+    void TearDown() override
+    {
+        CTrWizPren::SetSheetFactory({});
+        SeededProductTest::TearDown();
+    }
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    // An export through the wizard with the choice; the messages it showed.
+    QStringList ExportChosen(CTrWizPrenChoice choice, int cancelAt = 0)
+    {
+        Product().m_bCommandLine = false;
+        Product().m_messages.m_messages.clear();
+        choice.direction = 0;
+        choice.fileName = Path(u"a.xml"_s);
+        QFile::remove(choice.fileName);
+        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenExport>(choice); });
+        CTrWizPren command;
+        if (cancelAt > 0)
+            command.SetProgressFactory([cancelAt](const QString&) -> std::unique_ptr<CZyrProgressCallback> {
+                return std::make_unique<CCancellingProgress>(cancelAt);
+            });
+        command.Execute();
+        return Product().m_messages.Texts();
+    }
+    // A command-line export; the last line of the application log.
+    QString ExportByCommandLine(const QString& file, const QString& profile, const QString& note)
+    {
+        Product().m_bCommandLine = true;
+        QFile::remove(Product().LogPath());
+        QFile::remove(Path(file));
+        CTrWizPren command;
+        command.SetCommandLine(CTrWizPrenArguments{
+            .bExport = true, .strFile = Path(file), .strExportProfile = profile, .strExportNote = note});
+        command.Execute();
+        QFile log(Product().LogPath());
+        if (!log.open(QIODevice::ReadOnly))
+            return QString();
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.back().section(u' ', 2);
+    }
+    // The rows of a plain transfer file as "table key", each table's key read by its key column.
+    QStringList FileRows(const QString& name = u"a.xml"_s)
+    {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {u"no file"_s};
+        QXmlStreamReader xml(Cp1250::Decode(file.readAll()));
+        QStringList rows;
+        QString table;
+        QString keyColumn;
+        bool inData = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"nstdata")
+                inData = true;
+            else if (xml.isEndElement() && xml.name() == u"nstdata")
+                inData = false;
+            if (!inData || !xml.isStartElement())
+                continue;
+            if (xml.name() == u"Table") {
+                table = xml.attributes().value(u"Name"_s).toString();
+                const CZyrRecordsetClass* recordsetClass = Product().GetDatabase()->FindRecordsetClass(table);
+                keyColumn =
+                    recordsetClass ? recordsetClass->CreateObject(Product().GetDatabase())->GetKeyColumn() : QString();
+            } else if (!keyColumn.isEmpty() && xml.name() == keyColumn) {
+                rows << table + u' ' + xml.readElementText();
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        rows.sort();
+        return rows;
+    }
+    // The rows of the file's tables named.
+    QStringList FileRowsOf(const QStringList& tables, const QString& name = u"a.xml"_s)
+    {
+        QStringList rows;
+        for (const QString& row : FileRows(name))
+            if (tables.contains(row.section(u' ', 0, 0)) || row == u"no file")
+                rows << row;
+        return rows;
+    }
+    // The caption of the profile that the header of a plain transfer file names.
+    QString ProfileOf(const QString& name = u"a.xml"_s)
+    {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QXmlStreamReader xml(Cp1250::Decode(file.readAll()));
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"naztypupren")
+                return xml.readElementText();
+        return QString();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_P(TrWizPrenSelectTest, ADataGroupExportCarriesTheOwnNodesRowsAndWhatTheyDependOn)
+{
+    CTrWizPrenChoice choice;
+    choice.exportMode = 4;
+    choice.dataGroup = 1;
+    EXPECT_EQ(ExportChosen(choice), QStringList{u"V organizacích nebyl nalezen žádný záznam pro export !"_s});
+    EXPECT_FALSE(QFile::exists(Path(u"a.xml"_s)));
+
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (7, 'A7', 1, 'Hlavní 1')"_s);
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, nAdresy) VALUES (1, 'G1', 1, 'Hasiči', 7), "
+         "(2, 'G2', 1, 'Policie', NULL), (3, 'G3', 2, 'Obecní úřad', NULL)"_s);
+    const QStringList shown = ExportChosen(choice);
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+    EXPECT_EQ(FileRowsOf({u"Org"_s, u"Adresy"_s, u"Uzle"_s}),
+              (QStringList{u"Adresy 7"_s, u"Org 1"_s, u"Org 2"_s, u"Uzle 1"_s}));
+    EXPECT_EQ(ProfileOf(), u"Organizace"_s);
+}
+
+TEST_P(TrWizPrenSelectTest, ANodesExportRefusesDataThatPointAtANodeLeftOut)
+{
+    // A measure of Brod whose task uses a resource of Lhota.
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu) VALUES (20, 'Z20', 2, 1)"_s);
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, NazAnPrj) VALUES (10, 'P10', 3, 'Evakuace')"_s);
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj) VALUES (30, 'H30', 3, 10)"_s);
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje) "
+         "VALUES (40, 'R40', 3, 30, 20)"_s);
+    // A chapter of the own node whose data name a person of Lhota.
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (5, 'O5', 2, 'Svoboda')"_s);
+    Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, NazKp) VALUES (1, 'K1', 1, 'Plán')"_s);
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, NazKpObj, WbsKpObj) VALUES (1, 'C1', 1, 1, 'Úvod', 'C1')"_s);
+    Exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, nOsoby) VALUES (1, 'D1', 1, 1, 5)"_s);
+    const auto refused = [](const QString& source, const QString& foreign, const QString& part) {
+        return u"Export nebyl úspěšný !\n\nData v uzlu: '"_s + source + u"'\n odkazují na data v uzlu: '"_s + foreign +
+               u"'\n\na to v části: '"_s + part + u"'\n\nDoplňte uzel '"_s + foreign +
+               u"' k uzlům vybraným pro export !"_s;
+    };
+    struct Case
+    {
+        const char* name;
+        int exportMode;
+        QList<long> nodes;
+        int cancelAt;
+        QString shown;
+        QString profile;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"only the measure's node",
+         5,
+         {3},
+         0,
+         refused(u"Město Brod"_s, u"Obec Lhota"_s, u"Zdroje na úkolech opatření"_s),
+         QString(),
+         {u"no file"_s}},
+        {"the resource's node too",
+         5,
+         {3, 2},
+         0,
+         QString(),
+         u"Cizí vybrané uzly"_s,
+         {u"AnHrany 30"_s, u"AnHranyPoz 40"_s, u"AnPrj 10"_s, u"AnZdroje 20"_s}},
+        {"the own node without the person's node",
+         5,
+         {1, 3},
+         0,
+         refused(u"Krajský úřad"_s, u"Obec Lhota"_s, u"Data v kapitole dokumentu"_s),
+         QString(),
+         {u"no file"_s}},
+        {"the own node among them",
+         5,
+         {2, 3, 1},
+         0,
+         QString(),
+         u"Vybrané uzly"_s,
+         {u"AnHrany 30"_s, u"AnHranyPoz 40"_s, u"AnPrj 10"_s, u"AnZdroje 20"_s}},
+        {"no node", 5, {}, 0, u"Nebyl vybrán žádný uzel pro export !"_s, QString(), {u"no file"_s}},
+        {"the own node alone",
+         8,
+         {3},
+         0,
+         refused(u"Krajský úřad"_s, u"Obec Lhota"_s, u"Data v kapitole dokumentu"_s),
+         QString(),
+         {u"no file"_s}},
+        {"cancelled", 5, {3, 2}, 2, u"Předčasné přerušení přípravy exportu dat !"_s, QString(), {u"no file"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTrWizPrenChoice choice;
+        choice.exportMode = c.exportMode;
+        choice.selectedNodes = c.nodes;
+        const QStringList shown = ExportChosen(choice, c.cancelAt);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        else
+            EXPECT_EQ(shown[0], c.shown);
+        EXPECT_EQ(ProfileOf(), c.profile);
+        EXPECT_EQ(FileRowsOf({u"AnPrj"_s, u"AnHrany"_s, u"AnHranyPoz"_s, u"AnZdroje"_s}), c.rows);
+    }
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(TrWizPrenSelectTest);
