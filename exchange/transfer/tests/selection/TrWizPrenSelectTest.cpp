@@ -313,6 +313,123 @@ TEST_P(TrWizPrenSelectTest, ANodesExportRefusesDataThatPointAtANodeLeftOut)
     }
 }
 
+TEST_P(TrWizPrenSelectTest, TheExportsWithoutPersonalDataTakeTheirKindsStoresAndAddresses)
+{
+    Exec(
+        u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (7, 'A7', 1, 'Domov 7'), (8, 'A8', 1, 'Úřad 8')"_s);
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nAdresyTrv) VALUES (5, 'O5', 1, 'Novák', 7)"_s);
+    Exec(u"INSERT INTO Rezorty (nRezortu, gRezortu, IdeRezortu) VALUES (1, 'M1', 'MV'), (2, 'M2', 'MZ')"_s);
+    struct Case
+    {
+        const char* name;
+        int kind;
+        QString ministry;
+        bool stores;
+        QString shown;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"all nodes without record stores",
+         3,
+         QString(),
+         false,
+         u"Podle zadaných kritérií nebyl pro export nalezen žádný záznam !"_s,
+         {u"no file"_s}},
+        {"the own node needs no record stores", 0, QString(), false, QString(), {u"Adresy 8"_s, u"Osoby 5"_s}},
+        {"the own node's record stores", 2, QString(), true, QString(), {u"AnZdroje 21"_s, u"EvidSklady 1"_s}},
+        {"the ministry's record stores", 5, u"MZ"_s, true, QString(), {u"AnZdroje 22"_s, u"EvidSklady 2"_s}},
+        {"a ministry text is a value",
+         5,
+         u"MZ' OR 'a'='a"_s,
+         true,
+         u"Podle zadaných kritérií nebyl pro export nalezen žádný záznam !"_s,
+         {u"no file"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM AnZdroje"_s);
+        Exec(u"DELETE FROM EvidSklady"_s);
+        if (c.stores) {
+            Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, JeTpkv, nRezortu) VALUES "
+                 "(1, 'S1', 1, 'SK1', 'A', 1), (2, 'S2', 2, 'SK2', 'A', 2), (3, 'S3', 1, 'SK3', 'N', 2)"_s);
+            Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, nEvidSkladu) VALUES "
+                 "(21, 'Z21', 1, 1, 1), (22, 'Z22', 2, 1, 2), (23, 'Z23', 1, 1, 3), (24, 'Z24', 1, 1, NULL)"_s);
+        }
+        CTrWizPrenChoice choice;
+        choice.exportMode = 6;
+        choice.kind = c.kind;
+        choice.department = c.ministry;
+        const QStringList shown = ExportChosen(choice);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        else
+            EXPECT_EQ(shown[0], c.shown);
+        EXPECT_EQ(FileRowsOf({u"Adresy"_s, u"Osoby"_s, u"AnZdroje"_s, u"EvidSklady"_s}), c.rows);
+    }
+}
+
+TEST_P(TrWizPrenSelectTest, TheLogisticsOrdersExportAsksBeforeItTakesTheCurrentOrders)
+{
+    CTrWizPrenChoice choice;
+    choice.exportMode = 7;
+    choice.kind = 7;
+    choice.branch = u"Pobočka 'Sever'"_s;
+    EXPECT_EQ(ExportChosen(choice),
+              QStringList{u"Podle zadaných kritérií nebyl pro export příkazů ZUKA nalezen žádný záznam !"_s});
+    Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl, NazOrgStrukt2, "
+         "JeStavAkt) VALUES (1, 'D1', 1, 5, 'N1', {ts '2026-03-01 00:00:00'}, 'Pobočka ''Sever''', 'A'), "
+         "(2, 'D2', 1, 7, 'V2', {ts '2026-05-01 00:00:00'}, 'Pobočka ''Sever''', 'A'), "
+         "(3, 'D3', 1, 9, 'P3', {ts '2026-03-01 00:00:00'}, 'Pobočka ''Sever''', 'N'), "
+         "(4, 'D4', 2, 5, 'N4', {ts '2026-03-01 00:00:00'}, 'Pobočka ''Sever''', 'A'), "
+         "(5, 'D5', 1, 1, 'X5', {ts '2026-03-01 00:00:00'}, 'Pobočka ''Sever''', 'A'), "
+         "(6, 'D6', 1, 5, 'N6', {ts '2026-03-01 00:00:00'}, 'Pobočka Jih', 'A')"_s);
+    struct Case
+    {
+        const char* name;
+        QDate to;
+        bool answer;
+        QString question;
+        QStringList shown;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"answered No",
+         QDate(),
+         false,
+         u"Počet nalezených dokladů pro export: 2\n\nPřejete si pokračovat ?"_s,
+         {u"Export přerušen uživatelem!"_s},
+         {u"no file"_s}},
+        {"answered Yes",
+         QDate(),
+         true,
+         u"Počet nalezených dokladů pro export: 2\n\nPřejete si pokračovat ?"_s,
+         {},
+         {u"EvidDokl 1"_s, u"EvidDokl 2"_s}},
+        {"up to a date",
+         QDate(2026, 4, 1),
+         true,
+         u"Počet nalezených dokladů pro export: 1\n\nPřejete si pokračovat ?"_s,
+         {},
+         {u"EvidDokl 1"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Product().m_messages.m_questions.clear();
+        Product().m_messages.m_answers = {c.answer};
+        choice.dateTo = c.to;
+        const QStringList shown = ExportChosen(choice);
+        EXPECT_EQ(Product().m_messages.m_questions, QStringList{c.question});
+        if (c.shown.isEmpty()) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        } else {
+            EXPECT_EQ(shown, c.shown);
+        }
+        EXPECT_EQ(FileRowsOf({u"EvidDokl"_s}), c.rows);
+    }
+}
+
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizPrenSelectTest);
