@@ -42,7 +42,7 @@ namespace {
 
 constexpr long kRowset = 50;
 constexpr long kStructureRowset = 20;
-// The kind of chapter data that names an organisational unit whose people it lists.
+// The kind of chapter whose data name organisational units whose people they list.
 constexpr long kKindOrgStructure = 6;
 
 QString KeyTerm(const QString& column, long key)
@@ -305,15 +305,17 @@ void CTrWizPren::SelectKpChapterData(const SKpChapter& chapter, CZyrMemoTables& 
 {
     CRsKpData rows(GetDatabase());
     CRsKpData data(GetDatabase());
+    // A data row is of its chapter's kind.
+    const bool unitPeople = chapter.kind == kKindOrgStructure;
     TrWizPrenForEachRow(rows, KeyTerm(QStringLiteral("nKpObj"), chapter.key), kRowset,
-                        QStringLiteral("KodTypuKpObj, nOsoby, nOrg, nOrgStrukt, nAnPrj"), [&](CZyrRecordset& row) {
+                        QStringLiteral("nOsoby, nOrg, nOrgStrukt, nAnPrj"), [&](CZyrRecordset& row) {
                             data.FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1);
-                            AddPersonFunctionsToMemo(TrWizPrenFieldKey(row, 2), memo);
-                            AddOrgMembersToMemo(TrWizPrenFieldKey(row, 3), memo);
-                            const long unit = TrWizPrenFieldKey(row, 4);
-                            if (TrWizPrenFieldKey(row, 1) == kKindOrgStructure && ZyrIsSetKey(unit))
+                            AddPersonFunctionsToMemo(TrWizPrenFieldKey(row, 1), memo);
+                            AddOrgMembersToMemo(TrWizPrenFieldKey(row, 2), memo);
+                            const long unit = TrWizPrenFieldKey(row, 3);
+                            if (unitPeople && ZyrIsSetKey(unit))
                                 SelectOrgUnitPersons(unit, memo);
-                            SelectProjectNetwork(TrWizPrenFieldKey(row, 5), memo);
+                            SelectProjectNetwork(TrWizPrenFieldKey(row, 4), memo);
                         });
 }
 

@@ -430,6 +430,84 @@ TEST_P(TrWizPrenSelectTest, TheLogisticsOrdersExportAsksBeforeItTakesTheCurrentO
     }
 }
 
+// A document of the own node: root chapter 1 (outline R) with chapters R.2 (data naming a person
+// and a measure network), R.2.1, R.2.10.3 and R.20; the network reaches measure 12 twice and loops
+// back from it to its root.
+void InsertDocument(const std::function<void(const QString&)>& exec)
+{
+    exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, NazKp) VALUES (1, 'DOC-1', 1, 'Havarijní plán')"_s);
+    exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nKpObjVys, KodTypuKpObj, WbsKpObj) VALUES "
+         "(1, 'C1', 1, 1, NULL, 0, 'R'), (2, 'C2', 1, 1, 1, 3, 'R.2'), (3, 'C3', 1, 1, 2, 0, 'R.2.1'), "
+         "(4, 'C4', 1, 1, 2, 0, 'R.2.10.3'), (5, 'C5', 1, 1, 1, 0, 'R.20')"_s);
+    exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (5, 'O5', 1, 'Novák')"_s);
+    exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, NazFunkce) VALUES (1, 'F1', 1, 'Velitel')"_s);
+    exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES (1, 'OF1', 1, 5, 1)"_s);
+    exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, NazAnPrj) VALUES (10, 'P10', 1, 'Evakuace'), "
+         "(11, 'P11', 1, 'Doprava'), (12, 'P12', 1, 'Ubytování'), (13, 'P13', 1, 'Jiné')"_s);
+    exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrjVys, nAnPrj) VALUES "
+         "(1, 'T1', 1, 10, 11), (2, 'T2', 1, 11, 12), (3, 'T3', 1, 10, 12), (4, 'T4', 1, 12, 10)"_s);
+    exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj) VALUES (30, 'H30', 1, 12), (31, 'H31', 1, 13)"_s);
+    exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany) VALUES (40, 'R40', 1, 30)"_s);
+    exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, nOsoby, nAnPrj) VALUES (1, 'D1', 1, 2, 5, 10)"_s);
+}
+
+const QStringList kDocumentTables = {u"KpObj"_s, u"KpData"_s,  u"OsobyFunkce"_s,
+                                     u"AnPrj"_s, u"AnHrany"_s, u"AnHranyPoz"_s};
+
+TEST_P(TrWizPrenSelectTest, ACrisisPlanDocumentGoesFromTheCommandLineWithWhatItsChaptersShow)
+{
+    InsertDocument([this](const QString& sql) { Exec(sql); });
+    EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kKpProfile, QString()), u"Nebyla nalezena vybraná kapitola"_s);
+    EXPECT_FALSE(QFile::exists(Path(u"f.xml"_s)));
+    EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-2"_s), u"Nebyl nalezen dokument gKp ='DOC-2'"_s);
+
+    EXPECT_TRUE(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-1"_s).startsWith(u"Export dat byl úspěšně"_s));
+    EXPECT_EQ(
+        FileRowsOf(kDocumentTables, u"f.xml"_s),
+        (QStringList{u"AnHrany 30"_s, u"AnHranyPoz 40"_s, u"AnPrj 10"_s, u"AnPrj 11"_s, u"AnPrj 12"_s, u"KpData 1"_s,
+                     u"KpObj 1"_s, u"KpObj 2"_s, u"KpObj 3"_s, u"KpObj 4"_s, u"KpObj 5"_s, u"OsobyFunkce 1"_s}));
+}
+
+TEST_P(TrWizPrenSelectTest, AChapterChosenInTheWizardGoesWithItsSubchaptersWhenAsked)
+{
+    InsertDocument([this](const QString& sql) { Exec(sql); });
+    struct Case
+    {
+        const char* name;
+        long chapter;
+        bool subchapters;
+        QStringList chapters;
+    };
+    const Case cases[] = {
+        // A chapter brings its parent chapter, which it depends on.
+        {"with subchapters", 2, true, {u"KpObj 1"_s, u"KpObj 2"_s, u"KpObj 3"_s, u"KpObj 4"_s}},
+        {"the chapter alone", 2, false, {u"KpObj 1"_s, u"KpObj 2"_s}},
+        {"a chapter without data", 5, true, {u"KpObj 1"_s, u"KpObj 5"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTrWizPrenChoice choice;
+        choice.exportMode = 2;
+        choice.kpChapter = c.chapter;
+        choice.kpWithSubchapters = c.subchapters;
+        const QStringList shown = ExportChosen(choice);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        EXPECT_EQ(FileRowsOf({u"KpObj"_s}), c.chapters);
+        EXPECT_EQ(FileRowsOf({u"KpData"_s}).isEmpty(), c.chapter != 2);
+    }
+}
+
+TEST_P(TrWizPrenSelectTest, TheOwnNodesMapIconsGoFromTheCommandLine)
+{
+    EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kMapIconsProfile, QString()), u"Nebyla nalezena žádná mapová ikona!"_s);
+    EXPECT_FALSE(QFile::exists(Path(u"f.xml"_s)));
+    Exec(u"INSERT INTO MapObr (nMapObr, gMapObr, nUzlu, NazMapObr) VALUES (1, 'I1', 1, 'Hasiči'), "
+         "(2, 'I2', 1, 'Policie'), (3, 'I3', 2, 'Obec')"_s);
+    EXPECT_TRUE(ExportByCommandLine(u"f.xml"_s, kMapIconsProfile, QString()).startsWith(u"Export dat byl úspěšně"_s));
+    EXPECT_EQ(FileRowsOf({u"MapObr"_s}, u"f.xml"_s), (QStringList{u"MapObr 1"_s, u"MapObr 2"_s}));
+}
+
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizPrenSelectTest);
