@@ -122,7 +122,7 @@ protected:
     QString Path(const QString& name) const { return m_folder.filePath(name); }
 
     // An export through the wizard with the choice; the messages it showed.
-    QStringList ExportChosen(CTrWizPrenChoice choice, int cancelAt = 0)
+    QStringList ExportChosen(CTrWizPrenChoice choice, int cancelAt = 0, const QList<long>& keys = {})
     {
         Product().m_bCommandLine = false;
         Product().m_messages.m_messages.clear();
@@ -131,10 +131,15 @@ protected:
         QFile::remove(choice.fileName);
         CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenExport>(choice); });
         CTrWizPren command;
-        if (cancelAt > 0)
-            command.SetProgressFactory([cancelAt](const QString&) -> std::unique_ptr<CZyrProgressCallback> {
-                return std::make_unique<CCancellingProgress>(cancelAt);
-            });
+        // A caller that presets the mode hands the keys it chose.
+        if (!keys.isEmpty() || choice.exportMode >= CTrWizPren::kModeStockItems) {
+            command.SetExportMode(choice.exportMode);
+            for (const long key : keys)
+                command.GetRecordKeys().Add(key);
+        }
+        command.SetProgressFactory([cancelAt](const QString&) -> std::unique_ptr<CZyrProgressCallback> {
+            return std::make_unique<CCancellingProgress>(cancelAt);
+        });
         command.Execute();
         return Product().m_messages.Texts();
     }
@@ -506,6 +511,106 @@ TEST_P(TrWizPrenSelectTest, TheOwnNodesMapIconsGoFromTheCommandLine)
          "(2, 'I2', 1, 'Policie'), (3, 'I3', 2, 'Obec')"_s);
     EXPECT_TRUE(ExportByCommandLine(u"f.xml"_s, kMapIconsProfile, QString()).startsWith(u"Export dat byl úspěšně"_s));
     EXPECT_EQ(FileRowsOf({u"MapObr"_s}, u"f.xml"_s), (QStringList{u"MapObr 1"_s, u"MapObr 2"_s}));
+}
+
+TEST_P(TrWizPrenSelectTest, AChapterBringsWhatItsKindShows)
+{
+    // The processor: organisation 1 of the own node with a member, a building, a threat with its
+    // cause, a resource of forces and one of means, and a unit with a subunit and their functions.
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G1', 1, 'Hasiči'), (2, 'G2', 1, 'Jednotka')"_s);
+    Exec(u"INSERT INTO OrgSouc (nOrgSouc, gOrgSouc, nUzlu, nOrgVys, nOrg) VALUES (1, 'S1', 1, 1, 2)"_s);
+    Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg) VALUES (1, 'Z1', 1, 1)"_s);
+    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, nOrg) VALUES (1, 'B1', 1, 1), (2, 'B2', 1, 2)"_s);
+    Exec(u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr) VALUES (1, 'H1', 1, 1), (2, 'H2', 1, NULL)"_s);
+    Exec(u"INSERT INTO OhrozPric (nOhrozPric, gOhrozPric, nUzlu, nOhrozeni) VALUES (1, 'P1', 1, 1)"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu) VALUES (50, 'Z50', 1, 0), (51, 'Z51', 1, 1)"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, WbsOrgStrukt) VALUES "
+         "(1, 'U1', 1, 1, 'U1'), (2, 'U2', 1, 1, 'U1.00001'), (3, 'U3', 1, 1, 'U3')"_s);
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt) VALUES (1, 'F1', 1, 2), (2, 'F2', 1, 3)"_s);
+    Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, NazKp) VALUES (1, 'DOC-1', 1, 'Plán')"_s);
+    struct Case
+    {
+        const char* name;
+        long kind;
+        QString unit;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"description only", 0, u"NULL"_s, {}},
+        {"the processor's organisation", 2, u"NULL"_s, {u"OrgSouc 1"_s}},
+        // With the members of the building's organisation.
+        {"the processor's buildings", 7, u"NULL"_s, {u"Budovy 1"_s, u"OrgSouc 1"_s}},
+        {"the processor's threats", 12, u"NULL"_s, {u"OhrozPric 1"_s, u"Ohrozeni 1"_s}},
+        {"the forces of the processor's node", 29, u"NULL"_s, {u"AnZdroje 50"_s}},
+        {"a unit with its subtree and people", 6, u"1"_s, {u"Funkce 1"_s, u"OrgStrukt 1"_s, u"OrgStrukt 2"_s}},
+        {"no unit", 6, u"NULL"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM KpData"_s);
+        Exec(u"DELETE FROM KpObj"_s);
+        Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nZpr, KodTypuKpObj, WbsKpObj) VALUES "
+             "(1, 'C1', 1, 1, 1, %1, 'C1')"_s.arg(c.kind));
+        Exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, nOrgStrukt) VALUES (1, 'D1', 1, 1, %1)"_s.arg(
+            c.unit));
+        CTrWizPrenChoice choice;
+        choice.exportMode = 2;
+        choice.kpChapter = 1;
+        const QStringList shown = ExportChosen(choice);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(FileRowsOf({u"OrgSouc"_s, u"Budovy"_s, u"Ohrozeni"_s, u"OhrozPric"_s, u"AnZdroje"_s, u"OrgStrukt"_s,
+                              u"Funkce"_s}),
+                  c.rows);
+    }
+}
+
+TEST_P(TrWizPrenSelectTest, TheTemplatesAndTheStoreItemsGoWithTheKeysTheCallerChose)
+{
+    Exec(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu) VALUES (1, 'T1', 1), (2, 'T2', 1), (3, 'T3', 2)"_s);
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES (1, 'S1', 1, 'SK1'), "
+         "(2, 'S2', 1, 'SK2')"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, nEvidSkladu) VALUES (21, 'Z21', 1, 1, 1), "
+         "(22, 'Z22', 1, 1, 1)"_s);
+    struct Case
+    {
+        const char* name;
+        int mode;
+        QList<long> keys;
+        QString shown;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"templates", CTrWizPren::kModeTemplates, {3, 1}, QString(), {u"Hlas 1"_s, u"Hlas 3"_s}},
+        {"no template",
+         CTrWizPren::kModeTemplates,
+         {},
+         u"Nebyla vybrána žádná situační šablona pro export !"_s,
+         {u"no file"_s}},
+        {"store items",
+         CTrWizPren::kModeStockItems,
+         {22},
+         QString(),
+         {u"AnZdroje 22"_s, u"EvidSklady 1"_s, u"EvidSklady 2"_s}},
+        {"no store item",
+         CTrWizPren::kModeStockItems,
+         {},
+         u"Nebyl vybrán žádný zdroje prostředků pro export !"_s,
+         {u"no file"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTrWizPrenChoice choice;
+        choice.exportMode = c.mode;
+        choice.storeIdent = u"SK2"_s;
+        choice.storeKey = 2;
+        const QStringList shown = ExportChosen(choice, 0, c.keys);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        else
+            EXPECT_EQ(shown[0], c.shown);
+        EXPECT_EQ(FileRowsOf({u"Hlas"_s, u"AnZdroje"_s, u"EvidSklady"_s}), c.rows);
+    }
 }
 
 } // namespace
