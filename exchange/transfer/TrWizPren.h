@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class CZyrDatabase;
 class CZyrMessages;
 class CZyrRecordset;
 class CZyrProgressCallback;
@@ -149,6 +150,21 @@ public:
     void SelectOrgUnitPersons(long unit, CZyrMemoTables& memo);
     // The measure with the measures below it, each once, and their tasks with the tasks' resources.
     void SelectProjectNetwork(long measure, CZyrMemoTables& memo);
+    // What a chapter's general overview reads its rows from: the overview's list recordset, the
+    // recordset that collects a row's key, and whether the overview itself was found. The view
+    // layer, which knows the overviews' source lists, installs the factory.
+    struct SGeneralTable
+    {
+        std::unique_ptr<CZyrRecordset> rows;
+        std::unique_ptr<CZyrRecordset> keys;
+        bool overview = false;
+    };
+    using GeneralTableFactory = std::function<SGeneralTable(CZyrDatabase* database, long chapter, long tableCode,
+                                                            long node, const QString& nodeGuid)>;
+    static void SetGeneralTableFactory(GeneralTableFactory factory);
+    // The rows of the chapter's general overview, each with what its table brings.
+    void SelectGeneralTableRows(CZyrMemoTables& memo, long chapter, long tableCode, long node, const QString& nodeGuid);
+    void SelectGeneralTableRow(const QString& table, long key, CZyrMemoTables& memo);
     // The rows that refer to the key, each with what it refers to.
     void AddShapeToMemo(long key, CZyrMemoTables& memo);
     void AddPersonFunctionsToMemo(long key, CZyrMemoTables& memo);
@@ -270,6 +286,7 @@ private:
     void SelectKpServices(const SKpChapter& chapter, CZyrMemoTables& memo);
     void SelectKpNodePersons(const SKpChapter& chapter, CZyrMemoTables& memo);
     void SelectKpChapterData(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpGeneralTable(const SKpChapter& chapter, CZyrMemoTables& memo);
     void SelectKpTables(const SKpChapter& chapter, CZyrMemoTables& memo);
     bool m_bKpWithSubchapters = true;
 };

@@ -32,6 +32,9 @@ struct CTrWizPren::SKpChapter
 {
     long key = 0;
     long kind = 0;
+    long tableCode = kPseudoNullLong;
+    long node = kPseudoNullLong;
+    QString nodeGuid;
     long processor = kPseudoNullLong;
     long processorOrg = kPseudoNullLong;
     long processorNode = kPseudoNullLong;
@@ -156,7 +159,7 @@ void CTrWizPren::SelectKpChapter(long key, CZyrMemoTables& memo, CZyrProgressCal
         {.kind = 47, .collection = &CTrWizPren::SelectKpServices},
         {.kind = 49, .collection = &CTrWizPren::SelectKpServices},
         {.kind = 53, .collection = &CTrWizPren::SelectKpNodePersons},
-        {.kind = 100, .collection = &CTrWizPren::SelectKpTables},
+        {.kind = 100, .collection = &CTrWizPren::SelectKpGeneralTable},
     };
 
     CheckSelectionCancel(progress);
@@ -168,7 +171,12 @@ void CTrWizPren::SelectKpChapter(long key, CZyrMemoTables& memo, CZyrProgressCal
     row.SetKeyFilter(key);
     if (!row.Open())
         ZyrThrowShownError();
-    SKpChapter chapter{.key = key, .kind = row.m_nKodTypuKpObj, .processor = row.m_nZpr};
+    SKpChapter chapter{.key = key,
+                       .kind = row.m_nKodTypuKpObj,
+                       .tableCode = row.m_nKodTab,
+                       .node = row.m_nUzlu,
+                       .nodeGuid = row.m_strGidUzlu,
+                       .processor = row.m_nZpr};
     row.Close();
     if (ZyrIsSetKey(chapter.processor)) {
         CRsZpr processor(GetDatabase());
@@ -319,6 +327,14 @@ void CTrWizPren::SelectKpChapterData(const SKpChapter& chapter, CZyrMemoTables& 
                         });
 }
 
+void CTrWizPren::SelectKpGeneralTable(const SKpChapter& chapter, CZyrMemoTables& memo)
+{
+    SelectKpTables(chapter, memo);
+    // A chapter whose overview names no list yet shows no rows, as its document does.
+    if (ZyrIsSetKey(chapter.tableCode))
+        SelectGeneralTableRows(memo, chapter.key, chapter.tableCode, chapter.node, chapter.nodeGuid);
+}
+
 void CTrWizPren::SelectKpTables(const SKpChapter& chapter, CZyrMemoTables& memo)
 {
     FillRowsOf<CRsKpTab>(GetDatabase(), QStringLiteral("nKpObj"), chapter.key, memo);
@@ -390,4 +406,63 @@ void CTrWizPren::SelectProjectNetwork(long measure, CZyrMemoTables& memo)
                               KeyTerm(QStringLiteral("nAnPrj"), key) + u')',
                           kRowset, memo);
     }
+}
+
+namespace {
+
+CTrWizPren::GeneralTableFactory& GeneralTables()
+{
+    static CTrWizPren::GeneralTableFactory factory;
+    return factory;
+}
+
+constexpr long kGeneralTableRowset = 500;
+
+} // namespace
+
+void CTrWizPren::SetGeneralTableFactory(GeneralTableFactory factory)
+{
+    GeneralTables() = std::move(factory);
+}
+
+void CTrWizPren::SelectGeneralTableRows(CZyrMemoTables& memo, long chapter, long tableCode, long node,
+                                        const QString& nodeGuid)
+{
+    const GeneralTableFactory& factory = GeneralTables();
+    SGeneralTable table = factory ? factory(GetDatabase(), chapter, tableCode, node, nodeGuid) : SGeneralTable{};
+    if (!table.rows)
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se vytvořit recordset pro obecnou tabulku !"));
+    if (!table.keys)
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se vytvořit recordset pro obecnou tabulku (Memo) !"));
+    if (!table.overview)
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se vytvořit přehled pro obecnou tabulku !"));
+    CZyrRecordset& rows = *table.rows;
+    // The key comes first in every row the overview reads.
+    rows.SetSelectListOnly(false);
+    rows.SetMultiFetchRows(kGeneralTableRowset);
+    if (!rows.Open())
+        ZyrThrowShownError();
+    const QString name = rows.GetDefaultSQL();
+    for (; !rows.IsEOF(); rows.MoveNextRow()) {
+        const long key = TrWizPrenFieldKey(rows, 0);
+        table.keys->FillPkInMemo(key, memo, -1);
+        SelectGeneralTableRow(name, key, memo);
+    }
+    rows.Close();
+}
+
+void CTrWizPren::SelectGeneralTableRow(const QString& table, long key, CZyrMemoTables& memo)
+{
+    using Collection = void (CTrWizPren::*)(long, CZyrMemoTables&);
+    // What a row of these tables brings besides itself.
+    static const std::pair<const char16_t*, Collection> kTables[] = {
+        {u"AnPrj", &CTrWizPren::SelectProjectNetwork},
+        {u"Ohrozeni", &CTrWizPren::AddThreatCausesToMemo},
+        {u"Osoby", &CTrWizPren::AddPersonFunctionsToMemo},
+        {u"Org", &CTrWizPren::AddOrgMembersToMemo},
+        {u"Shp", &CTrWizPren::AddShapeToMemo},
+    };
+    for (const auto& [name, collection] : kTables)
+        if (table == QStringView(name))
+            (this->*collection)(key, memo);
 }

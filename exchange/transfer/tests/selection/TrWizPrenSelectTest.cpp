@@ -13,6 +13,7 @@
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/railway/RailwayTables.h"
@@ -610,6 +611,84 @@ TEST_P(TrWizPrenSelectTest, TheTemplatesAndTheStoreItemsGoWithTheKeysTheCallerCh
         else
             EXPECT_EQ(shown[0], c.shown);
         EXPECT_EQ(FileRowsOf({u"Hlas"_s, u"AnZdroje"_s, u"EvidSklady"_s}), c.rows);
+    }
+}
+
+TEST_P(TrWizPrenSelectTest, AGeneralOverviewBringsItsRowsWithWhatTheirTablesBring)
+{
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G1', 1, 'Hasiči'), (2, 'G2', 1, 'Jednotka'), "
+         "(3, 'G3', 2, 'Obec')"_s);
+    Exec(u"INSERT INTO OrgSouc (nOrgSouc, gOrgSouc, nUzlu, nOrgVys, nOrg) VALUES (1, 'S1', 1, 1, 2)"_s);
+    Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, NazKp) VALUES (1, 'DOC-1', 1, 'Plán')"_s);
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, KodTypuKpObj, KodTab, WbsKpObj) VALUES "
+         "(1, 'C1', 1, 1, 100, 9130, 'C1'), (2, 'C2', 1, 1, 100, NULL, 'C2')"_s);
+    Exec(
+        u"INSERT INTO KpTab (nKpTab, gKpTab, nUzlu, nKpObj, KodKpTab) VALUES (1, 'T1', 1, 1, 1), (2, 'T2', 1, 2, 1)"_s);
+    struct Case
+    {
+        const char* name;
+        long chapter;
+        bool rows;
+        bool keys;
+        bool overview;
+        QString shown;
+        QStringList exported;
+    };
+    const Case cases[] = {
+        {"the overview's rows", 1, true, true, true, QString(), {u"KpTab 1"_s, u"Org 1"_s, u"Org 2"_s, u"OrgSouc 1"_s}},
+        {"no list recordset",
+         1,
+         false,
+         true,
+         true,
+         u"Nepodařilo se vytvořit recordset pro obecnou tabulku !"_s,
+         {u"no file"_s}},
+        {"no key recordset",
+         1,
+         true,
+         false,
+         true,
+         u"Nepodařilo se vytvořit recordset pro obecnou tabulku (Memo) !"_s,
+         {u"no file"_s}},
+        {"no overview",
+         1,
+         true,
+         true,
+         false,
+         u"Nepodařilo se vytvořit přehled pro obecnou tabulku !"_s,
+         {u"no file"_s}},
+        {"an overview without its list", 2, false, false, false, QString(), {u"KpTab 2"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<long> asked;
+        CTrWizPren::SetGeneralTableFactory(
+            [&](CZyrDatabase* database, long chapter, long tableCode, long node, const QString& nodeGuid) {
+                EXPECT_EQ(nodeGuid, QString());
+                asked = {chapter, tableCode, node};
+                CTrWizPren::SGeneralTable table;
+                if (c.rows) {
+                    table.rows = std::make_unique<CRsOrg>(database);
+                    table.rows->SetFilter(u"Org.nUzlu = 1"_s);
+                }
+                if (c.keys)
+                    table.keys = std::make_unique<CRsOrg>(database);
+                table.overview = c.overview;
+                return table;
+            });
+        CTrWizPrenChoice choice;
+        choice.exportMode = 2;
+        choice.kpChapter = c.chapter;
+        const QStringList shown = ExportChosen(choice);
+        CTrWizPren::SetGeneralTableFactory({});
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        else
+            EXPECT_EQ(shown[0], c.shown);
+        const std::vector<long> expected = c.chapter == 1 ? std::vector<long>{1, 9130, 1} : std::vector<long>{};
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(FileRowsOf({u"KpTab"_s, u"Org"_s, u"OrgSouc"_s}), c.exported);
     }
 }
 
