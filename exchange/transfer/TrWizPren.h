@@ -158,6 +158,8 @@ public:
         std::unique_ptr<CZyrRecordset> rows;
         std::unique_ptr<CZyrRecordset> keys;
         bool overview = false;
+        // What the recordsets need while they are read.
+        std::shared_ptr<void> owner{};
     };
     using GeneralTableFactory = std::function<SGeneralTable(CZyrDatabase* database, long chapter, long tableCode,
                                                             long node, const QString& nodeGuid)>;
