@@ -151,6 +151,10 @@ protected:
         QFile::remove(Product().LogPath());
         QFile::remove(Path(file));
         CTrWizPren command;
+        command.SetProgressFactory([this](const QString&) -> std::unique_ptr<CZyrProgressCallback> {
+            ++m_nCommandLineProgress;
+            return std::make_unique<CCancellingProgress>(0);
+        });
         command.SetCommandLine(CTrWizPrenArguments{
             .bExport = true, .strFile = Path(file), .strExportProfile = profile, .strExportNote = note});
         command.Execute();
@@ -215,6 +219,8 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    // The progress windows that command-line runs opened.
+    int m_nCommandLineProgress = 0;
 };
 
 TEST_P(TrWizPrenSelectTest, ADataGroupExportCarriesTheOwnNodesRowsAndWhatTheyDependOn)
@@ -468,6 +474,8 @@ TEST_P(TrWizPrenSelectTest, ACrisisPlanDocumentGoesFromTheCommandLineWithWhatIts
     EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-2"_s), u"Nebyl nalezen dokument gKp ='DOC-2'"_s);
 
     EXPECT_TRUE(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-1"_s).startsWith(u"Export dat byl úspěšně"_s));
+    // A silent run has no one to watch or cancel it.
+    EXPECT_EQ(m_nCommandLineProgress, 0);
     EXPECT_EQ(
         FileRowsOf(kDocumentTables, u"f.xml"_s),
         (QStringList{u"AnHrany 30"_s, u"AnHranyPoz 40"_s, u"AnPrj 10"_s, u"AnPrj 11"_s, u"AnPrj 12"_s, u"KpData 1"_s,
@@ -482,13 +490,15 @@ TEST_P(TrWizPrenSelectTest, AChapterChosenInTheWizardGoesWithItsSubchaptersWhenA
         const char* name;
         long chapter;
         bool subchapters;
+        int cancelAt;
         QStringList chapters;
     };
     const Case cases[] = {
         // A chapter brings its parent chapter, which it depends on.
-        {"with subchapters", 2, true, {u"KpObj 1"_s, u"KpObj 2"_s, u"KpObj 3"_s, u"KpObj 4"_s}},
-        {"the chapter alone", 2, false, {u"KpObj 1"_s, u"KpObj 2"_s}},
-        {"a chapter without data", 5, true, {u"KpObj 1"_s, u"KpObj 5"_s}},
+        {"with subchapters", 2, true, 0, {u"KpObj 1"_s, u"KpObj 2"_s, u"KpObj 3"_s, u"KpObj 4"_s}},
+        {"the chapter alone", 2, false, 0, {u"KpObj 1"_s, u"KpObj 2"_s}},
+        {"a chapter without data", 5, true, 0, {u"KpObj 1"_s, u"KpObj 5"_s}},
+        {"cancelled after the first chapter", 2, true, 1, {u"no file"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -496,18 +506,23 @@ TEST_P(TrWizPrenSelectTest, AChapterChosenInTheWizardGoesWithItsSubchaptersWhenA
         choice.exportMode = 2;
         choice.kpChapter = c.chapter;
         choice.kpWithSubchapters = c.subchapters;
-        const QStringList shown = ExportChosen(choice);
+        const QStringList shown = ExportChosen(choice, c.cancelAt);
         ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
-        EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
+        if (c.cancelAt > 0)
+            EXPECT_EQ(shown[0], u"Předčasné přerušení přípravy exportu dat !"_s);
+        else
+            EXPECT_TRUE(shown[0].startsWith(u"Export dat byl úspěšně dokončen!"_s)) << shown[0].toStdString();
         EXPECT_EQ(FileRowsOf({u"KpObj"_s}), c.chapters);
-        EXPECT_EQ(FileRowsOf({u"KpData"_s}).isEmpty(), c.chapter != 2);
+        if (c.cancelAt == 0) {
+            EXPECT_EQ(FileRowsOf({u"KpData"_s}).isEmpty(), c.chapter != 2);
+        }
     }
 }
 
 TEST_P(TrWizPrenSelectTest, TheOwnNodesMapIconsGoFromTheCommandLine)
 {
-    EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kMapIconsProfile, QString()), u"Nebyla nalezena žádná mapová ikona!"_s);
-    EXPECT_FALSE(QFile::exists(Path(u"f.xml"_s)));
+    EXPECT_EQ(ExportByCommandLine(u"f.nst"_s, kMapIconsProfile, QString()), u"Nebyla nalezena žádná mapová ikona!"_s);
+    EXPECT_FALSE(QFile::exists(Path(u"f.nst"_s)));
     Exec(u"INSERT INTO MapObr (nMapObr, gMapObr, nUzlu, NazMapObr) VALUES (1, 'I1', 1, 'Hasiči'), "
          "(2, 'I2', 1, 'Policie'), (3, 'I3', 2, 'Obec')"_s);
     EXPECT_TRUE(ExportByCommandLine(u"f.xml"_s, kMapIconsProfile, QString()).startsWith(u"Export dat byl úspěšně"_s));
