@@ -278,6 +278,8 @@ void CTrWizPren::TakeChoice()
         m_strProfileCaption = choice.profileCaption;
         m_bFtpUpload = choice.ftpUpload;
         m_bUpdateCheck = choice.updateCheck;
+        m_nKpChapter = choice.kpChapter;
+        m_bKpWithSubchapters = choice.kpWithSubchapters;
         return;
     }
     m_strFileName = choice.importFile;
@@ -296,8 +298,9 @@ long CTrWizPren::FindKpRootChapter(const QString& documentGuid)
     if (!chapters)
         return 0;
     std::unique_ptr<CZyrRecordset> chapter = chapters->CreateObject(database);
-    chapter->SetFilter(QStringLiteral("gKp = ") + SqlTextLiteral(documentGuid) +
-                       QStringLiteral(" AND nKpObjVys IS NULL"));
+    // The chapters name their document by its key.
+    chapter->SetFilter(QStringLiteral("nKp IN (SELECT nKp FROM Kp WHERE gKp = ") + SqlTextLiteral(documentGuid) +
+                       QStringLiteral(") AND nKpObjVys IS NULL"));
     if (!chapter->Open())
         return 0;
     const long key = chapter->IsEOF() ? 0 : chapter->GetKey();

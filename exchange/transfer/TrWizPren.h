@@ -4,13 +4,17 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/ZyrMemoTables.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class CZyrDatabase;
 class CZyrMessages;
+class CZyrRecordset;
 class CZyrProgressCallback;
 class CZyrXmlExport;
 class CZyrXmlImport;
@@ -66,6 +70,7 @@ public:
     static constexpr int kModeEntryPermits = 1007;
     static constexpr int kModeClientAuthority = 7;
     static constexpr int kModeOwnNode = 8;
+    static constexpr int kModeMapIcons = 1008;
     // The workbook import of the register's stock states.
     static constexpr int kImportModeStockStates = 1001;
 
@@ -123,6 +128,51 @@ public:
     void CollectPlans(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName);
     void CollectDocuments(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName);
 
+    // ---- The selections of the partial exports: what each puts into the profile's record lists.
+    // The rows of one data group of the own node (0 hazardous substances, 1 organisations, 2 resources).
+    void SelectOwnNodeRows(int group, CZyrMemoTables& memo);
+    // The chosen nodes, each checked that its data point at no node left out.
+    void SelectNodes(const QList<long>& chosen, CZyrMemoRecords& nodes);
+    // Fails naming the source node, the first node of the collected rows that is not chosen and the part.
+    void CheckNodeReferences(CZyrMemoTables& collected, const CZyrMemoRecords& chosen, long sourceNode,
+                             const QString& part);
+    // The addresses of the persons (of the own node only, when asked), which the profile keeps out.
+    void CollectPersonAddresses(CZyrMemoRecords& addresses, bool ownNodeOnly);
+    void SelectTpkvStores(CZyrMemoTables& memo, bool ownNode, bool stores, const QString& ministry);
+    void SelectZukaOrders(CZyrMemoTables& memo, bool ownNode, const QDate& from, const QDate& to,
+                          const QString& branch);
+    void SelectSituationTemplates(const CZyrMemoRecords& keys, CZyrMemoTables& memo);
+    void SelectMapIcons(CZyrMemoTables& memo);
+    void CollectStoreResources(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& storeIdent,
+                               long storeKey);
+    // The chosen crisis-plan chapter (with its subchapters when asked) and what each chapter shows.
+    void SelectKpDocument(CZyrMemoTables& memo);
+    void SelectOrgUnitPersons(long unit, CZyrMemoTables& memo);
+    // The measure with the measures below it, each once, and their tasks with the tasks' resources.
+    void SelectProjectNetwork(long measure, CZyrMemoTables& memo);
+    // What a chapter's general overview reads its rows from: the overview's list recordset, the
+    // recordset that collects a row's key, and whether the overview itself was found. The view
+    // layer, which knows the overviews' source lists, installs the factory.
+    struct SGeneralTable
+    {
+        std::unique_ptr<CZyrRecordset> rows;
+        std::unique_ptr<CZyrRecordset> keys;
+        bool overview = false;
+        // What the recordsets need while they are read.
+        std::shared_ptr<void> owner{};
+    };
+    using GeneralTableFactory = std::function<SGeneralTable(CZyrDatabase* database, long chapter, long tableCode,
+                                                            long node, const QString& nodeGuid)>;
+    static void SetGeneralTableFactory(GeneralTableFactory factory);
+    // The rows of the chapter's general overview, each with what its table brings.
+    void SelectGeneralTableRows(CZyrMemoTables& memo, long chapter, long tableCode, long node, const QString& nodeGuid);
+    void SelectGeneralTableRow(const QString& table, long key, CZyrMemoTables& memo);
+    // The rows that refer to the key, each with what it refers to.
+    void AddShapeToMemo(long key, CZyrMemoTables& memo);
+    void AddPersonFunctionsToMemo(long key, CZyrMemoTables& memo);
+    void AddOrgMembersToMemo(long key, CZyrMemoTables& memo);
+    void AddThreatCausesToMemo(long key, CZyrMemoTables& memo);
+
 protected:
     // The importer of the run.
     virtual std::unique_ptr<CZyrXmlImport> CreateImporter();
@@ -161,8 +211,12 @@ private:
     std::unique_ptr<CZyrXmlExport> CreateProfile();
     void ImportWorkbook();
     void OpenImportMessages(const CZyrMessages& messages);
+    // The rows of the keys under a progress window whose line is the text; with a store key the
+    // store's row first.
     void Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords& keys, CZyrMemoTables& memo,
-                 const QString& nodeName);
+                 const QString& line, long storeKey);
+    // A recordset of a table of a module above this one, by its registered class.
+    std::unique_ptr<CZyrRecordset> CreateOfTable(const QString& table);
     // The file beside the transfer file with the extension.
     QString CompanionFile(const QString& file, const QString& extension) const;
     // The version of the database that wrote the file, as its header says; empty when unknown.
@@ -208,4 +262,37 @@ private:
     // The workbook export: the ticked sheets of the node into a workbook instead of a transfer file.
     static constexpr int kModeWorkbook = 3;
     void ExportExcel();
+
+    // ---- The selections' own steps.
+    struct SKpChapter;
+    struct SReferenceCheck;
+    // The progress window of a selection, none on a silent run; its range is 0 to steps.
+    std::unique_ptr<CZyrProgressCallback> OpenSelectionProgress(int steps, const QString& text);
+    // Fails with the cancel text when the user asked to cancel.
+    void CheckSelectionCancel(CZyrProgressCallback* progress);
+    void RunReferenceCheck(const SReferenceCheck& check, const CZyrMemoRecords& chosen, long node);
+    // The five checks of the node against the chosen nodes; with tables, the chapter tables too.
+    void CheckOwnNodeReferences(const CZyrMemoRecords& chosen, long node, bool tables, CZyrProgressCallback* progress);
+    std::unique_ptr<CZyrXmlExport> CreateGroupProfile();
+    std::unique_ptr<CZyrXmlExport> CreateClientAuthorityProfile();
+    std::unique_ptr<CZyrXmlExport> CreateNodesProfile();
+    void SelectKpChapter(long chapter, CZyrMemoTables& memo, CZyrProgressCallback* progress);
+    void SelectKpSubchapters(const QString& outline, CZyrMemoTables& memo, CZyrProgressCallback* progress);
+    void SelectKpResponsiblePerson(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpProcessorOrg(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpProcessorBuildings(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpSubstanceStorage(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpNeeds(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpStocks(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpServiceStates(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpThreats(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpContracts(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpForces(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpMeans(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpServices(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpNodePersons(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpChapterData(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpGeneralTable(const SKpChapter& chapter, CZyrMemoTables& memo);
+    void SelectKpTables(const SKpChapter& chapter, CZyrMemoTables& memo);
+    bool m_bKpWithSubchapters = true;
 };

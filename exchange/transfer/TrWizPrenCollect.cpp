@@ -1,10 +1,18 @@
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/transfer/TrWizPrenRows.h"
+#include "framework/data/RsBase.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "maps/engine/RsShp.h"
+#include "registers/organisations/RsOrgSouc.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozPric.h"
 
 // One gathering of the caller's keys: the table read by name, so that this layer needs no
 // recordset class above it, and its texts.
@@ -31,29 +39,46 @@ const CTrWizPrenCollect kDocuments{
     .cancelText = u"Předčasné přerušení přípravy odeslání dokladů!",
     .progressWhenSilent = true,
 };
+const CTrWizPrenCollect kStoreResources{
+    .table = u"AnZdroje",
+    .emptyText = u"Nebyl vybrán žádný zdroje prostředků pro export !",
+    .cancelText = u"Předčasné přerušení přípravy exportu dat !",
+    .progressWhenSilent = true,
+};
+
+constexpr long kReferringRowset = 10;
+
+QString NodeLine(const QString& nodeName)
+{
+    return QStringLiteral("Uzel: '") + nodeName + QStringLiteral("' ...");
+}
 
 } // namespace
 
 void CTrWizPren::CollectPlans(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName)
 {
-    Collect(kPlans, keys, memo, nodeName);
+    Collect(kPlans, keys, memo, NodeLine(nodeName), 0);
 }
 
 void CTrWizPren::CollectDocuments(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& nodeName)
 {
-    Collect(kDocuments, keys, memo, nodeName);
+    Collect(kDocuments, keys, memo, NodeLine(nodeName), 0);
+}
+
+void CTrWizPren::CollectStoreResources(const CZyrMemoRecords& keys, CZyrMemoTables& memo, const QString& storeIdent,
+                                       long storeKey)
+{
+    Collect(kStoreResources, keys, memo,
+            QStringLiteral("Probíhá výběr zdrojů, evid.sklad ") + storeIdent + QStringLiteral(" ..."), storeKey);
 }
 
 void CTrWizPren::Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords& keys, CZyrMemoTables& memo,
-                         const QString& nodeName)
+                         const QString& line, long storeKey)
 {
     const QList<long>& list = keys.GetKeys();
     if (list.isEmpty())
         ZyrThrowDbError(QString::fromUtf16(routine.emptyText));
-    const QString table = QString::fromUtf16(routine.table);
-    const CZyrRecordsetClass* recordsetClass = GetDatabase()->FindRecordsetClass(table);
-    if (!recordsetClass)
-        ZyrThrowDbError(QStringLiteral("Tabulka '") + table + QStringLiteral("' není v programu k dispozici !"));
+    std::unique_ptr<CZyrRecordset> recordset = CreateOfTable(QString::fromUtf16(routine.table));
     std::unique_ptr<CZyrProgressCallback> progress;
     if (routine.progressWhenSilent || !IsSilent()) {
         if (!m_progressFactory)
@@ -64,11 +89,12 @@ void CTrWizPren::Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords
         progress->SetRange(0, static_cast<int>(list.size()));
         progress->SetStep(1);
     }
-    std::unique_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(GetDatabase());
-    const QString text = QStringLiteral("Uzel: '") + nodeName + QStringLiteral("' ...");
+    // The receiving node keeps the resources in the store they are sent with.
+    if (ZyrIsSetKey(storeKey))
+        CreateOfTable(QStringLiteral("EvidSklady"))->FillPkInMemo(storeKey, memo, -1);
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (progress)
-            progress->SetText(text + QStringLiteral(" (%1/%2)").arg(i + 1).arg(list.size()));
+            progress->SetText(line + QStringLiteral(" (%1/%2)").arg(i + 1).arg(list.size()));
         if (ZyrIsSetKey(list[i]))
             recordset->FillPkInMemo(list[i], memo, -1);
         if (progress) {
@@ -77,4 +103,47 @@ void CTrWizPren::Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords
                 ZyrThrowDbError(QString::fromUtf16(routine.cancelText));
         }
     }
+}
+
+std::unique_ptr<CZyrRecordset> CTrWizPren::CreateOfTable(const QString& table)
+{
+    const CZyrRecordsetClass* recordsetClass = GetDatabase()->FindRecordsetClass(table);
+    if (!recordsetClass)
+        ZyrThrowDbError(QStringLiteral("Tabulka '") + table + QStringLiteral("' není v programu k dispozici !"));
+    return recordsetClass->CreateObject(GetDatabase());
+}
+
+void CTrWizPren::AddShapeToMemo(long key, CZyrMemoTables& memo)
+{
+    if (ZyrIsSetKey(key))
+        CRsShp(GetDatabase()).FillShapesInMemo(key, memo);
+}
+
+void CTrWizPren::AddPersonFunctionsToMemo(long key, CZyrMemoTables& memo)
+{
+    if (!ZyrIsSetKey(key))
+        return;
+    CRsOsobyFunkce rows(GetDatabase());
+    TrWizPrenFillRows(rows, SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), key), kReferringRowset,
+                      memo);
+}
+
+void CTrWizPren::AddOrgMembersToMemo(long key, CZyrMemoTables& memo)
+{
+    if (!ZyrIsSetKey(key))
+        return;
+    CRsOrgSouc rows(GetDatabase());
+    TrWizPrenFillRows(rows, SqlKeyTerm(QStringLiteral("nOrgVys"), QLatin1StringView(" = "), key), kReferringRowset,
+                      memo);
+}
+
+void CTrWizPren::AddThreatCausesToMemo(long key, CZyrMemoTables& memo)
+{
+    if (!ZyrIsSetKey(key))
+        return;
+    const QString condition = SqlKeyTerm(QStringLiteral("nOhrozeni"), QLatin1StringView(" = "), key);
+    CRsOhrozPric causes(GetDatabase());
+    TrWizPrenFillRows(causes, condition, kReferringRowset, memo);
+    CRsOhrozDusl consequences(GetDatabase());
+    TrWizPrenFillRows(consequences, condition, kReferringRowset, memo);
 }

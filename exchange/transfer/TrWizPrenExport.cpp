@@ -10,24 +10,7 @@
 
 namespace {
 
-// The export types whose selection of records is not in the program yet, and what it selects.
-struct CPendingSelection
-{
-    int exportType;
-    const char16_t* selection;
-};
-const CPendingSelection kPendingSelections[] = {
-    {.exportType = 2, .selection = u"dokumentu nebo kapitol KP"},
-    {.exportType = 3, .selection = u"listů pro export do MS Excel"},
-    {.exportType = 4, .selection = u"skupiny záznamů vlastního uzlu"},
-    {.exportType = 5, .selection = u"vybraných uzlů"},
-    {.exportType = 6, .selection = u"dat pro TPKV"},
-    {.exportType = 7, .selection = u"dat pro TPKV"},
-    {.exportType = 8, .selection = u"vlastního uzlu"},
-    {.exportType = CTrWizPren::kModeStockItems, .selection = u"účetních položek skladu"},
-    {.exportType = CTrWizPren::kModeTemplates, .selection = u"situačních šablon"},
-    {.exportType = 1008, .selection = u"mapových ikon"},
-};
+// The workbook export, which the run hands to the workbook exchange.
 
 constexpr int kFirstDataSetType = 1000;
 
@@ -49,7 +32,49 @@ std::unique_ptr<CZyrXmlExport> StoreProfile(CZyrTransaction* command, const QStr
     return profile;
 }
 
+// A profile of the rows that the selection puts into its record lists.
+template <class Profile> std::unique_ptr<CZyrXmlExport> Selected(const std::function<void(CZyrMemoTables&)>& select)
+{
+    auto profile = std::make_unique<Profile>();
+    select(profile->GetMemoTables());
+    return profile;
+}
+
 } // namespace
+
+std::unique_ptr<CZyrXmlExport> CTrWizPren::CreateGroupProfile()
+{
+    const int group = m_wizard.dataGroup;
+    const auto select = [this, group](CZyrMemoTables& memo) { SelectOwnNodeRows(group, memo); };
+    switch (group) {
+    case 0:
+        return Selected<CQelXmlExportNl>(select);
+    case 1:
+        return Selected<CQelXmlExportOrg>(select);
+    case 2:
+        return Selected<CQelXmlExportZdroje>(select);
+    default:
+        ZyrThrowDbError(QStringLiteral("Nebyl nalezen přenos pro volbu: ") + QString::number(m_nExportType));
+    }
+}
+
+std::unique_ptr<CZyrXmlExport> CTrWizPren::CreateNodesProfile()
+{
+    CZyrParamGlobal* context = ZyrAppParamGlobal();
+    const long own = context ? context->GetOwnNode() : 0;
+    std::unique_ptr<CQelXmlExportUzle> profile;
+    QList<long> chosen = m_wizard.selectedNodes;
+    if (m_nExportType == kModeOwnNode) {
+        profile = std::make_unique<CQelXmlExportUzelVlastni>();
+        chosen = {own};
+    } else if (m_wizard.ownNodeSelected || chosen.contains(own)) {
+        profile = std::make_unique<CQelXmlExportUzle>();
+    } else {
+        profile = std::make_unique<CQelXmlExportUzleCizi>();
+    }
+    SelectNodes(chosen, profile->GetMemoRecords());
+    return profile;
+}
 
 void CTrWizPren::SetFollowUp(CTrTransferFollowUp* followUp)
 {
@@ -111,11 +136,35 @@ std::unique_ptr<CZyrXmlExport> CTrWizPren::CreateProfile()
     case kModeEntryPermits:
         profile = StoreProfile<CQelXmlExportNoGidEvidDoklPvst>(this, m_strStoreNodeGid, documents);
         break;
+    case 2:
+        profile = Selected<CQelXmlExportKp>([this](CZyrMemoTables& memo) { SelectKpDocument(memo); });
+        break;
+    case 4:
+        profile = CreateGroupProfile();
+        break;
+    case 5:
+    case kModeOwnNode:
+        profile = CreateNodesProfile();
+        break;
+    case 6:
+    case kModeClientAuthority:
+        profile = CreateClientAuthorityProfile();
+        break;
+    case kModeStockItems: {
+        auto items = std::make_unique<CQelXmlExportNoGidEvidUct>();
+        items->SetStoreNode(m_wizard.storeIdent, m_wizard.storeKey);
+        CollectStoreResources(m_recordKeys, items->GetMemoTables(), m_wizard.storeIdent, m_wizard.storeKey);
+        profile = std::move(items);
+        break;
+    }
+    case kModeTemplates:
+        profile = Selected<CQelXmlExportNoGidHlasSabl>(
+            [this](CZyrMemoTables& memo) { SelectSituationTemplates(m_recordKeys, memo); });
+        break;
+    case kModeMapIcons:
+        profile = Selected<CQelXmlExportNoGidMapObr>([this](CZyrMemoTables& memo) { SelectMapIcons(memo); });
+        break;
     default:
-        for (const CPendingSelection& pending : kPendingSelections)
-            if (pending.exportType == m_nExportType)
-                ZyrThrowDbError(QStringLiteral("Výběr ") + QString::fromUtf16(pending.selection) +
-                                QStringLiteral(" pro export zatím není v programu k dispozici !"));
         ZyrThrowDbError(QStringLiteral("Nebyl nalezen přenos pro volbu: ") + QString::number(m_nExportType));
     }
     if (IsSenderMode(m_nExportType)) {

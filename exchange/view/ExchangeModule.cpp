@@ -24,6 +24,7 @@
 #include "exchange/update/view/UpdateCaptionIds.h"
 #include "exchange/update/view/WizFtpUpdate.h"
 #include "exchange/view/ExchangeTemplateIds.h"
+#include "exchange/view/TransferGeneralTable.h"
 #include "framework/data/RsUzle.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -100,4 +101,6 @@ void QelRegisterExchangeModule()
     });
     // The transfer wizard of the transfer command.
     CTrWizPren::SetSheetFactory(&CWizPren::Create);
+    // A crisis-plan export reads the rows of its general overviews from their source lists.
+    CTrWizPren::SetGeneralTableFactory(&QelTransferGeneralTable);
 }
