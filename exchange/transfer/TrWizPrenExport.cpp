@@ -10,8 +10,6 @@
 
 namespace {
 
-// The workbook export, which the run hands to the workbook exchange.
-
 constexpr int kFirstDataSetType = 1000;
 
 CTrTransferFollowUp*& FollowUp()
