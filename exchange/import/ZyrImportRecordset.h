@@ -27,6 +27,8 @@ struct CZyrImportValue
     int nType = 0;
     QString strName;
     short nSqlType = SqlType::VarChar;
+    // The column as the database describes it, for the table being imported.
+    const CZyrFieldInfo* pInfo = nullptr;
     SqlValue value;
 
     void Reset() { value = SqlNull{nSqlType}; }
@@ -89,6 +91,8 @@ private:
     CZyrXmlImport* m_pImport = nullptr;
     const FieldsInfo* m_pMapFieldsInfo = nullptr;
     std::vector<CZyrImportValue> m_values;
+    // The value that the last column of the row went to.
+    size_t m_nLastValue = 0;
     int m_bUpdateMode = 0;
     int m_bMapKeys = 0;
     QString m_strGid;

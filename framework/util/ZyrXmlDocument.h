@@ -162,6 +162,7 @@ private:
     bool ReadNodeAt(int offset, Token& token);
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
     bool FindInStream(const QString& path);
+    static int CountChild(ReadLevel& level, const QString& key);
     QString DeclaredEncoding(QStringView text) const;
     bool WriteText(QStringView text);
     void FlushBefore(int offset);

@@ -3,8 +3,9 @@
 #include "framework/util/ZyrXmlDocument.h"
 #include "framework/util/ZyrXmlEncoding.h"
 
-#include <QHash>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 // Internals shared by the files of CZyrXmlDocument: tokens, path steps and the file-mode state.
 
@@ -124,6 +125,18 @@ template <typename Visit> void ForEachAttribute(QStringView tag, Visit visit)
     }
 }
 
+// The name of a start tag, end tag or processing instruction, as a view into it.
+inline QStringView TagNameView(QStringView tag)
+{
+    qsizetype i = 1;
+    while (i < tag.size() && (tag[i] == u'/' || tag[i] == u'?'))
+        ++i;
+    const qsizetype begin = i;
+    while (i < tag.size() && !EndsName(tag[i]))
+        ++i;
+    return tag.mid(begin, i - begin);
+}
+
 QString Escape(QStringView text, bool attributeMode, bool keepReferences);
 QString DecodeReferences(QStringView text);
 
@@ -150,12 +163,17 @@ struct CZyrXmlDocument::PathStep
     QString child;
 };
 
+// The counts of children passed per name: a level has few names, so a short list searched in
+// place costs less than a hash made and freed for every element entered.
+using NameCounts = std::vector<std::pair<QString, int>>;
+
 struct CZyrXmlDocument::ReadLevel
 {
     int pos = 0;
     QString name;
     QString startTag;
-    QHash<QString, int> counts; // children passed, per name
+    NameCounts counts; // children passed, per name
+    int total = 0;     // children passed, of any name
     QString newestName;
 };
 
@@ -184,5 +202,8 @@ struct CZyrXmlDocument::FileState
     int stream = 0;        // offset in the window where reading goes on
     qint64 windowBase = 0; // characters dropped before the window
     QString mainTag;       // start tag of the main element
+    QString mainName;      // its name
     QString mainData;      // its data once read
+    // The storage of a level left, taken again by the next level entered.
+    NameCounts spareCounts;
 };

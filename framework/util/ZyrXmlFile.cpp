@@ -359,7 +359,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
             if (!token.empty)
                 open.push_back(TagName(node));
         } else if (token.type == kNodeEndTag) {
-            const QString endName = TagName(node);
+            const QStringView endName = TagNameView(node);
             qsizetype match = static_cast<qsizetype>(open.size()) - 1;
             while (match >= 0 && !NamesEqual(open[static_cast<size_t>(match)], endName))
                 --match;
@@ -380,7 +380,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                 if (closesAncestor)
                     return 0;
                 AddResult(QStringLiteral("lone_end_tag"),
-                          {{QStringLiteral("tagname"), endName},
+                          {{QStringLiteral("tagname"), endName.toString()},
                            {QStringLiteral("offset"), QString::number(f.windowBase + token.start)}});
             }
         } else if (data && open.empty()) {
@@ -395,21 +395,43 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     return 0;
 }
 
+// One more child of the name passed at the level; its count so far. A level keeps the counts
+// of a bounded number of names, the newest name making room for the next new one.
+int CZyrXmlDocument::CountChild(ReadLevel& level, const QString& key)
+{
+    NameCounts& counts = level.counts;
+    auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == counts.end()) {
+        // The count of all names took a place of its own among the names once a child was passed.
+        if (static_cast<int>(counts.size()) + (level.total > 0 ? 1 : 0) >= kMaxNamesPerLevel)
+            counts.erase(std::find_if(counts.begin(), counts.end(),
+                                      [&](const auto& entry) { return entry.first == level.newestName; }));
+        counts.emplace_back(key, 0);
+        found = counts.end() - 1;
+    }
+    level.newestName = key;
+    return ++found->second;
+}
+
 bool CZyrXmlDocument::FindInStream(const QString& path)
 {
     FileState& f = *m_pFile;
-    std::vector<PathStep> steps;
-    bool absolute = false;
-    bool anywhere = false;
-    if (!ParsePath(path, steps, absolute, anywhere) || absolute || anywhere || steps.size() != 1 ||
-        !steps.front().child.isEmpty())
-        return false;
-    const PathStep& step = steps.front();
+    // The next element of any name, the reader's usual step, needs no path taken apart.
+    static const std::vector<PathStep> kNextElement(1);
+    std::vector<PathStep> parsed;
+    if (!path.isEmpty()) {
+        bool absolute = false;
+        bool anywhere = false;
+        if (!ParsePath(path, parsed, absolute, anywhere) || absolute || anywhere || parsed.size() != 1 ||
+            !parsed.front().child.isEmpty())
+            return false;
+    }
+    const PathStep& step = path.isEmpty() ? kNextElement.front() : parsed.front();
     ElemTable& table = *m_pElemPosTree;
     if (m_iPosParent && (table[m_iPosParent].flags & kElemEmpty))
         return false;
     if (m_iPos && table[m_iPos].endTagLength == kEndTagUnread) {
-        ReadSkipContent(TagName(f.mainTag), f.levels.size(), false, nullptr);
+        ReadSkipContent(f.mainName, f.levels.size(), false, nullptr);
         table[m_iPos].endTagLength = 0;
     }
 
@@ -424,14 +446,8 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
         } else if (token.type == kNodeElement) {
             ReadLevel& level = f.levels.back();
             const QString name = TagName(node);
-            QString key = name;
-            if (m_nDocFlags & kDocIgnoreCase)
-                key = key.toLower();
-            if (!level.counts.contains(key) && level.counts.size() >= kMaxNamesPerLevel)
-                level.counts.remove(level.newestName);
-            level.newestName = key;
-            const int count = ++level.counts[key];
-            const int total = ++level.counts[QStringLiteral("*")];
+            const int count = CountChild(level, (m_nDocFlags & kDocIgnoreCase) ? name.toLower() : name);
+            const int total = ++level.total;
             bool matches = TagNameMatches(node, step.name);
             if (matches && step.index)
                 matches = step.index == (step.name.isEmpty() || step.name == u"*" ? total : count);
@@ -458,6 +474,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                     rec.endTagLength = kEndTagUnread;
                 }
                 f.mainTag = node.toString();
+                f.mainName = name;
                 f.mainData.clear();
                 m_iPos = pos;
                 m_iPosChild = 0;
