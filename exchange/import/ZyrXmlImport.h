@@ -245,6 +245,8 @@ protected:
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
+    // The columns of m_vecRow as the table describes them, in the row's order.
+    std::vector<const CZyrFieldInfo*> m_vecRowColumns;
     // The writers of the current table.
     std::unique_ptr<CZyrImportRecordset> m_pInsert;
     std::unique_ptr<CZyrImportRecordset> m_pUpdate;

@@ -12,6 +12,7 @@
 #include "framework/platform/SqlCodes.h"
 #include "framework/util/ZyrProgressCallback.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -240,6 +241,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             return;
         m_strPrevious = QStringLiteral("Row");
         m_vecRow.clear();
+        m_vecRowColumns.clear();
         m_strGid.clear();
         m_nPkSource = 0;
         m_nUzluSource = 0;
@@ -251,7 +253,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             if (info == m_mapFieldsInfo.end())
                 continue;
             // A row whose column comes twice is no row of this table's form.
-            if (FindCurrentRowFieldValue(column))
+            if (std::find(m_vecRowColumns.begin(), m_vecRowColumns.end(), &info->second) != m_vecRowColumns.end())
                 ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o "
                                                     "konstantním počtu polí a to v tabulce: '%1' !")
                                          .arg(m_tableInfo.strTable));
@@ -272,6 +274,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             OnFieldValue(m_tableInfo.strTable, column, text);
             field.value = text;
             m_vecRow.push_back(field);
+            m_vecRowColumns.push_back(&info->second);
         }
         if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)
             ApplyNodeRule();

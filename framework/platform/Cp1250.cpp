@@ -35,46 +35,53 @@ const QHash<char16_t, char>& ReverseTable()
 
 namespace Cp1250 {
 
+// Both directions write into a buffer sized once: the transfer files pass whole through here.
 QString Decode(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
         if (b < 0x80)
-            text.append(QChar(b));
+            *out++ = b;
         else
-            text.append(kHighHalf[b - 0x80] != 0 ? QChar(kHighHalf[b - 0x80]) : QChar::ReplacementCharacter);
+            *out++ = kHighHalf[b - 0x80] != 0 ? kHighHalf[b - 0x80] : char16_t(QChar::ReplacementCharacter);
     }
     return text;
 }
 
 QByteArray Encode(const QString& text, int* lossCount)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     int lost = 0;
     const auto& reverse = ReverseTable();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < 0x80) {
-            bytes.append(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
             continue;
         }
         const auto it = reverse.constFind(c);
         if (it != reverse.constEnd()) {
-            bytes.append(it.value());
+            *out++ = it.value();
             continue;
         }
         // A surrogate pair is one character that the code page lacks.
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        bytes.append(kReplacement);
+        *out++ = kReplacement;
         ++lost;
     }
+    bytes.truncate(out - bytes.constData());
     if (lossCount)
         *lossCount = lost;
     return bytes;
+}
+
+bool CanEncodeCharacter(char16_t c)
+{
+    return c < 0x80 || ReverseTable().contains(c);
 }
 
 bool CanEncode(const QString& text)

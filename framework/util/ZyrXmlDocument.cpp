@@ -536,17 +536,21 @@ bool CZyrXmlDocument::AddElement(const QString& name, const QString& data, int f
         return InsertText(text, flags, static_cast<int>(text.size()), 0, kNodeElement);
     }
     const int startTagLength = static_cast<int>(text.size()) + 1;
+    constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
+    text.reserve(2 * name.size() + data.size() + data.size() / 8 + kMarkup);
     text += u'>';
     if (flags & kAddCData) {
         if (data.contains(u"]]>"))
             return false;
         text += QStringLiteral("<![CDATA[") + data + QStringLiteral("]]>");
     } else {
-        text += Escape(data, false, flags & kAddKeepReferences);
+        AppendEscaped(text, data, false, flags & kAddKeepReferences);
     }
-    const QString endTag = QStringLiteral("</") + name + u'>';
-    text += endTag;
-    return InsertText(text, flags, startTagLength, static_cast<int>(endTag.size()), kNodeElement);
+    const int endTagLength = static_cast<int>(name.size()) + 3;
+    text += u"</";
+    text += name;
+    text += u'>';
+    return InsertText(text, flags, startTagLength, endTagLength, kNodeElement);
 }
 
 bool CZyrXmlDocument::InsertNode(int type, const QString& text, int flags)

@@ -138,6 +138,7 @@ inline QStringView TagNameView(QStringView tag)
 }
 
 QString Escape(QStringView text, bool attributeMode, bool keepReferences);
+void AppendEscaped(QString& out, QStringView text, bool attributeMode, bool keepReferences);
 QString DecodeReferences(QStringView text);
 
 } // namespace ZyrXml
