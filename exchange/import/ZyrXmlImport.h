@@ -247,6 +247,8 @@ protected:
     CZyrXmlRow m_vecRow;
     // The columns of m_vecRow as the table describes them, in the row's order.
     std::vector<const CZyrFieldInfo*> m_vecRowColumns;
+    // The columns of the last rows by their place: the rows of a file carry them in one order.
+    std::vector<const CZyrFieldInfo*> m_vecColumnLayout;
     // The writers of the current table.
     std::unique_ptr<CZyrImportRecordset> m_pInsert;
     std::unique_ptr<CZyrImportRecordset> m_pUpdate;
@@ -273,6 +275,8 @@ private:
     // element follows them.
     bool ReadDeletionEntry(QString& node, QString& time);
     bool SkipDeletionEntry();
+    // The description of the row's column at that place, none for a column the table lacks.
+    const CZyrFieldInfo* RowColumnInfo(const QString& column, size_t index);
     // The current row filled into the writer and counted, or cancelled when the writer refuses it.
     void WriteRow(CZyrImportRecordset& writer, long& written);
 

@@ -163,6 +163,7 @@ private:
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
     bool FindInStream(const QString& path);
     static int CountChild(ReadLevel& level, const QString& key);
+    QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;
     bool WriteText(QStringView text);
     void FlushBefore(int offset);

@@ -3,6 +3,7 @@
 #include "framework/util/ZyrXmlDocument.h"
 #include "framework/util/ZyrXmlEncoding.h"
 
+#include <QHash>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ inline constexpr int kEndTagUnread = 1;
 inline constexpr int kChunkSize = 16384;
 inline constexpr int kMaxResultLength = 999;
 inline constexpr int kMaxNamesPerLevel = 256;
+// What a streamed file's names may take: names beyond these are made anew each time.
+inline constexpr int kMaxKeptNames = 1024;
+inline constexpr int kMaxKeptNameLength = 64;
 
 inline bool IsSpace(QChar c)
 {
@@ -207,4 +211,7 @@ struct CZyrXmlDocument::FileState
     QString mainData;      // its data once read
     // The storage of a level left, taken again by the next level entered.
     NameCounts spareCounts;
+    // The element names met so far, each kept once: a file repeats a few names many times. The
+    // keys view the texts they map to.
+    QHash<QStringView, QString> names;
 };

@@ -395,6 +395,17 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     return 0;
 }
 
+QString CZyrXmlDocument::KeptName(QStringView name)
+{
+    QHash<QStringView, QString>& names = m_pFile->names;
+    if (const auto found = names.constFind(name); found != names.constEnd())
+        return found.value();
+    QString kept = name.toString();
+    if (names.size() < kMaxKeptNames && kept.size() <= kMaxKeptNameLength)
+        names.insert(QStringView(kept), kept);
+    return kept;
+}
+
 // One more child of the name passed at the level; its count so far. A level keeps the counts
 // of a bounded number of names, the newest name making room for the next new one.
 int CZyrXmlDocument::CountChild(ReadLevel& level, const QString& key)
@@ -445,7 +456,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             return false;
         } else if (token.type == kNodeElement) {
             ReadLevel& level = f.levels.back();
-            const QString name = TagName(node);
+            const QString name = KeptName(TagNameView(node));
             const int count = CountChild(level, (m_nDocFlags & kDocIgnoreCase) ? name.toLower() : name);
             const int total = ++level.total;
             bool matches = TagNameMatches(node, step.name);
