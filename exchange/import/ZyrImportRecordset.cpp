@@ -169,7 +169,7 @@ int CZyrImportRecordset::SetImportRecord(const CZyrXmlRow& row)
             if (SetImportField(field, row) == 0) {
                 // A refused row takes no local key: rows referring to it are refused in turn.
                 if (m_nMappedSource)
-                    (*m_pMapKeys)[Table()].erase(*m_nMappedSource);
+                    (*m_pMapKeys)[Table()].Erase(*m_nMappedSource);
                 m_nMappedSource.reset();
                 return 0;
             }
@@ -267,13 +267,13 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
             ZyrThrowTransferText(kNoKeyMap.arg(table));
         long local = 0;
         if (m_bUpdateMode) {
-            const auto mapped = keys->second.find(number);
-            if (mapped == keys->second.end())
+            const std::optional<long> mapped = keys->second.Find(number);
+            if (!mapped)
                 ZyrThrowTransferText(QStringLiteral("Nebyl nalezen cílový Pk na tabulce: '%1' !").arg(table));
-            local = mapped->second;
+            local = *mapped;
         } else {
             local = ++m_nLastKey;
-            if (!keys->second.emplace(number, local).second)
+            if (!keys->second.Insert(number, local))
                 ZyrThrowTransferText(
                     QStringLiteral("Byly nalezeny dva záznamy se stejným Pk na tabulce: '%1' !").arg(table));
             m_nMappedSource = number;
@@ -295,11 +295,11 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
                                  .arg(table, referenced));
     const QString* own = CZyrXmlImport::FindRowFieldValue(m_pTableInfo->strPkColumn, row);
     const long ownSource = own ? CZyrRecordset::TextToLong(*own) : 0;
-    const auto mapped = keys->second.find(number);
-    if (referenced == table && (number == ownSource || mapped == keys->second.end()))
+    const std::optional<long> mapped = keys->second.Find(number);
+    if (referenced == table && (number == ownSource || !mapped))
         return true; // a parent not imported before the row, or the row itself: NULL
-    if (mapped != keys->second.end()) {
-        value.value = qint64(mapped->second);
+    if (mapped) {
+        value.value = qint64(*mapped);
         return true;
     }
     if (const auto refused = m_pMapKeysRefused->find(referenced);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/ZyrImportRecords.h"
+#include "exchange/import/ZyrKeyMap.h"
 #include "framework/data/ZyrBulkWriter.h"
 #include "framework/data/ZyrRecordset.h"
 
@@ -43,7 +44,7 @@ struct CZyrImportValue
 class CZyrImportRecordset : public CZyrRecordset
 {
 public:
-    using KeyMaps = std::map<QString, std::map<long, long>>;
+    using KeyMaps = std::map<QString, CZyrKeyMap>;
     using RefusedKeys = std::map<QString, std::set<long>>;
     using FieldsInfo = std::map<QString, CZyrFieldInfo>;
 

@@ -3,6 +3,7 @@
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/import/ZyrImportRecords.h"
+#include "exchange/import/ZyrKeyMap.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/platform/SqlValue.h"
 #include "framework/util/ZyrMessages.h"
@@ -238,8 +239,8 @@ protected:
     // The public key that this database holds for each node GUID of m_vecGidUzle.
     std::map<QString, QString> m_mapPubKeyUzle;
     std::map<long, CZyrNodeFlags> m_mapNodeFlags;
-    std::map<QString, std::map<long, long>> m_mapKeys;
-    std::map<QString, std::map<long, long>> m_mapKeysMatched;
+    std::map<QString, CZyrKeyMap> m_mapKeys;
+    std::map<QString, CZyrKeyMap> m_mapKeysMatched;
     std::map<QString, std::map<long, bool>> m_mapFkPermission;
     std::map<QString, std::set<long>> m_mapKeysRefused;
     std::map<QString, CZyrTableInfo> m_mapTables;
