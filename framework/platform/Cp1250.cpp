@@ -1,6 +1,7 @@
 #include "framework/platform/Cp1250.h"
 
 #include <QHash>
+#include <array>
 
 namespace {
 
@@ -38,15 +39,18 @@ namespace Cp1250 {
 // Both directions write into a buffer sized once: the transfer files pass whole through here.
 QString Decode(const QByteArray& bytes)
 {
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 0x80; ++b)
+            table[b] = char16_t(b);
+        for (int b = 0x80; b < 0x100; ++b)
+            table[b] = kHighHalf[b - 0x80] != 0 ? kHighHalf[b - 0x80] : char16_t(QChar::ReplacementCharacter);
+        return table;
+    }();
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80)
-            *out++ = b;
-        else
-            *out++ = kHighHalf[b - 0x80] != 0 ? kHighHalf[b - 0x80] : char16_t(QChar::ReplacementCharacter);
-    }
+    for (const char byte : bytes)
+        *out++ = characters[static_cast<unsigned char>(byte)];
     return text;
 }
 

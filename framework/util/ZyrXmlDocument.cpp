@@ -11,16 +11,6 @@ constexpr int kTableGrowthDivisor = 2; // the table grows by half of the records
 
 } // namespace
 
-CZyrXmlDocument::ElemPos& CZyrXmlDocument::ElemTable::operator[](int pos)
-{
-    return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize];
-}
-
-const CZyrXmlDocument::ElemPos& CZyrXmlDocument::ElemTable::operator[](int pos) const
-{
-    return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize];
-}
-
 void CZyrXmlDocument::ElemTable::Reserve(int records)
 {
     while (Capacity() < records)

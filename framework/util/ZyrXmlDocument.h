@@ -100,8 +100,12 @@ private:
     class ElemTable
     {
     public:
-        ElemPos& operator[](int pos);
-        const ElemPos& operator[](int pos) const;
+        // Inline: every step of the engine goes through here.
+        ElemPos& operator[](int pos) { return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize]; }
+        const ElemPos& operator[](int pos) const
+        {
+            return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize];
+        }
         int Capacity() const { return static_cast<int>(m_blocks.size()) * kBlockSize; }
         void Reserve(int records);
         void Clear() { m_blocks.clear(); }
@@ -162,7 +166,7 @@ private:
     bool ReadNodeAt(int offset, Token& token);
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
     bool FindInStream(const QString& path);
-    static int CountChild(ReadLevel& level, const QString& key);
+    int CountChild(ReadLevel& level, QStringView key, QString* name);
     QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;
     bool WriteText(QStringView text);

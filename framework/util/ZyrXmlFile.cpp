@@ -406,9 +406,10 @@ QString CZyrXmlDocument::KeptName(QStringView name)
     return kept;
 }
 
-// One more child of the name passed at the level; its count so far. A level keeps the counts
-// of a bounded number of names, the newest name making room for the next new one.
-int CZyrXmlDocument::CountChild(ReadLevel& level, const QString& key)
+// One more child of the name passed at the level; its count so far, and the name kept (the
+// level's own text of it: most children bring a name the level has seen). A level keeps the
+// counts of a bounded number of names, the newest name making room for the next new one.
+int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, QString* name)
 {
     NameCounts& counts = level.counts;
     auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == key; });
@@ -417,10 +418,12 @@ int CZyrXmlDocument::CountChild(ReadLevel& level, const QString& key)
         if (static_cast<int>(counts.size()) + (level.total > 0 ? 1 : 0) >= kMaxNamesPerLevel)
             counts.erase(std::find_if(counts.begin(), counts.end(),
                                       [&](const auto& entry) { return entry.first == level.newestName; }));
-        counts.emplace_back(key, 0);
+        counts.emplace_back(KeptName(key), 0);
         found = counts.end() - 1;
     }
-    level.newestName = key;
+    level.newestName = found->first;
+    if (name)
+        *name = found->first;
     return ++found->second;
 }
 
@@ -456,8 +459,14 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             return false;
         } else if (token.type == kNodeElement) {
             ReadLevel& level = f.levels.back();
-            const QString name = KeptName(TagNameView(node));
-            const int count = CountChild(level, (m_nDocFlags & kDocIgnoreCase) ? name.toLower() : name);
+            QString name;
+            int count = 0;
+            if (m_nDocFlags & kDocIgnoreCase) {
+                name = KeptName(TagNameView(node));
+                count = CountChild(level, name.toLower(), nullptr);
+            } else {
+                count = CountChild(level, TagNameView(node), &name);
+            }
             const int total = ++level.total;
             bool matches = TagNameMatches(node, step.name);
             if (matches && step.index)
