@@ -46,6 +46,9 @@ const QString kPassword = QStringLiteral("heslo-bench");
 struct Measured
 {
     double seconds = 0;
+    // The processor time of the process and the children it waited for, which the machine's
+    // other load changes less than the wall time.
+    double cpuSeconds = 0;
     long peakKb = 0;
     bool ok = false;
     // What the phase said of itself.
@@ -275,8 +278,9 @@ Measured InChild(const std::function<QString()>& work)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {double(timer.nsecsElapsed()) / 1e9, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0,
-            QString::fromUtf8(said)};
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return {double(timer.nsecsElapsed()) / 1e9, seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss,
+            WIFEXITED(status) && WEXITSTATUS(status) == 0, QString::fromUtf8(said)};
 }
 
 // The command in a shell; the password of the server, if any, reaches the tool through its
@@ -411,15 +415,17 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
             noFile);
     }
 
-    std::printf("\n%d rows on %s\n%-24s %10s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
-                "seconds", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
+    std::printf("\n%d rows on %s\n%-24s %10s %8s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
+                "seconds", "cpu s", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
     std::map<QString, double> seconds;
+    std::map<QString, double> cpu;
     for (const Phase& phase : phases) {
-        std::printf("%-24s %10.3f %12.0f %10.2f %10.1f  %s%s\n", qPrintable(phase.name), phase.measured.seconds,
-                    double(rows) / phase.measured.seconds, MegaBytes(phase.bytes),
+        std::printf("%-24s %10.3f %8.3f %12.0f %10.2f %10.1f  %s%s\n", qPrintable(phase.name), phase.measured.seconds,
+                    phase.measured.cpuSeconds, double(rows) / phase.measured.seconds, MegaBytes(phase.bytes),
                     double(phase.measured.peakKb) / 1024.0, qPrintable(phase.measured.note),
                     phase.measured.ok ? "" : "  FAILED");
         seconds[phase.name] = phase.measured.seconds;
+        cpu[phase.name] = phase.measured.cpuSeconds;
     }
     // A failed phase has no time: the comparisons with it say so.
     for (const Phase& phase : phases)
@@ -429,6 +435,9 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
     const double tool = seconds[toolDump] + seconds[toolRestore];
     std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
                 qPrintable(toolDump), tool, tool / ours, sqlite ? 0.5 : 0.3);
+    const double oursCpu = cpu[QStringLiteral("export XML")] + cpu[QStringLiteral("import fresh node")];
+    const double toolCpu = cpu[toolDump] + cpu[toolRestore];
+    std::printf("the same in processor time: %.3f s and %.3f s, ratio %.2f\n", oursCpu, toolCpu, toolCpu / oursCpu);
     const double own = seconds[QStringLiteral("sign + encrypt")];
     std::printf("signing the XML plus encrypting the packed bytes %.3f s, openssl %.3f s: %.2f times (target at most "
                 "1.5)\n",

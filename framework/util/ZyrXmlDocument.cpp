@@ -372,6 +372,16 @@ QString CZyrXmlDocument::GetElementText()
         QStringView(m_strDoc).mid(rec.start + rec.startTagLength, rec.length - rec.startTagLength - rec.endTagLength));
 }
 
+bool CZyrXmlDocument::HoldsNoElement() const
+{
+    if (m_nNodeType != kNodeElement || !m_iPos)
+        return false;
+    const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
+    if (m_pFile && (m_pFile->flags & kDocReadFile))
+        return (rec.flags & kElemEmpty) || rec.endTagLength != kEndTagUnread;
+    return !rec.firstChild;
+}
+
 QString CZyrXmlDocument::GetAttribute(const QString& name) const
 {
     QStringView tag;

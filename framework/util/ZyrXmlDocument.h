@@ -61,6 +61,9 @@ public:
     bool LeaveElement();
     QString GetElementName() const;
     QString GetElementText();
+    // True when the current element is known to hold no element: it is empty, or its content has
+    // been read (in a file read in chunks, by GetElementText) to its end without meeting one.
+    bool HoldsNoElement() const;
     QString GetAttribute(const QString& name) const;
     QString GetAttributeName(int n) const;
 
