@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -59,16 +60,23 @@ QByteArray Encode(const QString& text, int* lossCount)
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     int lost = 0;
-    const auto& reverse = ReverseTable();
+    // Every character's byte, 0 for one the code page lacks: one look per character.
+    static const std::vector<char> bytesOf = [] {
+        std::vector<char> table(0x10000, '\0');
+        for (int c = 1; c < 0x80; ++c)
+            table[size_t(c)] = static_cast<char>(c);
+        for (auto it = ReverseTable().constBegin(); it != ReverseTable().constEnd(); ++it)
+            table[it.key()] = it.value();
+        return table;
+    }();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < 0x80) {
             *out++ = static_cast<char>(c);
             continue;
         }
-        const auto it = reverse.constFind(c);
-        if (it != reverse.constEnd()) {
-            *out++ = it.value();
+        if (const char byte = bytesOf[c]; byte != '\0') {
+            *out++ = byte;
             continue;
         }
         // A surrogate pair is one character that the code page lacks.

@@ -473,7 +473,11 @@ bool CZyrXmlDocument::LeaveElement()
             ReleaseElemPos(m_iPos);
         ReadLevel level = std::move(m_pFile->levels.back());
         m_pFile->levels.pop_back();
-        level.counts.clear();
+        // A level of many names is not worth keeping: it lost counts of its own already.
+        if (static_cast<int>(level.counts.size()) > kMaxNamesPerLevel)
+            level.counts.clear();
+        for (auto& entry : level.counts)
+            entry.second = 0;
         m_pFile->spareCounts = std::move(level.counts);
         m_pFile->mainTag = level.startTag;
         m_pFile->mainName = level.name;

@@ -169,7 +169,9 @@ struct CZyrXmlDocument::PathStep
 };
 
 // The counts of children passed per name: a level has few names, so a short list searched in
-// place costs less than a hash made and freed for every element entered.
+// place costs less than a hash made and freed for every element entered. A name counted 0 was
+// not passed at this level: the list keeps the names of the level left before, in their order,
+// as the next sibling most likely brings the same children.
 using NameCounts = std::vector<std::pair<QString, int>>;
 
 struct CZyrXmlDocument::ReadLevel
@@ -179,6 +181,7 @@ struct CZyrXmlDocument::ReadLevel
     QString startTag;
     NameCounts counts; // children passed, per name
     int total = 0;     // children passed, of any name
+    int names = 0;     // names passed
     QString newestName;
 };
 

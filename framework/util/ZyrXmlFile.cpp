@@ -412,14 +412,27 @@ QString CZyrXmlDocument::KeptName(QStringView name)
 int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, QString* name)
 {
     NameCounts& counts = level.counts;
-    auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == key; });
-    if (found == counts.end()) {
+    const auto same = [&](const auto& entry) { return entry.first == key; };
+    // The child at the place where the level's list has it: the usual case of a row.
+    auto found = level.total < static_cast<int>(counts.size()) && same(counts[static_cast<size_t>(level.total)])
+                     ? counts.begin() + level.total
+                     : std::find_if(counts.begin(), counts.end(), same);
+    if (found == counts.end() || found->second == 0) {
         // The count of all names took a place of its own among the names once a child was passed.
-        if (static_cast<int>(counts.size()) + (level.total > 0 ? 1 : 0) >= kMaxNamesPerLevel)
-            counts.erase(std::find_if(counts.begin(), counts.end(),
-                                      [&](const auto& entry) { return entry.first == level.newestName; }));
-        counts.emplace_back(KeptName(key), 0);
-        found = counts.end() - 1;
+        if (level.names + (level.total > 0 ? 1 : 0) >= kMaxNamesPerLevel) {
+            const auto newest = std::find_if(counts.begin(), counts.end(),
+                                             [&](const auto& entry) { return entry.first == level.newestName; });
+            newest->second = 0;
+            --level.names;
+        }
+        if (found == counts.end()) {
+            // The names made room for stay listed until the list would outgrow the level's bound.
+            if (static_cast<int>(counts.size()) >= 2 * kMaxNamesPerLevel)
+                std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+            counts.emplace_back(KeptName(key), 0);
+            found = counts.end() - 1;
+        }
+        ++level.names;
     }
     level.newestName = found->first;
     if (name)
