@@ -1,7 +1,8 @@
 // Times the transfer file on a fixture database of N rows (persons, addresses, contacts,
 // organisations, resources, 1 % pictures with binary data, 2 % deletion entries): the export to
-// XML and to the envelope (plain, signed, encrypted) beside `openssl` signing and encrypting the
-// same bytes, the import into a fresh node, the re-import with nothing newer and the full
+// XML and to the envelope (plain, signed, encrypted), the envelope's own signing of the XML and
+// encrypting of the packed bytes beside `openssl` signing and encrypting the same bytes, the
+// import into a fresh node, the re-import with nothing newer and the full
 // restore, against `sqlite3 .dump` and its restore; with QELZYR_TEST_PG set to the maintenance
 // connect string of a PostgreSQL server the same again there, against `pg_dump -Fc` and
 // `pg_restore --single-transaction`. Every phase runs in a process of its own (the program
@@ -11,6 +12,8 @@
 #include "app/core/QelDbBase.h"
 #include "app/core/QelParam.h"
 #include "app/core/testkit/OpenSslTool.h"
+#include "exchange/crypto/ZyrAesPipeline.h"
+#include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/data/ZyrDatabase.h"
@@ -43,6 +46,9 @@ const QString kPassword = QStringLiteral("heslo-bench");
 struct Measured
 {
     double seconds = 0;
+    // The processor time of the process and the children it waited for, which the machine's
+    // other load changes less than the wall time.
+    double cpuSeconds = 0;
     long peakKb = 0;
     bool ok = false;
     // What the phase said of itself.
@@ -191,6 +197,24 @@ QString Export(const QString& database, const QString& file, Envelope envelope, 
     return WorkNote(timer);
 }
 
+// What the envelope adds to packing: the signature of the XML and the encryption of the packed
+// bytes (here the plain envelope's, as many as the body) under a drawn key sent for the node.
+QString SignAndEncrypt(const QString& xml, const QString& packed, const QString& encrypted, const COpenSslKeyPair& keys,
+                       const QString& keyFile)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (CZyrSignFile::Sign(xml, keyFile, kPassword).isEmpty())
+        throw std::runtime_error("no signature");
+    const CZyrAesKey key = CZyrAesKey::Draw();
+    if (key.EncryptFor(NodeKeyText(keys.publicKey)).isEmpty())
+        throw std::runtime_error("no key block");
+    CZyrFilePipeline encrypt;
+    encrypt.key = &key;
+    ZyrRunFilePipeline(packed, encrypted, QByteArray(), encrypt);
+    return WorkNote(timer);
+}
+
 // The import in one transaction, committed when it succeeds.
 QString Import(const QString& database, const QString& file, bool deleteAll)
 {
@@ -254,8 +278,9 @@ Measured InChild(const std::function<QString()>& work)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {double(timer.nsecsElapsed()) / 1e9, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0,
-            QString::fromUtf8(said)};
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return {double(timer.nsecsElapsed()) / 1e9, seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss,
+            WIFEXITED(status) && WEXITSTATUS(status) == 0, QString::fromUtf8(said)};
 }
 
 // The command in a shell; the password of the server, if any, reaches the tool through its
@@ -342,14 +367,17 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
         add(QString::fromLatin1(name),
             InChild([&, envelope = envelope] { return Export(fixture, nst, envelope, keys, keyFile); }), nst);
     }
-    // The tools' signature and encryption of the plain envelope's bytes, the yardstick of the
-    // envelope's own.
+    // The envelope signs the XML and encrypts the packed bytes: its own signing and encrypting of
+    // them, and the tools' of the same bytes, the yardstick.
     const QString plain = folder.filePath(QStringLiteral("export_envelope.nst"));
+    const QString ownEncrypted = folder.filePath(QStringLiteral("own.enc"));
+    add(QStringLiteral("sign + encrypt"),
+        InChild([&] { return SignAndEncrypt(xml, plain, ownEncrypted, keys, keyFile); }), ownEncrypted);
     add(QStringLiteral("openssl sign + enc"),
         Shell(QStringLiteral("openssl dgst -sha1 -keyform DER -sign %1 -out %2 %3 && openssl enc -aes-256-cbc -K %4 "
-                             "-iv %5 -in %3 -out %6")
-                  .arg(Quoted(keys.privateKeyFile), Quoted(folder.filePath(QStringLiteral("openssl.sig"))),
-                       Quoted(plain), QString(64, u'a'), QString(32, u'b'),
+                             "-iv %5 -in %6 -out %7")
+                  .arg(Quoted(keys.privateKeyFile), Quoted(folder.filePath(QStringLiteral("openssl.sig"))), Quoted(xml),
+                       QString(64, u'a'), QString(32, u'b'), Quoted(plain),
                        Quoted(folder.filePath(QStringLiteral("openssl.enc"))))),
         folder.filePath(QStringLiteral("openssl.enc")));
     add(QStringLiteral("import fresh node"), InChild([&] { return Import(target, xml, false); }),
@@ -387,15 +415,17 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
             noFile);
     }
 
-    std::printf("\n%d rows on %s\n%-24s %10s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
-                "seconds", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
+    std::printf("\n%d rows on %s\n%-24s %10s %8s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
+                "seconds", "cpu s", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
     std::map<QString, double> seconds;
+    std::map<QString, double> cpu;
     for (const Phase& phase : phases) {
-        std::printf("%-24s %10.3f %12.0f %10.2f %10.1f  %s%s\n", qPrintable(phase.name), phase.measured.seconds,
-                    double(rows) / phase.measured.seconds, MegaBytes(phase.bytes),
+        std::printf("%-24s %10.3f %8.3f %12.0f %10.2f %10.1f  %s%s\n", qPrintable(phase.name), phase.measured.seconds,
+                    phase.measured.cpuSeconds, double(rows) / phase.measured.seconds, MegaBytes(phase.bytes),
                     double(phase.measured.peakKb) / 1024.0, qPrintable(phase.measured.note),
                     phase.measured.ok ? "" : "  FAILED");
         seconds[phase.name] = phase.measured.seconds;
+        cpu[phase.name] = phase.measured.cpuSeconds;
     }
     // A failed phase has no time: the comparisons with it say so.
     for (const Phase& phase : phases)
@@ -405,10 +435,11 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
     const double tool = seconds[toolDump] + seconds[toolRestore];
     std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
                 qPrintable(toolDump), tool, tool / ours, sqlite ? 0.5 : 0.3);
-    const double envelope = seconds[QStringLiteral("export envelope")];
-    const double own = seconds[QStringLiteral("export env. signed")] - envelope +
-                       seconds[QStringLiteral("export env. encrypted")] - envelope;
-    std::printf("signing plus encrypting over the plain envelope %.3f s, openssl %.3f s: %.2f times (target at most "
+    const double oursCpu = cpu[QStringLiteral("export XML")] + cpu[QStringLiteral("import fresh node")];
+    const double toolCpu = cpu[toolDump] + cpu[toolRestore];
+    std::printf("the same in processor time: %.3f s and %.3f s, ratio %.2f\n", oursCpu, toolCpu, toolCpu / oursCpu);
+    const double own = seconds[QStringLiteral("sign + encrypt")];
+    std::printf("signing the XML plus encrypting the packed bytes %.3f s, openssl %.3f s: %.2f times (target at most "
                 "1.5)\n",
                 own, seconds[QStringLiteral("openssl sign + enc")],
                 own / seconds[QStringLiteral("openssl sign + enc")]);

@@ -183,16 +183,18 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
 void CZyrXmlExport::WriteFieldValue(const QString& value, const CColumn& column, bool binaryData)
 {
     ZyrTransferStep("CZyrXmlExport::WriteFieldValue(const string& value)", [&] {
-        const QString failure = QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(column.element);
+        const auto failure = [&] {
+            return QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(column.element);
+        };
         const bool base64 = binaryData && ZyrIsTransferBinaryType(column.info.m_nSQLType);
         // Base64 text is plain ASCII whose line ends readers skip: it goes in as it is.
         if (!m_pDocument->AddElement(column.element, base64 ? value : ZyrTransferXmlText(value),
                                      CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
-            ZyrThrowTransferText(failure);
+            ZyrThrowTransferText(failure());
         if (base64 && (!m_pDocument->SetAttribute(QStringLiteral("xmlns:dt"),
                                                   QStringLiteral("urn:schemas-microsoft-com:datatypes")) ||
                        !m_pDocument->SetAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"))))
-            ZyrThrowTransferText(failure);
+            ZyrThrowTransferText(failure());
     });
 }
 

@@ -46,12 +46,15 @@ QString ZyrTransferXmlText(const QString& text)
             continue;
         }
         const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QString character = text.mid(i, pair ? 2 : 1);
-        if (!pair && Cp1250::CanEncode(character)) {
+        if (!pair && Cp1250::CanEncodeCharacter(c.unicode())) {
             markup += c;
             continue;
         }
-        markup += QStringLiteral("&#") + QString::number(character.toUcs4().value(0)) + u';';
+        // A surrogate without its partner is no character: the replacement character stands for it.
+        const char32_t code = pair              ? QChar::surrogateToUcs4(c, text[i + 1])
+                              : c.isSurrogate() ? char32_t(QChar::ReplacementCharacter)
+                                                : char32_t(c.unicode());
+        markup += QStringLiteral("&#") + QString::number(code) + u';';
         if (pair)
             ++i;
     }

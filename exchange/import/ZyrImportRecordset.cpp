@@ -22,14 +22,15 @@ const QString kUnsupported =
 // leaves as a database exception, a database failure as a runtime error, each behind the step.
 template <typename Body> auto RecordsetStep(const char* where, Body body)
 {
-    const QString step = QLatin1Char('[') + QLatin1String(where) + QStringLiteral("]:");
+    // Every value of every row passes here: the trail's text is made only for a failure.
+    const auto step = [where] { return QLatin1Char('[') + QLatin1String(where) + QStringLiteral("]:"); };
     try {
         return body();
     } catch (const CDBException& e) {
-        ZyrThrowTransferText(step + QStringLiteral(" (CDBException* e)\n") + e.m_strError);
+        ZyrThrowTransferText(step() + QStringLiteral(" (CDBException* e)\n") + e.m_strError);
     } catch (const std::exception& e) {
         throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0,
-                           step + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+                           step() + QLatin1Char('\n') + QString::fromUtf8(e.what()));
     }
 }
 
@@ -96,9 +97,14 @@ const CZyrFieldInfo& CZyrImportRecordset::FieldInfo(const QString& name) const
 
 CZyrImportValue* CZyrImportRecordset::FindValue(const QString& name)
 {
-    for (CZyrImportValue& value : m_values) {
-        if (value.strName == name)
-            return &value;
+    // The rows of a file carry their columns in one order: the next column is tried first.
+    const size_t next = m_nLastValue + 1 < m_values.size() ? m_nLastValue + 1 : 0;
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        const size_t index = (next + i) % m_values.size();
+        if (m_values[index].strName == name) {
+            m_nLastValue = index;
+            return &m_values[index];
+        }
     }
     return nullptr;
 }
@@ -110,6 +116,7 @@ void CZyrImportRecordset::PrepareForImport(int mode)
         SetDefaultSQL(m_pTableInfo->strTable);
         SetKeyColumn(m_pTableInfo->strPkColumn);
         m_values.clear();
+        m_nLastValue = 0;
         m_pWriter.reset();
         m_pendingGuids.clear();
         if (mode == 0 && m_bMapKeys)
@@ -125,7 +132,8 @@ int CZyrImportRecordset::SetImportFields(const CZyrXmlRow& row)
         m_bBinaryColumns = false;
         for (const CZyrXmlField& field : row) {
             const CZyrFieldInfo& info = FieldInfo(field.name);
-            CZyrImportValue value{.nType = 0, .strName = field.name, .nSqlType = short(info.nSqlType), .value = {}};
+            CZyrImportValue value{
+                .nType = 0, .strName = field.name, .nSqlType = short(info.nSqlType), .pInfo = &info, .value = {}};
             const int type = info.nSqlType;
             if (ZyrIsTransferTextType(type) || type == SqlType::Numeric || type == SqlType::Decimal ||
                 type == SqlType::BigInt || type == SqlType::Guid)
@@ -161,7 +169,7 @@ int CZyrImportRecordset::SetImportRecord(const CZyrXmlRow& row)
             if (SetImportField(field, row) == 0) {
                 // A refused row takes no local key: rows referring to it are refused in turn.
                 if (m_nMappedSource)
-                    (*m_pMapKeys)[Table()].erase(*m_nMappedSource);
+                    (*m_pMapKeys)[Table()].Erase(*m_nMappedSource);
                 m_nMappedSource.reset();
                 return 0;
             }
@@ -178,7 +186,7 @@ int CZyrImportRecordset::SetImportField(const CZyrXmlField& field, const CZyrXml
             ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o konstantním "
                                                 "počtu polí a to v tabulce: '%1' !")
                                      .arg(Table()));
-        const CZyrFieldInfo& info = FieldInfo(field.name);
+        const CZyrFieldInfo& info = *value->pInfo;
         const QString& text = field.value;
         const auto notConvertible = [&](const char* kind) {
             ZyrThrowTransferText(kNotConvertible.arg(text, field.name, Table(), QString::fromUtf8(kind)));
@@ -259,13 +267,13 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
             ZyrThrowTransferText(kNoKeyMap.arg(table));
         long local = 0;
         if (m_bUpdateMode) {
-            const auto mapped = keys->second.find(number);
-            if (mapped == keys->second.end())
+            const std::optional<long> mapped = keys->second.Find(number);
+            if (!mapped)
                 ZyrThrowTransferText(QStringLiteral("Nebyl nalezen cílový Pk na tabulce: '%1' !").arg(table));
-            local = mapped->second;
+            local = *mapped;
         } else {
             local = ++m_nLastKey;
-            if (!keys->second.emplace(number, local).second)
+            if (!keys->second.Insert(number, local))
                 ZyrThrowTransferText(
                     QStringLiteral("Byly nalezeny dva záznamy se stejným Pk na tabulce: '%1' !").arg(table));
             m_nMappedSource = number;
@@ -275,7 +283,7 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
         value.value = qint64(local);
         return true;
     }
-    const QString& referenced = FieldInfo(value.strName).strFkTable;
+    const QString& referenced = value.pInfo->strFkTable;
     if (referenced.isEmpty()) {
         if (number != kPseudoNullLong)
             value.value = qint64(number);
@@ -287,11 +295,11 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
                                  .arg(table, referenced));
     const QString* own = CZyrXmlImport::FindRowFieldValue(m_pTableInfo->strPkColumn, row);
     const long ownSource = own ? CZyrRecordset::TextToLong(*own) : 0;
-    const auto mapped = keys->second.find(number);
-    if (referenced == table && (number == ownSource || mapped == keys->second.end()))
+    const std::optional<long> mapped = keys->second.Find(number);
+    if (referenced == table && (number == ownSource || !mapped))
         return true; // a parent not imported before the row, or the row itself: NULL
-    if (mapped != keys->second.end()) {
-        value.value = qint64(mapped->second);
+    if (mapped) {
+        value.value = qint64(*mapped);
         return true;
     }
     if (const auto refused = m_pMapKeysRefused->find(referenced);
@@ -333,7 +341,7 @@ void CZyrImportRecordset::Edit()
 
 bool CZyrImportRecordset::Update()
 {
-    const QString where = QStringLiteral("\n(Table='%1', Gid='%2')").arg(Table(), m_strGid);
+    const auto where = [this] { return QStringLiteral("\n(Table='%1', Gid='%2')").arg(Table(), m_strGid); };
     try {
         const qint64 sent = m_pWriter->RowsSent();
         for (const CZyrImportValue& value : m_values)
@@ -352,10 +360,10 @@ bool CZyrImportRecordset::Update()
         }
     } catch (const CDBException& e) {
         ZyrThrowTransferText(QStringLiteral("[CZyrImportRecordset::Update()]: (CDBException* e)\n") +
-                             CZyrDatabase::TranslateSqlError(e.m_strError) + where);
+                             CZyrDatabase::TranslateSqlError(e.m_strError) + where());
     } catch (const std::exception& e) {
         ZyrThrowTransferText(QStringLiteral("[CZyrImportRecordset::Update()]:\n") + QString::fromUtf8(e.what()) +
-                             where);
+                             where());
     }
     CancelRow();
     return true;

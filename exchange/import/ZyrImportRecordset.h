@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/ZyrImportRecords.h"
+#include "exchange/import/ZyrKeyMap.h"
 #include "framework/data/ZyrBulkWriter.h"
 #include "framework/data/ZyrRecordset.h"
 
@@ -27,6 +28,8 @@ struct CZyrImportValue
     int nType = 0;
     QString strName;
     short nSqlType = SqlType::VarChar;
+    // The column as the database describes it, for the table being imported.
+    const CZyrFieldInfo* pInfo = nullptr;
     SqlValue value;
 
     void Reset() { value = SqlNull{nSqlType}; }
@@ -41,7 +44,7 @@ struct CZyrImportValue
 class CZyrImportRecordset : public CZyrRecordset
 {
 public:
-    using KeyMaps = std::map<QString, std::map<long, long>>;
+    using KeyMaps = std::map<QString, CZyrKeyMap>;
     using RefusedKeys = std::map<QString, std::set<long>>;
     using FieldsInfo = std::map<QString, CZyrFieldInfo>;
 
@@ -89,6 +92,8 @@ private:
     CZyrXmlImport* m_pImport = nullptr;
     const FieldsInfo* m_pMapFieldsInfo = nullptr;
     std::vector<CZyrImportValue> m_values;
+    // The value that the last column of the row went to.
+    size_t m_nLastValue = 0;
     int m_bUpdateMode = 0;
     int m_bMapKeys = 0;
     QString m_strGid;

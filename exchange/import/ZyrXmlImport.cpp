@@ -462,6 +462,5 @@ long CZyrXmlImport::GetReplacedNodeId() const
     const auto nodes = m_mapKeys.find(QStringLiteral("Uzle"));
     if (nodes == m_mapKeys.end())
         return 0;
-    const auto local = nodes->second.find(source);
-    return local == nodes->second.end() ? 0 : local->second;
+    return nodes->second.Find(source).value_or(0);
 }

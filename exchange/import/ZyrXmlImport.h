@@ -3,6 +3,7 @@
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/import/ZyrImportRecords.h"
+#include "exchange/import/ZyrKeyMap.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/platform/SqlValue.h"
 #include "framework/util/ZyrMessages.h"
@@ -238,13 +239,17 @@ protected:
     // The public key that this database holds for each node GUID of m_vecGidUzle.
     std::map<QString, QString> m_mapPubKeyUzle;
     std::map<long, CZyrNodeFlags> m_mapNodeFlags;
-    std::map<QString, std::map<long, long>> m_mapKeys;
-    std::map<QString, std::map<long, long>> m_mapKeysMatched;
+    std::map<QString, CZyrKeyMap> m_mapKeys;
+    std::map<QString, CZyrKeyMap> m_mapKeysMatched;
     std::map<QString, std::map<long, bool>> m_mapFkPermission;
     std::map<QString, std::set<long>> m_mapKeysRefused;
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
+    // The columns of m_vecRow as the table describes them, in the row's order.
+    std::vector<const CZyrFieldInfo*> m_vecRowColumns;
+    // The columns of the last rows by their place: the rows of a file carry them in one order.
+    std::vector<const CZyrFieldInfo*> m_vecColumnLayout;
     // The writers of the current table.
     std::unique_ptr<CZyrImportRecordset> m_pInsert;
     std::unique_ptr<CZyrImportRecordset> m_pUpdate;
@@ -271,6 +276,8 @@ private:
     // element follows them.
     bool ReadDeletionEntry(QString& node, QString& time);
     bool SkipDeletionEntry();
+    // The description of the row's column at that place, none for a column the table lacks.
+    const CZyrFieldInfo* RowColumnInfo(const QString& column, size_t index);
     // The current row filled into the writer and counted, or cancelled when the writer refuses it.
     void WriteRow(CZyrImportRecordset& writer, long& written);
 

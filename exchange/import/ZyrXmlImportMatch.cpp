@@ -149,7 +149,7 @@ int CZyrXmlImport::SelectRecordNoGid(CZyrRecordset& lookup)
             const auto matched = m_mapKeysMatched.find(referenced);
             if (matched == m_mapKeysMatched.end())
                 ZyrThrowTransferText(kNoKeyMap.arg(lookup.GetDefaultSQL()));
-            if (!matched->second.contains(source))
+            if (!matched->second.Contains(source))
                 continue;
             const long node = GetRowNode(m_vecRow);
             bool exists = false;
@@ -215,7 +215,7 @@ void CZyrXmlImport::MapKeysFromSourceToTarget(const QString& table, long sourceK
         if (keys == m_mapKeys.end())
             ZyrThrowTransferText(kNoKeyMap.arg(table));
         // One file never carries two rows of a table with one key.
-        if (!keys->second.emplace(sourceKey, targetKey).second)
+        if (!keys->second.Insert(sourceKey, targetKey))
             ZyrThrowTransferText(
                 QStringLiteral("Byly nalezeny dva záznamy se stejným Pk na tabulce: '%1' !").arg(table));
         if (!m_bEmptyGidAllowed)
@@ -223,7 +223,7 @@ void CZyrXmlImport::MapKeysFromSourceToTarget(const QString& table, long sourceK
         const auto matched = m_mapKeysMatched.find(table);
         if (matched == m_mapKeysMatched.end())
             ZyrThrowTransferText(kNoKeyMap.arg(table));
-        matched->second.emplace(sourceKey, targetKey);
+        matched->second.Insert(sourceKey, targetKey);
     });
 }
 
@@ -250,10 +250,10 @@ bool CZyrXmlImport::TranslateFk(CZyrXmlRow& row)
                 const long ownKey = own ? CZyrRecordset::TextToLong(*own) : 0;
                 toItself = ownKey != 0 && ownKey == source;
             }
-            const auto local = keys->second.find(source);
-            if (local == keys->second.end() || toItself || local->second == 0)
+            const std::optional<long> local = keys->second.Find(source);
+            if (!local || toItself || *local == 0)
                 return false;
-            field.value = QString::number(local->second);
+            field.value = QString::number(*local);
         }
         return true;
     });

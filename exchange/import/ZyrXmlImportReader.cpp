@@ -114,7 +114,7 @@ QString CZyrXmlImport::ReadElementText(int depth)
         ZyrThrowTransferText(FailureText(
             "Nepodařilo se najít další element za elementem s názvem '%1' v XML souboru: '%2' !", m_strPrevious));
     // An element with elements inside has no text of its own; what it nests stays within the limits.
-    if (text.isEmpty())
+    if (text.isEmpty() && !m_xml.HoldsNoElement())
         CheckNesting(depth + 1);
     return text;
 }

@@ -12,6 +12,7 @@
 #include "framework/platform/SqlCodes.h"
 #include "framework/util/ZyrProgressCallback.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -91,6 +92,7 @@ void CZyrXmlImport::SetFieldsInfo()
 {
     try {
         m_mapFieldsInfo.clear();
+        m_vecColumnLayout.clear();
         m_bHasDatUpd = false;
         CZyrRecordset columns(GetDatabase());
         columns.SetDefaultSQL(m_tableInfo.strTable);
@@ -240,6 +242,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             return;
         m_strPrevious = QStringLiteral("Row");
         m_vecRow.clear();
+        m_vecRowColumns.clear();
         m_strGid.clear();
         m_nPkSource = 0;
         m_nUzluSource = 0;
@@ -247,16 +250,16 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
         while (m_xml.FindElement()) {
             CheckElementLimits();
             const QString column = m_xml.GetElementName();
-            const auto info = m_mapFieldsInfo.find(column);
-            if (info == m_mapFieldsInfo.end())
+            const CZyrFieldInfo* info = RowColumnInfo(column, m_vecRowColumns.size());
+            if (!info)
                 continue;
             // A row whose column comes twice is no row of this table's form.
-            if (FindCurrentRowFieldValue(column))
+            if (std::find(m_vecRowColumns.begin(), m_vecRowColumns.end(), info) != m_vecRowColumns.end())
                 ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o "
                                                     "konstantním počtu polí a to v tabulce: '%1' !")
                                          .arg(m_tableInfo.strTable));
             CZyrXmlField field{.name = column, .value = QString(), .flag = 0};
-            const int type = info->second.nSqlType;
+            const int type = info->nSqlType;
             if ((type == SqlType::Binary || type == SqlType::VarBinary || type == SqlType::LongVarBinary) &&
                 !m_xml.GetAttributeName(0).isEmpty())
                 field.flag = kZyrBase64Field;
@@ -272,6 +275,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             OnFieldValue(m_tableInfo.strTable, column, text);
             field.value = text;
             m_vecRow.push_back(field);
+            m_vecRowColumns.push_back(info);
         }
         if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)
             ApplyNodeRule();
@@ -295,6 +299,20 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
         ZyrThrowTransferText(QStringLiteral("[CZyrXmlImport::ImportRow(shared_ptr<CZyrRecordset>)]:\n") +
                              QString::fromUtf8(e.what()));
     }
+}
+
+const CZyrFieldInfo* CZyrXmlImport::RowColumnInfo(const QString& column, size_t index)
+{
+    if (index < m_vecColumnLayout.size() && m_vecColumnLayout[index]->strName == column)
+        return m_vecColumnLayout[index];
+    const auto found = m_mapFieldsInfo.find(column);
+    if (found == m_mapFieldsInfo.end())
+        return nullptr;
+    if (index < m_vecColumnLayout.size())
+        m_vecColumnLayout[index] = &found->second;
+    else if (index == m_vecColumnLayout.size())
+        m_vecColumnLayout.push_back(&found->second);
+    return &found->second;
 }
 
 void CZyrXmlImport::ApplyNodeRule()

@@ -1,6 +1,8 @@
 #include "framework/platform/Cp1250.h"
 
 #include <QHash>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -35,46 +37,63 @@ const QHash<char16_t, char>& ReverseTable()
 
 namespace Cp1250 {
 
+// Both directions write into a buffer sized once: the transfer files pass whole through here.
 QString Decode(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80)
-            text.append(QChar(b));
-        else
-            text.append(kHighHalf[b - 0x80] != 0 ? QChar(kHighHalf[b - 0x80]) : QChar::ReplacementCharacter);
-    }
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 0x80; ++b)
+            table[b] = char16_t(b);
+        for (int b = 0x80; b < 0x100; ++b)
+            table[b] = kHighHalf[b - 0x80] != 0 ? kHighHalf[b - 0x80] : char16_t(QChar::ReplacementCharacter);
+        return table;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes)
+        *out++ = characters[static_cast<unsigned char>(byte)];
     return text;
 }
 
 QByteArray Encode(const QString& text, int* lossCount)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     int lost = 0;
-    const auto& reverse = ReverseTable();
+    // Every character's byte, 0 for one the code page lacks: one look per character.
+    static const std::vector<char> bytesOf = [] {
+        std::vector<char> table(0x10000, '\0');
+        for (int c = 1; c < 0x80; ++c)
+            table[size_t(c)] = static_cast<char>(c);
+        for (auto it = ReverseTable().constBegin(); it != ReverseTable().constEnd(); ++it)
+            table[it.key()] = it.value();
+        return table;
+    }();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < 0x80) {
-            bytes.append(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
             continue;
         }
-        const auto it = reverse.constFind(c);
-        if (it != reverse.constEnd()) {
-            bytes.append(it.value());
+        if (const char byte = bytesOf[c]; byte != '\0') {
+            *out++ = byte;
             continue;
         }
         // A surrogate pair is one character that the code page lacks.
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        bytes.append(kReplacement);
+        *out++ = kReplacement;
         ++lost;
     }
+    bytes.truncate(out - bytes.constData());
     if (lossCount)
         *lossCount = lost;
     return bytes;
+}
+
+bool CanEncodeCharacter(char16_t c)
+{
+    return c < 0x80 || ReverseTable().contains(c);
 }
 
 bool CanEncode(const QString& text)

@@ -17,5 +17,7 @@ QByteArray Encode(const QString& text, int* lossCount = nullptr);
 
 // True when every character of the text exists in Windows-1250.
 bool CanEncode(const QString& text);
+// True when the code page holds the character (a surrogate never).
+bool CanEncodeCharacter(char16_t c);
 
 } // namespace Cp1250

@@ -11,16 +11,6 @@ constexpr int kTableGrowthDivisor = 2; // the table grows by half of the records
 
 } // namespace
 
-CZyrXmlDocument::ElemPos& CZyrXmlDocument::ElemTable::operator[](int pos)
-{
-    return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize];
-}
-
-const CZyrXmlDocument::ElemPos& CZyrXmlDocument::ElemTable::operator[](int pos) const
-{
-    return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize];
-}
-
 void CZyrXmlDocument::ElemTable::Reserve(int records)
 {
     while (Capacity() < records)
@@ -205,13 +195,7 @@ QStringView CZyrXmlDocument::StartTag(int pos) const
 
 QString CZyrXmlDocument::TagName(QStringView tag) const
 {
-    int i = 1;
-    while (i < tag.size() && (tag[i] == u'/' || tag[i] == u'?'))
-        ++i;
-    const int begin = i;
-    while (i < tag.size() && !EndsName(tag[i]))
-        ++i;
-    return tag.mid(begin, i - begin).toString();
+    return TagNameView(tag).toString();
 }
 
 bool CZyrXmlDocument::NamesEqual(QStringView a, QStringView b) const
@@ -237,7 +221,7 @@ bool CZyrXmlDocument::TagNameMatches(QStringView tag, QStringView name) const
 {
     if (name.isEmpty() || name == u"*")
         return true;
-    return NamesEqual(TagName(tag), name);
+    return NamesEqual(TagNameView(tag), name);
 }
 
 bool CZyrXmlDocument::FindAttribute(QStringView tag, QStringView name, int& valueStart, int& valueLength,
@@ -332,8 +316,11 @@ QString CZyrXmlDocument::NodeData() const
 
 QString CZyrXmlDocument::GetElementName() const
 {
-    if (m_nNodeType == kNodeElement && m_iPos)
+    if (m_nNodeType == kNodeElement && m_iPos) {
+        if (m_pFile && (m_pFile->flags & kDocReadFile))
+            return m_pFile->mainName;
         return TagName(StartTag(m_iPos));
+    }
     const QStringView node = QStringView(m_strDoc).mid(m_nNodeOffset, m_nNodeLength);
     switch (m_nNodeType) {
     case kNodeText:
@@ -372,7 +359,7 @@ QString CZyrXmlDocument::GetElementText()
         if (rec.endTagLength != kEndTagUnread)
             return m_pFile->mainData;
         QString data;
-        if (ReadSkipContent(TagName(m_pFile->mainTag), m_pFile->levels.size(), true, &data) < 0)
+        if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data) < 0)
             return QString();
         (*m_pElemPosTree)[m_iPos].endTagLength = 0;
         m_pFile->mainData = ApplyWhitespaceFlags(data);
@@ -383,6 +370,16 @@ QString CZyrXmlDocument::GetElementText()
         return QString();
     return ContentData(
         QStringView(m_strDoc).mid(rec.start + rec.startTagLength, rec.length - rec.startTagLength - rec.endTagLength));
+}
+
+bool CZyrXmlDocument::HoldsNoElement() const
+{
+    if (m_nNodeType != kNodeElement || !m_iPos)
+        return false;
+    const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
+    if (m_pFile && (m_pFile->flags & kDocReadFile))
+        return (rec.flags & kElemEmpty) || rec.endTagLength != kEndTagUnread;
+    return !rec.firstChild;
 }
 
 QString CZyrXmlDocument::GetAttribute(const QString& name) const
@@ -442,7 +439,8 @@ bool CZyrXmlDocument::EnterElement()
         ReadLevel level;
         level.pos = m_iPos;
         level.startTag = m_pFile->mainTag;
-        level.name = TagName(level.startTag);
+        level.name = m_pFile->mainName;
+        level.counts = std::move(m_pFile->spareCounts);
         m_pFile->levels.push_back(std::move(level));
         m_iPosParent = m_iPos;
         m_iPos = m_iPosChild = 0;
@@ -467,7 +465,7 @@ bool CZyrXmlDocument::LeaveElement()
         const ElemPos& parentRec = (*m_pElemPosTree)[m_iPosParent];
         if (!(parentRec.flags & kElemEmpty)) {
             if (m_iPos && (*m_pElemPosTree)[m_iPos].endTagLength == kEndTagUnread)
-                ReadSkipContent(TagName(m_pFile->mainTag), m_pFile->levels.size(), false, nullptr);
+                ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), false, nullptr);
             // the rest of the parent and its end tag
             ReadSkipContent(m_pFile->levels.back().name, m_pFile->levels.size() - 1, false, nullptr);
         }
@@ -475,7 +473,14 @@ bool CZyrXmlDocument::LeaveElement()
             ReleaseElemPos(m_iPos);
         ReadLevel level = std::move(m_pFile->levels.back());
         m_pFile->levels.pop_back();
+        // A level of many names is not worth keeping: it lost counts of its own already.
+        if (static_cast<int>(level.counts.size()) > kMaxNamesPerLevel)
+            level.counts.clear();
+        for (auto& entry : level.counts)
+            entry.second = 0;
+        m_pFile->spareCounts = std::move(level.counts);
         m_pFile->mainTag = level.startTag;
+        m_pFile->mainName = level.name;
         m_pFile->mainData.clear();
         ElemPos& rec = (*m_pElemPosTree)[level.pos];
         if (rec.endTagLength == kEndTagUnread)
@@ -535,17 +540,21 @@ bool CZyrXmlDocument::AddElement(const QString& name, const QString& data, int f
         return InsertText(text, flags, static_cast<int>(text.size()), 0, kNodeElement);
     }
     const int startTagLength = static_cast<int>(text.size()) + 1;
+    constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
+    text.reserve(2 * name.size() + data.size() + data.size() / 8 + kMarkup);
     text += u'>';
     if (flags & kAddCData) {
         if (data.contains(u"]]>"))
             return false;
         text += QStringLiteral("<![CDATA[") + data + QStringLiteral("]]>");
     } else {
-        text += Escape(data, false, flags & kAddKeepReferences);
+        AppendEscaped(text, data, false, flags & kAddKeepReferences);
     }
-    const QString endTag = QStringLiteral("</") + name + u'>';
-    text += endTag;
-    return InsertText(text, flags, startTagLength, static_cast<int>(endTag.size()), kNodeElement);
+    const int endTagLength = static_cast<int>(name.size()) + 3;
+    text += u"</";
+    text += name;
+    text += u'>';
+    return InsertText(text, flags, startTagLength, endTagLength, kNodeElement);
 }
 
 bool CZyrXmlDocument::InsertNode(int type, const QString& text, int flags)

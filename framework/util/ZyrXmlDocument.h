@@ -61,6 +61,9 @@ public:
     bool LeaveElement();
     QString GetElementName() const;
     QString GetElementText();
+    // True when the current element is known to hold no element: it is empty, or its content has
+    // been read (in a file read in chunks, by GetElementText) to its end without meeting one.
+    bool HoldsNoElement() const;
     QString GetAttribute(const QString& name) const;
     QString GetAttributeName(int n) const;
 
@@ -100,8 +103,12 @@ private:
     class ElemTable
     {
     public:
-        ElemPos& operator[](int pos);
-        const ElemPos& operator[](int pos) const;
+        // Inline: every step of the engine goes through here.
+        ElemPos& operator[](int pos) { return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize]; }
+        const ElemPos& operator[](int pos) const
+        {
+            return m_blocks[static_cast<size_t>(pos / kBlockSize)][pos % kBlockSize];
+        }
         int Capacity() const { return static_cast<int>(m_blocks.size()) * kBlockSize; }
         void Reserve(int records);
         void Clear() { m_blocks.clear(); }
@@ -162,6 +169,8 @@ private:
     bool ReadNodeAt(int offset, Token& token);
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
     bool FindInStream(const QString& path);
+    int CountChild(ReadLevel& level, QStringView key, QString* name);
+    QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;
     bool WriteText(QStringView text);
     void FlushBefore(int offset);

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 // Internals shared by the files of CZyrXmlDocument: tokens, path steps and the file-mode state.
 
@@ -24,6 +26,9 @@ inline constexpr int kEndTagUnread = 1;
 inline constexpr int kChunkSize = 16384;
 inline constexpr int kMaxResultLength = 999;
 inline constexpr int kMaxNamesPerLevel = 256;
+// What a streamed file's names may take: names beyond these are made anew each time.
+inline constexpr int kMaxKeptNames = 1024;
+inline constexpr int kMaxKeptNameLength = 64;
 
 inline bool IsSpace(QChar c)
 {
@@ -124,7 +129,20 @@ template <typename Visit> void ForEachAttribute(QStringView tag, Visit visit)
     }
 }
 
+// The name of a start tag, end tag or processing instruction, as a view into it.
+inline QStringView TagNameView(QStringView tag)
+{
+    qsizetype i = 1;
+    while (i < tag.size() && (tag[i] == u'/' || tag[i] == u'?'))
+        ++i;
+    const qsizetype begin = i;
+    while (i < tag.size() && !EndsName(tag[i]))
+        ++i;
+    return tag.mid(begin, i - begin);
+}
+
 QString Escape(QStringView text, bool attributeMode, bool keepReferences);
+void AppendEscaped(QString& out, QStringView text, bool attributeMode, bool keepReferences);
 QString DecodeReferences(QStringView text);
 
 } // namespace ZyrXml
@@ -150,12 +168,20 @@ struct CZyrXmlDocument::PathStep
     QString child;
 };
 
+// The counts of children passed per name: a level has few names, so a short list searched in
+// place costs less than a hash made and freed for every element entered. A name counted 0 was
+// not passed at this level: the list keeps the names of the level left before, in their order,
+// as the next sibling most likely brings the same children.
+using NameCounts = std::vector<std::pair<QString, int>>;
+
 struct CZyrXmlDocument::ReadLevel
 {
     int pos = 0;
     QString name;
     QString startTag;
-    QHash<QString, int> counts; // children passed, per name
+    NameCounts counts; // children passed, per name
+    int total = 0;     // children passed, of any name
+    int names = 0;     // names passed
     QString newestName;
 };
 
@@ -184,5 +210,11 @@ struct CZyrXmlDocument::FileState
     int stream = 0;        // offset in the window where reading goes on
     qint64 windowBase = 0; // characters dropped before the window
     QString mainTag;       // start tag of the main element
+    QString mainName;      // its name
     QString mainData;      // its data once read
+    // The storage of a level left, taken again by the next level entered.
+    NameCounts spareCounts;
+    // The element names met so far, each kept once: a file repeats a few names many times. The
+    // keys view the texts they map to.
+    QHash<QStringView, QString> names;
 };

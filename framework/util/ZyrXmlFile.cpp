@@ -359,7 +359,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
             if (!token.empty)
                 open.push_back(TagName(node));
         } else if (token.type == kNodeEndTag) {
-            const QString endName = TagName(node);
+            const QStringView endName = TagNameView(node);
             qsizetype match = static_cast<qsizetype>(open.size()) - 1;
             while (match >= 0 && !NamesEqual(open[static_cast<size_t>(match)], endName))
                 --match;
@@ -380,7 +380,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                 if (closesAncestor)
                     return 0;
                 AddResult(QStringLiteral("lone_end_tag"),
-                          {{QStringLiteral("tagname"), endName},
+                          {{QStringLiteral("tagname"), endName.toString()},
                            {QStringLiteral("offset"), QString::number(f.windowBase + token.start)}});
             }
         } else if (data && open.empty()) {
@@ -395,21 +395,70 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     return 0;
 }
 
+QString CZyrXmlDocument::KeptName(QStringView name)
+{
+    QHash<QStringView, QString>& names = m_pFile->names;
+    if (const auto found = names.constFind(name); found != names.constEnd())
+        return found.value();
+    QString kept = name.toString();
+    if (names.size() < kMaxKeptNames && kept.size() <= kMaxKeptNameLength)
+        names.insert(QStringView(kept), kept);
+    return kept;
+}
+
+// One more child of the name passed at the level; its count so far, and the name kept (the
+// level's own text of it: most children bring a name the level has seen). A level keeps the
+// counts of a bounded number of names, the newest name making room for the next new one.
+int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, QString* name)
+{
+    NameCounts& counts = level.counts;
+    const auto same = [&](const auto& entry) { return entry.first == key; };
+    // The child at the place where the level's list has it: the usual case of a row.
+    auto found = level.total < static_cast<int>(counts.size()) && same(counts[static_cast<size_t>(level.total)])
+                     ? counts.begin() + level.total
+                     : std::find_if(counts.begin(), counts.end(), same);
+    if (found == counts.end() || found->second == 0) {
+        // The count of all names took a place of its own among the names once a child was passed.
+        if (level.names + (level.total > 0 ? 1 : 0) >= kMaxNamesPerLevel) {
+            const auto newest = std::find_if(counts.begin(), counts.end(),
+                                             [&](const auto& entry) { return entry.first == level.newestName; });
+            newest->second = 0;
+            --level.names;
+        }
+        if (found == counts.end()) {
+            // The names made room for stay listed until the list would outgrow the level's bound.
+            if (static_cast<int>(counts.size()) >= 2 * kMaxNamesPerLevel)
+                std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+            counts.emplace_back(KeptName(key), 0);
+            found = counts.end() - 1;
+        }
+        ++level.names;
+    }
+    level.newestName = found->first;
+    if (name)
+        *name = found->first;
+    return ++found->second;
+}
+
 bool CZyrXmlDocument::FindInStream(const QString& path)
 {
     FileState& f = *m_pFile;
-    std::vector<PathStep> steps;
-    bool absolute = false;
-    bool anywhere = false;
-    if (!ParsePath(path, steps, absolute, anywhere) || absolute || anywhere || steps.size() != 1 ||
-        !steps.front().child.isEmpty())
-        return false;
-    const PathStep& step = steps.front();
+    // The next element of any name, the reader's usual step, needs no path taken apart.
+    static const std::vector<PathStep> kNextElement(1);
+    std::vector<PathStep> parsed;
+    if (!path.isEmpty()) {
+        bool absolute = false;
+        bool anywhere = false;
+        if (!ParsePath(path, parsed, absolute, anywhere) || absolute || anywhere || parsed.size() != 1 ||
+            !parsed.front().child.isEmpty())
+            return false;
+    }
+    const PathStep& step = path.isEmpty() ? kNextElement.front() : parsed.front();
     ElemTable& table = *m_pElemPosTree;
     if (m_iPosParent && (table[m_iPosParent].flags & kElemEmpty))
         return false;
     if (m_iPos && table[m_iPos].endTagLength == kEndTagUnread) {
-        ReadSkipContent(TagName(f.mainTag), f.levels.size(), false, nullptr);
+        ReadSkipContent(f.mainName, f.levels.size(), false, nullptr);
         table[m_iPos].endTagLength = 0;
     }
 
@@ -423,15 +472,15 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             return false;
         } else if (token.type == kNodeElement) {
             ReadLevel& level = f.levels.back();
-            const QString name = TagName(node);
-            QString key = name;
-            if (m_nDocFlags & kDocIgnoreCase)
-                key = key.toLower();
-            if (!level.counts.contains(key) && level.counts.size() >= kMaxNamesPerLevel)
-                level.counts.remove(level.newestName);
-            level.newestName = key;
-            const int count = ++level.counts[key];
-            const int total = ++level.counts[QStringLiteral("*")];
+            QString name;
+            int count = 0;
+            if (m_nDocFlags & kDocIgnoreCase) {
+                name = KeptName(TagNameView(node));
+                count = CountChild(level, name.toLower(), nullptr);
+            } else {
+                count = CountChild(level, TagNameView(node), &name);
+            }
+            const int total = ++level.total;
             bool matches = TagNameMatches(node, step.name);
             if (matches && step.index)
                 matches = step.index == (step.name.isEmpty() || step.name == u"*" ? total : count);
@@ -458,6 +507,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                     rec.endTagLength = kEndTagUnread;
                 }
                 f.mainTag = node.toString();
+                f.mainName = name;
                 f.mainData.clear();
                 m_iPos = pos;
                 m_iPosChild = 0;

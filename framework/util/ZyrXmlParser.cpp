@@ -70,35 +70,48 @@ int IndexOf(QStringView text, QStringView what, int from)
 
 namespace ZyrXml {
 
+void AppendEscaped(QString& out, QStringView text, bool attributeMode, bool keepReferences)
+{
+    // Runs of characters that stay as they are go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView replacement;
+        switch (text[i].unicode()) {
+        case u'<':
+            replacement = u"&lt;";
+            break;
+        case u'>':
+            replacement = u"&gt;";
+            break;
+        case u'&':
+            if (!keepReferences || !IsReferenceAt(text, i))
+                replacement = u"&amp;";
+            break;
+        case u'"':
+            if (attributeMode)
+                replacement = u"&quot;";
+            break;
+        case u'\'':
+            if (attributeMode)
+                replacement = u"&apos;";
+            break;
+        default:
+            break;
+        }
+        if (replacement.isEmpty())
+            continue;
+        out += text.mid(plain, i - plain);
+        out += replacement;
+        plain = i + 1;
+    }
+    out += text.mid(plain);
+}
+
 QString Escape(QStringView text, bool attributeMode, bool keepReferences)
 {
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
-        case u'<':
-            escaped += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            escaped += QStringLiteral("&gt;");
-            break;
-        case u'&':
-            if (keepReferences && IsReferenceAt(text, i))
-                escaped += c;
-            else
-                escaped += QStringLiteral("&amp;");
-            break;
-        case u'"':
-            escaped += attributeMode ? QStringView(u"&quot;") : QStringView(u"\"");
-            break;
-        case u'\'':
-            escaped += attributeMode ? QStringView(u"&apos;") : QStringView(u"'");
-            break;
-        default:
-            escaped += c;
-        }
-    }
+    AppendEscaped(escaped, text, attributeMode, keepReferences);
     return escaped;
 }
 

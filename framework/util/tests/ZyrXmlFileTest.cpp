@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -281,6 +282,33 @@ TEST_F(ZyrXmlFile, MalformedStreamsAndFileErrorsReportWithoutFailing)
     Doc reader;
     EXPECT_FALSE(reader.Open(Path("missing/none.xml"), Doc::kDocReadFile));
     EXPECT_TRUE(reader.GetResult().startsWith("<file_error msg=\"fopen: No such file or directory\" n=\"2\"/>"));
+}
+
+// In memory and in a file read in chunks alike: once its text is read, an element tells whether
+// it holds elements, so that a reader need not enter every empty value to find out.
+TEST_F(ZyrXmlFile, AnElementReadTellsWhetherItHoldsElements)
+{
+    const QByteArray text = "<r><e/><t>x</t><n>a<c/></n><m></m><s> </s></r>";
+    WriteBytes("leaf.xml", text);
+    const std::vector<std::pair<const char*, bool>> expected = {
+        {"e", true}, {"t", true}, {"n", false}, {"m", true}, {"s", true}};
+    for (const bool file : {false, true}) {
+        SCOPED_TRACE(file ? "file" : "memory");
+        Doc doc;
+        if (file)
+            ASSERT_TRUE(doc.Open(Path("leaf.xml"), Doc::kDocReadFile));
+        else
+            ASSERT_TRUE(doc.SetDocumentText(QString::fromLatin1(text)));
+        EXPECT_FALSE(doc.HoldsNoElement());
+        ASSERT_TRUE(doc.FindElement("r"));
+        ASSERT_TRUE(doc.EnterElement());
+        for (const auto& [name, holdsNone] : expected) {
+            ASSERT_TRUE(doc.FindElement());
+            EXPECT_EQ(S(doc.GetElementName()), name);
+            doc.GetElementText();
+            EXPECT_EQ(doc.HoldsNoElement(), holdsNone) << name;
+        }
+    }
 }
 
 TEST_F(ZyrXmlFile, AppendContinuesAnExistingFile)
