@@ -80,12 +80,11 @@ void CTrWizPren::Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords
         ZyrThrowDbError(QString::fromUtf16(routine.emptyText));
     std::unique_ptr<CZyrRecordset> recordset = CreateOfTable(QString::fromUtf16(routine.table));
     std::unique_ptr<CZyrProgressCallback> progress;
-    if (routine.progressWhenSilent || !IsSilent()) {
-        if (!m_progressFactory)
-            return;
+    // Without a window to show the progress in, the rows are gathered all the same: an export
+    // without them would succeed with nothing in it.
+    if ((routine.progressWhenSilent || !IsSilent()) && m_progressFactory)
         progress = m_progressFactory(QStringLiteral("Příprava exportu dat"));
-        if (!progress)
-            return;
+    if (progress) {
         progress->SetRange(0, static_cast<int>(list.size()));
         progress->SetStep(1);
     }

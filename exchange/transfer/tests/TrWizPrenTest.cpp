@@ -551,8 +551,19 @@ TEST_P(TrWizPrenTest, TheGatheringTakesTheChosenRowsWithWhatTheyReferTo)
         QString failure;
         QStringList progress;
         QStringList memo;
+        // No progress window can be made.
+        bool windowless = false;
     };
     const Case cases[] = {
+        {"documents without a progress window are gathered all the same",
+         true,
+         {2, 1},
+         false,
+         0,
+         QString(),
+         {},
+         QStringList{u"EvidDokl 2"_s, u"EvidDokl 1"_s, u"Uzle 2"_s, u"Uzle 1"_s},
+         true},
         {"documents",
          true,
          {2, 0, 1},
@@ -596,6 +607,8 @@ TEST_P(TrWizPrenTest, TheGatheringTakesTheChosenRowsWithWhatTheyReferTo)
         QStringList progress;
         command.SetProgressFactory([&](const QString& caption) -> std::unique_ptr<CZyrProgressCallback> {
             EXPECT_EQ(caption, u"Příprava exportu dat"_s);
+            if (c.windowless)
+                return nullptr;
             return std::make_unique<CRecordingProgress>(progress, c.cancelAt);
         });
         CZyrMemoRecords keys;
