@@ -39,7 +39,9 @@
 #include "maps/view/NazDbfPoleCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -279,6 +281,23 @@ std::vector<CZyrControlDecl> Controls(bool profile)
     return controls;
 }
 
+// The label "+ 1" between the lower scale and the upper one's label, in the row the two share.
+void PutScaleStep(QWidget* content)
+{
+    QWidget* upper = ZyrFindControl(content, F::kMerDo);
+    for (QHBoxLayout* line : content->findChildren<QHBoxLayout*>()) {
+        const int place = upper ? line->indexOf(upper) : -1;
+        if (place > 0) {
+            // Before the upper scale's own label.
+            auto* step = new QLabel(QStringLiteral("+ 1"));
+            line->insertWidget(place - 1, step);
+            // Set off from the upper scale's label, which would read as its part.
+            line->insertSpacing(place, 2 * step->fontMetrics().averageCharWidth());
+            return;
+        }
+    }
+}
+
 // The style of an entry edited in the form: joined and saved with it, the icon shown read only.
 void PrepareStyle(CRsMapAtrib* style, bool keepDefaults)
 {
@@ -319,6 +338,7 @@ CMapProfilForm::CMapProfilForm(bool bProfile, int templateId, int newTemplateId)
     QelJoinFormRow(content, kKodBarvyDat, {kStylDat, kNovyTypDat});
     if (bProfile) {
         QelJoinFormRow(content, kMerOd, {kMerDo});
+        PutScaleStep(content);
         QelJoinFormRow(content, kNazAnZdrojeSkup, {kPickSkupina, kSkupinaVice});
         QelJoinFormRow(content, kKodBarvyPozice, {kStylZdroje});
         QelJoinFormRow(content, kPorPodklZdroje, {kNovaSkupina});
