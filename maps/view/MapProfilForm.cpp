@@ -84,11 +84,6 @@ QWidget* DbfField(const CZyrControlDecl&)
     return new CNazDbfPoleCb;
 }
 
-void Warn(const QString& text)
-{
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-}
-
 QString Text(const CZyrRecordView* form, int id)
 {
     return ZyrGetWindowText(form->GetControl(id));
@@ -442,11 +437,11 @@ void CMapProfilForm::CheckScaleRange(CDataExchange* pDX)
     if (merOd == kPseudoNullLong || merDo == kPseudoNullLong)
         return;
     if (merOd == merDo) {
-        Warn(QStringLiteral("Měřítko Do se nesmí rovnat měřítku Od !"));
+        ZyrWarn(QStringLiteral("Měřítko Do se nesmí rovnat měřítku Od !"));
         pDX->Fail();
     }
     if (merDo < merOd) {
-        Warn(QStringLiteral("Měřítko Do nesmí být menší než měřítko Od !"));
+        ZyrWarn(QStringLiteral("Měřítko Do nesmí být menší než měřítko Od !"));
         pDX->Fail();
     }
 }
@@ -612,7 +607,7 @@ void CMapProfilForm::OnSearchFiles()
             ++added;
         } catch (const CDBException& e) {
             files.CancelUpdate();
-            Warn(e.m_strError);
+            ZyrWarn(e.m_strError);
             break;
         }
     }
@@ -641,33 +636,34 @@ void CMapProfilForm::OnFilesToMemory()
 {
     const std::vector<long> keys = SelectedFileKeys();
     if (keys.empty()) {
-        Warn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
+        ZyrWarn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
         return;
     }
     QList<long>& memory = QelGetParam()->m_arrMemoryPodklSoub;
     memory.clear();
     for (const long key : keys)
         memory.append(key);
-    Warn(QStringLiteral("Počet podkladových souborů přidaných do paměti: ") + QString::number(keys.size()));
+    ZyrWarn(QStringLiteral("Počet podkladových souborů přidaných do paměti: ") + QString::number(keys.size()));
 }
 
 void CMapProfilForm::OnFilesFromMemory()
 {
     const QList<long> memory = QelGetParam()->m_arrMemoryPodklSoub;
     if (memory.isEmpty()) {
-        Warn(QStringLiteral("V paměti není uložena žádný podkladový soubor!"));
+        ZyrWarn(QStringLiteral("V paměti není uložena žádný podkladový soubor!"));
         return;
     }
     if (GetState() != kBrowse) {
-        Warn(QStringLiteral("Před přidáním podkladových souborů z paměti je potřeba mapový profil uložit!"));
+        ZyrWarn(QStringLiteral("Před přidáním podkladových souborů z paměti je potřeba mapový profil uložit!"));
         return;
     }
     if (!IsOwnProfile()) {
-        Warn(QStringLiteral("Nelze převzít podkladové soubory z paměti do cizího uzlu!"));
+        ZyrWarn(QStringLiteral("Nelze převzít podkladové soubory z paměti do cizího uzlu!"));
         return;
     }
     if (!IsOwnNodeRecord()) {
-        Warn(QStringLiteral("Na formuláři nelze editovat. Proto přidání podkladových souborů z paměti není povoleno!"));
+        ZyrWarn(
+            QStringLiteral("Na formuláři nelze editovat. Proto přidání podkladových souborů z paměti není povoleno!"));
         return;
     }
     const long target = Record().m_nMapPodkl;
@@ -696,7 +692,7 @@ void CMapProfilForm::OnFilesFromMemory()
     const int count =
         QelForEachKeyedRow(file, {memory.begin(), memory.end()},
                            QStringLiteral("Nebyla nalezen podkladový soubor pro primární klíč: "), kContinueCopy, copy);
-    Warn(QStringLiteral("Počet zkopírovaných podkladových spouborů: ") + QString::number(count));
+    ZyrWarn(QStringLiteral("Počet zkopírovaných podkladových spouborů: ") + QString::number(count));
     if (count > 0)
         ZyrSendCommand(this, kCmdReload);
 }
@@ -723,19 +719,19 @@ void CMapProfilForm::SetSelectedFilesShown(const QString& shown)
 {
     const std::vector<long> keys = SelectedFileKeys();
     if (keys.empty()) {
-        Warn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
+        ZyrWarn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
         return;
     }
     if (!IsOwnProfile()) {
-        Warn(QStringLiteral("Nelze měnit podkladové soubory v cizím uzlu!"));
+        ZyrWarn(QStringLiteral("Nelze měnit podkladové soubory v cizím uzlu!"));
         return;
     }
     if (GetState() != kBrowse) {
-        Warn(QStringLiteral("Před změnou podkladových souborů je potřeba mapový profil uložit!"));
+        ZyrWarn(QStringLiteral("Před změnou podkladových souborů je potřeba mapový profil uložit!"));
         return;
     }
     if (!IsOwnNodeRecord()) {
-        Warn(QStringLiteral("Na formuláři nelze editovat. Proto změna podkladových souborů není povolena!"));
+        ZyrWarn(QStringLiteral("Na formuláři nelze editovat. Proto změna podkladových souborů není povolena!"));
         return;
     }
     CRsMapPodklSoub file(Record().GetDatabase());
