@@ -22,11 +22,9 @@
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QApplication>
-#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <algorithm>
 
 namespace {
 
@@ -124,28 +122,12 @@ void CZyrRecordView::AttachEnlargeControls()
     auto* layout = dynamic_cast<CZyrEnlargeLayout*>(m_pContent->layout());
     if (!layout || m_enlargeRules.empty())
         return;
-    // The controls are laid out at the design size before their rectangles are taken, also those
-    // in group boxes, whose layouts would only follow when shown: a rule would pin them unplaced.
+    // The controls are laid out at the design size before their rectangles are taken.
     layout->activate();
-    for (QWidget* inner : m_pContent->findChildren<QWidget*>()) {
-        if (QLayout* own = inner->layout())
-            own->activate();
-    }
-    std::vector<CZyrEnlargeControl*> rules;
     for (const auto& rule : m_enlargeRules) {
         rule->Attach(m_pContent);
-        rules.push_back(rule.get());
+        layout->AddRule(rule.get());
     }
-    // A group box takes its place before the controls in it, whose places its layout would undo.
-    const auto depth = [this](const CZyrEnlargeControl* rule) {
-        int levels = 0;
-        for (const QWidget* w = rule->GetControl(); w && w != m_pContent; w = w->parentWidget())
-            ++levels;
-        return levels;
-    };
-    std::ranges::stable_sort(rules, {}, depth);
-    for (CZyrEnlargeControl* rule : rules)
-        layout->AddRule(rule);
     layout->invalidate();
 }
 

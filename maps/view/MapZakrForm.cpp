@@ -70,42 +70,37 @@ CMapZakrForm::CMapZakrForm() : CEntityForm(kTplMapZakrForm, kNazMapZakrSkup)
                 .field = QelField<QS::NazMapZakrSkup>,
                 .column = "MapZakrSkup.NazMapZakrSkup",
                 .label = "Název skupiny zákresů:",
-                .group = kZakres,
             },
             {
                 .id = kNazZakr,
                 .field = QelField<QE::NazZakr>,
                 .column = "NazZakr",
                 .label = "Název zákresu:",
-                .group = kZakres,
             },
             {
                 .id = kIdeZakr,
                 .field = QelField<QE::IdeZakr>,
                 .column = "IdeZakr",
                 .label = "Ident. zákresu:",
-                .group = kZakres,
             },
-            {.id = kMer, .field = ScaleField, .column = "Mer", .label = "Zobrazit v měřítku 1 : ", .group = kZakres},
-            {.id = kStredX, .field = ZyrDoubleField, .column = "StredX", .label = "Střed zákresu X:", .group = kZakres},
-            {.id = kStredY, .field = ZyrDoubleField, .column = "StredY", .label = "Střed zákresu Y:", .group = kZakres},
+            {.id = kMer, .field = ScaleField, .column = "Mer", .label = "Zobrazit v měřítku 1 : "},
+            {.id = kStredX, .field = ZyrDoubleField, .column = "StredX", .label = "Střed zákresu X:"},
+            {.id = kStredY, .field = ZyrDoubleField, .column = "StredY", .label = "Střed zákresu Y:"},
             {
                 .id = kNazMapPodkl,
                 .field = QelField<QE::NazMapPodkl>,
                 .column = "MapPodkl.NazMapPodkl",
                 .label = "Název podkladové vrstvy:",
-                .group = kZakres,
             },
-            {.id = kPickMapPodkl, .field = QelPushButtonField, .label = "...", .group = kZakres},
+            {.id = kPickMapPodkl, .field = QelPushButtonField, .label = "..."},
             {.id = kIdeMapPodkl,
              .field = ZyrReadOnlyField,
              .column = "MapPodkl.IdeMapPodkl",
-             .group = kZakres,
              .follows = kNazMapPodkl,
              .link = EZyrControlLink::Linked},
-            {.id = kPodkladVice, .field = QelPushButtonField, .label = "O podkladu více", .group = kZakres},
-            {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka k zákresu:", .group = kZakres},
-            {.id = kZakresVMape, .field = QelPushButtonField, .label = "Zobrazit zákres v mapě", .group = kZakres},
+            {.id = kPodkladVice, .field = QelPushButtonField, .label = "O podkladu více"},
+            {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka k zákresu:"},
+            {.id = kZakresVMape, .field = QelPushButtonField, .label = "Zobrazit zákres v mapě"},
             {.id = kNazZakrVrstvy,
              .field = QelField<QE::NazZakrVrstvy>,
              .column = "MapZakrVrstvy.NazZakrVrstvy",
@@ -171,7 +166,7 @@ CMapZakrForm::CMapZakrForm() : CEntityForm(kTplMapZakrForm, kNazMapZakrSkup)
              .label = "Převzít vrstvy z paměti",
              .group = kZakresnaVrstva},
         },
-        {{.id = kZakres, .caption = "Zákres"}, {.id = kZakresnaVrstva, .caption = "Zákresná vrstva"}});
+        {{.id = kZakresnaVrstva, .caption = "Zákresná vrstva"}});
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazMapPodkl, {kPickMapPodkl, kIdeMapPodkl, kPodkladVice});
     QelJoinFormRow(content, kPozn, {kZakresVMape});
@@ -215,8 +210,7 @@ bool CMapZakrForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CMapZakrForm::OnInitialUpdate()
 {
-    for (const int id :
-         {kNazMapZakrSkup, kNazZakr, kNazMapPodkl, kPozn, kNazZakrVrstvy, kKodTypuDat, kPoznVrstvy, kZakres})
+    for (const int id : {kNazMapZakrSkup, kNazZakr, kNazMapPodkl, kPozn, kNazZakrVrstvy, kKodTypuDat, kPoznVrstvy})
         AddEnlargeControl(new CZyrECRight(id));
     for (const int id : {kIdeZakr, kPickMapPodkl, kIdeMapPodkl, kPodkladVice, kZakresVMape, kPorVrstvy, kJeZobrazit,
                          kVrstvaVMape, kKodBarvy, kUpresnitZobrazovani, kNovaVrstva, kVybrAno, kVybrNe})

@@ -177,105 +177,91 @@ QString Latin(const char* text)
 CMapZakrObjForm::CMapZakrObjForm() : CEntityForm(kTplMapZakrObjForm, kNazShpSkup)
 {
     SetNewTemplateId(kTplMapZakrObjFormAdd);
-    SetLayout(
+    SetLayout({
         {
-            {
-                .id = kNazZakr,
-                .field = ZyrReadOnlyField,
-                .column = "MapZakr.NazZakr",
-                .label = "Zákres:",
-                .group = kObjektV,
-            },
-            {.id = kIdeZakr, .field = ZyrReadOnlyField, .column = "MapZakr.IdeZakr", .group = kObjektV},
-            {.id = kZakresVice, .field = QelPushButtonField, .label = "O zákresu více", .group = kObjektV},
-            {
-                .id = kNazZakrVrstvy,
-                .field = ZyrReadOnlyField,
-                .column = "MapZakrVrstvy.NazZakrVrstvy",
-                .label = "Zákresná vrstva:",
-                .group = kObjektV,
-            },
-            {
-                .id = kPorVrstvy,
-                .field = ZyrReadOnlyLongField,
-                .column = "MapZakrVrstvy.PorVrstvy",
-                .label = "Pořadí vrstvy:",
-                .group = kObjektV,
-            },
-            {
-                .id = kNazShpSkup,
-                .field = QelField<QS::NazShpSkup>,
-                .column = "ShpSkup.NazShpSkup",
-                .label = "Skupina mapových objektů:",
-                .group = kZakresnyObjekt,
-            },
-            {
-                .id = kPorObj,
-                .field = ZyrLongField,
-                .column = "PorObj",
-                .label = "Pořadí objektu:",
-                .group = kZakresnyObjekt,
-            },
-            {
-                .id = kNazShp,
-                .field = QelField<QE::NazShp>,
-                .column = "Shp.NazShp",
-                .label = "Název mapového objektu:",
-                .group = kZakresnyObjekt,
-            },
-            {.id = kPickNazShp, .field = QelPushButtonField, .label = "...", .group = kZakresnyObjekt},
-            {.id = kIdeShp,
-             .field = QelField<QE::IdeShp>,
-             .column = "Shp.IdeShp",
-             .group = kZakresnyObjekt,
-             .follows = kNazShp,
-             .link = EZyrControlLink::Linked},
-            {.id = kPickIdeShp, .field = QelPushButtonField, .label = "...", .group = kZakresnyObjekt},
-            {
-                .id = kMapObjektVice,
-                .field = QelPushButtonField,
-                .label = "O map.objektu více",
-                .group = kZakresnyObjekt,
-            },
-            {
-                .id = kJeXY,
-                .field = ZyrCheckField,
-                .column = "Shp.JeXY",
-                .label = "Má souřadnice ?",
-                .group = kZakresnyObjekt,
-            },
-            {
-                .id = kNazZakrObj,
-                .field = QelField<QE::NazZakrObj>,
-                .column = "NazZakrObj",
-                .label = "Nadpis zákresného objektu:",
-                .group = kZakresnyObjekt,
-            },
-            {.id = kPickEntity, .field = QelPushButtonField, .label = "...", .group = kZakresnyObjekt},
-            {.id = kEntitaVice, .field = QelPushButtonField, .label = "O speciálním více", .group = kZakresnyObjekt},
-            {
-                .id = kJeNarusen,
-                .field = ZyrCheckField,
-                .column = "JeNarusen",
-                .label = "Je narušen ?",
-                .group = kZakresnyObjekt,
-            },
-            {
-                .id = kProcNaruseni,
-                .field = ZyrLongField,
-                .column = "ProcNaruseni",
-                .label = "Narušení [%]:",
-                .group = kZakresnyObjekt,
-            },
-            {
-                .id = kPozn,
-                .field = ZyrLongTextField,
-                .column = "Pozn",
-                .label = "Poznámka k zákresnému objektu:",
-                .group = kZakresnyObjekt,
-            },
+            .id = kNazZakr,
+            .field = ZyrReadOnlyField,
+            .column = "MapZakr.NazZakr",
+            .label = "Zákres:",
         },
-        {{.id = kObjektV, .caption = "Objekt v "}, {.id = kZakresnyObjekt, .caption = "Zákresný objekt"}});
+        {.id = kIdeZakr, .field = ZyrReadOnlyField, .column = "MapZakr.IdeZakr"},
+        {.id = kZakresVice, .field = QelPushButtonField, .label = "O zákresu více"},
+        {
+            .id = kNazZakrVrstvy,
+            .field = ZyrReadOnlyField,
+            .column = "MapZakrVrstvy.NazZakrVrstvy",
+            .label = "Zákresná vrstva:",
+        },
+        {
+            .id = kPorVrstvy,
+            .field = ZyrReadOnlyLongField,
+            .column = "MapZakrVrstvy.PorVrstvy",
+            .label = "Pořadí vrstvy:",
+        },
+        {
+            .id = kNazShpSkup,
+            .field = QelField<QS::NazShpSkup>,
+            .column = "ShpSkup.NazShpSkup",
+            .label = "Skupina mapových objektů:",
+        },
+        {
+            .id = kPorObj,
+            .field = ZyrLongField,
+            .column = "PorObj",
+            .label = "Pořadí objektu:",
+        },
+        {
+            .id = kNazShp,
+            .field = QelField<QE::NazShp>,
+            .column = "Shp.NazShp",
+            .label = "Název mapového objektu:",
+        },
+        {.id = kPickNazShp, .field = QelPushButtonField, .label = "..."},
+        {.id = kIdeShp,
+         .field = QelField<QE::IdeShp>,
+         .column = "Shp.IdeShp",
+
+         .follows = kNazShp,
+         .link = EZyrControlLink::Linked},
+        {.id = kPickIdeShp, .field = QelPushButtonField, .label = "..."},
+        {
+            .id = kMapObjektVice,
+            .field = QelPushButtonField,
+            .label = "O map.objektu více",
+        },
+        {
+            .id = kJeXY,
+            .field = ZyrCheckField,
+            .column = "Shp.JeXY",
+            .label = "Má souřadnice ?",
+        },
+        {
+            .id = kNazZakrObj,
+            .field = QelField<QE::NazZakrObj>,
+            .column = "NazZakrObj",
+            .label = "Nadpis zákresného objektu:",
+        },
+        {.id = kPickEntity, .field = QelPushButtonField, .label = "..."},
+        {.id = kEntitaVice, .field = QelPushButtonField, .label = "O speciálním více"},
+        {
+            .id = kJeNarusen,
+            .field = ZyrCheckField,
+            .column = "JeNarusen",
+            .label = "Je narušen ?",
+        },
+        {
+            .id = kProcNaruseni,
+            .field = ZyrLongField,
+            .column = "ProcNaruseni",
+            .label = "Narušení [%]:",
+        },
+        {
+            .id = kPozn,
+            .field = ZyrLongTextField,
+            .column = "Pozn",
+            .label = "Poznámka k zákresnému objektu:",
+        },
+    });
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazZakr, {kIdeZakr, kZakresVice});
     QelJoinFormRow(content, kNazShp, {kPickNazShp, kIdeShp, kPickIdeShp, kMapObjektVice});
@@ -327,12 +313,12 @@ void CMapZakrObjForm::OnInitialUpdate()
         name->m_pGroupCombo = group;
     if (auto* identifier = dynamic_cast<CIdeShpEd*>(GetControl(kIdeShp)))
         identifier->m_pGroupCombo = group;
-    for (const int id : {kNazZakr, kNazZakrVrstvy, kNazShpSkup, kNazShp, kNazZakrObj, kObjektV})
+    for (const int id : {kNazZakr, kNazZakrVrstvy, kNazShpSkup, kNazShp, kNazZakrObj})
         AddEnlargeControl(new CZyrECRight(id));
     for (const int id : {kIdeZakr, kZakresVice, kPorVrstvy, kJeXY, kPorObj, kPickNazShp, kPickIdeShp, kIdeShp,
                          kMapObjektVice, kPickEntity, kEntitaVice, kJeNarusen, kProcNaruseni})
         AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kPozn, kZakresnyObjekt})
+    for (const int id : {kPozn})
         AddEnlargeControl(new CZyrECBottomRight(id));
     CEntityForm::OnInitialUpdate();
 }

@@ -84,8 +84,6 @@ constexpr int kPick = 102;
 constexpr int kName = 103;
 constexpr int kNote = 104;
 constexpr int kPlain = 105;
-constexpr int kFirstGroup = 106;
-constexpr int kSecondGroup = 107;
 
 QWidget* MakeList(const CZyrControlDecl&)
 {
@@ -176,56 +174,6 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
     for (int nId : ids)
         EXPECT_EQ(InForm(form, nId), before[nId]) << nId;
     EXPECT_EQ(LabelAt(form, kNote), noteLabel);
-}
-
-// Two group boxes, each with a control that grows to the right above one that moves with the edge.
-class CGroupedForm : public CZyrRecordView
-{
-public:
-    CGroupedForm()
-    {
-        SetLayout({{.id = kPlain, .field = MakeEdit, .label = QStringLiteral("Kód:"), .group = kFirstGroup},
-                   {.id = kName, .field = MakeEdit, .label = QStringLiteral("Název:"), .group = kFirstGroup},
-                   {.id = kNote, .field = MakeEdit, .label = QStringLiteral("Poznámka:"), .group = kSecondGroup},
-                   {.id = kPick, .field = MakeButton, .group = kSecondGroup}},
-                  {{.id = kFirstGroup, .caption = QStringLiteral("Zákres")},
-                   {.id = kSecondGroup, .caption = QStringLiteral("Vrstva")}});
-        AddEnlargeControl(new CZyrECRight(kPlain));
-        AddEnlargeControl(new CZyrECRightMove(kName));
-        AddEnlargeControl(new CZyrECRight(kNote));
-        AddEnlargeControl(new CZyrECRightMove(kPick));
-        AddEnlargeControl(new CZyrECRight(kFirstGroup));
-        AddEnlargeControl(new CZyrECBottomRight(kSecondGroup));
-    }
-};
-
-// Ruled controls in group boxes take their places in the boxes before the form is shown: each lies
-// inside its box, below the one above it, and follows its rule when the form grows.
-TEST(EnlargeControlTest, RuledControlsInGroupBoxesKeepTheirPlaces)
-{
-    CGroupedForm form;
-    const QSize design = form.GetContent()->sizeHint();
-    form.resize(design);
-    form.OnInitialUpdate();
-    form.show();
-    QApplication::processEvents();
-    const struct
-    {
-        int group, upper, lower;
-    } boxes[] = {{kFirstGroup, kPlain, kName}, {kSecondGroup, kNote, kPick}};
-    std::map<int, QRect> before;
-    for (const auto& box : boxes) {
-        const QRect group = InForm(form, box.group);
-        for (const int id : {box.upper, box.lower}) {
-            before[id] = InForm(form, id);
-            EXPECT_TRUE(group.contains(before[id])) << id;
-        }
-        EXPECT_LE(before[box.upper].bottom(), before[box.lower].top()) << box.group;
-    }
-    form.resize(design + QSize(100, 0));
-    QApplication::processEvents();
-    EXPECT_EQ(InForm(form, kPlain), before[kPlain].adjusted(0, 0, 100, 0));
-    EXPECT_EQ(InForm(form, kPick), before[kPick].translated(100, 0));
 }
 
 } // namespace
