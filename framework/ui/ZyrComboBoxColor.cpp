@@ -70,12 +70,26 @@ void CZyrComboBoxColor::DoColourExchange(CDataExchange* pDX, long* pValue, CZyrR
 {
     BeginLongExchange(pDX, pValue, pSet);
     if (pDX->m_bSaveAndValidate) {
+        // The colour shown is the one saved, also when it was put there without a pick; a colour
+        // fixed after save keeps its stored value.
+        const long shown = ShownColour();
+        if (shown != *pValue && !(IsFixedAfterSave() && !(pSet && pSet->IsAdding()))) {
+            *pValue = shown;
+            if (pSet)
+                pSet->SetFieldDirty(pValue, true);
+        }
         MarkSavedNull(pValue, pSet);
     } else {
         SelectColour(*pValue);
     }
     if (m_bRequired)
         ValidateSelection(pDX, GetCaptionId());
+}
+
+long CZyrComboBoxColor::ShownColour() const
+{
+    const int index = currentIndex();
+    return index >= 0 && !itemText(index).isEmpty() ? long(itemData(index).toLongLong()) : kPseudoNullLong;
 }
 
 void CZyrComboBoxColor::SelectColour(long colour)
@@ -93,8 +107,7 @@ void CZyrComboBoxColor::OnSelected()
         CZyrComboBoxLong::OnSelected();
         return;
     }
-    const int index = currentIndex();
-    *m_pLong = index >= 0 && !itemText(index).isEmpty() ? long(itemData(index).toLongLong()) : kPseudoNullLong;
+    *m_pLong = ShownColour();
     if (set) {
         set->SetFieldDirty(m_pLong, true);
         set->SetFieldNull(m_pLong, *m_pLong == kPseudoNullLong);

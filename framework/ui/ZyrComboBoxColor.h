@@ -21,6 +21,8 @@ public:
 
     // Selects the first item of the colour; nothing when no item has it.
     void SelectColour(long colour);
+    // The colour of the item shown; the pseudo-null for the empty item or none.
+    long ShownColour() const;
     void SetRequired(bool on) { m_bRequired = on; }
 
     void OnSelected() override;

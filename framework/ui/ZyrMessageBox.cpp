@@ -162,3 +162,13 @@ int ZyrMessageBox(const QString& text, unsigned type)
     }
     return ZyrAnswerId(ZyrAsk(kind, text, *buttons, NamedDefault(*buttons, type)));
 }
+
+void ZyrWarn(const QString& text)
+{
+    ZyrShowMessage(EZyrMessage::Warning, text);
+}
+
+bool ZyrAskYes(const QString& text)
+{
+    return ZyrAsk(EZyrMessage::Warning, text, EZyrButtons::YesNo, std::nullopt) == EZyrAnswer::Yes;
+}

@@ -4,15 +4,6 @@
 #include "framework/platform/DbException.h"
 #include "framework/ui/ZyrMessageBox.h"
 
-namespace {
-
-bool AskYes(const QString& text)
-{
-    return ZyrMessageBox(text, MB_YESNO | MB_ICONWARNING) == IDYES;
-}
-
-} // namespace
-
 int QelForEachKeyedRow(CZyrRecordset& rows, const std::vector<long>& keys, const QString& missing, const QString& goOn,
                        const std::function<bool(long key)>& step)
 {
@@ -24,7 +15,7 @@ int QelForEachKeyedRow(CZyrRecordset& rows, const std::vector<long>& keys, const
                 break;
             if (rows.IsEOF()) {
                 rows.Close();
-                if (!AskYes(missing + QString::number(key) + goOn))
+                if (!ZyrAskYes(missing + QString::number(key) + goOn))
                     break;
                 continue;
             }
@@ -35,7 +26,7 @@ int QelForEachKeyedRow(CZyrRecordset& rows, const std::vector<long>& keys, const
         } catch (const CDBException& e) {
             if (rows.IsOpen())
                 rows.Close();
-            if (!AskYes(e.m_strError + goOn))
+            if (!ZyrAskYes(e.m_strError + goOn))
                 break;
         }
     }

@@ -42,7 +42,9 @@
 #include "maps/view/TrImportShpData.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -83,11 +85,6 @@ QWidget* ScaleToField(const CZyrControlDecl& declaration)
 QWidget* DbfField(const CZyrControlDecl&)
 {
     return new CNazDbfPoleCb;
-}
-
-void Warn(const QString& text)
-{
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
 QString Text(const CZyrRecordView* form, int id)
@@ -282,6 +279,23 @@ std::vector<CZyrControlDecl> Controls(bool profile)
     return controls;
 }
 
+// The label "+ 1" between the lower scale and the upper one's label, in the row the two share.
+void PutScaleStep(QWidget* content)
+{
+    QWidget* upper = ZyrFindControl(content, F::kMerDo);
+    for (QHBoxLayout* line : content->findChildren<QHBoxLayout*>()) {
+        const int place = upper ? line->indexOf(upper) : -1;
+        if (place > 0) {
+            // Before the upper scale's own label.
+            auto* step = new QLabel(QStringLiteral("+ 1"));
+            line->insertWidget(place - 1, step);
+            // Set off from the upper scale's label, which would read as its part.
+            line->insertSpacing(place, 2 * step->fontMetrics().averageCharWidth());
+            return;
+        }
+    }
+}
+
 // The style of an entry edited in the form: joined and saved with it, the icon shown read only.
 void PrepareStyle(CRsMapAtrib* style, bool keepDefaults)
 {
@@ -322,6 +336,7 @@ CMapProfilForm::CMapProfilForm(bool bProfile, int templateId, int newTemplateId)
     QelJoinFormRow(content, kKodBarvyDat, {kStylDat, kNovyTypDat});
     if (bProfile) {
         QelJoinFormRow(content, kMerOd, {kMerDo});
+        PutScaleStep(content);
         QelJoinFormRow(content, kNazAnZdrojeSkup, {kPickSkupina, kSkupinaVice});
         QelJoinFormRow(content, kKodBarvyPozice, {kStylZdroje});
         QelJoinFormRow(content, kPorPodklZdroje, {kNovaSkupina});
@@ -425,11 +440,11 @@ void CMapProfilForm::CheckScaleRange(CDataExchange* pDX)
     if (merOd == kPseudoNullLong || merDo == kPseudoNullLong)
         return;
     if (merOd == merDo) {
-        Warn(QStringLiteral("Měřítko Do se nesmí rovnat měřítku Od !"));
+        ZyrWarn(QStringLiteral("Měřítko Do se nesmí rovnat měřítku Od !"));
         pDX->Fail();
     }
     if (merDo < merOd) {
-        Warn(QStringLiteral("Měřítko Do nesmí být menší než měřítko Od !"));
+        ZyrWarn(QStringLiteral("Měřítko Do nesmí být menší než měřítko Od !"));
         pDX->Fail();
     }
 }
@@ -597,7 +612,7 @@ void CMapProfilForm::OnSearchFiles()
             ++added;
         } catch (const CDBException& e) {
             files.CancelUpdate();
-            Warn(e.m_strError);
+            ZyrWarn(e.m_strError);
             break;
         }
     }
@@ -626,33 +641,34 @@ void CMapProfilForm::OnFilesToMemory()
 {
     const std::vector<long> keys = SelectedFileKeys();
     if (keys.empty()) {
-        Warn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
+        ZyrWarn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
         return;
     }
     QList<long>& memory = QelGetParam()->m_arrMemoryPodklSoub;
     memory.clear();
     for (const long key : keys)
         memory.append(key);
-    Warn(QStringLiteral("Počet podkladových souborů přidaných do paměti: ") + QString::number(keys.size()));
+    ZyrWarn(QStringLiteral("Počet podkladových souborů přidaných do paměti: ") + QString::number(keys.size()));
 }
 
 void CMapProfilForm::OnFilesFromMemory()
 {
     const QList<long> memory = QelGetParam()->m_arrMemoryPodklSoub;
     if (memory.isEmpty()) {
-        Warn(QStringLiteral("V paměti není uložena žádný podkladový soubor!"));
+        ZyrWarn(QStringLiteral("V paměti není uložena žádný podkladový soubor!"));
         return;
     }
     if (GetState() != kBrowse) {
-        Warn(QStringLiteral("Před přidáním podkladových souborů z paměti je potřeba mapový profil uložit!"));
+        ZyrWarn(QStringLiteral("Před přidáním podkladových souborů z paměti je potřeba mapový profil uložit!"));
         return;
     }
     if (!IsOwnProfile()) {
-        Warn(QStringLiteral("Nelze převzít podkladové soubory z paměti do cizího uzlu!"));
+        ZyrWarn(QStringLiteral("Nelze převzít podkladové soubory z paměti do cizího uzlu!"));
         return;
     }
     if (!IsOwnNodeRecord()) {
-        Warn(QStringLiteral("Na formuláři nelze editovat. Proto přidání podkladových souborů z paměti není povoleno!"));
+        ZyrWarn(
+            QStringLiteral("Na formuláři nelze editovat. Proto přidání podkladových souborů z paměti není povoleno!"));
         return;
     }
     const long target = Record().m_nMapPodkl;
@@ -681,7 +697,7 @@ void CMapProfilForm::OnFilesFromMemory()
     const int count =
         QelForEachKeyedRow(file, {memory.begin(), memory.end()},
                            QStringLiteral("Nebyla nalezen podkladový soubor pro primární klíč: "), kContinueCopy, copy);
-    Warn(QStringLiteral("Počet zkopírovaných podkladových spouborů: ") + QString::number(count));
+    ZyrWarn(QStringLiteral("Počet zkopírovaných podkladových spouborů: ") + QString::number(count));
     if (count > 0)
         ZyrSendCommand(this, kCmdReload);
 }
@@ -708,19 +724,19 @@ void CMapProfilForm::SetSelectedFilesShown(const QString& shown)
 {
     const std::vector<long> keys = SelectedFileKeys();
     if (keys.empty()) {
-        Warn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
+        ZyrWarn(QStringLiteral("Nebyl vybrán žádný podkladový soubor!"));
         return;
     }
     if (!IsOwnProfile()) {
-        Warn(QStringLiteral("Nelze měnit podkladové soubory v cizím uzlu!"));
+        ZyrWarn(QStringLiteral("Nelze měnit podkladové soubory v cizím uzlu!"));
         return;
     }
     if (GetState() != kBrowse) {
-        Warn(QStringLiteral("Před změnou podkladových souborů je potřeba mapový profil uložit!"));
+        ZyrWarn(QStringLiteral("Před změnou podkladových souborů je potřeba mapový profil uložit!"));
         return;
     }
     if (!IsOwnNodeRecord()) {
-        Warn(QStringLiteral("Na formuláři nelze editovat. Proto změna podkladových souborů není povolena!"));
+        ZyrWarn(QStringLiteral("Na formuláři nelze editovat. Proto změna podkladových souborů není povolena!"));
         return;
     }
     CRsMapPodklSoub file(Record().GetDatabase());

@@ -53,16 +53,6 @@ QWidget* ScaleField(const CZyrControlDecl&)
     return new CMapMeritkoCb;
 }
 
-void Warn(const QString& text)
-{
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-}
-
-bool AskYes(const QString& text)
-{
-    return ZyrMessageBox(text, MB_YESNO | MB_ICONWARNING) == IDYES;
-}
-
 QString Text(const CZyrRecordView* form, int id)
 {
     return ZyrGetWindowText(form->GetControl(id));
@@ -248,11 +238,11 @@ void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
     if (checking) {
         DDV_Required(pDX, name, kCapNazZakr);
         if (hasX != hasY) {
-            Warn(QStringLiteral("Pokud je vyplněna jedna souřadnice středu zákresu, musí být vyplněna i druhá !"));
+            ZyrWarn(QStringLiteral("Pokud je vyplněna jedna souřadnice středu zákresu, musí být vyplněna i druhá !"));
             pDX->Fail();
         }
         if ((hasX || hasY) && !hasScale) {
-            Warn(QStringLiteral("Pokud jsou vyplněny souřadnice středu zákresu, musí být vyplněno i měřítko !"));
+            ZyrWarn(QStringLiteral("Pokud jsou vyplněny souřadnice středu zákresu, musí být vyplněno i měřítko !"));
             pDX->Fail();
         }
         // A layer is entered as soon as any of its fields holds text; then it needs its name, type and colour.
@@ -380,37 +370,37 @@ void CMapZakrForm::OnLayersToMemory()
 {
     const std::vector<long> keys = m_pLayerList ? m_pLayerList->GetSelectedKeys() : std::vector<long>();
     if (keys.empty()) {
-        Warn(QStringLiteral("Nebyla vybrána žádná mapová vrstva !"));
+        ZyrWarn(QStringLiteral("Nebyla vybrána žádná mapová vrstva !"));
         return;
     }
     if (!IsOwnDrawing()) {
-        Warn(QStringLiteral("Nelze ukládat vrstvy do paměti z cizího uzlu !"));
+        ZyrWarn(QStringLiteral("Nelze ukládat vrstvy do paměti z cizího uzlu !"));
         return;
     }
     QList<long>& memory = QelGetParam()->m_arrMemoryZakrVrstvy;
     memory.clear();
     for (const long key : keys)
         memory.append(key);
-    Warn(QStringLiteral("Počet mapových vrstev přidaných do paměti: ") + QString::number(keys.size()));
+    ZyrWarn(QStringLiteral("Počet mapových vrstev přidaných do paměti: ") + QString::number(keys.size()));
 }
 
 void CMapZakrForm::OnLayersFromMemory()
 {
     const QList<long> memory = QelGetParam()->m_arrMemoryZakrVrstvy;
     if (memory.isEmpty()) {
-        Warn(QStringLiteral("V paměti není uložena žádná mapová vrstva !"));
+        ZyrWarn(QStringLiteral("V paměti není uložena žádná mapová vrstva !"));
         return;
     }
     if (HasChanges()) {
-        Warn(QStringLiteral("Před přidáním vrstev z paměti je nutné zákres uložit !"));
+        ZyrWarn(QStringLiteral("Před přidáním vrstev z paměti je nutné zákres uložit !"));
         return;
     }
     if (!IsOwnDrawing()) {
-        Warn(QStringLiteral("Nelze převzít vrstvy z paměti do cizího uzlu !"));
+        ZyrWarn(QStringLiteral("Nelze převzít vrstvy z paměti do cizího uzlu !"));
         return;
     }
     if (!IsEditable()) {
-        Warn(QStringLiteral("Na formuláři nelze editovat. Proto přidání vrstev z paměti není povoleno !"));
+        ZyrWarn(QStringLiteral("Na formuláři nelze editovat. Proto přidání vrstev z paměti není povoleno !"));
         return;
     }
     const long target = Record().m_nMapZakr;
@@ -443,7 +433,7 @@ void CMapZakrForm::OnLayersFromMemory()
     const int count =
         QelForEachKeyedRow(layer, {memory.begin(), memory.end()},
                            QStringLiteral("Nebyla nalezena mapová vrstva pro primární klíč: "), kContinueCopy, copy);
-    Warn(QStringLiteral("Počet zkopírovaných mapových vrstev: ") + QString::number(count));
+    ZyrWarn(QStringLiteral("Počet zkopírovaných mapových vrstev: ") + QString::number(count));
     if (count > 0)
         ZyrSendCommand(this, kCmdReload);
 }
@@ -469,8 +459,8 @@ void CMapZakrForm::CopyLayerObjects(long source, long target)
             return;
         if (object.IsEOF()) {
             object.Close();
-            if (!AskYes(QStringLiteral("Nebyl nalezen mapový objekt pro pro primární klíč: ") + QString::number(key) +
-                        kContinueObjects))
+            if (!ZyrAskYes(QStringLiteral("Nebyl nalezen mapový objekt pro pro primární klíč: ") +
+                           QString::number(key) + kContinueObjects))
                 return;
             continue;
         }
@@ -486,19 +476,19 @@ void CMapZakrForm::SetSelectedLayersShown(const QString& shown)
 {
     const std::vector<long> keys = m_pLayerList ? m_pLayerList->GetSelectedKeys() : std::vector<long>();
     if (keys.empty()) {
-        Warn(QStringLiteral("Nebyla vybrána žádná mapová vrstva!"));
+        ZyrWarn(QStringLiteral("Nebyla vybrána žádná mapová vrstva!"));
         return;
     }
     if (!IsOwnDrawing()) {
-        Warn(QStringLiteral("Nelze měnit mapové vrstvy v cizím uzlu!"));
+        ZyrWarn(QStringLiteral("Nelze měnit mapové vrstvy v cizím uzlu!"));
         return;
     }
     if (HasChanges()) {
-        Warn(QStringLiteral("Před změnou mapových vrstev je potřeba zákres uložit!"));
+        ZyrWarn(QStringLiteral("Před změnou mapových vrstev je potřeba zákres uložit!"));
         return;
     }
     if (!IsEditable()) {
-        Warn(QStringLiteral("Na formuláři nelze editovat. Proto změna mapových vrstev není povolena!"));
+        ZyrWarn(QStringLiteral("Na formuláři nelze editovat. Proto změna mapových vrstev není povolena!"));
         return;
     }
     CRsMapZakrVrstvy layer(Record().GetDatabase());

@@ -75,11 +75,6 @@ bool IsSet(double value)
     return value != kPseudoNullDouble;
 }
 
-void Warn(const QString& text)
-{
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-}
-
 // The row of a form layout that holds the control, alone or with the controls joined to it; the
 // row's label goes with it.
 void ShowRow(QWidget* content, int nId, bool visible)
@@ -327,13 +322,13 @@ void CShpForm::DoDataExchange(CDataExchange* pDX)
     const bool hasX = IsSet(vertex.m_dX);
     const bool hasY = IsSet(vertex.m_dY);
     if (hasX != hasY) {
-        Warn(QStringLiteral("Pokud je vyplněna jedna S-JTSK souřadnice, musí být vyplněna i druhá !"));
+        ZyrWarn(QStringLiteral("Pokud je vyplněna jedna S-JTSK souřadnice, musí být vyplněna i druhá !"));
         pDX->Fail();
     }
     vertex.m_latitude.UpdateNullFlag();
     vertex.m_longitude.UpdateNullFlag();
     if (!hasX && !hasY && vertex.m_latitude.IsNull != vertex.m_longitude.IsNull) {
-        Warn(QStringLiteral("Pokud je vyplněna jedna WGS-84 souřadnice, musí být vyplněna i druhá !"));
+        ZyrWarn(QStringLiteral("Pokud je vyplněna jedna WGS-84 souřadnice, musí být vyplněna i druhá !"));
         pDX->Fail();
     }
     // An emptied vertex row has nothing left that the save could write; the stored position goes after it.
@@ -357,7 +352,7 @@ bool CShpForm::ValidateRecord()
         position.SetFromDms(vertex.m_latitude, vertex.m_longitude);
         const SSjtskPoint grid = converter.Wgs84ToSjtsk(position);
         if (!converter.m_nValid) {
-            Warn(QStringLiteral("Nepodařilo se převést souřadnice z WGS84 do SJTSK!"));
+            ZyrWarn(QStringLiteral("Nepodařilo se převést souřadnice z WGS84 do SJTSK!"));
             return false;
         }
         // The map stores the grid as (-Y, -X).
@@ -371,7 +366,7 @@ bool CShpForm::ValidateRecord()
     }
     const CGeoPoint position = converter.SjtskToWgs84(-vertex.m_dY, -vertex.m_dX);
     if (!converter.m_nValid) {
-        Warn(QStringLiteral("Nepodařilo se převést souřadnice z SJTSK do WGS84!"));
+        ZyrWarn(QStringLiteral("Nepodařilo se převést souřadnice z SJTSK do WGS84!"));
         return false;
     }
     vertex.m_point = position;
@@ -446,7 +441,7 @@ void CShpForm::DeleteCoordinates()
     if (!key)
         return;
     if (Record().m_strJeXY != QLatin1String("A")) {
-        Warn(QStringLiteral("Mapový objekt nemá souřadnice !"));
+        ZyrWarn(QStringLiteral("Mapový objekt nemá souřadnice !"));
         return;
     }
     if (!RemoveCoordinates(key))
@@ -497,12 +492,12 @@ void CShpForm::OpenLink()
 {
     const QString text = ControlText(kLink).trimmed();
     if (text.isEmpty()) {
-        Warn(QStringLiteral("Odkaz na internet není vyplněn !"));
+        ZyrWarn(QStringLiteral("Odkaz na internet není vyplněn !"));
         return;
     }
     const std::optional<QUrl> address = InternetAddress(text);
     if (!address) {
-        Warn(QStringLiteral("Odkaz na internet '") + text + QStringLiteral("' není internetová adresa !"));
+        ZyrWarn(QStringLiteral("Odkaz na internet '") + text + QStringLiteral("' není internetová adresa !"));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

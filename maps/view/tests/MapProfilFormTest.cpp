@@ -4,18 +4,21 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBoxColor.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/view/MapMeritkoCb.h"
+#include "maps/view/MapPodklDatListCtrl.h"
 #include "maps/view/MapPodklList.h"
 #include "maps/view/MapPodklSoubListCtrl.h"
 #include "maps/view/MapsTemplateIds.h"
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +86,14 @@ protected:
             scale->setCurrentIndex(denominator ? scale->findText(CMapMeritkoOdCb::ScaleText(denominator)) : 0);
         ASSERT_GE(scale->currentIndex(), 0) << denominator;
     }
+    // A colour shown in a colour combo, put there without a pick: what the form shows is what it saves.
+    void Colour(CMapProfilForm* form, int id, long colour)
+    {
+        auto* combo = dynamic_cast<CZyrComboBoxColor*>(form->GetControl(id));
+        ASSERT_TRUE(combo) << id;
+        combo->SelectColour(colour);
+        ASSERT_EQ(combo->ShownColour(), colour) << id;
+    }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
 };
 
@@ -143,6 +154,121 @@ TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
             tabs->setCurrentIndex(page);
             form->window()->grab().save(folder + u"/MapProfilForm%1.png"_s.arg(page));
         }
+    }
+}
+
+// The colours typed for a file and for a data layer land in the styles of their rows, in the profile form
+// and in the background-layer form, on a new profile and on a stored one.
+TEST_P(MapProfilFormTest, TheTypedColoursAreSavedIntoTheEntriesStyles)
+{
+    constexpr long kRed = 255;
+    constexpr long kGreen = 0x00FF00;
+    constexpr long kMagenta = 0xFF00FF;
+    struct Case
+    {
+        const char* what;
+        std::function<CMapProfilForm*()> open;
+        QString name; // typed into a new profile; empty: the stored profile 1
+    };
+    const Case cases[] = {
+        {"a new background layer", [this] { return Open<CMapPodklFormAdd>(0); }, u"Vrstva"_s},
+        {"a new profile", [this] { return Open<CMapProfilFormAdd>(0); }, u"Okres"_s},
+        {"a stored profile", [this] { return Open(1); }, QString()},
+        {"a stored background layer", [this] { return Open<CMapPodklForm>(1); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().ExecuteSQL(u"DELETE FROM MapPodklDat"_s);
+        m_frames.clear();
+        m_boxes.m_texts.clear();
+        // Each view takes the context's node over and resets it.
+        Param().SetCurNode(m_nOwnNode);
+        CMapProfilForm* form = c.open();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (c.name.isEmpty()) {
+            ZyrSendCommand(form, F::kNovyTypDat);
+            ZyrSendCommand(form, F::kNovySoubor);
+        } else {
+            Type(form, F::kNazMapPodkl, c.name);
+        }
+        Type(form, F::kNazSoub, u"%1.shp"_s.arg(c.what));
+        Type(form, F::kKodTypuDat, u"Sklady"_s);
+        const bool groups = form->GetControl(F::kNazAnZdrojeSkup) != nullptr;
+        if (groups)
+            Type(form, F::kNazAnZdrojeSkup, u"Hasiči"_s);
+        Colour(form, F::kKodBarvySoub, kRed);
+        Colour(form, F::kKodBarvyDat, kGreen);
+        if (groups)
+            Colour(form, F::kKodBarvyPozice, kMagenta);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), QString());
+        const QString profile =
+            c.name.isEmpty()
+                ? u"1"_s
+                : Rows(u"SELECT nMapPodkl FROM MapPodkl WHERE NazMapPodkl = '"_s + c.name + u"'"_s).value(0);
+        ASSERT_FALSE(profile.isEmpty());
+        EXPECT_EQ(Rows(u"SELECT a.KodBarvy FROM MapPodklSoub s JOIN MapAtrib a ON a.nMapAtrib = s.nMapAtrib WHERE "
+                       "s.nMapPodkl = "_s +
+                       profile + u" AND s.NazSoub = '%1.shp'"_s.arg(c.what)),
+                  QStringList{QString::number(kRed)});
+        EXPECT_EQ(Rows(u"SELECT d.KodTypuDat, a.KodBarvy FROM MapPodklDat d LEFT JOIN MapAtrib a ON a.nMapAtrib = "
+                       "d.nMapAtrib WHERE d.nMapPodkl = "_s +
+                       profile),
+                  QStringList{u"2|"_s + QString::number(kGreen)});
+        if (groups) {
+            EXPECT_EQ(Rows(u"SELECT a.KodBarvyPozice FROM MapPodklZdroje z LEFT JOIN MapAtrib a ON "
+                           "a.nMapAtrib = z.nMapAtrib WHERE z.nMapPodkl = "_s +
+                           profile),
+                      QStringList{QString::number(kMagenta)});
+        }
+    }
+}
+
+// A colour chosen for a stored data layer lands in its style, whether the layer had no style yet, one
+// without a colour or one with another colour.
+TEST_P(MapProfilFormTest, TheColourOfAStoredDataLayerIsSavedIntoItsStyle)
+{
+    constexpr long kBlue = 0xFF0000;
+    struct Case
+    {
+        const char* what;
+        QString style; // the layer's style row: its KodBarvy, or none
+        bool profile;
+    };
+    const Case cases[] = {
+        {"no style, profile form", QString(), true},
+        {"no style, background-layer form", QString(), false},
+        {"a style without colour", u"NULL"_s, true},
+        {"a style with another colour", u"7"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().ExecuteSQL(u"DELETE FROM MapPodklDat"_s);
+        Db().ExecuteSQL(u"DELETE FROM MapAtrib WHERE nMapAtrib = 40"_s);
+        if (!c.style.isEmpty())
+            Db().ExecuteSQL(
+                u"INSERT INTO MapAtrib (nMapAtrib, gMapAtrib, KodBarvy, nUzlu) VALUES (40, 'G-A-40', %1, %2)"_s
+                    .arg(c.style)
+                    .arg(m_nOwnNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO MapPodklDat (nMapPodklDat, gMapPodklDat, nMapPodkl, KodTypuDat, nMapAtrib, nUzlu) "
+            "VALUES (41, 'G-D-41', 1, 2, %1, %2)"_s.arg(c.style.isEmpty() ? u"NULL"_s : u"40"_s)
+                .arg(m_nOwnNode));
+        m_frames.clear();
+        m_boxes.m_texts.clear();
+        Param().SetCurNode(m_nOwnNode);
+        CMapProfilForm* form = c.profile ? Open(1) : Open<CMapPodklForm>(1);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        ASSERT_EQ(form->GetDataList()->GetRowCount(), 1);
+        form->GetDataList()->SetCurrentRow(0);
+        ASSERT_EQ(ZyrGetWindowText(form->GetControl(F::kKodTypuDat)), u"Sklady"_s);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        Colour(form, F::kKodBarvyDat, kBlue);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), QString());
+        EXPECT_EQ(Rows(u"SELECT d.KodTypuDat, a.KodBarvy FROM MapPodklDat d LEFT JOIN MapAtrib a ON a.nMapAtrib = "
+                       "d.nMapAtrib WHERE d.nMapPodkl = 1"_s),
+                  QStringList{u"2|"_s + QString::number(kBlue)});
     }
 }
 

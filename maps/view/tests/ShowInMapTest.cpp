@@ -18,6 +18,7 @@
 #include "maps/engine/TrUpdShp.h"
 #include "maps/engine/view/MapShpMemory.h"
 #include "maps/view/KodTypuDatCb.h"
+#include "maps/view/MapZakrForm.h"
 #include "maps/view/MapZakrList.h"
 #include "maps/view/TrWizMapZakr.h"
 #include "maps/view/WizMapZakr.h"
@@ -555,6 +556,61 @@ TEST_P(ShowInMapTest, TheDrawingListShowsEachSelectedDrawing)
     for (const CQelZyrMapQuery& query : *m_opener.m_requests.front().m_pMapQueries)
         layers.push_back(query.GetDrawingLayer());
     EXPECT_EQ(layers, (std::vector<long>{11, 13, 31}));
+}
+
+// With a map window open, the drawing list and the drawing form show their drawing or layer in that window:
+// no second window, the layers shown of the drawing added to those the window holds, at the drawing's scale
+// when it has one, over the drawing's profile.
+TEST_P(ShowInMapTest, DrawingsAreShownInTheOpenMap)
+{
+    ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
+    ASSERT_EQ(m_opener.m_requests.size(), 1u);
+    CQelZyrMapDoc* map = m_pView->GetQelMapDocument();
+    ASSERT_TRUE(map);
+    auto* list = OpenInFrame<CRsMapZakr>(m_frames, new CMapZakrList, kTplMapZakrList, QString());
+    ASSERT_NE(list, nullptr);
+    list->LoadAllRows();
+    auto* form = OpenInFrame<CRsMapZakr>(m_frames, new CMapZakrForm, kTplMapZakrForm, u"MapZakr.nMapZakr = 1"_s);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        const char* what;
+        std::function<void()> run;
+        std::vector<long> layers; // the drawing layers of the window's queries after the building's
+        long scale;
+    } cases[] = {
+        {"the list's current drawing",
+         [&] {
+             list->SetCurrentRow(0);
+             list->SelectRow(0);
+             ZyrSendCommand(list, kCmdZobrazitVMape);
+         },
+         {11, 13},
+         25000},
+        {"the form's drawing", [&] { ZyrSendCommand(form, CMapZakrForm::kZakresVMape); }, {11, 13}, 25000},
+        {"the list's drawing without scale",
+         [&] {
+             list->SetCurrentRow(2);
+             list->SelectRow(2);
+             ZyrSendCommand(list, kCmdZobrazitVMape);
+         },
+         {31},
+         5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->GetQueries().erase(map->GetQueries().begin() + 1, map->GetQueries().end());
+        m_pView->ZoomTo(5000, MapPoint{-750000, -1050000});
+        m_pView->SetProfile(2);
+        c.run();
+        EXPECT_EQ(m_opener.m_requests.size(), 1u) << "no second window";
+        std::vector<long> layers;
+        for (size_t i = 1; i < map->GetQueries().size(); ++i)
+            layers.push_back(map->GetQueries()[i].GetDrawingLayer());
+        EXPECT_EQ(layers, c.layers);
+        EXPECT_EQ(m_pView->GetScale(), c.scale);
+        EXPECT_EQ(m_pView->GetProfile(), 1) << "the drawing's profile";
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShowInMapTest);

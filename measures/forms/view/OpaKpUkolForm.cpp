@@ -184,11 +184,6 @@ bool IsKey(long key)
     return ZyrIsSetKey(key) && key > 0;
 }
 
-void Warn(const QString& text)
-{
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-}
-
 // The controls move from the header's rows into one row below the tabs.
 void PlaceBelowTabs(QWidget* content, QTabWidget* tabs, std::initializer_list<int> ids)
 {
@@ -1088,18 +1083,18 @@ void COpaKpUkolForm::StoreToMemory(const SMemoryKind& kind)
     for (const QModelIndex& index : list->selectionModel()->selectedRows())
         rows.push_back(index.row());
     if (rows.empty()) {
-        Warn(QString::fromUtf8(kind.noneSelected));
+        ZyrWarn(QString::fromUtf8(kind.noneSelected));
         return;
     }
     if (!IsOwnNodeTask()) {
-        Warn(QString::fromUtf8(kind.foreignStore));
+        ZyrWarn(QString::fromUtf8(kind.foreignStore));
         return;
     }
     std::sort(rows.begin(), rows.end());
     memory->clear();
     for (const int row : rows)
         memory->append(list->GetRowKey(row));
-    Warn(QString::fromUtf8(kind.storedCount) + QString::number(rows.size()));
+    ZyrWarn(QString::fromUtf8(kind.storedCount) + QString::number(rows.size()));
 }
 
 bool COpaKpUkolForm::CopyRequirement(long key, const SMemoryKind& kind, int& copied, int& duplicates)
@@ -1138,19 +1133,19 @@ void COpaKpUkolForm::TakeFromMemory(const SMemoryKind& kind)
     if (!memory || !GetRecordset())
         return;
     if (memory->isEmpty()) {
-        Warn(QString::fromUtf8(kind.emptyMemory));
+        ZyrWarn(QString::fromUtf8(kind.emptyMemory));
         return;
     }
     if (GetState() != kBrowse) {
-        Warn(QString::fromUtf8(kind.saveFirst));
+        ZyrWarn(QString::fromUtf8(kind.saveFirst));
         return;
     }
     if (!IsOwnNodeTask()) {
-        Warn(QString::fromUtf8(kind.foreignTake));
+        ZyrWarn(QString::fromUtf8(kind.foreignTake));
         return;
     }
     if (!IsEditable()) {
-        Warn(QString::fromUtf8(kind.notEditable));
+        ZyrWarn(QString::fromUtf8(kind.notEditable));
         return;
     }
     int copied = 0;
@@ -1164,7 +1159,7 @@ void COpaKpUkolForm::TakeFromMemory(const SMemoryKind& kind)
     QString report = QString::fromUtf8(kind.copiedCount) + QString::number(copied);
     if (duplicates > 0)
         report += QString::fromUtf8(kind.duplicateCount) + QString::number(duplicates);
-    Warn(report);
+    ZyrWarn(report);
     if (copied == 0)
         return;
     ZyrSendCommand(this, kCmdReload);
