@@ -16,15 +16,20 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/MjForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
@@ -99,6 +104,31 @@ std::vector<QWidget*> VisibleControls(const CZyrRecordView* form)
     return shown;
 }
 
+// What the user would not see whole: a one-line text wider than its control (tool buttons show their icons only),
+// a text box lower than two lines; empty when the control shows whole.
+QString Cut(const QWidget* widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QString text = plain(label->text());
+        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !text.contains(u'\n') &&
+            metrics.horizontalAdvance(text) > label->contentsRect().width() + 1)
+            return u"cut"_s;
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+               button && !qobject_cast<const QToolButton*>(widget)) {
+        const QString text = plain(button->text());
+        const int padding = qobject_cast<const QPushButton*>(widget) ? 6 : button->iconSize().width() + 8;
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) + padding > button->width())
+            return u"cut"_s;
+    } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+               area && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))) {
+        if (area->viewport()->height() < 2 * metrics.lineSpacing())
+            return u"lower than two lines"_s;
+    }
+    return QString();
+}
+
 void ExpectWholePage(const CZyrRecordView* form)
 {
     const std::vector<QWidget*> controls = VisibleControls(form);
@@ -107,11 +137,19 @@ void ExpectWholePage(const CZyrRecordView* form)
         const QRect place = InForm(form, control);
         EXPECT_TRUE(form->viewport()->rect().contains(place))
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
+        EXPECT_EQ(Cut(control), QString())
+            << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
         for (const QWidget* other : controls) {
             if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other)) {
                 EXPECT_FALSE(place.intersects(InForm(form, other)))
                     << ZyrGetWindowText(control).toStdString() << " over " << ZyrGetWindowText(other).toStdString();
             }
+        }
+    }
+    for (const QGroupBox* group : form->GetContent()->findChildren<QGroupBox*>()) {
+        if (group->isVisible()) {
+            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
+                << "group " << group->title().toStdString();
         }
     }
 }
