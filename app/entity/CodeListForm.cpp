@@ -1,6 +1,5 @@
 #include "app/entity/CodeListForm.h"
 
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
@@ -51,10 +50,6 @@ void CCodeListForm::OnInitialUpdate()
         document->SetReadOnlyTemplate(false);
     for (const CCodeListResizeRule& resize : m_resize)
         AddEnlargeControl(MakeRule(resize.id, resize.rule));
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     CBaseForm::OnInitialUpdate();
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -203,6 +205,28 @@ void ExpectColumns(const CZyrListView* list, bool widerThanScreen)
     EXPECT_GE(std::lround(rows), 10) << rows;
 }
 
+// With QELZYR_GEOMETRY_FILE set, appends where every control and label of the form lies, so that a
+// change of the form's declaration can be compared with the places before it.
+void WriteGeometry(int templateId, const CZyrRecordView* form, const char* phase)
+{
+    const QString path = qEnvironmentVariable("QELZYR_GEOMETRY_FILE");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    for (const QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const int id = ZyrGetControlId(label && label->buddy() ? label->buddy() : widget);
+        if (!id)
+            continue;
+        const QRect place = InForm(form, widget);
+        out << templateId << ' ' << phase << ' ' << (label ? "label " : "control ") << id << ' ' << place.x() << ' '
+            << place.y() << ' ' << place.width() << ' ' << place.height() << ' ' << widget->isVisibleTo(form) << '\n';
+    }
+}
+
 // A control that moves right stays at its design place while the form has its design width and
 // moves by exactly the width the frame gains.
 void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
@@ -297,8 +321,11 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
             ExpectWholeForm(form);
         for (const CZyrListView* list : lists)
             ExpectColumns(list, wider);
-        for (CZyrRecordView* form : forms)
+        for (CZyrRecordView* form : forms) {
+            WriteGeometry(id, form, "first");
             ExpectMovesRightByTheGain(frame, form);
+            WriteGeometry(id, form, "wider");
+        }
         checkedForms += int(forms.size());
         checkedLists += int(lists.size());
         frame->close();

@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrFormBuilder.h"
 
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
@@ -8,13 +9,17 @@
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEditTxt.h"
 #include "framework/ui/ZyrEnlargeLayout.h"
+#include "framework/ui/ZyrRecordView.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +70,96 @@ private:
     QVBoxLayout* m_pLayout;
     std::vector<std::pair<int, QFormLayout*>> m_forms;
 };
+
+QFormLayout* FormOf(const QWidget* content, QWidget* control)
+{
+    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+        if (form->indexOf(control) >= 0)
+            return form;
+    }
+    return nullptr;
+}
+
+int RowOf(QFormLayout* form, QWidget* control)
+{
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(control, &row, &role);
+    return row;
+}
+
+void NarrowPicker(QWidget* control)
+{
+    auto* button = dynamic_cast<QPushButton*>(control);
+    if (!button || button->text() != QLatin1String("..."))
+        return;
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                          4 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button));
+}
+
+// Puts the controls into the row of the head, after it in their rows' order, each with its label; a "..."
+// picker is as narrow as its dots. A field that can grow fills the row up to the controls after it.
+void JoinRow(const QWidget* content, QWidget* first, const std::vector<QWidget*>& others)
+{
+    QFormLayout* form = FormOf(content, first);
+    if (!form)
+        return;
+    // Rows are taken from the bottom, so that the rows above keep their numbers.
+    std::vector<std::pair<int, QWidget*>> rows;
+    for (QWidget* control : others) {
+        if (FormOf(content, control) == form)
+            rows.emplace_back(RowOf(form, control), control);
+    }
+    std::ranges::sort(rows, std::greater{}, &std::pair<int, QWidget*>::first);
+    std::vector<std::pair<QWidget*, QWidget*>> taken;
+    for (const auto& [row, control] : rows) {
+        const QFormLayout::TakeRowResult parts = form->takeRow(row);
+        taken.emplace_back(parts.labelItem ? parts.labelItem->widget() : nullptr, control);
+        delete parts.labelItem;
+        delete parts.fieldItem;
+    }
+    std::ranges::reverse(taken);
+    const int row = RowOf(form, first);
+    const QFormLayout::TakeRowResult head = form->takeRow(row);
+    QWidget* label = head.labelItem ? head.labelItem->widget() : nullptr;
+    delete head.labelItem;
+    delete head.fieldItem;
+    auto* line = new QHBoxLayout;
+    line->addWidget(first);
+    for (const auto& [ownLabel, control] : taken) {
+        if (ownLabel)
+            line->addWidget(ownLabel);
+        NarrowPicker(control);
+        line->addWidget(control);
+    }
+    // A field fills its row up to its buttons; a row of buttons or check boxes keeps them at their size.
+    if (!(first->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
+        line->addStretch(1);
+    if (label)
+        form->insertRow(row, label, line);
+    else
+        form->insertRow(row, line);
+}
+
+void JoinRows(const QWidget* content, const std::vector<CZyrControlDecl>& controls, const std::vector<QWidget*>& made)
+{
+    std::vector<std::pair<QWidget*, std::vector<QWidget*>>> rows;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!controls[i].row)
+            continue;
+        const auto head = std::ranges::find(controls, controls[i].row, &CZyrControlDecl::id);
+        if (head == controls.end())
+            qFatal("Control %d joins the row of control %d, which the form does not have", controls[i].id,
+                   controls[i].row);
+        QWidget* first = made[size_t(head - controls.begin())];
+        auto line = std::ranges::find(rows, first, &std::pair<QWidget*, std::vector<QWidget*>>::first);
+        if (line == rows.end())
+            line = rows.insert(rows.end(), {first, {}});
+        line->second.push_back(made[i]);
+    }
+    for (const auto& [first, others] : rows)
+        JoinRow(content, first, others);
+}
 
 } // namespace
 
@@ -132,6 +227,17 @@ QWidget* ZyrDropListField(const CZyrControlDecl& declaration)
     return new CZyrComboBox(declaration.column, true);
 }
 
+QWidget* ZyrCommandButtonField(const CZyrControlDecl& declaration)
+{
+    auto* button = new QPushButton;
+    const int id = declaration.id;
+    QObject::connect(button, &QPushButton::clicked, button, [button, id] {
+        if (CZyrRecordView* form = ZyrFindRecordView(button))
+            ZyrSendCommand(form, id);
+    });
+    return button;
+}
+
 QWidget* ZyrListPlaceField(const CZyrControlDecl&)
 {
     return new CListPlace;
@@ -182,5 +288,6 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
     if (tabWidget)
         outsideLayout->addWidget(tabWidget);
     outside.Finish();
+    JoinRows(content, controls, made);
     return made;
 }

@@ -12,9 +12,31 @@ struct CZyrControlDecl;
 // A field class of a control table: makes the control of a declaration.
 using CZyrFieldFactory = QWidget* (*)(const CZyrControlDecl& declaration);
 
+// How a control or group box follows the form's size beyond its design size.
+enum class EZyrResize
+{
+    None,
+    Right,
+    RightMove,
+    BottomRight,
+    BottomMove,
+    BottomRightMove,
+    BottomRightMoveOnlyBottom,
+};
+
+// The form an "O ... více" button opens: the one of the template, on the row that the field
+// looked up; the row's own node's view when itsNode is set.
+struct CZyrMoreAbout
+{
+    int templateId = 0;
+    int field = 0;
+    bool itsNode = false;
+};
+
 // One control of a form's layout, as the control tables list it: the control id, the class that
 // serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
-// label, the group box and tab page it lies in, and the control of the form it follows.
+// label, the group box and tab page it lies in, the control of the form it follows, the control
+// whose row it joins, how it follows the form's size and the form that it opens as a button.
 struct CZyrControlDecl
 {
     int id;
@@ -25,12 +47,19 @@ struct CZyrControlDecl
     int tab = -1;    // index of the tab page, -1: outside the tabs
     int follows = 0; // id of the control this one follows, 0: none
     EZyrControlLink link = EZyrControlLink::None;
+    // Id of the control at the head of the row this one joins, after the controls before it in
+    // the table, with its label; 0: a row of its own. Only a control of the head's group box and
+    // tab page joins.
+    int row = 0;
+    EZyrResize resize = EZyrResize::None;
+    CZyrMoreAbout more = {};
 };
 
 struct CZyrGroupDecl
 {
     int id;
     QString caption;
+    EZyrResize resize = EZyrResize::None;
 };
 
 struct CZyrTabDecl
@@ -54,6 +83,8 @@ QWidget* ZyrLongTextField(const CZyrControlDecl& declaration);
 QWidget* ZyrCheckField(const CZyrControlDecl& declaration);
 QWidget* ZyrComboField(const CZyrControlDecl& declaration);
 QWidget* ZyrDropListField(const CZyrControlDecl& declaration);
+// A push button that sends its id to its form as a command when clicked.
+QWidget* ZyrCommandButtonField(const CZyrControlDecl& declaration);
 // The place of a list embedded in the form (CZyrListView::EmbedInForm): it spans its row and
 // gives way to the list when the form is first shown.
 QWidget* ZyrListPlaceField(const CZyrControlDecl& declaration);
@@ -66,8 +97,9 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
 // Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
 // then the tab pages; within either, the group boxes in the order of their first control, each
 // a column of labels with the controls beside them at their natural widths (a check box or push
-// button carries its label itself and stands under the fields; a list's place spans the row). The built layout's size
-// hint is the form's design size. The client area's layout is a CZyrEnlargeLayout, through which the form's resize
+// button carries its label itself and stands under the fields; a list's place spans the row);
+// then the controls that join a row go beside its head. The built layout's size hint is the
+// form's design size. The client area's layout is a CZyrEnlargeLayout, through which the form's resize
 // rules act.
 class CZyrFormBuilder
 {

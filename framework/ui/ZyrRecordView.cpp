@@ -5,6 +5,7 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +46,27 @@ bool IsRecordMove(int nId)
 bool IsMultiLineEdit(const QWidget* widget)
 {
     return dynamic_cast<const QPlainTextEdit*>(widget) || dynamic_cast<const QTextEdit*>(widget);
+}
+
+CZyrEnlargeControl* MakeEnlargeRule(int nCtrlId, EZyrResize kind)
+{
+    switch (kind) {
+    case EZyrResize::None:
+        break;
+    case EZyrResize::Right:
+        return new CZyrECRight(nCtrlId);
+    case EZyrResize::RightMove:
+        return new CZyrECRightMove(nCtrlId);
+    case EZyrResize::BottomRight:
+        return new CZyrECBottomRight(nCtrlId);
+    case EZyrResize::BottomMove:
+        return new CZyrECBottomMove(nCtrlId);
+    case EZyrResize::BottomRightMove:
+        return new CZyrECBottomRightMove(nCtrlId);
+    case EZyrResize::BottomRightMoveOnlyBottom:
+        return new CZyrECBottomRightMoveOnlyBottom(nCtrlId);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -83,7 +106,20 @@ void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, con
         if (declaration.link != EZyrControlLink::None &&
             !ZyrLinkControls(GetControl(declaration.follows), made[i], declaration.link))
             qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
+        if (declaration.resize != EZyrResize::None)
+            AddEnlargeControl(MakeEnlargeRule(declaration.id, declaration.resize));
     }
+    for (const CZyrGroupDecl& group : groups) {
+        if (group.resize != EZyrResize::None)
+            AddEnlargeControl(MakeEnlargeRule(group.id, group.resize));
+    }
+    m_declarations.insert(m_declarations.end(), controls.begin(), controls.end());
+}
+
+const CZyrControlDecl* CZyrRecordView::FindDeclaration(int nId) const
+{
+    const auto found = std::ranges::find(m_declarations, nId, &CZyrControlDecl::id);
+    return found == m_declarations.end() ? nullptr : &*found;
 }
 
 QSize CZyrRecordView::sizeHint() const
@@ -322,11 +358,23 @@ bool CZyrRecordView::ShowDatabaseError(const CDBException& e) const
 
 // ---- Commands.
 
+bool CZyrRecordView::OpenMoreAbout(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow)
+{
+    return OpenLinkedWithSet(more.templateId, nCtrlId, pRow);
+}
+
 bool CZyrRecordView::OnCommand(int nId, qintptr)
 {
     CZyrCmdUI rule(nId);
     if (OnUpdateCommand(rule) && !rule.IsEnabled())
         return false;
+    if (const CZyrControlDecl* declaration = FindDeclaration(nId); declaration && declaration->more.templateId) {
+        auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->more.field));
+        if (field && !ZyrGetWindowText(GetControl(declaration->more.field)).isEmpty() && m_pSet &&
+            field->GetRecordset())
+            OpenMoreAbout(nId, declaration->more, field->GetRecordset());
+        return true;
+    }
     if (IsRecordMove(nId)) {
         OnMove(nId);
         return true;

@@ -91,6 +91,8 @@ public:
     // ---- The control table: declared in the constructor, laid out at once, bound when shown.
     void SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups = {},
                    const std::vector<CZyrTabDecl>& tabs = {});
+    // The declaration of the table's control; null for a control the table does not declare.
+    const CZyrControlDecl* FindDeclaration(int nId) const;
     // A control the form made itself; it takes part in the data exchange like the table's.
     void AddFieldControl(CZyrFieldControl* control);
     QWidget* GetControl(int nId) const;
@@ -187,6 +189,9 @@ public:
     bool OpenLinked(int nTemplateId, int nCtrlId, CZyrRecordset* pSet, bool bByUniqueKey, bool bSaveNew, int nExtra);
     bool OpenLinkedWithOwnSet(int nTemplateId);
     bool OpenLinkedWithSet(int nTemplateId, int nCtrlId, CZyrRecordset* pSet);
+    // An "O ... více" button: the form of the row that its field looked up, when the field holds a
+    // value and the form a record.
+    virtual bool OpenMoreAbout(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow);
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
@@ -232,6 +237,7 @@ private:
     QWidget* m_pContent;
     QTabWidget* m_pTabs = nullptr;
     std::vector<std::unique_ptr<CZyrEnlargeControl>> m_enlargeRules;
+    std::vector<CZyrControlDecl> m_declarations;
     CZyrTabCtrl* m_pTabCtrl = nullptr;
     std::vector<CZyrFieldControl*> m_fieldControls;
     CZyrRecordset* m_pSet = nullptr;

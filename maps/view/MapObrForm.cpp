@@ -41,8 +41,8 @@ CMapObrForm::CMapObrForm()
           .controls =
               {
                   {.id = kNazMapObr, .field = ZyrEditField, .column = "NazMapObr", .label = "Název ikony:"},
-                  {.id = kImport, .field = QelPushButtonField, .label = "Import ikony"},
-                  {.id = kExport, .field = QelPushButtonField, .label = "Export ikony"},
+                  {.id = kImport, .field = ZyrCommandButtonField, .label = "Import ikony"},
+                  {.id = kExport, .field = ZyrCommandButtonField, .label = "Export ikony"},
                   {.id = kPicture, .field = PictureField},
                   {.id = kHotSpotNote, .field = NoteField},
                   {.id = kBodX, .field = ZyrLongField, .column = "BodX", .label = "Posun souřadnice X:"},

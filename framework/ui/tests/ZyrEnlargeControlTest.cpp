@@ -105,15 +105,15 @@ class CRuledForm : public CZyrRecordView
 public:
     CRuledForm()
     {
-        SetLayout({{.id = kPlain, .field = MakeEdit, .label = QStringLiteral("Kód:")},
-                   {.id = kName, .field = MakeEdit, .label = QStringLiteral("Název:")},
-                   {.id = kItems, .field = MakeList, .label = QStringLiteral("Seznam:")},
-                   {.id = kPick, .field = MakeButton},
-                   {.id = kNote, .field = MakeEdit, .label = QStringLiteral("Poznámka:")}});
-        AddEnlargeControl(new CZyrECRight(kName));
-        AddEnlargeControl(new CZyrECBottomRight(kItems));
-        AddEnlargeControl(new CZyrECBottomRightMove(kPick));
-        AddEnlargeControl(new CZyrECBottomRightMoveOnlyBottom(kNote));
+        SetLayout(
+            {{.id = kPlain, .field = MakeEdit, .label = QStringLiteral("Kód:")},
+             {.id = kName, .field = MakeEdit, .label = QStringLiteral("Název:"), .resize = EZyrResize::Right},
+             {.id = kItems, .field = MakeList, .label = QStringLiteral("Seznam:"), .resize = EZyrResize::BottomRight},
+             {.id = kPick, .field = MakeButton, .resize = EZyrResize::BottomRightMove},
+             {.id = kNote,
+              .field = MakeEdit,
+              .label = QStringLiteral("Poznámka:"),
+              .resize = EZyrResize::BottomRightMoveOnlyBottom}});
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -113,6 +114,77 @@ TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)
     QApplication::processEvents();
     EXPECT_GT(form.verticalScrollBar()->maximum(), 0);
     EXPECT_GT(form.horizontalScrollBar()->maximum(), 0);
+}
+
+// A form of joined rows, a growing field, a growing group and buttons that send their commands.
+class CDeclaredForm : public CZyrRecordView
+{
+public:
+    CDeclaredForm()
+    {
+        SetLayout(
+            {
+                {.id = 1,
+                 .field = ZyrEditField,
+                 .column = "NazOrg",
+                 .label = "Organizace:",
+                 .resize = EZyrResize::Right},
+                {.id = 2, .field = ZyrEditField, .column = "IdeOrg", .label = "Kód:", .row = 1},
+                {.id = 3, .field = ZyrCommandButtonField, .label = "...", .row = 1},
+                {.id = 4, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:"},
+                {.id = 5, .field = ZyrEditField, .column = "Ulice", .label = "Ulice:", .group = 10, .row = 1},
+                {.id = 6, .field = ZyrCommandButtonField, .label = "Nové spojení", .group = 10},
+            },
+            {{.id = 10, .caption = "Adresa", .resize = EZyrResize::BottomRight}});
+    }
+    bool OnCommand(int nId, qintptr argument) override
+    {
+        m_commands.push_back(nId);
+        return CZyrRecordView::OnCommand(nId, argument);
+    }
+    std::vector<int> m_commands;
+};
+
+TEST(ZyrFormBuilder, TheDeclarationJoinsRowsGrowsControlsAndWiresButtons)
+{
+    CUiTestApp app;
+    CDeclaredForm form;
+    const QSize design = form.GetContent()->sizeHint();
+    form.resize(design);
+    form.show();
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    const auto place = [&](int id) {
+        const QWidget* control = form.GetControl(id);
+        return QRect(control->mapTo(form.GetContent(), QPoint(0, 0)), control->size());
+    };
+    // One row of the head, its joiners after it in table order; a control of another group keeps its row.
+    const struct
+    {
+        int id;
+        bool inHeadRow;
+    } rows[] = {{2, true}, {3, true}, {4, false}, {5, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        const bool sameRow = std::abs(place(row.id).center().y() - place(1).center().y()) < place(1).height() / 2;
+        EXPECT_EQ(sameRow, row.inHeadRow);
+    }
+    EXPECT_GT(place(2).left(), place(1).right());
+    EXPECT_GT(place(3).left(), place(2).right());
+    EXPECT_EQ(LabelOf(&form, form.GetControl(2)), "Kód:");
+    // The dots of a picker are all its width.
+    EXPECT_LT(form.GetControl(3)->width(), form.GetControl(6)->width());
+
+    const QRect field = form.GetControl(1)->geometry();
+    const QRect group = ZyrFindControl(&form, 10)->geometry();
+    form.resize(design + QSize(100, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(form.GetControl(1)->width(), field.width() + 100);
+    EXPECT_EQ(ZyrFindControl(&form, 10)->size(), group.size() + QSize(100, 50));
+
+    for (const int id : {3, 6})
+        dynamic_cast<QPushButton*>(form.GetControl(id))->click();
+    EXPECT_EQ(form.m_commands, (std::vector<int>{3, 6}));
 }
 
 } // namespace

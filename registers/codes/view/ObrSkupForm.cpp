@@ -10,7 +10,7 @@ CObrSkupForm::CObrSkupForm()
           .controls =
               {
                   {.id = kNazObrSkup, .field = ZyrEditField, .column = "NazObrSkup", .label = "Skupina obrázků:"},
-                  {.id = kSeznamObrazku, .field = QelPushButtonField, .label = "Seznam obrázků"},
+                  {.id = kSeznamObrazku, .field = ZyrCommandButtonField, .label = "Seznam obrázků"},
               },
           .required = {{.column = "NazObrSkup", .captionId = kCapNazObrSkup}},
           .resize = {{.id = kNazObrSkup, .rule = ECodeListResize::Right},

@@ -11,7 +11,7 @@ COpaSkupForm::COpaSkupForm()
           .controls =
               {
                   {.id = kNazAnPrjSkup, .field = ZyrEditField, .column = "NazAnPrjSkup", .label = "Skupina opatření:"},
-                  {.id = kSeznamOpatreni, .field = QelPushButtonField, .label = "Seznam opatření"},
+                  {.id = kSeznamOpatreni, .field = ZyrCommandButtonField, .label = "Seznam opatření"},
               },
           .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
           .resize = {{.id = kNazAnPrjSkup, .rule = ECodeListResize::Right},
