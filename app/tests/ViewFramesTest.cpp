@@ -3,10 +3,13 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/AppTestSupport.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/view/ExchangeTemplateIds.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
@@ -227,6 +230,31 @@ void WriteGeometry(int templateId, const CZyrRecordView* form, const char* phase
     }
 }
 
+// Every "O ... více" button of the form opens the form of its template over the table whose row its
+// field looked up; the count of the buttons seen goes to checked.
+void ExpectMoreButtonsOpenTheirRowsForms(const CZyrRecordView* form, const CZyrClientDocManager& manager, int& checked)
+{
+    for (const QWidget* control : form->GetContent()->findChildren<QWidget*>()) {
+        const CZyrControlDecl* declaration = form->FindDeclaration(ZyrGetControlId(control));
+        if (!declaration || !declaration->more.templateId || form->GetControl(declaration->id) != control)
+            continue;
+        SCOPED_TRACE(declaration->id);
+        EXPECT_NE(qobject_cast<const QPushButton*>(control), nullptr);
+        const auto* field = dynamic_cast<const CZyrBoundEdit*>(form->GetControl(declaration->more.field));
+        ASSERT_NE(field, nullptr) << declaration->more.field;
+        ASSERT_NE(field->GetRecordset(), nullptr) << "the field is bound to no row";
+        const CZyrMultiDocTemplate* target = manager.FindTemplate(declaration->more.templateId);
+        ASSERT_NE(target, nullptr) << declaration->more.templateId;
+        const QString rowClass =
+            target->GetFormRecordsetClass().isEmpty() ? target->GetRecordsetClass() : target->GetFormRecordsetClass();
+        const std::unique_ptr<CZyrRecordset> rows =
+            ZyrCreateRecordsetOfClass(rowClass, field->GetRecordset()->GetDatabase());
+        ASSERT_NE(rows, nullptr) << rowClass.toStdString();
+        EXPECT_EQ(rows->GetDefaultSQL(), field->GetRecordset()->GetDefaultSQL()) << declaration->more.templateId;
+        ++checked;
+    }
+}
+
 // A control that moves right stays at its design place while the form has its design width and
 // moves by exactly the width the frame gains.
 void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
@@ -266,6 +294,7 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
     std::set<int> seen;
     int checkedForms = 0;
     int checkedLists = 0;
+    int checkedMoreButtons = 0;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
         if (!seen.insert(id).second || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
@@ -317,8 +346,10 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
         else
             EXPECT_EQ(frame->size(), natural);
         EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
-        for (const CZyrRecordView* form : forms)
+        for (const CZyrRecordView* form : forms) {
             ExpectWholeForm(form);
+            ExpectMoreButtonsOpenTheirRowsForms(form, Manager(), checkedMoreButtons);
+        }
         for (const CZyrListView* list : lists)
             ExpectColumns(list, wider);
         for (CZyrRecordView* form : forms) {
@@ -333,6 +364,7 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
     }
     EXPECT_GT(checkedForms, 0);
     EXPECT_GT(checkedLists, 0);
+    EXPECT_GT(checkedMoreButtons, 0);
 }
 
 // "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.
