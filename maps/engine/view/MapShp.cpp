@@ -244,6 +244,8 @@ void CMapShp::DrawShapes(QPainter& painter, const QRect&)
     painter.setRenderHint(QPainter::Antialiasing);
     // Integer pixel points stand on pixel centres.
     painter.translate(0.5, 0.5);
+    m_sprite.Reset();
+    m_bSprites = CMapPointSprite::Fits(painter);
     const int width = int(std::trunc(s.m_fLineWidth));
     if (ShpType::IsLine(type) && s.OutlineApplies() && !(s.m_outline == s.m_main) && width > 2 && s.m_nDashKind == 0) {
         // The casing first, then the inner line over exactly the same records.
@@ -316,9 +318,17 @@ void CMapShp::DrawPoint(double x, double y)
     if (x - hx > e.XMax || x + hx < e.XMin || y - hy > e.YMax || y + hy < e.YMin)
         return;
     const QPoint pixel = ToPixel({x, y});
+    const QPen* pen = m_pen ? &*m_pen : nullptr;
+    const QBrush* brush = m_brush ? &*m_brush : nullptr;
+    const auto code = unsigned(m_style.m_nSymbol);
+    const int size = int(std::trunc(m_style.m_fPointSize));
+    if (m_bSprites) {
+        m_sprite.Prepare(pen, brush, m_style, m_style.m_point, code, size);
+        m_sprite.Draw(*m_pPainter, pixel);
+        return;
+    }
     m_symbolPoint = {.x = pixel.x(), .y = pixel.y(), .colour = m_style.m_point};
-    DrawPointSymbol(*m_pPainter, m_symbolPoint, m_pen ? &*m_pen : nullptr, m_brush ? &*m_brush : nullptr, &m_style,
-                    unsigned(m_style.m_nSymbol), int(std::trunc(m_style.m_fPointSize)), true);
+    DrawPointSymbol(*m_pPainter, m_symbolPoint, pen, brush, &m_style, code, size, true);
 }
 
 void CMapShp::DrawMultiPoint(const CShpRecordView& view)

@@ -2,6 +2,7 @@
 
 #include "maps/engine/MapShpFile.h"
 #include "maps/engine/view/MapObject.h"
+#include "maps/engine/view/MapPointSprite.h"
 #include "maps/engine/view/MapStyle.h"
 #include "maps/engine/view/PointSymbol.h"
 
@@ -83,6 +84,9 @@ private:
     void DrawPolygon(const CShpRecordView& view);
 
     CMapHitResult m_hit;
+    // Copies of the symbol stand for drawing it at each point while the painter takes them.
+    CMapPointSprite m_sprite;
+    bool m_bSprites = false;
     std::vector<int> m_drawnRecords;
     int m_nSecondPass = 0;
     int m_nFirstPass = 0;
