@@ -9,12 +9,19 @@ CCzCpaForm::CCzCpaForm()
           .controls =
               {
                   {.id = kIdeCzCpa, .field = QelField<QE::IdeCzCpa>, .column = "IdeCzCpa", .label = "Kód:"},
-                  {.id = kNazCzCpa, .field = QelField<QE::NazCzCpa>, .column = "NazCzCpa", .label = "Název:"},
-                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+                  {.id = kNazCzCpa,
+                   .field = QelField<QE::NazCzCpa>,
+                   .column = "NazCzCpa",
+                   .label = "Název:",
+                   .resize = EZyrResize::Right},
+                  {.id = kJeZruseno,
+                   .field = ZyrCheckField,
+                   .column = "JeZruseno",
+                   .label = "Zrušeno",
+                   .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "IdeCzCpa", .captionId = kCapIdeCzCpa}},
-          .resize = {{.id = kNazCzCpa, .rule = ECodeListResize::Right},
-                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove}},
+          .resize = {},
           .lock = ECodeListLock::Cancelled,
       })
 {

@@ -9,10 +9,14 @@ CNomenForm::CNomenForm()
           .controls =
               {
                   {.id = kIdeNomen, .field = QelField<QE::IdeNomen>, .column = "IdeNomen", .label = "Ident.:"},
-                  {.id = kNazNomen, .field = QelField<QE::NazNomen>, .column = "NazNomen", .label = "Název:"},
+                  {.id = kNazNomen,
+                   .field = QelField<QE::NazNomen>,
+                   .column = "NazNomen",
+                   .label = "Název:",
+                   .resize = EZyrResize::Right},
               },
           .required = {{.column = "IdeNomen", .captionId = kCapIdeNomen}},
-          .resize = {{.id = kNazNomen, .rule = ECodeListResize::Right}},
+          .resize = {},
       })
 {
     SetNewTemplateId(kTplNomenFormAdd);

@@ -9,12 +9,18 @@ CObrSkupForm::CObrSkupForm()
           .focusId = kNazObrSkup,
           .controls =
               {
-                  {.id = kNazObrSkup, .field = ZyrEditField, .column = "NazObrSkup", .label = "Skupina obrázků:"},
-                  {.id = kSeznamObrazku, .field = ZyrCommandButtonField, .label = "Seznam obrázků"},
+                  {.id = kNazObrSkup,
+                   .field = ZyrEditField,
+                   .column = "NazObrSkup",
+                   .label = "Skupina obrázků:",
+                   .resize = EZyrResize::Right},
+                  {.id = kSeznamObrazku,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam obrázků",
+                   .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazObrSkup", .captionId = kCapNazObrSkup}},
-          .resize = {{.id = kNazObrSkup, .rule = ECodeListResize::Right},
-                     {.id = kSeznamObrazku, .rule = ECodeListResize::RightMove}},
+          .resize = {},
       })
 {
 }

@@ -10,12 +10,18 @@ COpaSkupForm::COpaSkupForm()
           .focusId = kNazAnPrjSkup,
           .controls =
               {
-                  {.id = kNazAnPrjSkup, .field = ZyrEditField, .column = "NazAnPrjSkup", .label = "Skupina opatření:"},
-                  {.id = kSeznamOpatreni, .field = ZyrCommandButtonField, .label = "Seznam opatření"},
+                  {.id = kNazAnPrjSkup,
+                   .field = ZyrEditField,
+                   .column = "NazAnPrjSkup",
+                   .label = "Skupina opatření:",
+                   .resize = EZyrResize::Right},
+                  {.id = kSeznamOpatreni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam opatření",
+                   .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
-          .resize = {{.id = kNazAnPrjSkup, .rule = ECodeListResize::Right},
-                     {.id = kSeznamOpatreni, .rule = ECodeListResize::RightMove}},
+          .resize = {},
       })
 {
 }

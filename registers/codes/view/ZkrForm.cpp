@@ -7,10 +7,14 @@ CZkrForm::CZkrForm()
           .controls =
               {
                   {.id = kIdeZkr, .field = ZyrEditField, .column = "IdeZkr", .label = "Zkratka:"},
-                  {.id = kNazZkr, .field = ZyrEditField, .column = "NazZkr", .label = "Význam zkratky:"},
+                  {.id = kNazZkr,
+                   .field = ZyrEditField,
+                   .column = "NazZkr",
+                   .label = "Význam zkratky:",
+                   .resize = EZyrResize::Right},
               },
           .required = {{.column = "IdeZkr", .captionId = kCapIdeZkr}, {.column = "NazZkr", .captionId = kCapNazZkr}},
-          .resize = {{.id = kNazZkr, .rule = ECodeListResize::Right}},
+          .resize = {},
       })
 {
 }

@@ -5,7 +5,6 @@
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
@@ -39,8 +38,12 @@ COsobyBezpForm::COsobyBezpForm() : CEntityForm(kTplOsobyBezpForm, kKodBezpProv)
     const int facts = kGrpZvlSku;
     SetLayout(
         {
-            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},
-            {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
+            {.id = kNazOrg,
+             .field = QelReadOnlyMember<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace:",
+             .resize = EZyrResize::Right},
             {.id = kKodBezpProv,
              .field = KodBezpProvField,
              .column = "KodBezpProv",
@@ -143,8 +146,6 @@ void COsobyBezpForm::OnInitialUpdate()
         if (auto* kind = dynamic_cast<CZyrButton*>(GetControl(id)); kind && level)
             level->AddDependentButton(kind);
     }
-    for (const int id : {kOsoba, kNazOrg})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }
 

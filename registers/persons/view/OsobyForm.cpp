@@ -16,7 +16,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRadio.h"
 #include "registers/codes/RsCzNuts.h"
@@ -38,7 +37,6 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -72,13 +70,6 @@ QWidget* PohlaviMemberField(const CZyrControlDecl&)
     return new CZyrRadio;
 }
 
-constexpr int kButtons[] = {
-    COsobyForm::kPickOrg,     COsobyForm::kOrgVice,         COsobyForm::kHledatTrv,        COsobyForm::kHledatPrech,
-    COsobyForm::kKvalifikace, COsobyForm::kBezpOpravneni,   COsobyForm::kVojenskeUdaje,    COsobyForm::kZdrojeSilOsoby,
-    COsobyForm::kNoveSpojeni, COsobyForm::kPickOrgStrukt,   COsobyForm::kOrgStruktVice,    COsobyForm::kPickFunkce,
-    COsobyForm::kNovaFunkce,  COsobyForm::kZdrojeSilFunkce, COsobyForm::kPrevzitZdrojeSil,
-};
-
 // Bound and exchanged, never shown in this product.
 constexpr int kAlwaysHidden[] = {
     COsobyForm::kJeVojak,     COsobyForm::kVojenskeUdaje, COsobyForm::kPocetDeti,    COsobyForm::kPohlavi,
@@ -91,11 +82,6 @@ constexpr int kTpkvHidden[] = {
     COsobyForm::kNazOrpTrv,     COsobyForm::kNazOrpPrech, COsobyForm::kOkresTrv,      COsobyForm::kKrajTrv,
     COsobyForm::kOkresPrech,    COsobyForm::kKrajPrech,   COsobyForm::kJeRaDevi,
 };
-
-// The wide fields outside the tab pages at the right end of their rows, and the buttons after
-// the organisation, which it pushes along; the pages keep their controls' layout.
-constexpr int kStretchRight[] = {COsobyForm::kNazOrg, COsobyForm::kPrijmeni, COsobyForm::kGrpDalsi};
-constexpr int kMoveRight[] = {COsobyForm::kPickOrg, COsobyForm::kOrgVice};
 
 // Each address: its lookup's alias and the aliases its municipality, district and region take
 // on this form, where both addresses are joined at once.
@@ -122,16 +108,46 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
     constexpr int functions = 1;
     SetLayout(
         {
-            {.id = kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
-            {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
-            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více"},
+            {.id = kNazOrg,
+             .field = QelField<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace:",
+             .resize = EZyrResize::Right},
+            {.id = kPickOrg,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .row = kNazOrg,
+             .resize = EZyrResize::RightMove},
+            {.id = kOrgVice,
+             .field = ZyrCommandButtonField,
+             .label = "O org. více",
+             .row = kNazOrg,
+             .resize = EZyrResize::RightMove,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
             {.id = kTitulPred, .field = QelField<QE::TitulPred>, .column = "TitulPred", .label = "Titul před:"},
             {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Jmeno", .label = "Jméno:"},
-            {.id = kPrijmeni, .field = QelField<QE::Prijmeni>, .column = "Prijmeni", .label = "Příjmení:"},
-            {.id = kTitulZa, .field = QelField<QE::TitulZa>, .column = "TitulZa", .label = "Titul za:"},
+            {.id = kPrijmeni,
+             .field = QelField<QE::Prijmeni>,
+             .column = "Prijmeni",
+             .label = "Příjmení:",
+             .row = kJmeno,
+             .resize = EZyrResize::Right},
+            {.id = kTitulZa,
+             .field = QelField<QE::TitulZa>,
+             .column = "TitulZa",
+             .label = "Titul za:",
+             .row = kTitulPred},
             {.id = kIdeOsoby, .field = QelField<QE::IdeOsoby>, .column = "IdeOsoby", .label = "Ident.osoby:"},
-            {.id = kDatNarozeni, .field = ZyrDateField, .column = "DatNarozeni", .label = "Datum narození:"},
-            {.id = kOrgKontakt, .field = QelField<QF::OrgKontakt>, .column = "OrgKontakt", .label = "Pořadí kontaktu:"},
+            {.id = kDatNarozeni,
+             .field = ZyrDateField,
+             .column = "DatNarozeni",
+             .label = "Datum narození:",
+             .row = kIdeOsoby},
+            {.id = kOrgKontakt,
+             .field = QelField<QF::OrgKontakt>,
+             .column = "OrgKontakt",
+             .label = "Pořadí kontaktu:",
+             .row = kIdeOsoby},
 
             {.id = kUliceTrv,
              .field = QelField<QE::Ulice>,
@@ -144,7 +160,7 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .column = "AdresyTrv.Misto",
              .label = "Obec:",
              .group = kGrpTrv},
-            {.id = kHledatTrv, .field = QelPushButtonField, .label = "...", .group = kGrpTrv},
+            {.id = kHledatTrv, .field = ZyrCommandButtonField, .label = "...", .group = kGrpTrv, .row = kMistoTrv},
             {.id = kNazOrpTrv,
              .field = QelField<QS::NazOrp>,
              .column = "OrpTrv.NazOrp",
@@ -180,7 +196,11 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .column = "AdresyPrech.Misto",
              .label = "Obec:",
              .group = kGrpPrech},
-            {.id = kHledatPrech, .field = QelPushButtonField, .label = "...", .group = kGrpPrech},
+            {.id = kHledatPrech,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = kGrpPrech,
+             .row = kMistoPrech},
             {.id = kNazOrpPrech,
              .field = QelField<QS::NazOrp>,
              .column = "OrpPrech.NazOrp",
@@ -220,7 +240,12 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .group = kGrpDalsi},
             {.id = kPohlavi, .field = PohlaviField, .label = "Muž", .group = kGrpDalsi},
             {.id = kPohlavi + 1, .field = PohlaviMemberField, .label = "Žena", .group = kGrpDalsi},
-            {.id = kJeVojak, .field = ZyrCheckField, .column = "JeVojak", .label = "Je vojákem?", .group = kGrpDalsi},
+            {.id = kJeVojak,
+             .field = ZyrCheckField,
+             .column = "JeVojak",
+             .label = "Je vojákem?",
+             .group = kGrpDalsi,
+             .row = kJeRaDevi},
             {.id = kJeStatutar,
              .field = ZyrCheckField,
              .column = "JeStatutar",
@@ -230,7 +255,8 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .field = ZyrCheckField,
              .column = "JeOdpZdrojeProstr",
              .label = "Je odpovědná za zdroje prostředků ?",
-             .group = kGrpDalsi},
+             .group = kGrpDalsi,
+             .row = kJeStatutar},
             {.id = kJeRaDevi,
              .field = DisabledCheckField,
              .column = "JeRaDevi",
@@ -240,11 +266,24 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .field = ZyrCheckField,
              .column = "JeCovidPass",
              .label = "CovidPass?",
-             .group = kGrpDalsi},
-            {.id = kKvalifikace, .field = QelPushButtonField, .label = "Kvalifikace", .group = kGrpDalsi},
-            {.id = kBezpOpravneni, .field = QelPushButtonField, .label = "Bezpečnostní oprávnění", .group = kGrpDalsi},
-            {.id = kVojenskeUdaje, .field = QelPushButtonField, .label = "Vojenské údaje", .group = kGrpDalsi},
-            {.id = kZdrojeSilOsoby, .field = QelPushButtonField, .label = "Zdroje sil osoby", .group = kGrpDalsi},
+             .group = kGrpDalsi,
+             .row = kJeRaDevi},
+            {.id = kKvalifikace, .field = ZyrCommandButtonField, .label = "Kvalifikace", .group = kGrpDalsi},
+            {.id = kBezpOpravneni,
+             .field = ZyrCommandButtonField,
+             .label = "Bezpečnostní oprávnění",
+             .group = kGrpDalsi,
+             .row = kKvalifikace},
+            {.id = kVojenskeUdaje,
+             .field = ZyrCommandButtonField,
+             .label = "Vojenské údaje",
+             .group = kGrpDalsi,
+             .row = kKvalifikace},
+            {.id = kZdrojeSilOsoby,
+             .field = ZyrCommandButtonField,
+             .label = "Zdroje sil osoby",
+             .group = kGrpDalsi,
+             .row = kKvalifikace},
 
             {.id = kTypSpoje,
              .field = QelField<QS::NazTypuSpoje>,
@@ -255,17 +294,20 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .field = QelField<QE::KodSpoje>,
              .column = "Spoje.KodSpoje",
              .label = "Spojení:",
-             .tab = contacts},
+             .tab = contacts,
+             .row = kTypSpoje},
             {.id = kPopisSpoje,
              .field = QelField<QE::PopisSpoje>,
              .column = "Spoje.PopisSpoje",
              .label = "Název/pozn.:",
-             .tab = contacts},
+             .tab = contacts,
+             .row = kTypSpoje},
             {.id = kPorCisSpoje,
              .field = ZyrLongField,
              .column = "Spoje.PorCisSpoje",
              .label = "Pořadí:",
-             .tab = contacts},
+             .tab = contacts,
+             .row = kTypSpoje},
             {.id = kSpojeJeHlavni,
              .field = ZyrCheckField,
              .column = "Spoje.JeHlavni",
@@ -275,20 +317,33 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .field = ZyrCheckField,
              .column = "Spoje.JeAdresyTrv",
              .label = "K trv.adrese?",
-             .tab = contacts},
+             .tab = contacts,
+             .row = kSpojeJeHlavni},
             {.id = kJeAdresyPrech,
              .field = ZyrCheckField,
              .column = "Spoje.JeAdresyPrech",
              .label = "K přech.adrese?",
-             .tab = contacts},
+             .tab = contacts,
+             .row = kSpojeJeHlavni},
             {.id = kJeKrizovy,
              .field = ZyrCheckField,
              .column = "Spoje.JeKrizovy",
              .label = "Krizové?",
-             .tab = contacts},
-            {.id = kJeEvak, .field = ZyrCheckField, .column = "Spoje.JeEvak", .label = "Evakuační?", .tab = contacts},
-            {.id = kJeZkpn, .field = ZyrCheckField, .column = "Spoje.JeZkpn", .label = "ZKPN?", .tab = contacts},
-            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .tab = contacts},
+             .tab = contacts,
+             .row = kSpojeJeHlavni},
+            {.id = kJeEvak,
+             .field = ZyrCheckField,
+             .column = "Spoje.JeEvak",
+             .label = "Evakuační?",
+             .tab = contacts,
+             .row = kSpojeJeHlavni},
+            {.id = kJeZkpn,
+             .field = ZyrCheckField,
+             .column = "Spoje.JeZkpn",
+             .label = "ZKPN?",
+             .tab = contacts,
+             .row = kSpojeJeHlavni},
+            {.id = kNoveSpojeni, .field = ZyrCommandButtonField, .label = "Nové spojení", .tab = contacts},
             {.id = kSpojeList, .field = ZyrListPlaceField, .tab = contacts},
 
             {.id = kNazOrgStrukt,
@@ -298,8 +353,16 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .tab = functions,
              .follows = kNazOrg,
              .link = L::Linked},
-            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .tab = functions},
-            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. struktuře více", .tab = functions},
+            {.id = kPickOrgStrukt,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .tab = functions,
+             .row = kNazOrgStrukt},
+            {.id = kOrgStruktVice,
+             .field = ZyrCommandButtonField,
+             .label = "O org. struktuře více",
+             .tab = functions,
+             .row = kNazOrgStrukt},
             {.id = kNazFunkce,
              .field = QelField<QE::NazFunkce>,
              .column = "Funkce.NazFunkce",
@@ -307,7 +370,7 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .tab = functions,
              .follows = kNazOrgStrukt,
              .link = L::Dependent},
-            {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .tab = functions},
+            {.id = kPickFunkce, .field = ZyrCommandButtonField, .label = "...", .tab = functions, .row = kNazFunkce},
             {.id = kDatZacFunkce,
              .field = ZyrDateField,
              .column = "OsobyFunkce.DatZacFunkce",
@@ -322,36 +385,29 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
              .field = ZyrCheckField,
              .column = "OsobyFunkce.JeHlavni",
              .label = "Hlavní?",
-             .tab = functions},
-            {.id = kNovaFunkce, .field = QelPushButtonField, .label = "Nová funkce", .tab = functions},
-            {.id = kZdrojeSilFunkce, .field = QelPushButtonField, .label = "Zdroje sil na funkci", .tab = functions},
-            {.id = kPrevzitZdrojeSil, .field = QelPushButtonField, .label = "Převzít zdroje sil", .tab = functions},
+             .tab = functions,
+             .row = kNazFunkce},
+            {.id = kNovaFunkce, .field = ZyrCommandButtonField, .label = "Nová funkce", .tab = functions},
+            {.id = kZdrojeSilFunkce,
+             .field = ZyrCommandButtonField,
+             .label = "Zdroje sil na funkci",
+             .tab = functions,
+             .row = kNovaFunkce},
+            {.id = kPrevzitZdrojeSil,
+             .field = ZyrCommandButtonField,
+             .label = "Převzít zdroje sil",
+             .tab = functions,
+             .row = kNovaFunkce},
             {.id = kFunkceList, .field = ZyrListPlaceField, .tab = functions},
         },
         {{.id = kGrpTrv, .caption = "Trvalé bydliště"},
          {.id = kGrpPrech, .caption = "Přech. bydliště"},
-         {.id = kGrpDalsi, .caption = "Další údaje"}},
+         {.id = kGrpDalsi, .caption = "Další údaje", .resize = EZyrResize::Right}},
         {{.captionId = 3061, .caption = "Spojení na osobu"},
          {.captionId = 3021, .caption = "Funkce v organizační struktuře"}});
 
-    // Fields of one kind share a row and the groups stand side by side, so that the form fits
-    // the screen. A field hidden with its label keeps a row of its own.
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
-    QelJoinFormRow(content, kTitulPred, {kTitulZa});
-    QelJoinFormRow(content, kJmeno, {kPrijmeni});
-    QelJoinFormRow(content, kIdeOsoby, {kDatNarozeni, kOrgKontakt});
-    QelJoinFormRow(content, kMistoTrv, {kHledatTrv});
-    QelJoinFormRow(content, kMistoPrech, {kHledatPrech});
-    QelJoinFormRow(content, kJeStatutar, {kJeOdpZdrojeProstr});
-    QelJoinFormRow(content, kJeRaDevi, {kJeCovidPass, kJeVojak});
-    QelJoinFormRow(content, kKvalifikace, {kBezpOpravneni, kVojenskeUdaje, kZdrojeSilOsoby});
-    QelJoinFormRow(content, kTypSpoje, {kKodSpoje, kPopisSpoje, kPorCisSpoje});
-    QelJoinFormRow(content, kSpojeJeHlavni, {kJeAdresyTrv, kJeAdresyPrech, kJeKrizovy, kJeEvak, kJeZkpn});
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
-    QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kFunkceJeHlavni});
-    QelJoinFormRow(content, kNovaFunkce, {kZdrojeSilFunkce, kPrevzitZdrojeSil});
-    QelPlaceGroupsInColumns(content, {{kGrpTrv, kGrpPrech}, {kGrpDalsi}});
+    // The groups stand side by side, so that the form fits the screen.
+    QelPlaceGroupsInColumns(GetContent(), {{kGrpTrv, kGrpPrech}, {kGrpDalsi}});
 
     auto* organisation = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
     organisation->SetEditableOnlyNew(true);
@@ -436,14 +492,6 @@ bool COsobyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void COsobyForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : kMoveRight)
-        AddEnlargeControl(new CZyrECRightMove(id));
     if (QTabWidget* tabs = GetTabs())
         QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
     CEntityForm::OnInitialUpdate();
@@ -733,10 +781,6 @@ bool COsobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool 
 bool COsobyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kOrgVice:
-        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, Record().m_pOrg);
-        return true;
     case kOrgStruktVice:
         OpenOrgStructure();
         return true;

@@ -2,7 +2,6 @@
 
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsOrg.h"
@@ -11,8 +10,6 @@
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -37,8 +34,8 @@ COsobyVojakForm::COsobyVojakForm() : CEntityForm(kTplOsobyVojakForm)
              .column = "OrgUvs.NazOrg",
              .label = "Název ÚVS:",
              .group = group},
-            {.id = kPickUvs, .field = QelPushButtonField, .label = "...", .group = group},
-            {.id = kUvsVice, .field = QelPushButtonField, .label = "O ÚVS více", .group = group},
+            {.id = kPickUvs, .field = ZyrCommandButtonField, .label = "...", .group = group},
+            {.id = kUvsVice, .field = ZyrCommandButtonField, .label = "O ÚVS více", .group = group},
             {.id = kHodnost,
              .field = QelField<QL::Hodnost>,
              .column = "OsobyVojak.KodHodnosti",
@@ -91,15 +88,6 @@ bool COsobyVojakForm::PrepareRecordset(CZyrRecordset* pSet)
         person.m_pOsobyVojak->m_pOrgUvs->SetUsed();
     }
     return true;
-}
-
-void COsobyVojakForm::OnInitialUpdate()
-{
-    for (const int id : {kPickUvs, kUvsVice}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    CEntityForm::OnInitialUpdate();
 }
 
 bool COsobyVojakForm::NeedsCodeListCheck(int nCtrlId)

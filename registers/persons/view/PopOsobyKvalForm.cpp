@@ -3,7 +3,6 @@
 #include "app/core/RsDoc.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/organisations/RsOrg.h"
@@ -16,8 +15,12 @@ CPopOsobyKvalForm::CPopOsobyKvalForm() : CEntityForm(kTplPopOsobyKvalForm, kText
     SetHasFormatBar();
     SetLayout(
         {
-            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},
-            {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
+            {.id = kNazOrg,
+             .field = QelReadOnlyMember<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace:",
+             .resize = EZyrResize::Right},
             {.id = kText,
              .field = ZyrFieldOf<CZyrRichEditCtrl>,
              .column = "DocPopOsobyKval.DataDoc",
@@ -49,8 +52,6 @@ bool CPopOsobyKvalForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CPopOsobyKvalForm::OnInitialUpdate()
 {
-    for (const int id : {kOsoba, kNazOrg})
-        AddEnlargeControl(new CZyrECRight(id));
     QelFillGroupWithText(*this, kKvalifikace, kText);
     CEntityForm::OnInitialUpdate();
 }

@@ -13,5 +13,4 @@ public:
     CNazOrgForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
 };

@@ -1,6 +1,5 @@
 #include "registers/processors/view/NazZprForm.h"
 
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/view/NazOrgZprEd.h"
 
@@ -37,10 +36,10 @@ template <typename Rs> CZyrFieldFactory FieldOf()
 } // namespace
 
 template <typename Rs>
-COwnerHeaderForm<Rs>::COwnerHeaderForm(int nFieldId, const char* label)
-    : CEntityForm<Rs>(0, nFieldId), m_nFieldId(nFieldId)
+COwnerHeaderForm<Rs>::COwnerHeaderForm(int nFieldId, const char* label) : CEntityForm<Rs>(0, nFieldId)
 {
-    this->SetLayout({{.id = nFieldId, .field = FieldOf<Rs>(), .label = QString::fromUtf8(label)}});
+    this->SetLayout(
+        {{.id = nFieldId, .field = FieldOf<Rs>(), .label = QString::fromUtf8(label), .resize = EZyrResize::Right}});
 }
 
 template <typename Rs> bool COwnerHeaderForm<Rs>::PrepareRecordset(CZyrRecordset* pSet)
@@ -55,12 +54,6 @@ template <typename Rs> bool COwnerHeaderForm<Rs>::PrepareRecordset(CZyrRecordset
     owner.m_pOrg->SetUsed();
     owner.RemoveUnusedLookups();
     return true;
-}
-
-template <typename Rs> void COwnerHeaderForm<Rs>::OnInitialUpdate()
-{
-    this->AddEnlargeControl(new CZyrECRight(m_nFieldId));
-    CEntityForm<Rs>::OnInitialUpdate();
 }
 
 template class COwnerHeaderForm<CRsZpr>;

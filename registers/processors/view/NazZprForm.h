@@ -13,10 +13,6 @@ public:
     COwnerHeaderForm(int nFieldId, const char* label);
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
-
-private:
-    int m_nFieldId;
 };
 
 // The header of a processor's lists.

@@ -4,7 +4,6 @@
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
@@ -69,8 +68,10 @@ COrgForm::COrgForm(int nTemplateId) : COwnerDataForm(nTemplateId ? nTemplateId :
         {.id = kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},
     };
     controls.insert(controls.end(), std::begin(further), std::end(further));
-    SetLayout(controls, {{.id = group, .caption = "Údaje o zpracovateli"},
-                         {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby organizace"}});
+    // The group boxes widen with the form; the fields inside them keep the width of their texts.
+    SetLayout(controls,
+              {{.id = group, .caption = "Údaje o zpracovateli", .resize = EZyrResize::Right},
+               {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby organizace", .resize = EZyrResize::Right}});
 }
 
 bool COrgForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -121,7 +122,6 @@ void COrgForm::OnInitialUpdate()
         if (auto* edit = dynamic_cast<CKontaktEd*>(GetControl(kPersonFields[i])))
             edit->Bind(this, kPersonFields[i], m_persons[i]);
     }
-    AddEnlargeControl(new CZyrECRight(kKontaktniOsoby));
     COwnerDataForm::OnInitialUpdate();
 }
 

@@ -3,18 +3,14 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditLong.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -48,7 +44,7 @@ std::vector<CZyrControlDecl> COwnerDataForm<Rs>::OwnerControls(int nNameId, CZyr
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .group = kUdaje},
-        {.id = kOrgVice, .field = QelPushButtonField, .label = "O organizaci více", .group = kUdaje},
+        {.id = kOrgVice, .field = ZyrCommandButtonField, .label = "O organizaci více", .group = kUdaje},
         {.id = nNameId, .field = name, .column = nameColumn, .label = nameLabel, .group = kUdaje},
         {.id = kIdeRadyLevy,
          .field = ZyrEditField,
@@ -78,10 +74,6 @@ template <typename Rs> void COwnerDataForm<Rs>::OnInitialUpdate()
 {
     if (auto* name = dynamic_cast<CZyrBoundEdit*>(this->GetControl(m_nNameId)))
         name->SetRequired(true);
-    if (auto* button = dynamic_cast<QPushButton*>(this->GetControl(kOrgVice)))
-        QObject::connect(button, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kOrgVice); });
-    // The group box widens with the form; the fields inside it keep the width of their texts.
-    this->AddEnlargeControl(new CZyrECRight(kUdaje));
     CEntityForm<Rs>::OnInitialUpdate();
 }
 

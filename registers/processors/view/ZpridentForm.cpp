@@ -4,7 +4,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -12,7 +11,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -31,27 +29,24 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
 // The department, as the processor form names its own name.
 constexpr int kCapOddeleniZpr = 4611;
 
-constexpr int kButtons[] = {CZpridentForm::kPickOsoby, CZpridentForm::kOsobaVice, CZpridentForm::kPickUsuOrg,
-                            CZpridentForm::kUsuOrgVice, CZpridentForm::kNoveSpojeni};
-
-// The heading of the responsible person's fields, on its own row above them.
+// The heading of the responsible person's fields, on its own row above them: above the row that
+// the surname heads with its pickers.
 void HeadPersonFields(QWidget* content)
 {
     QWidget* surname = ZyrFindControl(content, CZpridentForm::kPrijmeni);
     for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
-        int row = -1;
-        QFormLayout::ItemRole role = QFormLayout::FieldRole;
-        form->getWidgetPosition(surname, &row, &role);
-        if (row >= 0) {
-            form->insertRow(row, new QLabel(QStringLiteral("Zodpovědná osoba zpracovatele:")));
-            return;
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (field && (field->widget() == surname || (field->layout() && field->layout()->indexOf(surname) >= 0))) {
+                form->insertRow(row, new QLabel(QStringLiteral("Zodpovědná osoba zpracovatele:")));
+                return;
+            }
         }
     }
 }
@@ -89,8 +84,12 @@ CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
              .column = "Osoby.Prijmeni",
              .label = "Příjmení:",
              .group = kUdaje},
-            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kUdaje},
-            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kUdaje},
+            {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kUdaje, .row = kPrijmeni},
+            {.id = kOsobaVice,
+             .field = ZyrCommandButtonField,
+             .label = "O osobě více",
+             .group = kUdaje,
+             .row = kPrijmeni},
             {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kUdaje},
             {.id = kIdeOsoby,
              .field = QelReadOnlyMember<QE::IdeOsoby>,
@@ -102,8 +101,13 @@ CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
              .column = "UsuOrg.NazOrg",
              .label = "Název územního orgánu:",
              .group = kUdaje},
-            {.id = kPickUsuOrg, .field = QelPushButtonField, .label = "...", .group = kUdaje},
-            {.id = kUsuOrgVice, .field = QelPushButtonField, .label = "O úz.orgánu více", .group = kUdaje},
+            {.id = kPickUsuOrg, .field = ZyrCommandButtonField, .label = "...", .group = kUdaje, .row = kNazUsuOrg},
+            {.id = kUsuOrgVice,
+             .field = ZyrCommandButtonField,
+             .label = "O úz.orgánu více",
+             .group = kUdaje,
+             .row = kNazUsuOrg,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazUsuOrg}},
 
             {.id = kNazPrac,
              .field = ZyrEditField,
@@ -140,14 +144,12 @@ CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
              .column = "SpojeNove.PopisSpoje",
              .label = "Název/pozn.:",
              .group = kPracoviste},
-            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .group = kPracoviste},
+            {.id = kNoveSpojeni, .field = ZyrCommandButtonField, .label = "Nové spojení", .group = kPracoviste},
             {.id = kSpojeList, .field = ZyrListPlaceField, .group = kPracoviste},
         },
-        {{.id = kUdaje, .caption = "Údaje o zpracovateli"}, {.id = kPracoviste, .caption = "Pověřené pracoviště"}});
-    QWidget* content = GetContent();
-    HeadPersonFields(content);
-    QelJoinFormRow(content, kPrijmeni, {kPickOsoby, kOsobaVice});
-    QelJoinFormRow(content, kNazUsuOrg, {kPickUsuOrg, kUsuOrgVice});
+        {{.id = kUdaje, .caption = "Údaje o zpracovateli", .resize = EZyrResize::Right},
+         {.id = kPracoviste, .caption = "Pověřené pracoviště", .resize = EZyrResize::Right}});
+    HeadPersonFields(GetContent());
     SetNotifyOwnerList(true);
 }
 
@@ -181,18 +183,12 @@ bool CZpridentForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZpridentForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     // The responsible person is looked up in the organisation shown above him.
     if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
     ZyrLinkControls(GetControl(kPrijmeni), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
     ZyrLinkControls(GetControl(kPrijmeni), GetControl(kJmeno), EZyrControlLink::Dependent);
     ZyrLinkControls(GetControl(kJmeno), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
-    for (const int id : {kUdaje, kPracoviste})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -293,10 +289,6 @@ bool CZpridentForm::OnCommand(int nId, qintptr argument)
         QelGetParam()->SetCurOrg(Record().m_nOrg);
         if (Record().m_pOsobyOdp && !ControlText(kPrijmeni).isEmpty())
             OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsobyOdp);
-        return true;
-    case kUsuOrgVice:
-        if (GetRecordset() && Record().m_pUsuOrg && !ControlText(kNazUsuOrg).isEmpty())
-            OpenLinkedWithSet(kTplOrgExtForm, kUsuOrgVice, Record().m_pUsuOrg);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -8,12 +8,10 @@
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/MapDataTypes.h"
@@ -37,7 +35,6 @@
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
-#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -116,14 +113,24 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .tab = kUmisteni},
-        {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
-        {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .tab = kUmisteni},
+        {.id = kPickBudovy, .field = ZyrCommandButtonField, .label = "...", .tab = kUmisteni, .row = kNazBudovy},
+        {.id = kBudovaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O budově (areálu) více",
+         .tab = kUmisteni,
+         .row = kNazBudovy,
+         .more = {.templateId = kTplBudovyForm, .field = kNazBudovy}},
         {.id = kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Organizace zpracov.:",
          .tab = kUmisteni},
-        {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .tab = kUmisteni},
+        {.id = kZprVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zpracov. více",
+         .tab = kUmisteni,
+         .row = kNazOrg,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
         {.id = kUlice,
          .field = QelReadOnlyMember<QE::Ulice>,
          .column = "Adresy.Ulice",
@@ -145,8 +152,12 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
          .column = "Shp.NazShp",
          .label = "Název map.objektu:",
          .tab = kUmisteni},
-        {.id = kPickShp, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
-        {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .tab = kUmisteni},
+        {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .tab = kUmisteni, .row = kNazShp},
+        {.id = kShpVice,
+         .field = ZyrCommandButtonField,
+         .label = "O map.objektu více",
+         .tab = kUmisteni,
+         .row = kNazShp},
         {.id = kIdeShp,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
@@ -154,36 +165,40 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
          .tab = kUmisteni,
          .follows = kNazShp,
          .link = L::Dependent},
-        {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .tab = kUmisteni},
+        {.id = kZobrazitVMape,
+         .field = ZyrCommandButtonField,
+         .label = "Zobrazit v mapě",
+         .tab = kUmisteni,
+         .row = kIdeShp},
         {.id = kNazPracov,
          .field = QelField<QE::NazPracov>,
          .column = "Pracov.NazPracov",
          .label = "Řídící pracoviště:",
          .tab = kUmisteni},
-        {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
-        {.id = kPracovVice, .field = QelPushButtonField, .label = "O řídícím pracovišti více", .tab = kUmisteni},
+        {.id = kPickPracov, .field = ZyrCommandButtonField, .label = "...", .tab = kUmisteni, .row = kNazPracov},
+        {.id = kPracovVice,
+         .field = ZyrCommandButtonField,
+         .label = "O řídícím pracovišti více",
+         .tab = kUmisteni,
+         .row = kNazPracov,
+         .more = {.templateId = kTplPracovForm, .field = kNazPracov}},
         {.id = kUlozeneZdroje,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = "Uložené zdroje věcných prostředků",
          .tab = kUmisteni},
-        {.id = kUlozeneLatky, .field = QelPushButtonField, .label = "Uložené nebezpečné látky", .tab = kUmisteni},
-        {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .tab = kUmisteni},
+        {.id = kUlozeneLatky, .field = ZyrCommandButtonField, .label = "Uložené nebezpečné látky", .tab = kUmisteni},
+        {.id = kRizikovaMista, .field = ZyrCommandButtonField, .label = "Seznam rizikových míst", .tab = kUmisteni},
 
     };
     AppendPictureControls(controls, kHlavniObrazek, kDalsiObrazky, QStringLiteral("SkladyObr.PorSkladuObr"),
                           kPictureRows);
     controls.push_back(
         {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab});
-    SetLayout(controls, {{.id = kZakladni, .caption = "Základní údaje"}},
+    SetLayout(controls, {{.id = kZakladni, .caption = "Základní údaje", .resize = EZyrResize::Right}},
               {{.captionId = 3289, .caption = "Umístění"},
                {.captionId = 3034, .caption = "Hlavní obrázek"},
                {.captionId = 3033, .caption = "Další obrázky"},
                {.captionId = 3045, .caption = "Popis"}});
-    QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovaVice});
-    QelJoinFormRow(GetContent(), kNazOrg, {kZprVice});
-    QelJoinFormRow(GetContent(), kNazShp, {kPickShp, kShpVice});
-    QelJoinFormRow(GetContent(), kIdeShp, {kZobrazitVMape});
-    QelJoinFormRow(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
     ArrangePictureTabs(kPictureRows);
 }
 
@@ -231,12 +246,6 @@ bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CSkladyForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    // The group and the tabs widen with the form; their fields follow their layouts.
-    AddEnlargeControl(new CZyrECRight(kZakladni));
     QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
@@ -322,23 +331,11 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
             edit->OpenLookup();
         return true;
     }
-    case kBudovaVice:
-        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, Record().m_pBudovy);
-        return true;
-    case kZprVice:
-        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
-        return true;
     case kShpVice:
         if (!ControlText(kNazShp).isEmpty() && GetRecordset()) {
             m_nNextNode = Record().m_pShp->m_nUzlu;
             OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
         }
-        return true;
-    case kPracovVice:
-        if (!ControlText(kNazPracov).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplPracovForm, kPracovVice, Record().m_pPracov);
         return true;
     case kUlozeneZdroje:
         OpenHeld(kTplZdrojeProstrList);

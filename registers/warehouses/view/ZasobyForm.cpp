@@ -4,15 +4,12 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/MJCb.h"
@@ -36,16 +33,10 @@
 #include "registers/warehouses/view/ZasobyEd.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
-using F = CZasobyForm;
-
 constexpr int kCapMnoZasoby = 4445;
-
-constexpr int kButtons[] = {F::kPickProstr, F::kProstrVice, F::kPickOrgDod, F::kOrgDodVice,
-                            F::kPickOsoby,  F::kOsobaVice,  F::kPickSkladu, F::kSkladVice};
 
 // The processor and its organisation in full at the form's first size.
 QWidget* ProcessorField(const CZyrControlDecl& declaration)
@@ -86,14 +77,19 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
     SetNewTemplateId(kTplZasobyFormAdd);
     SetLayout(
         {
-            {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+            {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
             {.id = kNazProstr,
              .field = QelField<QE::NazProstr>,
              .column = "Prostr.NazProstr",
              .label = "Název prostředku:",
              .group = kZasoba},
-            {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .group = kZasoba},
-            {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = kZasoba},
+            {.id = kPickProstr, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kNazProstr},
+            {.id = kProstrVice,
+             .field = ZyrCommandButtonField,
+             .label = "O prostředku více",
+             .group = kZasoba,
+             .row = kNazProstr,
+             .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
             {.id = kNazTypu,
              .field = QelField<QS::NazTypuZasoby>,
              .column = "Prostr.nTypuProstr",
@@ -104,15 +100,24 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
              .column = "OrgDod.NazOrg",
              .label = "Organizace dodavatele:",
              .group = kZasoba},
-            {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kZasoba},
-            {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kZasoba},
+            {.id = kPickOrgDod, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kNazOrgDod},
+            {.id = kOrgDodVice,
+             .field = ZyrCommandButtonField,
+             .label = "O dodavateli více",
+             .group = kZasoba,
+             .row = kNazOrgDod,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
             {.id = kPrijmeni,
              .field = QelField<QE::OsobyZas>,
              .column = "Osoby.Prijmeni",
              .label = "Příjmení odp.osoby zpracov.:",
              .group = kZasoba},
-            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kZasoba},
-            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kZasoba},
+            {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kPrijmeni},
+            {.id = kOsobaVice,
+             .field = ZyrCommandButtonField,
+             .label = "O osobě více",
+             .group = kZasoba,
+             .row = kPrijmeni},
             {.id = kIdeOsoby,
              .field = QelReadOnlyMember<QE::IdeOsoby>,
              .column = "Osoby.IdeOsoby",
@@ -125,8 +130,13 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
              .column = "Sklady.NazSkladu",
              .label = "Název skladu:",
              .group = kZasoba},
-            {.id = kPickSkladu, .field = QelPushButtonField, .label = "...", .group = kZasoba},
-            {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více", .group = kZasoba},
+            {.id = kPickSkladu, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kNazSkladu},
+            {.id = kSkladVice,
+             .field = ZyrCommandButtonField,
+             .label = "O skladu více",
+             .group = kZasoba,
+             .row = kNazSkladu,
+             .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
             {.id = kNazBudovy,
              .field = QelReadOnlyMember<QE::NazBudovy>,
              .column = "Budovy.NazBudovy",
@@ -141,11 +151,7 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
              .group = kZasoba},
             {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
         },
-        {{.id = kZasoba, .caption = "Zásoba prostředku"}});
-    QelJoinFormRow(GetContent(), kNazProstr, {kPickProstr, kProstrVice});
-    QelJoinFormRow(GetContent(), kNazOrgDod, {kPickOrgDod, kOrgDodVice});
-    QelJoinFormRow(GetContent(), kPrijmeni, {kPickOsoby, kOsobaVice});
-    QelJoinFormRow(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
+        {{.id = kZasoba, .caption = "Zásoba prostředku", .resize = EZyrResize::Right}});
 }
 
 bool CZasobyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -204,13 +210,6 @@ bool CZasobyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZasobyForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    // The fields of the group box keep their widths; the box and the processor grow.
-    for (const int id : {kNazOrgZpr, kZasoba})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
     // The type is chosen by key, which sizes nothing: it shows its names as wide as the means name.
     if (QWidget* type = GetControl(kNazTypu); type && GetControl(kNazProstr))
@@ -323,14 +322,6 @@ bool CZasobyForm::OnCommand(int nId, qintptr argument)
             edit->OpenLookup();
         return true;
     }
-    case kProstrVice:
-        if (!ControlText(kNazProstr).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplProstrForm, kProstrVice, Record().m_pProstr);
-        return true;
-    case kOrgDodVice:
-        if (!ControlText(kNazOrgDod).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgDodVice, Record().m_pOrgDod);
-        return true;
     case kOsobaVice:
         if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
             return true;
@@ -338,10 +329,6 @@ bool CZasobyForm::OnCommand(int nId, qintptr argument)
             return true;
         QelGetParam()->SetCurOrg(m_nOrg);
         OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
-        return true;
-    case kSkladVice:
-        if (!ControlText(kNazSkladu).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplSkladyForm, kSkladVice, Record().m_pSklady);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -59,13 +59,6 @@ protected:
     }
     COsobyForm* OpenNew() { return OpenPerson<COsobyFormAdd>(QStringLiteral("Osoby.nOsoby IS NULL")); }
 
-    static void Type(COsobyForm* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
-            edit->setText(text);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id)))
-            combo->setCurrentText(text);
-    }
     static void Check(COsobyForm* form, int id)
     {
         if (auto* button = dynamic_cast<CZyrButton*>(form->GetControl(id)))

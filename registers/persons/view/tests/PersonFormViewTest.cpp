@@ -1,5 +1,6 @@
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -34,20 +35,20 @@ TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndF
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    Type(form, F::kNazOrg, u"Obecní úřad Lhota"_s);
-    Type(form, F::kTitulPred, u"Ing."_s);
-    Type(form, F::kJmeno, u"Marie"_s);
-    Type(form, F::kPrijmeni, u"Svobodová"_s);
-    Type(form, F::kTitulZa, u"Ph.D."_s);
-    Type(form, F::kUliceTrv, u"Hlavní 1"_s);
-    Type(form, F::kPscTrv, u"25101"_s);
-    Type(form, F::kMistoTrv, u"Lhota"_s);
-    Type(form, F::kUlicePrech, u"Dlouhá 5"_s);
-    Type(form, F::kMistoPrech, u"Praha"_s);
-    Type(form, F::kKodSpoje, u"603111222"_s);
-    Type(form, F::kPopisSpoje, u"mobil"_s);
-    Type(form, F::kNazOrgStrukt, u"Kancelář starosty"_s);
-    Type(form, F::kNazFunkce, u"Tajemnice"_s);
+    ::Type(*form, F::kNazOrg, u"Obecní úřad Lhota"_s);
+    ::Type(*form, F::kTitulPred, u"Ing."_s);
+    ::Type(*form, F::kJmeno, u"Marie"_s);
+    ::Type(*form, F::kPrijmeni, u"Svobodová"_s);
+    ::Type(*form, F::kTitulZa, u"Ph.D."_s);
+    ::Type(*form, F::kUliceTrv, u"Hlavní 1"_s);
+    ::Type(*form, F::kPscTrv, u"25101"_s);
+    ::Type(*form, F::kMistoTrv, u"Lhota"_s);
+    ::Type(*form, F::kUlicePrech, u"Dlouhá 5"_s);
+    ::Type(*form, F::kMistoPrech, u"Praha"_s);
+    ::Type(*form, F::kKodSpoje, u"603111222"_s);
+    ::Type(*form, F::kPopisSpoje, u"mobil"_s);
+    ::Type(*form, F::kNazOrgStrukt, u"Kancelář starosty"_s);
+    ::Type(*form, F::kNazFunkce, u"Tajemnice"_s);
     Check(form, F::kFunkceJeHlavni);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
@@ -94,9 +95,9 @@ TEST_P(PersonFormViewTest, TheChosenMunicipalityWithExtendedPowersIsStoredAndSho
     ASSERT_NE(orp, nullptr);
     const int brod = orp->findText(u"Český Brod"_s);
     ASSERT_GE(brod, 0);
-    Type(form, F::kNazOrg, u"Krajský úřad"_s);
-    Type(form, F::kPrijmeni, u"Dvořák"_s);
-    Type(form, F::kMistoTrv, u"Český Brod"_s);
+    ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+    ::Type(*form, F::kPrijmeni, u"Dvořák"_s);
+    ::Type(*form, F::kMistoTrv, u"Český Brod"_s);
     orp->setCurrentIndex(brod);
     emit orp->activated(brod);
     ZyrSendCommand(form, kCmdSave);
@@ -135,8 +136,8 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
         ASSERT_NE(form, nullptr);
         const QString number = u"60311122%1"_s.arg(++typed);
         if (c.newPerson) {
-            Type(form, F::kNazOrg, u"Krajský úřad"_s);
-            Type(form, F::kPrijmeni, u"Svobodová"_s);
+            ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+            ::Type(*form, F::kPrijmeni, u"Svobodová"_s);
         } else {
             ASSERT_TRUE(ZyrSendCommand(form, F::kNoveSpojeni));
         }
@@ -149,7 +150,7 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
         }
         const QString shown = type->currentText();
         ASSERT_FALSE(shown.isEmpty());
-        Type(form, F::kKodSpoje, number);
+        ::Type(*form, F::kKodSpoje, number);
         EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
         ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
         EXPECT_EQ(Rows(u"SELECT t.NazTypu FROM Spoje s JOIN Typy t ON t.nTypu = s.nTypuSpoje WHERE s.KodSpoje = '"_s +
@@ -178,11 +179,11 @@ TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
         COsobyForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
         m_boxes.m_texts.clear();
-        Type(form, F::kNazOrg, u"Krajský úřad"_s);
-        Type(form, F::kJmeno, u"Eva"_s);
-        Type(form, F::kPrijmeni, QString::fromUtf8(c.surname));
-        Type(form, F::kKodSpoje, QString::fromUtf8(c.contact));
-        Type(form, F::kNazOrgStrukt, QString::fromUtf8(c.unit));
+        ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, F::kJmeno, u"Eva"_s);
+        ::Type(*form, F::kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, F::kKodSpoje, QString::fromUtf8(c.contact));
+        ::Type(*form, F::kNazOrgStrukt, QString::fromUtf8(c.unit));
         if (c.mainFunction)
             Check(form, F::kFunkceJeHlavni);
         ZyrSendCommand(form, kCmdSave);
@@ -194,8 +195,8 @@ TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
     // An empty contact and a function row left empty need nothing.
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    Type(form, F::kNazOrg, u"Krajský úřad"_s);
-    Type(form, F::kPrijmeni, u"Nová"_s);
+    ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+    ::Type(*form, F::kPrijmeni, u"Nová"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje s JOIN Osoby o ON o.nOsoby = s.nOsoby WHERE o.Prijmeni = 'Nová'"_s),
@@ -213,7 +214,7 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
     COsobyForm* novak = OpenPerson(u"Osoby.nOsoby = 30"_s);
     ASSERT_NE(novak, nullptr);
     ASSERT_TRUE(ZyrSendCommand(novak, kCmdBeginEdit));
-    Type(novak, F::kTitulPred, u"Bc."_s);
+    ::Type(*novak, F::kTitulPred, u"Bc."_s);
     m_boxes.m_texts.clear();
     EXPECT_TRUE(ZyrSendCommand(novak, kCmdSave));
     EXPECT_FALSE(m_boxes.m_texts.contains(question)) << Boxes().toStdString();
@@ -233,9 +234,9 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
         SCOPED_TRACE(c.surname);
         COsobyForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
-        Type(form, F::kNazOrg, u"Krajský úřad"_s);
-        Type(form, F::kPrijmeni, QString::fromUtf8(c.surname));
-        Type(form, F::kJmeno, QString::fromUtf8(c.firstName));
+        ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, F::kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, F::kJmeno, QString::fromUtf8(c.firstName));
         m_boxes.m_texts.clear();
         m_boxes.m_answer = c.answer;
         ZyrSendCommand(form, kCmdSave);
@@ -250,8 +251,8 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
     for (const char* expected : {"", "asked"}) {
         COsobyForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
-        Type(form, F::kNazOrg, u"Krajský úřad"_s);
-        Type(form, F::kPrijmeni, u"O'Neil"_s);
+        ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, F::kPrijmeni, u"O'Neil"_s);
         m_boxes.m_texts.clear();
         m_boxes.m_answer = IDYES;
         ZyrSendCommand(form, kCmdSave);
@@ -323,7 +324,7 @@ TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
     EXPECT_TRUE(organisation->isReadOnly());
     EXPECT_FALSE(form->GetControl(F::kPickOrg)->isVisible());
     EXPECT_FALSE(form->GetControl(F::kOrgVice)->isVisible());
-    Type(form, F::kPrijmeni, u"Malá"_s);
+    ::Type(*form, F::kPrijmeni, u"Malá"_s);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE Prijmeni = 'Malá'"_s), QStringList{u"10"_s});
 }
@@ -336,8 +337,8 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
     CZyrDocManager* previous = ZyrGetDocManager();
     ZyrSetDocManager(&recorder);
     ZyrSendCommand(form, kCmdBeginEdit);
-    Type(form, F::kMistoTrv, u"lhota;praha"_s);
-    Type(form, F::kUlicePrech, u"O'Brienova"_s);
+    ::Type(*form, F::kMistoTrv, u"lhota;praha"_s);
+    ::Type(*form, F::kUlicePrech, u"O'Brienova"_s);
     ZyrSendCommand(form, F::kHledatTrv);
     ZyrSendCommand(form, F::kHledatPrech);
     Param().SetCurOsoby(0);
@@ -414,7 +415,7 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         const QString title = QString::number(&c - cases);
-        Type(form, F::kTitulPred, title);
+        ::Type(*form, F::kTitulPred, title);
         Param().SetCurOsoby(0);
         Param().SetCurFunkce(0);
         recorder.m_opened.clear();
@@ -435,8 +436,8 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
     Param().SetCurOrg(0);
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    Type(form, F::kNazOrg, u"Krajský úřad"_s);
-    Type(form, F::kPrijmeni, u"Bez funkce"_s);
+    ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
+    ::Type(*form, F::kPrijmeni, u"Bez funkce"_s);
     recorder.m_opened.clear();
     ZyrSetDocManager(&recorder);
     ZyrSendCommand(form, F::kZdrojeSilFunkce);

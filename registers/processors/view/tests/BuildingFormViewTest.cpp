@@ -2,8 +2,8 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
@@ -106,13 +106,6 @@ protected:
             frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
         return form;
     }
-    static void Type(CBudovyForm* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
-            edit->setText(text);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id)))
-            combo->setCurrentText(text);
-    }
 
     COpenRecorder m_recorder;
     CZyrDocManager* m_previous = nullptr;
@@ -135,9 +128,9 @@ TEST_P(BuildingFormViewTest, APersonNeedsASurnameAndASurnameNeedsTheProcessorOrg
         ASSERT_TRUE(form);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         m_boxes.m_texts.clear();
-        Type(form, CBudovyForm::kNazOrgZpr, QString::fromUtf8(c.org));
-        Type(form, CBudovyForm::kPrijmeni, QString::fromUtf8(c.surname));
-        Type(form, CBudovyForm::kJmeno, QString::fromUtf8(c.firstName));
+        ::Type(*form, CBudovyForm::kNazOrgZpr, QString::fromUtf8(c.org));
+        ::Type(*form, CBudovyForm::kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, CBudovyForm::kJmeno, QString::fromUtf8(c.firstName));
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << c.message;
         EXPECT_TRUE(m_boxes.m_texts.contains(QString::fromUtf8(c.message))) << m_boxes.m_texts.join(u'|').toStdString();
@@ -151,8 +144,8 @@ TEST_P(BuildingFormViewTest, ANewSurnameBecomesAPersonOfTheProcessorOrganisation
     CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 1"_s);
     ASSERT_TRUE(form);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    Type(form, CBudovyForm::kNazOrgZpr, u"Hasiči"_s);
-    Type(form, CBudovyForm::kPrijmeni, u"Novák"_s);
+    ::Type(*form, CBudovyForm::kNazOrgZpr, u"Hasiči"_s);
+    ::Type(*form, CBudovyForm::kPrijmeni, u"Novák"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT b.nOrg, o.Prijmeni, o.nOrg FROM Budovy b JOIN Osoby o ON o.nOsoby = b.nOsoby"_s),
@@ -164,7 +157,7 @@ TEST_P(BuildingFormViewTest, ListsWaitForTheSavedBuildingWhileADescriptionPageSa
     CBudovyForm* form = Open<CBudovyFormAdd>(u"Budovy.nBudovy IS NULL"_s, kTplBudovyFormAdd);
     ASSERT_TRUE(form);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    Type(form, CBudovyForm::kNazBudovy, u"Garáž"_s);
+    ::Type(*form, CBudovyForm::kNazBudovy, u"Garáž"_s);
     for (const int list : {CBudovyForm::kSeznamSkladu, CBudovyForm::kSeznamPracovist, CBudovyForm::kSeznamBydlicich,
                            CBudovyForm::kSeznamPracujicich})
         ZyrSendCommand(form, list);
@@ -276,7 +269,7 @@ TEST_P(BuildingFormViewTest, TheRecountSavesTheBuildingFirstAndShowsTheNewCounts
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 2"_s);
         ASSERT_TRUE(form);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        Type(form, CBudovyForm::kPopisBudovy, u"Sklad nářadí"_s);
+        ::Type(*form, CBudovyForm::kPopisBudovy, u"Sklad nářadí"_s);
         ZyrSendCommand(form, CBudovyForm::kPrepocitatOsoby);
         ASSERT_EQ(m_recorder.m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdRecountBuildingPersons);

@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -17,10 +18,25 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Opens nothing: keeps each template asked for with the filter that finds its row.
+class CFilterRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_opened.emplace_back(nTemplateId, pRequest ? pRequest->m_strFilter : QString());
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, QString>> m_opened;
+};
 
 // An office with its main contacts and two contact persons, one of them with a main mobile; a
 // processor and a solver of it, the context's, and a processor without an organisation.
@@ -216,6 +232,38 @@ TEST_P(OwnerDataFormTest, TheOrganisationButtonOpensNothingWithoutAnOrganisation
     ZyrSendCommand(form, COrgForm::kOrgVice);
     ZyrSetDocManager(previous);
     EXPECT_TRUE(recorder.m_opened.empty());
+}
+
+TEST_P(OwnerDataFormTest, TheTerritorialAuthorityButtonOpensTheAuthorityNotTheProcessorsOrganisation)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Magistrát', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE Zpr SET nUsuOrg = 11 WHERE nZpr = 30"_s);
+    const struct
+    {
+        long processor;
+        int opened;
+        const char* name; // what the opened form's filter finds the row by
+    } cases[] = {{30, kTplOrgExtForm, "Magistrát"}, {31, 0, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.processor);
+        Param().SetCurZpr(c.processor);
+        CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
+        ASSERT_NE(form, nullptr);
+        CFilterRecorder recorder;
+        CZyrDocManager* previous = ZyrGetDocManager();
+        ZyrSetDocManager(&recorder);
+        ZyrSendCommand(form, CZpridentForm::kUsuOrgVice);
+        ZyrSetDocManager(previous);
+        if (!c.opened) {
+            EXPECT_TRUE(recorder.m_opened.empty()) << "a processor without an authority opens nothing";
+            continue;
+        }
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.m_opened[0].first, c.opened);
+        EXPECT_TRUE(recorder.m_opened[0].second.contains(QString::fromUtf8(c.name)))
+            << recorder.m_opened[0].second.toStdString();
+    }
 }
 
 TEST_P(OwnerDataFormTest, TheIdentificationFormTakesAPickedPersonWithHisOrganisation)

@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -86,11 +87,6 @@ protected:
     {
         auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
         return edit ? edit->GetText() : u"?"_s;
-    }
-    static void Type(CPracovForm* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
-            edit->setText(text);
     }
     // The contact numbers the embedded list shows, sorted.
     static QStringList ListedContacts(CPracovForm* form)
@@ -193,8 +189,8 @@ TEST_P(WorkplaceFormViewTest, TheContactsPageListsTheWorkplacesContactsAndATyped
     // Nové spojení starts a new contact in the row controls; the save writes it with the workplace's key.
     ASSERT_TRUE(ZyrSendCommand(form, CPracovForm::kNoveSpojeni));
     EXPECT_EQ(Text(form, CPracovForm::kKodSpoje), QString());
-    Type(form, CPracovForm::kKodSpoje, u"224111333"_s);
-    Type(form, CPracovForm::kPorCisSpoje, u"2"_s);
+    ::Type(*form, CPracovForm::kKodSpoje, u"224111333"_s);
+    ::Type(*form, CPracovForm::kPorCisSpoje, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT KodSpoje, PorCisSpoje, nTypuSpoje FROM Spoje WHERE nPracov = 1 ORDER BY KodSpoje"_s),
@@ -203,7 +199,7 @@ TEST_P(WorkplaceFormViewTest, TheContactsPageListsTheWorkplacesContactsAndATyped
 
     // A second save writes nothing new.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    Type(form, CPracovForm::kPoznPracov, u"Nonstop"_s);
+    ::Type(*form, CPracovForm::kPoznPracov, u"Nonstop"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nPracov = 1"_s), QStringList{u"2"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"3"_s});

@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -129,6 +130,33 @@ TEST_P(SupplyViewTest, PickedWarehouseAndMeansBringTheirBuildingTypeAndUnitAndAQ
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nProstr, nSkladu, MnoZasoby FROM Zasoby WHERE nZasoby = 3"_s),
               QStringList{u"2|2|2 palety"_s});
+}
+
+TEST_P(SupplyViewTest, TheMoreAboutButtonsOpenTheFormOfWhatTheirFieldShows)
+{
+    CZasobyForm* form = OpenForm(1, u"Zasoby.nZasoby = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    CNodeRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    // The supply has no supplier: its button opens nothing.
+    const struct
+    {
+        int command;
+        int opened;
+    } cases[] = {{CZasobyForm::kProstrVice, kTplProstrForm},
+                 {CZasobyForm::kSkladVice, kTplSkladyForm},
+                 {CZasobyForm::kOrgDodVice, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        recorder.m_opened.clear();
+        ZyrSendCommand(form, c.command);
+        std::vector<int> opened;
+        for (const auto& [templateId, node] : recorder.m_opened)
+            opened.push_back(templateId);
+        EXPECT_EQ(opened, c.opened ? std::vector<int>{c.opened} : std::vector<int>{});
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(SupplyViewTest, ATypedUnknownSurnameWarnsAndIsCreatedInTheProcessorsOrganisation)

@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -195,6 +196,37 @@ TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAM
             EXPECT_EQ(m_recorder.m_opened[0].warehouse, 1);
         else
             EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+    }
+}
+
+TEST_P(WarehouseFormViewTest, TheMoreAboutButtonsOpenTheBuildingAndItsProcessorShownOnTheForm)
+{
+    const struct
+    {
+        long warehouse;
+        int command;
+        int opened;
+        const char* row; // what the opened form's filter finds the row by
+    } cases[] = {
+        {1, CSkladyForm::kBudovaVice, kTplBudovyForm, "'Depo'"},
+        {1, CSkladyForm::kZprVice, kTplOrgExtForm, "G-O-1"},
+        {2, CSkladyForm::kBudovaVice, 0, nullptr},
+        {2, CSkladyForm::kZprVice, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_recorder.m_opened.clear();
+        CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse));
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, c.command);
+        if (!c.opened) {
+            EXPECT_TRUE(m_recorder.m_opened.empty()) << "an empty field opens nothing";
+            continue;
+        }
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0].templateId, c.opened);
+        EXPECT_TRUE(m_recorder.m_opened[0].filter.contains(QString::fromUtf8(c.row)))
+            << m_recorder.m_opened[0].filter.toStdString();
     }
 }
 
