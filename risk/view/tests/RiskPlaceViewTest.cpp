@@ -1,5 +1,6 @@
 #include "app/core/RsSoub.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -113,14 +114,6 @@ protected:
         }
         return shown.join(u',');
     }
-    // Types the text and leaves the field, as a person does.
-    static void Type(F* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-        ZyrSendCommand(form->GetControl(id), kCmdCommit);
-    }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
     QByteArray StoredBytes(const char* column)
     {
@@ -143,12 +136,12 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
     F* form = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    Type(form, F::kNazRizMista, u"Areál"_s);
-    Type(form, F::kNazRizMistaSkup, u"Chemie"_s);
-    Type(form, F::kNazBudovy, u"Sklad"_s);
-    Type(form, F::kPrijmeni, u"Novák"_s);
-    Type(form, F::kJmeno, u"Jan"_s);
-    Type(form, F::kNazShpBod, u"Brána"_s);
+    TypeAndCommit(*form, F::kNazRizMista, u"Areál"_s);
+    TypeAndCommit(*form, F::kNazRizMistaSkup, u"Chemie"_s);
+    TypeAndCommit(*form, F::kNazBudovy, u"Sklad"_s);
+    TypeAndCommit(*form, F::kPrijmeni, u"Novák"_s);
+    TypeAndCommit(*form, F::kJmeno, u"Jan"_s);
+    TypeAndCommit(*form, F::kNazShpBod, u"Brána"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT nRizMistaSkup, nBudovy, nOsoby, nShpBod FROM RizMista WHERE NazRizMista = 'Areál'"_s),
               QStringList{u"1|1|1|9"_s});
@@ -160,7 +153,7 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
     F* second = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(second, nullptr);
     m_boxes.m_texts.clear();
-    Type(second, F::kNazRizMista, u"chemička"_s);
+    TypeAndCommit(*second, F::kNazRizMista, u"chemička"_s);
     EXPECT_FALSE(second->SaveRecord());
     EXPECT_TRUE(Boxes().contains(u"duplicitní"_s)) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM RizMista"_s), QStringList{u"3"_s});
