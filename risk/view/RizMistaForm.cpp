@@ -128,7 +128,12 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Název map.bodu:",
          .tab = kMapa},
         button(F::kPickShpBod, "...", kMapa, F::kNazShpBod),
-        button(F::kShpBodMore, "O map.bodu více", kMapa, F::kNazShpBod),
+        {.id = F::kShpBodMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.bodu více",
+         .tab = kMapa,
+         .row = F::kNazShpBod,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShpBod, .itsNode = true}},
         {.id = F::kIdeShpBod,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpBod.IdeShp",
@@ -143,7 +148,12 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Název map.úseku:",
          .tab = kMapa},
         button(F::kPickShpUsek, "...", kMapa, F::kNazShpUsek),
-        button(F::kShpUsekMore, "O map.úseku více", kMapa, F::kNazShpUsek),
+        {.id = F::kShpUsekMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.úseku více",
+         .tab = kMapa,
+         .row = F::kNazShpUsek,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShpUsek, .itsNode = true}},
         {.id = F::kIdeShpUsek,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpUsek.IdeShp",
@@ -158,7 +168,12 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Název map.plochy:",
          .tab = kMapa},
         button(F::kPickShpPlocha, "...", kMapa, F::kNazShpPlocha),
-        button(F::kShpPlochaMore, "O map.ploše více", kMapa, F::kNazShpPlocha),
+        {.id = F::kShpPlochaMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.ploše více",
+         .tab = kMapa,
+         .row = F::kNazShpPlocha,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShpPlocha, .itsNode = true}},
         {.id = F::kIdeShpPlocha,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
@@ -392,14 +407,6 @@ void CRizMistaForm::OpenPlaceList(int nTemplateId, void (CQelParam::*setPlace)(l
     OpenDocument(nTemplateId, nullptr);
 }
 
-void CRizMistaForm::OpenMapObject(CRsShp* shape, int nNameField, int nCommand)
-{
-    if (ControlText(nNameField).isEmpty() || !GetRecordset() || !shape)
-        return;
-    m_nNextNode = shape->m_nUzlu;
-    OpenLinkedWithSet(kTplShpForm, nCommand, shape);
-}
-
 QString CRizMistaForm::TempName(const QString& extension) const
 {
     return QStringLiteral("RizMisto ") + TextToFileName(Record().m_strNazRizMista) + QLatin1Char('.') + extension;
@@ -454,15 +461,6 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
     case kOsobyMore:
         if (GetRecordset() && (GetState() == kBrowse || SaveRecord()))
             OpenLinkedWithSet(kTplOsobyForm, kOsobyMore, Record().m_pOsoby);
-        return true;
-    case kShpBodMore:
-        OpenMapObject(GetRecordset() ? Record().m_pShpBod.get() : nullptr, kNazShpBod, nId);
-        return true;
-    case kShpUsekMore:
-        OpenMapObject(GetRecordset() ? Record().m_pShpUsek.get() : nullptr, kNazShpUsek, nId);
-        return true;
-    case kShpPlochaMore:
-        OpenMapObject(GetRecordset() ? Record().m_pShp.get() : nullptr, kNazShpPlocha, nId);
         return true;
     case kShowShpBod:
         if (GetRecordset())

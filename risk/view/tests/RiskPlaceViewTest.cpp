@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/core/RsSoub.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "app/entity/testkit/ViewTestKit.h"
@@ -5,6 +6,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/SystemFunctions.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
@@ -43,6 +45,22 @@ public:
     QList<QUrl> m_urls;
     QList<QByteArray> m_bytes;
     bool m_bOpens = true;
+};
+
+// Records which template a form asks the doc manager for, and on which filter.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    QString m_strFilter;
 };
 
 // The own node's place 1 "Chemička" without files, the other node's place 2 with a pdf and a
@@ -164,6 +182,37 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
         ZyrSendCommand(second, id);
     EXPECT_EQ(int(m_frames.size()), frames);
     EXPECT_EQ(Param().GetCurRizMista(), 0);
+}
+
+// The building's and the map point's "more" buttons open their forms on the row the place names; a
+// map segment that the place lacks opens nothing.
+TEST_P(RiskPlaceViewTest, AMoreButtonOpensTheRowItsFieldNames)
+{
+    Db().ExecuteSQL(u"UPDATE RizMista SET nBudovy = 1, nShpBod = 9 WHERE nRizMista = 1"_s);
+    F* form = OpenPlace(1);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        int button;
+        int templateId;
+        const char* row;
+    } cases[] = {
+        {F::kBudovyMore, kTplBudovyForm, "'Sklad'"},
+        {F::kShpBodMore, kTplShpForm, "'Brána'"},
+        {F::kShpUsekMore, 0, ""},
+    };
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        recorder.m_nTemplateId = 0;
+        recorder.m_strFilter.clear();
+        ZyrSendCommand(form, c.button);
+        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
+        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromUtf8(c.row))) << recorder.m_strFilter.toStdString();
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(RiskPlaceViewTest, TheDocumentButtonsFollowTheFilesAndTheNodeAndHideWhileEditing)
