@@ -5,7 +5,6 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -15,7 +14,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -98,35 +96,44 @@ std::vector<CZyrControlDecl> Controls(bool profile)
         profile ? CZyrControlDecl{.id = F::kNazMapPodkl,
                                   .field = QelField<QE::NazMapProfil>,
                                   .column = "NazMapPodkl",
-                                  .label = "Název profilu:"}
+                                  .label = "Název profilu:",
+                                  .resize = EZyrResize::Right}
                 : CZyrControlDecl{.id = F::kNazMapPodkl,
                                   .field = QelField<QE::NazMapPodkl>,
                                   .column = "NazMapPodkl",
-                                  .label = "Název vrstvy:"},
+                                  .label = "Název vrstvy:",
+                                  .resize = EZyrResize::Right},
         {.id = F::kIdeMapPodkl,
          .field = QelField<QE::IdeMapPodkl>,
          .column = "IdeMapPodkl",
-         .label = profile ? "Ident. profilu:" : "Ident. vrstvy:"},
-        {.id = F::kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:"},
+         .label = profile ? "Ident. profilu:" : "Ident. vrstvy:",
+         .resize = EZyrResize::RightMove},
+        {.id = F::kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = EZyrResize::Right},
     };
     if (profile) {
         controls.push_back({.id = F::kKodSourPodkl,
                             .field = QelField<QL::KodSourPodkl>,
                             .column = "KodSourPodkl",
-                            .label = "Souřadnicový systém:"});
+                            .label = "Souřadnicový systém:",
+                            .resize = EZyrResize::RightMove});
         controls.push_back({.id = F::kJeZLokal,
                             .field = ZyrCheckField,
                             .column = "JeZLokal",
-                            .label = "Přenášet síťové soubory na lokál. disk?"});
+                            .label = "Přenášet síťové soubory na lokál. disk?",
+                            .resize = EZyrResize::RightMove});
     }
-    controls.push_back({.id = F::kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě"});
+    controls.push_back({.id = F::kZobrazitVMape,
+                        .field = QelPushButtonField,
+                        .label = "Zobrazit v mapě",
+                        .row = F::kPozn,
+                        .resize = EZyrResize::RightMove});
     const std::vector<CZyrControlDecl> files = {
         {.id = F::kNazSoub,
          .field = QelField<QE::NazSoub>,
          .column = "MapPodklSoub.NazSoub",
          .label = "Název podkladového souboru:",
          .tab = kFilesTab},
-        {.id = F::kVyhledat, .field = QelPushButtonField, .label = "Vyhledat...", .tab = kFilesTab},
+        {.id = F::kVyhledat, .field = QelPushButtonField, .label = "Vyhledat...", .tab = kFilesTab, .row = F::kNazSoub},
         {.id = F::kPorSoub,
          .field = ZyrLongField,
          .column = "MapPodklSoub.PorSoub",
@@ -142,7 +149,11 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .column = "MapAtrib.KodBarvy",
          .label = "Barva:",
          .tab = kFilesTab},
-        {.id = F::kStylSoub, .field = QelPushButtonField, .label = "Upřesnit zobrazování...", .tab = kFilesTab},
+        {.id = F::kStylSoub,
+         .field = QelPushButtonField,
+         .label = "Upřesnit zobrazování...",
+         .tab = kFilesTab,
+         .row = F::kKodBarvySoub},
     };
     controls.insert(controls.end(), files.begin(), files.end());
     if (profile) {
@@ -171,7 +182,8 @@ std::vector<CZyrControlDecl> Controls(bool profile)
              .field = ScaleToField,
              .column = "MapPodklSoub.MerDo",
              .label = "Do:  1 : ",
-             .tab = kFilesTab},
+             .tab = kFilesTab,
+             .row = F::kMerOd},
             {.id = F::kPoznSoub,
              .field = ZyrEditField,
              .column = "MapPodklSoub.PoznSoub",
@@ -205,8 +217,16 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .tab = kDataTab,
          .follows = F::kKodTypuDat,
          .link = EZyrControlLink::Dependent},
-        {.id = F::kStylDat, .field = QelPushButtonField, .label = "Upřesnit zobrazování...", .tab = kDataTab},
-        {.id = F::kNovyTypDat, .field = QelPushButtonField, .label = "Nový typ datové vrstvy", .tab = kDataTab},
+        {.id = F::kStylDat,
+         .field = QelPushButtonField,
+         .label = "Upřesnit zobrazování...",
+         .tab = kDataTab,
+         .row = F::kKodBarvyDat},
+        {.id = F::kNovyTypDat,
+         .field = QelPushButtonField,
+         .label = "Nový typ datové vrstvy",
+         .tab = kDataTab,
+         .row = F::kKodBarvyDat},
         {.id = F::kDatList, .field = ZyrListPlaceField, .tab = kDataTab},
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
@@ -218,11 +238,17 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .column = "AnZdrojeSkup.NazAnZdrojeSkup",
          .label = "Název skupiny mobilních zdrojů:",
          .tab = kGroupsTab},
-        {.id = F::kPickSkupina, .field = QelPushButtonField, .label = "...", .tab = kGroupsTab},
+        {.id = F::kPickSkupina,
+         .field = QelPushButtonField,
+         .label = "...",
+         .tab = kGroupsTab,
+         .row = F::kNazAnZdrojeSkup},
         {.id = F::kSkupinaVice,
          .field = QelPushButtonField,
          .label = "O skupině mobilních zdrojů více",
-         .tab = kGroupsTab},
+         .tab = kGroupsTab,
+         .row = F::kNazAnZdrojeSkup,
+         .more = {.templateId = kTplGroupForm, .field = F::kNazAnZdrojeSkup, .itsNode = true}},
         {.id = F::kJeZobrazitSkup,
          .field = ZyrCheckField,
          .column = "MapPodklZdroje.JeZobrazitSkup",
@@ -238,7 +264,11 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .column = kGroupStyle + QStringLiteral(".KodBarvyPozice"),
          .label = "Barva pozice:",
          .tab = kGroupsTab},
-        {.id = F::kStylZdroje, .field = QelPushButtonField, .label = "Upřesnit zobrazování...", .tab = kGroupsTab},
+        {.id = F::kStylZdroje,
+         .field = QelPushButtonField,
+         .label = "Upřesnit zobrazování...",
+         .tab = kGroupsTab,
+         .row = F::kKodBarvyPozice},
         {.id = F::kKodZobrazeni,
          .field = QelField<QL::KodZobrazeni>,
          .column = "MapPodklZdroje.KodZobrazeni",
@@ -272,7 +302,8 @@ std::vector<CZyrControlDecl> Controls(bool profile)
         {.id = F::kNovaSkupina,
          .field = QelPushButtonField,
          .label = "Nová skupina mobilních zdrojů",
-         .tab = kGroupsTab},
+         .tab = kGroupsTab,
+         .row = F::kPorPodklZdroje},
         {.id = F::kZdrojeList, .field = ZyrListPlaceField, .tab = kGroupsTab},
     };
     controls.insert(controls.end(), groups.begin(), groups.end());
@@ -329,18 +360,8 @@ CMapProfilForm::CMapProfilForm(bool bProfile, int templateId, int newTemplateId)
     if (bProfile)
         tabs.push_back({.captionId = 3071, .caption = "Skupiny mobilních zdrojů"});
     SetLayout(Controls(bProfile), {}, tabs);
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kPozn, {kZobrazitVMape});
-    QelJoinFormRow(content, kNazSoub, {kVyhledat});
-    QelJoinFormRow(content, kKodBarvySoub, {kStylSoub});
-    QelJoinFormRow(content, kKodBarvyDat, {kStylDat, kNovyTypDat});
-    if (bProfile) {
-        QelJoinFormRow(content, kMerOd, {kMerDo});
-        PutScaleStep(content);
-        QelJoinFormRow(content, kNazAnZdrojeSkup, {kPickSkupina, kSkupinaVice});
-        QelJoinFormRow(content, kKodBarvyPozice, {kStylZdroje});
-        QelJoinFormRow(content, kPorPodklZdroje, {kNovaSkupina});
-    }
+    if (bProfile)
+        PutScaleStep(GetContent());
 }
 
 bool CMapProfilForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -399,14 +420,6 @@ void CMapProfilForm::OnInitialUpdate()
     // The field list of a shapefile follows the file name typed above it.
     if (auto* fields = dynamic_cast<CNazDbfPoleCb*>(GetControl(kNazDbfPole)))
         fields->m_pFileEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazSoub));
-    // The rows of the tab pages are laid out with their buttons; only the fields above the pages follow the frame.
-    for (const int id : {kNazMapPodkl, kPozn})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kIdeMapPodkl, kZobrazitVMape, kKodSourPodkl, kJeZLokal}) {
-        // The background-layer form has no coordinate system.
-        if (GetControl(id))
-            AddEnlargeControl(new CZyrECRightMove(id));
-    }
     CEntityForm::OnInitialUpdate();
 }
 
@@ -507,10 +520,6 @@ bool CMapProfilForm::OnCommand(int nId, qintptr argument)
     case kPickSkupina:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdrojeSkup)))
             edit->OpenLookup();
-        return true;
-    case kSkupinaVice:
-        if (m_pGroupRow && m_pGroupRow->m_pAnZdrojeSkup && !Text(this, kNazAnZdrojeSkup).isEmpty())
-            OpenLinkedInItsNode(kTplGroupForm, kSkupinaVice, m_pGroupRow->m_pAnZdrojeSkup);
         return true;
     case kExportShp: {
         CTrExportShpCondition command(Text(this, kNazSoub), &CExportShpConditionDialog::Ask);

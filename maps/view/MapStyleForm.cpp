@@ -106,8 +106,12 @@ std::vector<CZyrControlDecl> CMapStyleForm::WithLabelControls(std::vector<CZyrCo
     controls.push_back({.id = kJeNadpis, .field = ZyrCheckField, .column = "JeNadpis", .label = labelCheck});
     controls.push_back(
         {.id = kFontKodBarvy, .field = QelField<QS::KodBarvy>, .column = "FontKodBarvy", .label = "Barva nadpisu:"});
+    controls.push_back({.id = kFontFace,
+                        .field = ZyrReadOnlyField,
+                        .column = "FontFaceName",
+                        .label = "Písmo nadpisu: ",
+                        .resize = EZyrResize::Right});
     controls.push_back(
-        {.id = kFontFace, .field = ZyrReadOnlyField, .column = "FontFaceName", .label = "Písmo nadpisu: "});
-    controls.push_back({.id = kFontButton, .field = QelPushButtonField, .label = "..."});
+        {.id = kFontButton, .field = QelPushButtonField, .label = "...", .resize = EZyrResize::RightMove});
     return controls;
 }

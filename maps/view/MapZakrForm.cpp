@@ -3,7 +3,6 @@
 #include "app/core/QelParam.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -13,7 +12,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "maps/RsMapAtrib.h"
@@ -70,18 +68,21 @@ CMapZakrForm::CMapZakrForm() : CEntityForm(kTplMapZakrForm, kNazMapZakrSkup)
                 .field = QelField<QS::NazMapZakrSkup>,
                 .column = "MapZakrSkup.NazMapZakrSkup",
                 .label = "Název skupiny zákresů:",
+                .resize = EZyrResize::Right,
             },
             {
                 .id = kNazZakr,
                 .field = QelField<QE::NazZakr>,
                 .column = "NazZakr",
                 .label = "Název zákresu:",
+                .resize = EZyrResize::Right,
             },
             {
                 .id = kIdeZakr,
                 .field = QelField<QE::IdeZakr>,
                 .column = "IdeZakr",
                 .label = "Ident. zákresu:",
+                .resize = EZyrResize::RightMove,
             },
             {.id = kMer, .field = ScaleField, .column = "Mer", .label = "Zobrazit v měřítku 1 : "},
             {.id = kStredX, .field = ZyrDoubleField, .column = "StredX", .label = "Střed zákresu X:"},
@@ -91,36 +92,61 @@ CMapZakrForm::CMapZakrForm() : CEntityForm(kTplMapZakrForm, kNazMapZakrSkup)
                 .field = QelField<QE::NazMapPodkl>,
                 .column = "MapPodkl.NazMapPodkl",
                 .label = "Název podkladové vrstvy:",
+                .resize = EZyrResize::Right,
             },
-            {.id = kPickMapPodkl, .field = QelPushButtonField, .label = "..."},
+            {.id = kPickMapPodkl,
+             .field = QelPushButtonField,
+             .label = "...",
+             .row = kNazMapPodkl,
+             .resize = EZyrResize::RightMove},
             {.id = kIdeMapPodkl,
              .field = ZyrReadOnlyField,
              .column = "MapPodkl.IdeMapPodkl",
              .follows = kNazMapPodkl,
-             .link = EZyrControlLink::Linked},
-            {.id = kPodkladVice, .field = QelPushButtonField, .label = "O podkladu více"},
-            {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka k zákresu:"},
-            {.id = kZakresVMape, .field = QelPushButtonField, .label = "Zobrazit zákres v mapě"},
+             .link = EZyrControlLink::Linked,
+             .row = kNazMapPodkl,
+             .resize = EZyrResize::RightMove},
+            {.id = kPodkladVice,
+             .field = QelPushButtonField,
+             .label = "O podkladu více",
+             .row = kNazMapPodkl,
+             .resize = EZyrResize::RightMove,
+             .more = {.templateId = kTplMapProfilForm, .field = kNazMapPodkl, .itsNode = true}},
+            {.id = kPozn,
+             .field = ZyrEditField,
+             .column = "Pozn",
+             .label = "Poznámka k zákresu:",
+             .resize = EZyrResize::Right},
+            {.id = kZakresVMape,
+             .field = QelPushButtonField,
+             .label = "Zobrazit zákres v mapě",
+             .row = kPozn,
+             .resize = EZyrResize::RightMove},
             {.id = kNazZakrVrstvy,
              .field = QelField<QE::NazZakrVrstvy>,
              .column = "MapZakrVrstvy.NazZakrVrstvy",
              .label = "Název zákresné vrstvy:",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::Right},
             {.id = kPorVrstvy,
              .field = ZyrLongField,
              .column = "MapZakrVrstvy.PorVrstvy",
              .label = "Pořadí vrstvy:",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::RightMove},
             {.id = kKodTypuDat,
              .field = TypeField,
              .column = "MapZakrVrstvy.KodTypuDat",
              .label = "Typ mapové vrstvy:",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::Right},
             {.id = kJeZobrazit,
              .field = ZyrCheckField,
              .column = "MapZakrVrstvy.JeZobrazit",
              .label = "Zobrazit?",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .row = kPorVrstvy,
+             .resize = EZyrResize::RightMove},
             {.id = kDatZakrVrstvy,
              .field = ZyrDateField,
              .column = "MapZakrVrstvy.DatZakrVrstvy",
@@ -135,45 +161,67 @@ CMapZakrForm::CMapZakrForm() : CEntityForm(kTplMapZakrForm, kNazMapZakrSkup)
              .field = QelField<QS::KodBarvy>,
              .column = "MapAtrib.KodBarvy",
              .label = "Barva:",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::RightMove},
             {.id = kPoznVrstvy,
              .field = ZyrEditField,
              .column = "MapZakrVrstvy.Pozn",
              .label = "Poznámka k vrstvě:",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::Right},
             {.id = kVrstvaVMape,
              .field = QelPushButtonField,
              .label = "Zobrazit vrstvu v mapě",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .row = kPorVrstvy,
+             .resize = EZyrResize::RightMove},
             {.id = kUpresnitZobrazovani,
              .field = QelPushButtonField,
              .label = "Upřesnit zobrazování...",
-             .group = kZakresnaVrstva},
-            {.id = kNovaVrstva, .field = QelPushButtonField, .label = "Nová zákresná vrstva", .group = kZakresnaVrstva},
-            {.id = kVybrAno, .field = QelPushButtonField, .label = "Vybr. ANO", .group = kZakresnaVrstva},
-            {.id = kVybrNe, .field = QelPushButtonField, .label = "Vybr. NE", .group = kZakresnaVrstva},
-            {.id = kVrstvyList, .field = ZyrListPlaceField, .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .row = kKodBarvy,
+             .resize = EZyrResize::RightMove},
+            {.id = kNovaVrstva,
+             .field = QelPushButtonField,
+             .label = "Nová zákresná vrstva",
+             .group = kZakresnaVrstva,
+             .row = kKodBarvy,
+             .resize = EZyrResize::RightMove},
+            {.id = kVybrAno,
+             .field = QelPushButtonField,
+             .label = "Vybr. ANO",
+             .group = kZakresnaVrstva,
+             .row = kPoznVrstvy,
+             .resize = EZyrResize::RightMove},
+            {.id = kVybrNe,
+             .field = QelPushButtonField,
+             .label = "Vybr. NE",
+             .group = kZakresnaVrstva,
+             .row = kPoznVrstvy,
+             .resize = EZyrResize::RightMove},
+            {.id = kVrstvyList,
+             .field = ZyrListPlaceField,
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::BottomRight},
             {.id = kDetailVrstvy,
              .field = QelPushButtonField,
              .label = "Zobrazit detail vrstvy",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .resize = EZyrResize::BottomMove},
             {.id = kVrstvyDoPameti,
              .field = QelPushButtonField,
              .label = "Uložit vrstvy do paměti",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .row = kDetailVrstvy,
+             .resize = EZyrResize::BottomMove},
             {.id = kVrstvyZPameti,
              .field = QelPushButtonField,
              .label = "Převzít vrstvy z paměti",
-             .group = kZakresnaVrstva},
+             .group = kZakresnaVrstva,
+             .row = kDetailVrstvy,
+             .resize = EZyrResize::BottomMove},
         },
-        {{.id = kZakresnaVrstva, .caption = "Zákresná vrstva"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazMapPodkl, {kPickMapPodkl, kIdeMapPodkl, kPodkladVice});
-    QelJoinFormRow(content, kPozn, {kZakresVMape});
-    QelJoinFormRow(content, kPorVrstvy, {kJeZobrazit, kVrstvaVMape});
-    QelJoinFormRow(content, kKodBarvy, {kUpresnitZobrazovani, kNovaVrstva});
-    QelJoinFormRow(content, kPoznVrstvy, {kVybrAno, kVybrNe});
-    QelJoinFormRow(content, kDetailVrstvy, {kVrstvyDoPameti, kVrstvyZPameti});
+        {{.id = kZakresnaVrstva, .caption = "Zákresná vrstva", .resize = EZyrResize::BottomRight}});
 }
 
 bool CMapZakrForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -206,20 +254,6 @@ bool CMapZakrForm::PrepareRecordset(CZyrRecordset* pSet)
     m_pLayerList = new CMapZakrVrstvyListCtrl(layers);
     AddDetailList(m_pLayerList)->EmbedInForm(kVrstvyList);
     return true;
-}
-
-void CMapZakrForm::OnInitialUpdate()
-{
-    for (const int id : {kNazMapZakrSkup, kNazZakr, kNazMapPodkl, kPozn, kNazZakrVrstvy, kKodTypuDat, kPoznVrstvy})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kIdeZakr, kPickMapPodkl, kIdeMapPodkl, kPodkladVice, kZakresVMape, kPorVrstvy, kJeZobrazit,
-                         kVrstvaVMape, kKodBarvy, kUpresnitZobrazovani, kNovaVrstva, kVybrAno, kVybrNe})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kVrstvyList, kZakresnaVrstva})
-        AddEnlargeControl(new CZyrECBottomRight(id));
-    for (const int id : {kDetailVrstvy, kVrstvyDoPameti, kVrstvyZPameti})
-        AddEnlargeControl(new CZyrECBottomMove(id));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
@@ -280,9 +314,6 @@ bool CMapZakrForm::OnCommand(int nId, qintptr argument)
         return true;
     case kDetailVrstvy:
         OnShowLayerObjects();
-        return true;
-    case kPodkladVice:
-        OnProfileMore();
         return true;
     case kPickMapPodkl:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazMapPodkl)))
@@ -350,14 +381,6 @@ void CMapZakrForm::OnShowLayerObjects()
     QelGetParam()->SetZakrFlag(m_pLayerRow->m_nMapZakrVrstvy);
     CZyrParamCreate request;
     OpenDocument(kTplMapZakrObjList, &request);
-}
-
-void CMapZakrForm::OnProfileMore()
-{
-    if (Text(this, kNazMapPodkl).isEmpty() || !GetRecordset())
-        return;
-    if (auto* profile = dynamic_cast<CRsBase*>(Record().m_pMapPodkl.get()))
-        OpenLinkedInItsNode(kTplMapProfilForm, kPodkladVice, profile);
 }
 
 void CMapZakrForm::OnEditLayerStyle()

@@ -47,7 +47,6 @@ public:
     CMapZakrForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -58,7 +57,6 @@ public:
     void OnShowDrawingInMap();
     void OnShowLayerInMap();
     void OnShowLayerObjects();
-    void OnProfileMore();
     void OnEditLayerStyle();
     void OnLayersToMemory();
     void OnLayersFromMemory();

@@ -183,89 +183,126 @@ CMapZakrObjForm::CMapZakrObjForm() : CEntityForm(kTplMapZakrObjForm, kNazShpSkup
             .field = ZyrReadOnlyField,
             .column = "MapZakr.NazZakr",
             .label = "Zákres:",
+            .resize = EZyrResize::Right,
         },
-        {.id = kIdeZakr, .field = ZyrReadOnlyField, .column = "MapZakr.IdeZakr"},
-        {.id = kZakresVice, .field = QelPushButtonField, .label = "O zákresu více"},
+        {.id = kIdeZakr,
+         .field = ZyrReadOnlyField,
+         .column = "MapZakr.IdeZakr",
+         .row = kNazZakr,
+         .resize = EZyrResize::RightMove},
+        {.id = kZakresVice,
+         .field = QelPushButtonField,
+         .label = "O zákresu více",
+         .row = kNazZakr,
+         .resize = EZyrResize::RightMove,
+         .more = {.templateId = kTplMapZakrForm, .field = kNazZakr, .itsNode = true}},
         {
             .id = kNazZakrVrstvy,
             .field = ZyrReadOnlyField,
             .column = "MapZakrVrstvy.NazZakrVrstvy",
             .label = "Zákresná vrstva:",
+            .resize = EZyrResize::Right,
         },
         {
             .id = kPorVrstvy,
             .field = ZyrReadOnlyLongField,
             .column = "MapZakrVrstvy.PorVrstvy",
             .label = "Pořadí vrstvy:",
+            .resize = EZyrResize::RightMove,
         },
         {
             .id = kNazShpSkup,
             .field = QelField<QS::NazShpSkup>,
             .column = "ShpSkup.NazShpSkup",
             .label = "Skupina mapových objektů:",
+            .resize = EZyrResize::Right,
         },
         {
             .id = kPorObj,
             .field = ZyrLongField,
             .column = "PorObj",
             .label = "Pořadí objektu:",
+            .resize = EZyrResize::RightMove,
         },
         {
             .id = kNazShp,
             .field = QelField<QE::NazShp>,
             .column = "Shp.NazShp",
             .label = "Název mapového objektu:",
+            .resize = EZyrResize::Right,
         },
-        {.id = kPickNazShp, .field = QelPushButtonField, .label = "..."},
+        {.id = kPickNazShp,
+         .field = QelPushButtonField,
+         .label = "...",
+         .row = kNazShp,
+         .resize = EZyrResize::RightMove},
         {.id = kIdeShp,
          .field = QelField<QE::IdeShp>,
          .column = "Shp.IdeShp",
 
          .follows = kNazShp,
-         .link = EZyrControlLink::Linked},
-        {.id = kPickIdeShp, .field = QelPushButtonField, .label = "..."},
+         .link = EZyrControlLink::Linked,
+         .row = kNazShp,
+         .resize = EZyrResize::RightMove},
+        {.id = kPickIdeShp,
+         .field = QelPushButtonField,
+         .label = "...",
+         .row = kNazShp,
+         .resize = EZyrResize::RightMove},
         {
             .id = kMapObjektVice,
             .field = QelPushButtonField,
             .label = "O map.objektu více",
+            .row = kNazShp,
+            .resize = EZyrResize::RightMove,
+            .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true},
         },
         {
             .id = kJeXY,
             .field = ZyrCheckField,
             .column = "Shp.JeXY",
             .label = "Má souřadnice ?",
+            .resize = EZyrResize::RightMove,
         },
         {
             .id = kNazZakrObj,
             .field = QelField<QE::NazZakrObj>,
             .column = "NazZakrObj",
             .label = "Nadpis zákresného objektu:",
+            .resize = EZyrResize::Right,
         },
-        {.id = kPickEntity, .field = QelPushButtonField, .label = "..."},
-        {.id = kEntitaVice, .field = QelPushButtonField, .label = "O speciálním více"},
+        {.id = kPickEntity,
+         .field = QelPushButtonField,
+         .label = "...",
+         .row = kNazZakrObj,
+         .resize = EZyrResize::RightMove},
+        {.id = kEntitaVice,
+         .field = QelPushButtonField,
+         .label = "O speciálním více",
+         .row = kNazZakrObj,
+         .resize = EZyrResize::RightMove},
         {
             .id = kJeNarusen,
             .field = ZyrCheckField,
             .column = "JeNarusen",
             .label = "Je narušen ?",
+            .resize = EZyrResize::RightMove,
         },
         {
             .id = kProcNaruseni,
             .field = ZyrLongField,
             .column = "ProcNaruseni",
             .label = "Narušení [%]:",
+            .resize = EZyrResize::RightMove,
         },
         {
             .id = kPozn,
             .field = ZyrLongTextField,
             .column = "Pozn",
             .label = "Poznámka k zákresnému objektu:",
+            .resize = EZyrResize::BottomRight,
         },
     });
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazZakr, {kIdeZakr, kZakresVice});
-    QelJoinFormRow(content, kNazShp, {kPickNazShp, kIdeShp, kPickIdeShp, kMapObjektVice});
-    QelJoinFormRow(content, kNazZakrObj, {kPickEntity, kEntitaVice});
 }
 
 CMapZakrObjForm::~CMapZakrObjForm() = default;
@@ -313,13 +350,6 @@ void CMapZakrObjForm::OnInitialUpdate()
         name->m_pGroupCombo = group;
     if (auto* identifier = dynamic_cast<CIdeShpEd*>(GetControl(kIdeShp)))
         identifier->m_pGroupCombo = group;
-    for (const int id : {kNazZakr, kNazZakrVrstvy, kNazShpSkup, kNazShp, kNazZakrObj})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kIdeZakr, kZakresVice, kPorVrstvy, kJeXY, kPorObj, kPickNazShp, kPickIdeShp, kIdeShp,
-                         kMapObjektVice, kPickEntity, kEntitaVice, kJeNarusen, kProcNaruseni})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kPozn})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -418,12 +448,6 @@ bool CMapZakrObjForm::OnCommand(int nId, qintptr argument)
     case kPickEntity:
         OnPickEntity();
         return true;
-    case kZakresVice:
-        OnDrawingMore();
-        return true;
-    case kMapObjektVice:
-        OnMapObjectMore();
-        return true;
     case kEntitaVice:
         OnEntityMore();
         return true;
@@ -484,21 +508,6 @@ void CMapZakrObjForm::OnPickEntity()
     if (entities->IsOpen())
         entities->Close();
     OpenLookup(kind->templateId, kPickEntity, entities, EntityCondition(m_nDataType), QString());
-}
-
-void CMapZakrObjForm::OnDrawingMore()
-{
-    if (ZyrGetWindowText(GetControl(kNazZakr)).isEmpty() || !GetRecordset() || !Record().m_pMapZakrVrstvy)
-        return;
-    if (CRsMapZakr* drawing = Record().m_pMapZakrVrstvy->m_pMapZakr)
-        OpenLinkedInItsNode(kTplMapZakrForm, kZakresVice, drawing);
-}
-
-void CMapZakrObjForm::OnMapObjectMore()
-{
-    if (ZyrGetWindowText(GetControl(kNazShp)).isEmpty() || !GetRecordset() || !Record().m_pShp)
-        return;
-    OpenLinkedInItsNode(kTplShpForm, kMapObjektVice, Record().m_pShp);
 }
 
 void CMapZakrObjForm::OnEntityMore()

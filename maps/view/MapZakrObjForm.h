@@ -55,8 +55,6 @@ public:
     QString EntityCondition(long dataType);
 
     void OnPickEntity();
-    void OnDrawingMore();
-    void OnMapObjectMore();
     void OnEntityMore();
 
 protected:

@@ -16,12 +16,15 @@ CMapZakrSkupForm::CMapZakrSkupForm()
                   {.id = kNazMapZakrSkup,
                    .field = ZyrEditField,
                    .column = "NazMapZakrSkup",
-                   .label = "Název skupiny zákresů:"},
-                  {.id = kZakresyVeSkupine, .field = QelPushButtonField, .label = "Zákresy ve skupině"},
+                   .label = "Název skupiny zákresů:",
+                   .resize = EZyrResize::Right},
+                  {.id = kZakresyVeSkupine,
+                   .field = QelPushButtonField,
+                   .label = "Zákresy ve skupině",
+                   .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
-          .resize = {{.id = kNazMapZakrSkup, .rule = ECodeListResize::Right},
-                     {.id = kZakresyVeSkupine, .rule = ECodeListResize::RightMove}},
+          .resize = {},
       })
 {
     SetNewTemplateId(kTplMapZakrSkupFormAdd);

@@ -4,10 +4,8 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
@@ -15,7 +13,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPictureView.h"
@@ -44,7 +41,6 @@
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <span>
 #include <utility>
@@ -105,30 +101,57 @@ CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
     using L = EZyrControlLink;
     SetNewTemplateId(kTplShpFormAdd);
     const std::vector<CZyrControlDecl> controls = {
-        {.id = kKodMapObj, .field = QelField<QL::KodMapObj>, .column = "KodMapObj", .label = "Typ mapového objektu:"},
+        {.id = kKodMapObj,
+         .field = QelField<QL::KodMapObj>,
+         .column = "KodMapObj",
+         .label = "Typ mapového objektu:",
+         .resize = EZyrResize::Right},
         {.id = kNazShpSkup,
          .field = QelField<QS::NazShpSkup>,
          .column = "ShpSkup.NazShpSkup",
-         .label = "Skupina mapových objektů:"},
-        {.id = kNazShp, .field = QelField<QE::NazShp>, .column = "NazShp", .label = "Název mapového objektu:"},
-        {.id = kIdeShp, .field = QelField<QE::IdeShp>, .column = "IdeShp", .label = "Identifikátor:"},
-        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:"},
-        {.id = kJeXY, .field = ZyrCheckField, .column = "JeXY", .label = "Má souřadnice ?"},
+         .label = "Skupina mapových objektů:",
+         .resize = EZyrResize::Right},
+        {.id = kNazShp,
+         .field = QelField<QE::NazShp>,
+         .column = "NazShp",
+         .label = "Název mapového objektu:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeShp,
+         .field = QelField<QE::IdeShp>,
+         .column = "IdeShp",
+         .label = "Identifikátor:",
+         .resize = EZyrResize::RightMove},
+        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = EZyrResize::Right},
+        {.id = kJeXY,
+         .field = ZyrCheckField,
+         .column = "JeXY",
+         .label = "Má souřadnice ?",
+         .resize = EZyrResize::RightMove},
         {.id = kVyska, .field = ZyrEditField, .column = "Vyska", .label = "Nadm. výška [m]:"},
-        {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě"},
-        {.id = kSmazatSouradnice, .field = QelPushButtonField, .label = "Smazat souřadnice"},
+        {.id = kZobrazitVMape,
+         .field = ZyrCommandButtonField,
+         .label = "Zobrazit v mapě",
+         .resize = EZyrResize::RightMove},
+        {.id = kSmazatSouradnice,
+         .field = ZyrCommandButtonField,
+         .label = "Smazat souřadnice",
+         .resize = EZyrResize::RightMove},
         {.id = kSeznamOsob,
-         .field = QelPushButtonField,
-         .label = "Vytvořit seznam osob nacházejících se v mapové ploše"},
-        {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst"},
+         .field = ZyrCommandButtonField,
+         .label = "Vytvořit seznam osob nacházejících se v mapové ploše",
+         .resize = EZyrResize::RightMove},
+        {.id = kRizikovaMista,
+         .field = ZyrCommandButtonField,
+         .label = "Seznam rizikových míst",
+         .resize = EZyrResize::RightMove},
 
         {.id = kNazObr,
          .field = QelField<QE::NazObr>,
          .column = "Obr.NazObr",
          .label = "Název obrázku:",
          .tab = kObrazkyTab},
-        {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kObrazkyTab},
-        {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kObrazkyTab},
+        {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = kObrazkyTab},
+        {.id = kObrVice, .field = ZyrCommandButtonField, .label = "O obrázku více ...", .tab = kObrazkyTab},
         {.id = kIdeObr,
          .field = QelField<QE::IdeObr>,
          .column = "Obr.IdeObr",
@@ -136,15 +159,19 @@ CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
          .tab = kObrazkyTab,
          .follows = kNazObr,
          .link = L::Linked},
-        {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kObrazkyTab},
+        {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = kObrazkyTab},
         {.id = kPorShpObr,
          .field = ZyrLongField,
          .column = "ShpObr.PorShpObr",
          .label = "Pořadí obrázku:",
          .tab = kObrazkyTab},
-        {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kObrazkyTab},
-        {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kObrazkyTab},
-        {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kObrazkyTab},
+        {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = kObrazkyTab},
+        {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = kObrazkyTab},
+        {.id = kNovyObrazek,
+         .field = ZyrCommandButtonField,
+         .label = "Nový obrázek",
+         .tab = kObrazkyTab,
+         .row = kPorShpObr},
         {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kObrazkyTab},
         {.id = kObrazek, .field = PictureField, .tab = kObrazkyTab},
 
@@ -163,29 +190,31 @@ CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
          .column = "ShpLink.Pozn",
          .label = "Poznámka k odkazu:",
          .tab = kOdkazyTab},
-        {.id = kOtevritOdkaz, .field = QelPushButtonField, .label = "Otevřít odkaz", .tab = kOdkazyTab},
-        {.id = kNovyOdkaz, .field = QelPushButtonField, .label = "Nový odkaz", .tab = kOdkazyTab},
+        {.id = kOtevritOdkaz,
+         .field = ZyrCommandButtonField,
+         .label = "Otevřít odkaz",
+         .tab = kOdkazyTab,
+         .row = kPorShpLink},
+        {.id = kNovyOdkaz,
+         .field = ZyrCommandButtonField,
+         .label = "Nový odkaz",
+         .tab = kOdkazyTab,
+         .row = kPorShpLink},
         {.id = kOdkazyList, .field = ZyrListPlaceField, .tab = kOdkazyTab},
 
         {.id = kX, .field = ZyrDoubleField, .column = "ShpObjData.X", .label = "S-JTSK X:", .tab = kSouradniceTab},
         {.id = kY, .field = ZyrDoubleField, .column = "ShpObjData.Y", .label = "S-JTSK Y:", .tab = kSouradniceTab},
         {.id = kSirkaStupne, .field = ZyrLongField, .label = "WGS-84 N:", .tab = kSouradniceTab},
-        {.id = kSirkaMinuty, .field = ZyrLongField, .tab = kSouradniceTab},
-        {.id = kSirkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab},
+        {.id = kSirkaMinuty, .field = ZyrLongField, .tab = kSouradniceTab, .row = kSirkaStupne},
+        {.id = kSirkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab, .row = kSirkaStupne},
         {.id = kDelkaStupne, .field = ZyrLongField, .label = "WGS-84 E:", .tab = kSouradniceTab},
-        {.id = kDelkaMinuty, .field = ZyrLongField, .tab = kSouradniceTab},
-        {.id = kDelkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab},
+        {.id = kDelkaMinuty, .field = ZyrLongField, .tab = kSouradniceTab, .row = kDelkaStupne},
+        {.id = kDelkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab, .row = kDelkaStupne},
     };
     SetLayout(controls, {},
               {{.captionId = 3035, .caption = "Obrázky"},
                {.captionId = 3248, .caption = "Odkazy na internet"},
                {.captionId = 3333, .caption = "Souřadnice"}});
-    QWidget* content = GetContent();
-    // The picture rows join their buttons as the picture tabs do; the order takes the new picture.
-    QelJoinFormRow(content, kPorShpObr, {kNovyObrazek});
-    QelJoinFormRow(content, kPorShpLink, {kOtevritOdkaz, kNovyOdkaz});
-    QelJoinFormRow(content, kSirkaStupne, {kSirkaMinuty, kSirkaVteriny});
-    QelJoinFormRow(content, kDelkaStupne, {kDelkaMinuty, kDelkaVteriny});
     ArrangePictureTabs({});
 }
 
@@ -239,15 +268,6 @@ bool CShpForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CShpForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    // The rows of the tab pages are laid out with their buttons; only the fields above the pages follow the frame.
-    for (const int id : {kNazShp, kKodMapObj, kNazShpSkup, kPozn})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kZobrazitVMape, kSmazatSouradnice, kJeXY, kIdeShp, kSeznamOsob, kRizikovaMista})
-        AddEnlargeControl(new CZyrECRightMove(id));
     CoupleCoordinates();
     CEntityForm::OnInitialUpdate();
 }

@@ -10,9 +10,10 @@ CShpSkupForm::CShpSkupForm()
           .controls = {{.id = kNazShpSkup,
                         .field = ZyrEditField,
                         .column = "NazShpSkup",
-                        .label = "Název skupiny mapových objektů:"}},
+                        .label = "Název skupiny mapových objektů:",
+                        .resize = EZyrResize::Right}},
           .required = {{.column = "NazShpSkup", .captionId = kCapNazShpSkup}},
-          .resize = {{.id = kNazShpSkup, .rule = ECodeListResize::Right}},
+          .resize = {},
       })
 {
 }

@@ -3,9 +3,7 @@
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -14,7 +12,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -35,8 +32,6 @@
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskTemplateIds.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -72,15 +67,19 @@ QWidget* RightAlignedEdit(const CZyrControlDecl& declaration)
 std::vector<CZyrControlDecl> Controls()
 {
     using L = EZyrControlLink;
-    const auto button = [](int id, const char* label, int group = 0) {
-        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = label, .group = group};
+    const auto button = [](int id, const char* label, int row = 0, int group = 0) {
+        return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .group = group, .row = row};
     };
     const auto count = [](int id, const char* column, const char* label) {
         return CZyrControlDecl{.id = id, .field = RightAlignedCount, .column = column, .label = label};
     };
     return {
-        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
-        {.id = F::kTypuOhrozeni, .field = DisabledKindField, .column = "nTypuOhrozeni", .label = "Typový plán:"},
+        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
+        {.id = F::kTypuOhrozeni,
+         .field = DisabledKindField,
+         .column = "nTypuOhrozeni",
+         .label = "Typový plán:",
+         .resize = EZyrResize::Right},
         {.id = F::kIdeOhrozeni,
          .field = QelReadOnlyMember<QE::IdeOhrozeni>,
          .column = "IdeOhrozeni",
@@ -88,23 +87,29 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazOhrozeni,
          .field = QelShownOnlyMember<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
-         .label = "Název ohrožení:"},
-        button(F::kOhrozeniMore, "O ohrožení více ..."),
+         .label = "Název ohrožení:",
+         .resize = EZyrResize::Right},
+        button(F::kOhrozeniMore, "O ohrožení více ...", F::kNazOhrozeni),
         {.id = F::kNazRizMista,
          .field = QelShownOnlyMember<QE::NazRizMista>,
          .column = "RizMista.NazRizMista",
-         .label = "Místo ohrožení:"},
-        button(F::kRizMistaMore, "O místu více ..."),
-        {.id = F::kNazShp, .field = QelField<QE::NazShpPlocha>, .column = "Shp.NazShp", .label = "Název map.plochy:"},
-        button(F::kPickShp, "..."),
+         .label = "Místo ohrožení:",
+         .resize = EZyrResize::Right},
+        button(F::kRizMistaMore, "O místu více ...", F::kNazRizMista),
+        {.id = F::kNazShp,
+         .field = QelField<QE::NazShpPlocha>,
+         .column = "Shp.NazShp",
+         .label = "Název map.plochy:",
+         .resize = EZyrResize::Right},
+        button(F::kPickShp, "...", F::kNazShp),
         {.id = F::kIdeShp,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident.:",
          .follows = F::kNazShp,
          .link = L::Dependent},
-        button(F::kShpMore, "O map.ploše více"),
-        button(F::kShowInMap, "Zobrazit v mapě"),
+        button(F::kShpMore, "O map.ploše více", F::kNazShp),
+        button(F::kShowInMap, "Zobrazit v mapě", F::kIdeShp),
         count(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:"),
         count(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:"),
         count(F::kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:"),
@@ -119,9 +124,14 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .group = F::kGrpBudovy},
-        button(F::kPickBudovy, "...", F::kGrpBudovy),
-        button(F::kBudovyMore, "O budově (areálu) více", F::kGrpBudovy),
-        button(F::kNewBuilding, "Nová budova", F::kGrpBudovy),
+        button(F::kPickBudovy, "...", F::kNazBudovy, F::kGrpBudovy),
+        {.id = F::kBudovyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O budově (areálu) více",
+         .group = F::kGrpBudovy,
+         .row = F::kNazBudovy,
+         .more = {.templateId = kTplBudovyForm, .field = F::kNazBudovy}},
+        button(F::kNewBuilding, "Nová budova", F::kNazBudovy, F::kGrpBudovy),
         {.id = F::kBudovyList, .field = ZyrListPlaceField, .group = F::kGrpBudovy},
     };
 }
@@ -141,12 +151,6 @@ void NotBuiltYet(const QString& button)
 COhrozeniBudForm::COhrozeniBudForm() : COhrozeniFormBase(kTplOhrozeniBudForm, 0)
 {
     SetLayout(Controls(), {{.id = kGrpBudovy, .caption = "Ohrožené budovy"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOhrozeni, {kOhrozeniMore});
-    QelJoinFormRow(content, kNazRizMista, {kRizMistaMore});
-    QelJoinFormRow(content, kNazShp, {kPickShp, kShpMore});
-    QelJoinFormRow(content, kIdeShp, {kShowInMap});
-    QelJoinFormRow(content, kNazBudovy, {kPickBudovy, kBudovyMore, kNewBuilding});
     SetNewTemplateId(kTplOhrozeniFormAdd);
 }
 
@@ -161,13 +165,6 @@ void COhrozeniBudForm::PrepareThreat(CRsOhrozeni& threat)
     JoinLookups({building->m_pBudovy.get()});
     m_pBuildingRow =
         EmbedRows(threat, "OhrozBud_nOhrozeni_Mf", std::move(building), kNazBudovy, kBudovyList, m_pBuildingsList);
-}
-
-void COhrozeniBudForm::OnInitialUpdate()
-{
-    for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazShp})
-        AddEnlargeControl(new CZyrECRight(id));
-    COhrozeniFormBase::OnInitialUpdate();
 }
 
 void COhrozeniBudForm::DoDataExchange(CDataExchange* pDX)
@@ -240,10 +237,6 @@ bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
             m_nNextNode = Record().m_pShp->m_nUzlu;
             OpenLinkedWithSet(kTplShpForm, nId, Record().m_pShp);
         }
-        return true;
-    case kBudovyMore:
-        if (m_pBuildingRow)
-            OpenMore(kTplBudovyForm, nId, kNazBudovy, m_pBuildingRow->m_pBudovy);
         return true;
     case kNewBuilding:
         if (m_pBuildingsList)

@@ -37,7 +37,6 @@ public:
 
     COhrozeniBudForm();
 
-    void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
 

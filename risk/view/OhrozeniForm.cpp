@@ -5,7 +5,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
@@ -17,7 +16,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -45,7 +43,6 @@
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -89,18 +86,21 @@ QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
 std::vector<CZyrControlDecl> Controls()
 {
     using L = EZyrControlLink;
-    const auto button = [](int id, const char* label, int tab = -1) {
-        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = label, .tab = tab};
+    // Every button stands in the row of the field it serves.
+    const auto button = [](int id, const char* label, int row, int tab = -1) {
+        return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .tab = tab, .row = row};
     };
-    const auto shown = [](int id, const char* column, const char* label, int tab) {
-        return CZyrControlDecl{.id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab};
+    const auto shown = [](int id, const char* column, const char* label, int tab, int row = 0) {
+        return CZyrControlDecl{
+            .id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab, .row = row};
     };
     return {
-        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
+        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
         {.id = F::kTypuOhrozeni,
          .field = QelField<QS::NazTypuOhrozeni>,
          .column = "nTypuOhrozeni",
-         .label = "Typový plán:"},
+         .label = "Typový plán:",
+         .resize = EZyrResize::Right},
         {.id = F::kIdeOhrozeni,
          .field = QelField<QE::IdeOhrozeni>,
          .column = "IdeOhrozeni",
@@ -108,28 +108,33 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazOhrozeni,
          .field = QelField<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
-         .label = "Název ohrožení:"},
+         .label = "Název ohrožení:",
+         .resize = EZyrResize::Right},
         {.id = F::kNazRizMista,
          .field = QelField<QE::NazRizMista>,
          .column = "RizMista.NazRizMista",
-         .label = "Místo ohrožení:"},
-        button(F::kPickRizMista, "..."),
-        button(F::kRizMistaMore, "O místu více ..."),
+         .label = "Místo ohrožení:",
+         .resize = EZyrResize::Right},
+        button(F::kPickRizMista, "...", F::kNazRizMista),
+        button(F::kRizMistaMore, "O místu více ...", F::kNazRizMista),
         {.id = F::kNazOhrozSkup,
          .field = QelField<QS::NazOhrozSkup>,
          .column = "nOhrozSkup",
-         .label = "Skupina ohrožení:"},
-        button(F::kEvaluate, "Vyhodnotit"),
+         .label = "Skupina ohrožení:",
+         .resize = EZyrResize::Right},
+        button(F::kEvaluate, "Vyhodnotit", F::kNazOhrozSkup),
         {.id = F::kNazMnoRok,
          .field = QelField<QS::NazMnoRok>,
          .column = "nMnoRok",
-         .label = "Odhadnutá roční četnost výskytu:"},
+         .label = "Odhadnutá roční četnost výskytu:",
+         .resize = EZyrResize::Right},
         {.id = F::kMnoRok,
          .field = QelField<QE::MnoRok>,
          .column = "MnoRok",
          .label = "Roční četnost:",
          .follows = F::kNazMnoRok,
-         .link = L::Linked},
+         .link = L::Linked,
+         .row = F::kNazMnoRok},
         {.id = F::kKoefSkupNas,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadNas.nKoefSkup",
@@ -138,7 +143,9 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QS::NazKoefDopadNasobici>,
          .column = "nKoefDopadNas",
          .follows = F::kKoefSkupNas,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = F::kKoefSkupNas,
+         .resize = EZyrResize::Right},
         {.id = F::kKoefSkupDel,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadDel.nKoefSkup",
@@ -147,21 +154,25 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QS::NazKoefDopadDelici>,
          .column = "nKoefDopadDel",
          .follows = F::kKoefSkupDel,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = F::kKoefSkupDel,
+         .resize = EZyrResize::Right},
         {.id = F::kNazZachOpa,
          .field = QelField<QE::NazZachOpa>,
          .column = "AnPrj.NazAnPrj",
-         .label = "Název záchr. opatř.:"},
-        button(F::kPickNazZachOpa, "..."),
+         .label = "Název záchr. opatř.:",
+         .resize = EZyrResize::Right},
+        button(F::kPickNazZachOpa, "...", F::kNazZachOpa),
         {.id = F::kIdeZachOpa,
          .field = QelField<QE::IdeZachOpa>,
          .column = "AnPrj.IdeAnPrj",
          .follows = F::kNazZachOpa,
-         .link = L::Dependent},
-        button(F::kPickIdeZachOpa, "..."),
-        button(F::kZachOpaMore, "O opatření více ..."),
+         .link = L::Dependent,
+         .row = F::kNazZachOpa},
+        button(F::kPickIdeZachOpa, "...", F::kNazZachOpa),
+        button(F::kZachOpaMore, "O opatření více ...", F::kNazZachOpa),
         {.id = F::kJeZachOpa, .field = ZyrCheckField, .column = "JeZachOpa", .label = "Přijímat záchr. op.?"},
-        button(F::kThreatenedArea, "Ohrožená oblast a budovy"),
+        button(F::kThreatenedArea, "Ohrožená oblast a budovy", F::kJeZachOpa),
 
         {.id = F::kPopis,
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
@@ -173,9 +184,15 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::NazPriciny>,
          .column = "Priciny.NazPriciny",
          .label = "Název příčiny:",
-         .tab = F::kTabPriciny},
-        button(F::kPickPriciny, "...", F::kTabPriciny),
-        button(F::kPricinyMore, "O příčině více ...", F::kTabPriciny),
+         .tab = F::kTabPriciny,
+         .resize = EZyrResize::Right},
+        button(F::kPickPriciny, "...", F::kNazPriciny, F::kTabPriciny),
+        {.id = F::kPricinyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O příčině více ...",
+         .tab = F::kTabPriciny,
+         .row = F::kNazPriciny,
+         .more = {.templateId = kTplPricinyForm, .field = F::kNazPriciny}},
         {.id = F::kJePrevOpa,
          .field = ZyrCheckField,
          .column = "OhrozPric.JePrevOpa",
@@ -186,21 +203,22 @@ std::vector<CZyrControlDecl> Controls()
          .column = "AnPrjPrev.NazAnPrj",
          .label = "Název prev. opatř.:",
          .tab = F::kTabPriciny},
-        button(F::kPickNazPrevOpa, "...", F::kTabPriciny),
+        button(F::kPickNazPrevOpa, "...", F::kNazPrevOpa, F::kTabPriciny),
         {.id = F::kIdePrevOpa,
          .field = QelField<QE::IdePrevOpa>,
          .column = "AnPrjPrev.IdeAnPrj",
          .tab = F::kTabPriciny,
          .follows = F::kNazPrevOpa,
-         .link = L::Dependent},
-        button(F::kPickIdePrevOpa, "...", F::kTabPriciny),
-        button(F::kPrevOpaMore, "O opatření více ...", F::kTabPriciny),
+         .link = L::Dependent,
+         .row = F::kNazPrevOpa},
+        button(F::kPickIdePrevOpa, "...", F::kNazPrevOpa, F::kTabPriciny),
+        button(F::kPrevOpaMore, "O opatření více ...", F::kNazPrevOpa, F::kTabPriciny),
         {.id = F::kPravdPriciny,
          .field = QelField<QE::PravdPriciny>,
          .column = "OhrozPric.PravdPriciny",
          .label = "Pravděpodobnost, že ohrožení bude způsobeno příčinou:",
          .tab = F::kTabPriciny},
-        button(F::kNewCause, "Nová příčina", F::kTabPriciny),
+        button(F::kNewCause, "Nová příčina", F::kPravdPriciny, F::kTabPriciny),
         {.id = F::kPricinyList, .field = ZyrListPlaceField, .tab = F::kTabPriciny},
 
         {.id = F::kNazDusledku,
@@ -208,8 +226,13 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Dusledky.NazDusledku",
          .label = "Název důsledku:",
          .tab = F::kTabDusledky},
-        button(F::kPickDusledky, "...", F::kTabDusledky),
-        button(F::kDusledkyMore, "O důsledku více ...", F::kTabDusledky),
+        button(F::kPickDusledky, "...", F::kNazDusledku, F::kTabDusledky),
+        {.id = F::kDusledkyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O důsledku více ...",
+         .tab = F::kTabDusledky,
+         .row = F::kNazDusledku,
+         .more = {.templateId = kTplDusledkyForm, .field = F::kNazDusledku}},
         {.id = F::kDopad,
          .field = QelField<QE::Dopad>,
          .column = "OhrozDusl.Dopad",
@@ -221,12 +244,14 @@ std::vector<CZyrControlDecl> Controls()
          .field = DisabledCheckField,
          .column = "OhrozDusl.JeDopadPrum",
          .label = "Prům. dopad?",
-         .tab = F::kTabDusledky},
+         .tab = F::kTabDusledky,
+         .row = F::kDopad},
         {.id = F::kDopadVyp,
          .field = QelReadOnlyMember<QE::DopadVyp>,
          .column = "OhrozDusl.DopadVyp",
          .label = "Vypočítaná velikost dopadu:",
-         .tab = F::kTabDusledky},
+         .tab = F::kTabDusledky,
+         .row = F::kDopad},
         {.id = F::kKoefSkupNasDusl,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadNasDusl.nKoefSkup",
@@ -237,7 +262,8 @@ std::vector<CZyrControlDecl> Controls()
          .column = "OhrozDusl.nKoefDopadNas",
          .tab = F::kTabDusledky,
          .follows = F::kKoefSkupNasDusl,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = F::kKoefSkupNasDusl},
         {.id = F::kKoefSkupDelDusl,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadDelDusl.nKoefSkup",
@@ -248,7 +274,8 @@ std::vector<CZyrControlDecl> Controls()
          .column = "OhrozDusl.nKoefDopadDel",
          .tab = F::kTabDusledky,
          .follows = F::kKoefSkupDelDusl,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = F::kKoefSkupDelDusl},
         {.id = F::kJeCalcDuslNasl,
          .field = ZyrCheckField,
          .column = "OhrozDusl.JeCalcDuslNasl",
@@ -258,21 +285,23 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCheckField,
          .column = "OhrozDusl.JeOpatreni",
          .label = "Přijímat likv. op.?",
-         .tab = F::kTabDusledky},
+         .tab = F::kTabDusledky,
+         .row = F::kJeCalcDuslNasl},
         {.id = F::kNazLikvOpa,
          .field = QelField<QE::NazLikvOpa>,
          .column = "AnPrjLikv.NazAnPrj",
          .label = "Název likv. opatř.:",
          .tab = F::kTabDusledky},
-        button(F::kPickNazLikvOpa, "...", F::kTabDusledky),
+        button(F::kPickNazLikvOpa, "...", F::kNazLikvOpa, F::kTabDusledky),
         {.id = F::kIdeLikvOpa,
          .field = QelField<QE::IdeLikvOpa>,
          .column = "AnPrjLikv.IdeAnPrj",
          .tab = F::kTabDusledky,
          .follows = F::kNazLikvOpa,
-         .link = L::Dependent},
-        button(F::kPickIdeLikvOpa, "...", F::kTabDusledky),
-        button(F::kLikvOpaMore, "O opatření více ...", F::kTabDusledky),
+         .link = L::Dependent,
+         .row = F::kNazLikvOpa},
+        button(F::kPickIdeLikvOpa, "...", F::kNazLikvOpa, F::kTabDusledky),
+        button(F::kLikvOpaMore, "O opatření více ...", F::kNazLikvOpa, F::kTabDusledky),
         {.id = F::kUrovRizRok,
          .field = QelReadOnlyMember<QE::UrovRizRok>,
          .column = "OhrozDusl.UrovRizRok",
@@ -282,14 +311,15 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelReadOnlyMember<QE::UrovRizDen>,
          .column = "OhrozDusl.UrovRizDen",
          .label = "Úroveň rizika denní:",
-         .tab = F::kTabDusledky},
+         .tab = F::kTabDusledky,
+         .row = F::kUrovRizRok},
         {.id = F::kIndexRiz,
          .field = ZyrReadOnlyLongField,
          .column = "RizHodnOhrozDusl.IndexRiz",
          .label = "Index rizika:",
          .tab = F::kTabDusledky},
-        shown(F::kTextRiz, "RizHodnOhrozDusl.TextRizOhrozDusl", "Hodnocení rizika:", F::kTabDusledky),
-        button(F::kNewConsequence, "Nový důsledek", F::kTabDusledky),
+        shown(F::kTextRiz, "RizHodnOhrozDusl.TextRizOhrozDusl", "Hodnocení rizika:", F::kTabDusledky, F::kIndexRiz),
+        button(F::kNewConsequence, "Nový důsledek", F::kIndexRiz, F::kTabDusledky),
         {.id = F::kDusledkyList, .field = ZyrListPlaceField, .tab = F::kTabDusledky},
 
         shown(F::kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", F::kTabHodnoceni),
@@ -307,8 +337,8 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = F::kTabOdpovednost},
-        button(F::kPickOsoby, "...", F::kTabOdpovednost),
-        button(F::kOsobyMore, "O osobě více", F::kTabOdpovednost),
+        button(F::kPickOsoby, "...", F::kPrijmeni, F::kTabOdpovednost),
+        button(F::kOsobyMore, "O osobě více", F::kPrijmeni, F::kTabOdpovednost),
         {.id = F::kJmeno,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
@@ -353,26 +383,6 @@ COhrozeniForm::COhrozeniForm() : COhrozeniFormBase(kTplOhrozeniForm, 0)
                {.captionId = 3020, .caption = "Důsledky"},
                {.captionId = 3262, .caption = "Celkové hodnocení"},
                {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazRizMista, {kPickRizMista, kRizMistaMore});
-    QelJoinFormRow(content, kNazOhrozSkup, {kEvaluate});
-    QelJoinFormRow(content, kNazMnoRok, {kMnoRok});
-    QelJoinFormRow(content, kKoefSkupNas, {kKoefDopadNas});
-    QelJoinFormRow(content, kKoefSkupDel, {kKoefDopadDel});
-    QelJoinFormRow(content, kNazZachOpa, {kPickNazZachOpa, kIdeZachOpa, kPickIdeZachOpa, kZachOpaMore});
-    QelJoinFormRow(content, kJeZachOpa, {kThreatenedArea});
-    QelJoinFormRow(content, kNazPriciny, {kPickPriciny, kPricinyMore});
-    QelJoinFormRow(content, kNazPrevOpa, {kPickNazPrevOpa, kIdePrevOpa, kPickIdePrevOpa, kPrevOpaMore});
-    QelJoinFormRow(content, kPravdPriciny, {kNewCause});
-    QelJoinFormRow(content, kNazDusledku, {kPickDusledky, kDusledkyMore});
-    QelJoinFormRow(content, kDopad, {kJeDopadPrum, kDopadVyp});
-    QelJoinFormRow(content, kKoefSkupNasDusl, {kKoefDopadNasDusl});
-    QelJoinFormRow(content, kKoefSkupDelDusl, {kKoefDopadDelDusl});
-    QelJoinFormRow(content, kJeCalcDuslNasl, {kJeOpatreni});
-    QelJoinFormRow(content, kNazLikvOpa, {kPickNazLikvOpa, kIdeLikvOpa, kPickIdeLikvOpa, kLikvOpaMore});
-    QelJoinFormRow(content, kUrovRizRok, {kUrovRizDen});
-    QelJoinFormRow(content, kIndexRiz, {kTextRiz, kNewConsequence});
-    QelJoinFormRow(content, kPrijmeni, {kPickOsoby, kOsobyMore});
     SetNewTemplateId(kTplOhrozeniFormAdd);
 }
 
@@ -419,19 +429,6 @@ void COhrozeniForm::OnInitialUpdate()
     }
     if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         person->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    for (const int id : {
-             kNazOrgZpr,
-             kTypuOhrozeni,
-             kNazOhrozeni,
-             kNazRizMista,
-             kNazOhrozSkup,
-             kNazMnoRok,
-             kKoefDopadNas,
-             kKoefDopadDel,
-             kNazZachOpa,
-             kNazPriciny,
-         })
-        AddEnlargeControl(new CZyrECRight(id));
     // A combo's choice reaches the record on selection, before any commit.
     for (const int id : kRiskInputs) {
         if (auto* combo = dynamic_cast<QComboBox*>(GetControl(id)))
@@ -564,14 +561,6 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
     case kRizMistaMore:
         if (SaveFirst())
             OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
-        return true;
-    case kPricinyMore:
-        if (m_pCauseRow)
-            OpenMore(kTplPricinyForm, nId, kNazPriciny, m_pCauseRow->m_pPriciny);
-        return true;
-    case kDusledkyMore:
-        if (m_pConsequenceRow)
-            OpenMore(kTplDusledkyForm, nId, kNazDusledku, m_pConsequenceRow->m_pDusledky);
         return true;
     case kOsobyMore:
         if (SaveFirst())

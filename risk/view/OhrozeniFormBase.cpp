@@ -1,7 +1,6 @@
 #include "risk/view/OhrozeniFormBase.h"
 
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -10,7 +9,6 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 
-#include <QPushButton>
 #include <QWidget>
 
 bool COhrozeniFormBase::PrepareRecordset(CZyrRecordset* pSet)
@@ -29,10 +27,6 @@ bool COhrozeniFormBase::PrepareRecordset(CZyrRecordset* pSet)
 
 void COhrozeniFormBase::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
         header->setReadOnly(true);
     CEntityForm::OnInitialUpdate();

@@ -29,10 +29,11 @@ CMnoRokForm::CMnoRokForm()
                   {.id = kNazMnoRok,
                    .field = QelField<QE::NazMnoRok>,
                    .column = "NazMnoRok",
-                   .label = "Název roční četnosti:"},
+                   .label = "Název roční četnosti:",
+                   .resize = EZyrResize::Right},
               },
           .required = {{.column = "NazMnoRok", .captionId = kCapNazMnoRok}},
-          .resize = {{.id = kNazMnoRok, .rule = ECodeListResize::Right}},
+          .resize = {},
       })
 {
     SetNewTemplateId(kTplMnoRokFormAdd);
@@ -65,10 +66,11 @@ CKoefDopadForm::CKoefDopadForm()
                   {.id = kNazKoefDopad,
                    .field = QelField<QE::NazKoefDopad>,
                    .column = "NazKoefDopad",
-                   .label = "Název koeficientu dopadu:"},
+                   .label = "Název koeficientu dopadu:",
+                   .resize = EZyrResize::Right},
               },
           .required = {{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad}},
-          .resize = {{.id = kNazKoefDopad, .rule = ECodeListResize::Right}},
+          .resize = {},
       })
 {
     SetNewTemplateId(kTplKoefDopadFormAdd);

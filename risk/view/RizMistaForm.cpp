@@ -5,16 +5,12 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -47,7 +43,6 @@
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QFileInfo>
-#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -66,20 +61,26 @@ std::vector<CZyrControlDecl> Controls()
     const auto shown = [](int id, const char* column, const char* label, int tab) {
         return CZyrControlDecl{.id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab};
     };
-    const auto button = [](int id, const char* label, int tab) {
-        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = label, .tab = tab};
+    const auto button = [](int id, const char* label, int tab, int row = 0) {
+        return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .tab = tab, .row = row};
     };
     return {
-        {.id = F::kNazRizMista, .field = ZyrEditField, .column = "NazRizMista", .label = "Název místa vzniku:"},
+        {.id = F::kNazRizMista,
+         .field = ZyrEditField,
+         .column = "NazRizMista",
+         .label = "Název místa vzniku:",
+         .resize = EZyrResize::Right},
         {.id = F::kNazRizMistaSkup,
          .field = QelField<QE::NazRizMistaSkup>,
          .column = "RizMistaSkup.NazRizMistaSkup",
-         .label = "Název skupiny míst vzniku:"},
+         .label = "Název skupiny míst vzniku:",
+         .resize = EZyrResize::Right},
         {.id = F::kJeKritInfra, .field = ZyrCheckField, .column = "JeKritInfra", .label = "Kritická infrastruktura?"},
         {.id = F::kPopis,
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = "Doc.DataDoc",
-         .label = "Popis místa vzniku:"},
+         .label = "Popis místa vzniku:",
+         .resize = EZyrResize::BottomRight},
 
         button(F::kEvaluate, "Vyhodnotit", kRizika),
         shown(F::kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", kRizika),
@@ -101,8 +102,13 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .tab = kBudovy},
-        button(F::kPickBudovy, "...", kBudovy),
-        button(F::kBudovyMore, "O budově (areálu) více", kBudovy),
+        button(F::kPickBudovy, "...", kBudovy, F::kNazBudovy),
+        {.id = F::kBudovyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O budově (areálu) více",
+         .tab = kBudovy,
+         .row = F::kNazBudovy,
+         .more = {.templateId = kTplBudovyForm, .field = F::kNazBudovy}},
         shown(F::kUlice, "Adresy.Ulice", "Ulice:", kBudovy),
         shown(F::kPSC, "Adresy.PSC", "PSČ:", kBudovy),
         shown(F::kMisto, "Adresy.Misto", "Obec:", kBudovy),
@@ -121,8 +127,13 @@ std::vector<CZyrControlDecl> Controls()
          .column = "ShpBod.NazShp",
          .label = "Název map.bodu:",
          .tab = kMapa},
-        button(F::kPickShpBod, "...", kMapa),
-        button(F::kShpBodMore, "O map.bodu více", kMapa),
+        button(F::kPickShpBod, "...", kMapa, F::kNazShpBod),
+        {.id = F::kShpBodMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.bodu více",
+         .tab = kMapa,
+         .row = F::kNazShpBod,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShpBod, .itsNode = true}},
         {.id = F::kIdeShpBod,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpBod.IdeShp",
@@ -130,14 +141,19 @@ std::vector<CZyrControlDecl> Controls()
          .tab = kMapa,
          .follows = F::kNazShpBod,
          .link = L::Dependent},
-        button(F::kShowShpBod, "Zobrazit v mapě", kMapa),
+        button(F::kShowShpBod, "Zobrazit v mapě", kMapa, F::kIdeShpBod),
         {.id = F::kNazShpUsek,
          .field = QelField<QE::NazShpUsek>,
          .column = "ShpUsek.NazShp",
          .label = "Název map.úseku:",
          .tab = kMapa},
-        button(F::kPickShpUsek, "...", kMapa),
-        button(F::kShpUsekMore, "O map.úseku více", kMapa),
+        button(F::kPickShpUsek, "...", kMapa, F::kNazShpUsek),
+        {.id = F::kShpUsekMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.úseku více",
+         .tab = kMapa,
+         .row = F::kNazShpUsek,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShpUsek, .itsNode = true}},
         {.id = F::kIdeShpUsek,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpUsek.IdeShp",
@@ -145,14 +161,19 @@ std::vector<CZyrControlDecl> Controls()
          .tab = kMapa,
          .follows = F::kNazShpUsek,
          .link = L::Dependent},
-        button(F::kShowShpUsek, "Zobrazit v mapě", kMapa),
+        button(F::kShowShpUsek, "Zobrazit v mapě", kMapa, F::kIdeShpUsek),
         {.id = F::kNazShpPlocha,
          .field = QelField<QE::NazShpPlocha>,
          .column = "Shp.NazShp",
          .label = "Název map.plochy:",
          .tab = kMapa},
-        button(F::kPickShpPlocha, "...", kMapa),
-        button(F::kShpPlochaMore, "O map.ploše více", kMapa),
+        button(F::kPickShpPlocha, "...", kMapa, F::kNazShpPlocha),
+        {.id = F::kShpPlochaMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.ploše více",
+         .tab = kMapa,
+         .row = F::kNazShpPlocha,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShpPlocha, .itsNode = true}},
         {.id = F::kIdeShpPlocha,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
@@ -160,7 +181,7 @@ std::vector<CZyrControlDecl> Controls()
          .tab = kMapa,
          .follows = F::kNazShpPlocha,
          .link = L::Dependent},
-        button(F::kShowShpPlocha, "Zobrazit v mapě", kMapa),
+        button(F::kShowShpPlocha, "Zobrazit v mapě", kMapa, F::kIdeShpPlocha),
 
         button(F::kInsertDoc, "Vložit dokument Microsoft Word", kDokumenty),
         button(F::kEditDoc, "Opravit dokument Microsoft Word", kDokumenty),
@@ -175,8 +196,8 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = kOdpovednost},
-        button(F::kPickOsoby, "...", kOdpovednost),
-        button(F::kOsobyMore, "O osobě více", kOdpovednost),
+        button(F::kPickOsoby, "...", kOdpovednost, F::kPrijmeni),
+        button(F::kOsobyMore, "O osobě více", kOdpovednost, F::kPrijmeni),
         {.id = F::kJmeno,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
@@ -228,14 +249,6 @@ CRizMistaForm::CRizMistaForm() : CEntityForm(kTplRizMistaForm, kNazRizMista)
                {.captionId = 3285, .caption = "Mapa"},
                {.captionId = 3286, .caption = "Dokumenty"},
                {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}});
-    QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovyMore});
-    QelJoinFormRow(GetContent(), kNazShpBod, {kPickShpBod, kShpBodMore});
-    QelJoinFormRow(GetContent(), kIdeShpBod, {kShowShpBod});
-    QelJoinFormRow(GetContent(), kNazShpUsek, {kPickShpUsek, kShpUsekMore});
-    QelJoinFormRow(GetContent(), kIdeShpUsek, {kShowShpUsek});
-    QelJoinFormRow(GetContent(), kNazShpPlocha, {kPickShpPlocha, kShpPlochaMore});
-    QelJoinFormRow(GetContent(), kIdeShpPlocha, {kShowShpPlocha});
-    QelJoinFormRow(GetContent(), kPrijmeni, {kPickOsoby, kOsobyMore});
     SetNewTemplateId(kTplRizMistaFormAdd);
 }
 
@@ -280,16 +293,9 @@ bool CRizMistaForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CRizMistaForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     // The surname keeps the organisation field as its organisation.
     if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         person->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    for (const int id : {kNazRizMista, kNazRizMistaSkup})
-        AddEnlargeControl(new CZyrECRight(id));
-    AddEnlargeControl(new CZyrECBottomRight(kPopis));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -401,14 +407,6 @@ void CRizMistaForm::OpenPlaceList(int nTemplateId, void (CQelParam::*setPlace)(l
     OpenDocument(nTemplateId, nullptr);
 }
 
-void CRizMistaForm::OpenMapObject(CRsShp* shape, int nNameField, int nCommand)
-{
-    if (ControlText(nNameField).isEmpty() || !GetRecordset() || !shape)
-        return;
-    m_nNextNode = shape->m_nUzlu;
-    OpenLinkedWithSet(kTplShpForm, nCommand, shape);
-}
-
 QString CRizMistaForm::TempName(const QString& extension) const
 {
     return QStringLiteral("RizMisto ") + TextToFileName(Record().m_strNazRizMista) + QLatin1Char('.') + extension;
@@ -460,22 +458,9 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
             edit->OpenLookup();
         return true;
     }
-    case kBudovyMore:
-        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplBudovyForm, kBudovyMore, Record().m_pBudovy);
-        return true;
     case kOsobyMore:
         if (GetRecordset() && (GetState() == kBrowse || SaveRecord()))
             OpenLinkedWithSet(kTplOsobyForm, kOsobyMore, Record().m_pOsoby);
-        return true;
-    case kShpBodMore:
-        OpenMapObject(GetRecordset() ? Record().m_pShpBod.get() : nullptr, kNazShpBod, nId);
-        return true;
-    case kShpUsekMore:
-        OpenMapObject(GetRecordset() ? Record().m_pShpUsek.get() : nullptr, kNazShpUsek, nId);
-        return true;
-    case kShpPlochaMore:
-        OpenMapObject(GetRecordset() ? Record().m_pShp.get() : nullptr, kNazShpPlocha, nId);
         return true;
     case kShowShpBod:
         if (GetRecordset())

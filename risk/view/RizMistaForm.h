@@ -3,8 +3,6 @@
 #include "app/entity/EntityForm.h"
 #include "risk/RsRizMista.h"
 
-class CRsShp;
-
 // One risk place: name, group, critical-infrastructure mark and description; on its tabs the risk
 // figures with the evaluation and the lists of its threats and measures, the building with the
 // threatened persons and their recount, the map point, segment and area, the attached Word and pdf
@@ -107,7 +105,6 @@ private:
     long StoredKey() const;
     bool MayChangeFiles();
     void OpenPlaceList(int nTemplateId, void (CQelParam::*setPlace)(long));
-    void OpenMapObject(CRsShp* shape, int nNameField, int nCommand);
     // "RizMisto <name>.<ext>" of a file of the place.
     QString TempName(const QString& extension) const;
 

@@ -1,12 +1,14 @@
 #include "app/core/QelParam.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapZakrObj.h"
@@ -28,6 +30,22 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Records which template a form asks the doc manager for, and on which filter.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    QString m_strFilter;
+};
 
 // The own node's drawings 1 "Povodeň" ("001") and 2 "Požár" ("002"); drawing 1 has the layers
 // 11 "Hráze" (order 1, style 31) and 12 "*Hráze" (order 4, style 32); drawing 2 has the layer 13
@@ -92,7 +110,6 @@ protected:
         return OpenInFrame<CRsMapZakr>(m_frames, form, add ? kTplMapZakrFormAdd : kTplMapZakrForm,
                                        key ? u"MapZakr.nMapZakr = %1"_s.arg(key) : QString());
     }
-    void Type(CMapZakrForm* form, int id, const QString& text) { ZyrSetWindowText(form->GetControl(id), text); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
 
     QString m_strError;
@@ -285,7 +302,7 @@ TEST_P(DrawingsTest, TheDrawingFormSavesANewGroupAndRefusesAnIncompleteCentreOrL
         SCOPED_TRACE(c.label);
         m_boxes.m_texts.clear();
         for (const auto& [id, text] : c.typed)
-            Type(form, id, text);
+            ::Type(*form, id, text);
         ZyrSendCommand(form, kCmdSave);
         if (c.box.isEmpty()) {
             EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
@@ -490,6 +507,38 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrVrstvy"_s), QStringList{u"3"_s}) << "no layer made";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp"_s), QStringList{u"4"_s}) << "no map object made";
+}
+
+// An object's "more" buttons open the form of its drawing and of its map object, found by what the
+// form shows of them.
+TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
+{
+    using F = CMapZakrObjForm;
+    Param().SetZakrFlag(13);
+    CMapZakrObjForm* form =
+        OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjForm, kTplMapZakrObjForm, u"MapZakrObj.nMapZakrObj = 22"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    const struct
+    {
+        int button;
+        int templateId;
+        const char* row;
+    } cases[] = {
+        {F::kZakresVice, kTplMapZakrForm, "'Požár'"},
+        {F::kMapObjektVice, kTplShpForm, "'Jez'"},
+    };
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        recorder.m_nTemplateId = 0;
+        recorder.m_strFilter.clear();
+        ZyrSendCommand(form, c.button);
+        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
+        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromUtf8(c.row))) << recorder.m_strFilter.toStdString();
+    }
+    ZyrSetDocManager(previous);
 }
 
 // The object list made for a layer shows that layer's objects in their order, made without one all

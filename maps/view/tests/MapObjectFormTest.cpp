@@ -1,6 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -97,12 +98,6 @@ protected:
         auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
         return edit ? edit->text() : u"<none>"_s;
     }
-    static void Type(CShpForm* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-    }
     // Replaces the field's text as a user does: select all, erase, type.
     static void Retype(CShpForm* form, int id, const QString& text)
     {
@@ -171,14 +166,14 @@ TEST_P(MapObjectFormTest, APointIsStoredFromEitherSystemAndAHalfPositionIsRefuse
         auto* kind = dynamic_cast<QComboBox*>(form->GetControl(F::kKodMapObj));
         ASSERT_NE(kind, nullptr);
         kind->setCurrentIndex(0);
-        Type(form, F::kNazShp, u"Bod "_s + QString::fromUtf8(c.name));
-        Type(form, F::kX, c.x);
-        Type(form, F::kY, c.y);
+        ::Type(*form, F::kNazShp, u"Bod "_s + QString::fromUtf8(c.name));
+        ::Type(*form, F::kX, c.x);
+        ::Type(*form, F::kY, c.y);
         const int latitude[] = {F::kSirkaStupne, F::kSirkaMinuty, F::kSirkaVteriny};
         const int longitude[] = {F::kDelkaStupne, F::kDelkaMinuty, F::kDelkaVteriny};
         for (int i = 0; i < 3; ++i) {
-            Type(form, latitude[i], c.latitude[i]);
-            Type(form, longitude[i], c.longitude[i]);
+            ::Type(*form, latitude[i], c.latitude[i]);
+            ::Type(*form, longitude[i], c.longitude[i]);
         }
         const QString shown = Save(form);
         if (c.message) {
@@ -233,9 +228,9 @@ TEST_P(MapObjectFormTest, EmptyingOrDeletingCoordinatesClearsTheFlagAndAnObjectW
     CShpForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
     dynamic_cast<QComboBox*>(form->GetControl(F::kKodMapObj))->setCurrentIndex(0);
-    Type(form, F::kNazShp, u"Hydrant"_s);
-    Type(form, F::kX, u"-743000"_s);
-    Type(form, F::kY, u"-1043000"_s);
+    ::Type(*form, F::kNazShp, u"Hydrant"_s);
+    ::Type(*form, F::kX, u"-743000"_s);
+    ::Type(*form, F::kY, u"-1043000"_s);
     ASSERT_EQ(Save(form), QString());
     auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeXY));
     ASSERT_NE(flag, nullptr);
@@ -293,7 +288,7 @@ TEST_P(MapObjectFormTest, OnlyInternetAddressesAreOpened)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Text(form, F::kLink), u"file:///etc/passwd"_s);
     EXPECT_EQ(Command(form, F::kOtevritOdkaz), u"Odkaz na internet 'file:///etc/passwd' není internetová adresa !"_s);
-    Type(form, F::kLink, QString());
+    ::Type(*form, F::kLink, QString());
     EXPECT_EQ(Command(form, F::kOtevritOdkaz), u"Odkaz na internet není vyplněn !"_s);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxColor.h"
@@ -66,14 +67,13 @@ protected:
         return OpenInFrame<CRsMapPodkl>(m_frames, new Form, templateId,
                                         key ? u"MapPodkl.nMapPodkl = %1"_s.arg(key) : QString());
     }
-    void Type(CMapProfilForm* form, int id, const QString& text)
+    // The data type by its name; the user leaves the list, which takes the type over and clears what depends on it.
+    static void ChooseDataType(CMapProfilForm* form, const QString& name)
     {
-        QWidget* control = form->GetControl(id);
-        ASSERT_TRUE(control) << id;
-        ZyrSetWindowText(control, text);
-        // The user leaves the field: it takes its value over and clears what depends on it.
-        if (id == F::kKodTypuDat)
-            ZyrSendCommand(control, kCmdCommit);
+        QWidget* control = form->GetControl(F::kKodTypuDat);
+        ASSERT_TRUE(control);
+        ZyrSetWindowText(control, name);
+        ZyrSendCommand(control, kCmdCommit);
     }
     // A scale by its denominator, or the colour of the data layer by its position.
     void Scale(CMapProfilForm* form, int id, long denominator)
@@ -125,7 +125,7 @@ TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
         SCOPED_TRACE(c.what);
         m_boxes.m_texts.clear();
         for (const auto& [id, text] : c.typed)
-            Type(form, id, text);
+            id == F::kKodTypuDat ? ChooseDataType(form, text) : ::Type(*form, id, text);
         for (const auto& [id, denominator] : c.scales)
             Scale(form, id, denominator);
         ZyrSendCommand(form, kCmdSave);
@@ -189,13 +189,13 @@ TEST_P(MapProfilFormTest, TheTypedColoursAreSavedIntoTheEntriesStyles)
             ZyrSendCommand(form, F::kNovyTypDat);
             ZyrSendCommand(form, F::kNovySoubor);
         } else {
-            Type(form, F::kNazMapPodkl, c.name);
+            ::Type(*form, F::kNazMapPodkl, c.name);
         }
-        Type(form, F::kNazSoub, u"%1.shp"_s.arg(c.what));
-        Type(form, F::kKodTypuDat, u"Sklady"_s);
+        ::Type(*form, F::kNazSoub, u"%1.shp"_s.arg(c.what));
+        ChooseDataType(form, u"Sklady"_s);
         const bool groups = form->GetControl(F::kNazAnZdrojeSkup) != nullptr;
         if (groups)
-            Type(form, F::kNazAnZdrojeSkup, u"Hasiči"_s);
+            ::Type(*form, F::kNazAnZdrojeSkup, u"Hasiči"_s);
         Colour(form, F::kKodBarvySoub, kRed);
         Colour(form, F::kKodBarvyDat, kGreen);
         if (groups)

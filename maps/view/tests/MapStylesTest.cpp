@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -77,14 +78,6 @@ protected:
     template <class Form> Form* Open(int templateId, long key)
     {
         return OpenInFrame<CRsMapAtrib>(m_frames, new Form, templateId, u"MapAtrib.nMapAtrib = %1"_s.arg(key));
-    }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-        emit edit->textEdited(text);
-        ZyrSendCommand(form->GetControl(id), kCmdCommit);
     }
     static void Choose(CZyrRecordView* form, int id, const QString& item)
     {
@@ -267,7 +260,7 @@ TEST_P(MapStylesTest, SizesOutsideTheirRangesRefuseTheSave)
         m_boxes.m_texts.clear();
         const QStringList before = Rows(u"SELECT %1 FROM MapAtrib WHERE nMapAtrib = 5"_s.arg(QLatin1String(c.column)));
         ZyrSendCommand(form, kCmdBeginEdit);
-        Type(form, c.id, QString::fromLatin1(c.value));
+        TypeAndCommit(*form, c.id, QString::fromLatin1(c.value));
         ZyrSendCommand(form, kCmdSave);
         const QString refusal = QString::fromUtf8(c.refusal);
         EXPECT_EQ(Boxes(), refusal);

@@ -1,9 +1,12 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/core/RsSoub.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/SystemFunctions.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
@@ -42,6 +45,22 @@ public:
     QList<QUrl> m_urls;
     QList<QByteArray> m_bytes;
     bool m_bOpens = true;
+};
+
+// Records which template a form asks the doc manager for, and on which filter.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    QString m_strFilter;
 };
 
 // The own node's place 1 "Chemička" without files, the other node's place 2 with a pdf and a
@@ -113,14 +132,6 @@ protected:
         }
         return shown.join(u',');
     }
-    // Types the text and leaves the field, as a person does.
-    static void Type(F* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-        ZyrSendCommand(form->GetControl(id), kCmdCommit);
-    }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
     QByteArray StoredBytes(const char* column)
     {
@@ -143,12 +154,12 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
     F* form = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    Type(form, F::kNazRizMista, u"Areál"_s);
-    Type(form, F::kNazRizMistaSkup, u"Chemie"_s);
-    Type(form, F::kNazBudovy, u"Sklad"_s);
-    Type(form, F::kPrijmeni, u"Novák"_s);
-    Type(form, F::kJmeno, u"Jan"_s);
-    Type(form, F::kNazShpBod, u"Brána"_s);
+    TypeAndCommit(*form, F::kNazRizMista, u"Areál"_s);
+    TypeAndCommit(*form, F::kNazRizMistaSkup, u"Chemie"_s);
+    TypeAndCommit(*form, F::kNazBudovy, u"Sklad"_s);
+    TypeAndCommit(*form, F::kPrijmeni, u"Novák"_s);
+    TypeAndCommit(*form, F::kJmeno, u"Jan"_s);
+    TypeAndCommit(*form, F::kNazShpBod, u"Brána"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT nRizMistaSkup, nBudovy, nOsoby, nShpBod FROM RizMista WHERE NazRizMista = 'Areál'"_s),
               QStringList{u"1|1|1|9"_s});
@@ -160,7 +171,7 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
     F* second = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(second, nullptr);
     m_boxes.m_texts.clear();
-    Type(second, F::kNazRizMista, u"chemička"_s);
+    TypeAndCommit(*second, F::kNazRizMista, u"chemička"_s);
     EXPECT_FALSE(second->SaveRecord());
     EXPECT_TRUE(Boxes().contains(u"duplicitní"_s)) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM RizMista"_s), QStringList{u"3"_s});
@@ -171,6 +182,37 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
         ZyrSendCommand(second, id);
     EXPECT_EQ(int(m_frames.size()), frames);
     EXPECT_EQ(Param().GetCurRizMista(), 0);
+}
+
+// The building's and the map point's "more" buttons open their forms on the row the place names; a
+// map segment that the place lacks opens nothing.
+TEST_P(RiskPlaceViewTest, AMoreButtonOpensTheRowItsFieldNames)
+{
+    Db().ExecuteSQL(u"UPDATE RizMista SET nBudovy = 1, nShpBod = 9 WHERE nRizMista = 1"_s);
+    F* form = OpenPlace(1);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        int button;
+        int templateId;
+        const char* row;
+    } cases[] = {
+        {F::kBudovyMore, kTplBudovyForm, "'Sklad'"},
+        {F::kShpBodMore, kTplShpForm, "'Brána'"},
+        {F::kShpUsekMore, 0, ""},
+    };
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        recorder.m_nTemplateId = 0;
+        recorder.m_strFilter.clear();
+        ZyrSendCommand(form, c.button);
+        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
+        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromUtf8(c.row))) << recorder.m_strFilter.toStdString();
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(RiskPlaceViewTest, TheDocumentButtonsFollowTheFilesAndTheNodeAndHideWhileEditing)

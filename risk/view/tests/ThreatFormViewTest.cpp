@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -107,15 +108,6 @@ protected:
         SetOpenerContext();
         return OpenInFrame<CRsOhrozeni>(m_frames, new B, kTplOhrozeniBudForm, u"Ohrozeni.nOhrozeni = %1"_s.arg(key));
     }
-    // Types the text and leaves the field, as a person does.
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-        emit edit->textEdited(text);
-        ZyrSendCommand(form->GetControl(id), kCmdCommit);
-    }
     // Chooses the item of the combo as a person does; the first item that is not empty for none.
     static void Choose(CZyrRecordView* form, int id, const QString& item = QString())
     {
@@ -144,17 +136,17 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     EXPECT_EQ(Text(form, F::kNazOrgZpr), u"Hasiči, Alfa"_s);
     Choose(form, F::kTypuOhrozeni);
-    Type(form, F::kNazOhrozeni, u"Únik"_s);
-    Type(form, F::kNazRizMista, u"Chemička"_s);
+    TypeAndCommit(*form, F::kNazOhrozeni, u"Únik"_s);
+    TypeAndCommit(*form, F::kNazRizMista, u"Chemička"_s);
     Choose(form, F::kNazOhrozSkup, u"Živly"_s);
     // A typed frequency that no class has leaves the class empty; one that a class has selects it.
-    Type(form, F::kMnoRok, u"7"_s);
+    TypeAndCommit(*form, F::kMnoRok, u"7"_s);
     EXPECT_EQ(Text(form, F::kNazMnoRok), QString());
-    Type(form, F::kMnoRok, u"12"_s);
+    TypeAndCommit(*form, F::kMnoRok, u"12"_s);
     EXPECT_EQ(Text(form, F::kNazMnoRok), u"Měsíčně"_s);
-    Type(form, F::kNazPriciny, u"Blesk"_s);
-    Type(form, F::kNazDusledku, u"Škoda"_s);
-    Type(form, F::kDopad, u"10"_s);
+    TypeAndCommit(*form, F::kNazPriciny, u"Blesk"_s);
+    TypeAndCommit(*form, F::kNazDusledku, u"Škoda"_s);
+    TypeAndCommit(*form, F::kDopad, u"10"_s);
     const QString before = Text(form, F::kDopadVyp);
     Choose(form, F::kKoefDopadNas, u"Dvojnásobek"_s);
     EXPECT_NE(Text(form, F::kDopadVyp), before) << "the chosen coefficient shows in the computed impact at once";
@@ -185,7 +177,7 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
     ZyrSendCommand(form, F::kNewConsequence);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
     EXPECT_EQ(Text(form, F::kNazDusledku), QString());
-    Type(form, F::kNazDusledku, u"Oheň"_s);
+    TypeAndCommit(*form, F::kNazDusledku, u"Oheň"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(form->GetConsequencesList()->GetRowCount(), 2);
     ZyrSendCommand(form, F::kNewCause);
@@ -244,15 +236,15 @@ TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereItIsNotTypedAndTheMeasureFields
     ASSERT_NE(form, nullptr);
     form->GetTabs()->setCurrentIndex(F::kTabDusledky);
     ZyrSendCommand(form, kCmdBeginEdit);
-    Type(form, F::kNazDusledku, u"Oheň"_s);
+    TypeAndCommit(*form, F::kNazDusledku, u"Oheň"_s);
     m_boxes.m_texts.clear();
-    Type(form, F::kDopad, u"3"_s);
+    TypeAndCommit(*form, F::kDopad, u"3"_s);
     EXPECT_EQ(Boxes(), u"U důsledku 'Oheň' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s);
     // An impact found through the threats the consequence causes is not typed either.
-    Type(form, F::kNazDusledku, u"Škoda"_s);
+    TypeAndCommit(*form, F::kNazDusledku, u"Škoda"_s);
     form->GetConsequenceRow()->m_strJeCalcDuslNasl = u"A"_s;
     m_boxes.m_texts.clear();
-    Type(form, F::kDopad, u"3"_s);
+    TypeAndCommit(*form, F::kDopad, u"3"_s);
     EXPECT_EQ(Boxes(), u"Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné souvislosti s důsledkem "
                        "(důsledek je jich příčinou), dopad důsledku proto nelze zadat!"_s);
 
@@ -270,7 +262,7 @@ TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
     SetOpenerContext();
     F* fresh = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(fresh, nullptr);
-    Type(fresh, F::kNazOhrozeni, u"Nový"_s);
+    TypeAndCommit(*fresh, F::kNazOhrozeni, u"Nový"_s);
     ZyrSendCommand(fresh, F::kEvaluate);
     EXPECT_EQ(Boxes(), QString());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Ohrozeni"_s), QStringList{u"2"_s}) << "nothing was saved";
@@ -278,7 +270,7 @@ TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
     F* form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
     ZyrSendCommand(form, kCmdBeginEdit);
-    Type(form, F::kMnoRok, u"12"_s);
+    TypeAndCommit(*form, F::kMnoRok, u"12"_s);
     ZyrSendCommand(form, F::kEvaluate);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(Rows(u"SELECT nMnoRok FROM Ohrozeni WHERE nOhrozeni = 1"_s), QStringList{u"1"_s});
@@ -293,7 +285,7 @@ TEST_P(ThreatFormViewTest, TheThreatenedAreaOpensOnTheThreatSavedFirst)
     F* form = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     Choose(form, F::kTypuOhrozeni);
-    Type(form, F::kNazOhrozeni, u"Únik"_s);
+    TypeAndCommit(*form, F::kNazOhrozeni, u"Únik"_s);
     ZyrSendCommand(form, F::kThreatenedArea);
     ZyrSetDocManager(previous);
     const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
@@ -322,6 +314,49 @@ TEST_P(ThreatFormViewTest, TheRescueMeasureOpensItsTreeAndNoMeasureNothing)
     EXPECT_EQ(recorder.m_nTemplateId, kTplOpaKpTreeZpr);
     EXPECT_EQ(recorder.m_nMeasure, 5);
     EXPECT_EQ(recorder.m_nProcessor, 31);
+}
+
+// A row's "more" button opens the form on the row its field names; an empty field opens nothing.
+TEST_P(ThreatFormViewTest, AMoreButtonOpensTheRowItsFieldNames)
+{
+    const struct
+    {
+        bool area;
+        int newRow;
+        int field;
+        const char* name;
+        int button;
+        int templateId;
+        const char* nameColumn;
+    } cases[] = {
+        {false, F::kNewCause, F::kNazPriciny, "Blesk", F::kPricinyMore, kTplPricinyForm, "NazPriciny"},
+        {false, F::kNewConsequence, F::kNazDusledku, "Oheň", F::kDusledkyMore, kTplDusledkyForm, "NazDusledku"},
+        {true, B::kNewBuilding, B::kNazBudovy, "Sklad", B::kBudovyMore, kTplBudovyForm, "NazBudovy"},
+        {false, F::kNewCause, F::kNazPriciny, "", F::kPricinyMore, 0, ""},
+    };
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        recorder.m_nTemplateId = 0;
+        recorder.m_strFilter.clear();
+        CZyrRecordView* form = c.area ? static_cast<CZyrRecordView*>(OpenArea(1)) : OpenThreat(1);
+        ASSERT_NE(form, nullptr);
+        ZyrSendCommand(form, c.newRow);
+        TypeAndCommit(*form, c.field, QString::fromUtf8(c.name));
+        ZyrSendCommand(form, c.button);
+        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
+        if (!c.templateId)
+            continue;
+        // The row is sought by its name, as the field shows it.
+        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromLatin1(c.nameColumn)))
+            << recorder.m_strFilter.toStdString();
+        EXPECT_TRUE(recorder.m_strFilter.contains(u"'"_s + QString::fromUtf8(c.name) + u"'"_s))
+            << recorder.m_strFilter.toStdString();
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapCannotGive)
@@ -363,7 +398,7 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
     EXPECT_EQ(Text(form, B::kNazShp), u"Les"_s);
     ZyrSendCommand(form, B::kNewBuilding);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
-    Type(form, B::kNazBudovy, u"Sklad"_s);
+    TypeAndCommit(*form, B::kNazBudovy, u"Sklad"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|1"_s});
     QApplication::processEvents();
