@@ -2,6 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -88,12 +89,6 @@ protected:
             delete window;
         m_windows.clear();
     }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-    }
     // A look at the window at the size it opened with, when a folder for the grabs is given.
     void Grab(int id)
     {
@@ -154,9 +149,9 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
             ZyrSendCommand(form, kCmdNew);
         }
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-        Type(form, c.codeId, u"K1"_s);
+        ::Type(*form, c.codeId, u"K1"_s);
         if (c.secondId)
-            Type(form, c.secondId, u"Význam"_s);
+            ::Type(*form, c.secondId, u"Význam"_s);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Rows(u"SELECT %1 FROM %2"_s.arg(QString::fromLatin1(c.column), table)), QStringList{u"K1"_s})
             << m_boxes.m_texts.join(u'|').toStdString();
@@ -164,7 +159,7 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
         Grab(c.id);
 
         ZyrSendCommand(form, kCmdBeginEdit);
-        Type(form, c.codeId, u"K2"_s);
+        ::Type(*form, c.codeId, u"K2"_s);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Rows(u"SELECT %1 FROM %2"_s.arg(QString::fromLatin1(c.column), table)), QStringList{u"K2"_s});
 
@@ -182,9 +177,9 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
                 ZyrSendCommand(adding, kCmdNew);
         }
         ASSERT_EQ(adding->GetState(), CZyrRecordView::kNew);
-        Type(adding, c.codeId, u"K2"_s);
+        ::Type(*adding, c.codeId, u"K2"_s);
         if (c.secondId)
-            Type(adding, c.secondId, u"Jiný"_s);
+            ::Type(*adding, c.secondId, u"Jiný"_s);
         ZyrSendCommand(adding, kCmdSave);
         EXPECT_EQ(Count(table), u"1"_s);
         EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)))
@@ -217,13 +212,13 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
     ASSERT_NE(frequencies, nullptr);
     CZyrRecordView* frequency = frequencies->GetFormView();
     startNew(frequency);
-    Type(frequency, CMnoRokForm::kMnoRok, u"0"_s);
-    Type(frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
+    ::Type(*frequency, CMnoRokForm::kMnoRok, u"0"_s);
+    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
     EXPECT_EQ(save(frequency), u"Pole \"Roční četnost\" musí být větší než nula !"_s);
-    Type(frequency, CMnoRokForm::kMnoRok, u"10"_s);
-    Type(frequency, CMnoRokForm::kNazMnoRok, QString());
+    ::Type(*frequency, CMnoRokForm::kMnoRok, u"10"_s);
+    ::Type(*frequency, CMnoRokForm::kNazMnoRok, QString());
     EXPECT_EQ(save(frequency), u"Pole \"Název roční četnosti\" není vyplněné !"_s);
-    Type(frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
+    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
     EXPECT_EQ(save(frequency), QString());
     EXPECT_EQ(Rows(u"SELECT NazMnoRok FROM MnoRok"_s), QStringList{u"Často"_s});
     CloseAll();
@@ -232,14 +227,14 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
     ASSERT_NE(coefficients, nullptr);
     CZyrRecordView* coefficient = coefficients->GetFormView();
     startNew(coefficient);
-    Type(coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
+    ::Type(*coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
     EXPECT_EQ(save(coefficient), u"Pole \"Typ koeficientu\" není vyplněné !"_s);
     auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(CKoefDopadForm::kKodKoefDopad));
     ASSERT_NE(kind, nullptr);
     kind->setCurrentIndex(kind->findText(u"Násobící"_s));
-    Type(coefficient, CKoefDopadForm::kKoefDopad, u"-1"_s);
+    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"-1"_s);
     EXPECT_EQ(save(coefficient), u"Pole \"Hodnota\" musí být větší než nula !"_s);
-    Type(coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
+    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
     EXPECT_EQ(save(coefficient), QString());
     EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad"_s), QStringList{u"Dvojnásobek|0"_s});
     ASSERT_EQ(coefficients->GetListView()->GetRowCount(), 1);
@@ -300,10 +295,10 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
         auto* shown = dynamic_cast<QLineEdit*>(band->GetControl(b.shownId));
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(shown->text().isEmpty());
-        Type(band, CRizHodnForm::kIndexRiz, u"1"_s);
+        ::Type(*band, CRizHodnForm::kIndexRiz, u"1"_s);
         for (const int id :
              {CRizHodnForm::kTextRizOhrozDusl, CRizHodnForm::kTextRizOhrozeni, CRizHodnForm::kTextRizRizMista})
-            Type(band, id, QString::fromLatin1(b.stored));
+            ::Type(*band, id, QString::fromLatin1(b.stored));
         EXPECT_EQ(save(band), QString());
         CRsRizHodn stored(App().GetDatabase());
         stored.SetFilter(u"TextRizOhrozeni = "_s + u"'"_s + QString::fromLatin1(b.stored) + u"'"_s);
@@ -339,7 +334,7 @@ TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
         ASSERT_NE(document, nullptr);
         CZyrRecordView* form = document->GetFormView();
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-        Type(form, c.nameId, u"Skupina"_s);
+        ::Type(*form, c.nameId, u"Skupina"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, c.buttonId);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();

@@ -8,7 +8,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "plan/view/KpPdf.h"
@@ -50,10 +49,6 @@ void CBaseKpForm::DoDataExchange(CDataExchange* pDX)
 void CBaseKpForm::OnInitialUpdate()
 {
     m_pKpTree = new CKpTreeView(m_context.CurKpObj, GetContent());
-    AddEnlargeControl(new CZyrECRight(kCtrlKpTree));
-    AddEnlargeControl(new CZyrECRight(kCtrlChapterGroup));
-    if (GetControl(kCmdComment))
-        AddEnlargeControl(new CZyrECBottomMove(kCmdComment));
     CBaseForm::OnInitialUpdate();
     // Without a chapter there is no place to show.
     if (m_context.CurKpObj <= 0)

@@ -13,13 +13,9 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/analysis/TrHarmcalc.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -33,31 +29,38 @@ QWidget* DesignationField(const CZyrControlDecl&)
 CUzleForm::CUzleForm() : CZyrClientRecordView(kTemplateId, kNazUzlu)
 {
     SetLayout({
-        {.id = kGidUzlu, .field = ZyrReadOnlyField, .column = "gUzlu", .label = "Ident. uzlu:"},
-        {.id = kNazUzlu, .field = ZyrEditField, .column = "NazUzlu", .label = "Název uzlu:"},
-        {.id = kEmailUzlu, .field = ZyrEditField, .column = "EmailUzlu", .label = "E-mail uzlu:"},
+        {.id = kGidUzlu,
+         .field = ZyrReadOnlyField,
+         .column = "gUzlu",
+         .label = "Ident. uzlu:",
+         .resize = EZyrResize::Right},
+        {.id = kNazUzlu,
+         .field = ZyrEditField,
+         .column = "NazUzlu",
+         .label = "Název uzlu:",
+         .resize = EZyrResize::Right},
+        {.id = kEmailUzlu,
+         .field = ZyrEditField,
+         .column = "EmailUzlu",
+         .label = "E-mail uzlu:",
+         .resize = EZyrResize::Right},
         {.id = kDatImpSoub, .field = ZyrDateField, .column = "DatImpSoub", .label = "Datum posledního importu:"},
         {.id = kKodUrceniTpkv, .field = DesignationField, .column = "KodUrceniTpkv", .label = "Určení uzlu:"},
         {.id = kPorUzlu, .field = ZyrLongField, .column = "PorUzlu", .label = "Pořadí:"},
-        {.id = kNazImpSoub, .field = ZyrEditField, .column = "NazImpSoub", .label = "Poslední soubor importu:"},
+        {.id = kNazImpSoub,
+         .field = ZyrEditField,
+         .column = "NazImpSoub",
+         .label = "Poslední soubor importu:",
+         .resize = EZyrResize::Right},
         {.id = kJeSkryt, .field = ZyrCheckField, .column = "JeSkryt", .label = "Skrýt uzel?"},
-        {.id = kRecomputePlans, .field = QelPushButtonField, .label = "Přepočítat všechny plány v uzlu"},
-        {.id = kRecalcImpacts, .field = QelPushButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
-        {.id = kShowFingerprint, .field = QelPushButtonField, .label = "Zobrazit kontrolní otisk veřejného klíče"},
-        {.id = kRecountPersons, .field = QelPushButtonField, .label = "Přepočítat počty osob v budovách a ohroženích"},
-        {.id = kEvaluateRisks, .field = QelPushButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
+        {.id = kRecomputePlans, .field = ZyrCommandButtonField, .label = "Přepočítat všechny plány v uzlu"},
+        {.id = kRecalcImpacts, .field = ZyrCommandButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
+        {.id = kShowFingerprint, .field = ZyrCommandButtonField, .label = "Zobrazit kontrolní otisk veřejného klíče"},
+        {.id = kRecountPersons,
+         .field = ZyrCommandButtonField,
+         .label = "Přepočítat počty osob v budovách a ohroženích"},
+        {.id = kEvaluateRisks, .field = ZyrCommandButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
     });
-}
-
-void CUzleForm::OnInitialUpdate()
-{
-    for (const int id : {kGidUzlu, kNazUzlu, kEmailUzlu, kNazImpSoub})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    CZyrClientRecordView::OnInitialUpdate();
 }
 
 void CUzleForm::UpdateControlStates()

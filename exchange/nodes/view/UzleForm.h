@@ -26,7 +26,6 @@ public:
 
     CUzleForm();
 
-    void OnInitialUpdate() override;
     // The designation only in the TPKV edition.
     void UpdateControlStates() override;
     bool IsEditable() override;

@@ -67,21 +67,28 @@ constexpr int kProcessorDocumentPart[] = {F::kIdeVerKp, F::kDatPlatOd,  F::kKodS
 CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiForm, kNazKpObj)
 {
     SetRight(CZyrUser::kProcessor, m_context.CurZpr > 0 ? m_context.CurZpr : -1);
+    // A group box that widens lays its fields out anew, so its rule goes before the rules of the fields in it, which
+    // the declaration adds ahead of the group boxes' own.
+    for (const int group : {kDocumentGroup, kChapterGroup})
+        AddEnlargeControl(new CZyrECRight(group));
     SetLayout(
         {
             {.id = kNazOrgZpr,
              .field = ZyrReadOnlyField,
              .label = "Název zpracovatele dokumentu:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kNazOrgRes,
              .field = ZyrReadOnlyField,
              .label = "Název řešitele dokumentu:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kNazKp,
              .field = ZyrEditField,
              .column = "Kp.NazKp",
              .label = "Název dokumentu:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kInsertPdf, .field = QelPushButtonField, .label = "Vložit pdf dokument", .group = kDocumentGroup},
             {.id = kShowPdf, .field = QelPushButtonField, .label = "Zobrazit pdf dokument", .group = kDocumentGroup},
             {.id = kRemovePdf, .field = QelPushButtonField, .label = "Odstranit pdf dokument", .group = kDocumentGroup},
@@ -89,12 +96,14 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiFo
              .field = ZyrEditField,
              .column = "Kp.PoznSoub",
              .label = "Poznámka k pdf:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kIdeVerKp,
              .field = ZyrEditField,
              .column = "Kp.IdeVerKp",
              .label = "Verze dokumentu krizového plánování:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kDatPlatOd,
              .field = ZyrDateField,
              .column = "Kp.DatPlatOd",
@@ -104,7 +113,8 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiFo
              .field = ZyrFieldOf<CNazKodStavuKpCb>,
              .column = "Kp.KodStavuKp",
              .label = "Status verze dokumentu krizového plánování:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kDatAkt,
              .field = ZyrDateField,
              .column = "Kp.DatAkt",
@@ -114,18 +124,21 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiFo
              .field = ZyrEditField,
              .column = "Kp.SlozkaUziv",
              .label = "Název uživatelské složky pro hlavní menu:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kNazTemplate,
              .field = ZyrEditField,
              .column = "Kp.NazTemplate",
              .label = "Název a cesta na šablonu (.dot):",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kBrowseTemplate, .field = QelPushButtonField, .label = "Vyhledat...", .group = kDocumentGroup},
             {.id = kNazSoub,
              .field = ZyrEditField,
              .column = "Kp.NazSoub",
              .label = "Název generovaného souboru:",
-             .group = kDocumentGroup},
+             .group = kDocumentGroup,
+             .resize = EZyrResize::Right},
             {.id = kJeZahlaviSkryt,
              .field = ZyrCheckField,
              .column = "Kp.JeZahlaviSkryt",
@@ -140,17 +153,20 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiFo
              .field = ZyrEditField,
              .column = "NazKpObj",
              .label = "Název kapitoly:",
-             .group = kChapterGroup},
+             .group = kChapterGroup,
+             .resize = EZyrResize::Right},
             {.id = kKodTypuKpObj,
              .field = ZyrFieldOf<CNazKodTypuKpObjCb>,
              .column = "KodTypuKpObj",
              .label = "Typ kapitoly:",
-             .group = kChapterGroup},
+             .group = kChapterGroup,
+             .resize = EZyrResize::Right},
             {.id = kNazZalozky,
              .field = QelField<QE::NazZalozky>,
              .column = "NazZalozky",
              .label = "Název záložky:",
-             .group = kChapterGroup},
+             .group = kChapterGroup,
+             .resize = EZyrResize::Right},
             {.id = kNazOrgZprKpObj,
              .field = ZyrReadOnlyField,
              .label = "Název zpracovatele kapitoly:",
@@ -192,7 +208,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiFo
         },
         {{.id = kDocumentGroup, .caption = "Vlastnosti dokumentu"},
          {.id = kChapterGroup, .caption = "Vlastnosti kapitoly"},
-         {.id = kWordGroup, .caption = "Při generování MS Word dokumentu"}});
+         {.id = kWordGroup, .caption = "Při generování MS Word dokumentu", .resize = EZyrResize::Right}});
 }
 
 bool CKpObjVlastnostiForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -220,10 +236,6 @@ void CKpObjVlastnostiForm::OnInitialUpdate()
     }
     if (auto* kinds = dynamic_cast<CNazKodTypuKpObjCb*>(GetControl(kKodTypuKpObj)))
         kinds->FillKinds(IsEventDocument());
-    for (const int id :
-         {kNazOrgZpr, kNazOrgRes, kNazOrgZprKpObj, kDocumentGroup, kNazKp, kIdeVerKp, kKodStavuKp, kChapterGroup,
-          kNazKpObj, kKodTypuKpObj, kSlozkaUziv, kNazTemplate, kWordGroup, kNazSoub, kNazZalozky, kPoznSoub})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }
 

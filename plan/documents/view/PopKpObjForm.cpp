@@ -14,7 +14,7 @@ CKpObjTextForm::CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup docu
     SetHasFormatBar();
     SetNotifyOwnerForm(notifyOwner);
     std::vector<CZyrControlDecl> controls{
-        {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup},
+        {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup, .resize = EZyrResize::Right},
         {.id = nTextId,
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = QString::fromLatin1(textColumn),
@@ -26,7 +26,7 @@ CKpObjTextForm::CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup docu
                             .field = QelPushButtonField,
                             .label = QStringLiteral("Komentář"),
                             .group = kCtrlTextGroup});
-    SetLayout(controls, {{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola")},
+    SetLayout(controls, {{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right},
                          {.id = kCtrlTextGroup, .caption = QString::fromUtf8(caption)}});
 }
 
@@ -51,9 +51,12 @@ bool CKpObjTextForm::PrepareRecordset(CZyrRecordset* pSet)
 void CKpObjTextForm::OnInitialUpdate()
 {
     QelFillGroupWithText(*this, kCtrlTextGroup, m_nTextId);
-    // The button under the text keeps its size while the text grows.
-    if (QWidget* comment = GetControl(kCmdComment))
+    // The button under the text keeps its size while the text grows; its rule follows the text box's, which lays it
+    // out anew.
+    if (QWidget* comment = GetControl(kCmdComment)) {
         comment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        AddEnlargeControl(new CZyrECBottomMove(kCmdComment));
+    }
     CBaseKpForm::OnInitialUpdate();
 }
 

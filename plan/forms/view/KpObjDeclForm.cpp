@@ -3,7 +3,6 @@
 #include "app/core/QelParam.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -16,7 +15,6 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditMultiFields.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRadio.h"
@@ -34,7 +32,6 @@
 #include "registers/resources/view/SkupinyEd.h"
 
 #include <QFormLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -60,30 +57,12 @@ QWidget* ProcessorName(const CZyrControlDecl&)
     return new CNazOrgZprEd;
 }
 
-CZyrEnlargeControl* MakeRule(const CCodeListResizeRule& rule)
-{
-    switch (rule.rule) {
-    case ECodeListResize::Right:
-        return new CZyrECRight(rule.id);
-    case ECodeListResize::RightMove:
-        return new CZyrECRightMove(rule.id);
-    case ECodeListResize::BottomRight:
-        return new CZyrECBottomRight(rule.id);
-    case ECodeListResize::BottomMove:
-        return new CZyrECBottomMove(rule.id);
-    case ECodeListResize::BottomRightMove:
-        return new CZyrECBottomRightMove(rule.id);
-    case ECodeListResize::BottomRightMoveOnlyBottom:
-        return new CZyrECBottomRightMoveOnlyBottom(rule.id);
-    }
-    return new CZyrECRight(rule.id);
-}
-
 } // namespace
 
 CKpObjDeclForm::CKpObjDeclForm(const CDecl& decl) : CBaseKpForm(decl.dialogId, decl.focusId), m_decl(decl)
 {
-    std::vector<CZyrGroupDecl> groups{{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola")}};
+    std::vector<CZyrGroupDecl> groups{
+        {.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right}};
     groups.insert(groups.end(), decl.groups.begin(), decl.groups.end());
     std::vector<CZyrControlDecl> controls{ChapterTree()};
     controls.insert(controls.end(), decl.controls.begin(), decl.controls.end());
@@ -137,23 +116,54 @@ QWidget* CKpObjDeclForm::PlainEdit(const CZyrControlDecl& declaration)
 
 CZyrControlDecl CKpObjDeclForm::ChapterTree()
 {
-    return {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup};
+    return {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup, .resize = EZyrResize::Right};
 }
 
 CZyrControlDecl CKpObjDeclForm::Button(int id, const char* caption, int group)
 {
-    return {.id = id, .field = QelPushButtonField, .label = QString::fromUtf8(caption), .group = group};
+    return {.id = id, .field = ZyrCommandButtonField, .label = QString::fromUtf8(caption), .group = group};
+}
+
+namespace {
+
+CZyrControlDecl& Declared(std::vector<CZyrControlDecl>& controls, int id)
+{
+    const auto found = std::ranges::find(controls, id, &CZyrControlDecl::id);
+    if (found == controls.end())
+        qFatal("The chapter form declares no control %d", id);
+    return *found;
+}
+
+} // namespace
+
+void CKpObjDeclForm::Resize(std::vector<CZyrControlDecl>& controls, EZyrResize rule, std::initializer_list<int> ids)
+{
+    for (const int id : ids)
+        Declared(controls, id).resize = rule;
+}
+
+void CKpObjDeclForm::JoinRow(std::vector<CZyrControlDecl>& controls, int head, std::initializer_list<int> ids)
+{
+    for (const int id : ids)
+        Declared(controls, id).row = head;
 }
 
 std::vector<CZyrControlDecl> CKpObjDeclForm::TextButtons(bool textParts, bool comment)
 {
+    // The buttons stand in one row below the data part and follow the form's bottom edge.
+    auto button = [](int id, const char* caption, int row) {
+        CZyrControlDecl declaration = Button(id, caption);
+        declaration.row = row;
+        declaration.resize = EZyrResize::BottomMove;
+        return declaration;
+    };
     std::vector<CZyrControlDecl> rows;
     if (textParts) {
-        rows.push_back(Button(kCmdTextBefore, "Text před datovou částí"));
-        rows.push_back(Button(kCmdTextAfter, "Text po datové částí"));
+        rows.push_back(button(kCmdTextBefore, "Text před datovou částí", 0));
+        rows.push_back(button(kCmdTextAfter, "Text po datové částí", kCmdTextBefore));
     }
     if (comment)
-        rows.push_back(Button(kCmdComment, "Komentář"));
+        rows.push_back(button(kCmdComment, "Komentář", textParts ? kCmdTextBefore : 0));
     return rows;
 }
 
@@ -165,8 +175,16 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
          .column = QStringLiteral("Skupiny.IdeSkupiny"),
          .label = QStringLiteral("Skupina kriz.řízení:"),
          .group = group},
-        Button(kCmdPickSkupiny, "...", group),
-        Button(kCmdSkupinaVice, "O skupině více", group),
+        {.id = kCmdPickSkupiny,
+         .field = ZyrCommandButtonField,
+         .label = QStringLiteral("..."),
+         .group = group,
+         .row = kCtrlIdeSkupiny},
+        {.id = kCmdSkupinaVice,
+         .field = ZyrCommandButtonField,
+         .label = QString::fromUtf8("O skupině více"),
+         .group = group,
+         .row = kCtrlIdeSkupiny},
         {.id = kCtrlNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = QStringLiteral("Skupiny.NazSkupiny"),
@@ -179,8 +197,17 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
 std::vector<CZyrControlDecl> CKpObjDeclForm::ProcessorBox(int group)
 {
     return {
-        {.id = kCtrlNazZpr, .field = ProcessorName, .label = QStringLiteral("Název:"), .group = group},
-        Button(kCmdZprVice, "O zpracovateli více ...", group),
+        {.id = kCtrlNazZpr,
+         .field = ProcessorName,
+         .label = QStringLiteral("Název:"),
+         .group = group,
+         .resize = EZyrResize::Right},
+        {.id = kCmdZprVice,
+         .field = ZyrCommandButtonField,
+         .label = QString::fromUtf8("O zpracovateli více ..."),
+         .group = group,
+         .row = kCtrlNazZpr,
+         .resize = EZyrResize::RightMove},
     };
 }
 
@@ -284,9 +311,7 @@ void CKpObjDeclForm::PlaceTextButtons()
 {
     QWidget* content = GetContent();
     QWidget* first = GetControl(kCmdTextBefore);
-    if (first)
-        QelJoinFormRow(content, kCmdTextBefore, {kCmdTextAfter, kCmdComment});
-    else
+    if (!first)
         first = GetControl(kCmdComment);
     if (!first)
         return;
@@ -313,27 +338,6 @@ void CKpObjDeclForm::PlaceTextButtons()
 void CKpObjDeclForm::OnInitialUpdate()
 {
     PlaceTextButtons();
-    QelJoinFormRow(GetContent(), kCtrlNazZpr, {kCmdZprVice});
-    QelJoinFormRow(GetContent(), kCtrlIdeSkupiny, {kCmdPickSkupiny, kCmdSkupinaVice});
-    for (const SKpCodePicker& picker : m_decl.codePickers)
-        QelJoinFormRow(GetContent(), picker.field, {picker.button});
-    for (const std::vector<int>& row : m_decl.joinedRows) {
-        for (size_t i = 1; i < row.size(); ++i)
-            QelJoinFormRow(GetContent(), row.front(), {row[i]});
-    }
-    for (const CCodeListResizeRule& rule : m_decl.resize)
-        AddEnlargeControl(MakeRule(rule));
-    // The text buttons stand below the data part and follow the form's bottom edge, unless the form rules them.
-    for (const int id : {kCmdTextBefore, kCmdTextAfter}) {
-        const bool ruled =
-            std::ranges::any_of(m_decl.resize, [id](const CCodeListResizeRule& rule) { return rule.id == id; });
-        if (!ruled && GetControl(id))
-            AddEnlargeControl(new CZyrECBottomMove(id));
-    }
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     for (const int id : m_decl.startsEdit) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
             edit->SetStartsEdit(true);

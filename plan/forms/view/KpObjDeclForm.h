@@ -134,10 +134,10 @@ struct SKpDataDecl
     void (*taken)(CRsKpData& row) = nullptr;
 };
 
-// A chapter form declared by its tables: the dialog and kind, the controls with their group boxes and resize rules,
-// the lookups of the chapter it shows, its overview, more-about and picker buttons, the checks of its fields,
+// A chapter form declared by its tables: the dialog and kind, the controls with their group boxes, rows and resize
+// rules, the lookups of the chapter it shows, its overview, more-about and picker buttons, the checks of its fields,
 // the edits the code list checks and, for a form of linked rows, their list. The steps every chapter form shares
-// live here: the form's query returns exactly its chapter, the buttons send their commands, the check boxes keep
+// live here: the form's query returns exactly its chapter, the check boxes keep
 // "A", "N" or nothing.
 class CKpObjDeclForm : public CBaseKpForm
 {
@@ -149,8 +149,6 @@ public:
         int focusId = 0;
         std::vector<CZyrControlDecl> controls;
         std::vector<CZyrGroupDecl> groups;
-        // The text buttons follow the bottom edge without a rule of their own here.
-        std::vector<CCodeListResizeRule> resize = {};
         unsigned lookups = 0;
         std::vector<SKpOverview> overviews = {};
         std::vector<SKpMoreAbout> moreAbouts = {};
@@ -167,8 +165,6 @@ public:
         // Controls of the processor's organisation, editable only while that organisation is this installation's
         // node's or no node's: a row of another node would not be written.
         std::vector<int> processorOrgControls = {};
-        // Rows whose first control takes the others beside it.
-        std::vector<std::vector<int>> joinedRows = {};
         // The pages of the form's tab control; a control's tab index names its page.
         std::vector<CZyrTabDecl> tabs = {};
         // Edits whose typing puts the chapter into editing.
@@ -220,12 +216,17 @@ public:
     static QWidget* PlainEdit(const CZyrControlDecl& declaration);
     // The chapter tree in its group box "Kapitola".
     static CZyrControlDecl ChapterTree();
-    // The buttons of the texts before and after the data part, and of the comment.
+    // The buttons of the texts before and after the data part, and of the comment, in one row.
     static std::vector<CZyrControlDecl> TextButtons(bool textParts = true, bool comment = true);
+    // A button that sends its id to the form.
     static CZyrControlDecl Button(int id, const char* caption, int group = 0);
+    // Sets how the declared controls follow the form's size; an id the declarations lack is a fault.
+    static void Resize(std::vector<CZyrControlDecl>& controls, EZyrResize rule, std::initializer_list<int> ids);
+    // Puts the declared controls into the row of the head, after it in the table's order.
+    static void JoinRow(std::vector<CZyrControlDecl>& controls, int head, std::initializer_list<int> ids);
     // The group picker's identifier, "..." and more-about buttons and name, in their group box.
     static std::vector<CZyrControlDecl> GroupPicker(int group);
-    // The processor's name, read only, and its more-about button in the box "Zpracovatel".
+    // The processor's name, read only, and its more-about button in the box "Zpracovatel", following its right edge.
     static std::vector<CZyrControlDecl> ProcessorBox(int group = kCtrlRegisterGroup);
 
 protected:

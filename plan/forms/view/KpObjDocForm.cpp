@@ -16,7 +16,6 @@ namespace {
 
 using F = CKpObjDeclForm;
 using D = CKpObjDocForm;
-using R = ECodeListResize;
 
 F::CDecl Document()
 {
@@ -25,17 +24,16 @@ F::CDecl Document()
         F::Button(D::kCmdEdit, "Opravit dokument Microsoft Word", D::kCtrlGroup),
         F::Button(D::kCmdRead, "Otevřít dokument Microsoft Word pro čtení", D::kCtrlGroup),
     };
+    F::Resize(rows, EZyrResize::Right, {D::kCmdInsert, D::kCmdEdit, D::kCmdRead});
     for (const CZyrControlDecl& text : F::TextButtons(false))
         rows.push_back(text);
     return {.dialogId = D::kDialog,
             .kind = 50,
             .focusId = F::kCmdComment,
             .controls = rows,
-            .groups = {{.id = D::kCtrlGroup, .caption = QStringLiteral("Volby pro dokument Microsoft Word")}},
-            .resize = {{.id = D::kCtrlGroup, .rule = R::BottomRight},
-                       {.id = D::kCmdInsert, .rule = R::Right},
-                       {.id = D::kCmdEdit, .rule = R::Right},
-                       {.id = D::kCmdRead, .rule = R::Right}}};
+            .groups = {{.id = D::kCtrlGroup,
+                        .caption = QStringLiteral("Volby pro dokument Microsoft Word"),
+                        .resize = EZyrResize::BottomRight}}};
 }
 
 // The office program keeps this file beside a document it holds open.

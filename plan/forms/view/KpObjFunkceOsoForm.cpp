@@ -104,32 +104,28 @@ F::CDecl FunctionsAndPersons()
         Field(P::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí"),
         F::Button(P::kCmdNewPerson, "Nová osoba", box),
     };
+    F::Resize(rows, EZyrResize::Right, {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlPrijmeni});
+    F::Resize(rows, EZyrResize::RightMove,
+              {P::kCmdPickOrg, P::kCmdOrgVice, P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice, P::kCmdPickFunkce,
+               P::kCmdPickPrijmeni, P::kCmdOsobaVice, P::kCtrlOrder});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::Resize(rows, EZyrResize::BottomRightMove, {P::kCmdNewPerson});
+    F::JoinRow(rows, P::kCtrlNazOrg, {P::kCmdPickOrg, P::kCmdOrgVice});
+    F::JoinRow(rows, P::kCtrlNazOrgStrukt, {P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice});
+    F::JoinRow(rows, P::kCtrlNazFunkce, {P::kCmdPickFunkce});
+    F::JoinRow(rows, P::kCtrlPrijmeni, {P::kCmdPickPrijmeni, P::kCmdOsobaVice});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlPrijmeni})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {P::kCmdPickOrg, P::kCmdOrgVice, P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice, P::kCmdPickFunkce,
-                         P::kCmdPickPrijmeni, P::kCmdOsobaVice, P::kCtrlOrder})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    for (const int id : {box, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    resize.push_back({.id = P::kCmdNewPerson, .rule = ECodeListResize::BottomRightMove});
     return {.dialogId = P::kDialog,
             .kind = 3,
             .controls = rows,
-            .groups = {{.id = box, .caption = QStringLiteral("Funkce osob")}},
-            .resize = resize,
+            .groups = {{.id = box, .caption = QStringLiteral("Funkce osob"), .resize = EZyrResize::BottomRight}},
             .moreAbouts = {},
             .checks = {{.control = P::kCtrlNazOrg, .captionId = kCapNazOrg},
                        {.control = P::kCtrlNazOrgStrukt, .captionId = kCapNazOrgStrukt},
                        {.control = P::kCtrlNazFunkce, .captionId = kCapNazFunkce},
                        {.control = P::kCtrlPrijmeni, .captionId = kCapPrijmeni}},
             .data = &kFunctionsAndPersons,
-            .joinedRows = {{P::kCtrlNazOrg, P::kCmdPickOrg, P::kCmdOrgVice},
-                           {P::kCtrlNazOrgStrukt, P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice},
-                           {P::kCtrlNazFunkce, P::kCmdPickFunkce},
-                           {P::kCtrlPrijmeni, P::kCmdPickPrijmeni, P::kCmdOsobaVice}},
             .startsEdit = {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlPrijmeni},
             .autoAdd = {P::kCtrlNazOrg, P::kCtrlPrijmeni}};
 }

@@ -42,14 +42,11 @@ F::CDecl TypicalMeasures()
     };
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    resize.push_back({.id = box, .rule = ECodeListResize::BottomRight});
     // Each text is the content of a literal; the note's condition comes first.
     return {.dialogId = A::kDialog,
             .kind = 42,
             .controls = rows,
-            .groups = {{.id = box, .caption = QStringLiteral("Seznam opatření")}},
-            .resize = resize,
+            .groups = {{.id = box, .caption = QStringLiteral("Seznam opatření"), .resize = EZyrResize::BottomRight}},
             .overviews = {
                 {.button = A::kCmdList,
                  .templateId = kTplTpOpaList,
@@ -69,6 +66,7 @@ F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows lay
              Edit(N::kCtrlSpolupracuje, "Char002", "Spolupracuje:", F::kCtrlListGroup),
          })
         rows.push_back(row);
+    F::JoinRow(rows, N::kCtrlProvadi, {kCtrlOr, N::kCtrlSpolupracuje});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = dialog,
@@ -78,8 +76,7 @@ F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows lay
                        {.id = F::kCtrlListGroup, .caption = QString::fromUtf8(selectionCaption)}},
             .checks = {{.control = N::kCtrlSkupina, .captionId = kCapNazAnPrjSkup}},
             .snapshotOwners = true,
-            .eventChapter = true,
-            .joinedRows = {{N::kCtrlProvadi, kCtrlOr, N::kCtrlSpolupracuje}}};
+            .eventChapter = true};
 }
 
 Rows OwnProcedures()

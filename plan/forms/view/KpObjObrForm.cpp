@@ -64,23 +64,20 @@ F::CDecl PictureChapter()
         F::Button(O::kCmdLarger, "+", kPictureGroup),
         {.id = O::kCtrlPicture, .field = Picture, .group = kPictureGroup},
     };
+    F::Resize(rows, EZyrResize::Right, {O::kCtrlNazObr});
+    F::Resize(rows, EZyrResize::RightMove, {O::kCmdObrVice, O::kCmdPickNazObr, O::kCmdSmaller, O::kCmdLarger});
+    F::Resize(rows, EZyrResize::BottomRight, {O::kCtrlPicture});
+    F::JoinRow(rows, O::kCtrlNazObr, {O::kCmdPickNazObr, O::kCmdObrVice});
+    F::JoinRow(rows, O::kCtrlIdeObr, {O::kCmdPickIdeObr, O::kCmdSmaller, O::kCmdLarger});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize{{.id = O::kCtrlNazObr, .rule = ECodeListResize::Right}};
-    for (const int id : {O::kCmdObrVice, O::kCmdPickNazObr, O::kCmdSmaller, O::kCmdLarger})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    for (const int id : {kPictureGroup, O::kCtrlPicture})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
     return {.dialogId = O::kDialog,
             .kind = 27,
             .controls = rows,
             .groups = {{.id = parts, .caption = QStringLiteral("Jak vygenerovat do dokumentu MS Word ?")},
-                       {.id = kPictureGroup, .caption = QStringLiteral("Obrázek")}},
-            .resize = resize,
+                       {.id = kPictureGroup, .caption = QStringLiteral("Obrázek"), .resize = EZyrResize::BottomRight}},
             .lookups = kKpLookupObr,
-            .codeListChecks = {O::kCtrlNazObr, O::kCtrlIdeObr},
-            .joinedRows = {{O::kCtrlNazObr, O::kCmdPickNazObr, O::kCmdObrVice},
-                           {O::kCtrlIdeObr, O::kCmdPickIdeObr, O::kCmdSmaller, O::kCmdLarger}}};
+            .codeListChecks = {O::kCtrlNazObr, O::kCtrlIdeObr}};
 }
 
 } // namespace

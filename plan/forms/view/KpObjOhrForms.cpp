@@ -43,10 +43,9 @@ F::CDecl Threats(int dialog, long kind, Rows flags, int preview, const char* pre
             .controls = flags,
             .groups = {{.id = F::kCtrlPartsGroup,
                         .caption = QStringLiteral("Které části ohrožení a jak je vygenerovat do dokumentu MS Word ?")},
-                       {.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zpracovatel")}},
-            .resize = {{.id = F::kCtrlRegisterGroup, .rule = ECodeListResize::BottomRight},
-                       {.id = F::kCtrlNazZpr, .rule = ECodeListResize::Right},
-                       {.id = F::kCmdZprVice, .rule = ECodeListResize::RightMove}},
+                       {.id = F::kCtrlRegisterGroup,
+                        .caption = QStringLiteral("Zpracovatel"),
+                        .resize = EZyrResize::BottomRight}},
             .lookups = kKpLookupZprOrg,
             .overviews = {{.button = preview, .templateId = previewTemplate, .parts = parts}},
             // Only the overview saves pending changes before it shows the processor.

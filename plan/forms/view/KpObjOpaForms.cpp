@@ -92,30 +92,28 @@ F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
              F::Button(L::kCmdNewAnPrj, member.newCaption, box),
          })
         rows.push_back(row);
+    F::Resize(rows, EZyrResize::Right, {L::kCtrlNazAnPrj});
+    F::Resize(rows, EZyrResize::RightMove, {L::kCtrlOrder, L::kCtrlIdeAnPrj, L::kCmdPickAnPrj, L::kCmdAnPrjVice});
+    F::Resize(rows, EZyrResize::BottomRightMove, {L::kCmdNewAnPrj});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::JoinRow(rows, L::kCtrlNazAnPrj, {L::kCmdPickAnPrj, L::kCtrlIdeAnPrj, L::kCmdAnPrjVice});
+    F::JoinRow(rows, L::kCtrlOrder, {L::kCmdNewAnPrj});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize{{.id = L::kCtrlNazAnPrj, .rule = ECodeListResize::Right}};
-    for (const int id : {L::kCtrlOrder, L::kCtrlIdeAnPrj, L::kCmdPickAnPrj, L::kCmdAnPrjVice})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    resize.push_back({.id = L::kCmdNewAnPrj, .rule = ECodeListResize::BottomRightMove});
-    for (const int id : {box, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
     SKpMoreAbout more{.button = L::kCmdAnPrjVice, .field = 0, .templateId = 0, .row = EKpRowOf::Measure};
     if (member.variant)
         more = {.button = L::kCmdAnPrjVice, .field = 0, .templateId = kTplOpaProForm, .row = EKpRowOf::Variant};
     more.saveChanged = true;
-    return {.dialogId = member.dialog,
-            .kind = member.kind,
-            .controls = rows,
-            .groups = {{.id = F::kCtrlPartsGroup, .caption = QString::fromUtf8(flagsCaption)},
-                       {.id = box, .caption = QString::fromUtf8(member.listCaption)}},
-            .resize = resize,
-            .moreAbouts = {more},
-            .codeListChecks = {L::kCtrlNazAnPrj},
-            .data = member.rows,
-            .snapshotOwners = true,
-            .joinedRows = {{L::kCtrlNazAnPrj, L::kCmdPickAnPrj, L::kCtrlIdeAnPrj, L::kCmdAnPrjVice},
-                           {L::kCtrlOrder, L::kCmdNewAnPrj}}};
+    return {
+        .dialogId = member.dialog,
+        .kind = member.kind,
+        .controls = rows,
+        .groups = {{.id = F::kCtrlPartsGroup, .caption = QString::fromUtf8(flagsCaption)},
+                   {.id = box, .caption = QString::fromUtf8(member.listCaption), .resize = EZyrResize::BottomRight}},
+        .moreAbouts = {more},
+        .codeListChecks = {L::kCtrlNazAnPrj},
+        .data = member.rows,
+        .snapshotOwners = true};
 }
 
 constexpr char kModification[] = "Modifikace generování do dokumentu ";

@@ -58,25 +58,23 @@ F::CDecl Reports()
          .link = EZyrControlLink::Dependent},
         F::Button(S::kCmdPickProcedure, "...", box),
     };
+    F::Resize(rows, EZyrResize::Right, {CKodSestavyCb::kCtrlId, S::kCtrlNazAnPrj, S::kCtrlProcedure});
+    F::Resize(rows, EZyrResize::RightMove,
+              {S::kCtrlIdeAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice, S::kCmdPickProcedure});
+    F::JoinRow(rows, S::kCtrlNazAnPrj, {S::kCmdPickAnPrj, S::kCmdAnPrjVice});
+    F::JoinRow(rows, S::kCtrlProcedure, {S::kCmdPickProcedure});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {CKodSestavyCb::kCtrlId, S::kCtrlNazAnPrj, S::kCtrlProcedure, F::kCtrlPartsGroup, box})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {S::kCtrlIdeAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice, S::kCmdPickProcedure})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    return {.dialogId = S::kDialog,
-            .kind = 34,
-            .controls = rows,
-            .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Výběr sestavy")},
-                       {.id = box, .caption = QStringLiteral("Opatření")}},
-            .resize = resize,
-            .checks = {{.control = S::kCtrlNazAnPrj, .captionId = kCapNazResOpatreni}},
-            .codeListChecks = {S::kCtrlNazAnPrj},
-            .snapshotOwners = true,
-            .eventChapter = true,
-            .joinedRows = {{S::kCtrlNazAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice},
-                           {S::kCtrlProcedure, S::kCmdPickProcedure}}};
+    return {
+        .dialogId = S::kDialog,
+        .kind = 34,
+        .controls = rows,
+        .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Výběr sestavy"), .resize = EZyrResize::Right},
+                   {.id = box, .caption = QStringLiteral("Opatření"), .resize = EZyrResize::Right}},
+        .checks = {{.control = S::kCtrlNazAnPrj, .captionId = kCapNazResOpatreni}},
+        .codeListChecks = {S::kCtrlNazAnPrj},
+        .snapshotOwners = true,
+        .eventChapter = true};
 }
 
 bool IsOwnOrNone(long node)

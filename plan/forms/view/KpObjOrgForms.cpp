@@ -72,27 +72,23 @@ F::CDecl Organisations()
              F::Button(O::kCmdNewOrg, "Nová organizace", F::kCtrlListGroup),
          })
         rows.push_back(row);
+    F::Resize(rows, EZyrResize::Right, {O::kCtrlNazOrg, O::kCtrlHeading});
+    F::Resize(rows, EZyrResize::BottomRightMove, {O::kCmdNewOrg});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::JoinRow(rows, O::kCtrlNazOrg, {O::kCmdPickOrg, O::kCmdOrgVice});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {O::kCtrlNazOrg, O::kCtrlHeading, F::kCtrlPartsGroup})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    resize.push_back({.id = O::kCmdNewOrg, .rule = ECodeListResize::BottomRightMove});
-    for (const int id : {F::kCtrlListGroup, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    return {
-        .dialogId = O::kDialog,
-        .kind = 51,
-        .controls = rows,
-        .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}, {.id = F::kCtrlListGroup, .caption = QString()}},
-        .resize = resize,
-        .moreAbouts = {{.button = O::kCmdOrgVice,
-                        .field = O::kCtrlNazOrg,
-                        .templateId = kTplOrgExtForm,
-                        .row = EKpRowOf::Linked}},
-        .codeListChecks = {O::kCtrlNazOrg},
-        .data = &kLinkedOrganisations,
-        .joinedRows = {{O::kCtrlNazOrg, O::kCmdPickOrg, O::kCmdOrgVice}}};
+    return {.dialogId = O::kDialog,
+            .kind = 51,
+            .controls = rows,
+            .groups = {{.id = F::kCtrlPartsGroup, .caption = QString(), .resize = EZyrResize::Right},
+                       {.id = F::kCtrlListGroup, .caption = QString(), .resize = EZyrResize::BottomRight}},
+            .moreAbouts = {{.button = O::kCmdOrgVice,
+                            .field = O::kCtrlNazOrg,
+                            .templateId = kTplOrgExtForm,
+                            .row = EKpRowOf::Linked}},
+            .codeListChecks = {O::kCtrlNazOrg},
+            .data = &kLinkedOrganisations};
 }
 
 F::CDecl ProcessorData()
@@ -108,25 +104,25 @@ F::CDecl ProcessorData()
         Field(U::kCtrlDic, QelField<QE::Dic>, "OrgZpr.Dic", "DIČ:", box),
         F::Button(F::kCmdZprVice, "O zpracovateli více ...", box),
     };
+    F::Resize(rows, EZyrResize::Right,
+              {U::kCtrlNazOrg, U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlMisto, U::kCtrlDic});
+    F::Resize(rows, EZyrResize::RightMove, {F::kCmdZprVice});
+    F::JoinRow(rows, U::kCtrlUlice, {U::kCtrlPSC, U::kCtrlMisto});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {box, U::kCtrlNazOrg, U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlMisto, U::kCtrlDic})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    resize.push_back({.id = F::kCmdZprVice, .rule = ECodeListResize::RightMove});
     return {
         .dialogId = U::kDialog,
         .kind = 1,
         .focusId = U::kCtrlIco,
         .controls = rows,
-        .groups = {{.id = box, .caption = QStringLiteral("Základní údaje organizace zpracovatele")}},
-        .resize = resize,
+        .groups = {{.id = box,
+                    .caption = QStringLiteral("Základní údaje organizace zpracovatele"),
+                    .resize = EZyrResize::Right}},
         .lookups = kKpLookupZprOrgEdit,
         .moreAbouts = {{.button = F::kCmdZprVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}},
         .checks = {{.control = U::kCtrlNazOrg, .captionId = kCapNazOrg}},
         .processorOrgControls = {U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlPSC, U::kCtrlMisto, U::kCtrlIco,
-                                 U::kCtrlDic},
-        .joinedRows = {{U::kCtrlUlice, U::kCtrlPSC, U::kCtrlMisto}}};
+                                 U::kCtrlDic}};
 }
 
 // The organisation's row is written from the form, and a typed name not yet stored adds it.
@@ -167,30 +163,28 @@ F::CDecl OrganisationData()
         Field(D::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí", box),
         F::Button(D::kCmdNewOrg, "Nová organizace", box),
     };
+    F::Resize(rows, EZyrResize::Right,
+              {D::kCtrlNazOrg, D::kCtrlNazCinnosti, D::kCtrlUlice, D::kCtrlMisto, D::kCtrlDic});
+    F::Resize(rows, EZyrResize::RightMove, {D::kCmdPickOrg, D::kCmdOrgVice, D::kCtrlOrder});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::Resize(rows, EZyrResize::BottomRightMove, {D::kCmdNewOrg});
+    F::JoinRow(rows, D::kCtrlNazOrg, {D::kCmdPickOrg, D::kCmdOrgVice});
+    F::JoinRow(rows, D::kCtrlUlice, {D::kCtrlPSC, D::kCtrlMisto});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {D::kCtrlNazOrg, D::kCtrlNazCinnosti, D::kCtrlUlice, D::kCtrlMisto, D::kCtrlDic})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {D::kCmdPickOrg, D::kCmdOrgVice, D::kCtrlOrder})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    for (const int id : {box, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    resize.push_back({.id = D::kCmdNewOrg, .rule = ECodeListResize::BottomRightMove});
-    return {
-        .dialogId = D::kDialog,
-        .kind = 5,
-        .controls = rows,
-        .groups = {{.id = box, .caption = QStringLiteral("Základní údaje organizace")}},
-        .resize = resize,
-        .moreAbouts = {{.button = D::kCmdOrgVice,
-                        .field = D::kCtrlNazOrg,
-                        .templateId = kTplOrgExtForm,
-                        .row = EKpRowOf::Linked}},
-        .checks = {{.control = D::kCtrlNazOrg, .captionId = kCapNazOrg}},
-        .data = &kOrganisationData,
-        .joinedRows = {{D::kCtrlNazOrg, D::kCmdPickOrg, D::kCmdOrgVice}, {D::kCtrlUlice, D::kCtrlPSC, D::kCtrlMisto}},
-        .autoAdd = {D::kCtrlNazOrg}};
+    return {.dialogId = D::kDialog,
+            .kind = 5,
+            .controls = rows,
+            .groups = {{.id = box,
+                        .caption = QStringLiteral("Základní údaje organizace"),
+                        .resize = EZyrResize::BottomRight}},
+            .moreAbouts = {{.button = D::kCmdOrgVice,
+                            .field = D::kCtrlNazOrg,
+                            .templateId = kTplOrgExtForm,
+                            .row = EKpRowOf::Linked}},
+            .checks = {{.control = D::kCtrlNazOrg, .captionId = kCapNazOrg}},
+            .data = &kOrganisationData,
+            .autoAdd = {D::kCtrlNazOrg}};
 }
 
 // The unit's row is written from the form and a new one is hung under its organisation's root; a typed organisation
@@ -242,29 +236,26 @@ F::CDecl OrganisationStructure()
              F::Button(T::kCmdNewUnit, "Nové org. oddělení", box),
          })
         rows.push_back(row);
+    F::Resize(rows, EZyrResize::Right, {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt});
+    F::Resize(rows, EZyrResize::RightMove,
+              {T::kCmdPickOrg, T::kCmdOrgVice, T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice, T::kCtrlOrder});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::Resize(rows, EZyrResize::BottomRightMove, {T::kCmdNewUnit});
+    F::JoinRow(rows, T::kCtrlNazOrg, {T::kCmdPickOrg, T::kCmdOrgVice});
+    F::JoinRow(rows, T::kCtrlNazOrgStrukt, {T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt, F::kCtrlPartsGroup})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {T::kCmdPickOrg, T::kCmdOrgVice, T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice, T::kCtrlOrder})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    for (const int id : {box, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    resize.push_back({.id = T::kCmdNewUnit, .rule = ECodeListResize::BottomRightMove});
     return {
         .dialogId = T::kDialog,
         .kind = 6,
         .controls = rows,
         .groups = {{.id = F::kCtrlPartsGroup,
-                    .caption = QStringLiteral("Které části organizační struktury vygenerovat do dokumentu MS Word ?")},
-                   {.id = box, .caption = QStringLiteral("Organizační struktura")}},
-        .resize = resize,
+                    .caption = QStringLiteral("Které části organizační struktury vygenerovat do dokumentu MS Word ?"),
+                    .resize = EZyrResize::Right},
+                   {.id = box, .caption = QStringLiteral("Organizační struktura"), .resize = EZyrResize::BottomRight}},
         .checks = {{.control = T::kCtrlNazOrg, .captionId = kCapNazOrg},
                    {.control = T::kCtrlNazOrgStrukt, .captionId = kCapNazOrgStrukt}},
         .data = &kLinkedUnits,
-        .joinedRows = {{T::kCtrlNazOrg, T::kCmdPickOrg, T::kCmdOrgVice},
-                       {T::kCtrlNazOrgStrukt, T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice}},
         .startsEdit = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt},
         .autoAdd = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt}};
 }
@@ -283,23 +274,20 @@ F::CDecl ProcessorContacts()
              F::Button(S::kCmdNewContact, "Nové spojení", box),
          })
         rows.push_back(row);
+    F::Resize(rows, EZyrResize::Right, {S::kCtrlPopisSpoje});
+    F::Resize(rows, EZyrResize::RightMove, {S::kCtrlPorCisSpoje, S::kCtrlJeHlavni});
+    F::Resize(rows, EZyrResize::BottomRight, {S::kCtrlList});
+    F::Resize(rows, EZyrResize::BottomRightMove, {S::kCmdNewContact});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {F::kCtrlNazZpr, S::kCtrlPopisSpoje})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {S::kCtrlPorCisSpoje, F::kCmdZprVice, S::kCtrlJeHlavni})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    for (const int id : {box, S::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    resize.push_back({.id = S::kCmdNewContact, .rule = ECodeListResize::BottomRightMove});
     return {
         .dialogId = S::kDialog,
         .kind = 2,
         .focusId = S::kCtrlList,
         .controls = rows,
-        .groups = {{.id = box, .caption = QStringLiteral("Spojení na organizaci zpracovatele")}},
-        .resize = resize,
+        .groups = {{.id = box,
+                    .caption = QStringLiteral("Spojení na organizaci zpracovatele"),
+                    .resize = EZyrResize::BottomRight}},
         .lookups = kKpLookupZprOrg,
         .moreAbouts = {{.button = F::kCmdZprVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}}};
 }

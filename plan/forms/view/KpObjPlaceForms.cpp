@@ -88,27 +88,25 @@ F::CDecl Member(const SMember& member, Rows head, Rows more, bool chapterOnly)
                     .label = QStringLiteral("Pořadí:"),
                     .group = box});
     rows.push_back(F::Button(P::kCmdNewRow, member.newCaption, box));
+    F::Resize(rows, EZyrResize::RightMove, {P::kCtrlOrder, member.picker, member.more});
+    F::Resize(rows, EZyrResize::BottomRightMove, {P::kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::JoinRow(rows, member.name.id, {member.picker, member.more});
+    F::JoinRow(rows, P::kCtrlOrder, {P::kCmdNewRow});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {P::kCtrlOrder, member.picker, member.more})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    resize.push_back({.id = P::kCmdNewRow, .rule = ECodeListResize::BottomRightMove});
-    for (const int id : {box, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    return {.dialogId = member.dialog,
-            .kind = member.kind,
-            .controls = rows,
-            .groups = {{.id = box, .caption = QString::fromUtf8(member.listCaption)}},
-            .resize = resize,
-            .moreAbouts = {{.button = member.more,
-                            .field = member.name.id,
-                            .templateId = member.moreTemplate,
-                            .row = EKpRowOf::Linked}},
-            .codeListChecks = {member.name.id},
-            .data = member.rows,
-            .chapterOnly = chapterOnly,
-            .joinedRows = {{member.name.id, member.picker, member.more}, {P::kCtrlOrder, P::kCmdNewRow}}};
+    return {
+        .dialogId = member.dialog,
+        .kind = member.kind,
+        .controls = rows,
+        .groups = {{.id = box, .caption = QString::fromUtf8(member.listCaption), .resize = EZyrResize::BottomRight}},
+        .moreAbouts = {{.button = member.more,
+                        .field = member.name.id,
+                        .templateId = member.moreTemplate,
+                        .row = EKpRowOf::Linked}},
+        .codeListChecks = {member.name.id},
+        .data = member.rows,
+        .chapterOnly = chapterOnly};
 }
 
 CZyrControlDecl Name(int id, CZyrFieldFactory field, const char* column, const char* label)
@@ -147,9 +145,9 @@ F::CDecl Workplaces()
     decl.groups.insert(
         decl.groups.begin(),
         {.id = F::kCtrlPartsGroup,
-         .caption = QStringLiteral("Které kontakty pracoviště a jak je vygenerovat do dokumentu MS Word ?")});
-    for (const int id : {W::kCtrlNazPracov, W::kCtrlHeading, F::kCtrlPartsGroup})
-        decl.resize.push_back({.id = id, .rule = ECodeListResize::Right});
+         .caption = QStringLiteral("Které kontakty pracoviště a jak je vygenerovat do dokumentu MS Word ?"),
+         .resize = EZyrResize::Right});
+    F::Resize(decl.controls, EZyrResize::Right, {W::kCtrlNazPracov, W::kCtrlHeading});
     decl.startsEdit = {W::kCtrlNazPracov};
     return decl;
 }
@@ -168,7 +166,7 @@ F::CDecl Buildings()
                 .listCaption = "Budovy",
                 .newCaption = "Nová budova"},
                {}, {}, true);
-    decl.resize.push_back({.id = B::kCtrlNazBudovy, .rule = ECodeListResize::Right});
+    F::Resize(decl.controls, EZyrResize::Right, {B::kCtrlNazBudovy});
     decl.startsEdit = {B::kCtrlNazBudovy};
     return decl;
 }
@@ -220,11 +218,9 @@ F::CDecl Drawings()
                             .listCaption = "Zákresy",
                             .newCaption = "Nový zákres"},
                            {}, more, false);
-    for (const int id : {Z::kCtrlNazZakr, Z::kCtrlPozn})
-        decl.resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {Z::kCtrlIdeZakr, Z::kCmdShowInMap})
-        decl.resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    decl.joinedRows.push_back({Z::kCtrlIdeZakr, Z::kCmdShowInMap});
+    F::Resize(decl.controls, EZyrResize::Right, {Z::kCtrlNazZakr, Z::kCtrlPozn});
+    F::Resize(decl.controls, EZyrResize::RightMove, {Z::kCtrlIdeZakr, Z::kCmdShowInMap});
+    F::JoinRow(decl.controls, Z::kCtrlIdeZakr, {Z::kCmdShowInMap});
     return decl;
 }
 

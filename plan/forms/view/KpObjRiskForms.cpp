@@ -141,29 +141,26 @@ F::CDecl Member(const SMember& member, Rows head = {})
              F::Button(R::kCmdNewRow, member.newCaption, box),
          })
         rows.push_back(row);
+    F::Resize(rows, EZyrResize::Right, {name, member.description});
+    F::Resize(rows, EZyrResize::RightMove, {R::kCtrlOrder, member.picker, member.more});
+    F::Resize(rows, EZyrResize::BottomRightMove, {R::kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::JoinRow(rows, name, {member.picker, member.more});
+    F::JoinRow(rows, R::kCtrlOrder, {R::kCmdNewRow});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {name, member.description})
-        resize.push_back({.id = id, .rule = ECodeListResize::Right});
-    for (const int id : {R::kCtrlOrder, member.picker, member.more})
-        resize.push_back({.id = id, .rule = ECodeListResize::RightMove});
-    resize.push_back({.id = R::kCmdNewRow, .rule = ECodeListResize::BottomRightMove});
-    for (const int id : {box, F::kCtrlList})
-        resize.push_back({.id = id, .rule = ECodeListResize::BottomRight});
-    return {.dialogId = member.dialog,
-            .kind = member.kind,
-            .controls = rows,
-            .groups = {{.id = box, .caption = QString::fromUtf8(member.listCaption)}},
-            .resize = resize,
-            .moreAbouts = {{.button = member.more,
-                            .field = 0,
-                            .templateId = member.moreTemplate,
-                            .row = EKpRowOf::Linked,
-                            .saveChanged = true}},
-            .codeListChecks = {name},
-            .data = member.rows,
-            .joinedRows = {{name, member.picker, member.more}, {R::kCtrlOrder, R::kCmdNewRow}}};
+    return {
+        .dialogId = member.dialog,
+        .kind = member.kind,
+        .controls = rows,
+        .groups = {{.id = box, .caption = QString::fromUtf8(member.listCaption), .resize = EZyrResize::BottomRight}},
+        .moreAbouts = {{.button = member.more,
+                        .field = 0,
+                        .templateId = member.moreTemplate,
+                        .row = EKpRowOf::Linked,
+                        .saveChanged = true}},
+        .codeListChecks = {name},
+        .data = member.rows};
 }
 
 } // namespace

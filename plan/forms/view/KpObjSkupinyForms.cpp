@@ -3,7 +3,6 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListCb.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxColor.h"
@@ -121,16 +120,18 @@ F::CDecl NameTags()
         LineField(J::kCtrlColour, "KpData.FontKodBarvy", "Barva:", WordColour),
         F::Button(J::kCmdNewLine, "Nový text", F::kCtrlListGroup),
     };
+    F::Resize(rows, EZyrResize::BottomRightMove, {J::kCmdNewLine});
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::JoinRow(rows, J::kCtrlFontName, {J::kCmdFont});
     for (const CZyrControlDecl& text : F::TextButtons(false))
         rows.push_back(text);
     return WithGroupPicker({.dialogId = J::kDialog,
                             .kind = 41,
                             .controls = rows,
                             .groups = {{.id = J::kCtrlSheetGroup, .caption = QStringLiteral("Nastavení jmenovek")},
-                                       {.id = F::kCtrlListGroup, .caption = QStringLiteral("Texty na jmenovce")}},
-                            .resize = {{.id = J::kCmdNewLine, .rule = ECodeListResize::BottomRightMove},
-                                       {.id = F::kCtrlListGroup, .rule = ECodeListResize::BottomRight},
-                                       {.id = F::kCtrlList, .rule = ECodeListResize::BottomRight}},
+                                       {.id = F::kCtrlListGroup,
+                                        .caption = QStringLiteral("Texty na jmenovce"),
+                                        .resize = EZyrResize::BottomRight}},
                             .checks = {{.control = F::kCtrlIdeSkupiny, .captionId = kCapIdeSkupiny},
                                        {.control = J::kCtrlColumns, .minimum = 1, .maximum = 9},
                                        {.control = J::kCtrlFontName, .captionId = J::kCapFontName}},
@@ -203,12 +204,6 @@ void CKpObjJmenovkyForm::OnFont()
     ZyrSendCommand(this, kCmdBeginEdit);
     TakeLineFont(*line, font);
     UpdateFormData(false);
-}
-
-void CKpObjJmenovkyForm::OnInitialUpdate()
-{
-    QelJoinFormRow(GetContent(), kCtrlFontName, {kCmdFont});
-    CKpObjDeclForm::OnInitialUpdate();
 }
 
 bool CKpObjJmenovkyForm::OnCommand(int nId, qintptr argument)

@@ -44,7 +44,6 @@ public:
     CKpObjJmenovkyForm();
 
     bool OnCommand(int nId, qintptr argument) override;
-    void OnInitialUpdate() override;
 
     // The font of a line as the dialog shows it, and the line's font columns from the chosen one; the character set
     // is not a font's and keeps its value (0 for a new line).

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -156,22 +157,18 @@ F::CDecl Overview()
         Page(F::Flag(8701, "Log002", "Zobrazit pořadové číslo?"), kPageLayout),
         Page(F::Flag(9181, "Log003", "Nezobrazovat opakované záznamy?"), kPageLayout),
     };
+    F::Resize(rows, EZyrResize::Right,
+              {T::kCtrlColSloupec, T::kCtrlColVlastni, T::kCtrlFilterHodnota, T::kCtrlSortSloupec});
+    F::Resize(rows, EZyrResize::RightMove,
+              {T::kCtrlColSirka, T::kCtrlColZarovnani, T::kCtrlFilterSpojeni, T::kCtrlSortSmer, T::kCmdAddCol,
+               T::kCmdAddFilter, T::kCmdAddSort});
+    F::Resize(rows, EZyrResize::BottomRight, {T::kCtrlColList, T::kCtrlFilterList, T::kCtrlSortList});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    using R = ECodeListResize;
-    std::vector<CCodeListResizeRule> resize;
-    for (const int id : {T::kCtrlColSloupec, T::kCtrlColVlastni, T::kCtrlFilterHodnota, T::kCtrlSortSloupec})
-        resize.push_back({.id = id, .rule = R::Right});
-    for (const int id : {T::kCtrlColSirka, T::kCtrlColZarovnani, T::kCtrlFilterSpojeni, T::kCtrlSortSmer, T::kCmdAddCol,
-                         T::kCmdAddFilter, T::kCmdAddSort})
-        resize.push_back({.id = id, .rule = R::RightMove});
-    for (const int id : {T::kCtrlTabs, T::kCtrlColList, T::kCtrlFilterList, T::kCtrlSortList})
-        resize.push_back({.id = id, .rule = R::BottomRight});
     return {.dialogId = T::kDialog,
             .kind = 100,
             .controls = rows,
             .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}},
-            .resize = resize,
             .tabs = {{.captionId = 3253, .caption = QStringLiteral("Sloupce")},
                      {.captionId = 3254, .caption = QStringLiteral("Výběr")},
                      {.captionId = 3255, .caption = QStringLiteral("Pořadí")},
@@ -215,8 +212,11 @@ CKpObjTabForm::CKpObjTabForm()
                                        .required = {{.control = kCtrlSortSloupec, .captionId = kCapSortSloupec}}},
                                   }
 {
-    if (auto* tabs = GetContent()->findChild<QTabWidget*>())
+    // The builder makes the tab control, which the declaration does not name: its rule is set here.
+    if (auto* tabs = GetContent()->findChild<QTabWidget*>()) {
         ZyrSetControlId(tabs, kCtrlTabs);
+        AddEnlargeControl(new CZyrECBottomRight(kCtrlTabs));
+    }
 }
 
 bool CKpObjTabForm::PrepareRecordset(CZyrRecordset* pSet)

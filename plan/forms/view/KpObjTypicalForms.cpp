@@ -24,7 +24,6 @@ namespace {
 
 using F = CKpObjDeclForm;
 using T = CKpObjTypicalTextForm;
-using R = ECodeListResize;
 
 // The kind whose chapters name the type of the older list.
 constexpr long kKindOlderType = 17;
@@ -40,36 +39,32 @@ CZyrControlDecl RichText(int id, const char* column)
             .group = T::kCtrlTextGroup};
 }
 
-CZyrControlDecl Column(int id, CZyrFieldFactory field, const char* column, const char* label)
+CZyrControlDecl Column(int id, CZyrFieldFactory field, const char* column, const char* label,
+                       EZyrResize resize = EZyrResize::None)
 {
     // Above the text, in its box.
     return {.id = id,
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = T::kCtrlTextGroup};
+            .group = T::kCtrlTextGroup,
+            .resize = resize};
 }
 
 // A form of the family: its fields above the rich text in its box, and the comment button.
-F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZyrControlDecl text, const char* caption,
-                  std::vector<int> stretched = {}, std::vector<int> moved = {})
+F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZyrControlDecl text, const char* caption)
 {
     const int textId = text.id;
+    text.resize = EZyrResize::BottomRight;
     fields.push_back(std::move(text));
     for (const CZyrControlDecl& button : F::TextButtons(false))
         fields.push_back(button);
-    std::vector<CCodeListResizeRule> resize{{.id = T::kCtrlTextGroup, .rule = R::BottomRight},
-                                            {.id = textId, .rule = R::BottomRight}};
-    for (const int id : stretched)
-        resize.push_back({.id = id, .rule = R::Right});
-    for (const int id : moved)
-        resize.push_back({.id = id, .rule = R::RightMove});
     return {.dialogId = dialog,
             .kind = kind,
             .focusId = textId,
             .controls = fields,
-            .groups = {{.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}},
-            .resize = resize};
+            .groups = {
+                {.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption), .resize = EZyrResize::BottomRight}}};
 }
 
 // The measure of a linked row, by its identifier; its list is opened whole, whatever is typed.
@@ -115,16 +110,18 @@ F::CDecl TypicalMeasureRows()
         F::Flag(O::kCtrlRegion, "KpData.Log002", "Kraj ?", F::kCtrlListGroup),
         F::Button(O::kCmdNewMeasure, "Nové opatření", F::kCtrlListGroup),
     };
+    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::JoinRow(rows, O::kCtrlIdeTpOpa, {O::kCmdPickTpOpa, O::kCmdMeasureMore});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = O::kDialog,
             .kind = 20,
             .controls = rows,
-            .groups = {{.id = F::kCtrlListGroup, .caption = QStringLiteral("Typové opatření")}},
-            .resize = {{.id = F::kCtrlListGroup, .rule = R::BottomRight}, {.id = F::kCtrlList, .rule = R::BottomRight}},
+            .groups = {{.id = F::kCtrlListGroup,
+                        .caption = QStringLiteral("Typové opatření"),
+                        .resize = EZyrResize::BottomRight}},
             .codeListChecks = {O::kCtrlIdeTpOpa},
-            .data = &kTypicalMeasures,
-            .joinedRows = {{O::kCtrlIdeTpOpa, O::kCmdPickTpOpa, O::kCmdMeasureMore}}};
+            .data = &kTypicalMeasures};
 }
 
 const char* const kTextAfter = "DocZa.DataDoc";
@@ -175,24 +172,26 @@ void CKpObjTypicalTextForm::OnInitialUpdate()
 }
 
 CKpObjTpKsTyp2Form::CKpObjTpKsTyp2Form()
-    : CKpObjTypicalTextForm(
-          TextForm(kDialog, 23, {Column(kCtrlType, QelField<QS::NazTypuTp2>, "nTypuKpObj", "Typ krizové situace:")},
-                   RichText(kCtrlTextAfter, kTextAfter), "Poznámka k typu krizové situace", {kCtrlType}),
-          {.type = true})
+    : CKpObjTypicalTextForm(TextForm(kDialog, 23,
+                                     {Column(kCtrlType, QelField<QS::NazTypuTp2>, "nTypuKpObj",
+                                             "Typ krizové situace:", EZyrResize::Right)},
+                                     RichText(kCtrlTextAfter, kTextAfter), "Poznámka k typu krizové situace"),
+                            {.type = true})
 {
 }
 
 CKpObjTpKsTypForm::CKpObjTpKsTypForm()
-    : CKpObjTypicalTextForm(TextForm(kDialog, kKindOlderType,
-                                     {Column(kCtrlType, QelField<QS::NazTypuTp>, "nTypuKpObj", "Typ krizové situace:"),
-                                      {.id = kCtrlParentType,
-                                       .field = ZyrReadOnlyField,
-                                       .column = kParentTypeAlias + QStringLiteral(".NazTypu"),
-                                       .follows = kCtrlType,
-                                       .link = EZyrControlLink::Linked}},
-                                     RichText(kCtrlTextAfter, kTextAfter), "Poznámka k typu krizové situace",
-                                     {kCtrlType}, {kCtrlParentType}),
-                            {.type = true, .parentType = true})
+    : CKpObjTypicalTextForm(
+          TextForm(kDialog, kKindOlderType,
+                   {Column(kCtrlType, QelField<QS::NazTypuTp>, "nTypuKpObj", "Typ krizové situace:", EZyrResize::Right),
+                    {.id = kCtrlParentType,
+                     .field = ZyrReadOnlyField,
+                     .column = kParentTypeAlias + QStringLiteral(".NazTypu"),
+                     .follows = kCtrlType,
+                     .link = EZyrControlLink::Linked,
+                     .resize = EZyrResize::RightMove}},
+                   RichText(kCtrlTextAfter, kTextAfter), "Poznámka k typu krizové situace"),
+          {.type = true, .parentType = true})
 {
 }
 
@@ -207,10 +206,10 @@ CKpObjTpKsDopadForm::CKpObjTpKsDopadForm()
 
 CKpObjTpKsOdpForm::CKpObjTpKsOdpForm()
     : CKpObjTypicalTextForm(TextForm(kDialog, 21,
-                                     {Column(7830, F::PlainEdit, "Char001", "Předloží:"),
-                                      Column(7972, F::PlainEdit, "Char002", "Součinnost:")},
+                                     {Column(7830, F::PlainEdit, "Char001", "Předloží:", EZyrResize::Right),
+                                      Column(7972, F::PlainEdit, "Char002", "Součinnost:", EZyrResize::Right)},
                                      RichText(kCtrlTextAfter, kTextAfter),
-                                     "Poznámka k odpovědnosti za zpracování typového krizového plánu", {7830, 7972}),
+                                     "Poznámka k odpovědnosti za zpracování typového krizového plánu"),
                             {})
 {
 }
@@ -224,11 +223,14 @@ CKpObjPopStavForm::CKpObjPopStavForm()
 }
 
 CKpObjTpKsCharForm::CKpObjTpKsCharForm()
-    : CKpObjTypicalTextForm(
-          TextForm(
-              kDialog, 18, {F::Button(kCmdInsertByType, "Vložit text charakteristiky podle typu KS", kCtrlTextGroup)},
-              RichText(kCtrlTextBefore, kTextBefore), "Charakteristika typu krizové situace", {}, {kCmdInsertByType}),
-          {.textBefore = true})
+    : CKpObjTypicalTextForm(TextForm(kDialog, 18,
+                                     {{.id = kCmdInsertByType,
+                                       .field = ZyrCommandButtonField,
+                                       .label = QString::fromUtf8("Vložit text charakteristiky podle typu KS"),
+                                       .group = kCtrlTextGroup,
+                                       .resize = EZyrResize::RightMove}},
+                                     RichText(kCtrlTextBefore, kTextBefore), "Charakteristika typu krizové situace"),
+                            {.textBefore = true})
 {
 }
 
@@ -312,10 +314,9 @@ CKpObjTpZpridentForm::CKpObjTpZpridentForm()
               .dialogId = kDialog,
               .kind = 22,
               .controls = rows,
-              .groups = {{.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zpracovatel")}},
-              .resize = {{.id = F::kCtrlRegisterGroup, .rule = R::BottomRight},
-                         {.id = F::kCtrlNazZpr, .rule = R::Right},
-                         {.id = F::kCmdZprVice, .rule = R::RightMove}},
+              .groups = {{.id = F::kCtrlRegisterGroup,
+                          .caption = QStringLiteral("Zpracovatel"),
+                          .resize = EZyrResize::BottomRight}},
               .lookups = kKpLookupZpr,
               .moreAbouts = {
                   {.button = F::kCmdZprVice, .field = 0, .templateId = kTplZpridentForm, .row = EKpRowOf::Processor}}};

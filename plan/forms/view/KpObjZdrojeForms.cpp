@@ -64,18 +64,9 @@ Rows OverviewButton(const char* caption)
     return {F::Button(kCmdOverview, caption, F::kCtrlRegisterGroup)};
 }
 
-// The boxes that widen with the form.
-std::vector<CCodeListResizeRule> RightRules(std::initializer_list<int> right)
+CZyrGroupDecl Group(int id, const char* caption, EZyrResize resize = EZyrResize::None)
 {
-    std::vector<CCodeListResizeRule> rules;
-    for (const int id : right)
-        rules.push_back({.id = id, .rule = ECodeListResize::Right});
-    return rules;
-}
-
-CZyrGroupDecl Group(int id, const char* caption)
-{
-    return {.id = id, .caption = QString::fromUtf8(caption)};
+    return {.id = id, .caption = QString::fromUtf8(caption), .resize = resize};
 }
 
 const CZyrGroupDecl kResourcesBox{.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zdroje")};
@@ -306,15 +297,19 @@ F::CDecl ByPurpose(int dialog, long kind, const char* resources, const char* par
                .column = QStringLiteral("Char001"),
                .label = QStringLiteral("Kód PKW:"),
                .group = F::kCtrlPartsGroup},
-              F::Button(kCmdPickUcelUziti, "...", F::kCtrlPartsGroup)};
+              {.id = kCmdPickUcelUziti,
+               .field = ZyrCommandButtonField,
+               .label = QStringLiteral("..."),
+               .group = F::kCtrlPartsGroup,
+               .row = kCtrlIdeUcelUziti}};
     Append(rows, flags);
     Append(rows, OverviewButton(overview));
     Append(rows, F::TextButtons());
     return WithGroup({.dialogId = dialog,
                       .kind = kind,
                       .controls = rows,
-                      .groups = {Group(F::kCtrlPartsGroup, resources), Group(F::kCtrlListGroup, parts), kResourcesBox},
-                      .resize = RightRules({F::kCtrlPartsGroup, F::kCtrlListGroup}),
+                      .groups = {Group(F::kCtrlPartsGroup, resources, EZyrResize::Right),
+                                 Group(F::kCtrlListGroup, parts, EZyrResize::Right), kResourcesBox},
                       .lookups = kKpLookupZpr,
                       .overviews = {{.button = kCmdOverview,
                                      .templateId = listTemplate,
@@ -378,30 +373,29 @@ F::CDecl Reports(long kind, const char* resources, bool organisation, int listTe
                .field = ReportKindField<Dialog>,
                .column = QStringLiteral("KodSestavy"),
                .label = QStringLiteral("Sestava:"),
-               .group = F::kCtrlListGroup}};
+               .group = F::kCtrlListGroup,
+               .resize = EZyrResize::Right}};
     std::vector<SKpFilterPart> parts;
-    std::vector<CCodeListResizeRule> resize = RightRules({kCtrlKodSestavy, F::kCtrlPartsGroup, F::kCtrlListGroup});
     if (organisation) {
         rows.push_back({.id = kCtrlNazOrgZpr,
                         .field = F::PlainEdit,
                         .column = QStringLiteral("Char001"),
                         .label = QStringLiteral("Organizace zpracovatele:"),
-                        .group = F::kCtrlPartsGroup});
+                        .group = F::kCtrlPartsGroup,
+                        .resize = EZyrResize::Right});
         parts.push_back({.control = kCtrlNazOrgZpr, .column = "OrgZpr.NazOrg", .kind = EKpFilterPart::Contains});
-        resize.push_back({.id = kCtrlNazOrgZpr, .rule = ECodeListResize::Right});
     }
     parts.push_back(kGroupPart);
     Append(rows, OverviewButton(overview));
     Append(rows, F::TextButtons());
-    return WithGroup(
-        {.dialogId = Dialog,
-         .kind = kind,
-         .controls = rows,
-         .groups = {Group(F::kCtrlListGroup, "Výběr sestavy"), Group(F::kCtrlPartsGroup, resources), kResourcesBox},
-         .resize = resize,
-         .lookups = kKpLookupZpr,
-         .overviews = {{.button = kCmdOverview, .templateId = listTemplate, .parts = parts}}},
-        F::kCtrlPartsGroup);
+    return WithGroup({.dialogId = Dialog,
+                      .kind = kind,
+                      .controls = rows,
+                      .groups = {Group(F::kCtrlListGroup, "Výběr sestavy", EZyrResize::Right),
+                                 Group(F::kCtrlPartsGroup, resources, EZyrResize::Right), kResourcesBox},
+                      .lookups = kKpLookupZpr,
+                      .overviews = {{.button = kCmdOverview, .templateId = listTemplate, .parts = parts}}},
+                     F::kCtrlPartsGroup);
 }
 
 } // namespace

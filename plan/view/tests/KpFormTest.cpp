@@ -1,6 +1,7 @@
 #include "plan/view/KpForm.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -37,12 +38,6 @@ protected:
         return OpenInFrame<CRsKp>(m_frames, new Form, std::is_same_v<Form, CKpFormAdd> ? kTplKpFormAdd : kTplKpForm,
                                   filter);
     }
-    static void Type(CKpForm* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-    }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
 };
@@ -73,10 +68,10 @@ TEST_P(KpFormTest, ANewDocumentNeedsItsFieldsAndRefusesAVersionItsProcessorHasAl
         CKpForm* form = Open<CKpFormAdd>(u"1 = 0"_s);
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-        Type(form, CKpForm::kNazOrg, c.organisation);
-        Type(form, CKpForm::kNazZpr, c.processor);
-        Type(form, CKpForm::kNazKp, c.document);
-        Type(form, CKpForm::kIdeVerKp, c.version);
+        ::Type(*form, CKpForm::kNazOrg, c.organisation);
+        ::Type(*form, CKpForm::kNazZpr, c.processor);
+        ::Type(*form, CKpForm::kNazKp, c.document);
+        ::Type(*form, CKpForm::kIdeVerKp, c.version);
         EXPECT_EQ(form->SaveRecord(), c.saved);
         EXPECT_EQ(Boxes().section(u'\n', 0, 0), c.boxes);
         if (!c.saved)
