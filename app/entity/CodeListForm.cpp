@@ -3,33 +3,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 
 #include <QPushButton>
-
-namespace {
-
-CZyrEnlargeControl* MakeRule(int nCtrlId, ECodeListResize kind)
-{
-    switch (kind) {
-    case ECodeListResize::Right:
-        return new CZyrECRight(nCtrlId);
-    case ECodeListResize::RightMove:
-        return new CZyrECRightMove(nCtrlId);
-    case ECodeListResize::BottomRight:
-        return new CZyrECBottomRight(nCtrlId);
-    case ECodeListResize::BottomMove:
-        return new CZyrECBottomMove(nCtrlId);
-    case ECodeListResize::BottomRightMove:
-        return new CZyrECBottomRightMove(nCtrlId);
-    case ECodeListResize::BottomRightMoveOnlyBottom:
-        return new CZyrECBottomRightMoveOnlyBottom(nCtrlId);
-    }
-    return new CZyrECRight(nCtrlId);
-}
-
-} // namespace
 
 QWidget* QelPushButtonField(const CZyrControlDecl&)
 {
@@ -37,8 +13,7 @@ QWidget* QelPushButtonField(const CZyrControlDecl&)
 }
 
 CCodeListForm::CCodeListForm(const CDecl& decl)
-    : CBaseForm(decl.templateId, decl.focusId), m_required(decl.required), m_resize(decl.resize),
-      m_disabled(decl.disabled), m_lock(decl.lock)
+    : CBaseForm(decl.templateId, decl.focusId), m_required(decl.required), m_disabled(decl.disabled), m_lock(decl.lock)
 {
     SetLayout(decl.controls);
 }
@@ -48,8 +23,6 @@ void CCodeListForm::OnInitialUpdate()
     // Beside its list in a form-and-list frame the form adds, edits and deletes the rows itself.
     if (CZyrDocument* document = GetDocument(); document && document->GetFormView() == this)
         document->SetReadOnlyTemplate(false);
-    for (const CCodeListResizeRule& resize : m_resize)
-        AddEnlargeControl(MakeRule(resize.id, resize.rule));
     CBaseForm::OnInitialUpdate();
 }
 

@@ -15,26 +15,8 @@ struct CCodeListRequired
 // A push button of a form's control table: a click sends the button's id to the form as a command.
 QWidget* QelPushButtonField(const CZyrControlDecl& declaration);
 
-// How a control follows the form's size.
-enum class ECodeListResize
-{
-    Right,
-    RightMove,
-    BottomRight,
-    BottomMove,
-    BottomRightMove,
-    BottomRightMoveOnlyBottom,
-};
-
-// A row of a code-list form's resize table: the control and how it follows the form's size.
-struct CCodeListResizeRule
-{
-    int id;
-    ECodeListResize rule;
-};
-
 // The form of a code list on the entity form base, declared by its tables: controls, required
-// fields, resize rules, controls that are never enabled and the lock of its rows.
+// fields, controls that are never enabled and the lock of its rows.
 class CCodeListForm : public CBaseForm
 {
 public:
@@ -44,7 +26,6 @@ public:
         int focusId;
         std::vector<CZyrControlDecl> controls;
         std::vector<CCodeListRequired> required;
-        std::vector<CCodeListResizeRule> resize;
         std::vector<int> disabled = {};
         ECodeListLock lock = ECodeListLock::None;
     };
@@ -64,7 +45,6 @@ protected:
 
 private:
     std::vector<CCodeListRequired> m_required;
-    std::vector<CCodeListResizeRule> m_resize;
     std::vector<int> m_disabled;
     ECodeListLock m_lock;
 };

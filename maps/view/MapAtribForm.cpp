@@ -68,7 +68,6 @@ CMapAtribForm::CMapAtribForm()
                   },
                   "Zobrazit nadpis ?"),
               .required = {},
-              .resize = {},
           },
           {{.id = kRozmerBodu, .largest = 200}, {.id = kRozmerCary, .largest = 100}})
 {

@@ -63,7 +63,6 @@ CMapAtribPoziceForm::CMapAtribPoziceForm()
                   },
                   "Zobrazit název mobilního zdroje jako nadpis nad pozicí ?"),
               .required = {},
-              .resize = {},
           },
           {{.id = kRozmerPozice, .largest = 100},
            {.id = kRozmerCaryPozice, .largest = 100},

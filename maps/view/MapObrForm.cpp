@@ -59,7 +59,6 @@ CMapObrForm::CMapObrForm()
                   {.id = kBodY, .field = ZyrLongField, .column = "BodY", .label = "Posun souřadnice Y:"},
               },
           .required = {},
-          .resize = {},
       })
 {
     m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kPicture));

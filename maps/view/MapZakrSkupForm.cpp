@@ -24,7 +24,6 @@ CMapZakrSkupForm::CMapZakrSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplMapZakrSkupFormAdd);

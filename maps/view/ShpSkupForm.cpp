@@ -13,7 +13,6 @@ CShpSkupForm::CShpSkupForm()
                         .label = "Název skupiny mapových objektů:",
                         .resize = EZyrResize::Right}},
           .required = {{.column = "NazShpSkup", .captionId = kCapNazShpSkup}},
-          .resize = {},
       })
 {
 }

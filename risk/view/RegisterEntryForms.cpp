@@ -114,7 +114,6 @@ CDusledkyForm::CDusledkyForm()
                    .resize = EZyrResize::BottomMove},
               },
           .required = {{.column = "NazDusledku", .captionId = kCapNazDusledku}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplDusledkyFormAdd);
@@ -180,7 +179,6 @@ CPricinyForm::CPricinyForm()
                    .resize = EZyrResize::BottomMove},
               },
           .required = {{.column = "NazPriciny", .captionId = kCapNazPriciny}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplPricinyFormAdd);

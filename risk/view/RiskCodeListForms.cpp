@@ -33,7 +33,6 @@ CMnoRokForm::CMnoRokForm()
                    .resize = EZyrResize::Right},
               },
           .required = {{.column = "NazMnoRok", .captionId = kCapNazMnoRok}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplMnoRokFormAdd);
@@ -70,7 +69,6 @@ CKoefDopadForm::CKoefDopadForm()
                    .resize = EZyrResize::Right},
               },
           .required = {{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplKoefDopadFormAdd);
@@ -125,7 +123,6 @@ CRizHodnForm::CRizHodnForm()
           .required = {{.column = "TextRizOhrozDusl", .captionId = kCapTextRizOhrozDusl},
                        {.column = "TextRizOhrozeni", .captionId = kCapTextRizOhrozeni},
                        {.column = "TextRizRizMista", .captionId = kCapTextRizRizMista}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplRizHodnFormAdd);

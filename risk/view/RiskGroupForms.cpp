@@ -26,7 +26,6 @@ COhrozSkupForm::COhrozSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazOhrozSkup", .captionId = kCapNazOhrozSkup}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplOhrozSkupFormAdd);
@@ -55,7 +54,6 @@ CKoefSkupForm::CKoefSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazKoefSkup", .captionId = kCapNazKoefSkup}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplKoefSkupFormAdd);
@@ -88,7 +86,6 @@ CDuslSkupForm::CDuslSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazDuslSkup", .captionId = kCapNazDuslSkup}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplDuslSkupFormAdd);
@@ -121,7 +118,6 @@ CRizMistaSkupForm::CRizMistaSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazRizMistaSkup", .captionId = kCapNazRizMistaSkup}},
-          .resize = {},
       })
 {
 }

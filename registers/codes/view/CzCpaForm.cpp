@@ -21,7 +21,6 @@ CCzCpaForm::CCzCpaForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "IdeCzCpa", .captionId = kCapIdeCzCpa}},
-          .resize = {},
           .lock = ECodeListLock::Cancelled,
       })
 {

@@ -24,7 +24,6 @@ CDruhZasobForm::CDruhZasobForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "IdeDruhZasob", .captionId = kCapIdeDruhZasob}},
-          .resize = {},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })

@@ -31,7 +31,6 @@ CMjForm::CMjForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "IdeMJ", .captionId = kCapIdeMJ}},
-          .resize = {},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })

@@ -31,7 +31,6 @@ CNdForm::CNdForm()
                    .label = "Odpovědnost za CND:"},
               },
           .required = {{.column = "IdeNd", .captionId = 4341}},
-          .resize = {},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })

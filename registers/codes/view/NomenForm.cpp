@@ -16,7 +16,6 @@ CNomenForm::CNomenForm()
                    .resize = EZyrResize::Right},
               },
           .required = {{.column = "IdeNomen", .captionId = kCapIdeNomen}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplNomenFormAdd);

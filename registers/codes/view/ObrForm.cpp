@@ -76,7 +76,6 @@ CObrForm::CObrForm()
                   {.id = kPicture, .field = PictureField, .resize = EZyrResize::BottomRight},
               },
           .required = {{.column = "NazObr", .captionId = kCapNazObr}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplObrFormAdd);

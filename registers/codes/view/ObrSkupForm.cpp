@@ -20,7 +20,6 @@ CObrSkupForm::CObrSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazObrSkup", .captionId = kCapNazObrSkup}},
-          .resize = {},
       })
 {
 }

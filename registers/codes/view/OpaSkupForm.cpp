@@ -21,7 +21,6 @@ COpaSkupForm::COpaSkupForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
-          .resize = {},
       })
 {
 }

@@ -41,7 +41,6 @@ COrpForm::COrpForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "NazOrp", .captionId = kCapNazOrp}},
-          .resize = {},
       })
 {
 }

@@ -29,7 +29,6 @@ CRezortyForm::CRezortyForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "IdeRezortu", .captionId = kCapIdeRezortu}},
-          .resize = {},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })

@@ -71,7 +71,6 @@ CTpOpaForm::CTpOpaForm()
               },
           .required = {{.column = "IdeTpOpa", .captionId = kCapIdeTpOpa},
                        {.column = "NazTpOpa", .captionId = kCapNazTpOpa}},
-          .resize = {},
       })
 {
     SetNewTemplateId(kTplTpOpaFormAdd);

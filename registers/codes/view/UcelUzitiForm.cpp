@@ -24,7 +24,6 @@ CUcelUzitiForm::CUcelUzitiForm()
                    .resize = EZyrResize::RightMove},
               },
           .required = {{.column = "IdeUcelUziti", .captionId = kCapIdeUcelUziti}},
-          .resize = {},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })

@@ -14,7 +14,6 @@ CZkrForm::CZkrForm()
                    .resize = EZyrResize::Right},
               },
           .required = {{.column = "IdeZkr", .captionId = kCapIdeZkr}, {.column = "NazZkr", .captionId = kCapNazZkr}},
-          .resize = {},
       })
 {
 }
