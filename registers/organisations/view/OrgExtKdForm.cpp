@@ -176,7 +176,8 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
              .field = ZyrCommandButtonField,
              .label = "O map.objektu více",
              .group = kMapovyObjekt,
-             .tab = kTabMapa},
+             .tab = kTabMapa,
+             .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
             {.id = kZobrazitVMape,
              .field = ZyrCommandButtonField,
              .label = "Zobrazit v mapě",
@@ -567,12 +568,6 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
     case kPickShp:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazShp)))
             edit->OpenLookup();
-        return true;
-    case kShpVice:
-        if (!ControlText(kNazShp).isEmpty() && GetRecordset() && Record().m_pShp) {
-            m_nNextNode = Record().m_pShp->m_nUzlu;
-            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
-        }
         return true;
     case kZobrazitVMape:
         ShowInMap();

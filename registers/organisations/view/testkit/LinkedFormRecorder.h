@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelParam.h"
 #include "framework/ui/ZyrParamCreate.h"
 
 #include <vector>
@@ -7,7 +8,7 @@
 class CZyrRecordset;
 
 // Opens nothing while it lives: records the template, the calling control and the row that each
-// request to open a form names.
+// request to open a form names, and the node the context holds then.
 class CLinkedFormRecorder : public CZyrDocManager
 {
 public:
@@ -16,6 +17,7 @@ public:
         int templateId;
         int control;
         CZyrRecordset* row;
+        long node;
         bool operator==(const SOpened&) const = default;
     };
 
@@ -27,7 +29,7 @@ public:
     bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
     {
         m_opened.push_back({nTemplateId, pRequest ? pRequest->m_nCallerControlId : 0,
-                            pRequest ? pRequest->m_pMasterRecordset : nullptr});
+                            pRequest ? pRequest->m_pMasterRecordset : nullptr, QelGetParam()->GetCurNode()});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }

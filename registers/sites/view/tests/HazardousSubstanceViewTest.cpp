@@ -157,7 +157,8 @@ TEST_P(HazardousSubstanceViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldSho
         ASSERT_TRUE(button);
         recorder.m_opened.clear();
         button->click();
-        EXPECT_EQ(recorder.m_opened, (std::vector<CLinkedFormRecorder::SOpened>{{c.templateId, c.button, c.row}}));
+        EXPECT_EQ(recorder.m_opened,
+                  (std::vector<CLinkedFormRecorder::SOpened>{{c.templateId, c.button, c.row, m_nOwnNode}}));
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

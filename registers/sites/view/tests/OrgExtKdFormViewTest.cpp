@@ -1,5 +1,6 @@
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -7,16 +8,20 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "maps/engine/RsShp.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrgExtKdForm.h"
 #include "registers/organisations/view/OrgExtPredForms.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -374,6 +379,27 @@ TEST_P(OrgExtKdFormViewTest, EachSubFormEditsTheFlagsOfTheSameOrganisation)
             << m_boxes.m_texts.join(u'|').toStdString();
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
+}
+
+// The map object is another node's: its form opens in that node.
+TEST_P(OrgExtKdFormViewTest, TheMapObjectsMoreButtonOpensItsFormInItsNodeAndNothingWithoutIt)
+{
+    Db().ExecuteSQL(u"UPDATE Shp SET nUzlu = %1 WHERE nShp = 5"_s.arg(m_nOtherNode));
+    COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Bod bez"_s);
+    CLinkedFormRecorder recorder;
+    auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgExtKdForm::kShpVice));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(recorder.m_opened, (std::vector<CLinkedFormRecorder::SOpened>{
+                                     {kTplShpForm, COrgExtKdForm::kShpVice,
+                                      static_cast<CRsOrg*>(form->GetRecordset())->m_pShp.get(), m_nOtherNode}}));
+
+    ::Type(*form, COrgExtKdForm::kNazShp, QString());
+    recorder.m_opened.clear();
+    button->click();
+    EXPECT_TRUE(recorder.m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgExtKdFormViewTest);
