@@ -12,5 +12,4 @@ public:
     static constexpr int kMisto = 7019;
 
     CAdresyForm();
-    void OnInitialUpdate() override;
 };

@@ -1,33 +1,26 @@
 #include "registers/organisations/view/CinnostiForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/view/CinnostiList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-
-#include <QPushButton>
 
 CCinnostiForm::CCinnostiForm() : CEntityForm(kTplCinnostiForm, kNazCinnosti)
 {
     SetLayout({
-        {.id = kNazCinnosti, .field = ZyrEditField, .column = "NazCinnosti", .label = "Název činnosti:"},
+        {.id = kNazCinnosti,
+         .field = ZyrEditField,
+         .column = "NazCinnosti",
+         .label = "Název činnosti:",
+         .resize = EZyrResize::Right},
         {.id = kKategorie, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
         {.id = kOddil, .field = ZyrEditField, .column = "Oddil", .label = "Oddíl:"},
-        {.id = kSeznamOrganizaci, .field = QelPushButtonField, .label = "Seznam organizací"},
+        {.id = kSeznamOrganizaci,
+         .field = ZyrCommandButtonField,
+         .label = "Seznam organizací",
+         .resize = EZyrResize::RightMove},
     });
-}
-
-void CCinnostiForm::OnInitialUpdate()
-{
-    if (auto* button = dynamic_cast<QPushButton*>(GetControl(kSeznamOrganizaci)))
-        QObject::connect(button, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kSeznamOrganizaci); });
-    AddEnlargeControl(new CZyrECRight(kNazCinnosti));
-    AddEnlargeControl(new CZyrECRightMove(kSeznamOrganizaci));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CCinnostiForm::DoDataExchange(CDataExchange* pDX)

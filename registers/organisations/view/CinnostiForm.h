@@ -15,7 +15,6 @@ public:
 
     CCinnostiForm();
 
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
 };

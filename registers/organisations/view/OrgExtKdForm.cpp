@@ -4,16 +4,13 @@
 #include "app/core/QelHigherTables.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/BaseList.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelComboBoxMember.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/NazShpEd.h"
@@ -31,8 +28,6 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgViewFields.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -57,12 +52,6 @@ QWidget* MapObjectIdentField(const CZyrControlDecl& declaration)
 constexpr int kPersonFields[] = {COrgExtKdForm::kKontakt1, COrgExtKdForm::kKontakt2, COrgExtKdForm::kKontakt3};
 
 using F = COrgExtKdForm;
-constexpr int kButtons[] = {
-    F::kHledatAdresu, F::kPickShp,       F::kShpVice,       F::kZobrazitVMape, F::kPredmetyND,
-    F::kPredmetyMD,   F::kPredmetyOchr,  F::kOsoby,         F::kStruktura,     F::kSpojeni,
-    F::kSmlouvy,      F::kBudovyVlastni, F::kZdrojeSil,     F::kZdrojeSluzeb,  F::kZdrojeProstredku,
-    F::kPracoviste,   F::kBudovyUziva,   F::kRizikovaMista, F::kPopis,
-};
 
 // Shown in the PKLT edition only, and outside it only.
 constexpr int kPkltOnly[] = {F::kJePrimRiz, F::kJeOstPrimRiz, F::kJeOrgSlSt, F::kJeUrcVzdZar, F::kRedIzo};
@@ -118,7 +107,7 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
              .label = "Obec:",
              .group = kUdaje,
              .tab = o},
-            {.id = kHledatAdresu, .field = QelPushButtonField, .label = "...", .group = kUdaje, .tab = o},
+            {.id = kHledatAdresu, .field = ZyrCommandButtonField, .label = "...", .group = kUdaje, .tab = o},
             {.id = kIco, .field = QelField<QE::Ico>, .column = "Ico", .label = "IČO:", .group = kUdaje, .tab = o},
             {.id = kDic, .field = QelField<QE::Dic>, .column = "Dic", .label = "DIČ:", .group = kUdaje, .tab = o},
             {.id = kNazOrp,
@@ -174,7 +163,7 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
              .label = "Název map.objektu:",
              .group = kMapovyObjekt,
              .tab = kTabMapa},
-            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kMapovyObjekt, .tab = kTabMapa},
+            {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .group = kMapovyObjekt, .tab = kTabMapa},
             {.id = kIdeShp,
              .field = MapObjectIdentField,
              .column = "Shp.IdeShp",
@@ -184,12 +173,13 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
              .follows = kNazShp,
              .link = L::Dependent},
             {.id = kShpVice,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "O map.objektu více",
              .group = kMapovyObjekt,
-             .tab = kTabMapa},
+             .tab = kTabMapa,
+             .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
             {.id = kZobrazitVMape,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Zobrazit v mapě",
              .group = kMapovyObjekt,
              .tab = kTabMapa},
@@ -261,47 +251,51 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
              .group = kZarazeni,
              .tab = kTabZarazeni},
             {.id = kPredmetyND,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Předměty ND",
              .group = kZarazeni,
              .tab = kTabZarazeni},
             {.id = kPredmetyMD,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Předměty MD",
              .group = kZarazeni,
              .tab = kTabZarazeni},
             {.id = kPredmetyOchr,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Předměty ochraňování",
              .group = kZarazeni,
              .tab = kTabZarazeni},
 
-            {.id = kSpojeni, .field = QelPushButtonField, .label = "Spojení na organizaci", .tab = kTabSouvisejici},
-            {.id = kOsoby, .field = QelPushButtonField, .label = "Osoby v organizaci", .tab = kTabSouvisejici},
-            {.id = kStruktura, .field = QelPushButtonField, .label = "Organizační struktura", .tab = kTabSouvisejici},
-            {.id = kPopis, .field = QelPushButtonField, .label = "Popis organizace", .tab = kTabSouvisejici},
-            {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil", .tab = kTabSouvisejici},
+            {.id = kSpojeni, .field = ZyrCommandButtonField, .label = "Spojení na organizaci", .tab = kTabSouvisejici},
+            {.id = kOsoby, .field = ZyrCommandButtonField, .label = "Osoby v organizaci", .tab = kTabSouvisejici},
+            {.id = kStruktura,
+             .field = ZyrCommandButtonField,
+             .label = "Organizační struktura",
+             .tab = kTabSouvisejici},
+            {.id = kPopis, .field = ZyrCommandButtonField, .label = "Popis organizace", .tab = kTabSouvisejici},
+            {.id = kZdrojeSil, .field = ZyrCommandButtonField, .label = "Zdroje sil", .tab = kTabSouvisejici},
             {.id = kZdrojeProstredku,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Zdroje prostředků",
              .tab = kTabSouvisejici},
-            {.id = kZdrojeSluzeb, .field = QelPushButtonField, .label = "Zdroje služeb", .tab = kTabSouvisejici},
-            {.id = kSmlouvy, .field = QelPushButtonField, .label = "Smlouvy", .tab = kTabSouvisejici},
-            {.id = kPracoviste, .field = QelPushButtonField, .label = "Pracoviště", .tab = kTabSouvisejici},
+            {.id = kZdrojeSluzeb, .field = ZyrCommandButtonField, .label = "Zdroje služeb", .tab = kTabSouvisejici},
+            {.id = kSmlouvy, .field = ZyrCommandButtonField, .label = "Smlouvy", .tab = kTabSouvisejici},
+            {.id = kPracoviste, .field = ZyrCommandButtonField, .label = "Pracoviště", .tab = kTabSouvisejici},
             {.id = kBudovyVlastni,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Budovy ve vlastnictví",
              .tab = kTabSouvisejici},
-            {.id = kBudovyUziva, .field = QelPushButtonField, .label = "Budovy v užívání", .tab = kTabSouvisejici},
+            {.id = kBudovyUziva, .field = ZyrCommandButtonField, .label = "Budovy v užívání", .tab = kTabSouvisejici},
             {.id = kRizikovaMista,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Seznam rizikových míst",
              .tab = kTabSouvisejici},
         },
-        {{.id = kUdaje, .caption = "Údaje o organizaci"},
-         {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby"},
-         {.id = kMapovyObjekt, .caption = "Mapový objekt"},
-         {.id = kZarazeni, .caption = "Zařazení"}},
+        // The groups widen with the form; their fields follow their group's form layout.
+        {{.id = kUdaje, .caption = "Údaje o organizaci", .resize = EZyrResize::Right},
+         {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby", .resize = EZyrResize::Right},
+         {.id = kMapovyObjekt, .caption = "Mapový objekt", .resize = EZyrResize::Right},
+         {.id = kZarazeni, .caption = "Zařazení", .resize = EZyrResize::Right}},
         {{.captionId = 0, .caption = "Organizace"},
          {.captionId = 0, .caption = "Spojení"},
          {.captionId = 0, .caption = "Mapový objekt"},
@@ -376,17 +370,10 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void COrgExtKdForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     for (size_t i = 0; i < m_persons.size(); ++i) {
         if (auto* edit = dynamic_cast<CKontaktEd*>(GetControl(kPersonFields[i])); edit && m_persons[i])
             edit->Bind(this, kPersonFields[i], m_persons[i]);
     }
-    // The groups widen with the form; their fields follow their group's form layout.
-    for (const int id : {kUdaje, kKontaktniOsoby, kMapovyObjekt, kZarazeni})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
     UpdateControlStates();
 }
@@ -581,12 +568,6 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
     case kPickShp:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazShp)))
             edit->OpenLookup();
-        return true;
-    case kShpVice:
-        if (!ControlText(kNazShp).isEmpty() && GetRecordset() && Record().m_pShp) {
-            m_nNextNode = Record().m_pShp->m_nUzlu;
-            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
-        }
         return true;
     case kZobrazitVMape:
         ShowInMap();

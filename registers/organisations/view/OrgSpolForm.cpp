@@ -1,18 +1,12 @@
 #include "registers/organisations/view/OrgSpolForm.h"
 
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -23,10 +17,27 @@ constexpr int kCapNazOrgSpol = 4566;
 COrgSpolForm::COrgSpolForm() : CEntityForm(kTplOrgSpolForm, kNazOrg)
 {
     SetLayout({
-        {.id = kNazOrgVys, .field = QelShownOnlyMember<QE::NazOrg>, .column = "OrgVys.NazOrg", .label = "Organizace:"},
-        {.id = kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Spolupracující:"},
-        {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
-        {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více"},
+        {.id = kNazOrgVys,
+         .field = QelShownOnlyMember<QE::NazOrg>,
+         .column = "OrgVys.NazOrg",
+         .label = "Organizace:",
+         .resize = EZyrResize::Right},
+        {.id = kNazOrg,
+         .field = QelField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Spolupracující:",
+         .resize = EZyrResize::Right},
+        {.id = kPickOrg,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = kNazOrg,
+         .resize = EZyrResize::RightMove},
+        {.id = kOrgVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. více",
+         .row = kNazOrg,
+         .resize = EZyrResize::RightMove,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
     });
 }
 
@@ -47,20 +58,6 @@ bool COrgSpolForm::PrepareRecordset(CZyrRecordset* pSet)
     // A new row's organisation takes the name and is found again by the node and the name.
     cooperation.m_pOrgVys->SetPresetName(*name);
     return true;
-}
-
-void COrgSpolForm::OnInitialUpdate()
-{
-    for (const int id : {kPickOrg, kOrgVice}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    QelJoinFormRow(GetContent(), kNazOrg, {kPickOrg, kOrgVice});
-    AddEnlargeControl(new CZyrECRight(kNazOrg));
-    AddEnlargeControl(new CZyrECRight(kNazOrgVys));
-    AddEnlargeControl(new CZyrECRightMove(kPickOrg));
-    AddEnlargeControl(new CZyrECRightMove(kOrgVice));
-    CEntityForm::OnInitialUpdate();
 }
 
 QString COrgSpolForm::ControlText(int nId) const
@@ -93,10 +90,6 @@ bool COrgSpolForm::OnCommand(int nId, qintptr argument)
     case kPickOrg:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg)))
             edit->OpenLookup();
-        return true;
-    case kOrgVice:
-        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, Record().m_pOrg);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

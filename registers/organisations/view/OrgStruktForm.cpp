@@ -2,9 +2,7 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazUzluGidCb.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -12,7 +10,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/FunkceEd.h"
@@ -21,21 +18,11 @@
 #include "registers/organisations/view/OrgStruktEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
-#include <QPushButton>
-
 namespace {
-
-using F = COrgStruktForm;
 
 // The logistics nodes, on which a unit is assigned to a node.
 constexpr int kDesignationLogistics = 4;
 constexpr int kDesignationLogisticsBranch = 5;
-
-constexpr int kButtons[] = {
-    F::kOrgVice,          F::kPusobnost,    F::kUkoly,      F::kSeznamPracovniku,
-    F::kPickPracov,       F::kPracovVice,   F::kBudovaVice, F::kZdrojeSil,
-    F::kZdrojeProstredku, F::kZdrojeSluzeb, F::kSmlouvy,    F::kNovaFunkce,
-};
 
 // The unit's workplace, picked from the list of the sites register above this one, and the workplace's building,
 // shown only.
@@ -75,7 +62,12 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
              .column = "Org.NazOrg",
              .label = "Organizace:",
              .group = kUdaje},
-            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kUdaje},
+            {.id = kOrgVice,
+             .field = ZyrCommandButtonField,
+             .label = "O org. více",
+             .group = kUdaje,
+             .row = kNazOrg,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
             {.id = kNazOrgStruktVys,
              .field = QelReadOnlyMember<QE::NazOrgStrukt>,
              .column = "OrgStruktVys.NazOrgStrukt",
@@ -97,17 +89,30 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
              .column = "PocetPrac",
              .label = "Počet pracovníků v jednotce:",
              .group = kUdaje},
-            {.id = kPusobnost, .field = QelPushButtonField, .label = "Působnost", .group = kUdaje},
-            {.id = kUkoly, .field = QelPushButtonField, .label = "Úkoly", .group = kUdaje},
-            {.id = kSeznamPracovniku, .field = QelPushButtonField, .label = "Seznam pracovníků", .group = kUdaje},
+            {.id = kPusobnost,
+             .field = ZyrCommandButtonField,
+             .label = "Působnost",
+             .group = kUdaje,
+             .row = kJePobocka},
+            {.id = kUkoly, .field = ZyrCommandButtonField, .label = "Úkoly", .group = kUdaje, .row = kJePobocka},
+            {.id = kSeznamPracovniku,
+             .field = ZyrCommandButtonField,
+             .label = "Seznam pracovníků",
+             .group = kUdaje,
+             .row = kJePobocka},
 
             {.id = kNazPracov,
              .field = QelField<kWorkplace>,
              .column = "Pracov.NazPracov",
              .label = "Název pracoviště:",
              .group = kUmisteni},
-            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-            {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
+            {.id = kPickPracov, .field = ZyrCommandButtonField, .label = "...", .group = kUmisteni, .row = kNazPracov},
+            {.id = kPracovVice,
+             .field = ZyrCommandButtonField,
+             .label = "O pracovišti více",
+             .group = kUmisteni,
+             .row = kNazPracov,
+             .more = {.templateId = kTplPracovForm, .field = kNazPracov}},
             {.id = kNazBudovy,
              .field = QelReadOnlyMember<kBuilding>,
              .column = "Budovy.NazBudovy",
@@ -115,31 +120,50 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
              .group = kUmisteni,
              .follows = kNazPracov,
              .link = L::Dependent},
-            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+            {.id = kBudovaVice,
+             .field = ZyrCommandButtonField,
+             .label = "O budově (areálu) více",
+             .group = kUmisteni,
+             .row = kNazBudovy,
+             .more = {.templateId = kTplBudovyForm, .field = kNazBudovy}},
 
             {.id = kNazFunkce,
              .field = ZyrEditField,
              .column = "Funkce.NazFunkce",
              .label = "Název funkce:",
-             .group = kFunkce},
+             .group = kFunkce,
+             .resize = EZyrResize::Right},
             {.id = kPorFunkce,
              .field = ZyrLongField,
              .column = "Funkce.PorFunkce",
              .label = "Poř.funkce",
              .group = kFunkce},
-            {.id = kNovaFunkce, .field = QelPushButtonField, .label = "Nová funkce", .group = kFunkce},
+            {.id = kNovaFunkce,
+             .field = ZyrCommandButtonField,
+             .label = "Nová funkce",
+             .group = kFunkce,
+             .row = kPorFunkce},
             // Below the function's row, so that it grows downwards over nothing.
             {.id = kFunkceList, .field = ZyrListPlaceField, .group = kFunkce},
 
-            {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil", .group = kSeznamy},
-            {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků", .group = kSeznamy},
-            {.id = kZdrojeSluzeb, .field = QelPushButtonField, .label = "Zdroje služeb", .group = kSeznamy},
-            {.id = kSmlouvy, .field = QelPushButtonField, .label = "Smlouvy", .group = kSeznamy},
+            {.id = kZdrojeSil, .field = ZyrCommandButtonField, .label = "Zdroje sil", .group = kSeznamy},
+            {.id = kZdrojeProstredku,
+             .field = ZyrCommandButtonField,
+             .label = "Zdroje prostředků",
+             .group = kSeznamy,
+             .row = kZdrojeSil},
+            {.id = kZdrojeSluzeb,
+             .field = ZyrCommandButtonField,
+             .label = "Zdroje služeb",
+             .group = kSeznamy,
+             .row = kZdrojeSil},
+            {.id = kSmlouvy, .field = ZyrCommandButtonField, .label = "Smlouvy", .group = kSeznamy, .row = kZdrojeSil},
             {.id = kGidUzlu, .field = NodeCombo, .column = "GidUzlu", .label = "Název uzlu:", .group = kSeznamy},
         },
-        {{.id = kUdaje, .caption = "Údaje o organizační jednotce"},
-         {.id = kUmisteni, .caption = "Umístění"},
-         {.id = kFunkce, .caption = "Funkce v organizační jednotce"}});
+        {{.id = kUdaje, .caption = "Údaje o organizační jednotce", .resize = EZyrResize::Right},
+         {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right},
+         {.id = kFunkce, .caption = "Funkce v organizační jednotce", .resize = EZyrResize::BottomRight},
+         {.id = kSeznamy, .caption = {}, .resize = EZyrResize::BottomMove}});
 }
 
 bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -175,25 +199,6 @@ bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)
     m_pFunctionsList = new CFunkceNazList(functions);
     AddDetailList(m_pFunctionsList)->EmbedInForm(kFunkceList);
     return true;
-}
-
-void COrgStruktForm::OnInitialUpdate()
-{
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    QelJoinFormRow(GetContent(), kNazOrg, {kOrgVice});
-    QelJoinFormRow(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
-    QelJoinFormRow(GetContent(), kNazBudovy, {kBudovaVice});
-    QelJoinFormRow(GetContent(), kJePobocka, {kPusobnost, kUkoly, kSeznamPracovniku});
-    QelJoinFormRow(GetContent(), kPorFunkce, {kNovaFunkce});
-    QelJoinFormRow(GetContent(), kZdrojeSil, {kZdrojeProstredku, kZdrojeSluzeb, kSmlouvy});
-    for (const int id : {kUdaje, kUmisteni, kNazFunkce})
-        AddEnlargeControl(new CZyrECRight(id));
-    AddEnlargeControl(new CZyrECBottomRight(kFunkce));
-    AddEnlargeControl(new CZyrECBottomMove(kSeznamy));
-    CEntityForm::OnInitialUpdate();
 }
 
 QString COrgStruktForm::ControlText(int nId) const
@@ -268,10 +273,6 @@ void COrgStruktForm::OpenListOfUnit(int nTemplateId)
 bool COrgStruktForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kOrgVice:
-        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, Record().m_pOrg);
-        return true;
     case kPusobnost:
         OpenDocumentOfUnit(kTplOsPusobnostForm);
         return true;
@@ -287,14 +288,6 @@ bool COrgStruktForm::OnCommand(int nId, qintptr argument)
     case kPickPracov:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracov)))
             edit->OpenLookup();
-        return true;
-    case kPracovVice:
-        if (!ControlText(kNazPracov).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplPracovForm, kPracovVice, Record().m_pPracov);
-        return true;
-    case kBudovaVice:
-        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, BuildingOf(Record()));
         return true;
     case kZdrojeSil:
         OpenListOfUnit(kTplZdrojeSilyList);

@@ -46,7 +46,6 @@ public:
     COrgStruktForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
     bool CanAddNew() override { return false; }

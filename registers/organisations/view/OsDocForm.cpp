@@ -3,7 +3,6 @@
 #include "app/core/RsDoc.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/organisations/RsOrg.h"
@@ -16,15 +15,21 @@ COsDocForm::COsDocForm(int templateId, int textId, const char* title, DocumentLo
     SetHasFormatBar();
     SetLayout(
         {
-            {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kNazOrg,
+             .field = QelReadOnlyMember<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace:",
+             .resize = EZyrResize::Right},
             {.id = kNazOrgStruktVys,
              .field = QelReadOnlyMember<QE::NazOrgStrukt>,
              .column = "OrgStruktVys.NazOrgStrukt",
-             .label = "Nadřízený:"},
+             .label = "Nadřízený:",
+             .resize = EZyrResize::Right},
             {.id = kNazOrgStrukt,
              .field = QelReadOnlyMember<QE::NazOrgStrukt>,
              .column = "NazOrgStrukt",
-             .label = "Název:"},
+             .label = "Název:",
+             .resize = EZyrResize::Right},
             {.id = textId, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
         },
         {{.id = kPopis, .caption = QString::fromUtf8(title)}});
@@ -53,8 +58,6 @@ bool COsDocForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void COsDocForm::OnInitialUpdate()
 {
-    for (const int id : {kNazOrg, kNazOrgStruktVys, kNazOrgStrukt})
-        AddEnlargeControl(new CZyrECRight(id));
     QelFillGroupWithText(*this, kPopis, m_nTextId);
     CEntityForm::OnInitialUpdate();
 }

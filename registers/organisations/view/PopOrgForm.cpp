@@ -3,7 +3,6 @@
 #include "app/core/RsDoc.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/organisations/view/OrgEd.h"
@@ -14,7 +13,11 @@ CPopOrgForm::CPopOrgForm() : CEntityForm(kTplPopOrgForm, kText)
     SetHasFormatBar();
     SetLayout(
         {
-            {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "NazOrg", .label = "Organizace:"},
+            {.id = kNazOrg,
+             .field = QelReadOnlyMember<QE::NazOrg>,
+             .column = "NazOrg",
+             .label = "Organizace:",
+             .resize = EZyrResize::Right},
             {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
         },
         {{.id = kPopis, .caption = "Popis"}});
@@ -40,7 +43,6 @@ bool CPopOrgForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CPopOrgForm::OnInitialUpdate()
 {
-    AddEnlargeControl(new CZyrECRight(kNazOrg));
     QelFillGroupWithText(*this, kPopis, kText);
     CEntityForm::OnInitialUpdate();
 }

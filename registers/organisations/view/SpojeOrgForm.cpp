@@ -3,7 +3,6 @@
 #include "app/entity/NazTypuCb.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"
@@ -57,7 +56,8 @@ CSpojeOrgForm::CSpojeOrgForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
              .group = kSpojeni},
             {.id = kJeKrizovy, .field = ZyrCheckField, .column = "JeKrizovy", .label = "Krizové ?", .group = kSpojeni},
         },
-        {{.id = kSpojeni, .caption = "Spojení"}});
+        // The group widens with the form; its fields follow the group's form layout.
+        {{.id = kSpojeni, .caption = "Spojení", .resize = EZyrResize::Right}});
 }
 
 bool CSpojeOrgForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -78,13 +78,6 @@ bool CSpojeOrgForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     contact.m_pOrg->SetPresetName(organisation.m_strNazOrg);
     return true;
-}
-
-void CSpojeOrgForm::OnInitialUpdate()
-{
-    // The group widens with the form; its fields follow the group's form layout.
-    AddEnlargeControl(new CZyrECRight(kSpojeni));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CSpojeOrgForm::DoDataExchange(CDataExchange* pDX)

@@ -22,7 +22,6 @@ public:
     explicit CSpojeOrgForm(int nTemplateId = 0);
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };
 

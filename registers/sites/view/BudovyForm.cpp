@@ -3,17 +3,14 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/util/TextHelpers.h"
@@ -37,7 +34,6 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -80,28 +76,6 @@ QWidget* MapObjectIdentField(const CZyrControlDecl& declaration)
     return edit;
 }
 
-constexpr int kButtons[] = {
-    CBudovyForm::kPickOrgMaj,
-    CBudovyForm::kOrgMajVice,
-    CBudovyForm::kZprVice,
-    CBudovyForm::kPickOsoby,
-    CBudovyForm::kOsobyVice,
-    CBudovyForm::kSeznamBydlicich,
-    CBudovyForm::kSeznamPracujicich,
-    CBudovyForm::kPrepocitatOsoby,
-    CBudovyForm::kShpVice,
-    CBudovyForm::kRizikovaMista,
-    CBudovyForm::kPickShp,
-    CBudovyForm::kZobrazitVMape,
-    CBudovyForm::kCesty,
-    CBudovyForm::kPlany,
-    CBudovyForm::kRozvody,
-    CBudovyForm::kStrezeni,
-    CBudovyForm::kOstatni,
-    CBudovyForm::kSeznamSkladu,
-    CBudovyForm::kSeznamPracovist,
-};
-
 } // namespace
 
 CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
@@ -130,8 +104,13 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .column = "OrgMaj.NazOrg",
              .label = "Vlastník budovy (areálu):",
              .group = kZakladni},
-            {.id = kPickOrgMaj, .field = QelPushButtonField, .label = "...", .group = kZakladni},
-            {.id = kOrgMajVice, .field = QelPushButtonField, .label = "O vlastníku více", .group = kZakladni},
+            {.id = kPickOrgMaj, .field = ZyrCommandButtonField, .label = "...", .group = kZakladni, .row = kNazOrgMaj},
+            {.id = kOrgMajVice,
+             .field = ZyrCommandButtonField,
+             .label = "O vlastníku více",
+             .group = kZakladni,
+             .row = kNazOrgMaj,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazOrgMaj}},
             {.id = kUlice,
              .field = QelField<QE::Ulice>,
              .column = "Adresy.Ulice",
@@ -171,7 +150,11 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .column = "Org.NazOrg",
              .label = "Organizace zpracovatele:",
              .group = kKompetence},
-            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .group = kKompetence},
+            {.id = kZprVice,
+             .field = ZyrCommandButtonField,
+             .label = "O zpracov. více",
+             .group = kKompetence,
+             .row = kNazOrgZpr},
             {.id = kPrijmeni,
              .field = QelField<QE::Prijmeni>,
              .column = "Osoby.Prijmeni",
@@ -179,7 +162,7 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .group = kKompetence,
              .follows = kNazOrgZpr,
              .link = L::Dependent},
-            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kKompetence},
+            {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kKompetence, .row = kPrijmeni},
             {.id = kJmeno,
              .field = QelField<QE::Jmeno>,
              .column = "Osoby.Jmeno",
@@ -194,7 +177,11 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .group = kKompetence,
              .follows = kPrijmeni,
              .link = L::Dependent},
-            {.id = kOsobyVice, .field = QelPushButtonField, .label = "O osobě zpr. více", .group = kKompetence},
+            {.id = kOsobyVice,
+             .field = ZyrCommandButtonField,
+             .label = "O osobě zpr. více",
+             .group = kKompetence,
+             .row = kIdeOsoby},
             {.id = kVztahOrg,
              .field = QelField<QF::VztahOrg>,
              .column = "VztahOrg",
@@ -222,18 +209,20 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .label = "Bydlící osoby:",
              .group = kPoctyOsob},
             {.id = kSeznamBydlicich,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Seznam bydlících osob",
-             .group = kPoctyOsob},
+             .group = kPoctyOsob,
+             .row = kMnoOsobBydl},
             {.id = kMnoOsobPrac,
              .field = ReadOnlyRightField,
              .column = "MnoOsobPrac",
              .label = "Pracující osoby:",
              .group = kPoctyOsob},
             {.id = kSeznamPracujicich,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Seznam pracujících osob",
-             .group = kPoctyOsob},
+             .group = kPoctyOsob,
+             .row = kMnoOsobPrac},
             {.id = kMnoOsobDalsi,
              .field = RightField,
              .column = "MnoOsobDalsi",
@@ -245,7 +234,7 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .label = "Osoby maximálně:",
              .group = kPoctyOsob},
             {.id = kPrepocitatOsoby,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Přepočítat počty osob v budově",
              .group = kPoctyOsob},
 
@@ -254,8 +243,13 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .column = "Shp.NazShp",
              .label = "Název map.objektu:",
              .group = kDalsi},
-            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kDalsi},
-            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .group = kDalsi},
+            {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .group = kDalsi, .row = kNazShp},
+            {.id = kShpVice,
+             .field = ZyrCommandButtonField,
+             .label = "O map.objektu více",
+             .group = kDalsi,
+             .row = kNazShp,
+             .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
             {.id = kIdeShp,
              .field = MapObjectIdentField,
              .column = "Shp.IdeShp",
@@ -269,42 +263,54 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .column = "Shp.Vyska",
              .label = "Nadm. výška [m]:",
              .group = kDalsi},
-            {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .group = kDalsi},
-            {.id = kCesty, .field = QelPushButtonField, .label = "Přístupové cesty", .group = kDalsi},
-            {.id = kPlany, .field = QelPushButtonField, .label = "Plány budovy (areálu)", .group = kDalsi},
-            {.id = kRozvody, .field = QelPushButtonField, .label = "Rozvody inž. sítí", .group = kDalsi},
-            {.id = kStrezeni, .field = QelPushButtonField, .label = "Způsob střežení", .group = kDalsi},
-            {.id = kOstatni, .field = QelPushButtonField, .label = "Ostatní údaje", .group = kDalsi},
-            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .group = kDalsi},
+            {.id = kZobrazitVMape,
+             .field = ZyrCommandButtonField,
+             .label = "Zobrazit v mapě",
+             .group = kDalsi,
+             .row = kIdeShp},
+            {.id = kCesty, .field = ZyrCommandButtonField, .label = "Přístupové cesty", .group = kDalsi},
+            {.id = kPlany,
+             .field = ZyrCommandButtonField,
+             .label = "Plány budovy (areálu)",
+             .group = kDalsi,
+             .row = kCesty},
+            {.id = kRozvody,
+             .field = ZyrCommandButtonField,
+             .label = "Rozvody inž. sítí",
+             .group = kDalsi,
+             .row = kCesty},
+            {.id = kStrezeni, .field = ZyrCommandButtonField, .label = "Způsob střežení", .group = kDalsi},
+            {.id = kOstatni,
+             .field = ZyrCommandButtonField,
+             .label = "Ostatní údaje",
+             .group = kDalsi,
+             .row = kStrezeni},
+            {.id = kRizikovaMista,
+             .field = ZyrCommandButtonField,
+             .label = "Seznam rizikových míst",
+             .group = kDalsi,
+             .row = kStrezeni},
             {.id = kJeZelDoprava,
              .field = ZyrCheckField,
              .column = "JeZelDoprava",
              .label = "Dostupné železniční dopravou ?",
              .group = kDalsi},
 
-            {.id = kSeznamSkladu, .field = QelPushButtonField, .label = "Seznam skladů", .group = kProstory},
-            {.id = kSeznamPracovist, .field = QelPushButtonField, .label = "Seznam pracovišť", .group = kProstory},
+            {.id = kSeznamSkladu, .field = ZyrCommandButtonField, .label = "Seznam skladů", .group = kProstory},
+            {.id = kSeznamPracovist,
+             .field = ZyrCommandButtonField,
+             .label = "Seznam pracovišť",
+             .group = kProstory,
+             .row = kSeznamSkladu},
         },
         {{.id = kZakladni, .caption = "Základní údaje"},
          {.id = kKompetence, .caption = "Kompetence"},
-         {.id = kPoctyOsob, .caption = "Počty osob"},
-         {.id = kDalsi, .caption = "Další informace k budově (areálu)"},
-         {.id = kProstory, .caption = "Prostory v budově (areálu)"}});
-    // The pickers and buttons stand on their field's row and the groups in two columns, so that the form fits
-    // the screen.
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrgMaj, {kPickOrgMaj, kOrgMajVice});
-    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
-    QelJoinFormRow(content, kPrijmeni, {kPickOsoby});
-    QelJoinFormRow(content, kIdeOsoby, {kOsobyVice});
-    QelJoinFormRow(content, kMnoOsobBydl, {kSeznamBydlicich});
-    QelJoinFormRow(content, kMnoOsobPrac, {kSeznamPracujicich});
-    QelJoinFormRow(content, kNazShp, {kPickShp, kShpVice});
-    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape});
-    QelJoinFormRow(content, kCesty, {kPlany, kRozvody});
-    QelJoinFormRow(content, kStrezeni, {kOstatni, kRizikovaMista});
-    QelJoinFormRow(content, kSeznamSkladu, {kSeznamPracovist});
-    QelPlaceGroupsInColumns(content, {{kZakladni, kKompetence}, {kPoctyOsob, kDalsi, kProstory}});
+         // The groups of the right column widen with the form; their fields follow their group's form layout.
+         {.id = kPoctyOsob, .caption = "Počty osob", .resize = EZyrResize::Right},
+         {.id = kDalsi, .caption = "Další informace k budově (areálu)", .resize = EZyrResize::Right},
+         {.id = kProstory, .caption = "Prostory v budově (areálu)", .resize = EZyrResize::Right}});
+    // The groups stand in two columns, so that the form fits the screen.
+    QelPlaceGroupsInColumns(GetContent(), {{kZakladni, kKompetence}, {kPoctyOsob, kDalsi, kProstory}});
 }
 
 bool CBudovyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -341,18 +347,11 @@ bool CBudovyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CBudovyForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     // The competent person belongs to the processor organisation chosen in the combo.
     if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         surname->m_pOrgNameCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgZpr));
     ZyrLinkControls(GetControl(kPrijmeni), GetControl(kJmeno), EZyrControlLink::Dependent);
     ZyrLinkControls(GetControl(kJmeno), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
-    // The groups of the right column widen with the form; their fields follow their group's form layout.
-    for (const int id : {kPoctyOsob, kDalsi, kProstory})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -539,10 +538,6 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
         if (GetRecordset())
             QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
-    case kShpVice:
-        if (!ControlText(kNazShp).isEmpty() && GetRecordset())
-            OpenLinkedInItsNode(kTplShpForm, kShpVice, Record().m_pShp);
-        return true;
     case kPickOrgMaj:
     case kPickOsoby:
     case kPickShp: {
@@ -554,10 +549,6 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
     case kZprVice:
         if (!ControlText(kNazOrgZpr).isEmpty() && GetRecordset() && Record().m_pOrg)
             OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pOrg);
-        return true;
-    case kOrgMajVice:
-        if (!ControlText(kNazOrgMaj).isEmpty() && GetRecordset() && Record().m_pOrgMaj)
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgMajVice, Record().m_pOrgMaj);
         return true;
     case kOsobyVice:
         if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())

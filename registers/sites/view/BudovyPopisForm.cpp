@@ -2,7 +2,6 @@
 
 #include "app/core/RsDoc.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -29,10 +28,14 @@ CBudovyPopisForm::CBudovyPopisForm(int templateId, DocumentLookup document)
     // The group is captioned with the page's title, the first part of its template's string.
     SetLayout(
         {
-            {.id = kNazBudovy, .field = BuildingNameField, .column = "NazBudovy", .label = "Název budovy (areálu):"},
+            {.id = kNazBudovy,
+             .field = BuildingNameField,
+             .column = "NazBudovy",
+             .label = "Název budovy (areálu):",
+             .resize = EZyrResize::Right},
             {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
         },
-        {{.id = kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0)}});
+        {{.id = kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0), .resize = EZyrResize::BottomRight}});
 }
 
 bool CBudovyPopisForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -61,8 +64,6 @@ bool CBudovyPopisForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CBudovyPopisForm::OnInitialUpdate()
 {
-    AddEnlargeControl(new CZyrECRight(kNazBudovy));
-    AddEnlargeControl(new CZyrECBottomRight(kPopis));
     // The text fills its group as the group grows.
     if (auto* form = GetControl(kPopis) ? dynamic_cast<QFormLayout*>(GetControl(kPopis)->layout()) : nullptr) {
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

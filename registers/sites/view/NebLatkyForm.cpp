@@ -2,7 +2,6 @@
 
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
@@ -14,19 +13,20 @@ CNebLatkyForm::CNebLatkyForm() : CEntityForm(kTplNebLatkyForm, kNazNebLatky)
 {
     SetNewTemplateId(kTplNebLatkyFormAdd);
     SetLayout({
-        {.id = kNazNebLatky, .field = ZyrEditField, .column = "NazNebLatky", .label = "Název nebezp. látky:"},
+        {.id = kNazNebLatky,
+         .field = ZyrEditField,
+         .column = "NazNebLatky",
+         .label = "Název nebezp. látky:",
+         .resize = EZyrResize::Right},
         {.id = kIdeNebez, .field = ZyrEditField, .column = "IdeNebez", .label = "Kemler:"},
         {.id = kKodUN, .field = ZyrEditField, .column = "KodUN", .label = "UN - kód:"},
         {.id = kIdeTridy, .field = ZyrEditField, .column = "IdeTridy", .label = "Třída:"},
-        {.id = kNazTridy, .field = ZyrEditField, .column = "NazTridy", .label = "Název třídy:"},
+        {.id = kNazTridy,
+         .field = ZyrEditField,
+         .column = "NazTridy",
+         .label = "Název třídy:",
+         .resize = EZyrResize::Right},
     });
-}
-
-void CNebLatkyForm::OnInitialUpdate()
-{
-    for (const int id : {kNazNebLatky, kNazTridy})
-        AddEnlargeControl(new CZyrECRight(id));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CNebLatkyForm::DoDataExchange(CDataExchange* pDX)

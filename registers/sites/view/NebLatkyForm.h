@@ -15,7 +15,6 @@ public:
 
     CNebLatkyForm();
 
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };
 

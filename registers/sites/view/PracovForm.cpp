@@ -2,7 +2,6 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
@@ -13,7 +12,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
@@ -34,29 +32,9 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
 
-#include <QPushButton>
-
 namespace {
 
 constexpr int kCapNazPracov = 4538;
-
-constexpr int kButtons[] = {
-    CPracovForm::kPickBudovy,
-    CPracovForm::kBudovaVice,
-    CPracovForm::kZprVice,
-    CPracovForm::kPickShp,
-    CPracovForm::kShpVice,
-    CPracovForm::kZobrazitVMape,
-    CPracovForm::kRizikovaMista,
-    CPracovForm::kPickPracovVys,
-    CPracovForm::kPracovVysVice,
-    CPracovForm::kSeznamPracujicich,
-    CPracovForm::kZdrojeSil,
-    CPracovForm::kZdrojeSluzeb,
-    CPracovForm::kPodrizenaPracoviste,
-    CPracovForm::kPodrizeneSklady,
-    CPracovForm::kNoveSpojeni,
-};
 
 constexpr int kContactsTab = 0;
 constexpr int kDescriptionTab = 1;
@@ -99,15 +77,21 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .field = ZyrCheckField,
              .column = "JeObnova",
              .label = "Je pro obnovu ?",
-             .group = kZakladni},
+             .group = kZakladni,
+             .row = kJeKrizRiz},
 
             {.id = kNazBudovy,
              .field = QelField<QE::NazBudovy>,
              .column = "Budovy.NazBudovy",
              .label = "Název budovy (areálu):",
              .group = kUmisteni},
-            {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+            {.id = kPickBudovy, .field = ZyrCommandButtonField, .label = "...", .group = kUmisteni, .row = kNazBudovy},
+            {.id = kBudovaVice,
+             .field = ZyrCommandButtonField,
+             .label = "O budově (areálu) více",
+             .group = kUmisteni,
+             .row = kNazBudovy,
+             .more = {.templateId = kTplBudovyForm, .field = kNazBudovy}},
             {.id = kUlice,
              .field = QelReadOnlyMember<QE::Ulice>,
              .column = "Adresy.Ulice",
@@ -138,14 +122,24 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .column = "Org.NazOrg",
              .label = "Organizace zpracov.:",
              .group = kUmisteni},
-            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .group = kUmisteni},
+            {.id = kZprVice,
+             .field = ZyrCommandButtonField,
+             .label = "O zpracov. více",
+             .group = kUmisteni,
+             .row = kNazOrg,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
             {.id = kNazShp,
              .field = QelField<QE::NazShp>,
              .column = "Shp.NazShp",
              .label = "Název map.objektu:",
              .group = kUmisteni},
-            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .group = kUmisteni},
+            {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .group = kUmisteni, .row = kNazShp},
+            {.id = kShpVice,
+             .field = ZyrCommandButtonField,
+             .label = "O map.objektu více",
+             .group = kUmisteni,
+             .row = kNazShp,
+             .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
             {.id = kIdeShp,
              .field = QelReadOnlyMember<QE::IdeShp>,
              .column = "Shp.IdeShp",
@@ -153,27 +147,51 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .group = kUmisteni,
              .follows = kNazShp,
              .link = L::Dependent},
-            {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .group = kUmisteni},
-            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .group = kUmisteni},
+            {.id = kZobrazitVMape,
+             .field = ZyrCommandButtonField,
+             .label = "Zobrazit v mapě",
+             .group = kUmisteni,
+             .row = kIdeShp},
+            {.id = kRizikovaMista,
+             .field = ZyrCommandButtonField,
+             .label = "Seznam rizikových míst",
+             .group = kUmisteni,
+             .row = kIdeShp},
 
             {.id = kNazPracovVys, .field = ZyrEditField, .label = "Řídící pracoviště:", .group = kRizeni},
-            {.id = kPickPracovVys, .field = QelPushButtonField, .label = "...", .group = kRizeni},
-            {.id = kPracovVysVice, .field = QelPushButtonField, .label = "O řídícím pracovišti více", .group = kRizeni},
+            {.id = kPickPracovVys,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = kRizeni,
+             .row = kNazPracovVys},
+            {.id = kPracovVysVice,
+             .field = ZyrCommandButtonField,
+             .label = "O řídícím pracovišti více",
+             .group = kRizeni,
+             .row = kNazPracovVys},
             {.id = kSeznamPracujicich,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Seznam pracujících osob",
              .group = kRizeni},
 
-            {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil  na pracovišti", .group = kSilySluzby},
-            {.id = kZdrojeSluzeb,
-             .field = QelPushButtonField,
-             .label = "Zdroje služeb na pracovišti",
+            {.id = kZdrojeSil,
+             .field = ZyrCommandButtonField,
+             .label = "Zdroje sil  na pracovišti",
              .group = kSilySluzby},
+            {.id = kZdrojeSluzeb,
+             .field = ZyrCommandButtonField,
+             .label = "Zdroje služeb na pracovišti",
+             .group = kSilySluzby,
+             .row = kZdrojeSil},
             {.id = kPodrizenaPracoviste,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Podřízená pracoviště",
              .group = kProstory},
-            {.id = kPodrizeneSklady, .field = QelPushButtonField, .label = "Podřízené sklady", .group = kProstory},
+            {.id = kPodrizeneSklady,
+             .field = ZyrCommandButtonField,
+             .label = "Podřízené sklady",
+             .group = kProstory,
+             .row = kPodrizenaPracoviste},
 
             {.id = kTypSpoje,
              .field = QelField<QS::NazTypuSpoje>,
@@ -199,32 +217,26 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .field = ZyrCheckField,
              .column = "SpojeNove.JeKrizovy",
              .label = "Krizové ?",
-             .tab = kContactsTab},
-            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .tab = kContactsTab},
+             .tab = kContactsTab,
+             .row = kPorCisSpoje},
+            {.id = kNoveSpojeni,
+             .field = ZyrCommandButtonField,
+             .label = "Nové spojení",
+             .tab = kContactsTab,
+             .row = kKodSpoje},
             {.id = kSpojeList, .field = ZyrListPlaceField, .tab = kContactsTab},
 
             {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kDescriptionTab},
         },
         {{.id = kZakladni, .caption = "Základní údaje"},
-         {.id = kUmisteni, .caption = "Umístění"},
+         // The placement, beside the other groups, takes what the frame gains.
+         {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right},
          {.id = kRizeni, .caption = "Řízení"},
          {.id = kSilySluzby, .caption = "Seznam sil a služeb"},
          {.id = kProstory, .caption = "Řízené prostory"}},
         {{.captionId = 3062, .caption = "Spojení na pracoviště"}, {.captionId = 3046, .caption = "Popis pracoviště"}});
-    // The pickers and buttons stand on their field's row and the placement beside the rest, so that the form
-    // fits the screen.
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kJeKrizRiz, {kJeObnova});
-    QelJoinFormRow(content, kNazBudovy, {kPickBudovy, kBudovaVice});
-    QelJoinFormRow(content, kNazOrg, {kZprVice});
-    QelJoinFormRow(content, kNazShp, {kPickShp, kShpVice});
-    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape, kRizikovaMista});
-    QelJoinFormRow(content, kKodSpoje, {kNoveSpojeni});
-    QelJoinFormRow(content, kPorCisSpoje, {kJeKrizovy});
-    QelJoinFormRow(content, kNazPracovVys, {kPickPracovVys, kPracovVysVice});
-    QelJoinFormRow(content, kZdrojeSil, {kZdrojeSluzeb});
-    QelJoinFormRow(content, kPodrizenaPracoviste, {kPodrizeneSklady});
-    QelPlaceGroupsInColumns(content, {{kZakladni, kRizeni, kSilySluzby, kProstory}, {kUmisteni}});
+    // The placement stands beside the rest, so that the form fits the screen.
+    QelPlaceGroupsInColumns(GetContent(), {{kZakladni, kRizeni, kSilySluzby, kProstory}, {kUmisteni}});
 }
 
 bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -261,12 +273,6 @@ bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CPracovForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    // The placement, beside the other groups, takes what the frame gains.
-    AddEnlargeControl(new CZyrECRight(kUmisteni));
     QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
@@ -530,18 +536,6 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kPracovVysVice:
         if (const long managing = FindManagingWorkplace(WorkplaceKey()))
             OpenTemplate(kTplPracovForm, QStringLiteral("Pracov.nPracov = ") + QString::number(managing), false);
-        return true;
-    case kBudovaVice:
-        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, Record().m_pBudovy);
-        return true;
-    case kZprVice:
-        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
-        return true;
-    case kShpVice:
-        if (!ControlText(kNazShp).isEmpty() && GetRecordset())
-            OpenLinkedInItsNode(kTplShpForm, kShpVice, Record().m_pShp);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

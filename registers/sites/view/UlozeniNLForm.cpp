@@ -1,16 +1,12 @@
 #include "registers/sites/view/UlozeniNLForm.h"
 
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/MJCb.h"
@@ -24,18 +20,12 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/WarehouseBuilding.h"
 
-#include <QPushButton>
-
 namespace {
-
-using F = CUlozeniNLForm;
 
 constexpr int kCapNazNebLatky = 4506;
 constexpr int kCapMnoUlozeniNL = 4442;
 constexpr int kCapIdeMJ = 4175;
 constexpr int kCapNazSkladu = 4559;
-
-constexpr int kButtons[] = {F::kPickNebLatky, F::kNebLatkyVice, F::kPickSkladu, F::kSkladVice, F::kZprVice};
 
 } // namespace
 
@@ -49,29 +39,64 @@ CUlozeniNLForm::CUlozeniNLForm() : CEntityForm(kTplUlozeniNLForm)
         {.id = kNazNebLatky,
          .field = QelField<QE::NazNebLatky>,
          .column = "NebLatky.NazNebLatky",
-         .label = "Název nebezpečné látky"},
-        {.id = kPickNebLatky, .field = QelPushButtonField, .label = "..."},
-        {.id = kNebLatkyVice, .field = QelPushButtonField, .label = "O látce více"},
-        {.id = kMnoUlozeniNL, .field = ZyrEditField, .column = "MnoUlozeniNL", .label = "Množství"},
-        {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ"},
-        {.id = kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
-        {.id = kPickSkladu, .field = QelPushButtonField, .label = "..."},
-        {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více"},
+         .label = "Název nebezpečné látky",
+         .resize = EZyrResize::Right},
+        {.id = kPickNebLatky,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = kNazNebLatky,
+         .resize = EZyrResize::RightMove},
+        {.id = kNebLatkyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O látce více",
+         .row = kNazNebLatky,
+         .resize = EZyrResize::RightMove,
+         .more = {.templateId = kTplNebLatkyForm, .field = kNazNebLatky}},
+        {.id = kMnoUlozeniNL,
+         .field = ZyrEditField,
+         .column = "MnoUlozeniNL",
+         .label = "Množství",
+         .resize = EZyrResize::RightMove},
+        {.id = kIdeMJ,
+         .field = QelField<QS::IdeMJ>,
+         .column = "MJ.IdeMJ",
+         .label = "MJ",
+         .resize = EZyrResize::RightMove},
+        {.id = kNazSkladu,
+         .field = QelField<QE::NazSkladu>,
+         .column = "Sklady.NazSkladu",
+         .label = "Název skladu:",
+         .resize = EZyrResize::Right},
+        {.id = kPickSkladu,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = kNazSkladu,
+         .resize = EZyrResize::RightMove},
+        {.id = kSkladVice,
+         .field = ZyrCommandButtonField,
+         .label = "O skladu více",
+         .row = kNazSkladu,
+         .resize = EZyrResize::RightMove,
+         .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
         {.id = kNazBudovy,
          .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "v:",
          .follows = kNazSkladu,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .resize = EZyrResize::RightMove},
         {.id = kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
-         .label = "Organizace zpracovatele:"},
-        {.id = kZprVice, .field = QelPushButtonField, .label = "O zpr. více"},
+         .label = "Organizace zpracovatele:",
+         .resize = EZyrResize::Right},
+        {.id = kZprVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zpr. více",
+         .row = kNazOrg,
+         .resize = EZyrResize::RightMove,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
     });
-    QelJoinFormRow(GetContent(), kNazNebLatky, {kPickNebLatky, kNebLatkyVice});
-    QelJoinFormRow(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
-    QelJoinFormRow(GetContent(), kNazOrg, {kZprVice});
 }
 
 bool CUlozeniNLForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -96,15 +121,6 @@ bool CUlozeniNLForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CUlozeniNLForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : {kNazNebLatky, kNazSkladu, kNazOrg})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id :
-         {kNebLatkyVice, kIdeMJ, kMnoUlozeniNL, kPickNebLatky, kSkladVice, kPickSkladu, kNazBudovy, kZprVice})
-        AddEnlargeControl(new CZyrECRightMove(id));
     CEntityForm::OnInitialUpdate();
     // The warehouses offered are those of the processor organisation the form shows.
     if (auto* store = dynamic_cast<CQelStoreEd*>(GetControl(kNazSkladu)); store && GetRecordset())
@@ -161,18 +177,6 @@ bool CUlozeniNLForm::OnCommand(int nId, qintptr argument)
             edit->OpenLookup();
         return true;
     }
-    case kNebLatkyVice:
-        if (!ControlText(kNazNebLatky).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplNebLatkyForm, kNebLatkyVice, Record().m_pNebLatky);
-        return true;
-    case kSkladVice:
-        if (!ControlText(kNazSkladu).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplSkladyForm, kSkladVice, Record().m_pSklady);
-        return true;
-    case kZprVice:
-        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pSklady->m_pBudovy->m_pOrg);
-        return true;
     default:
         return CEntityForm::OnCommand(nId, argument);
     }

@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -57,11 +58,6 @@ protected:
             ZyrSetDocManager(m_previous);
         EntityBaseTest::TearDown();
     }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
-            edit->setText(text);
-    }
     static QString Text(CZyrRecordView* form, int id)
     {
         auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
@@ -105,7 +101,7 @@ TEST_P(ActivityContactFormViewTest, ANewContactBelongsToTheContextOrganisationAn
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Spojení"_s)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"0"_s});
 
-    Type(form, CSpojeOrgForm::kKodSpoje, u"950111222"_s);
+    ::Type(*form, CSpojeOrgForm::kKodSpoje, u"950111222"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nOrg, nTypuSpoje, KodSpoje FROM Spoje"_s),
               QStringList{u"1|%1|950111222"_s.arg(TypeKey(CRsSpoje::kTelefonGuid))})

@@ -1,12 +1,16 @@
+#include "app/core/QelTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +84,27 @@ TEST_P(OrgSpolViewTest, ACooperationLinksAKnownOrganisationAddsAnUnknownOneAndNe
         << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org ORDER BY nOrg"_s),
               (QStringList{u"Alfa"_s, u"Beta"_s, u"Delta"_s, u"Gama"_s}));
+}
+
+TEST_P(OrgSpolViewTest, TheMoreButtonOpensTheCooperatingOrganisationShownAndNothingOnAnEmptyOne)
+{
+    COrgSpolForm* form = OpenForm(10);
+    ASSERT_NE(form, nullptr);
+    AddCooperation(form, u"Beta"_s);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    CLinkedFormRecorder recorder;
+    auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgSpolForm::kOrgVice));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(recorder.m_opened, (std::vector<CLinkedFormRecorder::SOpened>{
+                                     {kTplOrgExtForm, COrgSpolForm::kOrgVice,
+                                      static_cast<CRsOrgSouc*>(form->GetRecordset())->m_pOrg.get(), m_nOwnNode}}));
+
+    ZyrSendCommand(form, kCmdNew);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    recorder.m_opened.clear();
+    button->click();
+    EXPECT_TRUE(recorder.m_opened.empty());
 }
 
 TEST_P(OrgSpolViewTest, TheListShowsTheContextOrganisationsCooperationsOrAllOfTheNode)

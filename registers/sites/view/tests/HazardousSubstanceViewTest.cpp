@@ -1,10 +1,15 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
@@ -13,6 +18,8 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
+
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +130,43 @@ TEST_P(HazardousSubstanceViewTest, APickedWarehouseBringsItsBuildingAndProcessor
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nSkladu FROM UlozeniNL WHERE nUlozeniNL = 1 AND MnoUlozeniNL = 3.25"_s),
               QStringList{u"3"_s});
+}
+
+TEST_P(HazardousSubstanceViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAndNothingWithoutTheText)
+{
+    CLinkedFormRecorder recorder;
+    auto* form =
+        OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLForm, kTplUlozeniNLForm, u"UlozeniNL.nUlozeniNL = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    auto* storage = static_cast<CRsUlozeniNL*>(form->GetRecordset());
+    using F = CUlozeniNLForm;
+    const struct
+    {
+        int button;
+        int field;
+        int templateId;
+        CZyrRecordset* row;
+    } cases[] = {
+        {F::kNebLatkyVice, F::kNazNebLatky, kTplNebLatkyForm, storage->m_pNebLatky},
+        {F::kSkladVice, F::kNazSkladu, kTplSkladyForm, storage->m_pSklady},
+        {F::kZprVice, F::kNazOrg, kTplOrgExtForm, storage->m_pSklady->m_pBudovy->m_pOrg.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = qobject_cast<QPushButton*>(form->GetControl(c.button));
+        ASSERT_TRUE(button);
+        recorder.m_opened.clear();
+        button->click();
+        EXPECT_EQ(recorder.m_opened,
+                  (std::vector<CLinkedFormRecorder::SOpened>{{c.templateId, c.button, c.row, m_nOwnNode}}));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ::Type(*form, c.field, QString());
+        recorder.m_opened.clear();
+        qobject_cast<QPushButton*>(form->GetControl(c.button))->click();
+        EXPECT_TRUE(recorder.m_opened.empty());
+    }
 }
 
 // A storage refused as a second one of its substance in its warehouse: the user types another warehouse

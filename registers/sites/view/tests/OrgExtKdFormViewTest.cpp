@@ -1,21 +1,27 @@
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "maps/engine/RsShp.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrgExtKdForm.h"
 #include "registers/organisations/view/OrgExtPredForms.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -100,11 +106,6 @@ protected:
         auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
         return edit ? edit->text() : u"<none>"_s;
     }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
-            edit->setText(text);
-    }
     // The buildings that the condition of an address search selects, by key.
     QStringList Buildings(const QString& condition)
     {
@@ -146,7 +147,7 @@ TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsRead
 
     // A changed name is saved; the details stay as they were.
     ZyrSendCommand(form, kCmdBeginEdit);
-    Type(form, COrgExtKdForm::kNazOrg, u"Hasiči Kolín"_s);
+    ::Type(*form, COrgExtKdForm::kNazOrg, u"Hasiči Kolín"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org WHERE nOrg = 1"_s), QStringList{u"Hasiči Kolín"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
@@ -192,7 +193,7 @@ TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotW
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název organizace"_s)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
 
-    Type(form, COrgExtKdForm::kNazOrg, u"Záchranka"_s);
+    ::Type(*form, COrgExtKdForm::kNazOrg, u"Záchranka"_s);
     ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
     const QStringList saved = Rows(u"SELECT nOrg FROM Org WHERE NazOrg = 'Záchranka'"_s);
     ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
@@ -217,8 +218,8 @@ TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPick
     COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdBeginEdit);
-    Type(form, COrgExtKdForm::kUlice, u"Polní;Lu'ční"_s);
-    Type(form, COrgExtKdForm::kMisto, u"Kolín"_s);
+    ::Type(*form, COrgExtKdForm::kUlice, u"Polní;Lu'ční"_s);
+    ::Type(*form, COrgExtKdForm::kMisto, u"Kolín"_s);
     ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
     ASSERT_EQ(m_recorder.m_opened.size(), 1u);
     EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyList);
@@ -264,7 +265,7 @@ TEST_P(OrgExtKdFormViewTest, TypedWildcardsInTheAddressSearchMatchOnlyThemselves
     for (const auto& c : cases) {
         SCOPED_TRACE(c.street.toStdString());
         m_recorder.m_opened.clear();
-        Type(form, COrgExtKdForm::kUlice, c.street);
+        ::Type(*form, COrgExtKdForm::kUlice, c.street);
         ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
         ASSERT_EQ(m_recorder.m_opened.size(), 1u);
         EXPECT_EQ(Buildings(m_recorder.m_opened[0].filter), c.buildings);
@@ -378,6 +379,27 @@ TEST_P(OrgExtKdFormViewTest, EachSubFormEditsTheFlagsOfTheSameOrganisation)
             << m_boxes.m_texts.join(u'|').toStdString();
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
+}
+
+// The map object is another node's: its form opens in that node.
+TEST_P(OrgExtKdFormViewTest, TheMapObjectsMoreButtonOpensItsFormInItsNodeAndNothingWithoutIt)
+{
+    Db().ExecuteSQL(u"UPDATE Shp SET nUzlu = %1 WHERE nShp = 5"_s.arg(m_nOtherNode));
+    COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Bod bez"_s);
+    CLinkedFormRecorder recorder;
+    auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgExtKdForm::kShpVice));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(recorder.m_opened, (std::vector<CLinkedFormRecorder::SOpened>{
+                                     {kTplShpForm, COrgExtKdForm::kShpVice,
+                                      static_cast<CRsOrg*>(form->GetRecordset())->m_pShp.get(), m_nOtherNode}}));
+
+    ::Type(*form, COrgExtKdForm::kNazShp, QString());
+    recorder.m_opened.clear();
+    button->click();
+    EXPECT_TRUE(recorder.m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgExtKdFormViewTest);

@@ -1,11 +1,16 @@
 #include "app/core/QelTemplateIds.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -171,6 +176,43 @@ TEST_P(OrgStruktFormViewTest, AFunctionAddedToANewUnitIsWrittenWithTheNewUnitsKe
                    "OrgStrukt.nOrgStrukt = Funkce.nOrgStrukt"_s),
               QStringList{u"Odbor B|Referent"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
+}
+
+TEST_P(OrgStruktFormViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAndNothingWithoutTheText)
+{
+    COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
+    ASSERT_NE(form, nullptr);
+    CLinkedFormRecorder recorder;
+    auto* unit = static_cast<CRsOrgStrukt*>(form->GetRecordset());
+    using F = COrgStruktForm;
+    const struct
+    {
+        int button;
+        int field;
+        int templateId;
+        CZyrRecordset* row;
+    } cases[] = {
+        {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, unit->m_pOrg.get()},
+        {F::kPracovVice, F::kNazPracov, kTplPracovForm, unit->m_pPracov.get()},
+        // The building is the workplace's, not a lookup of the unit.
+        {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, unit->m_pPracov->FindLookup(u"nBudovy"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = qobject_cast<QPushButton*>(form->GetControl(c.button));
+        ASSERT_NE(button, nullptr);
+        recorder.m_opened.clear();
+        button->click();
+        EXPECT_EQ(recorder.m_opened,
+                  (std::vector<CLinkedFormRecorder::SOpened>{{c.templateId, c.button, c.row, m_nOwnNode}}));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ::Type(*form, c.field, QString());
+        recorder.m_opened.clear();
+        qobject_cast<QPushButton*>(form->GetControl(c.button))->click();
+        EXPECT_TRUE(recorder.m_opened.empty());
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktFormViewTest);
