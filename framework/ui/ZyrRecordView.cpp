@@ -160,10 +160,21 @@ void CZyrRecordView::AttachEnlargeControls()
         return;
     // The controls are laid out at the design size before their rectangles are taken.
     layout->activate();
+    std::vector<CZyrEnlargeControl*> rules;
     for (const auto& rule : m_enlargeRules) {
         rule->Attach(m_pContent);
-        layout->AddRule(rule.get());
+        rules.push_back(rule.get());
     }
+    // A group box's rule acts before those of the controls in it, which its layout would undo.
+    const auto depth = [this](const CZyrEnlargeControl* rule) {
+        int levels = 0;
+        for (const QWidget* w = rule->GetControl(); w && w != m_pContent; w = w->parentWidget())
+            ++levels;
+        return levels;
+    };
+    std::ranges::stable_sort(rules, {}, depth);
+    for (CZyrEnlargeControl* rule : rules)
+        layout->AddRule(rule);
     layout->invalidate();
 }
 
