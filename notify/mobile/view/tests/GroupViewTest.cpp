@@ -1,3 +1,4 @@
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -47,7 +48,7 @@ protected:
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdNew);
         if (!name.isEmpty())
-            Type(form, F::kNazAnZdrojeSkup, name);
+            TypeAndCommit(*form, F::kNazAnZdrojeSkup, name);
         ZyrSendCommand(form, kCmdSave);
         return m_boxes.m_texts;
     }
@@ -108,8 +109,8 @@ TEST_P(GroupViewTest, TheFormListsTheMembersByOrderThenNameAndAddsOne)
     EXPECT_EQ(Rows(form->GetMemberList(), {"PorZdrojeSkupPol", "NazAnZdroje", "IdeAnZdroje"}),
               (QStringList{u"1|Hlídka 1|IMEI-1"_s, u"2|Alfa|IMEI-3"_s, u"2|Beta|IMEI-2"_s}));
     ZyrSendCommand(form, F::kNovyClen);
-    Type(form, F::kNazAnZdroje, u"Gama"_s);
-    Type(form, F::kPorZdrojeSkupPol, u"7"_s);
+    TypeAndCommit(*form, F::kNazAnZdroje, u"Gama"_s);
+    TypeAndCommit(*form, F::kPorZdrojeSkupPol, u"7"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nAnZdrojeSkup, PorZdrojeSkupPol FROM AnZdrojeSkupPol WHERE nAnZdroje = 13"_s),
