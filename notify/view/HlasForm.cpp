@@ -1,6 +1,5 @@
 #include "notify/view/HlasForm.h"
 
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrControls.h"
 #include "notify/reports/RsHlasCast.h"
@@ -8,8 +7,6 @@
 #include "notify/reports/RsSitPar.h"
 #include "notify/view/HlasCastCtrlList.h"
 #include "notify/view/HlasParCtrlList.h"
-
-#include <QPushButton>
 
 void CHlasForm::AddParts(CRsHlas& row, CHlasCastCtrlList* (*makeList)(CZyrRecordset*))
 {
@@ -42,14 +39,6 @@ void CHlasForm::AddParameters(CHlasParCtrlList* (*makeList)(CZyrRecordset*))
     // The current parameter is a row of the current part, which the list would not find from the form's record.
     m_pParList->SetMasterRecordset(m_pParRow);
     AddDetailList(m_pParList, m_pPartList)->EmbedInForm(kParList);
-}
-
-void CHlasForm::ConnectButtons(std::initializer_list<int> buttons)
-{
-    for (const int id : buttons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
 }
 
 bool CHlasForm::SaveIfEditing()

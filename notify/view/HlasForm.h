@@ -3,16 +3,13 @@
 #include "app/entity/EntityForm.h"
 #include "measures/RsHlas.h"
 
-#include <initializer_list>
-
 class CHlasCastCtrlList;
 class CHlasParCtrlList;
 class CRsHlasCast;
 class CRsHlasPar;
 
 // What the template form and the report form share: the row's parts in an embedded list with the current part's
-// controls, the current part's parameters in a second list with the current parameter's, and the buttons that send
-// their ids to the form.
+// controls and the current part's parameters in a second list with the current parameter's.
 class CHlasForm : public CEntityForm<CRsHlas>
 {
 public:
@@ -38,7 +35,6 @@ protected:
     }
     void AddParts(CRsHlas& row, CHlasCastCtrlList* (*makeList)(CZyrRecordset*));
     void AddParameters(CHlasParCtrlList* (*makeList)(CZyrRecordset*));
-    void ConnectButtons(std::initializer_list<int> buttons);
     // A record being edited or added is saved first; false when that save failed.
     bool SaveIfEditing();
     QString ControlText(int nId) const;

@@ -1,6 +1,5 @@
 #include "notify/view/HlasSablForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
@@ -87,7 +87,11 @@ CHlasSablForm::CHlasSablForm() : CHlasForm(kTplHlasSablForm, kNazHlas)
              .label = "Komentář k části hlášení:",
              .group = kGroupCasti,
              .tab = 1},
-            {.id = kNewPart, .field = QelPushButtonField, .label = "Nová část hlášení", .group = kGroupCasti, .tab = 1},
+            {.id = kNewPart,
+             .field = ZyrCommandButtonField,
+             .label = "Nová část hlášení",
+             .group = kGroupCasti,
+             .tab = 1},
             {.id = kParList, .field = ZyrListPlaceField, .group = kGroupParametry, .tab = 1},
             {.id = kNazSitPar,
              .field = QelField<QE::NazSitPar>,
@@ -95,12 +99,13 @@ CHlasSablForm::CHlasSablForm() : CHlasForm(kTplHlasSablForm, kNazHlas)
              .label = "Název situač. parametru:",
              .group = kGroupParametry,
              .tab = 1},
-            {.id = kPickNazSitPar, .field = QelPushButtonField, .label = "...", .group = kGroupParametry, .tab = 1},
+            {.id = kPickNazSitPar, .field = ZyrCommandButtonField, .label = "...", .group = kGroupParametry, .tab = 1},
             {.id = kSitParMore,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "O parametru více",
              .group = kGroupParametry,
-             .tab = 1},
+             .tab = 1,
+             .more = {.templateId = kTplSitParForm, .field = kNazSitPar, .itsNode = true}},
             {.id = kPorHlasPar,
              .field = ZyrLongField,
              .column = "HlasPar.PorHlasPar",
@@ -114,7 +119,7 @@ CHlasSablForm::CHlasSablForm() : CHlasForm(kTplHlasSablForm, kNazHlas)
              .group = kGroupParametry,
              .tab = 1},
             {.id = kNewParameter,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Nový situační parametr",
              .group = kGroupParametry,
              .tab = 1},
@@ -145,7 +150,6 @@ bool CHlasSablForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CHlasSablForm::OnInitialUpdate()
 {
-    ConnectButtons({kNewPart, kNewParameter, kPickNazSitPar, kSitParMore});
     // A parameter names a definition of the register: a name outside it is refused.
     if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazSitPar)))
         name->SetCodeListOnly(true);
@@ -193,10 +197,6 @@ bool CHlasSablForm::OnCommand(int nId, qintptr argument)
     case kPickNazSitPar:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazSitPar)))
             edit->OpenLookup();
-        return true;
-    case kSitParMore:
-        if (m_pParRow && m_pParRow->m_pSitPar && !ControlText(kNazSitPar).isEmpty())
-            OpenLinkedInItsNode(kTplSitParForm, kSitParMore, m_pParRow->m_pSitPar);
         return true;
     default:
         return CHlasForm::OnCommand(nId, argument);

@@ -4,7 +4,6 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsSoub.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEditMemberDates.h"
 #include "app/entity/QelField.h"
@@ -15,7 +14,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -24,6 +22,7 @@
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrFieldControl.h"
 #include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
@@ -149,8 +148,12 @@ std::vector<CZyrControlDecl> Controls()
              .column = "Org.NazOrg",
              .label = "Z organ.:",
              .group = F::kGroupHlaseni},
-            {.id = F::kPickOrg, .field = QelPushButtonField, .label = "...", .group = F::kGroupHlaseni},
-            {.id = F::kOrgMore, .field = QelPushButtonField, .label = "O org. více", .group = F::kGroupHlaseni},
+            {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .group = F::kGroupHlaseni},
+            {.id = F::kOrgMore,
+             .field = ZyrCommandButtonField,
+             .label = "O org. více",
+             .group = F::kGroupHlaseni,
+             .more = {.templateId = kTplOrgExtForm, .field = F::kNazOrg, .itsNode = true}},
             {.id = F::kPrijmeni,
              .field = QelField<QE::PrijmeniFunkce>,
              .column = "Osoby.Prijmeni",
@@ -172,8 +175,8 @@ std::vector<CZyrControlDecl> Controls()
              .group = F::kGroupHlaseni,
              .follows = F::kJmeno,
              .link = L::Linked},
-            {.id = F::kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = F::kGroupHlaseni},
-            {.id = F::kOsobaMore, .field = QelPushButtonField, .label = "O osobě více", .group = F::kGroupHlaseni},
+            {.id = F::kPickPrijmeni, .field = ZyrCommandButtonField, .label = "...", .group = F::kGroupHlaseni},
+            {.id = F::kOsobaMore, .field = ZyrCommandButtonField, .label = "O osobě více", .group = F::kGroupHlaseni},
             {.id = F::kPoznHlas,
              .field = ZyrEditField,
              .column = "PoznHlas",
@@ -261,7 +264,7 @@ std::vector<CZyrControlDecl> Controls()
              SButton{F::kSolverParameters, "Parametry řešitele za situaci", F::kGroupZobrazit},
          })
         controls.push_back(
-            {.id = button.id, .field = QelPushButtonField, .label = button.label, .group = button.group});
+            {.id = button.id, .field = ZyrCommandButtonField, .label = button.label, .group = button.group});
     // Three pages, so that the form fits the screen: the event with the report, the template's texts with the
     // overviews, the parts with their parameters.
     for (CZyrControlDecl& control : controls)
@@ -332,9 +335,6 @@ bool CHlasSitForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CHlasSitForm::OnInitialUpdate()
 {
-    ConnectButtons({kPickOrg, kPickPrijmeni, kOrgMore, kOsobaMore, kWord, kSum, kStorePdf, kShowPdf, kRemovePdf, kSend,
-                    kParametersOfReport, kParametersAtTime, kParametersOfSituation, kParameterAtTime,
-                    kParameterOfSituation, kReportsAtTime, kReportsOfSituation, kSolverParameters});
     if (auto* solver = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOrgRes)); solver && GetRecordset())
         solver->Bind(GetContent(), kNazOrgRes, Record().m_pUdal->m_pAnPrj->m_pRes);
     if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
@@ -598,10 +598,6 @@ bool CHlasSitForm::OnCommand(int nId, qintptr argument)
     case kPickPrijmeni:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickOrg ? kNazOrg : kPrijmeni)))
             edit->OpenLookup();
-        return true;
-    case kOrgMore:
-        if (GetRecordset() && Record().m_pOsobyHlas && Record().m_pOsobyHlas->m_pOrg && !ControlText(kNazOrg).isEmpty())
-            OpenLinkedInItsNode(kTplOrgExtForm, kOrgMore, Record().m_pOsobyHlas->m_pOrg);
         return true;
     case kOsobaMore:
         if (GetRecordset() && Record().m_pOsobyHlas && !ControlText(kPrijmeni).isEmpty() && SaveIfEditing())

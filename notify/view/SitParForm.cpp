@@ -1,7 +1,6 @@
 #include "notify/view/SitParForm.h"
 
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -9,12 +8,12 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/SitParHodnList.h"
 
-#include <QPushButton>
 #include <span>
 
 namespace {
@@ -61,7 +60,7 @@ CSitParForm::CSitParForm() : CEntityForm(kTplSitParForm, kNazSitPar)
              .column = "SitParHodn.PorSitParHodn",
              .label = "Pořadí textu:",
              .group = kGroupHodnoty},
-            {.id = kNewText, .field = QelPushButtonField, .label = "Nový povinný text", .group = kGroupHodnoty},
+            {.id = kNewText, .field = ZyrCommandButtonField, .label = "Nový povinný text", .group = kGroupHodnoty},
             {.id = kNumList, .field = ZyrListPlaceField, .group = kGroupHodnoty},
             {.id = kHodnParNum,
              .field = ZyrEditField,
@@ -73,7 +72,7 @@ CSitParForm::CSitParForm() : CEntityForm(kTplSitParForm, kNazSitPar)
              .column = kNumAlias + QStringLiteral(".PorSitParHodn"),
              .label = "Pořadí čísla:",
              .group = kGroupHodnoty},
-            {.id = kNewNum, .field = QelPushButtonField, .label = "Nové povinné číslo", .group = kGroupHodnoty},
+            {.id = kNewNum, .field = ZyrCommandButtonField, .label = "Nové povinné číslo", .group = kGroupHodnoty},
         },
         {{.id = kGroupParametr, .caption = "Parametr"}, {.id = kGroupHodnoty, .caption = "Povinné hodnoty"}});
     SetNewTemplateId(kTplSitParFormAdd);
@@ -112,15 +111,6 @@ bool CSitParForm::PrepareRecordset(CZyrRecordset* pSet)
     m_pNumList = new CSitParHodnNumList(numbers);
     AddDetailList(m_pNumList)->EmbedInForm(kNumList);
     return true;
-}
-
-void CSitParForm::OnInitialUpdate()
-{
-    for (const int id : {kNewText, kNewNum}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    CEntityForm::OnInitialUpdate();
 }
 
 void CSitParForm::DoDataExchange(CDataExchange* pDX)

@@ -31,7 +31,6 @@ public:
     CSitParForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:

@@ -2,16 +2,13 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelMultiLineEdit.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
@@ -23,12 +20,7 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/VzdKodEd.h"
 
-#include <QPushButton>
-
 namespace {
-
-constexpr int kButtons[] = {CVzdAktForm::kKodVice,       CVzdAktForm::kUdalostVice,  CVzdAktForm::kPrijateZpravy,
-                            CVzdAktForm::kZaslaneZpravy, CVzdAktForm::kZaslaneUkoly, CVzdAktForm::kPrijataPlneni};
 
 QWidget* RadioMemberField(const CZyrControlDecl&)
 {
@@ -55,31 +47,62 @@ CVzdAktForm::CVzdAktForm() : CEntityForm(kTplVzdAktForm, kIdeVzdAkt)
         {.id = kDatPotvrzOde, .field = ZyrDateTimeField, .column = "DatPotvrzOde", .label = "Potvrzení odesláno:"},
         {.id = kDatPotvrzPri, .field = ZyrDateTimeField, .column = "DatPotvrzPri", .label = "Potvrzení přijato:"},
         {.id = kIdeVzdKod, .field = QelField<QE::IdeVzdKod>, .column = "VzdKod.IdeVzdKod", .label = "Aktivační kód:"},
-        {.id = kNazVzdKod, .field = QelField<QE::NazVzdKod>, .column = "VzdKod.NazVzdKod"},
-        {.id = kKodVice, .field = QelPushButtonField, .label = "O aktivačním kódu více ..."},
-        {.id = kAktivoval, .field = ZyrEditField, .column = "w_osoins", .label = "Aktivoval:"},
-        {.id = kKodMobSpoje, .field = ZyrEditField, .column = "KodMobSpoje"},
-        {.id = kTextZpravy, .field = QelMultiLineField, .column = "TextZpravy", .label = "Text vyrozumění:"},
-        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "AnPrj.NazAnPrj", .label = "Událost:"},
-        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "AnPrj.IdeAnPrj"},
-        {.id = kUdalostVice, .field = QelPushButtonField, .label = "O události více ..."},
+        {.id = kNazVzdKod,
+         .field = QelField<QE::NazVzdKod>,
+         .column = "VzdKod.NazVzdKod",
+         .row = kIdeVzdKod,
+         .resize = EZyrResize::Right},
+        {.id = kKodVice,
+         .field = ZyrCommandButtonField,
+         .label = "O aktivačním kódu více ...",
+         .row = kIdeVzdKod,
+         .resize = EZyrResize::RightMove},
+        {.id = kAktivoval,
+         .field = ZyrEditField,
+         .column = "w_osoins",
+         .label = "Aktivoval:",
+         .resize = EZyrResize::Right},
+        {.id = kKodMobSpoje,
+         .field = ZyrEditField,
+         .column = "KodMobSpoje",
+         .row = kAktivoval,
+         .resize = EZyrResize::RightMove},
+        {.id = kTextZpravy,
+         .field = QelMultiLineField,
+         .column = "TextZpravy",
+         .label = "Text vyrozumění:",
+         .resize = EZyrResize::Right},
+        {.id = kNazAnPrj,
+         .field = QelField<QE::NazAnPrj>,
+         .column = "AnPrj.NazAnPrj",
+         .label = "Událost:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnPrj,
+         .field = QelField<QE::IdeAnPrj>,
+         .column = "AnPrj.IdeAnPrj",
+         .row = kNazAnPrj,
+         .resize = EZyrResize::RightMove},
+        {.id = kUdalostVice,
+         .field = ZyrCommandButtonField,
+         .label = "O události více ...",
+         .row = kNazAnPrj,
+         .resize = EZyrResize::RightMove},
         {.id = kDatZacRes, .field = ZyrDateTimeField, .column = "DatZacRes", .label = "Začátek:"},
         {.id = kSimulovana,
          .field = ZyrFieldOf<CZyrRadio>,
          .column = "AnPrj.KodReseni",
-         .label = "Simulovaná mimořádná událost"},
-        {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
-        {.id = kPrijateZpravy, .field = QelPushButtonField, .label = "Přijaté zprávy"},
-        {.id = kZaslaneZpravy, .field = QelPushButtonField, .label = "Zaslané zprávy"},
-        {.id = kZaslaneUkoly, .field = QelPushButtonField, .label = "Zaslané úkoly"},
-        {.id = kPrijataPlneni, .field = QelPushButtonField, .label = "Přijatá plnění úkolů"},
+         .label = "Simulovaná mimořádná událost",
+         .resize = EZyrResize::RightMove},
+        {.id = kSkutecna,
+         .field = RadioMemberField,
+         .label = "Skutečná mimořádná událost",
+         .row = kSimulovana,
+         .resize = EZyrResize::RightMove},
+        {.id = kPrijateZpravy, .field = ZyrCommandButtonField, .label = "Přijaté zprávy"},
+        {.id = kZaslaneZpravy, .field = ZyrCommandButtonField, .label = "Zaslané zprávy", .row = kPrijateZpravy},
+        {.id = kZaslaneUkoly, .field = ZyrCommandButtonField, .label = "Zaslané úkoly", .row = kPrijateZpravy},
+        {.id = kPrijataPlneni, .field = ZyrCommandButtonField, .label = "Přijatá plnění úkolů", .row = kPrijateZpravy},
     });
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeVzdKod, {kNazVzdKod, kKodVice});
-    QelJoinFormRow(content, kAktivoval, {kKodMobSpoje});
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kUdalostVice});
-    QelJoinFormRow(content, kSimulovana, {kSkutecna});
-    QelJoinFormRow(content, kPrijateZpravy, {kZaslaneZpravy, kZaslaneUkoly, kPrijataPlneni});
 }
 
 bool CVzdAktForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -97,19 +120,6 @@ bool CVzdAktForm::PrepareRecordset(CZyrRecordset* pSet)
         lookup->SetLookupPolicy(EZyrLookupPolicy::Find);
     }
     return true;
-}
-
-void CVzdAktForm::OnInitialUpdate()
-{
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : {kNazVzdKod, kTextZpravy, kNazAnPrj, kAktivoval})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kKodVice, kIdeAnPrj, kUdalostVice, kSimulovana, kSkutecna, kKodMobSpoje})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CVzdAktForm::DoDataExchange(CDataExchange* pDX)

@@ -2,19 +2,16 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEditMemberDates.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelMultiLineEdit.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
@@ -25,8 +22,6 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SkupinyEd.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -43,11 +38,13 @@ std::vector<CZyrControlDecl> CodeRows()
         {.id = CVzdKodForm::kNazVzdKod,
          .field = QelField<QE::NazVzdKod>,
          .column = "NazVzdKod",
-         .label = "Název aktiv. kódu:"},
+         .label = "Název aktiv. kódu:",
+         .resize = EZyrResize::Right},
         {.id = CVzdKodForm::kTextZpravy,
          .field = QelMultiLineField,
          .column = "TextZpravy",
-         .label = "Zadejte text zprávy:"},
+         .label = "Zadejte text zprávy:",
+         .resize = EZyrResize::Right},
     };
 }
 
@@ -74,14 +71,6 @@ QString CVzdKodForm::ControlText(int nId) const
 {
     auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
     return edit ? edit->GetText() : QString();
-}
-
-void CVzdKodForm::ConnectButtons(std::initializer_list<int> buttons)
-{
-    for (const int id : buttons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
 }
 
 bool CVzdKodForm::SaveIfEditing()
@@ -117,27 +106,36 @@ bool CVzdKodForm::OnCommand(int nId, qintptr argument)
 
 CVzdKodVyrForm::CVzdKodVyrForm() : CVzdKodForm(kTplVzdKodVyrForm, kTplVzdKodVyrFormAdd)
 {
-    SetLayout(Joined(CodeRows(),
-                     {
-                         {.id = kIdeSkupiny,
-                          .field = QelField<QE::IdeSkupiny>,
-                          .column = "Skupiny.IdeSkupiny",
-                          .label = "Skupina kriz. řízení:"},
-                         {.id = kPickSkupiny, .field = QelPushButtonField, .label = "..."},
-                         {.id = kNazSkupiny,
-                          .field = QelReadOnlyMember<QE::NazSkupiny>,
-                          .column = "Skupiny.NazSkupiny",
-                          .follows = kIdeSkupiny,
-                          .link = L::Dependent},
-                         {.id = kJeHlavniMobil,
-                          .field = ZyrCheckField,
-                          .column = "JeHlavniMobil",
-                          .label = "Vyrozumět na hlavní mobilní telefon ?"},
-                         {.id = kJeEmail, .field = ZyrCheckField, .column = "JeEmail", .label = "Vyrozumět na email ?"},
-                         {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více"},
-                         {.id = kActivate, .field = QelPushButtonField, .label = "Aktivovat vyrozumění"},
-                     }));
-    QelJoinFormRow(GetContent(), kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
+    SetLayout(
+        Joined(CodeRows(), {
+                               {.id = kIdeSkupiny,
+                                .field = QelField<QE::IdeSkupiny>,
+                                .column = "Skupiny.IdeSkupiny",
+                                .label = "Skupina kriz. řízení:"},
+                               {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = kIdeSkupiny},
+                               {.id = kNazSkupiny,
+                                .field = QelReadOnlyMember<QE::NazSkupiny>,
+                                .column = "Skupiny.NazSkupiny",
+                                .follows = kIdeSkupiny,
+                                .link = L::Dependent,
+                                .resize = EZyrResize::Right},
+                               {.id = kJeHlavniMobil,
+                                .field = ZyrCheckField,
+                                .column = "JeHlavniMobil",
+                                .label = "Vyrozumět na hlavní mobilní telefon ?",
+                                .resize = EZyrResize::RightMove},
+                               {.id = kJeEmail,
+                                .field = ZyrCheckField,
+                                .column = "JeEmail",
+                                .label = "Vyrozumět na email ?",
+                                .resize = EZyrResize::RightMove},
+                               {.id = kSkupinaVice,
+                                .field = ZyrCommandButtonField,
+                                .label = "O skupině více",
+                                .row = kIdeSkupiny,
+                                .resize = EZyrResize::RightMove},
+                               {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat vyrozumění"},
+                           }));
 }
 
 bool CVzdKodVyrForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -149,16 +147,6 @@ bool CVzdKodVyrForm::PrepareRecordset(CZyrRecordset* pSet)
     code.m_pSkupiny->SetUsed();
     code.m_pSkupiny->Initialize();
     return true;
-}
-
-void CVzdKodVyrForm::OnInitialUpdate()
-{
-    ConnectButtons({kPickSkupiny, kSkupinaVice, kActivate});
-    for (const int id : {kNazVzdKod, kTextZpravy, kNazSkupiny})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kJeHlavniMobil, kJeEmail, kSkupinaVice})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    CVzdKodForm::OnInitialUpdate();
 }
 
 void CVzdKodVyrForm::DoDataExchange(CDataExchange* pDX)
@@ -207,30 +195,51 @@ CVzdKodResForm::CVzdKodResForm() : CVzdKodForm(kTplVzdKodResForm, kTplVzdKodResF
     SetLayout(Joined(
         CodeRows(),
         {
-            {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "AnPrj.NazAnPrj", .label = "Název opatření:"},
-            {.id = kPickNazAnPrj, .field = QelPushButtonField, .label = "..."},
+            {.id = kNazAnPrj,
+             .field = QelField<QE::NazAnPrj>,
+             .column = "AnPrj.NazAnPrj",
+             .label = "Název opatření:",
+             .resize = EZyrResize::Right},
+            {.id = kPickNazAnPrj,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .row = kNazAnPrj,
+             .resize = EZyrResize::RightMove},
             {.id = kIdeAnPrj,
              .field = QelField<QE::IdeAnPrj>,
              .column = "AnPrj.IdeAnPrj",
              .label = "Ident. opatření:",
              .follows = kNazAnPrj,
-             .link = L::Dependent},
-            {.id = kPickIdeAnPrj, .field = QelPushButtonField, .label = "..."},
-            {.id = kOpatreniVice, .field = QelPushButtonField, .label = "O opatření více ..."},
+             .link = L::Dependent,
+             .resize = EZyrResize::RightMove},
+            {.id = kPickIdeAnPrj,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .row = kIdeAnPrj,
+             .resize = EZyrResize::RightMove},
+            {.id = kOpatreniVice,
+             .field = ZyrCommandButtonField,
+             .label = "O opatření více ...",
+             .row = kIdeAnPrj,
+             .resize = EZyrResize::RightMove},
             {.id = kDatZacRes, .field = QelField<QE::DatZacRes>, .column = "DatZacRes", .label = "Datum začátku:"},
-            {.id = kDatZacResHod, .field = QelField<QE::DatZacResHod>, .column = "DatZacRes", .label = "Čas začátku:"},
+            {.id = kDatZacResHod,
+             .field = QelField<QE::DatZacResHod>,
+             .column = "DatZacRes",
+             .label = "Čas začátku:",
+             .row = kDatZacRes},
             {.id = kSimulovana,
              .field = ZyrFieldOf<CZyrRadio>,
              .column = "KodReseni",
-             .label = "Simulovaná mimořádná událost"},
-            {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
-            {.id = kActivate, .field = QelPushButtonField, .label = "Aktivovat řešení"},
+             .label = "Simulovaná mimořádná událost",
+             .resize = EZyrResize::RightMove},
+            {.id = kSkutecna,
+             .field = RadioMemberField,
+             .label = "Skutečná mimořádná událost",
+             .row = kSimulovana,
+             .resize = EZyrResize::RightMove},
+            {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat řešení"},
         }));
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrj, {kPickNazAnPrj});
-    QelJoinFormRow(content, kIdeAnPrj, {kPickIdeAnPrj, kOpatreniVice});
-    QelJoinFormRow(content, kDatZacRes, {kDatZacResHod});
-    QelJoinFormRow(content, kSimulovana, {kSkutecna});
     if (auto* date = dynamic_cast<CDatDt*>(GetControl(kDatZacRes)))
         date->m_pPartner = dynamic_cast<CDatHodDt*>(GetControl(kDatZacResHod));
     if (auto* time = dynamic_cast<CDatHodDt*>(GetControl(kDatZacResHod)))
@@ -248,16 +257,6 @@ bool CVzdKodResForm::PrepareRecordset(CZyrRecordset* pSet)
     // A code names a measure that exists; a typed name adds none.
     code.m_pAnPrj->SetLookupPolicy(EZyrLookupPolicy::Find);
     return true;
-}
-
-void CVzdKodResForm::OnInitialUpdate()
-{
-    ConnectButtons({kPickNazAnPrj, kPickIdeAnPrj, kOpatreniVice, kActivate});
-    for (const int id : {kNazVzdKod, kTextZpravy, kNazAnPrj})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kIdeAnPrj, kPickNazAnPrj, kPickIdeAnPrj, kOpatreniVice, kSimulovana, kSkutecna})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    CVzdKodForm::OnInitialUpdate();
 }
 
 void CVzdKodResForm::DoDataExchange(CDataExchange* pDX)

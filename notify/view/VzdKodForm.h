@@ -22,8 +22,6 @@ public:
 
 protected:
     QString ControlText(int nId) const;
-    // Sends the clicks of the buttons to the form as their commands.
-    void ConnectButtons(std::initializer_list<int> buttons);
     // An edited or new record is saved first; false when that save failed.
     bool SaveIfEditing();
 
@@ -46,7 +44,6 @@ public:
 
     CVzdKodVyrForm();
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
@@ -76,7 +73,6 @@ public:
 
     CVzdKodResForm();
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

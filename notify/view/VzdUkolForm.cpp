@@ -1,13 +1,9 @@
 #include "notify/view/VzdUkolForm.h"
 
 #include "app/core/QelParam.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelMultiLineEdit.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/RsAnPrj.h"
@@ -19,16 +15,13 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
 using F = CVzdUkolForm;
 
-constexpr int kButtons[] = {F::kUkolVice, F::kZdrojVice, F::kUdalostVice, F::kMobilVice};
 constexpr auto kMobileAlias = "ZdrojeMob";
 
 QWidget* RadioMemberField(const CZyrControlDecl&)
@@ -58,60 +51,137 @@ std::vector<CZyrControlDecl> Layout(bool received)
             rows.end(),
             {
                 {.id = F::kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Přijatý úkol:"},
-                {.id = F::kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl", .label = "Stav přij.:"},
-                {.id = F::kDatZasl, .field = ZyrReadOnlyField, .column = "IdeZaslUkol", .label = "Zaslaný úkol:"},
-                {.id = F::kNazKodStavu, .field = ZyrReadOnlyField, .column = "varNazKodStavu", .label = "Plnění:"},
-                {.id = F::kDatObdrz, .field = ZyrDateTimeField, .column = "DatObdrz", .label = "Obdrženo zdrojem:"},
+                {.id = F::kNazKodZasl,
+                 .field = ZyrReadOnlyField,
+                 .column = "varNazKodZasl",
+                 .label = "Stav přij.:",
+                 .row = F::kIdeVzdUkol},
+                {.id = F::kDatZasl,
+                 .field = ZyrReadOnlyField,
+                 .column = "IdeZaslUkol",
+                 .label = "Zaslaný úkol:",
+                 .resize = EZyrResize::RightMove},
+                {.id = F::kNazKodStavu,
+                 .field = ZyrReadOnlyField,
+                 .column = "varNazKodStavu",
+                 .label = "Plnění:",
+                 .row = F::kDatZasl,
+                 .resize = EZyrResize::RightMove},
+                {.id = F::kDatObdrz,
+                 .field = ZyrDateTimeField,
+                 .column = "DatObdrz",
+                 .label = "Obdrženo zdrojem:",
+                 .resize = EZyrResize::RightMove},
                 {.id = F::kDatAktual,
                  .field = ZyrDateTimeField,
                  .column = "DatAktual",
-                 .label = "Aktualizováno zdrojem:"},
+                 .label = "Aktualizováno zdrojem:",
+                 .row = F::kDatObdrz,
+                 .resize = EZyrResize::RightMove},
             });
     } else {
         rows.insert(
             rows.end(),
             {
                 {.id = F::kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Zaslaný úkol:"},
-                {.id = F::kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl"},
-                {.id = F::kDatZasl, .field = ZyrDateTimeField, .column = "DatZasl", .label = "Zasláno:"},
-                {.id = F::kDatObdrz, .field = ZyrDateTimeField, .column = "DatObdrz", .label = "Obdrženo:"},
+                {.id = F::kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl", .row = F::kIdeVzdUkol},
+                {.id = F::kDatZasl,
+                 .field = ZyrDateTimeField,
+                 .column = "DatZasl",
+                 .label = "Zasláno:",
+                 .resize = EZyrResize::RightMove},
+                {.id = F::kDatObdrz,
+                 .field = ZyrDateTimeField,
+                 .column = "DatObdrz",
+                 .label = "Obdrženo:",
+                 .row = F::kDatZasl,
+                 .resize = EZyrResize::RightMove},
             });
     }
     rows.insert(
         rows.end(),
         {
             {.id = F::kIdeAnHrany, .field = ZyrReadOnlyField, .column = "AnHrany.IdeAnHrany", .label = "Ident. úkolu:"},
-            {.id = F::kDatZac, .field = ZyrDateTimeField, .column = "DatZac", .label = "Zač./trvání:"},
-            {.id = F::kCasAkt, .field = ZyrReadOnlyField, .column = "varCasAkt"},
-            {.id = F::kUkolVice, .field = QelPushButtonField, .label = "O úkolu více ... "},
-            {.id = F::kTextUkol, .field = ReadOnlyTextField, .column = "TextUkol", .label = "Text úkolu:"},
+            {.id = F::kDatZac,
+             .field = ZyrDateTimeField,
+             .column = "DatZac",
+             .label = "Zač./trvání:",
+             .resize = EZyrResize::RightMove},
+            {.id = F::kCasAkt,
+             .field = ZyrReadOnlyField,
+             .column = "varCasAkt",
+             .row = F::kDatZac,
+             .resize = EZyrResize::RightMove},
+            {.id = F::kUkolVice,
+             .field = ZyrCommandButtonField,
+             .label = "O úkolu více ... ",
+             .row = F::kDatZac,
+             .resize = EZyrResize::RightMove},
+            {.id = F::kTextUkol,
+             .field = ReadOnlyTextField,
+             .column = "TextUkol",
+             .label = "Text úkolu:",
+             .resize = EZyrResize::Right},
             {.id = F::kIdeAnZdroje,
              .field = ZyrReadOnlyField,
              .column = "AnZdroje.IdeAnZdroje",
              .label = "Zdroj síly:"},
-            {.id = F::kNazAnZdroje, .field = ZyrReadOnlyField, .column = "AnZdroje.NazAnZdroje"},
-            {.id = F::kZdrojVice, .field = QelPushButtonField, .label = "O zdroji více ... "},
-            {.id = F::kNazAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.NazAnPrj", .label = "Událost:"},
-            {.id = F::kIdeAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.IdeAnPrj"},
-            {.id = F::kUdalostVice, .field = QelPushButtonField, .label = "O události více ..."},
+            {.id = F::kNazAnZdroje,
+             .field = ZyrReadOnlyField,
+             .column = "AnZdroje.NazAnZdroje",
+             .row = F::kIdeAnZdroje,
+             .resize = EZyrResize::Right},
+            {.id = F::kZdrojVice,
+             .field = ZyrCommandButtonField,
+             .label = "O zdroji více ... ",
+             .row = F::kIdeAnZdroje,
+             .resize = EZyrResize::RightMove},
+            {.id = F::kNazAnPrj,
+             .field = ZyrReadOnlyField,
+             .column = "AnPrj.NazAnPrj",
+             .label = "Událost:",
+             .resize = EZyrResize::Right},
+            {.id = F::kIdeAnPrj,
+             .field = ZyrReadOnlyField,
+             .column = "AnPrj.IdeAnPrj",
+             .row = F::kNazAnPrj,
+             .resize = EZyrResize::RightMove},
+            {.id = F::kUdalostVice,
+             .field = ZyrCommandButtonField,
+             .label = "O události více ...",
+             .row = F::kNazAnPrj,
+             .resize = EZyrResize::RightMove},
             {.id = F::kSimulovana,
              .field = ZyrFieldOf<CZyrRadio>,
              .column = "AnPrj.KodReseni",
-             .label = "Simulovaná mimořádná událost"},
-            {.id = F::kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
+             .label = "Simulovaná mimořádná událost",
+             .resize = EZyrResize::RightMove},
+            {.id = F::kSkutecna,
+             .field = RadioMemberField,
+             .label = "Skutečná mimořádná událost",
+             .row = F::kSimulovana,
+             .resize = EZyrResize::RightMove},
             {.id = F::kKodMobEmail,
              .field = ZyrReadOnlyField,
              .column = "KodMobEmail",
-             .label = received ? "Z emailu:" : "Na email:"},
+             .label = received ? "Z emailu:" : "Na email:",
+             .resize = EZyrResize::Right},
             {.id = F::kKodMobSpoje,
              .field = ZyrReadOnlyField,
              .column = "KodMobSpoje",
-             .label = received ? "Z mobilu:" : "Na mobil:"},
+             .label = received ? "Z mobilu:" : "Na mobil:",
+             .row = F::kKodMobEmail,
+             .resize = EZyrResize::RightMove},
             {.id = F::kNazAnZdrojeMob,
              .field = ZyrReadOnlyField,
              .column = "ZdrojeMob.NazAnZdroje",
-             .label = received ? "Od mobilního zdroje:" : "Mobilnímu zdroji:"},
-            {.id = F::kMobilVice, .field = QelPushButtonField, .label = "O mobilním zdroji více ... "},
+             .label = received ? "Od mobilního zdroje:" : "Mobilnímu zdroji:",
+             .resize = EZyrResize::Right},
+            {.id = F::kMobilVice,
+             .field = ZyrCommandButtonField,
+             .label = "O mobilním zdroji více ... ",
+             .row = F::kNazAnZdrojeMob,
+             .resize = EZyrResize::RightMove},
         });
     return rows;
 }
@@ -123,20 +193,6 @@ CVzdUkolForm::CVzdUkolForm(bool received)
 {
     SetRight(CZyrUser::kDispatcher, -1);
     SetLayout(Layout(received));
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeVzdUkol, {kNazKodZasl});
-    QelJoinFormRow(content, kDatZac, {kCasAkt, kUkolVice});
-    QelJoinFormRow(content, kIdeAnZdroje, {kNazAnZdroje, kZdrojVice});
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kUdalostVice});
-    QelJoinFormRow(content, kSimulovana, {kSkutecna});
-    QelJoinFormRow(content, kKodMobEmail, {kKodMobSpoje});
-    QelJoinFormRow(content, kNazAnZdrojeMob, {kMobilVice});
-    if (received) {
-        QelJoinFormRow(content, kDatZasl, {kNazKodStavu});
-        QelJoinFormRow(content, kDatObdrz, {kDatAktual});
-    } else {
-        QelJoinFormRow(content, kDatZasl, {kDatObdrz});
-    }
 }
 
 bool CVzdUkolForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -165,17 +221,6 @@ bool CVzdUkolForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CVzdUkolForm::OnInitialUpdate()
 {
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : {kTextUkol, kNazAnZdroje, kNazAnPrj, kKodMobEmail, kNazAnZdrojeMob})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kDatZasl, kDatObdrz, kDatAktual, kNazKodStavu, kDatZac, kCasAkt, kUkolVice, kZdrojVice,
-                         kUdalostVice, kMobilVice, kIdeAnPrj, kSimulovana, kSkutecna, kKodMobSpoje}) {
-        if (GetControl(id))
-            AddEnlargeControl(new CZyrECRightMove(id));
-    }
     CBaseForm::OnInitialUpdate();
     // Everything here is the server's: nothing can be typed or chosen.
     for (auto* edit : findChildren<QLineEdit*>())

@@ -2,7 +2,6 @@
 
 #include "app/entity/QelMultiLineEdit.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -24,23 +23,35 @@ CZpravyPriForm::CZpravyPriForm() : CEntityForm(kTplZpravyPriForm, kTextMulti)
     SetRight(CZyrUser::kDispatcher, -1);
     SetLayout({
         {.id = kDatPrijeti, .field = ZyrDateTimeField, .column = "DatPrijeti", .label = "Datum přijetí:"},
-        {.id = kTextMulti, .field = WholeTextField, .column = "varTextMulti", .label = "Celý text:"},
-        {.id = kTextZpravy, .field = ZyrEditField, .column = "TextZpravy", .label = "Krátký text:"},
-        {.id = kKodSpoje, .field = ZyrEditField, .column = "KodSpoje", .label = "Spojení:"},
-        {.id = kOdesilatel, .field = ZyrEditField, .column = "Odesilatel", .label = "Odesílatel:"},
+        {.id = kTextMulti,
+         .field = WholeTextField,
+         .column = "varTextMulti",
+         .label = "Celý text:",
+         .resize = EZyrResize::Right},
+        {.id = kTextZpravy,
+         .field = ZyrEditField,
+         .column = "TextZpravy",
+         .label = "Krátký text:",
+         .resize = EZyrResize::Right},
+        {.id = kKodSpoje,
+         .field = ZyrEditField,
+         .column = "KodSpoje",
+         .label = "Spojení:",
+         .resize = EZyrResize::Right},
+        {.id = kOdesilatel,
+         .field = ZyrEditField,
+         .column = "Odesilatel",
+         .label = "Odesílatel:",
+         .resize = EZyrResize::Right},
         {.id = kDatVytvoreni, .field = ZyrDateTimeField, .column = "DatVytvoreni", .label = "Datum odeslání:"},
         {.id = kMultiPor, .field = ZyrLongField, .column = "MultiPor", .label = "Pořadí:"},
         {.id = kMultiMno, .field = ZyrLongField, .column = "MultiMno", .label = "/  Počet:"},
-        {.id = kIdeZpravy, .field = ZyrEditField, .column = "IdeZpravy", .label = "Ident.zprávy:"},
+        {.id = kIdeZpravy,
+         .field = ZyrEditField,
+         .column = "IdeZpravy",
+         .label = "Ident.zprávy:",
+         .resize = EZyrResize::RightMove},
     });
-}
-
-void CZpravyPriForm::OnInitialUpdate()
-{
-    for (const int id : {kTextZpravy, kKodSpoje, kOdesilatel, kTextMulti})
-        AddEnlargeControl(new CZyrECRight(id));
-    AddEnlargeControl(new CZyrECRightMove(kIdeZpravy));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CZpravyPriForm::OnRecordShown()

@@ -18,7 +18,6 @@ public:
     static constexpr int kIdeZpravy = 6575;
 
     CZpravyPriForm();
-    void OnInitialUpdate() override;
 
 protected:
     void OnRecordShown() override;

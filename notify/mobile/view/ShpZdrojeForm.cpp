@@ -1,20 +1,15 @@
 #include "notify/mobile/view/ShpZdrojeForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileEd.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-
-#include <QPushButton>
 
 CShpZdrojeForm::CShpZdrojeForm() : CEntityForm(kTplShpZdrojeForm, kDatPozice)
 {
@@ -23,13 +18,22 @@ CShpZdrojeForm::CShpZdrojeForm() : CEntityForm(kTplShpZdrojeForm, kDatPozice)
         {.id = kDatPozice, .field = ZyrDateTimeField, .column = "DatPozice", .label = "Datum pozice:"},
         {.id = kJePosledni, .field = ZyrCheckField, .column = "JePosledni", .label = "Poslední pozice ?"},
         {.id = kX, .field = ZyrDoubleField, .column = "X", .label = "Zem. délka:"},
-        {.id = kY, .field = ZyrDoubleField, .column = "Y", .label = "Zem. šířka:"},
+        {.id = kY, .field = ZyrDoubleField, .column = "Y", .label = "Zem. šířka:", .row = kX},
         {.id = kNazAnZdroje,
          .field = QelField<QE::NazAnZdrojeMob>,
          .column = "AnZdroje.NazAnZdroje",
-         .label = "Název mob. zdroje:"},
-        {.id = kPickAnZdroje, .field = QelPushButtonField, .label = "..."},
-        {.id = kZdrojVice, .field = QelPushButtonField, .label = "O zdroji více"},
+         .label = "Název mob. zdroje:",
+         .resize = EZyrResize::Right},
+        {.id = kPickAnZdroje,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = kNazAnZdroje,
+         .resize = EZyrResize::RightMove},
+        {.id = kZdrojVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zdroji více",
+         .row = kNazAnZdroje,
+         .resize = EZyrResize::RightMove},
         {.id = kIdeAnZdroje,
          .field = QelField<QE::IdeAnZdrojeMob>,
          .column = "AnZdroje.IdeAnZdroje",
@@ -37,15 +41,13 @@ CShpZdrojeForm::CShpZdrojeForm() : CEntityForm(kTplShpZdrojeForm, kDatPozice)
         {.id = kKodMobEmail,
          .field = QelField<QE::KodMobEmail>,
          .column = "AnZdroje.KodMobEmail",
-         .label = "Email na zdroj:"},
+         .label = "Email na zdroj:",
+         .resize = EZyrResize::Right},
         {.id = kKodMobSpoje,
          .field = QelField<QE::KodMobSpoje>,
          .column = "AnZdroje.KodMobSpoje",
          .label = "Spojení na zdroj:"},
     });
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kX, {kY});
-    QelJoinFormRow(content, kNazAnZdroje, {kPickAnZdroje, kZdrojVice});
 }
 
 bool CShpZdrojeForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -60,19 +62,6 @@ bool CShpZdrojeForm::PrepareRecordset(CZyrRecordset* pSet)
     // A resource typed here is a mobile one.
     resource.SetKodTypu(CRsAnZdroje::kMobileUnits);
     return true;
-}
-
-void CShpZdrojeForm::OnInitialUpdate()
-{
-    for (const int id : {kPickAnZdroje, kZdrojVice}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : {kNazAnZdroje, kKodMobEmail})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kPickAnZdroje, kZdrojVice})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CShpZdrojeForm::OnRecordShown()

@@ -22,7 +22,6 @@ public:
     CShpZdrojeForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void UpdateControlStates() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

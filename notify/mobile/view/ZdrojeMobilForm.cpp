@@ -2,9 +2,7 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -14,7 +12,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileColumns.h"
@@ -92,9 +89,6 @@ constexpr int kForceFields[] = {F::kIdeSkupiny,   F::kNazSkupiny, F::kNazOrg,   
 constexpr int kExtendedControls[] = {F::kKodMobEmailVyr, F::kZaslatKody, F::kJeEmail, F::kJeMobil,
                                      F::kJeEmailVyr,     F::kJeMobilVyr, F::kJeVzdAkt};
 
-// The fields above the pages widen with the frame; the fields of the pages keep their size.
-constexpr int kStretchRight[] = {F::kNazAnZdrojeMob, F::kKodMobEmail, F::kKodMobEmailVyr};
-
 QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
 {
     auto* check = new CZyrButton(declaration.column);
@@ -122,21 +116,29 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazAnZdrojeMob,
          .field = QelField<QE::NazAnZdrojeMob>,
          .column = "NazAnZdroje",
-         .label = "Název mob. zdroje:"},
+         .label = "Název mob. zdroje:",
+         .resize = EZyrResize::Right},
         {.id = F::kIdeAnZdrojeMob,
          .field = QelField<QE::IdeAnZdrojeMob>,
          .column = "IdeAnZdroje",
-         .label = "Ident./IMEI:"},
+         .label = "Ident./IMEI:",
+         .row = F::kNazAnZdrojeMob},
         {.id = F::kDatPozice, .field = ZyrDateTimeField, .column = "ShpZdroje.DatPozice", .label = "Poslední pozice:"},
-        {.id = F::kKodMobEmail, .field = QelField<QE::KodMobEmail>, .column = "KodMobEmail", .label = "Hlavní email:"},
+        {.id = F::kKodMobEmail,
+         .field = QelField<QE::KodMobEmail>,
+         .column = "KodMobEmail",
+         .label = "Hlavní email:",
+         .resize = EZyrResize::Right},
         {.id = F::kKodMobSpoje,
          .field = QelField<QE::KodMobSpoje>,
          .column = "KodMobSpoje",
-         .label = "Spojení na mobil:"},
+         .label = "Spojení na mobil:",
+         .row = F::kKodMobEmail},
         {.id = F::kKodMobEmailVyr,
          .field = QelField<QE::KodMobEmailVyr>,
          .column = "KodMobEmailVyr",
-         .label = "Jiný email:"},
+         .label = "Jiný email:",
+         .resize = EZyrResize::Right},
         {.id = F::kPoznEmailVyr, .field = NoteField},
         {.id = F::kJeEmail,
          .field = ZyrCheckField,
@@ -149,67 +151,123 @@ std::vector<CZyrControlDecl> Controls()
          .column = "JeMobilVyr",
          .label = "Vyrozumívat na mobil přes SMS ?"},
         {.id = F::kJeVzdAkt, .field = ZyrCheckField, .column = "JeVzdAkt", .label = "Smí vzdáleně aktivovat ?"},
-        {.id = F::kZaslatEmail, .field = QelPushButtonField, .label = "Zaslat email"},
-        {.id = F::kZaslatUkoly, .field = QelPushButtonField, .label = "Zaslat úkoly podřízených zdrojů sil"},
-        {.id = F::kZaslatKody, .field = QelPushButtonField, .label = "Zaslat aktivační kódy"},
+        {.id = F::kZaslatEmail, .field = ZyrCommandButtonField, .label = "Zaslat email"},
+        {.id = F::kZaslatUkoly,
+         .field = ZyrCommandButtonField,
+         .label = "Zaslat úkoly podřízených zdrojů sil",
+         .row = F::kZaslatEmail},
+        {.id = F::kZaslatKody,
+         .field = ZyrCommandButtonField,
+         .label = "Zaslat aktivační kódy",
+         .row = F::kZaslatEmail},
         // Identifikace.
         {.id = F::kNazOrgMob,
          .field = QelField<QE::NazOrgMob>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickOrgMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
-        {.id = F::kOrgMobVice, .field = QelPushButtonField, .label = "O org. více", .tab = kIdentifikaceTab},
+        {.id = F::kPickOrgMob,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kIdentifikaceTab,
+         .row = F::kNazOrgMob},
+        {.id = F::kOrgMobVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. více",
+         .tab = kIdentifikaceTab,
+         .row = F::kNazOrgMob},
         {.id = F::kNazOrgStruktMob,
          .field = QelField<QE::NazOrgStruktMob>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickOrgStruktMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kPickOrgStruktMob,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kIdentifikaceTab,
+         .row = F::kNazOrgStruktMob},
         {.id = F::kOrgStruktMobVice,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
-         .tab = kIdentifikaceTab},
+         .tab = kIdentifikaceTab,
+         .row = F::kNazOrgStruktMob},
         {.id = F::kNazFunkceMob,
          .field = QelField<QE::NazFunkceOsobyMob>,
          .column = "Funkce.NazFunkce",
          .label = "Název funkce:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickFunkceMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kPickFunkceMob,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kIdentifikaceTab,
+         .row = F::kNazFunkceMob},
         {.id = F::kPrijmeniMob,
          .field = QelField<QE::PrijmeniFunkceMob>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickPrijmeniMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
-        {.id = F::kOsobaMobVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kIdentifikaceTab},
+        {.id = F::kPickPrijmeniMob,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kIdentifikaceTab,
+         .row = F::kPrijmeniMob},
+        {.id = F::kOsobaMobVice,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .tab = kIdentifikaceTab,
+         .row = F::kPrijmeniMob},
         {.id = F::kJmenoMob,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
          .label = "Jméno:",
          .tab = kIdentifikaceTab},
-        {.id = F::kIdeOsobyMob, .field = QelField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .tab = kIdentifikaceTab},
+        {.id = F::kIdeOsobyMob,
+         .field = QelField<QE::IdeOsoby>,
+         .column = "Osoby.IdeOsoby",
+         .tab = kIdentifikaceTab,
+         .row = F::kJmenoMob},
         {.id = F::kNazProstrMob,
          .field = QelField<QE::NazProstrMob>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickProstrMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
-        {.id = F::kProstrMobVice, .field = QelPushButtonField, .label = "O prostředku více", .tab = kIdentifikaceTab},
+        {.id = F::kPickProstrMob,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kIdentifikaceTab,
+         .row = F::kNazProstrMob},
+        {.id = F::kProstrMobVice,
+         .field = ZyrCommandButtonField,
+         .label = "O prostředku více",
+         .tab = kIdentifikaceTab,
+         .row = F::kNazProstrMob},
         // Podřízené síly.
         {.id = F::kIdeAnZdrojeSily,
          .field = QelField<QE::IdeAnZdrojeSily>,
          .column = Column(kForce, "IdeAnZdroje"),
          .label = "Ident.zdr.:",
          .tab = kSilyTab},
-        {.id = F::kPickIdeSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
+        {.id = F::kPickIdeSily,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kSilyTab,
+         .row = F::kIdeAnZdrojeSily},
         {.id = F::kNazAnZdrojeSily,
          .field = QelField<QE::NazAnZdrojeSily>,
          .column = Column(kForce, "NazAnZdroje"),
          .label = "Název zdr.:",
-         .tab = kSilyTab},
-        {.id = F::kPickNazSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
-        {.id = F::kZdrojSilyVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = F::kIdeAnZdrojeSily},
+        {.id = F::kPickNazSily,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kSilyTab,
+         .row = F::kIdeAnZdrojeSily},
+        {.id = F::kZdrojSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zdroji více",
+         .tab = kSilyTab,
+         .row = F::kIdeAnZdrojeSily},
         {.id = F::kIdeSkupiny,
          .field = QelReadOnlyMember<QE::IdeSkupiny>,
          .column = force("Skupiny", "IdeSkupiny"),
@@ -218,20 +276,29 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = force("Skupiny", "NazSkupiny"),
-         .tab = kSilyTab},
-        {.id = F::kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = F::kIdeSkupiny},
+        {.id = F::kSkupinaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O skupině více",
+         .tab = kSilyTab,
+         .row = F::kIdeSkupiny},
         {.id = F::kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrgZdr>,
          .column = force("Org", "NazOrg"),
          .label = "Název organizace:",
          .tab = kSilyTab},
-        {.id = F::kOrgVice, .field = QelPushButtonField, .label = "O org. více", .tab = kSilyTab},
+        {.id = F::kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .tab = kSilyTab, .row = F::kNazOrg},
         {.id = F::kNazOrgStrukt,
          .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
          .column = force("OrgStrukt", "NazOrgStrukt"),
          .label = "Název org. jednotky:",
          .tab = kSilyTab},
-        {.id = F::kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .tab = kSilyTab},
+        {.id = F::kOrgStruktVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. jedn. více",
+         .tab = kSilyTab,
+         .row = F::kNazOrgStrukt},
         {.id = F::kNazFunkceSily,
          .field = QelReadOnlyMember<QE::NazFunkceZdr>,
          .column = force("Funkce", "NazFunkce"),
@@ -241,12 +308,14 @@ std::vector<CZyrControlDecl> Controls()
          .field = ReadOnlyCheck,
          .column = Column(kForce, "JeVyk"),
          .label = "Výkoná",
-         .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = F::kNazFunkceSily},
         {.id = F::kJeRid,
          .field = ReadOnlyCheck,
          .column = Column(kForce, "JeRid"),
          .label = "Řídící",
-         .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = F::kNazFunkceSily},
         {.id = F::kPrijmeniSily,
          .field = QelReadOnlyMember<QE::PrijmeniZdr>,
          .column = force("Osoby", "Prijmeni"),
@@ -256,14 +325,20 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelReadOnlyMember<QE::Jmeno>,
          .column = force("Osoby", "Jmeno"),
          .label = "Jméno:",
-         .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = F::kPrijmeniSily},
         {.id = F::kIdeOsobySily,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = force("Osoby", "IdeOsoby"),
          .label = "Id.:",
-         .tab = kSilyTab},
-        {.id = F::kOsobaSilyVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kSilyTab},
-        {.id = F::kNovaSila, .field = QelPushButtonField, .label = "Nový podřízený zdroj síly", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = F::kPrijmeniSily},
+        {.id = F::kOsobaSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .tab = kSilyTab,
+         .row = F::kPrijmeniSily},
+        {.id = F::kNovaSila, .field = ZyrCommandButtonField, .label = "Nový podřízený zdroj síly", .tab = kSilyTab},
         {.id = F::kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
     };
 }
@@ -282,23 +357,6 @@ CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZd
     SetLayout(Controls(), {},
               {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
                {.captionId = kCapTabPodrizeneSily, .caption = "Podřízené síly"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnZdrojeMob, {kIdeAnZdrojeMob});
-    QelJoinFormRow(content, kKodMobEmail, {kKodMobSpoje});
-    QelJoinFormRow(content, kZaslatEmail, {kZaslatUkoly, kZaslatKody});
-    QelJoinFormRow(content, kNazOrgMob, {kPickOrgMob, kOrgMobVice});
-    QelJoinFormRow(content, kNazOrgStruktMob, {kPickOrgStruktMob, kOrgStruktMobVice});
-    QelJoinFormRow(content, kNazFunkceMob, {kPickFunkceMob});
-    QelJoinFormRow(content, kPrijmeniMob, {kPickPrijmeniMob, kOsobaMobVice});
-    QelJoinFormRow(content, kJmenoMob, {kIdeOsobyMob});
-    QelJoinFormRow(content, kNazProstrMob, {kPickProstrMob, kProstrMobVice});
-    QelJoinFormRow(content, kIdeAnZdrojeSily, {kPickIdeSily, kNazAnZdrojeSily, kPickNazSily, kZdrojSilyVice});
-    QelJoinFormRow(content, kIdeSkupiny, {kNazSkupiny, kSkupinaVice});
-    QelJoinFormRow(content, kNazOrg, {kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kOrgStruktVice});
-    QelJoinFormRow(content, kNazFunkceSily, {kJeVyk, kJeRid});
-    QelJoinFormRow(content, kPrijmeniSily, {kJmenoSily, kIdeOsobySily, kOsobaSilyVice});
-
     for (const int source : {kIdeAnZdrojeSily, kNazAnZdrojeSily}) {
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
@@ -366,11 +424,8 @@ bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeMobilForm::OnInitialUpdate()
 {
-    ConnectButtons();
     if (auto* date = dynamic_cast<CZyrEdit*>(GetControl(kDatPozice)))
         date->setReadOnly(true);
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
     CZdrojeForm::OnInitialUpdate();
 }
 

@@ -1,22 +1,18 @@
 #include "notify/mobile/view/ZdrojeSkupMobilForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -41,26 +37,41 @@ CZdrojeSkupMobilForm::CZdrojeSkupMobilForm() : CEntityForm(kTplZdrojeSkupMobilFo
             {.id = kNazAnZdrojeSkup,
              .field = ZyrEditField,
              .column = "NazAnZdrojeSkup",
-             .label = "Název skupiny mobilních zdrojů:"},
+             .label = "Název skupiny mobilních zdrojů:",
+             .resize = EZyrResize::Right},
             {.id = kNazAnZdroje,
              .field = QelField<QE::NazAnZdrojeMob>,
              .column = Column(kMemberResource, "NazAnZdroje"),
              .label = "Název mob. zdroje:",
-             .group = kClenove},
-            {.id = kPickAnZdroje, .field = QelPushButtonField, .label = "...", .group = kClenove},
-            {.id = kZdrojVice, .field = QelPushButtonField, .label = "O zdroji více", .group = kClenove},
+             .group = kClenove,
+             .resize = EZyrResize::Right},
+            {.id = kPickAnZdroje,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = kClenove,
+             .row = kNazAnZdroje,
+             .resize = EZyrResize::RightMove},
+            {.id = kZdrojVice,
+             .field = ZyrCommandButtonField,
+             .label = "O zdroji více",
+             .group = kClenove,
+             .row = kNazAnZdroje,
+             .resize = EZyrResize::RightMove,
+             .more = {.templateId = kTplZdrojeMobilForm, .field = kNazAnZdroje}},
             {.id = kPorZdrojeSkupPol,
              .field = ZyrLongField,
              .column = Column(kMemberRow, "PorZdrojeSkupPol"),
              .label = "Pořadí:",
              .group = kClenove},
-            {.id = kNovyClen, .field = QelPushButtonField, .label = "Nový mobilní zdroj do skupiny", .group = kClenove},
-            {.id = kClenoveList, .field = ZyrListPlaceField, .group = kClenove},
+            {.id = kNovyClen,
+             .field = ZyrCommandButtonField,
+             .label = "Nový mobilní zdroj do skupiny",
+             .group = kClenove,
+             .row = kPorZdrojeSkupPol,
+             .resize = EZyrResize::RightMove},
+            {.id = kClenoveList, .field = ZyrListPlaceField, .group = kClenove, .resize = EZyrResize::BottomRight},
         },
-        {{.id = kClenove, .caption = "Mobilní zdroje ve skupině"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnZdroje, {kPickAnZdroje, kZdrojVice});
-    QelJoinFormRow(content, kPorZdrojeSkupPol, {kNovyClen});
+        {{.id = kClenove, .caption = "Mobilní zdroje ve skupině", .resize = EZyrResize::BottomRight}});
 }
 
 bool CZdrojeSkupMobilForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -91,21 +102,6 @@ bool CZdrojeSkupMobilForm::PrepareRecordset(CZyrRecordset* pSet)
     return true;
 }
 
-void CZdrojeSkupMobilForm::OnInitialUpdate()
-{
-    for (const int id : {kPickAnZdroje, kZdrojVice, kNovyClen}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : {kNazAnZdrojeSkup, kNazAnZdroje})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kNovyClen, kPickAnZdroje, kZdrojVice})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kClenoveList, kClenove})
-        AddEnlargeControl(new CZyrECBottomRight(id));
-    CEntityForm::OnInitialUpdate();
-}
-
 void CZdrojeSkupMobilForm::DoDataExchange(CDataExchange* pDX)
 {
     const QString name = ZyrGetWindowText(GetControl(kNazAnZdrojeSkup));
@@ -129,22 +125,12 @@ bool CZdrojeSkupMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pVa
     return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
 }
 
-void CZdrojeSkupMobilForm::OpenResource()
-{
-    if (ZyrGetWindowText(GetControl(kNazAnZdroje)).isEmpty() || !GetRecordset() || !m_pMemberRow)
-        return;
-    OpenLinkedWithSet(kTplZdrojeMobilForm, kZdrojVice, m_pMemberRow->m_pAnZdroje);
-}
-
 bool CZdrojeSkupMobilForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kPickAnZdroje:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdroje)))
             edit->OpenLookup();
-        return true;
-    case kZdrojVice:
-        OpenResource();
         return true;
     case kNovyClen:
         if (m_pMemberList)

@@ -22,7 +22,6 @@ public:
     CZdrojeSkupMobilForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -34,8 +33,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    void OpenResource();
-
     CRsAnZdrojeSkupPol* m_pMemberRow = nullptr;
     CZdrojeMobilCtrlList* m_pMemberList = nullptr;
 };

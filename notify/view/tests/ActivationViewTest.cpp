@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -17,7 +18,6 @@
 #include "notify/view/VzdKodList.h"
 #include "notify/view/WizVzdAkt.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -105,17 +105,6 @@ protected:
         Param().SetCurNode(m_nOwnNode);
         return OpenInFrame<Rs>(m_frames, new View, templateId, filter);
     }
-    // The text typed into the control and committed, as the user leaves it.
-    static void Type(QWidget* form, int nCtrlId, const QString& text)
-    {
-        QWidget* edit = static_cast<CZyrRecordView*>(form)->GetControl(nCtrlId);
-        ASSERT_NE(edit, nullptr) << nCtrlId;
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-        ZyrSendCommand(edit, kCmdCommit);
-    }
     QStringList Activations()
     {
         return Rows(u"SELECT nVzdKod, IdeVzdAkt, StavVzdAkt, JeMistni, TextZpravy, nUdal, DatAkt FROM VzdAkt "
@@ -141,11 +130,11 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     ZyrSendCommand(notification, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název aktiv. kódu\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    Type(notification, CVzdKodForm::kNazVzdKod, u"Poplach"_s);
+    TypeAndCommit(*notification, CVzdKodForm::kNazVzdKod, u"Poplach"_s);
     ZyrSendCommand(notification, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Ident. skupiny\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    Type(notification, CVzdKodVyrForm::kIdeSkupiny, u"KRIZ"_s);
+    TypeAndCommit(*notification, CVzdKodVyrForm::kIdeSkupiny, u"KRIZ"_s);
     ZyrSendCommand(notification, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Codes(), QStringList{u"0|002|Poplach|1|<NULL>|<NULL>"_s});
@@ -166,17 +155,17 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     ZyrSendCommand(solution, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název aktiv. kódu\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    Type(solution, CVzdKodForm::kNazVzdKod, u"Odsun"_s);
+    TypeAndCommit(*solution, CVzdKodForm::kNazVzdKod, u"Odsun"_s);
     ZyrSendCommand(solution, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Postup\" není vyplněné !"_s});
-    Type(solution, CVzdKodResForm::kNazAnPrj, u"Evakuace"_s);
+    TypeAndCommit(*solution, CVzdKodResForm::kNazAnPrj, u"Evakuace"_s);
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
         m_boxes.m_texts.clear();
         for (const int id : {CVzdKodResForm::kDatZacRes, CVzdKodResForm::kDatZacResHod})
             static_cast<CZyrEdit*>(solution->GetControl(id))->setText(QString());
-        Type(solution, CVzdKodResForm::kDatZacRes, start.date);
-        Type(solution, CVzdKodResForm::kDatZacResHod, start.time);
+        TypeAndCommit(*solution, CVzdKodResForm::kDatZacRes, start.date);
+        TypeAndCommit(*solution, CVzdKodResForm::kDatZacResHod, start.time);
         ZyrSendCommand(solution, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, start.boxes);
     }

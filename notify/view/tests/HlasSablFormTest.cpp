@@ -1,6 +1,7 @@
 #include "notify/view/HlasSablForm.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -11,8 +12,6 @@
 #include "notify/view/HlasCastCtrlList.h"
 #include "notify/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
-
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -53,16 +52,6 @@ protected:
         ZyrSetDocManager(m_pPrevious);
         EntityBaseTest::TearDown();
     }
-    static void Type(CZyrRecordView* form, int nCtrlId, const QString& text)
-    {
-        QWidget* edit = form->GetControl(nCtrlId);
-        ASSERT_NE(edit, nullptr) << nCtrlId;
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-        ZyrSendCommand(edit, kCmdCommit);
-    }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
 
     CTemplateRecorder m_recorder;
@@ -87,26 +76,26 @@ TEST_P(HlasSablFormTest, ANewTemplateTakesItsPartsAndTheParametersEachPartAsksFo
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew) << "no part started";
 
     m_boxes.m_texts.clear();
-    Type(form, F::kNazHlas, u"Povodeň"_s);
+    TypeAndCommit(*form, F::kNazHlas, u"Povodeň"_s);
     ZyrSendCommand(form, F::kNewPart);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT IdeHlas, NazHlas FROM Hlas"_s), QStringList{u"001|Povodeň"_s})
         << "saved first, with the node's next identifier";
-    Type(form, F::kNazHlasCast, u"Stav vody"_s);
+    TypeAndCommit(*form, F::kNazHlasCast, u"Stav vody"_s);
     ZyrSendCommand(form, kCmdSave);
     ZyrSendCommand(form, F::kNewPart);
-    Type(form, F::kNazHlasCast, u"Evakuace"_s);
+    TypeAndCommit(*form, F::kNazHlasCast, u"Evakuace"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(parts(), (QStringList{u"001|Povodeň|1|Stav vody"_s, u"001|Povodeň|2|Evakuace"_s}));
     EXPECT_EQ(form->GetPartList()->GetRowCount(), 2);
 
     ZyrSendCommand(form, F::kNewParameter);
-    Type(form, F::kNazSitPar, u"Neznámý"_s);
+    TypeAndCommit(*form, F::kNazSitPar, u"Neznámý"_s);
     EXPECT_FALSE(m_boxes.m_texts.isEmpty()) << "a name outside the register is refused";
     m_boxes.m_texts.clear();
     static_cast<QLineEdit*>(form->GetControl(F::kNazSitPar))->clear();
-    Type(form, F::kNazSitPar, u"Hladina"_s);
+    TypeAndCommit(*form, F::kNazSitPar, u"Hladina"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT c.NazHlasCast, p.nSitPar, p.PorHlasPar FROM HlasPar p JOIN HlasCast c ON c.nHlasCast = "

@@ -4,6 +4,7 @@
 #include "app/core/RsSoub.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/office/ZyrOfficeConverter.h"
@@ -20,7 +21,6 @@
 #include "registers/persons/RsOsoby.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -119,13 +119,6 @@ protected:
                 shown << QString::number(id);
         return shown;
     }
-    // The text typed into the control as it stands, taken by the next save.
-    static void SetText(CHlasSitForm* form, int nCtrlId, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(nCtrlId));
-        ASSERT_NE(edit, nullptr) << nCtrlId;
-        edit->setText(text);
-    }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
 
     CRequestRecorder m_recorder;
@@ -169,7 +162,7 @@ TEST_P(HlasSitFormTest, AValueIsSavedThroughTheControlItsDefinitionShows)
     ASSERT_NE(form, nullptr);
     SelectParameter(form, 34);
     ZyrSendCommand(form, kCmdBeginEdit);
-    SetText(form, F::kHodnParNum, u"12,5"_s);
+    ::Type(*form, F::kHodnParNum, u"12,5"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     SelectParameter(form, 33);
@@ -215,7 +208,7 @@ TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired
         for (const auto& [id, text] :
              {std::pair{F::kNazHlas, c.nazHlas}, std::pair{F::kIdeHlas, c.ideHlas}, std::pair{F::kJmeno, c.jmeno},
               std::pair{F::kPrijmeni, c.prijmeni}, std::pair{F::kNazOrg, c.org}})
-            SetText(form, id, text);
+            ::Type(*form, id, text);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
         ZyrSendCommand(form, kCmdCancelEdit);
@@ -256,7 +249,7 @@ TEST_P(HlasSitFormTest, TheOverviewsFilterTheSameSituationAsSqlText)
     // An overview saves the report being edited first and opens nothing when that save is refused.
     m_recorder.m_opened.clear();
     ZyrSendCommand(form, kCmdBeginEdit);
-    SetText(form, F::kNazHlas, QString());
+    ::Type(*form, F::kNazHlas, QString());
     ZyrSendCommand(form, F::kParametersOfReport);
     EXPECT_EQ(m_recorder.m_opened, QStringList{});
 }
@@ -412,14 +405,39 @@ TEST_P(HlasSitFormTest, ClosingAsksOnlyAboutAnEditedReport)
         if (!c.newReport)
             ZyrSendCommand(form, kCmdBeginEdit);
         ASSERT_EQ(form->GetState(), c.newReport ? CZyrRecordView::kNew : CZyrRecordView::kEdit);
-        SetText(form, F::kNazHlas, QString::fromUtf8(c.name));
-        SetText(form, F::kIdeHlas, u"S02"_s);
+        ::Type(*form, F::kNazHlas, QString::fromUtf8(c.name));
+        ::Type(*form, F::kIdeHlas, u"S02"_s);
         m_boxes.m_texts.clear();
         EXPECT_TRUE(form->SaveBeforeClose());
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
     }
     EXPECT_EQ(Rows(u"SELECT nHlas, NazHlas, IdeHlas FROM Hlas ORDER BY nHlas"_s),
               QStringList{u"1|the edited report|S02"_s});
+}
+
+// The organisation's form opens for a report whose reporter names one, and for no other.
+TEST_P(HlasSitFormTest, MoreAboutTheOrganisationOpensItOnlyForAReporterWithOne)
+{
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, nOrg) VALUES (70, "
+                    "'G-OS-70', %1, 'OS1', 'Jan', 'Novák', 21)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, IdeHlas, NazHlas, nOsobyHlas) VALUES (2, "
+                    "'G-H-2', %1, 10, 13, 'S01', 'Povodeň', 70)"_s.arg(m_nOwnNode));
+    const struct
+    {
+        long report;
+        QStringList opened;
+    } cases[] = {
+        {2, {QString::number(kTplOrgExtForm)}}, // the reporter's organisation "Obec"
+        {1, {}},                                // no reporter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        auto* form = Open(c.report);
+        ASSERT_NE(form, nullptr);
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(form, F::kOrgMore);
+        EXPECT_EQ(m_recorder.m_opened, c.opened);
+    }
 }
 
 // A person picked for the report brings the organisation; a row picked through another command changes nothing.
@@ -467,13 +485,13 @@ TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherRepor
     ASSERT_NE(form, nullptr);
     m_boxes.m_answer = IDYES;
     ZyrSendCommand(form, kCmdBeginEdit);
-    SetText(form, F::kNazHlas, QString());
+    ::Type(*form, F::kNazHlas, QString());
     ZyrSendCommand(form, F::kSum);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název hlášení\" není vyplněné !"_s}) << "no question after it";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM HlasPar WHERE nHlasPar = 33 AND HodnParNum IS NOT NULL"_s),
               QStringList{u"0"_s});
 
-    SetText(form, F::kNazHlas, u"Souhrn"_s);
+    ::Type(*form, F::kNazHlas, u"Souhrn"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, F::kSum);
     EXPECT_EQ(Rows(u"SELECT h.NazHlas, CASE WHEN p.HodnParNum = 12 THEN 'sum' END FROM Hlas h JOIN HlasCast c ON "
@@ -522,7 +540,7 @@ TEST_P(HlasSitFormTest, TheDocumentHoldsTheSavedReport)
         handed.clear();
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdBeginEdit);
-        SetText(form, F::kNazHlas, c.nazHlas);
+        ::Type(*form, F::kNazHlas, c.nazHlas);
         ZyrSendCommand(form, F::kWord);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
         if (c.texts.isEmpty()) {

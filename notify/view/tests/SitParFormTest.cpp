@@ -1,6 +1,7 @@
 #include "notify/view/SitParForm.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -9,7 +10,6 @@
 #include "notify/view/NotifyTemplateIds.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -40,16 +40,6 @@ protected:
     {
         Param().SetCurNode(m_nOwnNode);
         return OpenInFrame<CRsSitPar>(m_frames, new View, templateId, filter);
-    }
-    static void Type(CZyrRecordView* form, int nCtrlId, const QString& text)
-    {
-        QWidget* edit = form->GetControl(nCtrlId);
-        ASSERT_NE(edit, nullptr) << nCtrlId;
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-        }
-        ZyrSendCommand(edit, kCmdCommit);
     }
     static void ChooseFormat(CZyrRecordView* form, const QString& text)
     {
@@ -127,10 +117,10 @@ TEST_P(SitParFormTest, ANewDefinitionNeedsItsNameAndTakesItsAllowedNumbers)
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název situačního parametru\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM SitPar"_s), QStringList{u"4"_s}) << "nothing saved";
     m_boxes.m_texts.clear();
-    Type(form, F::kNazSitPar, u"Srážky"_s);
+    TypeAndCommit(*form, F::kNazSitPar, u"Srážky"_s);
     ZyrSendCommand(form, F::kNewNum);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
-    Type(form, F::kHodnParNum, u"12,5"_s);
+    TypeAndCommit(*form, F::kHodnParNum, u"12,5"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT d.NazSitPar, d.KodSitPar, CASE WHEN v.HodnParNum = 12.5 THEN 1 ELSE 0 END, v.PorSitParHodn "

@@ -1,6 +1,8 @@
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
@@ -47,7 +49,7 @@ protected:
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdNew);
         if (!name.isEmpty())
-            Type(form, F::kNazAnZdrojeSkup, name);
+            TypeAndCommit(*form, F::kNazAnZdrojeSkup, name);
         ZyrSendCommand(form, kCmdSave);
         return m_boxes.m_texts;
     }
@@ -108,8 +110,8 @@ TEST_P(GroupViewTest, TheFormListsTheMembersByOrderThenNameAndAddsOne)
     EXPECT_EQ(Rows(form->GetMemberList(), {"PorZdrojeSkupPol", "NazAnZdroje", "IdeAnZdroje"}),
               (QStringList{u"1|Hlídka 1|IMEI-1"_s, u"2|Alfa|IMEI-3"_s, u"2|Beta|IMEI-2"_s}));
     ZyrSendCommand(form, F::kNovyClen);
-    Type(form, F::kNazAnZdroje, u"Gama"_s);
-    Type(form, F::kPorZdrojeSkupPol, u"7"_s);
+    TypeAndCommit(*form, F::kNazAnZdroje, u"Gama"_s);
+    TypeAndCommit(*form, F::kPorZdrojeSkupPol, u"7"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nAnZdrojeSkup, PorZdrojeSkupPol FROM AnZdrojeSkupPol WHERE nAnZdroje = 13"_s),
@@ -117,6 +119,55 @@ TEST_P(GroupViewTest, TheFormListsTheMembersByOrderThenNameAndAddsOne)
     EXPECT_EQ(Query(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s}) << "no resource added";
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/1525-members.png"_s);
+}
+
+// Records the templates the form asks for, with their filters, instead of opening them.
+class CTemplateRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        m_opened.push_back({nTemplateId, pParam ? pParam->m_strFilter : QString()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, QString>> m_opened;
+};
+
+TEST_P(GroupViewTest, MoreAboutTheMemberOpensTheResourceTheMemberNames)
+{
+    Param().SetCurNode(m_nOwnNode);
+    auto* form = OpenInFrame<CRsAnZdrojeSkupMobily>(m_frames, new CZdrojeSkupMobilForm, kTplZdrojeSkupMobilForm,
+                                                    u"AnZdrojeSkup.nAnZdrojeSkup = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    CTemplateRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    // The resources that each opened form's filter selects.
+    const auto opened = [this, &recorder] {
+        QStringList resources;
+        for (const auto& [templateId, filter] : recorder.m_opened)
+            resources << u"%1: %2"_s.arg(templateId)
+                             .arg(Query(u"SELECT NazAnZdroje FROM AnZdroje WHERE "_s + filter).join(u','));
+        return resources;
+    };
+    struct Case
+    {
+        const char* step;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"the first member", {u"%1: Hlídka 1"_s.arg(kTplZdrojeMobilForm)}},
+        {"a new member without a resource", {}},
+    };
+    for (const Case& c : cases) {
+        if (c.opened.isEmpty())
+            ZyrSendCommand(form, F::kNovyClen);
+        recorder.m_opened.clear();
+        ZyrSendCommand(form, F::kZdrojVice);
+        EXPECT_EQ(opened(), c.opened) << c.step;
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(GroupViewTest, DeletingAGroupDeletesItsMembersButNoResource)

@@ -1,3 +1,4 @@
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -102,8 +103,8 @@ TEST_P(MobileFormViewTest, SavingIsRefusedInTheOrderOfTheChecksEachNamingItsCapt
     ASSERT_TRUE(form);
     ZyrSendCommand(form, kCmdNew);
     m_boxes.m_texts.clear();
-    Type(form, F::kNazAnZdrojeMob, name);
-    Type(form, F::kIdeAnZdrojeMob, imei);
+    TypeAndCommit(*form, F::kNazAnZdrojeMob, name);
+    TypeAndCommit(*form, F::kIdeAnZdrojeMob, imei);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT KodTypu, nOrg, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),
@@ -131,8 +132,8 @@ TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
          {F::kNazOrgMob, F::kIdeOsobyMob, F::kPrijmeniMob, F::kJmenoMob, F::kNazFunkceMob, F::kNazOrgStruktMob})
         shown << Text(form, id);
     EXPECT_EQ(shown, (QStringList{u"Hasiči"_s, u"OS2"_s, u"Novák"_s, u"Jan"_s, u"Velitel"_s, u"Směna A"_s}));
-    Type(form, F::kNazAnZdrojeMob, u"Hlídka 9"_s);
-    Type(form, F::kIdeAnZdrojeMob, u"IMEI-9"_s);
+    TypeAndCommit(*form, F::kNazAnZdrojeMob, u"Hlídka 9"_s);
+    TypeAndCommit(*form, F::kIdeAnZdrojeMob, u"IMEI-9"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nOrg, nOrgStrukt, nFunkce, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),

@@ -1,11 +1,6 @@
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "framework/ui/ZyrCommandIds.h"
-
-#include <QApplication>
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -57,15 +52,4 @@ QStringList MobileViewTest::Rows(CZyrListView* list, std::initializer_list<const
 QStringList MobileViewTest::Query(QString sql)
 {
     return QueryRows(Db(), sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'$', QString::number(m_nOtherNode)));
-}
-
-void MobileViewTest::Type(CZyrRecordView* form, int nCtrlId, const QString& text)
-{
-    QWidget* edit = form->GetControl(nCtrlId);
-    ASSERT_NE(edit, nullptr) << nCtrlId;
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-    ZyrSendCommand(edit, kCmdCommit);
 }

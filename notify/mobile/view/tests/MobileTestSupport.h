@@ -17,8 +17,6 @@ protected:
     void Sql(QString statement);
     // The cells of the columns, joined by "|", for every row of the list in its order.
     static QStringList Rows(CZyrListView* list, std::initializer_list<const char*> columns);
-    // The text typed into the control and committed, as the user leaves it.
-    static void Type(CZyrRecordView* form, int nCtrlId, const QString& text);
     // The rows of the query, with # for the own node and $ for the other node.
     QStringList Query(QString sql);
 };

@@ -1,3 +1,4 @@
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -114,11 +115,11 @@ TEST_P(PositionViewTest, APositionEnteredInTheFormAppearsInTheList)
     auto* form = OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeFormAdd, kTplShpZdrojeFormAdd, QString());
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdNew);
-    Type(form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
-    Type(form, CShpZdrojeForm::kX, u"15,5"_s);
-    Type(form, CShpZdrojeForm::kY, u"49,25"_s);
-    Type(form, CShpZdrojeForm::kNazAnZdroje, u"Hlídka 1"_s);
-    Type(form, CShpZdrojeForm::kIdeAnZdroje, u"IMEI-1"_s);
+    TypeAndCommit(*form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
+    TypeAndCommit(*form, CShpZdrojeForm::kX, u"15,5"_s);
+    TypeAndCommit(*form, CShpZdrojeForm::kY, u"49,25"_s);
+    TypeAndCommit(*form, CShpZdrojeForm::kNazAnZdroje, u"Hlídka 1"_s);
+    TypeAndCommit(*form, CShpZdrojeForm::kIdeAnZdroje, u"IMEI-1"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nAnZdroje, JePosledni, nUzlu FROM ShpZdroje WHERE nShpZdroje > 104"_s),
@@ -143,11 +144,11 @@ TEST_P(PositionViewTest, SavingWithoutTheResourcesNameOrIdentifierIsRefused)
         ASSERT_TRUE(form);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdNew);
-        Type(form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
+        TypeAndCommit(*form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
         if (*c.name)
-            Type(form, CShpZdrojeForm::kNazAnZdroje, QString::fromUtf8(c.name));
+            TypeAndCommit(*form, CShpZdrojeForm::kNazAnZdroje, QString::fromUtf8(c.name));
         if (*c.identifier)
-            Type(form, CShpZdrojeForm::kIdeAnZdroje, QString::fromUtf8(c.identifier));
+            TypeAndCommit(*form, CShpZdrojeForm::kIdeAnZdroje, QString::fromUtf8(c.identifier));
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts.value(0), QString::fromUtf8(c.message)) << m_boxes.m_texts.join(u"#"_s).toStdString();
         EXPECT_EQ(Query(u"SELECT COUNT(*) FROM ShpZdroje"_s), QStringList{u"5"_s}) << c.message;
