@@ -132,7 +132,13 @@ public:
                 {.id = 2, .field = ZyrEditField, .column = "IdeOrg", .label = "Kód:", .row = 1},
                 {.id = 3, .field = ZyrCommandButtonField, .label = "...", .row = 1},
                 {.id = 4, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:"},
-                {.id = 5, .field = ZyrEditField, .column = "Ulice", .label = "Ulice:", .group = 10, .row = 1},
+                {.id = 5,
+                 .field = ZyrEditField,
+                 .column = "Ulice",
+                 .label = "Ulice:",
+                 .group = 10,
+                 .row = 1,
+                 .resize = EZyrResize::Right},
                 {.id = 6, .field = ZyrCommandButtonField, .label = "Nové spojení", .group = 10},
             },
             {{.id = 10, .caption = "Adresa", .resize = EZyrResize::BottomRight}});
@@ -176,11 +182,14 @@ TEST(ZyrFormBuilder, TheDeclarationJoinsRowsGrowsControlsAndWiresButtons)
     EXPECT_LT(form.GetControl(3)->width(), form.GetControl(6)->width());
 
     const QRect field = form.GetControl(1)->geometry();
+    const QRect street = form.GetControl(5)->geometry();
     const QRect group = ZyrFindControl(&form, 10)->geometry();
     form.resize(design + QSize(100, 50));
     QApplication::processEvents();
     EXPECT_EQ(form.GetControl(1)->width(), field.width() + 100);
     EXPECT_EQ(ZyrFindControl(&form, 10)->size(), group.size() + QSize(100, 50));
+    // The field's rule acts after its group box's, which lays the box out anew.
+    EXPECT_EQ(form.GetControl(5)->width(), street.width() + 100);
 
     for (const int id : {3, 6})
         dynamic_cast<QPushButton*>(form.GetControl(id))->click();
