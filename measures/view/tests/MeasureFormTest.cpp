@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -173,10 +174,10 @@ TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (c.solver > 0) {
-            Edit(form, F::kDatZac)->setText(u"1.2.2026"_s);
-            Edit(form, F::kDatZacHod)->setText(u"10:30"_s);
+            ::Type(*form, F::kDatZac, u"1.2.2026"_s);
+            ::Type(*form, F::kDatZacHod, u"10:30"_s);
         }
-        Edit(form, c.cleared)->setText(QString());
+        ::Type(*form, c.cleared, QString());
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);
@@ -228,7 +229,7 @@ TEST_P(MeasureFormTest, TheResponsibilityFieldsRequireWhatTheyNeed)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         for (const auto& [id, text] : c.typed)
-            Edit(form, id)->setText(text);
+            ::Type(*form, id, text);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         const QStringList saved =
@@ -268,7 +269,7 @@ TEST_P(MeasureFormTest, APickedFunctionBringsItsHolderAndAPickedPersonItsFunctio
         EXPECT_EQ(Text(form, id), text) << id;
 
     for (const int id : {F::kNazOrg, F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni, F::kJmeno})
-        Edit(form, id)->setText(QString());
+        ::Type(*form, id, QString());
     CRsOsoby person;
     person.Initialize();
     person.m_pOrg->SetUsed();
@@ -292,7 +293,7 @@ TEST_P(MeasureFormTest, ThePersonWithoutOrganisationNeedsTheOrganisationField)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Text(form, F::kPrijmeni), u"Malá"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    Edit(form, F::kPoznAnPrj)->setText(u"poznámka"_s);
+    ::Type(*form, F::kPoznAnPrj, u"poznámka"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(LastBox(), u"Pole \"Název organizace\" není vyplněné !"_s);

@@ -1,8 +1,8 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnHrany.h"
 #include "measures/forms/view/OpaKpUkolForm.h"
@@ -188,22 +188,14 @@ TEST_P(TaskFormTest, TypedActualDatesShowTheStateAndDurationAtOnce)
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    const auto type = [&](int id, const QString& text) {
-        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
-        ASSERT_TRUE(edit);
-        edit->setFocus();
-        edit->setText(text);
-        Q_EMIT edit->textEdited(text);
-        ZyrSendCommand(edit, kCmdCommit);
-    };
-    type(F::kDatZac, u"2.3.2026"_s);
-    type(F::kDatZacHod, u"9:00:00"_s);
+    TypeAndCommit(*form, F::kDatZac, u"2.3.2026"_s);
+    TypeAndCommit(*form, F::kDatZacHod, u"9:00:00"_s);
     EXPECT_EQ(Text(form, F::kKodStavu), u"Plněno"_s);
     EXPECT_EQ(Text(form, F::kCasZpo), u"0d 0h 0m"_s);
     EXPECT_FALSE(form->GetControl(F::kCasZpo)->isEnabled());
     EXPECT_TRUE(form->GetControl(F::kCasAkt)->isEnabled());
-    type(F::kDatKon, u"2.3.2026"_s);
-    type(F::kDatKonHod, u"10:30:00"_s);
+    TypeAndCommit(*form, F::kDatKon, u"2.3.2026"_s);
+    TypeAndCommit(*form, F::kDatKonHod, u"10:30:00"_s);
     EXPECT_EQ(Text(form, F::kKodStavu), u"Splněno"_s);
     EXPECT_EQ(Task(form).m_nCasAkt, 5400);
     EXPECT_FALSE(form->GetControl(F::kCasAkt)->isEnabled());
@@ -215,7 +207,7 @@ TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    dynamic_cast<CZyrEdit*>(form->GetControl(F::kMnoSily))->setText(u"5"_s);
+    ::Type(*form, F::kMnoSily, u"5"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
@@ -260,7 +252,7 @@ TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPerso
     const auto saveWith = [&](int id, const QString& text) {
         EXPECT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (id)
-            dynamic_cast<CZyrEdit*>(form->GetControl(id))->setText(text);
+            ::Type(*form, id, text);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         const QString box = LastBox();

@@ -1,9 +1,9 @@
 #include "measures/forms/view/UdalForm.h"
 
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/PngBytes.h"
@@ -172,9 +172,7 @@ TEST_P(UdalFormTest, APictureIsAddedInItsOrderAndZoomed)
     ASSERT_TRUE(photo.Open());
     form->ExchangeSingleControl(F::kPickNazObr, &photo, false, nullptr);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazObr)), u"Foto"_s);
-    auto* order = dynamic_cast<CZyrEdit*>(form->GetControl(F::kPorUdalObr));
-    ASSERT_TRUE(order);
-    order->setText(u"2"_s);
+    ::Type(*form, F::kPorUdalObr, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nUdal, nObr, PorUdalObr FROM UdalObr"_s), QStringList{u"20|60|2"_s});
