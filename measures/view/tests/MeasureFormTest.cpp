@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/PseudoNull.h"
@@ -325,6 +326,32 @@ TEST_P(MeasureFormTest, TheSheetButtonsFollowTheFlagsAndOpenOnTheRecord)
     EXPECT_EQ(m_recorder.m_opened[1].first, kTplOpaKpKoForm);
     // The sheet opens on the measure the form was opened with.
     EXPECT_EQ(Param().GetContext().CurAnPrj, 10);
+}
+
+TEST_P(MeasureFormTest, TheOrganisationButtonOpensTheOrganisationOfTheResponsibleFunction)
+{
+    Db().ExecuteSQL(u"UPDATE AnPrj SET nFunkce = 7 WHERE nAnPrj = 10"_s);
+    RecordOpens();
+    // The measure without a responsible function names no organisation: nothing opens.
+    const struct
+    {
+        long key;
+        QString organisation;
+    } cases[] = {{10, u"'G-O-1'"_s}, {11, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        F* form = OpenMeasure(c.key);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(form, F::kOrgVice);
+        ASSERT_EQ(m_recorder.m_opened.size(), c.organisation.isEmpty() ? 0u : 1u);
+        if (c.organisation.isEmpty())
+            continue;
+        EXPECT_EQ(m_recorder.m_opened[0].first, kTplOrgExtForm);
+        // The form finds the organisation by its unique key.
+        EXPECT_TRUE(m_recorder.m_opened[0].second.contains(c.organisation))
+            << m_recorder.m_opened[0].second.toStdString();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureFormTest);

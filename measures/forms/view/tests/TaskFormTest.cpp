@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -12,6 +13,7 @@
 #include "measures/view/tests/OpenRecorder.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -212,6 +214,47 @@ TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"5"_s});
+}
+
+TEST_P(TaskFormTest, AnAboutButtonOpensTheFormOfTheRowItsFieldShowsAndNothingForAnEmptyField)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (70, 'G-O-70', %1, 'Hasiči Praha'), "
+         "(71, 'G-O-71', %1, 'Dopravní podnik')"_s.arg(node));
+    Exec(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
+         "(80, 'G-S-80', %1, 'SK1', 'Požární'), (81, 'G-S-81', %1, 'SK2', 'Dopravní')"_s.arg(node));
+    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (90, 'G-PR-90', %1, 'Bus')"_s.arg(node));
+    Exec(u"UPDATE AnZdroje SET nOrg = 70, nSkupiny = 80 WHERE nAnZdroje = 40"_s);
+    Exec(u"UPDATE AnZdroje SET nOrg = 71, nSkupiny = 81, nProstr = 90 WHERE nAnZdroje = 41"_s);
+    const struct
+    {
+        int button;
+        int templateId;
+        QString row;
+    } cases[] = {
+        {F::kProstrVice, kTplProstrForm, u"'Bus'"_s},       {F::kSkupinaProstrVice, kTplSkupinyForm, u"'SK2'"_s},
+        {F::kOrgProstrVice, kTplOrgExtForm, u"'G-O-71'"_s}, {F::kSkupinaSilyVice, kTplSkupinyForm, u"'SK1'"_s},
+        {F::kOrgSilyVice, kTplOrgExtForm, u"'G-O-70'"_s},
+    };
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    F* form = OpenTask(false, kTplOpaKpUkolForm);
+    // The second task requires nothing: its fields are empty.
+    F* empty = OpenTask(false, kTplOpaKpUkolForm, 31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(form && empty) << m_boxes.m_texts.join(u'|').toStdString();
+        recorder.m_opened.clear();
+        ZyrSendCommand(empty, c.button);
+        EXPECT_TRUE(recorder.m_opened.empty());
+        ZyrSendCommand(form, c.button);
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.m_opened[0].first, c.templateId);
+        // The form finds the row by its unique key.
+        EXPECT_TRUE(recorder.m_opened[0].second.contains(c.row)) << recorder.m_opened[0].second.toStdString();
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(TaskFormTest, ThePersonFormReturnsThePersonsOrganisationAsTheForceResources)
