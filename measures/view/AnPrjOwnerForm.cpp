@@ -9,8 +9,6 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/NazOrgZprEd.h"
 
-#include <QPushButton>
-
 namespace {
 
 template <typename Edit> QWidget* OwnerField(const CZyrControlDecl&)
@@ -43,8 +41,14 @@ CAnPrjOwnerForm::CAnPrjOwnerForm(int nTemplateId, int nFocusId, SProcessorOnly) 
 CZyrControlDecl CAnPrjOwnerForm::OwnerRow() const
 {
     if (m_bSolverMode)
-        return {.id = kNazOwner, .field = OwnerField<CNazOrgResEd>, .label = "Název řešitele:"};
-    return {.id = kNazOwner, .field = OwnerField<CNazOrgZprEd>, .label = "Název zpracovatele:"};
+        return {.id = kNazOwner,
+                .field = OwnerField<CNazOrgResEd>,
+                .label = "Název řešitele:",
+                .resize = EZyrResize::Right};
+    return {.id = kNazOwner,
+            .field = OwnerField<CNazOrgZprEd>,
+            .label = "Název zpracovatele:",
+            .resize = EZyrResize::Right};
 }
 
 QString CAnPrjOwnerForm::MeasureLabel() const
@@ -73,10 +77,6 @@ bool CAnPrjOwnerForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CAnPrjOwnerForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && GetRecordset()) {
         CZyrRecordset* row =
             m_bSolverMode ? static_cast<CZyrRecordset*>(Record().m_pRes) : static_cast<CZyrRecordset*>(Record().m_pZpr);

@@ -1,15 +1,12 @@
 #include "measures/view/OpaKpForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelEditMemberDates.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditLong.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
@@ -24,25 +21,39 @@ constexpr int kPopisTab = 0;
 constexpr int kOdpovednostTab = 1;
 constexpr int kRizeniTab = 2;
 
-// The fields of the tab pages keep their size: the widening follows the frame above them.
-constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrj, F::kPoznAnPrj};
-
 } // namespace
 
 COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
 {
+    // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
         OwnerRow(),
-        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = MeasureLabel()},
-        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
-        {.id = kPoznAnPrj, .field = ZyrEditField, .column = "PoznAnPrj", .label = "Poznámka k opatření:"},
+        {.id = kNazAnPrj,
+         .field = QelField<QE::NazAnPrjHlv>,
+         .column = "NazAnPrj",
+         .label = MeasureLabel(),
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnPrj,
+         .field = QelField<QE::IdeAnPrjHlv>,
+         .column = "IdeAnPrj",
+         .label = "Ident.:",
+         .row = kNazAnPrj},
+        {.id = kPoznAnPrj,
+         .field = ZyrEditField,
+         .column = "PoznAnPrj",
+         .label = "Poznámka k opatření:",
+         .resize = EZyrResize::Right},
     };
     const auto append = [&controls](std::vector<CZyrControlDecl> more) {
         controls.insert(controls.end(), more.begin(), more.end());
     };
     if (IsSolverMode()) {
         append({{.id = kDatZac, .field = QelField<QE::DatZac>, .column = "DatZac", .label = "Datum začátku:"},
-                {.id = kDatZacHod, .field = QelField<QE::DatZacHod>, .column = "DatZac", .label = "Čas začátku:"}});
+                {.id = kDatZacHod,
+                 .field = QelField<QE::DatZacHod>,
+                 .column = "DatZac",
+                 .label = "Čas začátku:",
+                 .row = kDatZac}});
     } else {
         // In solver mode the sheet flags and the NCRS designation are not kept, so they are not shown.
         append({
@@ -50,12 +61,20 @@ COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
              .field = QelField<QS::NazAnPrjSkup>,
              .column = "nAnPrjSkup",
              .label = "Skupina opatření:"},
-            {.id = kJeKatList, .field = ZyrCheckField, .column = "JeKatList", .label = "Katalogový list?"},
-            {.id = kKatListVice, .field = QelPushButtonField, .label = "O kat. listu více"},
-            {.id = kJeKartaOpatr, .field = ZyrCheckField, .column = "JeKartaOpatr", .label = "Karta opatření?"},
-            {.id = kKartaVice, .field = QelPushButtonField, .label = "O kartě opatř. více"},
+            {.id = kJeKatList,
+             .field = ZyrCheckField,
+             .column = "JeKatList",
+             .label = "Katalogový list?",
+             .row = kNazAnPrjSkup},
+            {.id = kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = kNazAnPrjSkup},
+            {.id = kJeKartaOpatr,
+             .field = ZyrCheckField,
+             .column = "JeKartaOpatr",
+             .label = "Karta opatření?",
+             .row = kNazAnPrjSkup},
+            {.id = kKartaVice, .field = ZyrCommandButtonField, .label = "O kartě opatř. více", .row = kNazAnPrjSkup},
             {.id = kJeKartaNsrk, .field = ZyrCheckField, .column = "JeKartaNsrk", .label = "Karta opatření NSRK?"},
-            {.id = kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:"},
+            {.id = kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:", .row = kJeKartaNsrk},
         });
     }
     // Tasks sent from the activation exist only in the editions that activate plans.
@@ -71,22 +90,7 @@ COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
               {{.captionId = 3304, .caption = "Popis opatření"},
                {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
                {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
-    if (IsSolverMode()) {
-        QelJoinFormRow(content, kDatZac, {kDatZacHod});
-    } else {
-        QelJoinFormRow(content, kNazAnPrjSkup, {kJeKatList, kKatListVice, kJeKartaOpatr, kKartaVice});
-        QelJoinFormRow(content, kJeKartaNsrk, {kIdeNcrs});
-    }
     ArrangeResponsibility();
-}
-
-void COpaKpForm::OnInitialUpdate()
-{
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
-    COpaKpFormBase::OnInitialUpdate();
 }
 
 void COpaKpForm::DoDataExchange(CDataExchange* pDX)

@@ -25,7 +25,6 @@ public:
 
     COpaKpForm();
 
-    void OnInitialUpdate() override;
     void UpdateControlStates() override;
     bool OnCommand(int nId, qintptr argument) override;
 

@@ -3,10 +3,8 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
@@ -59,30 +57,43 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = nTab},
-        {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .tab = nTab},
-        {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .tab = nTab},
+        {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazOrg},
+        {.id = kOrgVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. více",
+         .tab = nTab,
+         .row = kNazOrg,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = nTab},
-        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .tab = nTab},
-        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. struktuře více", .tab = nTab},
+        {.id = kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazOrgStrukt},
+        {.id = kOrgStruktVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. struktuře více",
+         .tab = nTab,
+         .row = kNazOrgStrukt},
         {.id = kNazFunkce,
          .field = QelField<QE::NazFunkceOsoby>,
          .column = "Funkce.NazFunkce",
          .label = "Název funkce:",
          .tab = nTab},
-        {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .tab = nTab},
+        {.id = kPickFunkce, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazFunkce},
         {.id = kPrijmeni,
          .field = QelField<QE::PrijmeniFunkce>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = nTab},
-        {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .tab = nTab},
-        {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .tab = nTab},
+        {.id = kPickPrijmeni, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kPrijmeni},
+        {.id = kOsobaVice, .field = ZyrCommandButtonField, .label = "O osobě více", .tab = nTab, .row = kPrijmeni},
         {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .tab = nTab},
-        {.id = kIdeOsoby, .field = QelReadOnlyMember<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .tab = nTab},
+        {.id = kIdeOsoby,
+         .field = QelReadOnlyMember<QE::IdeOsoby>,
+         .column = "Osoby.IdeOsoby",
+         .tab = nTab,
+         .row = kJmeno},
     };
 }
 
@@ -98,12 +109,6 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ManagementRows(int nTab)
 
 void COpaKpFormBase::ArrangeResponsibility()
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
-    QelJoinFormRow(content, kNazFunkce, {kPickFunkce});
-    QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
-    QelJoinFormRow(content, kJmeno, {kIdeOsoby});
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
@@ -187,7 +192,6 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
     CRsFunkce* function = Record().m_pFunkce;
     switch (nPickerId) {
     case kPickOrg:
-    case kOrgVice:
         return function->m_pOrgStrukt->m_pOrg;
     case kPickOrgStrukt:
         return function->m_pOrgStrukt;
@@ -238,13 +242,6 @@ bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     }
 }
 
-void COpaKpFormBase::OpenOrganisation()
-{
-    CZyrRecordset* organisation = LookupOfPicker(kOrgVice);
-    if (organisation && !ControlText(kNazOrg).isEmpty())
-        OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, organisation);
-}
-
 void COpaKpFormBase::OpenPerson()
 {
     if (!GetRecordset() || (GetState() != kBrowse && !SaveRecord()))
@@ -274,9 +271,6 @@ bool COpaKpFormBase::OnCommand(int nId, qintptr argument)
         return true;
     }
     switch (nId) {
-    case kOrgVice:
-        OpenOrganisation();
-        return true;
     case kOsobaVice:
         OpenPerson();
         return true;

@@ -42,7 +42,7 @@ protected:
     // The responsibility block and the management texts, on the tab pages given.
     static std::vector<CZyrControlDecl> ResponsibilityRows(int nTab);
     static std::vector<CZyrControlDecl> ManagementRows(int nTab);
-    // Puts the pickers and buttons of the block beside their fields and links its fields.
+    // Links the block's fields to the owners above them.
     void ArrangeResponsibility();
     // The required rules of the block, on the texts as typed before the exchange wrote them.
     void ValidateResponsibility(CDataExchange* pDX, const std::vector<QString>& typed);
@@ -53,7 +53,6 @@ private:
     // The picks of the responsibility block, taken through the form's pickers.
     CQelPersonPicks PersonPicks();
     CZyrRecordset* LookupOfPicker(int nPickerId) const;
-    void OpenOrganisation();
     void OpenPerson();
     void OpenOrganisationStructure();
 };

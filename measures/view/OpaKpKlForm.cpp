@@ -1,14 +1,11 @@
 #include "measures/view/OpaKpKlForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditTxt.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
 #include "measures/view/Abbreviations.h"
@@ -33,8 +30,16 @@ std::vector<CZyrControlDecl> MeasureRows(const CZyrControlDecl& owner, const QSt
 {
     return {
         owner,
-        {.id = F::kNazAnPrj, .field = QelReadOnlyMember<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = label},
-        {.id = F::kIdeAnPrj, .field = QelReadOnlyMember<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
+        {.id = F::kNazAnPrj,
+         .field = QelReadOnlyMember<QE::NazAnPrjHlv>,
+         .column = "NazAnPrj",
+         .label = label,
+         .resize = EZyrResize::Right},
+        {.id = F::kIdeAnPrj,
+         .field = QelReadOnlyMember<QE::IdeAnPrjHlv>,
+         .column = "IdeAnPrj",
+         .label = "Ident.:",
+         .row = F::kNazAnPrj},
     };
 }
 
@@ -58,18 +63,27 @@ COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)
     std::vector<CZyrControlDecl> controls = MeasureRows(OwnerRow(), MeasureLabel());
     const std::vector<CZyrControlDecl> sheet = {
         {.id = kIdeKatList, .field = ZyrEditField, .column = "AnPrjRoz.IdeKatList", .label = "Číslo a nadpis KL:"},
-        {.id = kNazKatList, .field = ZyrEditField, .column = "AnPrjRoz.NazKatList"},
+        {.id = kNazKatList,
+         .field = ZyrEditField,
+         .column = "AnPrjRoz.NazKatList",
+         .row = kIdeKatList,
+         .resize = EZyrResize::Right},
         {.id = kOblKatList,
          .field = QelField<QE::OblKatList>,
          .column = "AnPrjRoz.OblKatList",
          .label = "Číslo op. NSRK:"},
-        {.id = kPickOblKatList, .field = QelPushButtonField, .label = "..."},
-        {.id = kZkratky, .field = QelPushButtonField, .label = "Význam zkratek"},
+        {.id = kPickOblKatList, .field = ZyrCommandButtonField, .label = "...", .row = kOblKatList},
+        {.id = kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = kOblKatList},
         {.id = kSchvalKatList,
          .field = QelField<QS::IdeZkr>,
          .column = "AnPrjRoz.SchvalKatList",
-         .label = "Schvaluje:"},
-        {.id = kSuKatList, .field = QelField<QS::IdeZkr>, .column = "AnPrjRoz.SuKatList", .label = "Kód SÚ:"},
+         .label = "Schvaluje:",
+         .resize = EZyrResize::Right},
+        {.id = kSuKatList,
+         .field = QelField<QS::IdeZkr>,
+         .column = "AnPrjRoz.SuKatList",
+         .label = "Kód SÚ:",
+         .row = kSchvalKatList},
         {.id = kNcrsKatList, .field = ZyrEditField, .column = "AnPrjRoz.NcrsKatList", .label = "NCRS:"},
         {.id = kTxtPopReal, .field = ZyrLongTextField, .column = "TxtPopReal.DataTxt", .tab = 0},
         {.id = kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 1},
@@ -84,11 +98,6 @@ COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)
                {.captionId = 3056, .caption = "Pož. síly a prostředky"},
                {.captionId = 3029, .caption = "Pož. nezb.dod./mob.dod."},
                {.captionId = 3048, .caption = "Poznámka"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
-    QelJoinFormRow(content, kIdeKatList, {kNazKatList});
-    QelJoinFormRow(content, kOblKatList, {kPickOblKatList, kZkratky});
-    QelJoinFormRow(content, kSchvalKatList, {kSuKatList});
     // A sheet need not name anybody.
     for (const int id : {kSchvalKatList, kSuKatList}) {
         if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
@@ -113,13 +122,6 @@ bool COpaKpKlForm::PrepareRecordset(CZyrRecordset* pSet)
     // An unused lookup leaves its key a plain column, read and written with the row.
     static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
     return true;
-}
-
-void COpaKpKlForm::OnInitialUpdate()
-{
-    for (const int id : {kNazOwner, kNazAnPrj, kNazKatList, kSchvalKatList})
-        AddEnlargeControl(new CZyrECRight(id));
-    CAnPrjOwnerForm::OnInitialUpdate();
 }
 
 void COpaKpKlForm::DoDataExchange(CDataExchange* pDX)
@@ -183,7 +185,6 @@ COpaKpKoForm::COpaKpKoForm() : CAnPrjOwnerForm(kTplOpaKpKoForm, kTxtNormy)
               {{.captionId = 3301, .caption = "Související právní předpisy"},
                {.captionId = 3302, .caption = "Věcné zdroje, dal. mim. zdroje, síly a prostř."},
                {.captionId = 3303, .caption = "Další potřebné informace"}});
-    QelJoinFormRow(GetContent(), kNazAnPrj, {kIdeAnPrj});
 }
 
 bool COpaKpKoForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -197,11 +198,4 @@ bool COpaKpKoForm::PrepareRecordset(CZyrRecordset* pSet)
     // An unused lookup leaves its key a plain column, read and written with the row.
     static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
     return true;
-}
-
-void COpaKpKoForm::OnInitialUpdate()
-{
-    for (const int id : {kNazOwner, kNazAnPrj})
-        AddEnlargeControl(new CZyrECRight(id));
-    CAnPrjOwnerForm::OnInitialUpdate();
 }

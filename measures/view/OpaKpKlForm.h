@@ -28,7 +28,6 @@ public:
     COpaKpKlForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
@@ -53,7 +52,6 @@ public:
     COpaKpKoForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
 };
 
 // The built-in codes of the administrative authorities.

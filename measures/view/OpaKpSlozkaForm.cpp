@@ -1,15 +1,12 @@
 #include "measures/view/OpaKpSlozkaForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditLong.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "measures/RsAnHrany.h"
 #include "measures/tree/view/ZyrTreePrjView.h"
@@ -25,9 +22,6 @@ constexpr int kPopisTab = 0;
 constexpr int kOdpovednostTab = 1;
 constexpr int kRizeniTab = 2;
 
-// The fields of the tab pages keep their size: the widening follows the frame above them.
-constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv, F::kNazAnPrj, F::kPoznAnPrj};
-
 // The delay of a procedure after its measure, in days, hours, minutes and seconds.
 QWidget* DelayField(const CZyrControlDecl& declaration)
 {
@@ -40,15 +34,24 @@ QWidget* DelayField(const CZyrControlDecl& declaration)
 
 COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(kTplOpaKpSlozkaForm, kNazAnPrj)
 {
+    // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
         OwnerRow(),
-        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel()},
-        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
-        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "NazAnPrj", .label = "Postup:"},
-        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:"},
-        {.id = kKatListVice, .field = QelPushButtonField, .label = "O kat. listu více"},
+        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel(), .resize = EZyrResize::Right},
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
+        {.id = kNazAnPrj,
+         .field = QelField<QE::NazAnPrj>,
+         .column = "NazAnPrj",
+         .label = "Postup:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:", .row = kNazAnPrj},
+        {.id = kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = kNazAnPrj},
         {.id = kCasAkt, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
-        {.id = kPoznAnPrj, .field = ZyrEditField, .column = "PoznAnPrj", .label = "Poznámka k postupu:"},
+        {.id = kPoznAnPrj,
+         .field = ZyrEditField,
+         .column = "PoznAnPrj",
+         .label = "Poznámka k postupu:",
+         .resize = EZyrResize::Right},
         {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
     };
     for (const auto& rows : {ResponsibilityRows(kOdpovednostTab), ManagementRows(kRizeniTab)})
@@ -57,9 +60,6 @@ COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(kTplOpaKpSlozkaForm, kNazA
               {{.captionId = 3305, .caption = "Popis postupu"},
                {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
                {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kKatListVice});
     ArrangeResponsibility();
 }
 
@@ -110,8 +110,6 @@ void COpaKpSlozkaForm::FindParentMeasure(CZyrDatabase* pDatabase, long measureKe
 
 void COpaKpSlozkaForm::OnInitialUpdate()
 {
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
     COpaKpFormBase::OnInitialUpdate();
     // The measure is read once and never edited here.
     if (m_pMeasure) {

@@ -1,11 +1,8 @@
 #include "measures/view/OpaKpSlozkaKlForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
 #include "measures/view/Abbreviations.h"
@@ -34,31 +31,42 @@ COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(kTplOpaKpSlozkaKlForm
     SetLayout(
         {
             OwnerRow(),
-            {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel()},
-            {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
-            {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "NazAnPrj", .label = "Činnost:"},
-            {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:"},
+            {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel(), .resize = EZyrResize::Right},
+            {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
+            {.id = kNazAnPrj,
+             .field = QelField<QE::NazAnPrj>,
+             .column = "NazAnPrj",
+             .label = "Činnost:",
+             .resize = EZyrResize::Right},
+            {.id = kIdeAnPrj,
+             .field = QelField<QE::IdeAnPrj>,
+             .column = "IdeAnPrj",
+             .label = "Ident.:",
+             .row = kNazAnPrj},
             {.id = kNarizKatList,
              .field = QelField<QS::IdeZkr>,
              .column = "AnPrjRoz.NarizKatList",
-             .label = "Nařizuje:"},
+             .label = "Nařizuje:",
+             .resize = EZyrResize::Right},
             {.id = kProvadiKatList,
              .field = QelField<QS::IdeZkr>,
              .column = "AnPrjRoz.ProvadiKatList",
-             .label = "Provádí:"},
+             .label = "Provádí:",
+             .resize = EZyrResize::Right},
             {.id = kSpolupKatList,
              .field = QelField<QS::IdeZkr>,
              .column = "AnPrjRoz.SpolupKatList",
-             .label = "Součinnost:"},
-            {.id = kStavKatList, .field = QelField<QS::IdeZkr>, .column = "AnPrjRoz.StavKatList", .label = "Stav:"},
-            {.id = kZkratky, .field = QelPushButtonField, .label = "Význam zkratek"},
+             .label = "Součinnost:",
+             .resize = EZyrResize::Right},
+            {.id = kStavKatList,
+             .field = QelField<QS::IdeZkr>,
+             .column = "AnPrjRoz.StavKatList",
+             .label = "Stav:",
+             .resize = EZyrResize::Right},
+            {.id = kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = kStavKatList},
             {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .group = kPoznamka},
         },
         {{.id = kPoznamka, .caption = "Poznámka k činnosti "}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
-    QelJoinFormRow(content, kStavKatList, {kZkratky});
     // A sheet need not name anybody.
     for (const int id : {kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList}) {
         if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
@@ -89,9 +97,6 @@ bool COpaKpSlozkaKlForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void COpaKpSlozkaKlForm::OnInitialUpdate()
 {
-    for (const int id :
-         {kNazOwner, kNazAnPrjHlv, kNazAnPrj, kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList})
-        AddEnlargeControl(new CZyrECRight(id));
     CAnPrjOwnerForm::OnInitialUpdate();
     // The measure is read once and never edited here.
     if (m_pMeasure) {

@@ -3,11 +3,9 @@
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEdit.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/PseudoNull.h"
@@ -57,39 +55,61 @@ QWidget* ReadOnlyLongField(const CZyrControlDecl& declaration)
 
 std::vector<CZyrControlDecl> Controls(const CZyrControlDecl& owner)
 {
-    const auto row = [](int id, CZyrFieldFactory field, const char* column, const char* label) {
+    const auto row = [](int id, CZyrFieldFactory field, const char* column, const char* label, int head = 0,
+                        EZyrResize resize = EZyrResize::None) {
         return CZyrControlDecl{.id = id,
                                .field = field,
                                .column = QString::fromUtf8(column),
                                .label = QString::fromUtf8(label),
-                               .group = F::kGrpOpatreni};
+                               .group = F::kGrpOpatreni,
+                               .row = head,
+                               .resize = resize};
     };
-    const auto button = [](int id, const char* caption) {
-        return CZyrControlDecl{
-            .id = id, .field = QelPushButtonField, .label = QString::fromUtf8(caption), .group = F::kGrpOpatreni};
+    const auto button = [](int id, const char* caption, int head, EZyrResize resize) {
+        return CZyrControlDecl{.id = id,
+                               .field = ZyrCommandButtonField,
+                               .label = QString::fromUtf8(caption),
+                               .group = F::kGrpOpatreni,
+                               .row = head,
+                               .resize = resize};
     };
+    using R = EZyrResize;
     return {
         owner,
-        {.id = F::kNazOpaPro, .field = QelField<QE::NazOpaPro>, .column = "NazAnPrj", .label = "Název varianty:"},
-        {.id = F::kIdeOpaPro, .field = QelField<QE::IdeOpaPro>, .column = "IdeAnPrj"},
+        {.id = F::kNazOpaPro,
+         .field = QelField<QE::NazOpaPro>,
+         .column = "NazAnPrj",
+         .label = "Název varianty:",
+         .resize = R::Right},
+        {.id = F::kIdeOpaPro,
+         .field = QelField<QE::IdeOpaPro>,
+         .column = "IdeAnPrj",
+         .row = F::kNazOpaPro,
+         .resize = R::RightMove},
         {.id = F::kKodCalc, .field = QelField<QL::KodCalc>, .column = "KodCalc", .label = "Typ výpočtu:"},
-        {.id = F::kMnoCalc, .field = ZyrReadOnlyField, .column = "MnoCalc", .label = "Součet za variantu celkem:"},
+        {.id = F::kMnoCalc,
+         .field = ZyrReadOnlyField,
+         .column = "MnoCalc",
+         .label = "Součet za variantu celkem:",
+         .row = F::kKodCalc,
+         .resize = R::RightMove},
         row(F::kPorPrjStru, ReadOnlyLongField, "AnPrjStru.PorPrjStru", ""),
-        row(F::kNazAnPrj, QelReadOnlyMember<QE::NazAnPrj>, "AnPrjOpa.NazAnPrj", "Opatření:"),
-        row(F::kIdeAnPrj, QelReadOnlyMember<QE::IdeAnPrj>, "AnPrjOpa.IdeAnPrj", ""),
-        row(F::kProcVyuz, ZyrLongField, "AnPrjStru.ProcVyuz", "Využití zdrojů [%]:"),
+        row(F::kNazAnPrj, QelReadOnlyMember<QE::NazAnPrj>, "AnPrjOpa.NazAnPrj", "Opatření:", F::kPorPrjStru, R::Right),
+        row(F::kIdeAnPrj, QelReadOnlyMember<QE::IdeAnPrj>, "AnPrjOpa.IdeAnPrj", "", F::kPorPrjStru, R::RightMove),
+        row(F::kProcVyuz, ZyrLongField, "AnPrjStru.ProcVyuz", "Využití zdrojů [%]:", F::kPorPrjStru),
         row(F::kMnoMaxSkladu, ZyrEditField, "AnPrjStru.MnoMaxSkladu", "Max. počet ze skladu:"),
-        row(F::kKoefSpoCit, ZyrLongField, "AnPrjStru.KoefSpoCit", "Koef. spotřeby:"),
-        row(F::kKoefSpoJmen, ZyrLongField, "AnPrjStru.KoefSpoJmen", "/"),
-        row(F::kJeSumCalc, ZyrCheckField, "AnPrjStru.JeSumCalc", "Do součtu ?"),
-        row(F::kIdeMJ, QelField<QS::IdeMJDalsi>, "MJ.IdeMJ", "MJ:"),
-        row(F::kMnoCalcStru, ZyrReadOnlyField, "AnPrjStru.MnoCalc", "Vypočítaný počet:"),
-        {.id = F::kOpatreniList, .field = ZyrListPlaceField, .group = F::kGrpOpatreni},
-        button(F::kAttach, "Připojit opatření"),
-        button(F::kDetach, "Odpojit opatření"),
-        button(F::kMore, "O opatření více ..."),
-        button(F::kCompute, "Provést výpočet"),
-        button(F::kToWord, "Výsledky do MS Word"),
+        row(F::kKoefSpoCit, ZyrLongField, "AnPrjStru.KoefSpoCit", "Koef. spotřeby:", F::kMnoMaxSkladu),
+        row(F::kKoefSpoJmen, ZyrLongField, "AnPrjStru.KoefSpoJmen", "/", F::kMnoMaxSkladu),
+        row(F::kJeSumCalc, ZyrCheckField, "AnPrjStru.JeSumCalc", "Do součtu ?", F::kMnoMaxSkladu),
+        row(F::kIdeMJ, QelField<QS::IdeMJDalsi>, "MJ.IdeMJ", "MJ:", F::kMnoMaxSkladu, R::RightMove),
+        row(F::kMnoCalcStru, ZyrReadOnlyField, "AnPrjStru.MnoCalc", "Vypočítaný počet:", F::kMnoMaxSkladu,
+            R::RightMove),
+        {.id = F::kOpatreniList, .field = ZyrListPlaceField, .group = F::kGrpOpatreni, .resize = R::BottomRight},
+        button(F::kAttach, "Připojit opatření", 0, R::BottomMove),
+        button(F::kDetach, "Odpojit opatření", F::kAttach, R::BottomMove),
+        button(F::kMore, "O opatření více ...", F::kAttach, R::BottomMove),
+        button(F::kCompute, "Provést výpočet", F::kAttach, R::BottomRightMove),
+        button(F::kToWord, "Výsledky do MS Word", F::kAttach, R::BottomRightMove),
     };
 }
 
@@ -110,13 +130,10 @@ void WaitForStructureRow(CZyrDatabase* database, long key, bool present)
 
 COpaProForm::COpaProForm() : CAnPrjOwnerForm(kTplOpaProForm, kNazOpaPro, SProcessorOnly{})
 {
+    // The group box's rule comes before those of the controls in it: its growth lays them out anew.
+    AddEnlargeControl(new CZyrECBottomRight(kGrpOpatreni));
     SetLayout(Controls(OwnerRow()), {{.id = kGrpOpatreni, .caption = "Opatření"}});
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOpaPro, {kIdeOpaPro});
-    QelJoinFormRow(content, kKodCalc, {kMnoCalc});
-    QelJoinFormRow(content, kPorPrjStru, {kNazAnPrj, kIdeAnPrj, kProcVyuz});
-    QelJoinFormRow(content, kMnoMaxSkladu, {kKoefSpoCit, kKoefSpoJmen, kJeSumCalc, kIdeMJ, kMnoCalcStru});
-    QelJoinFormRow(content, kAttach, {kDetach, kMore, kCompute, kToWord});
     // Orders, counts, coefficients and units are a few digits or letters, identifiers short codes.
     for (const auto& [id, chars] : {std::pair{kIdeOpaPro, 14},
                                     {kMnoCalc, 14},
@@ -204,21 +221,6 @@ bool COpaProForm::PrepareRecordset(CZyrRecordset* pSet)
     m_pStructureList = new COpaProCtrlList(rows);
     AddDetailList(m_pStructureList)->EmbedInForm(kOpatreniList);
     return true;
-}
-
-void COpaProForm::OnInitialUpdate()
-{
-    for (const int id : {kNazOwner, kNazOpaPro, kNazAnPrj})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kIdeOpaPro, kIdeAnPrj, kMnoCalcStru, kMnoCalc, kIdeMJ})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kGrpOpatreni, kOpatreniList})
-        AddEnlargeControl(new CZyrECBottomRight(id));
-    for (const int id : {kAttach, kDetach, kMore})
-        AddEnlargeControl(new CZyrECBottomMove(id));
-    for (const int id : {kCompute, kToWord})
-        AddEnlargeControl(new CZyrECBottomRightMove(id));
-    CAnPrjOwnerForm::OnInitialUpdate();
 }
 
 void COpaProForm::DoDataExchange(CDataExchange* pDX)

@@ -37,7 +37,6 @@ public:
     COpaProForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void UpdateControlStates() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

@@ -2,17 +2,13 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/RsAnUzly.h"
 #include "measures/forms/view/EventContext.h"
@@ -23,15 +19,9 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/view/ResCb.h"
 
-#include <QPushButton>
-
 namespace {
 
 using F = CMimUdalForm;
-
-constexpr int kStretchRight[] = {F::kNazOrgRes, F::kNazRes, F::kNazAnPrj, F::kPoznAnPrj};
-constexpr int kButtons[] = {F::kZaslaneUkoly, F::kPrijataPlneni, F::kOpatreni,
-                            F::kStavAHlaseni, F::kEvidence,      F::kDokument};
 
 QWidget* RadioMemberField(const CZyrControlDecl&)
 {
@@ -63,42 +53,52 @@ CMimUdalForm::CMimUdalForm() : CEntityForm(kTplMimUdalForm, kNazAnPrj)
         {.id = kNazOrgRes,
          .field = QelField<QS::NazOrgRes>,
          .column = "Org.NazOrg",
-         .label = "Název organizace řešící mimořádnou událost:"},
+         .label = "Název organizace řešící mimořádnou událost:",
+         .resize = EZyrResize::Right},
         {.id = kNazRes,
          .field = QelField<QS::NazRes>,
          .column = "Res.NazRes",
          .label = "Název řešitele mimořádné události:",
          .follows = kNazOrgRes,
-         .link = L::Dependent},
-        {.id = kNazAnPrj, .field = ZyrEditField, .column = "NazAnPrj", .label = "Název řešení události:"},
+         .link = L::Dependent,
+         .resize = EZyrResize::Right},
+        {.id = kNazAnPrj,
+         .field = ZyrEditField,
+         .column = "NazAnPrj",
+         .label = "Název řešení události:",
+         .resize = EZyrResize::Right},
         {.id = kIdeAnPrj, .field = ZyrEditField, .column = "IdeAnPrj", .label = "Ident. řešení události:"},
-        {.id = kPoznAnPrj, .field = ZyrEditField, .column = "PoznAnPrj", .label = "Poznámka k opatření:"},
+        {.id = kPoznAnPrj,
+         .field = ZyrEditField,
+         .column = "PoznAnPrj",
+         .label = "Poznámka k opatření:",
+         .resize = EZyrResize::Right},
         {.id = kSimulovana,
          .field = ZyrFieldOf<CZyrRadio>,
          .column = "KodReseni",
          .label = "Simulovaná mimořádná událost"},
-        {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
+        {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost", .row = kSimulovana},
         {.id = kJeAutAkt, .field = ZyrCheckField, .column = "JeAutAkt", .label = "Automatická aktualizace opatření ?"},
         {.id = kDatPoslAkt,
          .field = ReadOnlyDateField,
          .column = "DatPoslAkt",
          .label = "Poslední aktualizace opatření:"},
-        {.id = kJePrenUkol, .field = ZyrCheckField, .column = "JePrenUkol", .label = "Vzdálený přenos úkolů ?"},
+        {.id = kJePrenUkol,
+         .field = ZyrCheckField,
+         .column = "JePrenUkol",
+         .label = "Vzdálený přenos úkolů ?",
+         .row = kJeAutAkt},
         {.id = kCasUkolMax,
          .field = TaskTimeField,
          .column = "CasUkolMax",
          .label = "Zasílat úkoly, které mají čas začátku od zahájení maxim.:"},
-        {.id = kZaslaneUkoly, .field = QelPushButtonField, .label = "Zaslané úkoly"},
-        {.id = kPrijataPlneni, .field = QelPushButtonField, .label = "Přijatá plnění úkolů"},
-        {.id = kOpatreni, .field = QelPushButtonField, .label = "Opatření"},
-        {.id = kStavAHlaseni, .field = QelPushButtonField, .label = "Stav a hlášení"},
-        {.id = kEvidence, .field = QelPushButtonField, .label = "Evidence"},
-        {.id = kDokument, .field = QelPushButtonField, .label = "Dokument"},
+        {.id = kZaslaneUkoly, .field = ZyrCommandButtonField, .label = "Zaslané úkoly"},
+        {.id = kPrijataPlneni, .field = ZyrCommandButtonField, .label = "Přijatá plnění úkolů", .row = kZaslaneUkoly},
+        {.id = kOpatreni, .field = ZyrCommandButtonField, .label = "Opatření", .row = kZaslaneUkoly},
+        {.id = kStavAHlaseni, .field = ZyrCommandButtonField, .label = "Stav a hlášení", .row = kZaslaneUkoly},
+        {.id = kEvidence, .field = ZyrCommandButtonField, .label = "Evidence", .row = kZaslaneUkoly},
+        {.id = kDokument, .field = ZyrCommandButtonField, .label = "Dokument", .row = kZaslaneUkoly},
     });
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kSimulovana, {kSkutecna});
-    QelJoinFormRow(content, kJeAutAkt, {kJePrenUkol});
-    QelJoinFormRow(content, kZaslaneUkoly, {kPrijataPlneni, kOpatreni, kStavAHlaseni, kEvidence, kDokument});
     if (auto* solver = dynamic_cast<CNazResCb*>(GetControl(kNazRes)))
         solver->m_pOrgCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgRes));
 }
@@ -119,17 +119,6 @@ bool CMimUdalForm::PrepareRecordset(CZyrRecordset* pSet)
     if (m_context.CurAnPrj > 0 && ZyrIsSetKey(m_context.CurAnPrj))
         solution.SetKeyFilter(m_context.CurAnPrj);
     return true;
-}
-
-void CMimUdalForm::OnInitialUpdate()
-{
-    for (const int id : kButtons) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CMimUdalForm::DoDataExchange(CDataExchange* pDX)

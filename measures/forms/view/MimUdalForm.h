@@ -31,7 +31,6 @@ public:
     CMimUdalForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;

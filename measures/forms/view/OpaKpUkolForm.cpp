@@ -3,7 +3,6 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -17,7 +16,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -57,7 +55,6 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QItemSelectionModel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
@@ -128,9 +125,6 @@ constexpr std::pair<int, std::array<int, 3>> kLinkedReturns[] = {
 };
 
 constexpr int kQuietCommands[] = {7634, 7636, 7638, 7641};
-
-// The fields of the tab pages keep their size: the widening follows the frame above them.
-constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv, F::kNazAnPrj, F::kNazAnHrany, F::kPoznAnHrany};
 
 template <typename Edit> QWidget* OwnerField(const CZyrControlDecl&)
 {
@@ -269,51 +263,98 @@ const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kForcesMemory{
 COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
 {
     m_bSolverMode = IsKey(m_context.CurRes);
+    // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
-        m_bSolverMode
-            ? CZyrControlDecl{.id = kNazOwner, .field = OwnerField<CNazOrgResEd>, .label = "Název řešitele:"}
-            : CZyrControlDecl{.id = kNazOwner, .field = OwnerField<CNazOrgZprEd>, .label = "Název zpracovatele:"},
-        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = m_bSolverMode ? "Událost:" : "Opatření:"},
-        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
-        {.id = kNazAnPrj, .field = QelReadOnlyMember<QE::NazAnPrj>, .column = "AnPrj.NazAnPrj", .label = "Postup:"},
-        {.id = kIdeAnPrj, .field = QelReadOnlyMember<QE::IdeAnPrj>, .column = "AnPrj.IdeAnPrj", .label = "Ident.:"},
-        {.id = kNazAnHrany, .field = QelField<QE::NazAnHrany>, .column = "NazAnHrany", .label = "Úkol:"},
-        {.id = kIdeAnHrany, .field = QelField<QE::IdeAnHrany>, .column = "IdeAnHrany", .label = "Ident.:"},
-        {.id = kPoznAnHrany, .field = ZyrEditField, .column = "PoznAnHrany", .label = "Poznámka k úkolu:"},
+        m_bSolverMode ? CZyrControlDecl{.id = kNazOwner,
+                                        .field = OwnerField<CNazOrgResEd>,
+                                        .label = "Název řešitele:",
+                                        .resize = EZyrResize::Right}
+                      : CZyrControlDecl{.id = kNazOwner,
+                                        .field = OwnerField<CNazOrgZprEd>,
+                                        .label = "Název zpracovatele:",
+                                        .resize = EZyrResize::Right},
+        {.id = kNazAnPrjHlv,
+         .field = ZyrReadOnlyField,
+         .label = m_bSolverMode ? "Událost:" : "Opatření:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
+        {.id = kNazAnPrj,
+         .field = QelReadOnlyMember<QE::NazAnPrj>,
+         .column = "AnPrj.NazAnPrj",
+         .label = "Postup:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnPrj,
+         .field = QelReadOnlyMember<QE::IdeAnPrj>,
+         .column = "AnPrj.IdeAnPrj",
+         .label = "Ident.:",
+         .row = kNazAnPrj},
+        {.id = kNazAnHrany,
+         .field = QelField<QE::NazAnHrany>,
+         .column = "NazAnHrany",
+         .label = "Úkol:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnHrany,
+         .field = QelField<QE::IdeAnHrany>,
+         .column = "IdeAnHrany",
+         .label = "Ident.:",
+         .row = kNazAnHrany},
+        {.id = kPoznAnHrany,
+         .field = ZyrEditField,
+         .column = "PoznAnHrany",
+         .label = "Poznámka k úkolu:",
+         .resize = EZyrResize::Right},
         {.id = kKodUkolu, .field = QelField<QL::KodUkolu>, .column = "KodUkolu", .label = "Typ úkolu:"},
-        {.id = kKodStavu, .field = QelField<QL::KodStavu>, .column = "KodStavu", .label = "Stav úkolu:"},
-        {.id = kCasAkt, .field = QelField<QE::CasAkt>, .column = "CasAkt", .label = "Doba trvání úkolu:"},
-        {.id = kCasZpo, .field = QelField<QE::CasZpo>, .column = "CasZpo", .label = "Doba zpoždění:"},
-        {.id = kStoreProstr, .field = QelPushButtonField, .label = "Uložit prostředky do paměti"},
-        {.id = kTakeProstr, .field = QelPushButtonField, .label = "Převzít prostředky z paměti"},
-        {.id = kStoreSily, .field = QelPushButtonField, .label = "Uložit síly do paměti"},
-        {.id = kTakeSily, .field = QelPushButtonField, .label = "Převzít síly z paměti"},
+        {.id = kKodStavu,
+         .field = QelField<QL::KodStavu>,
+         .column = "KodStavu",
+         .label = "Stav úkolu:",
+         .row = kKodUkolu},
+        {.id = kCasAkt,
+         .field = QelField<QE::CasAkt>,
+         .column = "CasAkt",
+         .label = "Doba trvání úkolu:",
+         .row = kKodUkolu},
+        {.id = kCasZpo, .field = QelField<QE::CasZpo>, .column = "CasZpo", .label = "Doba zpoždění:", .row = kKodUkolu},
+        {.id = kStoreProstr, .field = ZyrCommandButtonField, .label = "Uložit prostředky do paměti"},
+        {.id = kTakeProstr, .field = ZyrCommandButtonField, .label = "Převzít prostředky z paměti"},
+        {.id = kStoreSily, .field = ZyrCommandButtonField, .label = "Uložit síly do paměti"},
+        {.id = kTakeSily, .field = ZyrCommandButtonField, .label = "Převzít síly z paměti"},
         // Means.
         {.id = kIdeProstr,
          .field = QelField<QE::IdeAnZdrojeProstr>,
          .column = "AnZdroje.IdeAnZdroje",
          .label = "Ident.zdr.:",
          .tab = kProstrTab},
-        {.id = kPickIdeProstr, .field = QelPushButtonField, .label = "...", .tab = kProstrTab},
+        {.id = kPickIdeProstr, .field = ZyrCommandButtonField, .label = "...", .tab = kProstrTab, .row = kIdeProstr},
         {.id = kNazProstrZdr,
          .field = QelField<QE::NazAnZdrojeProstr>,
          .column = "AnZdroje.NazAnZdroje",
          .label = "Název zdr.:",
-         .tab = kProstrTab},
-        {.id = kPickNazProstr, .field = QelPushButtonField, .label = "...", .tab = kProstrTab},
-        {.id = kZdrojProstrVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kProstrTab},
+         .tab = kProstrTab,
+         .row = kIdeProstr},
+        {.id = kPickNazProstr, .field = ZyrCommandButtonField, .label = "...", .tab = kProstrTab, .row = kIdeProstr},
+        {.id = kZdrojProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zdroji více",
+         .tab = kProstrTab,
+         .row = kIdeProstr},
         {.id = kTypProstr,
          .field = DisabledCombo<QS::NazTypuProstr>,
          .column = "Prostr.nTypuProstr",
          .label = "Typ prostředku:",
          .tab = kProstrTab},
-        {.id = kNazCharProstr, .field = ZyrReadOnlyField, .tab = kProstrTab},
+        {.id = kNazCharProstr, .field = ZyrReadOnlyField, .tab = kProstrTab, .row = kTypProstr},
         {.id = kNazProstr,
          .field = QelReadOnlyMember<QE::NazPozProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
          .tab = kProstrTab},
-        {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .tab = kProstrTab},
+        {.id = kProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O prostředku více",
+         .tab = kProstrTab,
+         .row = kNazProstr,
+         .more = {.templateId = kTplProstrForm, .field = kNazProstr, .itsNode = true}},
         {.id = kIdeSkupinyProstr,
          .field = QelReadOnlyMember<QE::IdeSkupiny>,
          .column = "Skupiny.IdeSkupiny",
@@ -322,20 +363,35 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
         {.id = kNazSkupinyProstr,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
-         .tab = kProstrTab},
-        {.id = kSkupinaProstrVice, .field = QelPushButtonField, .label = "O skupině více", .tab = kProstrTab},
+         .tab = kProstrTab,
+         .row = kIdeSkupinyProstr},
+        {.id = kSkupinaProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O skupině více",
+         .tab = kProstrTab,
+         .row = kIdeSkupinyProstr,
+         .more = {.templateId = kTplSkupinyForm, .field = kIdeSkupinyProstr, .itsNode = true}},
         {.id = kNazOrgProstr,
          .field = QelReadOnlyMember<QE::NazOrgZdr>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = kProstrTab},
-        {.id = kOrgProstrVice, .field = QelPushButtonField, .label = "O org. více", .tab = kProstrTab},
+        {.id = kOrgProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. více",
+         .tab = kProstrTab,
+         .row = kNazOrgProstr,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrgProstr, .itsNode = true}},
         {.id = kNazOrgStruktProstr,
          .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = kProstrTab},
-        {.id = kOrgStruktProstrVice, .field = QelPushButtonField, .label = "O org. jedn. více", .tab = kProstrTab},
+        {.id = kOrgStruktProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. jedn. více",
+         .tab = kProstrTab,
+         .row = kNazOrgStruktProstr},
         {.id = kKodPozProstr,
          .field = ZyrFieldOf<CKodAnHranyPozCb>,
          .column = kProstrRow + QStringLiteral(".KodAnHranyPoz"),
@@ -347,9 +403,19 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
          .field = QelField<QE::Mno>,
          .column = kProstrRow + QStringLiteral(".Mno"),
          .label = "Množství:",
-         .tab = kProstrTab},
-        {.id = kIdeMJ, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .tab = kProstrTab},
-        {.id = kNewProstr, .field = QelPushButtonField, .label = "Nový požadavek na prostředek", .tab = kProstrTab},
+         .tab = kProstrTab,
+         .row = kKodPozProstr},
+        {.id = kIdeMJ,
+         .field = QelReadOnlyMember<QE::IdeMJ>,
+         .column = "MJ.IdeMJ",
+         .label = "MJ:",
+         .tab = kProstrTab,
+         .row = kKodPozProstr},
+        {.id = kNewProstr,
+         .field = ZyrCommandButtonField,
+         .label = "Nový požadavek na prostředek",
+         .tab = kProstrTab,
+         .row = kKodPozProstr},
         {.id = kProstrList, .field = ZyrListPlaceField, .tab = kProstrTab},
         // Forces.
         {.id = kIdeSily,
@@ -357,14 +423,19 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
          .column = "AnZdrojeSily.IdeAnZdroje",
          .label = "Ident.zdr.:",
          .tab = kSilyTab},
-        {.id = kPickIdeSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
+        {.id = kPickIdeSily, .field = ZyrCommandButtonField, .label = "...", .tab = kSilyTab, .row = kIdeSily},
         {.id = kNazSilyZdr,
          .field = QelField<QE::NazAnZdrojeSily>,
          .column = "AnZdrojeSily.NazAnZdroje",
          .label = "Název zdr.:",
-         .tab = kSilyTab},
-        {.id = kPickNazSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
-        {.id = kZdrojSilyVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = kIdeSily},
+        {.id = kPickNazSily, .field = ZyrCommandButtonField, .label = "...", .tab = kSilyTab, .row = kIdeSily},
+        {.id = kZdrojSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zdroji více",
+         .tab = kSilyTab,
+         .row = kIdeSily},
         {.id = kIdeSkupinySily,
          .field = QelReadOnlyMember<QE::IdeSkupiny>,
          .column = "SkupinySily.IdeSkupiny",
@@ -373,27 +444,52 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
         {.id = kNazSkupinySily,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "SkupinySily.NazSkupiny",
-         .tab = kSilyTab},
-        {.id = kSkupinaSilyVice, .field = QelPushButtonField, .label = "O skupině více", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = kIdeSkupinySily},
+        {.id = kSkupinaSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O skupině více",
+         .tab = kSilyTab,
+         .row = kIdeSkupinySily,
+         .more = {.templateId = kTplSkupinyForm, .field = kIdeSkupinySily, .itsNode = true}},
         {.id = kNazOrgSily,
          .field = QelReadOnlyMember<QE::NazOrgZdr>,
          .column = "OrgSily.NazOrg",
          .label = "Název organizace:",
          .tab = kSilyTab},
-        {.id = kOrgSilyVice, .field = QelPushButtonField, .label = "O org. více", .tab = kSilyTab},
+        {.id = kOrgSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. více",
+         .tab = kSilyTab,
+         .row = kNazOrgSily,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrgSily, .itsNode = true}},
         {.id = kNazOrgStruktSily,
          .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
          .column = "OrgStruktSily.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = kSilyTab},
-        {.id = kOrgStruktSilyVice, .field = QelPushButtonField, .label = "O org. jedn. více", .tab = kSilyTab},
+        {.id = kOrgStruktSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. jedn. více",
+         .tab = kSilyTab,
+         .row = kNazOrgStruktSily},
         {.id = kNazFunkceSily,
          .field = QelReadOnlyMember<QE::NazFunkceZdr>,
          .column = "FunkceSily.NazFunkce",
          .label = "Název funkce:",
          .tab = kSilyTab},
-        {.id = kJeVyk, .field = ReadOnlyCheck, .column = "AnZdrojeSily.JeVyk", .label = "Výkoná", .tab = kSilyTab},
-        {.id = kJeRid, .field = ReadOnlyCheck, .column = "AnZdrojeSily.JeRid", .label = "Řídící", .tab = kSilyTab},
+        {.id = kJeVyk,
+         .field = ReadOnlyCheck,
+         .column = "AnZdrojeSily.JeVyk",
+         .label = "Výkoná",
+         .tab = kSilyTab,
+         .row = kNazFunkceSily},
+        {.id = kJeRid,
+         .field = ReadOnlyCheck,
+         .column = "AnZdrojeSily.JeRid",
+         .label = "Řídící",
+         .tab = kSilyTab,
+         .row = kNazFunkceSily},
         {.id = kPrijmeniSily,
          .field = QelReadOnlyMember<QE::PrijmeniZdr>,
          .column = "OsobySily.Prijmeni",
@@ -403,13 +499,19 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
          .field = QelReadOnlyMember<QE::Jmeno>,
          .column = "OsobySily.Jmeno",
          .label = "Jméno:",
-         .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = kPrijmeniSily},
         {.id = kIdeOsobySily,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = "OsobySily.IdeOsoby",
          .label = "Id.:",
-         .tab = kSilyTab},
-        {.id = kOsobaSilyVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = kPrijmeniSily},
+        {.id = kOsobaSilyVice,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .tab = kSilyTab,
+         .row = kPrijmeniSily},
         {.id = kKodPozSily,
          .field = ZyrFieldOf<CKodAnHranyPozCb>,
          .column = kSilyRow + QStringLiteral(".KodAnHranyPoz"),
@@ -421,8 +523,13 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
          .field = QelField<QE::MnoPocetPrac>,
          .column = kSilyRow + QStringLiteral(".Mno"),
          .label = "Počet pracovníků:",
-         .tab = kSilyTab},
-        {.id = kNewSily, .field = QelPushButtonField, .label = "Nový požadavek na sílu", .tab = kSilyTab},
+         .tab = kSilyTab,
+         .row = kKodPozSily},
+        {.id = kNewSily,
+         .field = ZyrCommandButtonField,
+         .label = "Nový požadavek na sílu",
+         .tab = kSilyTab,
+         .row = kKodPozSily},
         {.id = kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
     };
     std::vector<CZyrTabDecl> tabs = {{.captionId = 3051, .caption = "Prostředky"},
@@ -442,7 +549,8 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
              .column = "DatZac",
              .label = "Čas začátku:",
              .group = kSkutecnostUkolu,
-             .tab = kCasyTab},
+             .tab = kCasyTab,
+             .row = kDatZac},
             {.id = kDatKon,
              .field = QelField<QE::DatKon>,
              .column = "DatKon",
@@ -454,13 +562,24 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
              .column = "DatKon",
              .label = "Čas konce:",
              .group = kSkutecnostUkolu,
-             .tab = kCasyTab},
+             .tab = kCasyTab,
+             .row = kDatKon},
             {.id = kPlanDatZac, .field = ZyrReadOnlyField, .label = "Datum začátku:", .group = kPlan, .tab = kCasyTab},
-            {.id = kPlanDatZacHod, .field = ZyrReadOnlyField, .label = "Čas začátku:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatZacHod,
+             .field = ZyrReadOnlyField,
+             .label = "Čas začátku:",
+             .group = kPlan,
+             .tab = kCasyTab,
+             .row = kPlanDatZac},
             {.id = kPlanDatKon, .field = ZyrReadOnlyField, .label = "Datum konce:", .group = kPlan, .tab = kCasyTab},
-            {.id = kPlanDatKonHod, .field = ZyrReadOnlyField, .label = "Čas konce:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatKonHod,
+             .field = ZyrReadOnlyField,
+             .label = "Čas konce:",
+             .group = kPlan,
+             .tab = kCasyTab,
+             .row = kPlanDatKon},
             {.id = kCopyPlan,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Zkopírovat plán do skutečnosti",
              .group = kPlan,
              .tab = kCasyTab},
@@ -473,23 +592,45 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
             {.id = kNazSku,
              .field = QelReadOnlyMember<QE::NazAnZdrojeSily>,
              .column = "AnZdrojeSku.NazAnZdroje",
-             .tab = kCasyTab},
-            {.id = kZdrojSkuVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kCasyTab},
+             .tab = kCasyTab,
+             .row = kIdeSku},
+            {.id = kZdrojSkuVice,
+             .field = ZyrCommandButtonField,
+             .label = "O zdroji více",
+             .tab = kCasyTab,
+             .row = kIdeSku},
             {.id = kPrijmeniSku,
              .field = QelReadOnlyMember<QE::PrijmeniZdr>,
              .column = "OsobySku.Prijmeni",
              .label = "Příjmení a jméno:",
              .tab = kCasyTab},
-            {.id = kJmenoSku, .field = QelReadOnlyMember<QE::Jmeno>, .column = "OsobySku.Jmeno", .tab = kCasyTab},
+            {.id = kJmenoSku,
+             .field = QelReadOnlyMember<QE::Jmeno>,
+             .column = "OsobySku.Jmeno",
+             .tab = kCasyTab,
+             .row = kPrijmeniSku},
             {.id = kIdeOsobySku,
              .field = QelReadOnlyMember<QE::IdeOsoby>,
              .column = "OsobySku.IdeOsoby",
              .label = "Id.:",
-             .tab = kCasyTab},
-            {.id = kOsobaSkuVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kCasyTab},
+             .tab = kCasyTab,
+             .row = kPrijmeniSku},
+            {.id = kOsobaSkuVice,
+             .field = ZyrCommandButtonField,
+             .label = "O osobě více",
+             .tab = kCasyTab,
+             .row = kPrijmeniSku},
             {.id = kStavSku, .field = ZyrReadOnlyField, .label = "Stav úkolu zdroje:", .tab = kCasyTab},
-            {.id = kZaslaneUkoly, .field = QelPushButtonField, .label = "Zaslané úkoly", .tab = kCasyTab},
-            {.id = kPrijataPlneni, .field = QelPushButtonField, .label = "Přijatá plnění úkolů", .tab = kCasyTab},
+            {.id = kZaslaneUkoly,
+             .field = ZyrCommandButtonField,
+             .label = "Zaslané úkoly",
+             .tab = kCasyTab,
+             .row = kStavSku},
+            {.id = kPrijataPlneni,
+             .field = ZyrCommandButtonField,
+             .label = "Přijatá plnění úkolů",
+             .tab = kCasyTab,
+             .row = kStavSku},
             {.id = kSkuDatZac,
              .field = QelField<QE::DatZac>,
              .column = kSkuRow + QStringLiteral(".DatZac"),
@@ -501,7 +642,8 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
              .column = kSkuRow + QStringLiteral(".DatZac"),
              .label = "Čas začátku:",
              .group = kSkutecnostZdroje,
-             .tab = kCasyTab},
+             .tab = kCasyTab,
+             .row = kSkuDatZac},
             {.id = kSkuDatKon,
              .field = QelField<QE::DatKon>,
              .column = kSkuRow + QStringLiteral(".DatKon"),
@@ -513,7 +655,8 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
              .column = kSkuRow + QStringLiteral(".DatKon"),
              .label = "Čas konce:",
              .group = kSkutecnostZdroje,
-             .tab = kCasyTab},
+             .tab = kCasyTab,
+             .row = kSkuDatKon},
         };
         controls.insert(controls.end(), times.begin(), times.end());
         tabs.push_back({.captionId = 3018, .caption = "Časy"});
@@ -523,36 +666,8 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
     }
     SetLayout(controls, groups, tabs);
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
-    QelJoinFormRow(content, kNazAnHrany, {kIdeAnHrany});
-    QelJoinFormRow(content, kKodUkolu, {kKodStavu, kCasAkt, kCasZpo});
-    QelJoinFormRow(content, kIdeProstr, {kPickIdeProstr, kNazProstrZdr, kPickNazProstr, kZdrojProstrVice});
-    QelJoinFormRow(content, kTypProstr, {kNazCharProstr});
-    QelJoinFormRow(content, kNazProstr, {kProstrVice});
-    QelJoinFormRow(content, kIdeSkupinyProstr, {kNazSkupinyProstr, kSkupinaProstrVice});
-    QelJoinFormRow(content, kNazOrgProstr, {kOrgProstrVice});
-    QelJoinFormRow(content, kNazOrgStruktProstr, {kOrgStruktProstrVice});
-    QelJoinFormRow(content, kKodPozProstr, {kMnoProstr, kIdeMJ, kNewProstr});
-    QelJoinFormRow(content, kIdeSily, {kPickIdeSily, kNazSilyZdr, kPickNazSily, kZdrojSilyVice});
-    QelJoinFormRow(content, kIdeSkupinySily, {kNazSkupinySily, kSkupinaSilyVice});
-    QelJoinFormRow(content, kNazOrgSily, {kOrgSilyVice});
-    QelJoinFormRow(content, kNazOrgStruktSily, {kOrgStruktSilyVice});
-    QelJoinFormRow(content, kNazFunkceSily, {kJeVyk, kJeRid});
-    QelJoinFormRow(content, kPrijmeniSily, {kJmenoSily, kIdeOsobySily, kOsobaSilyVice});
-    QelJoinFormRow(content, kKodPozSily, {kMnoSily, kNewSily});
-    if (m_bSolverMode) {
-        QelJoinFormRow(content, kDatZac, {kDatZacHod});
-        QelJoinFormRow(content, kDatKon, {kDatKonHod});
-        QelJoinFormRow(content, kPlanDatZac, {kPlanDatZacHod});
-        QelJoinFormRow(content, kPlanDatKon, {kPlanDatKonHod});
-        QelJoinFormRow(content, kSkuDatZac, {kSkuDatZacHod});
-        QelJoinFormRow(content, kSkuDatKon, {kSkuDatKonHod});
-        QelJoinFormRow(content, kIdeSku, {kNazSku, kZdrojSkuVice});
-        QelJoinFormRow(content, kPrijmeniSku, {kJmenoSku, kIdeOsobySku, kOsobaSkuVice});
-        QelJoinFormRow(content, kStavSku, {kZaslaneUkoly, kPrijataPlneni});
+    if (m_bSolverMode)
         QelPlaceGroupsInColumns(content, {{kSkutecnostUkolu}, {kPlan}, {kSkutecnostZdroje}});
-    }
     PlaceBelowTabs(content, GetTabs(), {kStoreProstr, kTakeProstr, kStoreSily, kTakeSily});
     for (const auto& [leader, follower] : kResourceFollowers)
         ZyrLinkControls(GetControl(leader), GetControl(follower), EZyrControlLink::Dependent);
@@ -657,10 +772,6 @@ bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void COpaKpUkolForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && GetRecordset()) {
         CRsAnPrj* procedure = Record().m_pAnPrj;
         CZyrRecordset* row = m_bSolverMode ? static_cast<CZyrRecordset*>(procedure->m_pRes)
@@ -669,8 +780,6 @@ void COpaKpUkolForm::OnInitialUpdate()
         // The owner belongs to the procedure, edited in its form.
         owner->setReadOnly(true);
     }
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
     // The main project is read once and never edited here.
     if (m_pMainProject) {
@@ -1001,27 +1110,12 @@ bool COpaKpUkolForm::OnCommand(int nId, qintptr argument)
     case kZdrojProstrVice:
         OpenLinked(kTplZdrojeProstrForm, nId, means, {kIdeProstr, kNazProstrZdr});
         return true;
-    case kProstrVice:
-        OpenLinked(kTplProstrForm, nId, means ? means->m_pProstr.get() : nullptr, {kNazProstr});
-        return true;
-    case kSkupinaProstrVice:
-        OpenLinked(kTplSkupinyForm, nId, means ? means->m_pSkupiny.get() : nullptr, {kIdeSkupinyProstr});
-        return true;
-    case kOrgProstrVice:
-        OpenLinked(kTplOrgExtForm, nId, means ? means->m_pOrg.get() : nullptr, {kNazOrgProstr});
-        return true;
     case kOrgStruktProstrVice:
         if (!ControlText(kNazOrgStruktProstr).isEmpty())
             OpenOrganisationStructure(means);
         return true;
     case kZdrojSilyVice:
         OpenLinked(kTplZdrojeSilyForm, nId, force, {kIdeSily, kNazSilyZdr});
-        return true;
-    case kSkupinaSilyVice:
-        OpenLinked(kTplSkupinyForm, nId, force ? force->m_pSkupiny.get() : nullptr, {kIdeSkupinySily});
-        return true;
-    case kOrgSilyVice:
-        OpenLinked(kTplOrgExtForm, nId, force ? force->m_pOrg.get() : nullptr, {kNazOrgSily});
         return true;
     case kOrgStruktSilyVice:
         if (!ControlText(kNazOrgStruktSily).isEmpty())

@@ -4,7 +4,6 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -16,7 +15,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -38,8 +36,6 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/view/NazOrgZprEd.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -71,10 +67,6 @@ constexpr std::pair<int, int> kPickers[] = {
     {F::kPickNazZakr, F::kNazZakr},
 };
 
-// Only the controls above the tabs follow the form's size: the tab pages lay out their own.
-constexpr int kStretchRight[] = {F::kNazOrgRes, F::kNazAnPrj};
-constexpr int kMoveRight[] = {F::kIdeAnPrj};
-
 QWidget* PictureField(const CZyrControlDecl&)
 {
     return new CZyrPictureView;
@@ -92,39 +84,69 @@ CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
     using L = EZyrControlLink;
     SetLayout(
         {
-            {.id = kNazOrgRes, .field = OwnerField, .label = "Název řešitele:"},
-            {.id = kNazAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.NazAnPrj", .label = "Název řešení:"},
-            {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.IdeAnPrj"},
+            // Only the controls above the tabs follow the form's size: the tab pages lay out their own.
+            {.id = kNazOrgRes, .field = OwnerField, .label = "Název řešitele:", .resize = EZyrResize::Right},
+            {.id = kNazAnPrj,
+             .field = ZyrReadOnlyField,
+             .column = "AnPrj.NazAnPrj",
+             .label = "Název řešení:",
+             .resize = EZyrResize::Right},
+            {.id = kIdeAnPrj,
+             .field = ZyrReadOnlyField,
+             .column = "AnPrj.IdeAnPrj",
+             .row = kNazAnPrj,
+             .resize = EZyrResize::RightMove},
             {.id = kNazTypuKrizStavu,
              .field = QelField<QS::NazTypuKrizStavu>,
              .column = "nTypuKrizStavu",
              .label = "Krizový stav:"},
-            {.id = kIdeEvidUdal, .field = ZyrReadOnlyField, .column = "IdeEvidUdal", .label = "Evid.č.kriz.sit.:"},
+            {.id = kIdeEvidUdal,
+             .field = ZyrReadOnlyField,
+             .column = "IdeEvidUdal",
+             .label = "Evid.č.kriz.sit.:",
+             .row = kNazTypuKrizStavu},
             // The solution's kind is set in the solution's own form.
             {.id = kSimulovana,
              .field = QelShownRadioField,
              .column = "AnPrj.KodReseni",
              .label = "Simulovaná mimořádná událost"},
-            {.id = kSkutecna, .field = QelShownRadioMemberField, .label = "Skutečná mimořádná událost"},
+            {.id = kSkutecna,
+             .field = QelShownRadioMemberField,
+             .label = "Skutečná mimořádná událost",
+             .row = kSimulovana},
             {.id = kHlaseniList, .field = ZyrListPlaceField, .tab = kTabHlaseni},
-            {.id = kNoveHlaseni, .field = QelPushButtonField, .label = "Nové hlášení", .tab = kTabHlaseni},
+            {.id = kNoveHlaseni, .field = ZyrCommandButtonField, .label = "Nové hlášení", .tab = kTabHlaseni},
             {.id = kHlaseniDoPameti,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Uložit hlášení do paměti",
-             .tab = kTabHlaseni},
+             .tab = kTabHlaseni,
+             .row = kNoveHlaseni},
             {.id = kHlaseniZPameti,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Převzít hlášení z paměti",
-             .tab = kTabHlaseni},
-            {.id = kDetailHlaseni, .field = QelPushButtonField, .label = "Detail hlášení", .tab = kTabHlaseni},
-            {.id = kSmazatHlaseni, .field = QelPushButtonField, .label = "Smazat hlášení", .tab = kTabHlaseni},
+             .tab = kTabHlaseni,
+             .row = kNoveHlaseni},
+            {.id = kDetailHlaseni,
+             .field = ZyrCommandButtonField,
+             .label = "Detail hlášení",
+             .tab = kTabHlaseni,
+             .row = kNoveHlaseni},
+            {.id = kSmazatHlaseni,
+             .field = ZyrCommandButtonField,
+             .label = "Smazat hlášení",
+             .tab = kTabHlaseni,
+             .row = kNoveHlaseni},
             {.id = kNazObr,
              .field = QelField<QE::NazObr>,
              .column = "Obr.NazObr",
              .label = "Název obrázku:",
              .tab = kTabObrazky},
-            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kTabObrazky},
-            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kTabObrazky},
+            {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = kTabObrazky, .row = kNazObr},
+            {.id = kObrVice,
+             .field = ZyrCommandButtonField,
+             .label = "O obrázku více ...",
+             .tab = kTabObrazky,
+             .row = kNazObr},
             {.id = kIdeObr,
              .field = QelField<QE::IdeObr>,
              .column = "Obr.IdeObr",
@@ -132,15 +154,19 @@ CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
              .tab = kTabObrazky,
              .follows = kNazObr,
              .link = L::Linked},
-            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kTabObrazky},
+            {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = kTabObrazky, .row = kIdeObr},
             {.id = kPorUdalObr,
              .field = ZyrLongField,
              .column = "UdalObr.PorUdalObr",
              .label = "Pořadí obrázku:",
              .tab = kTabObrazky},
-            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kTabObrazky},
-            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kTabObrazky},
-            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kTabObrazky},
+            {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = kTabObrazky, .row = kIdeObr},
+            {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = kTabObrazky, .row = kIdeObr},
+            {.id = kNovyObrazek,
+             .field = ZyrCommandButtonField,
+             .label = "Nový obrázek",
+             .tab = kTabObrazky,
+             .row = kPorUdalObr},
             {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kTabObrazky},
             {.id = kObrazek, .field = PictureField, .tab = kTabObrazky},
             {.id = kNazZakr,
@@ -148,8 +174,13 @@ CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
              .column = "MapZakr.NazZakr",
              .label = "Název zákresu:",
              .tab = kTabZakresy},
-            {.id = kPickNazZakr, .field = QelPushButtonField, .label = "...", .tab = kTabZakresy},
-            {.id = kZakrVice, .field = QelPushButtonField, .label = "O zákresu více", .tab = kTabZakresy},
+            {.id = kPickNazZakr, .field = ZyrCommandButtonField, .label = "...", .tab = kTabZakresy, .row = kNazZakr},
+            {.id = kZakrVice,
+             .field = ZyrCommandButtonField,
+             .label = "O zákresu více",
+             .tab = kTabZakresy,
+             .row = kNazZakr,
+             .more = {.templateId = kTplMapZakrForm, .field = kNazZakr}},
             {.id = kIdeZakr,
              .field = ZyrReadOnlyField,
              .column = "MapZakr.IdeZakr",
@@ -165,8 +196,16 @@ CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
              .column = "UdalZakr.PorUdalZakr",
              .label = "Pořadí zákresu:",
              .tab = kTabZakresy},
-            {.id = kZakrVMape, .field = QelPushButtonField, .label = "Zobrazit zákres v mapě", .tab = kTabZakresy},
-            {.id = kNovyZakres, .field = QelPushButtonField, .label = "Nový zákres", .tab = kTabZakresy},
+            {.id = kZakrVMape,
+             .field = ZyrCommandButtonField,
+             .label = "Zobrazit zákres v mapě",
+             .tab = kTabZakresy,
+             .row = kPorUdalZakr},
+            {.id = kNovyZakres,
+             .field = ZyrCommandButtonField,
+             .label = "Nový zákres",
+             .tab = kTabZakresy,
+             .row = kPorUdalZakr},
             {.id = kZakresyList, .field = ZyrListPlaceField, .tab = kTabZakresy},
             {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kTabPopis},
         },
@@ -175,16 +214,6 @@ CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
          {.captionId = 3035, .caption = "Obrázky"},
          {.captionId = 3069, .caption = "Zákresy"},
          {.captionId = 3295, .caption = "Textový popis"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
-    QelJoinFormRow(content, kNazTypuKrizStavu, {kIdeEvidUdal});
-    QelJoinFormRow(content, kSimulovana, {kSkutecna});
-    QelJoinFormRow(content, kNoveHlaseni, {kHlaseniDoPameti, kHlaseniZPameti, kDetailHlaseni, kSmazatHlaseni});
-    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
-    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
-    QelJoinFormRow(content, kPorUdalObr, {kNovyObrazek});
-    QelJoinFormRow(content, kNazZakr, {kPickNazZakr, kZakrVice});
-    QelJoinFormRow(content, kPorUdalZakr, {kZakrVMape, kNovyZakres});
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
 }
 
@@ -243,18 +272,10 @@ bool CUdalForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CUdalForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOrgRes)); owner && GetRecordset())
         owner->Bind(GetContent(), kNazOrgRes, Record().m_pAnPrj->m_pRes);
     if (m_pPicture)
         m_pPicture->SetPicture(kObrazek, &m_picture);
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : kMoveRight)
-        AddEnlargeControl(new CZyrECRightMove(id));
     QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
@@ -349,13 +370,6 @@ void CUdalForm::OpenPicture()
     OpenLinkedWithSet(kTplObrForm, kObrVice, m_pPictureRow->m_pObr);
 }
 
-void CUdalForm::OpenDrawing()
-{
-    if (!GetRecordset() || !m_pDrawingRow || !m_pDrawingRow->m_pMapZakr || ControlText(kNazZakr).isEmpty())
-        return;
-    OpenLinkedWithSet(kTplMapZakrForm, kZakrVice, m_pDrawingRow->m_pMapZakr);
-}
-
 void CUdalForm::ShowDrawingInMap()
 {
     if (!m_pDrawingRow || !ZyrIsSetKey(m_pDrawingRow->m_nMapZakr) || m_pDrawingRow->m_nMapZakr <= 0 || !SavedFirst())
@@ -446,9 +460,6 @@ bool CUdalForm::OnCommand(int nId, qintptr argument)
         return true;
     }
     switch (nId) {
-    case kZakrVice:
-        OpenDrawing();
-        return true;
     case kObrVice:
         OpenPicture();
         return true;

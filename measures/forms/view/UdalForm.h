@@ -84,7 +84,6 @@ private:
     void DeleteReport();
     void ShowDrawingInMap();
     void OpenPicture();
-    void OpenDrawing();
     // The picture picked or opened shows at once.
     void ShowPicture(long nObr);
 

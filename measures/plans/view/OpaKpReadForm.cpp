@@ -1,10 +1,8 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
 
@@ -12,10 +10,18 @@ COpaKpReadForm::COpaKpReadForm() : CAnPrjOwnerForm(0, kNazAnPrj)
 {
     SetLayout({
         OwnerRow(),
-        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = MeasureLabel()},
-        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
+        {.id = kNazAnPrj,
+         .field = QelField<QE::NazAnPrjHlv>,
+         .column = "NazAnPrj",
+         .label = MeasureLabel(),
+         .resize = EZyrResize::Right},
+        {.id = kIdeAnPrj,
+         .field = QelField<QE::IdeAnPrjHlv>,
+         .column = "IdeAnPrj",
+         .label = "Ident.:",
+         .row = kNazAnPrj,
+         .resize = EZyrResize::RightMove},
     });
-    QelJoinFormRow(GetContent(), kNazAnPrj, {kIdeAnPrj});
 }
 
 bool COpaKpReadForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -29,14 +35,6 @@ bool COpaKpReadForm::PrepareRecordset(CZyrRecordset* pSet)
     const long measure = m_context.CurAnPrj;
     pSet->SetKeyFilter(ZyrIsSetKey(measure) && measure > 0 ? measure : 0);
     return true;
-}
-
-void COpaKpReadForm::OnInitialUpdate()
-{
-    AddEnlargeControl(new CZyrECRight(kNazOwner));
-    AddEnlargeControl(new CZyrECRight(kNazAnPrj));
-    AddEnlargeControl(new CZyrECRightMove(kIdeAnPrj));
-    CAnPrjOwnerForm::OnInitialUpdate();
 }
 
 void COpaKpReadForm::DoDataExchange(CDataExchange* pDX)

@@ -13,7 +13,6 @@ public:
     COpaKpReadForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

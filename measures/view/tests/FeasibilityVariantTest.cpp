@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -145,7 +146,7 @@ TEST_P(FeasibilityVariantTest, ANewVariantIsAVariantOfTheFormsProcessor)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(Text(form, F::kNazOwner), u"Hasiči, Alfa"_s);
-    Edit(form, F::kNazOpaPro)->setText(u"Nová"_s);
+    ::Type(*form, F::kNazOpaPro, u"Nová"_s);
     ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazAnPrj, nZpr, KodReseni, nTypuAnPrj FROM AnPrj WHERE nAnPrj > 61"_s),
               QStringList{u"Nová|31|3|%1"_s.arg(TypeKey(CRsAnPrj::kFeasibilityGuid))});
@@ -155,7 +156,7 @@ TEST_P(FeasibilityVariantTest, ANewVariantIsAVariantOfTheFormsProcessor)
     F* empty = OpenVariant(51);
     ASSERT_TRUE(empty);
     ASSERT_TRUE(ZyrSendCommand(empty, kCmdBeginEdit));
-    Edit(empty, F::kNazOpaPro)->setText(u"Stále prázdná"_s);
+    ::Type(*empty, F::kNazOpaPro, u"Stále prázdná"_s);
     ASSERT_TRUE(empty->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazAnPrj FROM AnPrj WHERE nAnPrj = 51"_s), QStringList{u"Stále prázdná"_s});
     EXPECT_EQ(Structure(), QStringList{u"50|60|1"_s});
@@ -256,9 +257,9 @@ TEST_P(FeasibilityVariantTest, TheCoefficientAndTheUseAreRefusedOutsideTheirRang
         F* form = OpenVariant(50);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        Edit(form, F::kKoefSpoCit)->setText(c.numerator);
-        Edit(form, F::kKoefSpoJmen)->setText(c.denominator);
-        Edit(form, F::kProcVyuz)->setText(c.use);
+        ::Type(*form, F::kKoefSpoCit, c.numerator);
+        ::Type(*form, F::kKoefSpoJmen, c.denominator);
+        ::Type(*form, F::kProcVyuz, c.use);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);

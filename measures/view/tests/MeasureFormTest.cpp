@@ -1,4 +1,6 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -173,10 +175,10 @@ TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (c.solver > 0) {
-            Edit(form, F::kDatZac)->setText(u"1.2.2026"_s);
-            Edit(form, F::kDatZacHod)->setText(u"10:30"_s);
+            ::Type(*form, F::kDatZac, u"1.2.2026"_s);
+            ::Type(*form, F::kDatZacHod, u"10:30"_s);
         }
-        Edit(form, c.cleared)->setText(QString());
+        ::Type(*form, c.cleared, QString());
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);
@@ -228,7 +230,7 @@ TEST_P(MeasureFormTest, TheResponsibilityFieldsRequireWhatTheyNeed)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         for (const auto& [id, text] : c.typed)
-            Edit(form, id)->setText(text);
+            ::Type(*form, id, text);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         const QStringList saved =
@@ -268,7 +270,7 @@ TEST_P(MeasureFormTest, APickedFunctionBringsItsHolderAndAPickedPersonItsFunctio
         EXPECT_EQ(Text(form, id), text) << id;
 
     for (const int id : {F::kNazOrg, F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni, F::kJmeno})
-        Edit(form, id)->setText(QString());
+        ::Type(*form, id, QString());
     CRsOsoby person;
     person.Initialize();
     person.m_pOrg->SetUsed();
@@ -292,7 +294,7 @@ TEST_P(MeasureFormTest, ThePersonWithoutOrganisationNeedsTheOrganisationField)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Text(form, F::kPrijmeni), u"Malá"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    Edit(form, F::kPoznAnPrj)->setText(u"poznámka"_s);
+    ::Type(*form, F::kPoznAnPrj, u"poznámka"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(LastBox(), u"Pole \"Název organizace\" není vyplněné !"_s);
@@ -324,6 +326,32 @@ TEST_P(MeasureFormTest, TheSheetButtonsFollowTheFlagsAndOpenOnTheRecord)
     EXPECT_EQ(m_recorder.m_opened[1].first, kTplOpaKpKoForm);
     // The sheet opens on the measure the form was opened with.
     EXPECT_EQ(Param().GetContext().CurAnPrj, 10);
+}
+
+TEST_P(MeasureFormTest, TheOrganisationButtonOpensTheOrganisationOfTheResponsibleFunction)
+{
+    Db().ExecuteSQL(u"UPDATE AnPrj SET nFunkce = 7 WHERE nAnPrj = 10"_s);
+    RecordOpens();
+    // The measure without a responsible function names no organisation: nothing opens.
+    const struct
+    {
+        long key;
+        QString organisation;
+    } cases[] = {{10, u"'G-O-1'"_s}, {11, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        F* form = OpenMeasure(c.key);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(form, F::kOrgVice);
+        ASSERT_EQ(m_recorder.m_opened.size(), c.organisation.isEmpty() ? 0u : 1u);
+        if (c.organisation.isEmpty())
+            continue;
+        EXPECT_EQ(m_recorder.m_opened[0].first, kTplOrgExtForm);
+        // The form finds the organisation by its unique key.
+        EXPECT_TRUE(m_recorder.m_opened[0].second.contains(c.organisation))
+            << m_recorder.m_opened[0].second.toStdString();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureFormTest);

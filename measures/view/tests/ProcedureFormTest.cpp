@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -77,12 +78,12 @@ TEST_P(ProcedureFormTest, SavingRefusesAMissingProcedureNameAndWritesTheDelayOnT
     F* form = OpenProcedure();
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazAnPrj))->setText(QString());
+    ::Type(*form, F::kNazAnPrj, QString());
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(LastBox(), u"Pole \"Postup\" není vyplněné !"_s);
-    dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazAnPrj))->setText(u"Svoz osob"_s);
-    dynamic_cast<CZyrEdit*>(form->GetControl(F::kCasAkt))->setText(u"2h"_s);
+    ::Type(*form, F::kNazAnPrj, u"Svoz osob"_s);
+    ::Type(*form, F::kCasAkt, u"2h"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();

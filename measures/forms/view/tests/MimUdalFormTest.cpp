@@ -1,7 +1,7 @@
 #include "measures/forms/view/MimUdalForm.h"
 
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -95,11 +95,7 @@ TEST_P(MimUdalFormTest, ASolutionNeedsItsSolverNameAndIdentifier)
         F* form = OpenSolution(10, CRsAnPrj::kSimulatedEvent);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        QWidget* control = form->GetControl(c.cleared);
-        if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-            combo->setEditText(QString());
-        else if (auto* edit = dynamic_cast<CZyrEdit*>(control))
-            edit->setText(QString());
+        ::Type(*form, c.cleared, QString());
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);

@@ -1,8 +1,9 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnHrany.h"
 #include "measures/forms/view/OpaKpUkolForm.h"
@@ -12,6 +13,7 @@
 #include "measures/view/tests/OpenRecorder.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -188,22 +190,14 @@ TEST_P(TaskFormTest, TypedActualDatesShowTheStateAndDurationAtOnce)
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    const auto type = [&](int id, const QString& text) {
-        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
-        ASSERT_TRUE(edit);
-        edit->setFocus();
-        edit->setText(text);
-        Q_EMIT edit->textEdited(text);
-        ZyrSendCommand(edit, kCmdCommit);
-    };
-    type(F::kDatZac, u"2.3.2026"_s);
-    type(F::kDatZacHod, u"9:00:00"_s);
+    TypeAndCommit(*form, F::kDatZac, u"2.3.2026"_s);
+    TypeAndCommit(*form, F::kDatZacHod, u"9:00:00"_s);
     EXPECT_EQ(Text(form, F::kKodStavu), u"Plněno"_s);
     EXPECT_EQ(Text(form, F::kCasZpo), u"0d 0h 0m"_s);
     EXPECT_FALSE(form->GetControl(F::kCasZpo)->isEnabled());
     EXPECT_TRUE(form->GetControl(F::kCasAkt)->isEnabled());
-    type(F::kDatKon, u"2.3.2026"_s);
-    type(F::kDatKonHod, u"10:30:00"_s);
+    TypeAndCommit(*form, F::kDatKon, u"2.3.2026"_s);
+    TypeAndCommit(*form, F::kDatKonHod, u"10:30:00"_s);
     EXPECT_EQ(Text(form, F::kKodStavu), u"Splněno"_s);
     EXPECT_EQ(Task(form).m_nCasAkt, 5400);
     EXPECT_FALSE(form->GetControl(F::kCasAkt)->isEnabled());
@@ -215,11 +209,52 @@ TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    dynamic_cast<CZyrEdit*>(form->GetControl(F::kMnoSily))->setText(u"5"_s);
+    ::Type(*form, F::kMnoSily, u"5"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"5"_s});
+}
+
+TEST_P(TaskFormTest, AnAboutButtonOpensTheFormOfTheRowItsFieldShowsAndNothingForAnEmptyField)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (70, 'G-O-70', %1, 'Hasiči Praha'), "
+         "(71, 'G-O-71', %1, 'Dopravní podnik')"_s.arg(node));
+    Exec(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
+         "(80, 'G-S-80', %1, 'SK1', 'Požární'), (81, 'G-S-81', %1, 'SK2', 'Dopravní')"_s.arg(node));
+    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (90, 'G-PR-90', %1, 'Bus')"_s.arg(node));
+    Exec(u"UPDATE AnZdroje SET nOrg = 70, nSkupiny = 80 WHERE nAnZdroje = 40"_s);
+    Exec(u"UPDATE AnZdroje SET nOrg = 71, nSkupiny = 81, nProstr = 90 WHERE nAnZdroje = 41"_s);
+    const struct
+    {
+        int button;
+        int templateId;
+        QString row;
+    } cases[] = {
+        {F::kProstrVice, kTplProstrForm, u"'Bus'"_s},       {F::kSkupinaProstrVice, kTplSkupinyForm, u"'SK2'"_s},
+        {F::kOrgProstrVice, kTplOrgExtForm, u"'G-O-71'"_s}, {F::kSkupinaSilyVice, kTplSkupinyForm, u"'SK1'"_s},
+        {F::kOrgSilyVice, kTplOrgExtForm, u"'G-O-70'"_s},
+    };
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    F* form = OpenTask(false, kTplOpaKpUkolForm);
+    // The second task requires nothing: its fields are empty.
+    F* empty = OpenTask(false, kTplOpaKpUkolForm, 31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(form && empty) << m_boxes.m_texts.join(u'|').toStdString();
+        recorder.m_opened.clear();
+        ZyrSendCommand(empty, c.button);
+        EXPECT_TRUE(recorder.m_opened.empty());
+        ZyrSendCommand(form, c.button);
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.m_opened[0].first, c.templateId);
+        // The form finds the row by its unique key.
+        EXPECT_TRUE(recorder.m_opened[0].second.contains(c.row)) << recorder.m_opened[0].second.toStdString();
+    }
+    ZyrSetDocManager(previous);
 }
 
 TEST_P(TaskFormTest, ThePersonFormReturnsThePersonsOrganisationAsTheForceResources)
@@ -260,7 +295,7 @@ TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPerso
     const auto saveWith = [&](int id, const QString& text) {
         EXPECT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (id)
-            dynamic_cast<CZyrEdit*>(form->GetControl(id))->setText(text);
+            ::Type(*form, id, text);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         const QString box = LastBox();

@@ -1,9 +1,10 @@
 #include "measures/forms/view/UdalForm.h"
 
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/PngBytes.h"
@@ -172,9 +173,7 @@ TEST_P(UdalFormTest, APictureIsAddedInItsOrderAndZoomed)
     ASSERT_TRUE(photo.Open());
     form->ExchangeSingleControl(F::kPickNazObr, &photo, false, nullptr);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazObr)), u"Foto"_s);
-    auto* order = dynamic_cast<CZyrEdit*>(form->GetControl(F::kPorUdalObr));
-    ASSERT_TRUE(order);
-    order->setText(u"2"_s);
+    ::Type(*form, F::kPorUdalObr, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nUdal, nObr, PorUdalObr FROM UdalObr"_s), QStringList{u"20|60|2"_s});
@@ -186,6 +185,30 @@ TEST_P(UdalFormTest, APictureIsAddedInItsOrderAndZoomed)
     EXPECT_LT(view->GetScale(), shown);
     ZyrSendCommand(form, F::kZmensit);
     EXPECT_EQ(view->GetScale(), shown);
+}
+
+TEST_P(UdalFormTest, TheDrawingButtonOpensTheShownDrawingAndNothingForANewOne)
+{
+    Db().ExecuteSQL(u"INSERT INTO MapZakr (nMapZakr, gMapZakr, nUzlu, NazZakr, IdeZakr) VALUES "
+                    "(70, 'G-Z-70', %1, 'Povodeň', 'Z1')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO UdalZakr (nUdalZakr, gUdalZakr, nUdal, nMapZakr, PorUdalZakr) VALUES "
+                    "(80, 'G-UZ-80', 20, 70, 1)"_s);
+    CReportMaker recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    F* form = OpenState(11);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakr)), u"Povodeň"_s);
+    ZyrSendCommand(form, F::kZakrVice);
+    ASSERT_EQ(recorder.m_opened.size(), 1u);
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplMapZakrForm);
+    // The form finds the drawing by its unique key.
+    EXPECT_TRUE(recorder.m_filters[0].contains(u"'Z1'"_s)) << recorder.m_filters[0].toStdString();
+    ZyrSendCommand(form, F::kNovyZakres);
+    ZyrSendCommand(form, F::kZakrVice);
+    EXPECT_EQ(recorder.m_opened.size(), 1u);
+    ZyrSendCommand(form, kCmdCancelEdit);
+    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UdalFormTest);
