@@ -15,7 +15,6 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEditMultiFields.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
@@ -130,9 +129,7 @@ void WaitForStructureRow(CZyrDatabase* database, long key, bool present)
 
 COpaProForm::COpaProForm() : CAnPrjOwnerForm(kTplOpaProForm, kNazOpaPro, SProcessorOnly{})
 {
-    // The group box's rule comes before those of the controls in it: its growth lays them out anew.
-    AddEnlargeControl(new CZyrECBottomRight(kGrpOpatreni));
-    SetLayout(Controls(OwnerRow()), {{.id = kGrpOpatreni, .caption = "Opatření"}});
+    SetLayout(Controls(OwnerRow()), {{.id = kGrpOpatreni, .caption = "Opatření", .resize = EZyrResize::BottomRight}});
     QWidget* content = GetContent();
     // Orders, counts, coefficients and units are a few digits or letters, identifiers short codes.
     for (const auto& [id, chars] : {std::pair{kIdeOpaPro, 14},

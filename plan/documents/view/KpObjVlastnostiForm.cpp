@@ -8,7 +8,6 @@
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -67,10 +66,6 @@ constexpr int kProcessorDocumentPart[] = {F::kIdeVerKp, F::kDatPlatOd,  F::kKodS
 CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiForm, kNazKpObj)
 {
     SetRight(CZyrUser::kProcessor, m_context.CurZpr > 0 ? m_context.CurZpr : -1);
-    // A group box that widens lays its fields out anew, so its rule goes before the rules of the fields in it, which
-    // the declaration adds ahead of the group boxes' own.
-    for (const int group : {kDocumentGroup, kChapterGroup})
-        AddEnlargeControl(new CZyrECRight(group));
     SetLayout(
         {
             {.id = kNazOrgZpr,
@@ -206,8 +201,8 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiFo
              .label = "Šířka tabulek [mm]:",
              .group = kWordGroup},
         },
-        {{.id = kDocumentGroup, .caption = "Vlastnosti dokumentu"},
-         {.id = kChapterGroup, .caption = "Vlastnosti kapitoly"},
+        {{.id = kDocumentGroup, .caption = "Vlastnosti dokumentu", .resize = EZyrResize::Right},
+         {.id = kChapterGroup, .caption = "Vlastnosti kapitoly", .resize = EZyrResize::Right},
          {.id = kWordGroup, .caption = "Při generování MS Word dokumentu", .resize = EZyrResize::Right}});
 }
 
