@@ -112,6 +112,6 @@ std::vector<CZyrControlDecl> CMapStyleForm::WithLabelControls(std::vector<CZyrCo
                         .label = "Písmo nadpisu: ",
                         .resize = EZyrResize::Right});
     controls.push_back(
-        {.id = kFontButton, .field = QelPushButtonField, .label = "...", .resize = EZyrResize::RightMove});
+        {.id = kFontButton, .field = ZyrCommandButtonField, .label = "...", .resize = EZyrResize::RightMove});
     return controls;
 }

@@ -19,7 +19,7 @@ CMapZakrSkupForm::CMapZakrSkupForm()
                    .label = "Název skupiny zákresů:",
                    .resize = EZyrResize::Right},
                   {.id = kZakresyVeSkupine,
-                   .field = QelPushButtonField,
+                   .field = ZyrCommandButtonField,
                    .label = "Zákresy ve skupině",
                    .resize = EZyrResize::RightMove},
               },

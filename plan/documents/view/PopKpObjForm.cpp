@@ -23,7 +23,7 @@ CKpObjTextForm::CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup docu
     // Only the description chapter opens its comment from here; the data chapters have buttons of their own.
     if (nTemplateId == kTplPopKpObjForm)
         controls.push_back({.id = kCmdComment,
-                            .field = QelPushButtonField,
+                            .field = ZyrCommandButtonField,
                             .label = QStringLiteral("Komentář"),
                             .group = kCtrlTextGroup});
     SetLayout(controls, {{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right},
