@@ -8,7 +8,6 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -67,7 +66,6 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   {kNazTypu, kCapTypProstr},
                   {kMnoNezbytne, kCapMnoNezbytne},
                   {kIdeMJ, kCapIdeMJ}};
-    m_nGroupCtrl = kPotreba;
     SetNewTemplateId(kTplPotrebyFormAdd);
     SetLayout(
         JoinRows(
@@ -78,8 +76,16 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .column = "Prostr.NazProstr",
                   .label = "Název prostředku:",
                   .group = kPotreba},
-                 {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .group = kPotreba},
-                 {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = kPotreba},
+                 {.id = kPickProstr,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kPotreba,
+                  .row = kNazProstr},
+                 {.id = kProstrVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O prostředku více",
+                  .group = kPotreba,
+                  .row = kNazProstr},
                  {.id = kNazTypu,
                   .field = QelField<QS::NazTypuZasoby>,
                   .column = "Prostr.nTypuProstr",
@@ -90,8 +96,16 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .column = "OrgDod.NazOrg",
                   .label = "Organizace dodavatele:",
                   .group = kPotreba},
-                 {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kPotreba},
-                 {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kPotreba},
+                 {.id = kPickOrgDod,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kPotreba,
+                  .row = kNazOrgDod},
+                 {.id = kOrgDodVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O dodavateli více",
+                  .group = kPotreba,
+                  .row = kNazOrgDod},
                  {.id = kPrijmeni,
                   .field = QelField<QE::OsobyZas>,
                   .column = "Osoby.Prijmeni",
@@ -103,9 +117,18 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .label = "Ident. osoby:",
                   .group = kPotreba,
                   .follows = kPrijmeni,
-                  .link = L::Dependent},
-                 {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kPotreba},
-                 {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kPotreba},
+                  .link = L::Dependent,
+                  .row = kPrijmeni},
+                 {.id = kPickOsoby,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kPotreba,
+                  .row = kPrijmeni},
+                 {.id = kOsobaVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O osobě více",
+                  .group = kPotreba,
+                  .row = kPrijmeni},
              },
              ContractRows(kPotreba),
              {
@@ -121,12 +144,8 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .label = "Za období:",
                   .group = kPotreba},
              }}),
-        {{.id = kPotreba, .caption = "Potřeba prostředku"}});
-    JoinSharedRows();
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
-    QelJoinFormRow(content, kNazOrgDod, {kPickOrgDod, kOrgDodVice});
-    QelJoinFormRow(content, kPrijmeni, {kIdeOsoby, kPickOsoby, kOsobaVice});
+        {{.id = kPotreba, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}});
+    AddSharedLookups();
 }
 
 bool CPotrebyForm::PrepareRecordset(CZyrRecordset* pSet)

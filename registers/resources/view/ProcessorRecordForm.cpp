@@ -2,12 +2,9 @@
 
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
@@ -17,7 +14,6 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 
-#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -40,13 +36,13 @@ bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& tex
 std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
 {
     return {
-        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Org. jednotka zpracovatele:"},
-        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
-        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jednotce více"},
+        {.id = kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .row = kNazOrgStrukt},
+        {.id = kOrgStruktVice, .field = ZyrCommandButtonField, .label = "O org. jednotce více", .row = kNazOrgStrukt},
     };
 }
 
@@ -64,9 +60,14 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
          .label = "Číslo smlouvy:",
          .group = nGroup,
          .follows = kNazSmlouvy,
-         .link = EZyrControlLink::Linked},
-        {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = nGroup},
-        {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = nGroup},
+         .link = EZyrControlLink::Linked,
+         .row = kNazSmlouvy},
+        {.id = kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .group = nGroup, .row = kNazSmlouvy},
+        {.id = kSmlouvaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O smlouvě více",
+         .group = nGroup,
+         .row = kNazSmlouvy},
     };
 }
 
@@ -78,11 +79,8 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::JoinRows(std::initializer_lis
     return rows;
 }
 
-void CProcessorRecordForm::JoinSharedRows()
+void CProcessorRecordForm::AddSharedLookups()
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
-    QelJoinFormRow(content, kNazSmlouvy, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice});
     m_nUnitCtrl = kNazOrgStrukt;
     m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"});
     m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"});
@@ -124,14 +122,11 @@ bool CProcessorRecordForm::ReadProcessor(CRsZpr& processor, std::initializer_lis
 
 void CProcessorRecordForm::OnInitialUpdate()
 {
-    ConnectButtons();
     // The pickers of unit and person offer those of the processor's organisation.
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(m_nUnitCtrl)))
         unit->m_pOrgNameValue = &m_strOrgName;
     if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(m_nPersonCtrl)))
         person->m_pOrgNameValue = &m_strOrgName;
-    for (const int id : {int(kNazOrgZpr), m_nGroupCtrl})
-        AddEnlargeControl(new CZyrECRight(id));
     CBaseForm::OnInitialUpdate();
 }
 
@@ -167,16 +162,6 @@ QString CProcessorRecordForm::ControlText(int nId) const
 QString CProcessorRecordForm::GetSupplierName() const
 {
     return ControlText(m_nSupplierCtrl);
-}
-
-void CProcessorRecordForm::ConnectButtons()
-{
-    for (const SLookupField& lookup : m_lookups) {
-        for (const int id : {lookup.pick, lookup.more}) {
-            if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-                QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-        }
-    }
 }
 
 bool CProcessorRecordForm::NeedsCodeListCheck(int nCtrlId)

@@ -61,9 +61,8 @@ protected:
     static std::vector<CZyrControlDecl> HeadRows();
     static std::vector<CZyrControlDecl> ContractRows(int nGroup);
     static std::vector<CZyrControlDecl> JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts);
-    // The rows of the head and of the contract join their buttons; the unit and the contract
-    // pickers and forms go with them.
-    void JoinSharedRows();
+    // The unit and the contract pickers and forms of the head and the contract rows.
+    void AddSharedLookups();
 
     // Reads the context processor's name and organisation into the processor lookup and the
     // organisation lookups given; false when a row cannot be read. Nothing without a processor.
@@ -73,7 +72,6 @@ protected:
     QString ControlText(int nId) const;
 
 private:
-    void ConnectButtons();
     // Saves a record being edited before another window opens on its row; false when that failed.
     bool SaveBeforeOpening();
     void OpenMore(const SLookupField& lookup);
@@ -83,8 +81,6 @@ protected:
     std::vector<SPartnerField> m_partners;
     // The fields a save requires, with their captions.
     std::vector<std::pair<int, int>> m_required;
-    // The group box of the record's fields, which grows with the form.
-    int m_nGroupCtrl = 0;
     // The field that names the supplier, the processor's unit and its responsible person.
     int m_nSupplierCtrl = 0;
     int m_nUnitCtrl = 0;

@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -72,12 +73,6 @@ protected:
         picture->SetKeyFilter(key);
         EXPECT_TRUE(picture->Open());
         return picture;
-    }
-    static void SetText(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
-        ASSERT_TRUE(edit);
-        edit->setText(text);
     }
     static QString Text(CZyrRecordView* form, int id)
     {
@@ -156,7 +151,7 @@ TEST_P(ZdrojeProstrPagesViewTest, APickedPictureIsShownAtOnceAndTheResourceFlagF
     EXPECT_FALSE(Shown(page, P::kNazAnZdroje));
     ASSERT_TRUE(ZyrSendCommand(page, O::kNovyObrazek));
     // An identifier alone is refused.
-    SetText(page, O::kIdeObr, u"O1"_s);
+    ::Type(*page, O::kIdeObr, u"O1"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
@@ -206,7 +201,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
     m_boxes.m_texts.clear();
     // A value needs its kind.
     ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
-    SetText(page, R::kHodnPar, u"modrá"_s);
+    ::Type(*page, R::kHodnPar, u"modrá"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
@@ -233,7 +228,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
         ASSERT_TRUE(kind);
         kind->SelectString(QString::fromUtf8(c.kind));
         ASSERT_EQ(kind->currentText(), QString::fromUtf8(c.kind));
-        SetText(page, R::kHodnPar, c.typed);
+        ::Type(*page, R::kHodnPar, c.typed);
         ZyrSendCommand(page, kCmdSave);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
         m_boxes.m_texts.clear();
@@ -244,7 +239,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
     // Another kind for a stored value leaves nothing of the former value behind.
     ZyrSendCommand(page, kCmdBeginEdit);
     UserTypes(page, R::kNazTypuPar, u"Počet klíčů"_s);
-    SetText(page, R::kHodnPar, u"4"_s);
+    ::Type(*page, R::kHodnPar, u"4"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
