@@ -112,8 +112,12 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     EXPECT_EQ(Edit(form, F::kMnoProstr)->GetText(), u"1"_s);
     EXPECT_EQ(Edit(form, F::kMnoSluzby)->GetText(), u"1"_s);
     EXPECT_FALSE(form->GetControl(F::kPridatSily)->isHidden());
-    for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby})
-        ZyrSendCommand(form, button);
+    // Clicked as a user clicks them: each opens its list once.
+    for (const int id : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby}) {
+        auto* button = dynamic_cast<QPushButton*>(form->GetControl(id));
+        ASSERT_TRUE(button) << id;
+        button->click();
+    }
     EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{
                                      {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
 

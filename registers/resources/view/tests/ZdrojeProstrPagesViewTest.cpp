@@ -19,8 +19,11 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
 
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +113,42 @@ TEST_P(ZdrojeProstrPagesViewTest, TheHeadShowsIdentAndNoteOnAZukaNodeAndNameAndI
         EXPECT_EQ(Text(page, P::kIdeMJ), u"ks"_s);
         EXPECT_FALSE(page->CanAddNew());
         EXPECT_FALSE(page->CanDelete());
+    }
+}
+
+// The head's button, clicked as a user clicks it, opens the catalogue item's form once on every
+// page; a resource without an item opens nothing.
+TEST_P(ZdrojeProstrPagesViewTest, TheHeadsMoreAboutButtonOpensTheCatalogueItemOnceOnEveryPage)
+{
+    const struct
+    {
+        const char* name;
+        const char* item; // the resource's catalogue item
+        std::function<P*()> open;
+        std::vector<int> opened;
+    } cases[] = {
+        {"description",
+         "20",
+         [this] { return OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm); },
+         {kTplProstrForm}},
+        {"parameters", "20", [this] { return OpenPage<R>(kTplZdrojeProstrParForm); }, {kTplProstrForm}},
+        {"pictures", "20", [this] { return OpenPage<O>(kTplZdrojeProstrObrForm); }, {kTplProstrForm}},
+        {"no item", "NULL", [this] { return OpenPage<R>(kTplZdrojeProstrParForm); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE AnZdroje SET nProstr = %1 WHERE nAnZdroje = 10"_s.arg(QString::fromLatin1(c.item)));
+        P* page = c.open();
+        ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+        auto* button = dynamic_cast<QPushButton*>(page->GetControl(P::kProstrVice));
+        ASSERT_TRUE(button);
+        COpenRecorder recorder;
+        button->click();
+        std::vector<int> opened;
+        for (const auto& [templateId, group] : recorder.m_opened)
+            opened.push_back(templateId);
+        EXPECT_EQ(opened, c.opened);
     }
 }
 
