@@ -55,11 +55,9 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
     m_nPersonCtrl = kPrijmeni;
-    m_lookups = {
-        {kNazProstr, kPickProstr, kProstrVice, kTplProstrForm, "nProstr"},
-        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
-        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
-    };
+    m_lookups = {{kNazProstr, kPickProstr, kProstrVice},
+                 {kNazOrgDod, kPickOrgDod, kOrgDodVice},
+                 {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazProstr, kCapNazProstr},
@@ -85,7 +83,8 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .field = ZyrCommandButtonField,
                   .label = "O prostředku více",
                   .group = kPotreba,
-                  .row = kNazProstr},
+                  .row = kNazProstr,
+                  .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
                  {.id = kNazTypu,
                   .field = QelField<QS::NazTypuZasoby>,
                   .column = "Prostr.nTypuProstr",
@@ -105,7 +104,8 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .field = ZyrCommandButtonField,
                   .label = "O dodavateli více",
                   .group = kPotreba,
-                  .row = kNazOrgDod},
+                  .row = kNazOrgDod,
+                  .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
                  {.id = kPrijmeni,
                   .field = QelField<QE::OsobyZas>,
                   .column = "Osoby.Prijmeni",

@@ -11,6 +11,7 @@
 #include "registers/contracts/view/SmlouvyExtEd.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 
@@ -67,7 +68,8 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
          .field = ZyrCommandButtonField,
          .label = "O smlouvě více",
          .group = nGroup,
-         .row = kNazSmlouvy},
+         .row = kNazSmlouvy,
+         .more = {.templateId = kTplSmlouvyForm, .field = kNazSmlouvy}},
     };
 }
 
@@ -82,8 +84,8 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::JoinRows(std::initializer_lis
 void CProcessorRecordForm::AddSharedLookups()
 {
     m_nUnitCtrl = kNazOrgStrukt;
-    m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"});
-    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"});
+    m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice});
+    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice});
     m_partners.push_back({kNazSmlouvy, kIdeSmlouvy});
 }
 
@@ -197,33 +199,32 @@ bool CProcessorRecordForm::OnCommand(int nId, qintptr argument)
                 edit->OpenLookup();
             return true;
         }
-        if (nId == lookup.more) {
-            OpenMore(lookup);
+        if (nId == lookup.more && lookup.field == m_nUnitCtrl) {
+            OpenUnitStructure();
+            return true;
+        }
+        if (nId == lookup.more && lookup.field == m_nPersonCtrl) {
+            OpenPerson(nId);
             return true;
         }
     }
     return CBaseForm::OnCommand(nId, argument);
 }
 
-void CProcessorRecordForm::OpenMore(const SLookupField& lookup)
+void CProcessorRecordForm::OpenUnitStructure()
 {
-    if (!GetRecordset())
+    // The structure of the processor's organisation.
+    if (GetRecordset() && SaveBeforeOpening())
+        OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}
+
+void CProcessorRecordForm::OpenPerson(int nMoreId)
+{
+    if (!GetRecordset() || ControlText(m_nPersonCtrl).isEmpty() || !SaveBeforeOpening())
         return;
-    if (lookup.field == m_nUnitCtrl) {
-        // The structure of the processor's organisation.
-        if (SaveBeforeOpening())
-            OpenTemplate(lookup.templateId, QString(), false);
-        return;
-    }
-    if (ControlText(lookup.field).isEmpty())
-        return;
-    if (lookup.field == m_nPersonCtrl) {
-        if (!SaveBeforeOpening())
-            return;
-        QelGetParam()->SetCurOrg(m_nOrg);
-    }
-    if (CZyrRecordset* row = GetRecordset()->FindLookup(QString::fromLatin1(lookup.keyColumn)))
-        OpenLinkedWithSet(lookup.templateId, lookup.more, row);
+    QelGetParam()->SetCurOrg(m_nOrg);
+    if (CZyrRecordset* person = GetRecordset()->FindLookup(QStringLiteral("nOsoby")))
+        OpenLinkedWithSet(kTplOsobyForm, nMoreId, person);
 }
 
 bool CProcessorRecordForm::SaveBeforeOpening()

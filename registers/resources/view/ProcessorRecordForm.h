@@ -39,15 +39,15 @@ public:
     static QWidget* ProcessorField(const CZyrControlDecl& declaration);
 
 protected:
-    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button that
-    // opens the row's form (the unit's opens its organisation's structure), by the key column.
+    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button, whose
+    // form's saved row comes back as a picked one. The button of the unit opens its organisation's
+    // structure, the person's one the person's form once the record is saved; the others declare
+    // the form they open.
     struct SLookupField
     {
         int field;
         int pick;
         int more;
-        int templateId;
-        const char* keyColumn;
     };
     // The fields whose text is checked against their code list only while the partner field
     // beside them (the contract number, the person's identifier) is empty.
@@ -74,7 +74,8 @@ protected:
 private:
     // Saves a record being edited before another window opens on its row; false when that failed.
     bool SaveBeforeOpening();
-    void OpenMore(const SLookupField& lookup);
+    void OpenUnitStructure();
+    void OpenPerson(int nMoreId);
 
 protected:
     std::vector<SLookupField> m_lookups;

@@ -42,11 +42,9 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
     m_nPersonCtrl = kPrijmeni;
-    m_lookups = {
-        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
-        {kNazSluzby, kPickSluzby, kSluzbaVice, kTplSluzbyForm, "nSluzby"},
-        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
-    };
+    m_lookups = {{kNazOrgDod, kPickOrgDod, kOrgDodVice},
+                 {kNazSluzby, kPickSluzby, kSluzbaVice},
+                 {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazOrgDod, kCapNazOrgDod},
@@ -71,7 +69,8 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
                   .field = ZyrCommandButtonField,
                   .label = "O dodavateli více",
                   .group = kSluzba,
-                  .row = kNazOrgDod},
+                  .row = kNazOrgDod,
+                  .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
                  {.id = kNazSluzby,
                   .field = QelField<QE::NazSluzby>,
                   .column = "Sluzby.NazSluzby",
@@ -86,7 +85,8 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
                   .field = ZyrCommandButtonField,
                   .label = "O službě více",
                   .group = kSluzba,
-                  .row = kNazSluzby},
+                  .row = kNazSluzby,
+                  .more = {.templateId = kTplSluzbyForm, .field = kNazSluzby}},
                  {.id = kNazTypu,
                   .field = QelField<QS::NazTypuSluzby>,
                   .column = "Sluzby.nTypuSluzby",
