@@ -6,7 +6,6 @@
 #include "app/core/RsSoub.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"

@@ -1,6 +1,5 @@
 #include "registers/resources/view/ProcessorRecordForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"

@@ -5,7 +5,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"

@@ -3,7 +3,6 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"

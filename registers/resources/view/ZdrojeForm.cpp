@@ -1,6 +1,5 @@
 #include "registers/resources/view/ZdrojeForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"

@@ -3,7 +3,6 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"

@@ -1,7 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"

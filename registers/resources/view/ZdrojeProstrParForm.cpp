@@ -1,7 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/HodnParEd.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"

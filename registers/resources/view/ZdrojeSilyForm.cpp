@@ -1,7 +1,6 @@
 #include "registers/resources/view/ZdrojeSilyForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
