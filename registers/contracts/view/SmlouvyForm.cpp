@@ -6,7 +6,6 @@
 #include "app/core/RsSoub.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
@@ -17,7 +16,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -36,7 +34,6 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -78,15 +75,17 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .group = group,
          .tab = kCharakteristika},
         {.id = provider ? F::kPickOrgPosk : F::kPickOrgPrij,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
-         .tab = kCharakteristika},
+         .tab = kCharakteristika,
+         .row = orgId},
         {.id = provider ? F::kOrgPoskMore : F::kOrgPrijMore,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("O organizaci více"),
          .group = group,
-         .tab = kCharakteristika},
+         .tab = kCharakteristika,
+         .row = orgId},
         {.id = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
          .field = provider ? QelField<QE::NazOrgStruktPosk> : QelField<QE::NazOrgStruktPrij>,
          .column = unit + QStringLiteral("NazOrgStrukt"),
@@ -94,15 +93,17 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .group = group,
          .tab = kCharakteristika},
         {.id = provider ? F::kPickOrgStruktPosk : F::kPickOrgStruktPrij,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
-         .tab = kCharakteristika},
+         .tab = kCharakteristika,
+         .row = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij},
         {.id = provider ? F::kOrgStruktPoskMore : F::kOrgStruktPrijMore,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("O org. jedn. více"),
          .group = group,
-         .tab = kCharakteristika},
+         .tab = kCharakteristika,
+         .row = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij},
         {.id = personId,
          .field = provider ? QelField<QE::OsobyPosk> : QelField<QE::OsobyPrij>,
          .column = person + QStringLiteral("Prijmeni"),
@@ -136,18 +137,21 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .follows = personId,
          .link = EZyrControlLink::Dependent},
         {.id = provider ? F::kPickOsobyPosk : F::kPickOsobyPrij,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
-         .tab = kCharakteristika},
+         .tab = kCharakteristika,
+         .row = personId},
         {.id = provider ? F::kOsobyPoskMore : F::kOsobyPrijMore,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("O osobě více"),
          .group = group,
-         .tab = kCharakteristika},
+         .tab = kCharakteristika,
+         .row = personId},
     };
 }
 
+// The header's fields grow with the frame; the tab pages keep their layout.
 std::vector<CZyrControlDecl> Controls()
 {
     std::vector<CZyrControlDecl> controls = {
@@ -158,19 +162,23 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazSmlouvy,
          .field = QelField<QE::NazSmlouvy>,
          .column = QStringLiteral("NazSmlouvy"),
-         .label = QStringLiteral("Název smlouvy:")},
+         .label = QStringLiteral("Název smlouvy:"),
+         .resize = EZyrResize::Right},
         {.id = F::kTypSmlouvy,
          .field = QelField<QS::NazTypuSmlouvy>,
          .column = QStringLiteral("nTypuSmlouvy"),
-         .label = QStringLiteral("Typ smlouvy:")},
+         .label = QStringLiteral("Typ smlouvy:"),
+         .resize = EZyrResize::Right},
         {.id = F::kSmluvniUroven,
          .field = QelField<QL::KodSmluvniUrovne>,
          .column = QStringLiteral("KodSmluvniUrovne"),
-         .label = QStringLiteral("Smluvní úroveň:")},
+         .label = QStringLiteral("Smluvní úroveň:"),
+         .resize = EZyrResize::Right},
         {.id = F::kMistoUzavreni,
          .field = QelField<QE::MistoUzavreni>,
          .column = QStringLiteral("MistoUzavreni"),
-         .label = QStringLiteral("Místo uzavření smlouvy:")},
+         .label = QStringLiteral("Místo uzavření smlouvy:"),
+         .resize = EZyrResize::Right},
         {.id = F::kDatUzavreni,
          .field = ZyrDateField,
          .column = QStringLiteral("DatUzavreni"),
@@ -183,12 +191,12 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCheckField,
          .column = QStringLiteral("JeNeurcita"),
          .label = QStringLiteral("Na dobu neurčitou ?")},
-        {.id = F::kStorePdf, .field = QelPushButtonField, .label = QStringLiteral("Vložit pdf dokument")},
-        {.id = F::kShowPdf, .field = QelPushButtonField, .label = QStringLiteral("Zobrazit pdf dokument")},
-        {.id = F::kRemovePdf, .field = QelPushButtonField, .label = QStringLiteral("Odstranit pdf dokument")},
-        {.id = F::kForces, .field = QelPushButtonField, .label = QStringLiteral("Zdroje sil podle smlouvy")},
-        {.id = F::kMeans, .field = QelPushButtonField, .label = QStringLiteral("Zdroje prostředků podle smlouvy")},
-        {.id = F::kServices, .field = QelPushButtonField, .label = QStringLiteral("Zdroje služeb podle smlouvy")},
+        {.id = F::kStorePdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Vložit pdf dokument")},
+        {.id = F::kShowPdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Zobrazit pdf dokument")},
+        {.id = F::kRemovePdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Odstranit pdf dokument")},
+        {.id = F::kForces, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje sil podle smlouvy")},
+        {.id = F::kMeans, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje prostředků podle smlouvy")},
+        {.id = F::kServices, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje služeb podle smlouvy")},
     };
     for (const bool provider : {true, false}) {
         const auto side = Side(provider);
@@ -201,7 +209,7 @@ std::vector<CZyrControlDecl> Controls()
          .label = QStringLiteral("Odkaz na internet:"),
          .tab = kCharakteristika},
         {.id = F::kOpenLink,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("Otevřít odkaz"),
          .tab = kCharakteristika},
         {.id = F::kPredmetSmlouvy,
@@ -223,11 +231,16 @@ std::vector<CZyrControlDecl> Controls()
          .column = QStringLiteral("SmlouvyProstr.NazProstrSml"),
          .label = QStringLiteral("Název prostředku:"),
          .tab = kProstredky},
-        {.id = F::kPickProstr, .field = QelPushButtonField, .label = QStringLiteral("..."), .tab = kProstredky},
+        {.id = F::kPickProstr,
+         .field = ZyrCommandButtonField,
+         .label = QStringLiteral("..."),
+         .tab = kProstredky,
+         .row = F::kNazProstrSml},
         {.id = F::kProstrMore,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("O prostředku více"),
-         .tab = kProstredky},
+         .tab = kProstredky,
+         .row = F::kNazProstrSml},
         {.id = F::kIdeMJSml,
          .field = ZyrEditField,
          .column = QStringLiteral("SmlouvyProstr.IdeMJSml"),
@@ -249,30 +262,13 @@ std::vector<CZyrControlDecl> Controls()
          .label = QStringLiteral("Cena / MJ přesná prodejní:"),
          .tab = kProstredky},
         {.id = F::kNewItem,
-         .field = QelPushButtonField,
+         .field = ZyrCommandButtonField,
          .label = QStringLiteral("Nový prostředek"),
          .tab = kProstredky},
         {.id = F::kItemsList, .field = ZyrListPlaceField, .tab = kProstredky},
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     return controls;
-}
-
-// The provider and the receiver stand side by side, so that the first page is no taller than one side;
-// each field's picker and "more" button stand on the field's row.
-void PlaceSidesSideBySide(QWidget* content)
-{
-    for (const bool provider : {true, false}) {
-        QelJoinFormRow(content, provider ? F::kOrgPosk : F::kOrgPrij,
-                       {provider ? F::kPickOrgPosk : F::kPickOrgPrij, provider ? F::kOrgPoskMore : F::kOrgPrijMore});
-        QelJoinFormRow(content, provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
-                       {provider ? F::kPickOrgStruktPosk : F::kPickOrgStruktPrij,
-                        provider ? F::kOrgStruktPoskMore : F::kOrgStruktPrijMore});
-        QelJoinFormRow(
-            content, provider ? F::kOsobyPosk : F::kOsobyPrij,
-            {provider ? F::kPickOsobyPosk : F::kPickOsobyPrij, provider ? F::kOsobyPoskMore : F::kOsobyPrijMore});
-    }
-    QelPlaceGroupsInColumns(content, {{F::kGroupPosk}, {F::kGroupPrij}});
 }
 
 } // namespace
@@ -286,8 +282,8 @@ CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
               {{.captionId = 3022, .caption = QStringLiteral("Charakteristika")},
                {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")},
                {.captionId = 3314, .caption = QStringLiteral("Prostředky podle smlouvy")}});
-    PlaceSidesSideBySide(GetContent());
-    QelJoinFormRow(GetContent(), kNazProstrSml, {kPickProstr, kProstrMore});
+    // The provider and the receiver stand side by side, so that the first page is no taller than one side.
+    QelPlaceGroupsInColumns(GetContent(), {{kGroupPosk}, {kGroupPrij}});
     SetNewTemplateId(kTplSmlouvyFormAdd);
 }
 
@@ -337,10 +333,6 @@ bool CSmlouvyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CSmlouvyForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     // A person and a unit are looked up among those of the organisation typed on their side.
     for (const auto& [orgId, personId] : {std::pair{kOrgPosk, kOsobyPosk}, std::pair{kOrgPrij, kOsobyPrij}}) {
         auto* org = dynamic_cast<CZyrEdit*>(GetControl(orgId));
@@ -353,9 +345,6 @@ void CSmlouvyForm::OnInitialUpdate()
         if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kOrgStruktPrij)))
             unit->m_pOrgNameValue = &Record().m_pOrgPrij->m_strNazOrg;
     }
-    // The header grows with the frame; the tab pages keep their layout.
-    for (const int id : {kMistoUzavreni, kNazSmlouvy, kTypSmlouvy, kSmluvniUroven})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }
 

@@ -5,10 +5,8 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -56,18 +54,15 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
     m_nPersonCtrl = kPrijmeni;
-    m_lookups = {
-        {kNazProstr, kPickProstr, kProstrVice, kTplProstrForm, "nProstr"},
-        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
-        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
-    };
+    m_lookups = {{kNazProstr, kPickProstr, kProstrVice},
+                 {kNazOrgDod, kPickOrgDod, kOrgDodVice},
+                 {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazProstr, kCapNazProstr},
                   {kNazTypu, kCapTypProstr},
                   {kMnoNezbytne, kCapMnoNezbytne},
                   {kIdeMJ, kCapIdeMJ}};
-    m_nGroupCtrl = kPotreba;
     SetNewTemplateId(kTplPotrebyFormAdd);
     SetLayout(
         JoinRows(
@@ -78,8 +73,17 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .column = "Prostr.NazProstr",
                   .label = "Název prostředku:",
                   .group = kPotreba},
-                 {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .group = kPotreba},
-                 {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = kPotreba},
+                 {.id = kPickProstr,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kPotreba,
+                  .row = kNazProstr},
+                 {.id = kProstrVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O prostředku více",
+                  .group = kPotreba,
+                  .row = kNazProstr,
+                  .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
                  {.id = kNazTypu,
                   .field = QelField<QS::NazTypuZasoby>,
                   .column = "Prostr.nTypuProstr",
@@ -90,8 +94,17 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .column = "OrgDod.NazOrg",
                   .label = "Organizace dodavatele:",
                   .group = kPotreba},
-                 {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kPotreba},
-                 {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kPotreba},
+                 {.id = kPickOrgDod,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kPotreba,
+                  .row = kNazOrgDod},
+                 {.id = kOrgDodVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O dodavateli více",
+                  .group = kPotreba,
+                  .row = kNazOrgDod,
+                  .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
                  {.id = kPrijmeni,
                   .field = QelField<QE::OsobyZas>,
                   .column = "Osoby.Prijmeni",
@@ -103,9 +116,18 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .label = "Ident. osoby:",
                   .group = kPotreba,
                   .follows = kPrijmeni,
-                  .link = L::Dependent},
-                 {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kPotreba},
-                 {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kPotreba},
+                  .link = L::Dependent,
+                  .row = kPrijmeni},
+                 {.id = kPickOsoby,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kPotreba,
+                  .row = kPrijmeni},
+                 {.id = kOsobaVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O osobě více",
+                  .group = kPotreba,
+                  .row = kPrijmeni},
              },
              ContractRows(kPotreba),
              {
@@ -121,12 +143,8 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .label = "Za období:",
                   .group = kPotreba},
              }}),
-        {{.id = kPotreba, .caption = "Potřeba prostředku"}});
-    JoinSharedRows();
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
-    QelJoinFormRow(content, kNazOrgDod, {kPickOrgDod, kOrgDodVice});
-    QelJoinFormRow(content, kPrijmeni, {kIdeOsoby, kPickOsoby, kOsobaVice});
+        {{.id = kPotreba, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}});
+    AddSharedLookups();
 }
 
 bool CPotrebyForm::PrepareRecordset(CZyrRecordset* pSet)

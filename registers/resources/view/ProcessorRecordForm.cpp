@@ -1,23 +1,19 @@
 #include "registers/resources/view/ProcessorRecordForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 
-#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -40,13 +36,13 @@ bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& tex
 std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
 {
     return {
-        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Org. jednotka zpracovatele:"},
-        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
-        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jednotce více"},
+        {.id = kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .row = kNazOrgStrukt},
+        {.id = kOrgStruktVice, .field = ZyrCommandButtonField, .label = "O org. jednotce více", .row = kNazOrgStrukt},
     };
 }
 
@@ -64,9 +60,15 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
          .label = "Číslo smlouvy:",
          .group = nGroup,
          .follows = kNazSmlouvy,
-         .link = EZyrControlLink::Linked},
-        {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = nGroup},
-        {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = nGroup},
+         .link = EZyrControlLink::Linked,
+         .row = kNazSmlouvy},
+        {.id = kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .group = nGroup, .row = kNazSmlouvy},
+        {.id = kSmlouvaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O smlouvě více",
+         .group = nGroup,
+         .row = kNazSmlouvy,
+         .more = {.templateId = kTplSmlouvyForm, .field = kNazSmlouvy}},
     };
 }
 
@@ -78,14 +80,11 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::JoinRows(std::initializer_lis
     return rows;
 }
 
-void CProcessorRecordForm::JoinSharedRows()
+void CProcessorRecordForm::AddSharedLookups()
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
-    QelJoinFormRow(content, kNazSmlouvy, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice});
     m_nUnitCtrl = kNazOrgStrukt;
-    m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"});
-    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"});
+    m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice});
+    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice});
     m_partners.push_back({kNazSmlouvy, kIdeSmlouvy});
 }
 
@@ -124,14 +123,11 @@ bool CProcessorRecordForm::ReadProcessor(CRsZpr& processor, std::initializer_lis
 
 void CProcessorRecordForm::OnInitialUpdate()
 {
-    ConnectButtons();
     // The pickers of unit and person offer those of the processor's organisation.
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(m_nUnitCtrl)))
         unit->m_pOrgNameValue = &m_strOrgName;
     if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(m_nPersonCtrl)))
         person->m_pOrgNameValue = &m_strOrgName;
-    for (const int id : {int(kNazOrgZpr), m_nGroupCtrl})
-        AddEnlargeControl(new CZyrECRight(id));
     CBaseForm::OnInitialUpdate();
 }
 
@@ -169,16 +165,6 @@ QString CProcessorRecordForm::GetSupplierName() const
     return ControlText(m_nSupplierCtrl);
 }
 
-void CProcessorRecordForm::ConnectButtons()
-{
-    for (const SLookupField& lookup : m_lookups) {
-        for (const int id : {lookup.pick, lookup.more}) {
-            if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-                QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-        }
-    }
-}
-
 bool CProcessorRecordForm::NeedsCodeListCheck(int nCtrlId)
 {
     if (ControlText(nCtrlId).isEmpty())
@@ -212,33 +198,32 @@ bool CProcessorRecordForm::OnCommand(int nId, qintptr argument)
                 edit->OpenLookup();
             return true;
         }
-        if (nId == lookup.more) {
-            OpenMore(lookup);
+        if (nId == lookup.more && lookup.field == m_nUnitCtrl) {
+            OpenUnitStructure();
+            return true;
+        }
+        if (nId == lookup.more && lookup.field == m_nPersonCtrl) {
+            OpenPerson(nId);
             return true;
         }
     }
     return CBaseForm::OnCommand(nId, argument);
 }
 
-void CProcessorRecordForm::OpenMore(const SLookupField& lookup)
+void CProcessorRecordForm::OpenUnitStructure()
 {
-    if (!GetRecordset())
+    // The structure of the processor's organisation.
+    if (GetRecordset() && SaveBeforeOpening())
+        OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}
+
+void CProcessorRecordForm::OpenPerson(int nMoreId)
+{
+    if (!GetRecordset() || ControlText(m_nPersonCtrl).isEmpty() || !SaveBeforeOpening())
         return;
-    if (lookup.field == m_nUnitCtrl) {
-        // The structure of the processor's organisation.
-        if (SaveBeforeOpening())
-            OpenTemplate(lookup.templateId, QString(), false);
-        return;
-    }
-    if (ControlText(lookup.field).isEmpty())
-        return;
-    if (lookup.field == m_nPersonCtrl) {
-        if (!SaveBeforeOpening())
-            return;
-        QelGetParam()->SetCurOrg(m_nOrg);
-    }
-    if (CZyrRecordset* row = GetRecordset()->FindLookup(QString::fromLatin1(lookup.keyColumn)))
-        OpenLinkedWithSet(lookup.templateId, lookup.more, row);
+    QelGetParam()->SetCurOrg(m_nOrg);
+    if (CZyrRecordset* person = GetRecordset()->FindLookup(QStringLiteral("nOsoby")))
+        OpenLinkedWithSet(kTplOsobyForm, nMoreId, person);
 }
 
 bool CProcessorRecordForm::SaveBeforeOpening()

@@ -39,15 +39,15 @@ public:
     static QWidget* ProcessorField(const CZyrControlDecl& declaration);
 
 protected:
-    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button that
-    // opens the row's form (the unit's opens its organisation's structure), by the key column.
+    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button, whose
+    // form's saved row comes back as a picked one. The button of the unit opens its organisation's
+    // structure, the person's one the person's form once the record is saved; the others declare
+    // the form they open.
     struct SLookupField
     {
         int field;
         int pick;
         int more;
-        int templateId;
-        const char* keyColumn;
     };
     // The fields whose text is checked against their code list only while the partner field
     // beside them (the contract number, the person's identifier) is empty.
@@ -61,9 +61,8 @@ protected:
     static std::vector<CZyrControlDecl> HeadRows();
     static std::vector<CZyrControlDecl> ContractRows(int nGroup);
     static std::vector<CZyrControlDecl> JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts);
-    // The rows of the head and of the contract join their buttons; the unit and the contract
-    // pickers and forms go with them.
-    void JoinSharedRows();
+    // The unit and the contract pickers and forms of the head and the contract rows.
+    void AddSharedLookups();
 
     // Reads the context processor's name and organisation into the processor lookup and the
     // organisation lookups given; false when a row cannot be read. Nothing without a processor.
@@ -73,18 +72,16 @@ protected:
     QString ControlText(int nId) const;
 
 private:
-    void ConnectButtons();
     // Saves a record being edited before another window opens on its row; false when that failed.
     bool SaveBeforeOpening();
-    void OpenMore(const SLookupField& lookup);
+    void OpenUnitStructure();
+    void OpenPerson(int nMoreId);
 
 protected:
     std::vector<SLookupField> m_lookups;
     std::vector<SPartnerField> m_partners;
     // The fields a save requires, with their captions.
     std::vector<std::pair<int, int>> m_required;
-    // The group box of the record's fields, which grows with the form.
-    int m_nGroupCtrl = 0;
     // The field that names the supplier, the processor's unit and its responsible person.
     int m_nSupplierCtrl = 0;
     int m_nUnitCtrl = 0;

@@ -5,7 +5,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
@@ -18,7 +17,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -71,12 +69,20 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
     using L = EZyrControlLink;
     SetNewTemplateId(kTplProstrFormAdd);
     std::vector<CZyrControlDecl> controls = {
-        {.id = kNazTypu, .field = QelField<QS::NazTypuProstr>, .column = "nTypuProstr", .label = "Typ prostředku:"},
-        {.id = kNazProstr, .field = ZyrEditField, .column = "NazProstr", .label = "Název prostředku:"},
-        {.id = kIdeMJ, .field = QelField<QS::IdeMJProstr>, .column = "MJ.IdeMJ", .label = "MJ:"},
-        {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
-        {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků"},
-        {.id = kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet},
+        {.id = kNazTypu,
+         .field = QelField<QS::NazTypuProstr>,
+         .column = "nTypuProstr",
+         .label = "Typ prostředku:",
+         .resize = EZyrResize::Right},
+        {.id = kNazProstr,
+         .field = ZyrEditField,
+         .column = "NazProstr",
+         .label = "Název prostředku:",
+         .resize = EZyrResize::Right},
+        {.id = kIdeMJ, .field = QelField<QS::IdeMJProstr>, .column = "MJ.IdeMJ", .label = "MJ:", .row = kNazProstr},
+        {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno", .row = kNazProstr},
+        {.id = kZdrojeProstredku, .field = ZyrCommandButtonField, .label = "Zdroje prostředků"},
+        {.id = kKatalogovyList, .field = ZyrCommandButtonField, .label = kCatalogueSheet, .row = kZdrojeProstredku},
 
         {.id = kUzivKod, .field = ZyrEditField, .column = "UzivKod", .label = "Uživ.kód:", .tab = kTabIdentifikace},
         {.id = kUzivRozlis,
@@ -95,13 +101,14 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
          .column = "Nd.IdeNd",
          .label = "Kód CND:",
          .tab = kTabIdentifikace},
-        {.id = kPickNd, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+        {.id = kPickNd, .field = ZyrCommandButtonField, .label = "...", .tab = kTabIdentifikace, .row = kIdeNd},
         {.id = kNazNd,
          .field = QelReadOnlyMember<QE::NazNd>,
          .column = "Nd.NazNd",
          .tab = kTabIdentifikace,
          .follows = kIdeNd,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = kIdeNd},
         {.id = kNazRezortu,
          .field = ZyrReadOnlyField,
          .column = "Rezorty.NazRezortu",
@@ -115,25 +122,27 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
          .column = "CzCpa.IdeCzCpa",
          .label = "Kód CZ-CPA:",
          .tab = kTabIdentifikace},
-        {.id = kPickCzCpa, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+        {.id = kPickCzCpa, .field = ZyrCommandButtonField, .label = "...", .tab = kTabIdentifikace, .row = kIdeCzCpa},
         {.id = kNazCzCpa,
          .field = QelReadOnlyMember<QE::NazCzCpa>,
          .column = "CzCpa.NazCzCpa",
          .tab = kTabIdentifikace,
          .follows = kIdeCzCpa,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = kIdeCzCpa},
         {.id = kIdeNomen,
          .field = QelField<QE::IdeNomen>,
          .column = "Nomen.IdeNomen",
          .label = "Ident. nomenklatury:",
          .tab = kTabIdentifikace},
-        {.id = kPickNomen, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+        {.id = kPickNomen, .field = ZyrCommandButtonField, .label = "...", .tab = kTabIdentifikace, .row = kIdeNomen},
         {.id = kNazNomen,
          .field = QelReadOnlyMember<QE::NazNomen>,
          .column = "Nomen.NazNomen",
          .tab = kTabIdentifikace,
          .follows = kIdeNomen,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = kIdeNomen},
         {.id = kJeZajTech,
          .field = ZyrCheckField,
          .column = "JeZajTech",
@@ -165,14 +174,26 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .column = "ProstrPar.Pozn",
              .label = "Poznámka:",
              .tab = kTabParametry},
-            {.id = kNovyParametr, .field = QelPushButtonField, .label = "Nový parametr", .tab = kTabParametry},
-            {.id = kSmazatParametr, .field = QelPushButtonField, .label = "Smazat parametr", .tab = kTabParametry},
+            {.id = kNovyParametr,
+             .field = ZyrCommandButtonField,
+             .label = "Nový parametr",
+             .tab = kTabParametry,
+             .row = kPoznPar},
+            {.id = kSmazatParametr,
+             .field = ZyrCommandButtonField,
+             .label = "Smazat parametr",
+             .tab = kTabParametry,
+             .row = kPoznPar},
             {.id = kParametryList, .field = ZyrListPlaceField, .tab = kTabParametry},
             {.id = kParametryDoPameti,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = "Parametry do paměti",
              .tab = kTabParametry},
-            {.id = kParametryZPameti, .field = QelPushButtonField, .label = "Parametry z paměti", .tab = kTabParametry},
+            {.id = kParametryZPameti,
+             .field = ZyrCommandButtonField,
+             .label = "Parametry z paměti",
+             .tab = kTabParametry,
+             .row = kParametryDoPameti},
 
             {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kTabPopis},
 
@@ -190,7 +211,8 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .field = ZyrCheckField,
              .column = "JeZaokrMJMan",
              .label = "Na celá čísla?",
-             .tab = kTabDalsiMJ},
+             .tab = kTabDalsiMJ,
+             .row = kKoefMJMan},
             {.id = kIdeMJPom,
              .field = QelField<QS::IdeMJDalsi>,
              .column = "MJPom.IdeMJ",
@@ -205,14 +227,15 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .field = ZyrCheckField,
              .column = "JeZaokrMJPom",
              .label = "Na celá čísla?",
-             .tab = kTabDalsiMJ},
+             .tab = kTabDalsiMJ,
+             .row = kKoefMJPom},
 
             {.id = kNazPrvku,
              .field = QelField<QE::NazProstr>,
              .column = "ProstrNiz.NazProstr",
              .label = "Název prvku soupravy:",
              .tab = kTabSoupravy},
-            {.id = kPickPrvku, .field = QelPushButtonField, .label = "...", .tab = kTabSoupravy},
+            {.id = kPickPrvku, .field = ZyrCommandButtonField, .label = "...", .tab = kTabSoupravy, .row = kNazPrvku},
             {.id = kMnoPrvku,
              .field = ZyrEditField,
              .column = "ProstrSoupr.Mno",
@@ -224,9 +247,18 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .label = "MJ:",
              .tab = kTabSoupravy,
              .follows = kNazPrvku,
-             .link = L::Dependent},
-            {.id = kPrvekVice, .field = QelPushButtonField, .label = "O prvku více", .tab = kTabSoupravy},
-            {.id = kNovyPrvek, .field = QelPushButtonField, .label = "Nový prvek do soupravy", .tab = kTabSoupravy},
+             .link = L::Dependent,
+             .row = kMnoPrvku},
+            {.id = kPrvekVice,
+             .field = ZyrCommandButtonField,
+             .label = "O prvku více",
+             .tab = kTabSoupravy,
+             .row = kNazPrvku},
+            {.id = kNovyPrvek,
+             .field = ZyrCommandButtonField,
+             .label = "Nový prvek do soupravy",
+             .tab = kTabSoupravy,
+             .row = kMnoPrvku},
             {.id = kPrvkyList, .field = ZyrListPlaceField, .tab = kTabSoupravy},
         });
     SetLayout(controls, {},
@@ -237,22 +269,10 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
                {.captionId = 3045, .caption = "Popis"},
                {.captionId = 3027, .caption = "Další měrné jednotky"},
                {.captionId = 3058, .caption = "Soupravy"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazProstr, {kIdeMJ, kJeZruseno});
     // The means types are read whole.
-    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kNazTypu)))
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(GetContent(), kNazTypu)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QelJoinFormRow(content, kZdrojeProstredku, {kKatalogovyList});
-    QelJoinFormRow(content, kIdeNd, {kPickNd, kNazNd});
-    QelJoinFormRow(content, kIdeCzCpa, {kPickCzCpa, kNazCzCpa});
-    QelJoinFormRow(content, kIdeNomen, {kPickNomen, kNazNomen});
     ArrangePictureTabs(kPictureRows);
-    QelJoinFormRow(content, kPoznPar, {kNovyParametr, kSmazatParametr});
-    QelJoinFormRow(content, kParametryDoPameti, {kParametryZPameti});
-    QelJoinFormRow(content, kKoefMJMan, {kJeZaokrMJMan});
-    QelJoinFormRow(content, kKoefMJPom, {kJeZaokrMJPom});
-    QelJoinFormRow(content, kNazPrvku, {kPickPrvku, kPrvekVice});
-    QelJoinFormRow(content, kMnoPrvku, {kIdeMJPrvku, kNovyPrvek});
 }
 
 bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -319,17 +339,17 @@ bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CProstrForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    // The picture tabs' buttons are plain push buttons; their clicks come to the form as commands.
+    for (const int id : {kPickNazObr, kObrVice, kPickIdeObr, kZmensit, kZvetsit, kPickNazObr2, kObr2Vice, kPickIdeObr2,
+                         kZmensit2, kZvetsit2, kNovyObrazek}) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
     const bool strict = UsesTpkvStockFields();
     for (const int id : {kIdeNd, kIdeCzCpa, kIdeNomen}) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
             edit->SetCodeListOnly(strict);
     }
-    for (const int id : {kNazProstr, kNazTypu})
-        AddEnlargeControl(new CZyrECRight(id));
     QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }

@@ -4,17 +4,13 @@
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -22,7 +18,6 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SkupinyEd.h"
 
-#include <QPushButton>
 #include <utility>
 
 namespace {
@@ -73,7 +68,8 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
              .field = QelField<QS::NazTypuSkupiny>,
              .column = QStringLiteral("nTypuSkupiny"),
              .label = QStringLiteral("Typ skupiny:"),
-             .group = kIdentifikace},
+             .group = kIdentifikace,
+             .row = kIdeSkupiny},
             {.id = kPozn,
              .field = ZyrEditField,
              .column = QStringLiteral("Pozn"),
@@ -82,37 +78,36 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
             {.id = kPopis, .field = DescriptionField, .column = QStringLiteral("Doc.DataDoc"), .group = kPopisGroup},
             // Two blanks, as the users know the button.
             {.id = kZdrojeSily,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = QStringLiteral("Zdroje sil  pro skupinu"),
              .group = kZdroje},
             {.id = kZdrojeProstr,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = QStringLiteral("Zdroje prostředků pro skupinu"),
-             .group = kZdroje},
+             .group = kZdroje,
+             .row = kZdrojeSily},
             {.id = kZdrojeSluzby,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = QStringLiteral("Zdroje služeb pro skupinu"),
-             .group = kZdroje},
+             .group = kZdroje,
+             .row = kZdrojeSily},
             {.id = kMnoSily, .field = CountField, .group = kZdroje},
-            {.id = kMnoProstr, .field = CountField, .group = kZdroje},
-            {.id = kMnoSluzby, .field = CountField, .group = kZdroje},
+            {.id = kMnoProstr, .field = CountField, .group = kZdroje, .row = kMnoSily},
+            {.id = kMnoSluzby, .field = CountField, .group = kZdroje, .row = kMnoSily},
             {.id = kPridatSily,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = QString::fromUtf8(kPridatSilyText),
              .group = kZdroje},
             {.id = kOdstranitSily,
-             .field = QelPushButtonField,
+             .field = ZyrCommandButtonField,
              .label = QString::fromUtf8(kOdstranitSilyText),
-             .group = kZdroje},
+             .group = kZdroje,
+             .row = kPridatSily},
         },
-        {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace")},
-         {.id = kPopisGroup, .caption = QStringLiteral("Popis")},
-         {.id = kZdroje, .caption = QStringLiteral("Zdroje")}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeSkupiny, {kTypSkupiny});
-    QelJoinFormRow(content, kZdrojeSily, {kZdrojeProstr, kZdrojeSluzby});
-    QelJoinFormRow(content, kMnoSily, {kMnoProstr, kMnoSluzby});
-    QelJoinFormRow(content, kPridatSily, {kOdstranitSily});
+        // The groups take what the frame gains in width, the description what it gains in height.
+        {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace"), .resize = EZyrResize::Right},
+         {.id = kPopisGroup, .caption = QStringLiteral("Popis"), .resize = EZyrResize::BottomRight},
+         {.id = kZdroje, .caption = QStringLiteral("Zdroje"), .resize = EZyrResize::Right}});
     // Hidden for another node's group, the copy buttons keep their place: the form keeps its size.
     for (const int id : {kPridatSily, kOdstranitSily}) {
         QWidget* button = GetControl(id);
@@ -134,19 +129,6 @@ bool CSkupinyForm::PrepareRecordset(CZyrRecordset* pSet)
     group.m_pDocPopSkupiny->SetUsed();
     group.SetCalcResourceCounts(true);
     return true;
-}
-
-void CSkupinyForm::OnInitialUpdate()
-{
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    // The groups take what the frame gains in width, the description what it gains in height.
-    for (const int id : {kIdentifikace, kZdroje})
-        AddEnlargeControl(new CZyrECRight(id));
-    AddEnlargeControl(new CZyrECBottomRight(kPopisGroup));
-    CEntityForm::OnInitialUpdate();
 }
 
 void CSkupinyForm::UpdateControlStates()

@@ -29,7 +29,6 @@ public:
     CSkupinyForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
     void UpdateControlStates() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;

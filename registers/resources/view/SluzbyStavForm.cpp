@@ -3,11 +3,9 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/view/CodeEd.h"
@@ -43,64 +41,81 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
     m_nPersonCtrl = kPrijmeni;
-    m_lookups = {
-        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
-        {kNazSluzby, kPickSluzby, kSluzbaVice, kTplSluzbyForm, "nSluzby"},
-        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
-    };
+    m_lookups = {{kNazOrgDod, kPickOrgDod, kOrgDodVice},
+                 {kNazSluzby, kPickSluzby, kSluzbaVice},
+                 {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazOrgDod, kCapNazOrgDod},
                   {kNazSluzby, kCapNazSluzby},
                   {kNazTypu, kCapTypSluzby}};
-    m_nGroupCtrl = kSluzba;
     SetNewTemplateId(kTplSluzbyStavFormAdd);
     SetLayout(
-        JoinRows({HeadRows(),
-                  {
-                      {.id = kNazOrgDod,
-                       .field = QelField<QE::NazOrgSluz>,
-                       .column = "OrgDod.NazOrg",
-                       .label = "Dodavatel služby:",
-                       .group = kSluzba},
-                      {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-                      {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kSluzba},
-                      {.id = kNazSluzby,
-                       .field = QelField<QE::NazSluzby>,
-                       .column = "Sluzby.NazSluzby",
-                       .label = "Název služby:",
-                       .group = kSluzba},
-                      {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-                      {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kSluzba},
-                      {.id = kNazTypu,
-                       .field = QelField<QS::NazTypuSluzby>,
-                       .column = "Sluzby.nTypuSluzby",
-                       .label = "Typ služby:",
-                       .group = kSluzba},
-                  },
-                  ContractRows(kSluzba),
-                  {
-                      {.id = kPrijmeni,
-                       .field = QelField<QE::OsobySluz>,
-                       .column = "Osoby.Prijmeni",
-                       .label = "Příjmení odp.osoby zpracov.:",
-                       .group = kSluzba},
-                      {.id = kIdeOsoby,
-                       .field = QelReadOnlyMember<QE::IdeOsoby>,
-                       .column = "Osoby.IdeOsoby",
-                       .label = "Ident. osoby:",
-                       .group = kSluzba,
-                       .follows = kPrijmeni,
-                       .link = L::Dependent},
-                      {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-                      {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kSluzba},
-                  }}),
-        {{.id = kSluzba, .caption = "Služba"}});
-    JoinSharedRows();
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrgDod, {kPickOrgDod, kOrgDodVice});
-    QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
-    QelJoinFormRow(content, kPrijmeni, {kIdeOsoby, kPickOsoby, kOsobaVice});
+        JoinRows(
+            {HeadRows(),
+             {
+                 {.id = kNazOrgDod,
+                  .field = QelField<QE::NazOrgSluz>,
+                  .column = "OrgDod.NazOrg",
+                  .label = "Dodavatel služby:",
+                  .group = kSluzba},
+                 {.id = kPickOrgDod,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kSluzba,
+                  .row = kNazOrgDod},
+                 {.id = kOrgDodVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O dodavateli více",
+                  .group = kSluzba,
+                  .row = kNazOrgDod,
+                  .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                 {.id = kNazSluzby,
+                  .field = QelField<QE::NazSluzby>,
+                  .column = "Sluzby.NazSluzby",
+                  .label = "Název služby:",
+                  .group = kSluzba},
+                 {.id = kPickSluzby,
+                  .field = ZyrCommandButtonField,
+                  .label = "...",
+                  .group = kSluzba,
+                  .row = kNazSluzby},
+                 {.id = kSluzbaVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O službě více",
+                  .group = kSluzba,
+                  .row = kNazSluzby,
+                  .more = {.templateId = kTplSluzbyForm, .field = kNazSluzby}},
+                 {.id = kNazTypu,
+                  .field = QelField<QS::NazTypuSluzby>,
+                  .column = "Sluzby.nTypuSluzby",
+                  .label = "Typ služby:",
+                  .group = kSluzba},
+             },
+             ContractRows(kSluzba),
+             {
+                 {.id = kPrijmeni,
+                  .field = QelField<QE::OsobySluz>,
+                  .column = "Osoby.Prijmeni",
+                  .label = "Příjmení odp.osoby zpracov.:",
+                  .group = kSluzba},
+                 {.id = kIdeOsoby,
+                  .field = QelReadOnlyMember<QE::IdeOsoby>,
+                  .column = "Osoby.IdeOsoby",
+                  .label = "Ident. osoby:",
+                  .group = kSluzba,
+                  .follows = kPrijmeni,
+                  .link = L::Dependent,
+                  .row = kPrijmeni},
+                 {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kSluzba, .row = kPrijmeni},
+                 {.id = kOsobaVice,
+                  .field = ZyrCommandButtonField,
+                  .label = "O osobě více",
+                  .group = kSluzba,
+                  .row = kPrijmeni},
+             }}),
+        {{.id = kSluzba, .caption = "Služba", .resize = EZyrResize::Right}});
+    AddSharedLookups();
 }
 
 bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)

@@ -1,8 +1,6 @@
 #include "registers/resources/view/ZdrojeForm.h"
 
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -33,8 +31,12 @@ std::vector<CZyrControlDecl> CZdrojeForm::GroupRows(int nGroupBox, const QString
          .column = "Skupiny.IdeSkupiny",
          .label = label,
          .group = nGroupBox},
-        {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
-        {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = nGroupBox},
+        {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .group = nGroupBox, .row = kIdeSkupiny},
+        {.id = kSkupinaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O skupině více",
+         .group = nGroupBox,
+         .row = kIdeSkupiny},
         {.id = kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
@@ -50,15 +52,23 @@ std::vector<CZyrControlDecl> CZdrojeForm::OwnerRows(int nGroupBox)
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .group = nGroupBox},
-        {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
-        {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = nGroupBox},
+        {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .group = nGroupBox, .row = kNazOrg},
+        {.id = kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .group = nGroupBox, .row = kNazOrg},
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .group = nGroupBox},
-        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
-        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = nGroupBox},
+        {.id = kPickOrgStrukt,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .group = nGroupBox,
+         .row = kNazOrgStrukt},
+        {.id = kOrgStruktVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. jedn. více",
+         .group = nGroupBox,
+         .row = kNazOrgStrukt},
     };
 }
 
@@ -75,8 +85,12 @@ std::vector<CZyrControlDecl> CZdrojeForm::ContractRows()
          .column = "Smlouvy.IdeSmlouvy",
          .label = "Číslo smlouvy:",
          .group = kSmlouva},
-        {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
-        {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSmlouva},
+        {.id = kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .group = kSmlouva, .row = kIdeSmlouvy},
+        {.id = kSmlouvaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O smlouvě více",
+         .group = kSmlouva,
+         .row = kIdeSmlouvy},
     };
 }
 
@@ -88,33 +102,37 @@ std::vector<CZyrControlDecl> CZdrojeForm::PlaceRows()
          .column = "OrgZpr.NazOrg",
          .label = "Organizace zpracov.:",
          .group = kKompetence},
-        {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
+        {.id = kZprVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zpracovateli více",
+         .group = kKompetence,
+         .row = kNazOrgZpr},
         {.id = kNazPracov,
          .field = QelField<QE::NazPracov>,
          .column = "Pracov.NazPracov",
          .label = "Název pracoviště:",
          .group = kUmisteni},
-        {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-        {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
+        {.id = kPickPracov, .field = ZyrCommandButtonField, .label = "...", .group = kUmisteni, .row = kNazPracov},
+        {.id = kPracovVice,
+         .field = ZyrCommandButtonField,
+         .label = "O pracovišti více",
+         .group = kUmisteni,
+         .row = kNazPracov},
         {.id = kNazBudovy,
          .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .group = kUmisteni},
-        {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+        {.id = kBudovaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O budově (areálu) více",
+         .group = kUmisteni,
+         .row = kNazBudovy},
     };
 }
 
-void CZdrojeForm::JoinSharedRows()
+void CZdrojeForm::LinkUnitToOrganisation()
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
-    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
-    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
-    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
-    QelJoinFormRow(content, kNazPracov, {kPickPracov, kPracovVice});
-    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt))) {
         unit->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
         unit->m_bSuperior = true;

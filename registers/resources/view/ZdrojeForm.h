@@ -80,8 +80,8 @@ protected:
     static std::vector<CZyrControlDecl> OwnerRows(int nGroupBox);
     static std::vector<CZyrControlDecl> ContractRows();
     static std::vector<CZyrControlDecl> PlaceRows();
-    // Sets the pickers and buttons of the shared rows beside their fields.
-    void JoinSharedRows();
+    // The unit field offers the units of the organisation that the organisation field names.
+    void LinkUnitToOrganisation();
     // The lookups both forms use beside their own: the unit with its organisation, the processor,
     // the workplace with its building and the contract.
     static void UseSharedLookups(CRsAnZdroje& resource);

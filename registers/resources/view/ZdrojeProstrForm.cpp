@@ -3,7 +3,6 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -14,7 +13,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -48,7 +46,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 #include <map>
 
@@ -111,7 +108,11 @@ int PickerOf(int nCommand)
     }
 }
 
-// Every control of the family once, outside any group; each form places the ones it has.
+// The group boxes of the left column, which take what the frame gains in width.
+constexpr int kWideningGroups[] = {F::kIdentifikace, F::kDodavatel, F::kUmisteni};
+
+// Every control of the family once, outside any group; each form places the ones it has. A form
+// that lays out a control joining a row lays out the row's head too.
 const std::vector<CZyrControlDecl>& FamilyControls()
 {
     using L = EZyrControlLink;
@@ -122,72 +123,78 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .field = QelField<QE::IdeUcelUziti>,
          .column = "UcelUziti.IdeUcelUziti",
          .label = "Kód PKW:"},
-        {.id = F::kPickUcelUziti, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kPickUcelUziti, .field = ZyrCommandButtonField, .label = "...", .row = F::kIdeUcelUziti},
         {.id = F::kNazUcelUziti,
          .field = QelReadOnlyMember<QE::NazUcelUziti>,
          .column = "UcelUziti.NazUcelUziti",
          .follows = F::kIdeUcelUziti,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .row = F::kIdeUcelUziti},
         {.id = F::kObchNazAnZdroje, .field = ZyrEditField, .column = "ObchNazAnZdroje", .label = "Obch. název:"},
         {.id = F::kPoznAnZdroje, .field = ZyrEditField, .column = "PoznAnZdroje", .label = "Poznámka:"},
         {.id = F::kIdeAnZdrojePoz,
          .field = ZyrReadOnlyField,
          .column = "IdeAnZdrojePoz",
          .label = "Ident.zdroje pož.:"},
-        {.id = F::kUcetniPolozka, .field = QelPushButtonField, .label = "Účetní položka"},
-        {.id = F::kObrazky, .field = QelPushButtonField, .label = "Obrázky zdroje"},
-        {.id = F::kPopisStavu, .field = QelPushButtonField, .label = "Popis stavu zdroje"},
-        {.id = F::kParametry, .field = QelPushButtonField, .label = "Parametry zdroje"},
+        {.id = F::kUcetniPolozka, .field = ZyrCommandButtonField, .label = "Účetní položka"},
+        {.id = F::kObrazky, .field = ZyrCommandButtonField, .label = "Obrázky zdroje"},
+        {.id = F::kPopisStavu, .field = ZyrCommandButtonField, .label = "Popis stavu zdroje"},
+        {.id = F::kParametry, .field = ZyrCommandButtonField, .label = "Parametry zdroje"},
 
         {.id = F::kNazTypu,
          .field = QelField<QS::NazTypuProstr>,
          .column = "Prostr.nTypuProstr",
          .label = "Typ prostředku:"},
-        {.id = F::kNazChar, .field = ZyrReadOnlyField},
+        {.id = F::kNazChar, .field = ZyrReadOnlyField, .row = F::kNazTypu},
         {.id = F::kNazProstr,
          .field = QelField<QE::NazProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:"},
-        {.id = F::kPickProstr, .field = QelPushButtonField, .label = "..."},
-        {.id = F::kProstrVice, .field = QelPushButtonField, .label = "O prostředku více"},
+        {.id = F::kPickProstr, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazProstr},
+        {.id = F::kProstrVice, .field = ZyrCommandButtonField, .label = "O prostředku více", .row = F::kNazProstr},
         {.id = F::kIdeSkupiny,
          .field = QelField<QE::IdeSkupiny>,
          .column = "Skupiny.IdeSkupiny",
          .label = "Skupina kriz.řízení:"},
-        {.id = F::kPickSkupiny, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = F::kIdeSkupiny},
         {.id = F::kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
          .follows = F::kIdeSkupiny,
-         .link = L::Dependent},
-        {.id = F::kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více"},
+         .link = L::Dependent,
+         .row = F::kIdeSkupiny},
+        {.id = F::kSkupinaVice, .field = ZyrCommandButtonField, .label = "O skupině více", .row = F::kIdeSkupiny},
         {.id = F::kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Název organizace:"},
-        {.id = F::kPickOrg, .field = QelPushButtonField, .label = "..."},
-        {.id = F::kOrgVice, .field = QelPushButtonField, .label = "O org. více"},
+        {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrg},
+        {.id = F::kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .row = F::kNazOrg},
         {.id = F::kNazOrgStrukt,
          .field = QelField<QE::NazOrgStruktZdr>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .follows = F::kNazOrg,
          .link = L::Linked},
-        {.id = F::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
-        {.id = F::kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více"},
+        {.id = F::kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrgStrukt},
+        {.id = F::kOrgStruktVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. jedn. více",
+         .row = F::kNazOrgStrukt},
 
         {.id = F::kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
-        {.id = F::kPickSkladu, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kPickSkladu, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazSkladu},
         {.id = F::kIdeSkladu,
          .field = QelReadOnlyMember<QE::IdeSkladu>,
          .column = "Sklady.IdeSkladu",
          .follows = F::kNazSkladu,
-         .link = L::Dependent},
-        {.id = F::kSkladVice, .field = QelPushButtonField, .label = "O skladu více"},
+         .link = L::Dependent,
+         .row = F::kNazSkladu},
+        {.id = F::kSkladVice, .field = ZyrCommandButtonField, .label = "O skladu více", .row = F::kNazSkladu},
         {.id = F::kNazBudovy,
          .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .follows = F::kNazSkladu,
          .link = L::Dependent},
-        {.id = F::kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více"},
+        {.id = F::kBudovaVice, .field = ZyrCommandButtonField, .label = "O budově (areálu) více", .row = F::kNazBudovy},
 
         {.id = F::kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:"},
         {.id = F::kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:"},
@@ -201,9 +208,9 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .follows = F::kNazProstr,
          .link = L::Dependent},
         {.id = F::kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:"},
-        {.id = F::kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ"},
+        {.id = F::kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = F::kMnoMan},
         {.id = F::kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:"},
-        {.id = F::kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ"},
+        {.id = F::kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = F::kMnoPom},
         {.id = F::kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:"},
 
         {.id = F::kMnoDodSml, .field = QuantityField, .column = "MnoDodSml", .label = "Smluvní množ.:"},
@@ -211,8 +218,8 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .field = QelField<QE::IdeSmlouvy>,
          .column = "Smlouvy.IdeSmlouvy",
          .label = "Čís. sml.:"},
-        {.id = F::kPickSmlouvy, .field = QelPushButtonField, .label = "..."},
-        {.id = F::kSmlouvaVice, .field = QelPushButtonField, .label = "O sml. více"},
+        {.id = F::kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .row = F::kIdeSmlouvy},
+        {.id = F::kSmlouvaVice, .field = ZyrCommandButtonField, .label = "O sml. více", .row = F::kIdeSmlouvy},
         {.id = F::kPodpol, .field = QelField<QE::Podpol>, .column = "Podpol", .label = "Podpoložka:"},
         {.id = F::kPartie, .field = QelField<QE::Partie>, .column = "Partie", .label = "Partie:"},
         {.id = F::kSarze, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:"},
@@ -228,12 +235,12 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .field = QelField<QS::NazOrgZprNull>,
          .column = "OrgZpr.NazOrg",
          .label = "Organizace zpracovatele:"},
-        {.id = F::kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více"},
-        {.id = F::kPozadavekOss, .field = QelPushButtonField, .label = "Požadavek OSS"},
-        {.id = F::kNaskladneni, .field = QelPushButtonField, .label = "Naskladnění"},
-        {.id = F::kVyskladneni, .field = QelPushButtonField, .label = "Vyskladnění"},
-        {.id = F::kEditovatAktualni, .field = QelPushButtonField, .label = "Editovat aktuální množství"},
-        {.id = F::kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet},
+        {.id = F::kZprVice, .field = ZyrCommandButtonField, .label = "O zpracovateli více", .row = F::kNazOrgZpr},
+        {.id = F::kPozadavekOss, .field = ZyrCommandButtonField, .label = "Požadavek OSS"},
+        {.id = F::kNaskladneni, .field = ZyrCommandButtonField, .label = "Naskladnění"},
+        {.id = F::kVyskladneni, .field = ZyrCommandButtonField, .label = "Vyskladnění"},
+        {.id = F::kEditovatAktualni, .field = ZyrCommandButtonField, .label = "Editovat aktuální množství"},
+        {.id = F::kKatalogovyList, .field = ZyrCommandButtonField, .label = kCatalogueSheet},
     };
     return controls;
 }
@@ -271,29 +278,35 @@ CZdrojeProstrForm::CZdrojeProstrForm()
                          {kJednotka, {kIdeMJ}},
                          {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
                          {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kSarze}},
-                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}})
+                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}},
+                        {{kUcetniPolozka, kPoznAnZdroje}, {kPopisStavu, kPoznAnZdroje}, {kParametry, kPoznAnZdroje}})
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kPoznAnZdroje, {kUcetniPolozka, kPopisStavu, kParametry});
-    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
-                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
+    QelPlaceGroupsInColumns(GetContent(), {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                                           {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
 }
 
 CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
-                                     const std::map<int, QString>& labels, const std::set<int>& readOnly)
+                                     const std::map<int, int>& rows, const std::map<int, QString>& labels,
+                                     const std::set<int>& readOnly)
     : CEntityForm(nTemplateId, kNazAnZdroje)
 {
     SetNewTemplateId(nNewTemplateId);
     std::vector<CZyrControlDecl> controls;
     std::vector<CZyrGroupDecl> boxes;
     for (const SZdrojeProstrGroup& group : groups) {
-        boxes.push_back({group.id, group.caption.isEmpty() ? FamilyGroupCaption(group.id) : group.caption});
+        boxes.push_back({.id = group.id,
+                         .caption = group.caption.isEmpty() ? FamilyGroupCaption(group.id) : group.caption,
+                         .resize = std::ranges::find(kWideningGroups, group.id) != std::end(kWideningGroups)
+                                       ? EZyrResize::Right
+                                       : EZyrResize::None});
         for (const int id : group.controls) {
             const auto found = std::ranges::find(FamilyControls(), id, &CZyrControlDecl::id);
             if (found == FamilyControls().end())
                 qFatal("The means resource form has no control %d", id);
             CZyrControlDecl& control = controls.emplace_back(*found);
             control.group = group.id;
+            if (const auto own = rows.find(id); own != rows.end())
+                control.row = own->second;
             if (const auto own = labels.find(id); own != labels.end())
                 control.label = own->second;
         }
@@ -307,22 +320,9 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
         else if (control)
             control->setEnabled(false);
     }
-    // Pickers, names and buttons of a looked-up row stand beside its field.
-    QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
-    QelJoinFormRow(content, kNazTypu, {kNazChar});
     // The means types are read whole.
     if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kNazTypu)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
-    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kNazSkupiny, kSkupinaVice});
-    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
-    QelJoinFormRow(content, kNazSkladu, {kPickSkladu, kIdeSkladu, kSkladVice});
-    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
-    QelJoinFormRow(content, kMnoMan, {kIdeMJMan});
-    QelJoinFormRow(content, kMnoPom, {kIdeMJPom});
-    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
-    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
     // Another kind empties the catalogue item and what the form shows of it.
     if (QWidget* kind = GetControl(kNazTypu)) {
         for (const int id : {kNazProstr, kIdeMJ, kIdeNomen}) {
@@ -400,10 +400,6 @@ bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeProstrForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     const bool strict = UsesTpkvStockFields();
     for (const int id : {kIdeUcelUziti, kNazOrg, kNazOrgStrukt, kNazProstr, kNazSkladu, kIdeSmlouvy}) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
@@ -411,10 +407,6 @@ void CZdrojeProstrForm::OnInitialUpdate()
     }
     if (auto* item = dynamic_cast<CNazProstrEd*>(GetControl(kNazProstr)))
         item->m_pTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypu));
-    for (const int id : {kIdentifikace, kDodavatel, kUmisteni}) {
-        if (ZyrFindControl(GetContent(), id))
-            AddEnlargeControl(new CZyrECRight(id));
-    }
     CEntityForm::OnInitialUpdate();
 }
 

@@ -1,15 +1,12 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -18,8 +15,6 @@
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeObrListCtrl.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -37,40 +32,45 @@ QWidget* PictureField(const CZyrControlDecl&)
 CZdrojeProstrObrForm::CZdrojeProstrObrForm() : CZdrojeProstrPageForm(kTplZdrojeProstrObrForm, kNazObr)
 {
     using L = EZyrControlLink;
-    SetLayout(HeadRows({
-                  {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
-                  {.id = kNazObr,
-                   .field = QelField<QE::NazObr2>,
-                   .column = "Obr.NazObr",
-                   .label = "Název obrázku:",
-                   .group = kObrazky},
-                  {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .group = kObrazky},
-                  {.id = kIdeObr,
-                   .field = QelField<QE::IdeObr2>,
-                   .column = "Obr.IdeObr",
-                   .label = "Ident. obrázku:",
-                   .group = kObrazky,
-                   .follows = kNazObr,
-                   .link = L::Linked},
-                  {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .group = kObrazky},
-                  {.id = kPorObr,
-                   .field = ZyrLongField,
-                   .column = "AnZdrojeStru.PorAnZdrojeStru",
-                   .label = "Pořadí obrázku:",
-                   .group = kObrazky},
-                  {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .group = kObrazky},
-                  {.id = kZmensit, .field = QelPushButtonField, .label = "-", .group = kObrazky},
-                  {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .group = kObrazky},
-                  {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .group = kObrazky},
-                  {.id = kObrazek, .field = PictureField, .group = kObrazky},
-              }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje"},
-               {.id = kProstredek, .caption = "Identifikace prostředku"},
-               {.id = kObrazky, .caption = "Obrázky zdroje"}});
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
-    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
-    QelJoinFormRow(content, kPorObr, {kNovyObrazek});
+    SetLayout(
+        HeadRows({
+            {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
+            {.id = kNazObr,
+             .field = QelField<QE::NazObr2>,
+             .column = "Obr.NazObr",
+             .label = "Název obrázku:",
+             .group = kObrazky},
+            {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kNazObr},
+            {.id = kIdeObr,
+             .field = QelField<QE::IdeObr2>,
+             .column = "Obr.IdeObr",
+             .label = "Ident. obrázku:",
+             .group = kObrazky,
+             .follows = kNazObr,
+             .link = L::Linked},
+            {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kIdeObr},
+            {.id = kPorObr,
+             .field = ZyrLongField,
+             .column = "AnZdrojeStru.PorAnZdrojeStru",
+             .label = "Pořadí obrázku:",
+             .group = kObrazky},
+            {.id = kObrVice,
+             .field = ZyrCommandButtonField,
+             .label = "O obrázku více ...",
+             .group = kObrazky,
+             .row = kNazObr},
+            {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .group = kObrazky, .row = kIdeObr},
+            {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .group = kObrazky, .row = kIdeObr},
+            {.id = kNovyObrazek,
+             .field = ZyrCommandButtonField,
+             .label = "Nový obrázek",
+             .group = kObrazky,
+             .row = kPorObr},
+            {.id = kObrazek, .field = PictureField, .group = kObrazky},
+        }),
+        {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+         {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+         {.id = kObrazky, .caption = "Obrázky zdroje", .resize = EZyrResize::BottomRight}});
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
 }
 
@@ -95,13 +95,8 @@ bool CZdrojeProstrObrForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeProstrObrForm::OnInitialUpdate()
 {
-    for (const int id : {kPickNazObr, kPickIdeObr, kObrVice, kZmensit, kZvetsit, kNovyObrazek}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (m_pPicture)
         m_pPicture->SetPicture(kObrazek, &m_picture);
-    AddEnlargeControl(new CZyrECBottomRight(kObrazky));
     CZdrojeProstrPageForm::OnInitialUpdate();
 }
 

@@ -1,15 +1,11 @@
 #include "registers/resources/view/ZdrojeProstrPageForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProstrCb.h"
@@ -19,7 +15,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -72,13 +67,18 @@ std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrCon
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
          .group = F::kProstredek},
-        {.id = F::kNazChar, .field = ZyrReadOnlyField, .group = F::kProstredek},
+        {.id = F::kNazChar, .field = ZyrReadOnlyField, .group = F::kProstredek, .row = F::kNazProstr},
         {.id = F::kIdeMJ,
          .field = QelReadOnlyMember<QE::IdeMJ>,
          .column = "MJ.IdeMJ",
          .label = "MJ:",
          .group = F::kProstredek},
-        {.id = F::kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = F::kProstredek},
+        {.id = F::kProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O prostředku více",
+         .group = F::kProstredek,
+         .row = F::kIdeMJ,
+         .more = {.templateId = kTplProstrForm, .field = F::kNazProstr}},
     };
     rows.insert(rows.end(), own.begin(), own.end());
     return rows;
@@ -101,13 +101,6 @@ bool CZdrojeProstrPageForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeProstrPageForm::OnInitialUpdate()
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazProstr, {kNazChar});
-    QelJoinFormRow(content, kIdeMJ, {kProstrVice});
-    if (auto* button = dynamic_cast<QPushButton*>(GetControl(kProstrVice)))
-        QObject::connect(button, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kProstrVice); });
-    for (const int id : {kIdentifikace, kProstredek})
-        AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -135,13 +128,4 @@ void CZdrojeProstrPageForm::DoDataExchange(CDataExchange* pDX)
     // A resource without a catalogue item is known by its name.
     if (pDX->m_bSaveAndValidate && !ShowsIdentAndNote() && ZyrGetWindowText(GetControl(kNazProstr)).isEmpty())
         DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
-}
-
-bool CZdrojeProstrPageForm::OnCommand(int nId, qintptr argument)
-{
-    if (nId != kProstrVice)
-        return CEntityForm::OnCommand(nId, argument);
-    if (!ZyrGetWindowText(GetControl(kNazProstr)).isEmpty() && GetRecordset())
-        OpenLinkedWithSet(kTplProstrForm, kProstrVice, Record().m_pProstr);
-    return true;
 }

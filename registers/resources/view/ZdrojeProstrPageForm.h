@@ -29,7 +29,6 @@ public:
     bool PrepareRecordset(CZyrRecordset* pSet) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCommand(int nId, qintptr argument) override;
     void UpdateControlStates() override;
     bool CanAddNew() override { return false; }
     bool CanDelete() override { return false; }

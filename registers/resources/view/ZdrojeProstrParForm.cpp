@@ -1,23 +1,18 @@
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/HodnParEd.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/resources/view/ParameterListCommands.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeParList.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -47,14 +42,21 @@ CZdrojeProstrParForm::CZdrojeProstrParForm() : CZdrojeProstrPageForm(kTplZdrojeP
                    .column = "AnZdrojePar.Pozn",
                    .label = "Poznámka:",
                    .group = kParametry},
-                  {.id = kNovyParametr, .field = QelPushButtonField, .label = "Nový parametr", .group = kParametry},
-                  {.id = kSmazatParametr, .field = QelPushButtonField, .label = "Smazat parametr", .group = kParametry},
+                  {.id = kNovyParametr,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nový parametr",
+                   .group = kParametry,
+                   .row = kPoznPar},
+                  {.id = kSmazatParametr,
+                   .field = ZyrCommandButtonField,
+                   .label = "Smazat parametr",
+                   .group = kParametry,
+                   .row = kPoznPar},
                   {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
               }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje"},
-               {.id = kProstredek, .caption = "Identifikace prostředku"},
-               {.id = kParametry, .caption = "Parametry zdroje"}});
-    QelJoinFormRow(GetContent(), kPoznPar, {kNovyParametr, kSmazatParametr});
+              {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+               {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+               {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}});
 }
 
 bool CZdrojeProstrParForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -79,10 +81,6 @@ bool CZdrojeProstrParForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeProstrParForm::OnInitialUpdate()
 {
-    for (const int id : {kNovyParametr, kSmazatParametr}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (auto* value = dynamic_cast<CHodnZdrojeParEd*>(GetControl(kHodnPar)); value && m_pParameterRow) {
         value->m_pParamTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
         value->SetTextColumn(QStringLiteral("HodnParText"));
@@ -93,7 +91,6 @@ void CZdrojeProstrParForm::OnInitialUpdate()
         value->Bind(this, kHodnPar, &row.m_strHodnParText, &row.m_strHodnParNum, &row.m_datHodnParDat,
                     &row.m_strHodnParLog, &row);
     }
-    AddEnlargeControl(new CZyrECBottomRight(kParametry));
     CZdrojeProstrPageForm::OnInitialUpdate();
 }
 

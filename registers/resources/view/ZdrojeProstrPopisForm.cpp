@@ -1,7 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 
 #include "app/core/RsDoc.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
@@ -13,9 +12,9 @@ CZdrojeProstrPopisForm::CZdrojeProstrPopisForm() : CZdrojeProstrPageForm(kTplZdr
     SetLayout(HeadRows({
                   {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
               }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje"},
-               {.id = kProstredek, .caption = "Identifikace prostředku"},
-               {.id = kPopis, .caption = "Popis stavu zdroje"}});
+              {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+               {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+               {.id = kPopis, .caption = "Popis stavu zdroje", .resize = EZyrResize::BottomRight}});
 }
 
 bool CZdrojeProstrPopisForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -28,7 +27,6 @@ bool CZdrojeProstrPopisForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeProstrPopisForm::OnInitialUpdate()
 {
-    AddEnlargeControl(new CZyrECBottomRight(kPopis));
     // The text fills its group as the group grows.
     if (auto* form = GetControl(kPopis) ? dynamic_cast<QFormLayout*>(GetControl(kPopis)->layout()) : nullptr) {
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

@@ -4,20 +4,19 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrPzForm::CZdrojeProstrPzForm()
-    : CZdrojeProstrForm(kTplZdrojeProstrPzForm, kTplZdrojeProstrPzFormAdd,
-                        {{kIdentifikace,
-                          {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kUcetniPolozka,
-                           kPopisStavu, kParametry}},
-                         {kDodavatel, SupplierControls(true)},
-                         {kUmisteni, StoreControls()},
-                         {kSmlouva, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice}},
-                         {kDalsiUdaje, {kPlocha, kSarze}},
-                         {kKompetence, {kNazOrgZpr, kZprVice}},
-                         {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}})
+    : CZdrojeProstrForm(
+          kTplZdrojeProstrPzForm, kTplZdrojeProstrPzFormAdd,
+          {{kIdentifikace,
+            {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kUcetniPolozka, kPopisStavu,
+             kParametry}},
+           {kDodavatel, SupplierControls(true)},
+           {kUmisteni, StoreControls()},
+           {kSmlouva, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice}},
+           {kDalsiUdaje, {kPlocha, kSarze}},
+           {kKompetence, {kNazOrgZpr, kZprVice}},
+           {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
+          {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeAnZdroje, {kUcetniPolozka, kPopisStavu, kParametry});
-    QelJoinFormRow(content, kMnoUct, {kIdeMJ});
-    QelPlaceGroupsInColumns(content,
+    QelPlaceGroupsInColumns(GetContent(),
                             {{kIdentifikace, kDodavatel, kUmisteni, kKompetence}, {kSmlouva, kDalsiUdaje, kDostupne}});
 }

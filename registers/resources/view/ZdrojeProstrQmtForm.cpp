@@ -10,10 +10,8 @@ CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
            {kDodavatel, SupplierControls(false)},
            {kDalsiUdaje, {kPodpol, kPartie, kSarze, kUmisteniText, kIdeNomen}, QStringLiteral("Další identifikace")},
            {kKompetence, {kNazOrgZpr, kZprVice}},
-           {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}})
+           {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
+          {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeAnZdroje, {kUcetniPolozka, kPopisStavu, kParametry});
-    QelJoinFormRow(content, kMnoUct, {kIdeMJ});
-    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kKompetence}, {kDalsiUdaje, kDostupne}});
+    QelPlaceGroupsInColumns(GetContent(), {{kIdentifikace, kDodavatel, kKompetence}, {kDalsiUdaje, kDostupne}});
 }

@@ -38,6 +38,12 @@ CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
             {kMnoStav, kIdeMJ, kEditovatAktualni, kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kMnoUct, kMnoStavPoz, kMnoDod,
              kMnoDodPoz, kMnoDodSml, kPozadavekOss, kMnoPoc, kNaskladneni, kVyskladneni, kKatalogovyList},
             QStringLiteral("Množství")}},
+          {{kObrazky, kIdeAnZdroje},
+           {kPopisStavu, kIdeAnZdroje},
+           {kParametry, kIdeAnZdroje},
+           {kIdeMJ, kMnoStav},
+           {kEditovatAktualni, kMnoStav},
+           {kPozadavekOss, kMnoDodSml}},
           {{kNazOrg, QStringLiteral("Název OSS:")},
            {kOrgVice, QStringLiteral("O OSS více")},
            {kNazOrgStrukt, QStringLiteral("Název OJ OSS:")},
@@ -49,11 +55,7 @@ CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
            {kMnoDodSml, QStringLiteral("Požadavek OSS:")}},
           {kNazTypu, kNazOrg, kNazOrgStrukt, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml})
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeAnZdroje, {kObrazky, kPopisStavu, kParametry});
-    QelJoinFormRow(content, kMnoStav, {kIdeMJ, kEditovatAktualni});
-    QelJoinFormRow(content, kMnoDodSml, {kPozadavekOss});
-    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni}, {kDostupne}});
+    QelPlaceGroupsInColumns(GetContent(), {{kIdentifikace, kDodavatel, kUmisteni}, {kDostupne}});
 }
 
 bool CZdrojeProstrZukaForm::IsHeadquarters() const

@@ -1,13 +1,11 @@
 #include "registers/resources/view/ZdrojeSilyForm.h"
 
 #include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsFunkce.h"
@@ -67,9 +65,6 @@ constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
     {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
-// The groups of the right column take what the frame gains; their fields widen with them.
-constexpr int kStretchRight[] = {F::kKompetence, F::kUmisteni};
-
 } // namespace
 
 CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroje)
@@ -91,7 +86,12 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
         controls.insert(controls.end(), more.begin(), more.end());
     };
     append(GroupRows(kDodavatel, "Skupina kriz.říz.:"));
-    append({{.id = kPorSkupiny, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = kDodavatel}});
+    append({{.id = kPorSkupiny,
+             .field = ZyrLongField,
+             .column = "PorSkupiny",
+             .label = "Poř.:",
+             .group = kDodavatel,
+             .row = kNazSkupiny}});
     append(OwnerRows(kDodavatel));
     append({
         {.id = kNazFunkce,
@@ -99,16 +99,30 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
          .column = "Funkce.NazFunkce",
          .label = "Název funkce:",
          .group = kDodavatel},
-        {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-        {.id = kJeVyk, .field = ZyrCheckField, .column = "JeVyk", .label = "Výkoná", .group = kDodavatel},
-        {.id = kJeRid, .field = ZyrCheckField, .column = "JeRid", .label = "Řídící", .group = kDodavatel},
+        {.id = kPickFunkce, .field = ZyrCommandButtonField, .label = "...", .group = kDodavatel, .row = kNazFunkce},
+        {.id = kJeVyk,
+         .field = ZyrCheckField,
+         .column = "JeVyk",
+         .label = "Výkoná",
+         .group = kDodavatel,
+         .row = kNazFunkce},
+        {.id = kJeRid,
+         .field = ZyrCheckField,
+         .column = "JeRid",
+         .label = "Řídící",
+         .group = kDodavatel,
+         .row = kNazFunkce},
         {.id = kPrijmeni,
          .field = QelField<QE::PrijmeniFunkce>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .group = kDodavatel},
-        {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-        {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kDodavatel},
+        {.id = kPickPrijmeni, .field = ZyrCommandButtonField, .label = "...", .group = kDodavatel, .row = kPrijmeni},
+        {.id = kOsobaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .group = kDodavatel,
+         .row = kPrijmeni},
         {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kDodavatel},
         {.id = kIdeOsoby, .field = QelReadOnlyMember<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
         {.id = kPoznAnZdroje,
@@ -121,9 +135,15 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
          .field = ZyrEditField,
          .column = "MnoStavPoz",
          .label = "Požadovaný stav:",
-         .group = kDostupne},
+         .group = kDostupne,
+         .row = kMnoStav},
         {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kZabezpecit},
-        {.id = kMnoDodPoz, .field = ZyrEditField, .column = "MnoDodPoz", .label = "Požadovaný:", .group = kZabezpecit},
+        {.id = kMnoDodPoz,
+         .field = ZyrEditField,
+         .column = "MnoDodPoz",
+         .label = "Požadovaný:",
+         .group = kZabezpecit,
+         .row = kMnoDod},
     });
     append(ContractRows());
     append(PlaceRows());
@@ -131,16 +151,10 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
                          {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
                          {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
                          {.id = kSmlouva, .caption = "Smlouva"},
-                         {.id = kKompetence, .caption = "Kompetence"},
-                         {.id = kUmisteni, .caption = "Umístění"}});
-    JoinSharedRows();
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazSkupiny, {kPorSkupiny});
-    QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kJeVyk, kJeRid});
-    QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
-    QelJoinFormRow(content, kMnoStav, {kMnoStavPoz});
-    QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
-    QelPlaceGroupsInColumns(content, {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
+                         {.id = kKompetence, .caption = "Kompetence", .resize = EZyrResize::Right},
+                         {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}});
+    LinkUnitToOrganisation();
+    QelPlaceGroupsInColumns(GetContent(), {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
 
     for (const auto& [field, follower, link] : kFollowers)
         ZyrLinkControls(GetControl(field), GetControl(follower), link);
@@ -166,7 +180,6 @@ bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeSilyForm::OnInitialUpdate()
 {
-    ConnectButtons();
     for (const int id : kCounts) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id))) {
             edit->SetDecimals(0);
@@ -175,8 +188,6 @@ void CZdrojeSilyForm::OnInitialUpdate()
     }
     if (auto* order = dynamic_cast<CZyrEdit*>(GetControl(kPorSkupiny)))
         order->setAlignment(Qt::AlignCenter);
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
     CZdrojeForm::OnInitialUpdate();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
@@ -10,7 +9,6 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "registers/codes/RsMJ.h"
@@ -61,9 +59,6 @@ constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
     {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
-// The placement, in the right column, takes what the frame gains; its fields widen with it.
-constexpr int kStretchRight[] = {F::kUmisteni};
-
 constexpr int kQuantities[] = {F::kMnoDod,          F::kMnoDodPoz,     F::kMnoDodSml,
                                F::kPocetOsobSluzba, F::kPocetOsobHome, F::kPocetDnuVypadek};
 
@@ -96,8 +91,12 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
          .column = "UcelUziti.IdeUcelUziti",
          .label = "Kód PKW:",
          .group = kZdroj},
-        {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kZdroj},
-        {.id = kNazUcelUziti, .field = DisabledField, .column = "UcelUziti.NazUcelUziti", .group = kZdroj},
+        {.id = kPickUcelUziti, .field = ZyrCommandButtonField, .label = "...", .group = kZdroj, .row = kIdeUcelUziti},
+        {.id = kNazUcelUziti,
+         .field = DisabledField,
+         .column = "UcelUziti.NazUcelUziti",
+         .group = kZdroj,
+         .row = kIdeUcelUziti},
     };
     const auto append = [&controls](std::vector<CZyrControlDecl> more) {
         controls.insert(controls.end(), more.begin(), more.end());
@@ -115,10 +114,19 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
          .column = "Sluzby.NazSluzby",
          .label = "Název služby:",
          .group = kDodavatel},
-        {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-        {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kDodavatel},
+        {.id = kPickSluzby, .field = ZyrCommandButtonField, .label = "...", .group = kDodavatel, .row = kNazSluzby},
+        {.id = kSluzbaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O službě více",
+         .group = kDodavatel,
+         .row = kNazSluzby},
         {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kMnozstvi},
-        {.id = kMnoDodPoz, .field = ZyrEditField, .column = "MnoDodPoz", .label = "Požadované:", .group = kMnozstvi},
+        {.id = kMnoDodPoz,
+         .field = ZyrEditField,
+         .column = "MnoDodPoz",
+         .label = "Požadované:",
+         .group = kMnozstvi,
+         .row = kMnoDod},
         {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
     });
     append(ContractRows());
@@ -147,13 +155,9 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
                          {.id = kSmlouva, .caption = "Smlouva"},
                          {.id = kOstatni, .caption = "Ostatní údaje"},
                          {.id = kKompetence, .caption = "Kompetence"},
-                         {.id = kUmisteni, .caption = "Umístění"}});
-    JoinSharedRows();
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
-    QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
-    QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
-    QelPlaceGroupsInColumns(content,
+                         {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}});
+    LinkUnitToOrganisation();
+    QelPlaceGroupsInColumns(GetContent(),
                             {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}});
 
     for (const auto& [field, follower, link] : kFollowers)
@@ -183,13 +187,10 @@ bool CZdrojeSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CZdrojeSluzbyForm::OnInitialUpdate()
 {
-    ConnectButtons();
     for (const int id : kQuantities) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
             edit->setAlignment(Qt::AlignRight);
     }
-    for (const int id : kStretchRight)
-        AddEnlargeControl(new CZyrECRight(id));
     CZdrojeForm::OnInitialUpdate();
 }
 

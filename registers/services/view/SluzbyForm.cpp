@@ -4,7 +4,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
-#include "app/entity/CodeListForm.h"
 #include "app/entity/HodnParEd.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
@@ -16,7 +15,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/codes/RsCzCpa.h"
@@ -31,7 +29,6 @@
 #include "registers/services/view/SluzbyParList.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -65,16 +62,22 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
             {.id = kNazSluzby,
              .field = ZyrEditField,
              .column = QStringLiteral("NazSluzby"),
-             .label = QStringLiteral("Název služby:")},
+             .label = QStringLiteral("Název služby:"),
+             .resize = EZyrResize::Right},
             {.id = kIdeMJ,
              .field = QelField<QS::IdeMJ>,
              .column = QStringLiteral("MJ.IdeMJ"),
-             .label = QStringLiteral("MJ:")},
+             .label = QStringLiteral("MJ:"),
+             .resize = EZyrResize::RightMove},
             {.id = kTypSluzby,
              .field = QelField<QS::NazTypuSluzby>,
              .column = QStringLiteral("nTypuSluzby"),
-             .label = QStringLiteral("Typ služby:")},
-            {.id = kResources, .field = QelPushButtonField, .label = QStringLiteral("Zdroje služeb")},
+             .label = QStringLiteral("Typ služby:"),
+             .resize = EZyrResize::Right},
+            {.id = kResources,
+             .field = ZyrCommandButtonField,
+             .label = QStringLiteral("Zdroje služeb"),
+             .resize = EZyrResize::RightMove},
             {.id = kUzivKod,
              .field = ZyrEditField,
              .column = QStringLiteral("UzivKod"),
@@ -90,7 +93,7 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
              .column = QStringLiteral("Nd.IdeNd"),
              .label = QStringLiteral("Kód CND:"),
              .tab = kIdentifikace},
-            {.id = kPickNd, .field = QelPushButtonField, .label = QStringLiteral("..."), .tab = kIdentifikace},
+            {.id = kPickNd, .field = ZyrCommandButtonField, .label = QStringLiteral("..."), .tab = kIdentifikace},
             {.id = kNazNd,
              .field = ReadOnlyNameField,
              .column = QStringLiteral("Nd.NazNd"),
@@ -103,7 +106,7 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
              .column = QStringLiteral("CzCpa.IdeCzCpa"),
              .label = QStringLiteral("Kód CZ-CPA:"),
              .tab = kIdentifikace},
-            {.id = kPickCzCpa, .field = QelPushButtonField, .label = QStringLiteral("..."), .tab = kIdentifikace},
+            {.id = kPickCzCpa, .field = ZyrCommandButtonField, .label = QStringLiteral("..."), .tab = kIdentifikace},
             {.id = kNazCzCpa,
              .field = ZyrLongTextField,
              .column = QStringLiteral("CzCpa.NazCzCpa"),
@@ -127,7 +130,10 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
              .column = QStringLiteral("SluzbyPar.Pozn"),
              .label = QStringLiteral("Poznámka:"),
              .tab = kParametry},
-            {.id = kNewPar, .field = QelPushButtonField, .label = QStringLiteral("Nový parametr"), .tab = kParametry},
+            {.id = kNewPar,
+             .field = ZyrCommandButtonField,
+             .label = QStringLiteral("Nový parametr"),
+             .tab = kParametry},
             {.id = kParList, .field = ZyrListPlaceField, .tab = kParametry},
             {.id = kPopis,
              .field = ZyrFieldOf<CZyrRichEditCtrl>,
@@ -175,10 +181,6 @@ bool CSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CSluzbyForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     if (auto* value = dynamic_cast<CHodnParEd*>(GetControl(kHodnPar)); value && m_pParRow) {
         // The kind chosen, not the stored one, says how a typed value is read, also when the field alone commits.
         value->m_pParamTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypPar));
@@ -186,10 +188,6 @@ void CSluzbyForm::OnInitialUpdate()
         value->SetNumberColumn(QStringLiteral("HodnParNum"));
         value->Bind(this, kHodnPar, &m_pParRow->m_strHodnParText, &m_pParRow->m_strHodnParNum, m_pParRow);
     }
-    for (const int id : {kNazSluzby, kTypSluzby})
-        AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kIdeMJ, kResources})
-        AddEnlargeControl(new CZyrECRightMove(id));
     CEntityForm::OnInitialUpdate();
 }
 

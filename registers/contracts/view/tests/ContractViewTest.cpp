@@ -1,6 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsSoub.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -103,11 +104,6 @@ protected:
         return shown.join(u',');
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
-    static void Type(CSmlouvyForm* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id)))
-            edit->setText(text);
-    }
 
     void TearDown() override
     {
@@ -392,11 +388,11 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
         m_boxes.m_texts.clear();
         EXPECT_TRUE(ZyrSendCommand(form, F::kNewItem));
         EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
-        Type(form, F::kNazProstrSml, QString::fromUtf8(c.name));
-        Type(form, F::kIdeMJSml, QString::fromUtf8(c.unit));
-        Type(form, F::kCenIndexSml, QString::fromUtf8(c.index));
+        ::Type(*form, F::kNazProstrSml, QString::fromUtf8(c.name));
+        ::Type(*form, F::kIdeMJSml, QString::fromUtf8(c.unit));
+        ::Type(*form, F::kCenIndexSml, QString::fromUtf8(c.index));
         if (!c.message)
-            Type(form, F::kCenJednNakSml, u"12,50"_s);
+            ::Type(*form, F::kCenJednNakSml, u"12,50"_s);
         ZyrSendCommand(form, kCmdSave);
         if (c.message) {
             EXPECT_TRUE(Boxes().contains(QString::fromUtf8(c.message))) << Boxes().toStdString();

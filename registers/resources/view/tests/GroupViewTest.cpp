@@ -1,5 +1,6 @@
 #include "app/core/testkit/ShellAppTestSupport.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -70,13 +71,6 @@ protected:
         return OpenInFrame<CRsSkupiny>(m_frames, new List, templateId, QString());
     }
     static CZyrEdit* Edit(CSkupinyForm* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
-    // Types into the edit as a user does.
-    static void Type(CSkupinyForm* form, int id, const QString& text)
-    {
-        CZyrEdit* edit = Edit(form, id);
-        edit->setText(text);
-        Q_EMIT edit->textEdited(text);
-    }
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
 };
 
@@ -97,9 +91,9 @@ TEST_P(GroupViewTest, ANewGroupNeedsItsIdentifierAndNameAndSavesWhatTheFormHolds
         SCOPED_TRACE(c.name);
         CSkupinyForm* form = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        Type(form, F::kIdeSkupiny, c.identifier);
-        Type(form, F::kNazSkupiny, c.title);
-        Type(form, F::kPozn, u"letní"_s);
+        ::Type(*form, F::kIdeSkupiny, c.identifier);
+        ::Type(*form, F::kNazSkupiny, c.title);
+        ::Type(*form, F::kPozn, u"letní"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);
@@ -118,8 +112,12 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     EXPECT_EQ(Edit(form, F::kMnoProstr)->GetText(), u"1"_s);
     EXPECT_EQ(Edit(form, F::kMnoSluzby)->GetText(), u"1"_s);
     EXPECT_FALSE(form->GetControl(F::kPridatSily)->isHidden());
-    for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby})
-        ZyrSendCommand(form, button);
+    // Clicked as a user clicks them: each opens its list once.
+    for (const int id : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby}) {
+        auto* button = dynamic_cast<QPushButton*>(form->GetControl(id));
+        ASSERT_TRUE(button) << id;
+        button->click();
+    }
     EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{
                                      {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
 

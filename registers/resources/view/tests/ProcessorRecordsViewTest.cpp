@@ -7,11 +7,18 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/PotrebyForm.h"
 #include "registers/resources/view/PotrebyList.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+
+#include <QPushButton>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +246,55 @@ TEST_P(ProcessorRecordsViewTest, APickedItemBringsItsUnitAndPeriod)
     EXPECT_EQ(Text(form, CPotrebyForm::kNazProstr), u"Deka"_s);
     EXPECT_EQ(Text(form, CPotrebyForm::kIdeMJ), u"ks"_s);
     EXPECT_EQ(Text(form, CPotrebyForm::kKodObdobi), u"Čtvrtletí"_s);
+}
+
+// The "O ... více" buttons, clicked as a user clicks them, open the form of the row their field
+// shows, once; an empty field opens nothing.
+TEST_P(ProcessorRecordsViewTest, AMoreAboutButtonOpensTheFormOfItsFieldsRowOnce)
+{
+    // The form saves a valid record before it opens another window; the blankets get their kind.
+    Db().ExecuteSQL(u"UPDATE Prostr SET nTypuProstr = 902 WHERE nProstr = 1"_s);
+    const auto need = [this](long key) {
+        return [this, key] {
+            return Open<CRsPotreby, CPotrebyForm>(kTplPotrebyForm, 1, u"Potreby.nPotreby = %1"_s.arg(key));
+        };
+    };
+    const auto state = [this] {
+        return Open<CRsSluzbyStav, CSluzbyStavForm>(kTplSluzbyStavForm, 1, u"SluzbyStav.nSluzbyStav = 1"_s);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<CZyrRecordView*()> open;
+        int button;
+        std::vector<int> opened;
+        QString row; // what the request's filter names the row by
+    } cases[] = {
+        {"need's item", need(1), CPotrebyForm::kProstrVice, {kTplProstrForm}, u"'Deka'"_s},
+        {"need's supplier", need(1), CPotrebyForm::kOrgDodVice, {kTplOrgExtForm}, u"'G-O-2'"_s},
+        {"need without a supplier", need(2), CPotrebyForm::kOrgDodVice, {}, QString()},
+        {"need without a contract", need(1), CPotrebyForm::kSmlouvaVice, {}, QString()},
+        {"state's service", state, CSluzbyStavForm::kSluzbaVice, {kTplSluzbyForm}, u"'Přeprava'"_s},
+        {"state's supplier", state, CSluzbyStavForm::kOrgDodVice, {kTplOrgExtForm}, u"'G-O-2'"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrRecordView* form = c.open();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        auto* button = dynamic_cast<QPushButton*>(form->GetControl(c.button));
+        ASSERT_TRUE(button);
+        COpenRecorder recorder;
+        button->click();
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        std::vector<int> opened;
+        for (const auto& [templateId, group] : recorder.m_opened)
+            opened.push_back(templateId);
+        EXPECT_EQ(opened, c.opened);
+        if (!c.row.isEmpty()) {
+            ASSERT_EQ(recorder.m_filters.size(), 1);
+            EXPECT_TRUE(recorder.m_filters.first().contains(c.row)) << recorder.m_filters.first().toStdString();
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorRecordsViewTest);

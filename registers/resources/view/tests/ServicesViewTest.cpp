@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -70,13 +71,6 @@ protected:
         const int index = type->findText(name);
         type->setCurrentIndex(index);
         Q_EMIT type->activated(index);
-    }
-    // Types into the edit as a user does.
-    static void Type(CZdrojeSluzbyForm* form, int id, const QString& text)
-    {
-        CZyrEdit* edit = Edit(form, id);
-        edit->setText(text);
-        Q_EMIT edit->textEdited(text);
     }
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
 };
@@ -179,7 +173,7 @@ TEST_P(ServicesViewTest, ATypeAndAServiceNameAreGivenTogether)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         if (!c.type.isEmpty())
             ChooseType(form, c.type);
-        Type(form, F::kNazSluzby, c.service);
+        ::Type(*form, F::kNazSluzby, c.service);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);

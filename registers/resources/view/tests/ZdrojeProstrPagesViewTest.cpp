@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -18,8 +19,11 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
 
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -73,12 +77,6 @@ protected:
         EXPECT_TRUE(picture->Open());
         return picture;
     }
-    static void SetText(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
-        ASSERT_TRUE(edit);
-        edit->setText(text);
-    }
     static QString Text(CZyrRecordView* form, int id)
     {
         auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
@@ -115,6 +113,42 @@ TEST_P(ZdrojeProstrPagesViewTest, TheHeadShowsIdentAndNoteOnAZukaNodeAndNameAndI
         EXPECT_EQ(Text(page, P::kIdeMJ), u"ks"_s);
         EXPECT_FALSE(page->CanAddNew());
         EXPECT_FALSE(page->CanDelete());
+    }
+}
+
+// The head's button, clicked as a user clicks it, opens the catalogue item's form once on every
+// page; a resource without an item opens nothing.
+TEST_P(ZdrojeProstrPagesViewTest, TheHeadsMoreAboutButtonOpensTheCatalogueItemOnceOnEveryPage)
+{
+    const struct
+    {
+        const char* name;
+        const char* item; // the resource's catalogue item
+        std::function<P*()> open;
+        std::vector<int> opened;
+    } cases[] = {
+        {"description",
+         "20",
+         [this] { return OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm); },
+         {kTplProstrForm}},
+        {"parameters", "20", [this] { return OpenPage<R>(kTplZdrojeProstrParForm); }, {kTplProstrForm}},
+        {"pictures", "20", [this] { return OpenPage<O>(kTplZdrojeProstrObrForm); }, {kTplProstrForm}},
+        {"no item", "NULL", [this] { return OpenPage<R>(kTplZdrojeProstrParForm); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE AnZdroje SET nProstr = %1 WHERE nAnZdroje = 10"_s.arg(QString::fromLatin1(c.item)));
+        P* page = c.open();
+        ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+        auto* button = dynamic_cast<QPushButton*>(page->GetControl(P::kProstrVice));
+        ASSERT_TRUE(button);
+        COpenRecorder recorder;
+        button->click();
+        std::vector<int> opened;
+        for (const auto& [templateId, group] : recorder.m_opened)
+            opened.push_back(templateId);
+        EXPECT_EQ(opened, c.opened);
     }
 }
 
@@ -156,7 +190,7 @@ TEST_P(ZdrojeProstrPagesViewTest, APickedPictureIsShownAtOnceAndTheResourceFlagF
     EXPECT_FALSE(Shown(page, P::kNazAnZdroje));
     ASSERT_TRUE(ZyrSendCommand(page, O::kNovyObrazek));
     // An identifier alone is refused.
-    SetText(page, O::kIdeObr, u"O1"_s);
+    ::Type(*page, O::kIdeObr, u"O1"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
@@ -206,7 +240,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
     m_boxes.m_texts.clear();
     // A value needs its kind.
     ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
-    SetText(page, R::kHodnPar, u"modrá"_s);
+    ::Type(*page, R::kHodnPar, u"modrá"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
@@ -233,7 +267,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
         ASSERT_TRUE(kind);
         kind->SelectString(QString::fromUtf8(c.kind));
         ASSERT_EQ(kind->currentText(), QString::fromUtf8(c.kind));
-        SetText(page, R::kHodnPar, c.typed);
+        ::Type(*page, R::kHodnPar, c.typed);
         ZyrSendCommand(page, kCmdSave);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
         m_boxes.m_texts.clear();
@@ -244,7 +278,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
     // Another kind for a stored value leaves nothing of the former value behind.
     ZyrSendCommand(page, kCmdBeginEdit);
     UserTypes(page, R::kNazTypuPar, u"Počet klíčů"_s);
-    SetText(page, R::kHodnPar, u"4"_s);
+    ::Type(*page, R::kHodnPar, u"4"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
