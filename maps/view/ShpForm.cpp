@@ -215,7 +215,7 @@ CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
               {{.captionId = 3035, .caption = "Obrázky"},
                {.captionId = 3248, .caption = "Odkazy na internet"},
                {.captionId = 3333, .caption = "Souřadnice"}});
-    ArrangePictureTabs({});
+    TakePictureViews();
 }
 
 bool CShpForm::PrepareRecordset(CZyrRecordset* pSet)

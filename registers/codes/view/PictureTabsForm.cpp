@@ -3,7 +3,6 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -66,13 +65,18 @@ void CPictureTabsForm::AppendPictureControls(std::vector<CZyrControlDecl>& contr
                                              const QString& orderColumn, CFurtherPicturesLayout layout)
 {
     using L = EZyrControlLink;
+    const int zoomRow = layout.zoomBesideIdent ? kIdeObr2 : kPorObr;
     const CZyrControlDecl list = {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
     controls.insert(
         controls.end(),
         {
             {.id = kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
-            {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab},
-            {.id = kObrVice, .field = ZyrCommandButtonField, .label = "O obrázku více ...", .tab = nMainTab},
+            {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = kNazObr},
+            {.id = kObrVice,
+             .field = ZyrCommandButtonField,
+             .label = "O obrázku více ...",
+             .tab = nMainTab,
+             .row = kNazObr},
             {.id = kIdeObr,
              .field = QelField<QE::IdeObr>,
              .column = "Obr.IdeObr",
@@ -80,9 +84,9 @@ void CPictureTabsForm::AppendPictureControls(std::vector<CZyrControlDecl>& contr
              .tab = nMainTab,
              .follows = kNazObr,
              .link = L::Linked},
-            {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab},
-            {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab},
-            {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab},
+            {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = kIdeObr},
+            {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab, .row = kIdeObr},
+            {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab, .row = kIdeObr},
             {.id = kObrazek, .field = PictureField, .tab = nMainTab},
         });
     if (layout.listAbove)
@@ -95,8 +99,12 @@ void CPictureTabsForm::AppendPictureControls(std::vector<CZyrControlDecl>& contr
              .column = "ObrDalsi.NazObr",
              .label = "Název obrázku:",
              .tab = nFurtherTab},
-            {.id = kPickNazObr2, .field = ZyrCommandButtonField, .label = "...", .tab = nFurtherTab},
-            {.id = kObr2Vice, .field = ZyrCommandButtonField, .label = "O obrázku více ...", .tab = nFurtherTab},
+            {.id = kPickNazObr2, .field = ZyrCommandButtonField, .label = "...", .tab = nFurtherTab, .row = kNazObr2},
+            {.id = kObr2Vice,
+             .field = ZyrCommandButtonField,
+             .label = "O obrázku více ...",
+             .tab = nFurtherTab,
+             .row = kNazObr2},
             {.id = kIdeObr2,
              .field = QelField<QE::IdeObr2>,
              .column = "ObrDalsi.IdeObr",
@@ -104,34 +112,27 @@ void CPictureTabsForm::AppendPictureControls(std::vector<CZyrControlDecl>& contr
              .tab = nFurtherTab,
              .follows = kNazObr2,
              .link = L::Linked},
-            {.id = kPickIdeObr2, .field = ZyrCommandButtonField, .label = "...", .tab = nFurtherTab},
+            {.id = kPickIdeObr2, .field = ZyrCommandButtonField, .label = "...", .tab = nFurtherTab, .row = kIdeObr2},
             {.id = kPorObr,
              .field = ZyrLongField,
              .column = orderColumn,
              .label = "Pořadí obrázku:",
              .tab = nFurtherTab},
-            {.id = kZmensit2, .field = ZyrCommandButtonField, .label = "-", .tab = nFurtherTab},
-            {.id = kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .tab = nFurtherTab},
-            {.id = kNovyObrazek, .field = ZyrCommandButtonField, .label = "Nový obrázek", .tab = nFurtherTab},
+            {.id = kZmensit2, .field = ZyrCommandButtonField, .label = "-", .tab = nFurtherTab, .row = zoomRow},
+            {.id = kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .tab = nFurtherTab, .row = zoomRow},
+            {.id = kNovyObrazek,
+             .field = ZyrCommandButtonField,
+             .label = "Nový obrázek",
+             .tab = nFurtherTab,
+             .row = kPorObr},
         });
     if (!layout.listAbove)
         controls.push_back(list);
     controls.push_back({.id = kObrazek2, .field = PictureField, .tab = nFurtherTab});
 }
 
-void CPictureTabsForm::ArrangePictureTabs(CFurtherPicturesLayout layout)
+void CPictureTabsForm::TakePictureViews()
 {
-    QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
-    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
-    QelJoinFormRow(content, kNazObr2, {kPickNazObr2, kObr2Vice});
-    if (layout.zoomBesideIdent) {
-        QelJoinFormRow(content, kIdeObr2, {kPickIdeObr2, kZmensit2, kZvetsit2});
-        QelJoinFormRow(content, kPorObr, {kNovyObrazek});
-    } else {
-        QelJoinFormRow(content, kIdeObr2, {kPickIdeObr2});
-        QelJoinFormRow(content, kPorObr, {kZmensit2, kZvetsit2, kNovyObrazek});
-    }
     m_pMainView = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
     m_pFurtherView = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
 }

@@ -57,8 +57,8 @@ protected:
     // Appends the controls of both picture tabs; orderColumn is the further picture's order.
     static void AppendPictureControls(std::vector<CZyrControlDecl>& controls, int nMainTab, int nFurtherTab,
                                       const QString& orderColumn, CFurtherPicturesLayout layout);
-    // After the layout: joins the picture rows and takes the picture views.
-    void ArrangePictureTabs(CFurtherPicturesLayout layout);
+    // After the layout: the picture views of both tabs.
+    void TakePictureViews();
     // The record's picture, the further picture that the rows edit and the list of further pictures.
     void SetPictureSources(const CZyrLookup<CRsObr>* pMain, const CZyrLookup<CRsObr>* pFurther, QObject* pList);
     // A picture's identifier needs its name.

@@ -45,7 +45,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -272,7 +271,7 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
     // The means types are read whole.
     if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(GetContent(), kNazTypu)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ArrangePictureTabs(kPictureRows);
+    TakePictureViews();
 }
 
 bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -339,12 +338,6 @@ bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CProstrForm::OnInitialUpdate()
 {
-    // The picture tabs' buttons are plain push buttons; their clicks come to the form as commands.
-    for (const int id : {kPickNazObr, kObrVice, kPickIdeObr, kZmensit, kZvetsit, kPickNazObr2, kObr2Vice, kPickIdeObr2,
-                         kZmensit2, kZvetsit2, kNovyObrazek}) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     const bool strict = UsesTpkvStockFields();
     for (const int id : {kIdeNd, kIdeCzCpa, kIdeNomen}) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))

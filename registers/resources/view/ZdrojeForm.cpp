@@ -21,8 +21,6 @@
 #include "registers/sites/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include <QPushButton>
-
 std::vector<CZyrControlDecl> CZdrojeForm::GroupRows(int nGroupBox, const QString& label)
 {
     return {
@@ -228,14 +226,6 @@ void CZdrojeForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
     if (CQelParam* param = QelGetParam())
         param->SetCurSkupiny(m_context.CurSkupiny);
     CEntityForm::OpenDocument(nTemplateId, pParam);
-}
-
-void CZdrojeForm::ConnectButtons()
-{
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
 }
 
 QString CZdrojeForm::ControlText(int nId) const

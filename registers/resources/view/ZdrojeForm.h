@@ -100,8 +100,6 @@ protected:
     // The structure tree of the resource's organisation, once a record being edited is saved;
     // nothing while the unit field is empty.
     void OpenOrganisationStructure(int nUnitField);
-    // Sends every button's click to the form as its command.
-    void ConnectButtons();
     QString ControlText(int nId) const;
     // Takes the row of class Rs with the key into the picker's lookup and its fields, as a pick does.
     template <typename Rs> bool TakeRow(int nPickerId, long key);

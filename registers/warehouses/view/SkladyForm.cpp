@@ -199,7 +199,7 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
                {.captionId = 3034, .caption = "Hlavní obrázek"},
                {.captionId = 3033, .caption = "Další obrázky"},
                {.captionId = 3045, .caption = "Popis"}});
-    ArrangePictureTabs(kPictureRows);
+    TakePictureViews();
 }
 
 bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
