@@ -115,6 +115,8 @@ void CZyrXmlExport::ExportTable(const QString& table)
 void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
 {
     ZyrTransferStep("CZyrXmlExport::ExportTable(shared_ptr<CZyrRecordset>)", [&] {
+        // A table is read once to its end: its rows need not be held whole in memory.
+        recordset->SetReadInParts();
         if (!recordset->Open())
             ZyrThrowTransferText(
                 QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(recordset->GetDefaultSQL()));
@@ -208,6 +210,7 @@ void CZyrXmlExport::ExportDeleted()
         CRsZyrDel deleted(GetDatabase());
         deleted.SetMultiFetch(kDeletedRowset, QStringLiteral("gDel, nUzlu, w_datupd"));
         deleted.SetSelectListOnly(true);
+        deleted.SetReadInParts();
         if (m_pProgress) {
             m_pProgress->SetRange(0, int(m_tables.size()));
             m_pProgress->SetPos(0);

@@ -249,7 +249,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
         m_tmDatUpd = SqlTimestamp{};
         while (m_xml.FindElement()) {
             CheckElementLimits();
-            const QString column = m_xml.GetElementName();
+            QString column = m_xml.GetElementName();
             const CZyrFieldInfo* info = RowColumnInfo(column, m_vecRowColumns.size());
             if (!info)
                 continue;
@@ -258,11 +258,12 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
                 ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o "
                                                     "konstantním počtu polí a to v tabulce: '%1' !")
                                          .arg(m_tableInfo.strTable));
-            CZyrXmlField field{.name = column, .value = QString(), .flag = 0};
             const int type = info->nSqlType;
-            if ((type == SqlType::Binary || type == SqlType::VarBinary || type == SqlType::LongVarBinary) &&
-                !m_xml.GetAttributeName(0).isEmpty())
-                field.flag = kZyrBase64Field;
+            const char flag =
+                (type == SqlType::Binary || type == SqlType::VarBinary || type == SqlType::LongVarBinary) &&
+                        !m_xml.GetAttributeName(0).isEmpty()
+                    ? kZyrBase64Field
+                    : 0;
             QString text = ReadElementText(kColumnDepth);
             if (column == m_tableInfo.strPkColumn)
                 m_nPkSource = CZyrRecordset::TextToLong(text);
@@ -273,8 +274,9 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             if (column == kChangeTime && !text.isEmpty())
                 m_tmDatUpd = ZyrImportTime(text);
             OnFieldValue(m_tableInfo.strTable, column, text);
-            field.value = text;
-            m_vecRow.push_back(field);
+            // Moved, not copied: each copy of a text is a shared count changed twice, per column of
+            // every row.
+            m_vecRow.push_back(CZyrXmlField{.name = std::move(column), .value = std::move(text), .flag = flag});
             m_vecRowColumns.push_back(info);
         }
         if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)

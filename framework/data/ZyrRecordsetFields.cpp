@@ -322,7 +322,10 @@ void CZyrRecordset::DetectBinaryColumns()
     m_bHasBinary = false;
     if (GetTableName().isEmpty())
         return;
+    // Only the description is wanted: a back-end that would hand over the whole table keeps its
+    // rows on the server.
     CRecordset probe(m_pZyrDatabase);
+    probe.SetReadInParts();
     probe.Open(forwardOnly, QStringLiteral("SELECT * FROM ") + GetTableName());
     for (short i = 0; i < probe.GetODBCFieldCount(); ++i) {
         CODBCFieldInfo info;

@@ -115,7 +115,7 @@ bool CDatabase::Rollback()
 
 void CDatabase::RunControl(const QString& sql)
 {
-    Connection().NewStatement(false)->ExecDirect(sql);
+    Connection().NewStatement(DbCursor::ForwardOnly)->ExecDirect(sql);
 }
 
 QString CDatabase::SetSavepoint()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/platform/DbCursor.h"
 #include "framework/platform/DbmsKind.h"
 
 #include <QString>
@@ -33,6 +34,5 @@ public:
     virtual QString InfoString(unsigned short infoType) const = 0;
     virtual std::optional<quint32> InfoUInt(unsigned short infoType) const = 0;
 
-    // scrollable asks for a result that FetchScroll and prior rowsets can move back in.
-    virtual std::unique_ptr<CDbStatement> NewStatement(bool scrollable) = 0;
+    virtual std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) = 0;
 };

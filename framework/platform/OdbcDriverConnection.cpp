@@ -75,9 +75,9 @@ void COdbcDriverConnection::RecogniseDbms()
         m_kind = DbmsKind::Other;
 }
 
-std::unique_ptr<CDbStatement> COdbcDriverConnection::NewStatement(bool scrollable)
+std::unique_ptr<CDbStatement> COdbcDriverConnection::NewStatement(DbCursor cursor)
 {
-    return std::make_unique<COdbcDriverStatement>(*this, scrollable);
+    return std::make_unique<COdbcDriverStatement>(*this, cursor);
 }
 
 QString COdbcDriverConnection::SqliteDeclaredType(const QString& table, const QString& column)
@@ -86,7 +86,7 @@ QString COdbcDriverConnection::SqliteDeclaredType(const QString& table, const QS
     if (m_sqliteTablesDescribed.insert(tableKey).second) {
         // A table the catalog cannot describe keeps the driver's own description.
         try {
-            COdbcDriverStatement columns(*this, false);
+            COdbcDriverStatement columns(*this, DbCursor::ForwardOnly);
             columns.Columns(table, QString());
             while (columns.Fetch()) {
                 const QString name = columns.GetText(3).value_or(QString());

@@ -22,7 +22,7 @@ public:
     void RollbackTransaction() override;
     QString InfoString(unsigned short infoType) const override;
     std::optional<quint32> InfoUInt(unsigned short infoType) const override;
-    std::unique_ptr<CDbStatement> NewStatement(bool scrollable) override;
+    std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) override;
 
     // The connection handle (an SQLHDBC).
     void* Handle() const { return m_hdbc; }

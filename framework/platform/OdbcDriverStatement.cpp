@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <sqlext.h>
+#include <utility>
 
 static_assert(SqlType::Char == SQL_CHAR && SqlType::Numeric == SQL_NUMERIC && SqlType::Decimal == SQL_DECIMAL &&
               SqlType::Integer == SQL_INTEGER && SqlType::SmallInt == SQL_SMALLINT && SqlType::Float == SQL_FLOAT &&
@@ -82,6 +84,16 @@ SQLSMALLINT CTypeForSqlType(SQLSMALLINT sqlType)
 }
 
 constexpr qsizetype kLongTextThreshold = 4000;
+// Rows of a streamed result the driver holds at a time (rounded up to whole rowsets).
+constexpr qint64 kPartRows = 1000;
+
+// Each server cursor of the process has a name of its own: statements on one connection may
+// stream at the same time.
+QString NewServerCursorName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("zyr_part_%1").arg(++counter);
+}
 
 } // namespace
 
@@ -104,8 +116,9 @@ struct COdbcDriverStatement::RowsetColumn
     std::vector<SQLLEN> indicators;
 };
 
-COdbcDriverStatement::COdbcDriverStatement(COdbcDriverConnection& connection, bool scrollable)
-    : m_connection(connection), m_bScrollable(scrollable)
+COdbcDriverStatement::COdbcDriverStatement(COdbcDriverConnection& connection, DbCursor cursor)
+    : m_connection(connection), m_bScrollable(cursor == DbCursor::Static),
+      m_bStreamed(cursor == DbCursor::Streamed && connection.Kind() == DbmsKind::PostgreSql)
 {
     const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_connection.Handle(), &m_hstmt);
     if (!SQL_SUCCEEDED(rc)) {
@@ -123,6 +136,7 @@ COdbcDriverStatement::COdbcDriverStatement(COdbcDriverConnection& connection, bo
 
 COdbcDriverStatement::~COdbcDriverStatement()
 {
+    CloseServerCursor();
     SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
 }
 
@@ -153,6 +167,18 @@ void COdbcDriverStatement::ExecDirect(const QString& sql)
 {
     CloseCursor();
     std::vector<char16_t> text = StatementText(sql);
+    if (m_bStreamed && m_strStatement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+        // WITH HOLD: the cursor outlives the statement's own transaction in auto-commit. Fetching
+        // no row describes the result; the parts follow as the rows are read.
+        const QString name = NewServerCursorName();
+        RunText(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR %2").arg(name, m_strStatement));
+        m_strServerCursor = name;
+        m_partRows = 0;
+        m_partRowsRead = 0;
+        RunText(QStringLiteral("FETCH FORWARD 0 FROM ") + name);
+        DescribeResult();
+        return;
+    }
     const SQLRETURN rc = SQLExecDirectW(m_hstmt, reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size() - 1));
     // A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA: not a failure.
     if (rc != SQL_NO_DATA)
@@ -176,8 +202,55 @@ void COdbcDriverStatement::Execute()
     DescribeResult();
 }
 
+void COdbcDriverStatement::RunText(const QString& sql)
+{
+    std::vector<char16_t> text(sql.utf16(), sql.utf16() + sql.size());
+    text.push_back(0);
+    const SQLRETURN rc = SQLExecDirectW(m_hstmt, reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(sql.size()));
+    if (rc != SQL_NO_DATA)
+        Check(rc);
+}
+
+bool COdbcDriverStatement::FetchNextPart()
+{
+    if (m_strServerCursor.isEmpty())
+        return false;
+    if (m_partRows > 0 && m_partRowsRead < m_partRows) {
+        // A part shorter than asked for was the last. The driver's part stays, read to its end,
+        // so that further fetches answer "no data"; the cursor is closed through a statement of
+        // its own.
+        const QString name = std::exchange(m_strServerCursor, QString());
+        COdbcDriverStatement(m_connection, DbCursor::ForwardOnly).ExecDirect(QStringLiteral("CLOSE ") + name);
+        return false;
+    }
+    const qint64 rowset = qMax(m_rowsetSize, 1);
+    m_partRows = (kPartRows + rowset - 1) / rowset * rowset;
+    m_partRowsRead = 0;
+    SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    RunText(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(m_partRows).arg(m_strServerCursor));
+    return true;
+}
+
+void COdbcDriverStatement::CloseServerCursor()
+{
+    if (m_strServerCursor.isEmpty())
+        return;
+    const QString name = std::exchange(m_strServerCursor, QString());
+    // A result left before its end. A rollback may have closed its cursor already, and a failing
+    // CLOSE would abort the transaction that runs: the cursor is looked up first. In an aborted
+    // transaction the lookup fails too; the cursor then goes with the session.
+    try {
+        COdbcDriverStatement lookup(m_connection, DbCursor::ForwardOnly);
+        lookup.ExecDirect(QStringLiteral("SELECT 1 FROM pg_catalog.pg_cursors WHERE name = '%1'").arg(name));
+        if (lookup.Fetch())
+            lookup.ExecDirect(QStringLiteral("CLOSE ") + name);
+    } catch (const CDBException&) {
+    }
+}
+
 void COdbcDriverStatement::CloseCursor()
 {
+    CloseServerCursor();
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
     UnbindRowset();
     m_columns.clear();
@@ -572,11 +645,16 @@ void COdbcDriverStatement::Statistics(const QString& table, bool uniqueOnly)
 
 bool COdbcDriverStatement::Fetch()
 {
-    const SQLRETURN rc = SQLFetch(m_hstmt);
-    if (rc == SQL_NO_DATA)
-        return false;
-    Check(rc);
-    return true;
+    for (;;) {
+        const SQLRETURN rc = SQLFetch(m_hstmt);
+        if (rc != SQL_NO_DATA) {
+            Check(rc);
+            ++m_partRowsRead;
+            return true;
+        }
+        if (!FetchNextPart())
+            return false;
+    }
 }
 
 bool COdbcDriverStatement::FetchScroll(FetchOrientation orientation, qint64 offset)
@@ -729,13 +807,17 @@ int COdbcDriverStatement::FetchRowset(FetchOrientation orientation, qint64 offse
         }
         orientation = FetchOrientation::Absolute;
     }
-    const SQLRETURN rc = SQLFetchScroll(m_hstmt, SQLSMALLINT(orientation), SQLLEN(offset));
-    if (rc == SQL_NO_DATA) {
+    for (;;) {
+        const SQLRETURN rc = SQLFetchScroll(m_hstmt, SQLSMALLINT(orientation), SQLLEN(offset));
+        if (rc != SQL_NO_DATA) {
+            Check(rc);
+            m_partRowsRead += qint64(m_rowsFetched);
+            return int(m_rowsFetched);
+        }
         m_rowsFetched = 0;
-        return 0;
+        if (!FetchNextPart())
+            return 0;
     }
-    Check(rc);
-    return int(m_rowsFetched);
 }
 
 bool COdbcDriverStatement::RowsetIsNull(int row, int column) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/platform/DbCursor.h"
 #include "framework/platform/DbStatement.h"
 
 #include <memory>
@@ -10,11 +11,13 @@ class COdbcDriverConnection;
 // A statement handle of the ODBC driver manager. Statements pass through the escape translation
 // of the connection's database kind and the driver always gets a writable copy of their text; on
 // SQLite timestamps are bound as canonical text, NUMERIC(p,s) columns described from their
-// declared type, and scrollable rowsets moved by absolute positions (see AbsoluteRowsetStart).
+// declared type, and scrollable rowsets moved by absolute positions (see AbsoluteRowsetStart). On
+// PostgreSQL a streamed SELECT reads its rows in parts through a cursor of the server, as psqlODBC
+// would otherwise hold the whole result in memory.
 class COdbcDriverStatement : public CDbStatement
 {
 public:
-    COdbcDriverStatement(COdbcDriverConnection& connection, bool scrollable);
+    COdbcDriverStatement(COdbcDriverConnection& connection, DbCursor cursor);
     ~COdbcDriverStatement() override;
 
     void SetQueryTimeout(int seconds) override;
@@ -63,11 +66,17 @@ private:
     void DescribeResult();
     void ApplyDeclaredSqliteType(int column, COdbcColumn& description) const;
     void UnbindRowset();
+    void RunText(const QString& sql);
+    // The next part of a streamed result in the driver's hands; false at its end, where the
+    // server's cursor is closed.
+    bool FetchNextPart();
+    void CloseServerCursor();
     std::vector<char16_t> StatementText(const QString& sql);
     qint64 AbsoluteRowsetStart(FetchOrientation orientation, qint64 offset);
 
     COdbcDriverConnection& m_connection;
     bool m_bScrollable;
+    bool m_bStreamed; // read in parts (PostgreSQL only)
     void* m_hstmt = nullptr;
     std::vector<COdbcColumn> m_columns;
     // The text of the last statement, which spells the result's names as they were declared.
@@ -80,4 +89,9 @@ private:
     // 0 before the start, and the result's row count (-1 until known).
     qint64 m_rowsetStart = 0;
     qint64 m_resultRows = -1;
+    // A streamed result: the server's cursor (empty when none), the rows the driver's part was
+    // asked for (0 before the first part) and the rows read of it.
+    QString m_strServerCursor;
+    qint64 m_partRows = 0;
+    qint64 m_partRowsRead = 0;
 };

@@ -6,7 +6,7 @@
 #include "framework/platform/DbStatement.h"
 
 COdbcStatement::COdbcStatement(CDatabase& database, Cursor cursor)
-    : m_database(database), m_pStatement(database.Connection().NewStatement(cursor == Cursor::Static))
+    : m_database(database), m_pStatement(database.Connection().NewStatement(cursor))
 {
     m_database.Attach(this);
     SetQueryTimeout(m_database.GetQueryTimeout());

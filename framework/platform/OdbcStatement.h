@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/platform/DbCursor.h"
 #include "framework/platform/OdbcColumn.h"
 #include "framework/platform/SqlCodes.h"
 #include "framework/platform/SqlValue.h"
@@ -21,11 +22,7 @@ class CDbStatement;
 class COdbcStatement
 {
 public:
-    enum class Cursor
-    {
-        ForwardOnly,
-        Static, // scrollable: FetchScroll and prior rowsets
-    };
+    using Cursor = DbCursor;
 
     explicit COdbcStatement(CDatabase& database, Cursor cursor = Cursor::ForwardOnly);
     ~COdbcStatement();

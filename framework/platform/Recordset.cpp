@@ -62,8 +62,9 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
     m_strSQL = statement;
 
     try {
-        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase, IsStatic() ? COdbcStatement::Cursor::Static
-                                                                                 : COdbcStatement::Cursor::ForwardOnly);
+        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase, IsStatic()       ? DbCursor::Static
+                                                                      : m_bReadInParts ? DbCursor::Streamed
+                                                                                       : DbCursor::ForwardOnly);
         Execute();
         for (int i = 0; i < m_pStatement->ColumnCount(); ++i) {
             const COdbcColumn& column = m_pStatement->Column(i);

@@ -66,6 +66,10 @@ public:
     // and the order " ORDER BY ". The first row (or rowset) is reached through Move. Throws
     // CDBException; a recordset that failed to open is closed.
     bool Open(OpenType type = snapshot, const QString& sql = QString(), unsigned options = none);
+    // The results of later opens are read forward once, to their end, by a caller that needs
+    // none of them whole: a back-end that would hold a whole result in memory reads it in parts.
+    // Static cursors are not affected.
+    void SetReadInParts() { m_bReadInParts = true; }
     virtual void Close();
     bool IsOpen() const;
 
@@ -167,6 +171,7 @@ private:
     QString m_strFilter;
     QString m_strSort;
     std::unique_ptr<COdbcStatement> m_pStatement;
+    bool m_bReadInParts = false;
     std::vector<std::unique_ptr<CRecordsetField>> m_fields;
     std::vector<COdbcRowsetBinding> m_rowsetBindings;
     long m_nRowsetSize = 1;

@@ -130,7 +130,8 @@ std::optional<quint32> CSqliteConnection::InfoUInt(unsigned short infoType) cons
     return std::nullopt;
 }
 
-std::unique_ptr<CDbStatement> CSqliteConnection::NewStatement(bool scrollable)
+std::unique_ptr<CDbStatement> CSqliteConnection::NewStatement(DbCursor cursor)
 {
-    return std::make_unique<CSqliteStatement>(*this, scrollable);
+    // The library steps through a result row by row: a streamed result needs nothing more.
+    return std::make_unique<CSqliteStatement>(*this, cursor == DbCursor::Static);
 }

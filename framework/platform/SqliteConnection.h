@@ -25,7 +25,7 @@ public:
     void RollbackTransaction() override;
     QString InfoString(unsigned short infoType) const override;
     std::optional<quint32> InfoUInt(unsigned short infoType) const override;
-    std::unique_ptr<CDbStatement> NewStatement(bool scrollable) override;
+    std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) override;
 
     sqlite3* Handle() const { return m_db; }
     // Raises the exception of the last failed call on this connection (rc its result code).
