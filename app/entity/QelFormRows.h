@@ -1,16 +1,11 @@
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 class CZyrRecordView;
 class QWidget;
 
 // Layout steps that fit a tall form onto the screen after its control table has been laid out.
-
-// Puts the controls into the row of control nFirstId, after it, each with its label; a "..." picker is as
-// narrow as its dots. A field that can grow fills the row up to the controls after it.
-void QelJoinFormRow(QWidget* content, int nFirstId, std::initializer_list<int> others);
 
 // Sets the group boxes side by side: each inner list is one column of groups, top-aligned, in the place of
 // the first group named.
