@@ -12,7 +12,8 @@ struct CCodeListRequired
     int captionId;
 };
 
-// A push button of a form's control table: a click sends the button's id to the form as a command.
+// A plain push button of a wizard page's control table, which the page connects itself (a form's
+// buttons send their own commands: ZyrCommandButtonField).
 QWidget* QelPushButtonField(const CZyrControlDecl& declaration);
 
 // The form of a code list on the entity form base, declared by its tables: controls, required
