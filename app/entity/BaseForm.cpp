@@ -111,11 +111,11 @@ bool CBaseForm::OpenLinkedInItsNode(int nTemplateId, int nCtrlId, CRsBase* pSet)
     return OpenLinkedWithSet(nTemplateId, nCtrlId, pSet);
 }
 
-bool CBaseForm::OpenMoreAbout(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow)
+bool CBaseForm::OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow)
 {
     if (auto* row = dynamic_cast<CRsBase*>(pRow); row && more.itsNode)
         return OpenLinkedInItsNode(more.templateId, nCtrlId, row);
-    return CZyrClientRecordView::OpenMoreAbout(nCtrlId, more, pRow);
+    return CZyrClientRecordView::OpenMoreAboutRow(nCtrlId, more, pRow);
 }
 
 bool CBaseForm::IsOwnNodeRecord()

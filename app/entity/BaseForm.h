@@ -52,7 +52,7 @@ protected:
     virtual void OnRecordShown();
     // The form of the looked-up row pSet (OpenLinkedWithSet), opened in the view of the row's own node.
     bool OpenLinkedInItsNode(int nTemplateId, int nCtrlId, CRsBase* pSet);
-    bool OpenMoreAbout(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow) override;
+    bool OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow) override;
     // Takes the row of the class with the key into the picker's lookup and its fields, as a pick of
     // that row does; false without a lookup or when the key names no row.
     bool TakeRowOfClass(int nPickerId, CZyrRecordset* pLookup, long key, const CZyrRecordsetClass* rowClass);

@@ -369,7 +369,7 @@ bool CZyrRecordView::ShowDatabaseError(const CDBException& e) const
 
 // ---- Commands.
 
-bool CZyrRecordView::OpenMoreAbout(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow)
+bool CZyrRecordView::OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow)
 {
     return OpenLinkedWithSet(more.templateId, nCtrlId, pRow);
 }
@@ -383,7 +383,7 @@ bool CZyrRecordView::OnCommand(int nId, qintptr)
         auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->more.field));
         if (field && !ZyrGetWindowText(GetControl(declaration->more.field)).isEmpty() && m_pSet &&
             field->GetRecordset())
-            OpenMoreAbout(nId, declaration->more, field->GetRecordset());
+            OpenMoreAboutRow(nId, declaration->more, field->GetRecordset());
         return true;
     }
     if (IsRecordMove(nId)) {

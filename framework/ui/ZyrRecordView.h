@@ -191,7 +191,7 @@ public:
     bool OpenLinkedWithSet(int nTemplateId, int nCtrlId, CZyrRecordset* pSet);
     // An "O ... více" button: the form of the row that its field looked up, when the field holds a
     // value and the form a record.
-    virtual bool OpenMoreAbout(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow);
+    virtual bool OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow);
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
