@@ -40,6 +40,13 @@ CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
     SetRight(scope.m_nRightCode, scope.m_nRightRecord);
 }
 
+CBaseForm::CBaseForm(const CZyrFormDecl& decl) : CBaseForm(decl.templateId, decl.focusId)
+{
+    if (decl.newTemplateId)
+        SetNewTemplateId(decl.newTemplateId);
+    SetLayout(decl.controls, decl.groups, decl.tabs);
+}
+
 void CBaseForm::OnInitialUpdate()
 {
     if (CQelParam* param = QelGetParam())

@@ -21,6 +21,8 @@ public:
     static constexpr int kTpkvExportMode = 7;
 
     explicit CBaseForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
+    // The form as its declaration lays it out; every entity form is constructed so.
+    explicit CBaseForm(const CZyrFormDecl& decl);
 
     void OnInitialUpdate() override;
     void OnRecordChanged() override;

@@ -13,9 +13,13 @@ QWidget* QelPushButtonField(const CZyrControlDecl&)
 }
 
 CCodeListForm::CCodeListForm(const CDecl& decl)
-    : CBaseForm(decl.templateId, decl.focusId), m_required(decl.required), m_disabled(decl.disabled), m_lock(decl.lock)
+    : CBaseForm({.templateId = decl.templateId,
+                 .newTemplateId = decl.newTemplateId,
+                 .focusId = decl.focusId,
+                 .controls = decl.controls,
+                 .groups = decl.groups}),
+      m_required(decl.required), m_disabled(decl.disabled), m_lock(decl.lock)
 {
-    SetLayout(decl.controls);
 }
 
 void CCodeListForm::OnInitialUpdate()

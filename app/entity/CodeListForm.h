@@ -24,8 +24,10 @@ public:
     struct CDecl
     {
         int templateId;
+        int newTemplateId = 0;
         int focusId;
         std::vector<CZyrControlDecl> controls;
+        std::vector<CZyrGroupDecl> groups = {};
         std::vector<CCodeListRequired> required;
         std::vector<int> disabled = {};
         ECodeListLock lock = ECodeListLock::None;

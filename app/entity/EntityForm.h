@@ -17,10 +17,15 @@ public:
 
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {
-        return dynamic_cast<Rs*>(pSet) && Base::PrepareRecordset(pSet);
+        auto* record = dynamic_cast<Rs*>(pSet);
+        return record && Base::PrepareRecordset(pSet) && PrepareRecord(*record);
     }
 
 protected:
+    // What the form attaches to its recordset (lookups, sorts) before the document opens it; the
+    // document may ask more than once. False refuses the recordset.
+    virtual bool PrepareRecord(Rs&) { return true; }
+
     // The form's recordset; only valid once the form has one.
     Rs& Record() const { return static_cast<Rs&>(*this->GetRecordset()); }
 };

@@ -17,10 +17,15 @@ public:
 
     bool AcceptRecordset(CZyrRecordset* pSet) override
     {
-        return dynamic_cast<Rs*>(pSet) && Base::AcceptRecordset(pSet);
+        auto* records = dynamic_cast<Rs*>(pSet);
+        return records && Base::AcceptRecordset(pSet) && AcceptRecord(*records);
     }
 
 protected:
+    // What the list sets on its recordset (sorts, lookups, filters) before it first reads it.
+    // False refuses the recordset.
+    virtual bool AcceptRecord(Rs&) { return true; }
+
     // The list's recordset; only valid once the list has one.
     Rs& Record() const { return static_cast<Rs&>(*this->m_pSet); }
 };

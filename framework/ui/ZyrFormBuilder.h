@@ -68,6 +68,18 @@ struct CZyrTabDecl
     QString caption;
 };
 
+// A whole form as its constructor declares it to its base: the template it serves, the template
+// of a new record's form (0: the same), the control that takes the focus first and its tables.
+struct CZyrFormDecl
+{
+    int templateId;
+    int newTemplateId = 0;
+    int focusId = 0;
+    std::vector<CZyrControlDecl> controls;
+    std::vector<CZyrGroupDecl> groups = {};
+    std::vector<CZyrTabDecl> tabs = {};
+};
+
 // The framework's field classes: a text or decimal-number edit (read-only or not), the date,
 // time-of-day and date-time edits, the long, double and long-text edits.
 QWidget* ZyrEditField(const CZyrControlDecl& declaration);

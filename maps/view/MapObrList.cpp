@@ -16,10 +16,8 @@ CMapObrList::CMapObrList()
 {
 }
 
-bool CMapObrList::AcceptRecordset(CZyrRecordset* pSet)
+bool CMapObrList::AcceptRecord(CRsMapObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->SetSort(QStringLiteral("NazMapObr"));
+    pictures.SetSort(QStringLiteral("NazMapObr"));
     return true;
 }

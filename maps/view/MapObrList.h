@@ -9,5 +9,5 @@ class CMapObrList : public CEntityList<CRsMapObr, CCodeListList>
 {
 public:
     CMapObrList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsMapObr& pictures) override;
 };

@@ -224,14 +224,11 @@ CMapZakrForm::CMapZakrForm() : CEntityForm(kTplMapZakrForm, kNazMapZakrSkup)
         {{.id = kZakresnaVrstva, .caption = "Zákresná vrstva", .resize = EZyrResize::BottomRight}});
 }
 
-bool CMapZakrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CMapZakrForm::PrepareRecord(CRsMapZakr& drawing)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
     // The document may prepare the recordset more than once; the layers are attached once.
-    if (pSet->IsOpen() || m_pLayerRow)
+    if (drawing.IsOpen() || m_pLayerRow)
         return true;
-    auto& drawing = static_cast<CRsMapZakr&>(*pSet);
     drawing.Initialize();
     if (drawing.m_pMapPodkl)
         drawing.m_pMapPodkl->SetUsed();

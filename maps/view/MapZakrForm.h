@@ -46,7 +46,7 @@ public:
 
     CMapZakrForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsMapZakr& drawing) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
