@@ -21,10 +21,19 @@ public:
         return records && Base::AcceptRecordset(pSet) && AcceptRecord(*records);
     }
 
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        auto* records = dynamic_cast<Rs*>(pSet);
+        return records && Base::PrepareRecordset(pSet) && PrepareRecord(*records);
+    }
+
 protected:
     // What the list sets on its recordset (sorts, lookups, filters) before it first reads it.
     // False refuses the recordset.
     virtual bool AcceptRecord(Rs&) { return true; }
+    // What the list adds once the document has handed it its open request (the request's
+    // filters), before the first read. False refuses the recordset.
+    virtual bool PrepareRecord(Rs&) { return true; }
 
     // The list's recordset; only valid once the list has one.
     Rs& Record() const { return static_cast<Rs&>(*this->m_pSet); }
