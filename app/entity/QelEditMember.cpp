@@ -97,6 +97,12 @@ QString CQelLinkedEdit::GetQueryCondition()
     return QelJoinConditions({CQelEditMember::GetQueryCondition(), QelLinkCondition(m_pConditionEdit)});
 }
 
+bool CQelLinkedEdit::FollowCondition(CZyrBoundEdit* condition)
+{
+    m_pConditionEdit = condition;
+    return true;
+}
+
 CQelCurrencyMember::CQelCurrencyMember(const SQelEditSpec& spec, const QString& column, QWidget* parent)
     : CZyrEditCurrency(QelMemberColumn(spec, column), parent), m_spec(spec)
 {

@@ -108,6 +108,7 @@ class CQelLinkedEdit : public CQelEditMember
 public:
     using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
+    bool FollowCondition(CZyrBoundEdit* condition) override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };

@@ -200,6 +200,11 @@ void CZyrBoundEdit::ClearValue()
     SetBoundFieldNull(m_pValue, true);
 }
 
+bool CZyrBoundEdit::FollowCondition(CZyrBoundEdit*)
+{
+    return false;
+}
+
 void CZyrBoundEdit::ApplyEditableState()
 {
     if (CZyrRecordView* view = GetRecordView())

@@ -52,6 +52,9 @@ public:
     // The condition of a search form on the bound value; empty when there is none.
     virtual QString GetSearchCondition();
     virtual void ClearValue();
+    // Takes the edit whose value narrows this edit's lookup, as its form declares it; false
+    // where the edit follows no condition.
+    virtual bool FollowCondition(CZyrBoundEdit* condition);
     virtual void ApplyEditableState();
     virtual void ValidateRequired(CDataExchange* pDX, int nCaptionId);
     virtual void ValidatePositive(CDataExchange* pDX, int nCaptionId);

@@ -24,6 +24,15 @@ enum class EZyrResize
     BottomRightMoveOnlyBottom,
 };
 
+// How a rich text fills the place around it: its group box, without a label of its own and
+// growing with the box (the box takes the bottom-right rule), or alone its tab page.
+enum class EZyrFill
+{
+    None,
+    Group,
+    Page,
+};
+
 // The form an "O ... více" button opens: the one of the template, on the row that the field
 // looked up; the row's own node's view when itsNode is set.
 struct CZyrMoreAbout
@@ -36,7 +45,8 @@ struct CZyrMoreAbout
 // One control of a form's layout, as the control tables list it: the control id, the class that
 // serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
 // label, the group box and tab page it lies in, the control of the form it follows, the control
-// whose row it joins, how it follows the form's size and the form that it opens as a button.
+// whose row it joins, how it follows the form's size, the form that it opens as a button, the
+// edit whose value narrows its lookup and how a text fills its place.
 struct CZyrControlDecl
 {
     int id;
@@ -53,6 +63,10 @@ struct CZyrControlDecl
     int row = 0;
     EZyrResize resize = EZyrResize::None;
     CZyrMoreAbout more = {};
+    // Id of the edit whose value narrows this edit's lookup (CZyrBoundEdit::FollowCondition);
+    // 0: none.
+    int condition = 0;
+    EZyrFill fill = EZyrFill::None;
 };
 
 struct CZyrGroupDecl
@@ -68,6 +82,10 @@ struct CZyrTabDecl
     QString caption;
 };
 
+// Group boxes set side by side so that a tall form fits the screen: each inner list is one
+// column of boxes, top-aligned, in the place of the first box named.
+using CZyrGroupColumns = std::vector<std::vector<int>>;
+
 // A whole form as its constructor declares it to its base: the template it serves, the template
 // of a new record's form (0: the same), the control that takes the focus first and its tables.
 struct CZyrFormDecl
@@ -78,6 +96,7 @@ struct CZyrFormDecl
     std::vector<CZyrControlDecl> controls;
     std::vector<CZyrGroupDecl> groups = {};
     std::vector<CZyrTabDecl> tabs = {};
+    CZyrGroupColumns columns = {};
 };
 
 // The framework's field classes: a text or decimal-number edit (read-only or not), the date,
@@ -121,4 +140,8 @@ public:
     static std::vector<QWidget*> Build(QWidget* content, const std::vector<CZyrControlDecl>& controls,
                                        const std::vector<CZyrGroupDecl>& groups, const std::vector<CZyrTabDecl>& tabs,
                                        QTabWidget*& tabWidget);
+    // The steps after the rows: the columns of group boxes, then the texts that fill their box or page.
+    static void PlaceGroupsInColumns(QWidget* content, const CZyrGroupColumns& columns);
+    static void FillGroupWithText(QWidget* group, QWidget* text);
+    static void FillPageWithText(QWidget* text);
 };

@@ -93,7 +93,7 @@ CZyrRecordView::~CZyrRecordView() = default;
 // ---- The control table.
 
 void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups,
-                               const std::vector<CZyrTabDecl>& tabs)
+                               const std::vector<CZyrTabDecl>& tabs, const CZyrGroupColumns& columns)
 {
     const std::vector<QWidget*> made = CZyrFormBuilder::Build(m_pContent, controls, groups, tabs, m_pTabs);
     for (QWidget* control : made) {
@@ -108,10 +108,25 @@ void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, con
             qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
         if (declaration.resize != EZyrResize::None)
             AddEnlargeControl(MakeEnlargeRule(declaration.id, declaration.resize));
+        if (declaration.condition) {
+            auto* follower = dynamic_cast<CZyrBoundEdit*>(made[i]);
+            auto* condition = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration.condition));
+            if (!follower || !condition || !follower->FollowCondition(condition))
+                qFatal("Control %d cannot follow the condition of control %d", declaration.id, declaration.condition);
+        }
     }
     for (const CZyrGroupDecl& group : groups) {
         if (group.resize != EZyrResize::None)
             AddEnlargeControl(MakeEnlargeRule(group.id, group.resize));
+    }
+    CZyrFormBuilder::PlaceGroupsInColumns(m_pContent, columns);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].fill == EZyrFill::Group) {
+            CZyrFormBuilder::FillGroupWithText(GetControl(controls[i].group), made[i]);
+            AddEnlargeControl(MakeEnlargeRule(controls[i].group, EZyrResize::BottomRight));
+        } else if (controls[i].fill == EZyrFill::Page) {
+            CZyrFormBuilder::FillPageWithText(made[i]);
+        }
     }
     m_declarations.insert(m_declarations.end(), controls.begin(), controls.end());
 }

@@ -90,7 +90,7 @@ public:
 
     // ---- The control table: declared in the constructor, laid out at once, bound when shown.
     void SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups = {},
-                   const std::vector<CZyrTabDecl>& tabs = {});
+                   const std::vector<CZyrTabDecl>& tabs = {}, const CZyrGroupColumns& columns = {});
     // The declaration of the table's control; null for a control the table does not declare.
     const CZyrControlDecl* FindDeclaration(int nId) const;
     // A control the form made itself; it takes part in the data exchange like the table's.

@@ -196,4 +196,76 @@ TEST(ZyrFormBuilder, TheDeclarationJoinsRowsGrowsControlsAndWiresButtons)
     EXPECT_EQ(form.m_commands, (std::vector<int>{3, 6}));
 }
 
+// An edit that records the edit whose value narrows its lookup.
+class CConditionEdit : public CZyrEdit
+{
+public:
+    explicit CConditionEdit(const QString& column) : CZyrEdit(column) {}
+    bool FollowCondition(CZyrBoundEdit* condition) override
+    {
+        m_pCondition = condition;
+        return true;
+    }
+    CZyrBoundEdit* m_pCondition = nullptr;
+};
+
+// Two group boxes side by side, a text filling the second box and an edit following another's condition.
+class CColumnsForm : public CZyrRecordView
+{
+public:
+    CColumnsForm()
+    {
+        SetLayout(
+            {
+                {.id = 1, .field = ZyrEditField, .column = "NazOrg", .label = "Organizace:", .group = 10},
+                {.id = 2,
+                 .field = ZyrFieldOf<CConditionEdit>,
+                 .column = "NazOrgStrukt",
+                 .label = "Útvar:",
+                 .group = 10,
+                 .condition = 1},
+                {.id = 3,
+                 .field = ZyrLongTextField,
+                 .column = "Popis",
+                 .label = "Popis:",
+                 .group = 20,
+                 .fill = EZyrFill::Group},
+            },
+            {{.id = 10, .caption = "Organizace"}, {.id = 20, .caption = "Popis"}}, {}, {{10}, {20}});
+    }
+};
+
+TEST(ZyrFormBuilder, TheDeclarationSetsBoxesSideBySideFillsABoxWithItsTextAndLinksConditions)
+{
+    CUiTestApp app;
+    CColumnsForm form;
+    const QSize design = form.GetContent()->sizeHint();
+    form.resize(design);
+    form.show();
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    const QWidget* organisation = ZyrFindControl(&form, 10);
+    const QWidget* description = ZyrFindControl(&form, 20);
+    EXPECT_EQ(organisation->y(), description->y());
+    EXPECT_GT(description->x(), organisation->geometry().right());
+
+    auto* unit = dynamic_cast<CConditionEdit*>(form.GetControl(2));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->m_pCondition, dynamic_cast<CZyrBoundEdit*>(form.GetControl(1)));
+
+    QWidget* text = form.GetControl(3);
+    EXPECT_FALSE(LabelOf(&form, text).isEmpty());
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->buddy() == text) {
+            EXPECT_FALSE(label->isVisible());
+        }
+    }
+    const QSize box = description->size();
+    const QSize textSize = text->size();
+    form.resize(design + QSize(100, 60));
+    QApplication::processEvents();
+    EXPECT_EQ(description->size(), box + QSize(100, 60));
+    EXPECT_EQ(text->width(), textSize.width() + 100);
+}
+
 } // namespace
