@@ -73,11 +73,8 @@ constexpr SThreatColumn kBuildingColumns[] = {
 
 COhrozDuslNazList::COhrozDuslNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool COhrozDuslNazList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozDuslNazList::AcceptRecord(CRsOhrozDusl& consequences)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& consequences = static_cast<CRsOhrozDusl&>(*pSet);
     consequences.Initialize();
     JoinLookups({consequences.m_pOhrozeni, consequences.m_pDusledky, consequences.m_pRizHodn,
                  consequences.m_pKoefDopadNas, consequences.m_pKoefDopadDel});
@@ -96,11 +93,8 @@ void COhrozDuslNazList::DefineColumns()
 
 COhrozPricNazList::COhrozPricNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool COhrozPricNazList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozPricNazList::AcceptRecord(CRsOhrozPric& causes)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& causes = static_cast<CRsOhrozPric&>(*pSet);
     causes.Initialize();
     JoinLookups({causes.m_pPriciny});
     JoinMeasure(causes, &causes.m_nAnPrj);
@@ -116,11 +110,8 @@ void COhrozPricNazList::DefineColumns()
 
 COhrozBudNazList::COhrozBudNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool COhrozBudNazList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozBudNazList::AcceptRecord(CRsOhrozBud& buildings)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& buildings = static_cast<CRsOhrozBud&>(*pSet);
     buildings.Initialize();
     buildings.UseBuildingAddress();
     if (buildings.m_pBudovy && buildings.m_pBudovy->m_pAdresy)

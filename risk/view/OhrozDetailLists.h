@@ -15,7 +15,7 @@ public:
     // Inside the form on its recordset.
     explicit COhrozDuslNazList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozDusl& consequences) override;
     void DefineColumns() override;
 };
 
@@ -25,7 +25,7 @@ public:
     COhrozPricNazList() = default;
     explicit COhrozPricNazList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozPric& causes) override;
     void DefineColumns() override;
 };
 
@@ -35,6 +35,6 @@ public:
     COhrozBudNazList() = default;
     explicit COhrozBudNazList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozBud& buildings) override;
     void DefineColumns() override;
 };

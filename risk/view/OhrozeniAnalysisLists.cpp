@@ -220,11 +220,8 @@ void AddProcessorColumnsOfAllNodes(COhrozeniList& list)
 
 } // namespace
 
-bool COhrozeniAnalyzaList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniAnalyzaList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!ThreatListBase::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinThreatKind(threats);
     JoinLookups({threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pOhrozSkup, threats.m_pMnoRok,
@@ -249,11 +246,8 @@ void COhrozeniAnalyzaList::DefineColumns()
         AddThreatColumns(*this, kAnalyzaExtendedColumns);
 }
 
-bool COhrozeniAnalyzaSumList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniAnalyzaSumList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!ThreatListBase::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinThreatKind(threats);
     JoinLookups({threats.m_pRizMista, threats.m_pOhrozSkup, threats.m_pMnoRok, threats.m_pKoefDopadNas,
@@ -272,11 +266,8 @@ void COhrozeniAnalyzaSumList::DefineColumns()
     AddThreatColumns(*this, kAnalyzaSumColumns);
 }
 
-bool COhrozeniPrevopaList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniPrevopaList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!ThreatListBase::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinLookups({threats.m_pTypyOhrozeni});
     auto& causes = JoinThreatRows<CRsOhrozPric>(threats, QStringLiteral("OhrozPric_nOhrozeni_Mf"));
@@ -293,11 +284,8 @@ void COhrozeniPrevopaList::DefineColumns()
     AddThreatColumns(*this, kPrevopaColumns);
 }
 
-bool COhrozeniPricinyList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniPricinyList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!ThreatListBase::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinThreatKind(threats);
     JoinLookups({threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pOhrozSkup});
@@ -333,11 +321,8 @@ COhrozeniBudovyList::COhrozeniBudovyList()
     SetDetailTemplateId(kTplOhrozeniBudForm);
 }
 
-bool COhrozeniBudovyList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniBudovyList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!ThreatListBase::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinThreatKind(threats);
     JoinLookups({threats.m_pRizMista, threats.m_pOhrozSkup});

@@ -13,7 +13,7 @@ class COhrozeniAnalyzaList : public COhrozeniList
 public:
     COhrozeniAnalyzaList() { SetMemoryBar(false); }
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
 };
 
@@ -23,7 +23,7 @@ class COhrozeniAnalyzaSumList : public COhrozeniList
 public:
     COhrozeniAnalyzaSumList() { SetMemoryBar(false); }
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
 };
 
@@ -33,7 +33,7 @@ class COhrozeniPrevopaList : public COhrozeniList
 public:
     COhrozeniPrevopaList() { SetMemoryBar(false); }
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
 };
 
@@ -43,7 +43,7 @@ class COhrozeniPricinyList : public COhrozeniList
 public:
     COhrozeniPricinyList() { SetMemoryBar(false); }
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
 };
 
@@ -54,6 +54,6 @@ class COhrozeniBudovyList : public COhrozeniList
 public:
     COhrozeniBudovyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
 };

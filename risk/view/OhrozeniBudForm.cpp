@@ -36,6 +36,7 @@
 namespace {
 
 using F = COhrozeniBudForm;
+using L = EZyrControlLink;
 
 QWidget* DisabledField(QWidget* control)
 {
@@ -66,7 +67,6 @@ QWidget* RightAlignedEdit(const CZyrControlDecl& declaration)
 
 std::vector<CZyrControlDecl> Controls()
 {
-    using L = EZyrControlLink;
     const auto button = [](int id, const char* label, int row = 0, int group = 0) {
         return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .group = group, .row = row};
     };
@@ -148,10 +148,12 @@ void NotBuiltYet(const QString& button)
 
 } // namespace
 
-COhrozeniBudForm::COhrozeniBudForm() : COhrozeniFormBase(kTplOhrozeniBudForm, 0)
+COhrozeniBudForm::COhrozeniBudForm()
+    : COhrozeniFormBase({.templateId = kTplOhrozeniBudForm,
+                         .newTemplateId = kTplOhrozeniFormAdd,
+                         .controls = Controls(),
+                         .groups = {{.id = kGrpBudovy, .caption = "Ohrožené budovy"}}})
 {
-    SetLayout(Controls(), {{.id = kGrpBudovy, .caption = "Ohrožené budovy"}});
-    SetNewTemplateId(kTplOhrozeniFormAdd);
 }
 
 void COhrozeniBudForm::PrepareThreat(CRsOhrozeni& threat)

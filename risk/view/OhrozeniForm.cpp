@@ -6,7 +6,6 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -48,6 +47,7 @@
 namespace {
 
 using F = COhrozeniForm;
+using L = EZyrControlLink;
 
 // The measures sit in their own tables' aliases, apart from the threat's rescue measure.
 const QString kPrevOpaAlias = QStringLiteral("AnPrjPrev");
@@ -85,7 +85,6 @@ QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
 
 std::vector<CZyrControlDecl> Controls()
 {
-    using L = EZyrControlLink;
     // Every button stands in the row of the field it serves.
     const auto button = [](int id, const char* label, int row, int tab = -1) {
         return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .tab = tab, .row = row};
@@ -178,7 +177,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = "Doc.DataDoc",
          .label = "Popis:",
-         .tab = F::kTabPopis},
+         .tab = F::kTabPopis,
+         .fill = EZyrFill::Page},
 
         {.id = F::kNazPriciny,
          .field = QelField<QE::NazPriciny>,
@@ -375,15 +375,16 @@ void JoinAs(CZyrRecordset* lookup, const QString& alias)
 
 } // namespace
 
-COhrozeniForm::COhrozeniForm() : COhrozeniFormBase(kTplOhrozeniForm, 0)
+COhrozeniForm::COhrozeniForm()
+    : COhrozeniFormBase({.templateId = kTplOhrozeniForm,
+                         .newTemplateId = kTplOhrozeniFormAdd,
+                         .controls = Controls(),
+                         .tabs = {{.captionId = kCapTabPopis, .caption = "Popis"},
+                                  {.captionId = kCapTabPriciny, .caption = "Příčiny"},
+                                  {.captionId = kCapTabDusledky, .caption = "Důsledky"},
+                                  {.captionId = kCapTabCelkoveHodnoceni, .caption = "Celkové hodnocení"},
+                                  {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}}})
 {
-    SetLayout(Controls(), {},
-              {{.captionId = 3044, .caption = "Popis"},
-               {.captionId = 3050, .caption = "Příčiny"},
-               {.captionId = 3020, .caption = "Důsledky"},
-               {.captionId = 3262, .caption = "Celkové hodnocení"},
-               {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}});
-    SetNewTemplateId(kTplOhrozeniFormAdd);
 }
 
 void COhrozeniForm::PrepareThreat(CRsOhrozeni& threat)
@@ -436,7 +437,6 @@ void COhrozeniForm::OnInitialUpdate()
     }
     if (QTabWidget* tabs = GetTabs())
         QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
-    QelFillPageWithText(*this, kPopis);
     COhrozeniFormBase::OnInitialUpdate();
 }
 

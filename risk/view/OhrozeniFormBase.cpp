@@ -11,13 +11,10 @@
 
 #include <QWidget>
 
-bool COhrozeniFormBase::PrepareRecordset(CZyrRecordset* pSet)
+bool COhrozeniFormBase::PrepareRecord(CRsOhrozeni& threat)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (threat.IsOpen())
         return true;
-    auto& threat = static_cast<CRsOhrozeni&>(*pSet);
     threat.Initialize();
     if (!ReadProcessor(threat.GetDatabase()))
         return false;

@@ -20,7 +20,7 @@ public:
 
     using CEntityForm::CEntityForm;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOhrozeni& threat) override;
     void OnInitialUpdate() override;
     bool ValidateRecord() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;

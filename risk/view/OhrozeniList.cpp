@@ -45,11 +45,8 @@ COhrozeniList::COhrozeniList()
     SetMemoryBar(true);
 }
 
-bool COhrozeniList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!ThreatListBase::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinThreatKind(threats);
     JoinLookups({threats.m_pRizMista, threats.m_pZpr, threats.m_pOhrozSkup, threats.m_pMnoRok, threats.m_pKoefDopadNas,

@@ -13,7 +13,7 @@ class COhrozeniList : public CEntityList<CRsOhrozeni>
 public:
     COhrozeniList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void StoreRecord() override;

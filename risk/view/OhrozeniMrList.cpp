@@ -36,11 +36,8 @@ COhrozeniMrList::COhrozeniMrList()
     SetDetailTemplateId(kTplOhrozeniForm);
 }
 
-bool COhrozeniMrList::AcceptRecordset(CZyrRecordset* pSet)
+bool COhrozeniMrList::AcceptRecord(CRsOhrozeni& threats)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
     JoinLookups(
         {threats.m_pTypyOhrozeni, threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pZpr, threats.m_pRizHodnSum});

@@ -10,6 +10,6 @@ class COhrozeniMrList : public CEntityList<CRsOhrozeni>
 public:
     COhrozeniMrList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOhrozeni& threats) override;
     void DefineColumns() override;
 };

@@ -81,6 +81,7 @@ void EntryCommand(CBaseForm& form, bool otherSide, long key, const QString& name
 CDusledkyForm::CDusledkyForm()
     : CEntityForm({
           .templateId = kTplDusledkyForm,
+          .newTemplateId = kTplDusledkyFormAdd,
           .focusId = kNazDusledku,
           .controls =
               {
@@ -116,7 +117,6 @@ CDusledkyForm::CDusledkyForm()
           .required = {{.column = "NazDusledku", .captionId = kCapNazDusledku}},
       })
 {
-    SetNewTemplateId(kTplDusledkyFormAdd);
 }
 
 CDusledkyFormAdd::CDusledkyFormAdd()
@@ -124,13 +124,10 @@ CDusledkyFormAdd::CDusledkyFormAdd()
     SetAddForm(true);
 }
 
-bool CDusledkyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CDusledkyForm::PrepareRecord(CRsDusledky& consequence)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (consequence.IsOpen())
         return true;
-    auto& consequence = static_cast<CRsDusledky&>(*pSet);
     consequence.Initialize();
     JoinLookups({consequence.m_pDocPopDusledku, consequence.m_pDuslSkup});
     return true;
@@ -156,6 +153,7 @@ bool CDusledkyForm::OnCommand(int nId, qintptr argument)
 CPricinyForm::CPricinyForm()
     : CEntityForm({
           .templateId = kTplPricinyForm,
+          .newTemplateId = kTplPricinyFormAdd,
           .focusId = kNazPriciny,
           .controls =
               {
@@ -181,7 +179,6 @@ CPricinyForm::CPricinyForm()
           .required = {{.column = "NazPriciny", .captionId = kCapNazPriciny}},
       })
 {
-    SetNewTemplateId(kTplPricinyFormAdd);
 }
 
 CPricinyFormAdd::CPricinyFormAdd()
@@ -189,13 +186,10 @@ CPricinyFormAdd::CPricinyFormAdd()
     SetAddForm(true);
 }
 
-bool CPricinyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CPricinyForm::PrepareRecord(CRsPriciny& cause)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (cause.IsOpen())
         return true;
-    auto& cause = static_cast<CRsPriciny&>(*pSet);
     cause.Initialize();
     JoinLookups({cause.m_pDocPopPriciny, cause.m_pDusledky});
     return true;

@@ -21,7 +21,7 @@ public:
 
     CDusledkyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsDusledky& consequence) override;
     bool OnCommand(int nId, qintptr argument) override;
 };
 
@@ -42,7 +42,7 @@ public:
 
     CPricinyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsPriciny& cause) override;
     bool OnCommand(int nId, qintptr argument) override;
 };
 

@@ -74,11 +74,8 @@ CDusledkyList::CDusledkyList()
     SetReportTemplateId(kRptDusledkyReport);
 }
 
-bool CDusledkyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CDusledkyList::AcceptRecord(CRsDusledky& consequences)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& consequences = static_cast<CRsDusledky&>(*pSet);
     consequences.Initialize();
     JoinLookups({consequences.m_pDocPopDusledku, consequences.m_pDuslSkup});
     if (const long group = GetContext().CurDuslSkup; group > 0 && group != kPseudoNullLong)
@@ -103,11 +100,8 @@ CPricinyList::CPricinyList()
     SetReportTemplateId(kRptPricinyReport);
 }
 
-bool CPricinyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CPricinyList::AcceptRecord(CRsPriciny& causes)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& causes = static_cast<CRsPriciny&>(*pSet);
     causes.Initialize();
     JoinLookups({causes.m_pDocPopPriciny});
     return true;
@@ -128,11 +122,8 @@ CDusledkyOblastRizList::CDusledkyOblastRizList()
     SetDetailTemplateId(kTplDusledkyForm);
 }
 
-bool CDusledkyOblastRizList::AcceptRecordset(CZyrRecordset* pSet)
+bool CDusledkyOblastRizList::AcceptRecord(CRsDusledky& consequences)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& consequences = static_cast<CRsDusledky&>(*pSet);
     consequences.Initialize();
     JoinLookups({consequences.m_pDocPopDusledku, consequences.m_pDuslSkup});
     JoinThreats<CRsOhrozDusl>(consequences, QStringLiteral("nDusledku"), QStringLiteral("Dusledku_nDusledku_Mf"));
@@ -152,11 +143,8 @@ CPricinyOblastRizList::CPricinyOblastRizList()
     SetDetailTemplateId(kTplPricinyForm);
 }
 
-bool CPricinyOblastRizList::AcceptRecordset(CZyrRecordset* pSet)
+bool CPricinyOblastRizList::AcceptRecord(CRsPriciny& causes)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& causes = static_cast<CRsPriciny&>(*pSet);
     causes.Initialize();
     JoinLookups({causes.m_pDocPopPriciny});
     JoinThreats<CRsOhrozPric>(causes, QStringLiteral("nPriciny"), QStringLiteral("Priciny_nPriciny_Mf"));

@@ -13,7 +13,7 @@ public:
     CDusledkyList();
 
     // Opened from a consequence group: that group's consequences only.
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsDusledky& consequences) override;
     void DefineColumns() override;
 };
 
@@ -22,7 +22,7 @@ class CPricinyList : public CEntityList<CRsPriciny>
 public:
     CPricinyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsPriciny& causes) override;
     void DefineColumns() override;
 };
 
@@ -31,7 +31,7 @@ class CDusledkyOblastRizList : public CEntityList<CRsDusledky>
 public:
     CDusledkyOblastRizList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsDusledky& consequences) override;
     void DefineColumns() override;
 };
 
@@ -40,6 +40,6 @@ class CPricinyOblastRizList : public CEntityList<CRsPriciny>
 public:
     CPricinyOblastRizList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsPriciny& causes) override;
     void DefineColumns() override;
 };

@@ -5,7 +5,15 @@
 
 // Caption ids of the risk module's columns and fields (the rows of RiskCaptions.inc and its form tabs) that more than
 // one of its files or a higher module name. A caption is named after the column it heads.
+inline constexpr int kCapTabDusledky = 3020;
 inline constexpr int kCapTabOdpovednost = 3036;
+inline constexpr int kCapTabPopis = 3044;
+inline constexpr int kCapTabPriciny = 3050;
+inline constexpr int kCapTabCelkoveHodnoceni = 3262;
+inline constexpr int kCapTabRizika = 3283;
+inline constexpr int kCapTabBudovy = 3284;
+inline constexpr int kCapTabMapa = 3285;
+inline constexpr int kCapTabDokumenty = 3286;
 inline constexpr int kCapDopad = 4114;
 inline constexpr int kCapIdeOpatreni = 4183;
 inline constexpr int kCapMnoRok = 4434;

@@ -22,6 +22,7 @@ QString LongText(long value)
 CMnoRokForm::CMnoRokForm()
     : CEntityForm({
           .templateId = kTplMnoRokForm,
+          .newTemplateId = kTplMnoRokFormAdd,
           .focusId = kMnoRok,
           .controls =
               {
@@ -35,7 +36,6 @@ CMnoRokForm::CMnoRokForm()
           .required = {{.column = "NazMnoRok", .captionId = kCapNazMnoRok}},
       })
 {
-    SetNewTemplateId(kTplMnoRokFormAdd);
 }
 
 void CMnoRokForm::DoDataExchange(CDataExchange* pDX)
@@ -53,6 +53,7 @@ CMnoRokFormAdd::CMnoRokFormAdd()
 CKoefDopadForm::CKoefDopadForm()
     : CEntityForm({
           .templateId = kTplKoefDopadForm,
+          .newTemplateId = kTplKoefDopadFormAdd,
           .focusId = kNazKoefSkup,
           .controls =
               {
@@ -71,7 +72,6 @@ CKoefDopadForm::CKoefDopadForm()
           .required = {{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad}},
       })
 {
-    SetNewTemplateId(kTplKoefDopadFormAdd);
 }
 
 void CKoefDopadForm::DoDataExchange(CDataExchange* pDX)
@@ -91,6 +91,7 @@ CKoefDopadFormAdd::CKoefDopadFormAdd()
 CRizHodnForm::CRizHodnForm()
     : CEntityForm({
           .templateId = kTplRizHodnForm,
+          .newTemplateId = kTplRizHodnFormAdd,
           .focusId = kUrovRizRokVetsi,
           .controls =
               {
@@ -125,7 +126,6 @@ CRizHodnForm::CRizHodnForm()
                        {.column = "TextRizRizMista", .captionId = kCapTextRizRizMista}},
       })
 {
-    SetNewTemplateId(kTplRizHodnFormAdd);
 }
 
 void CRizHodnForm::DoDataExchange(CDataExchange* pDX)

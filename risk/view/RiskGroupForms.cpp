@@ -7,6 +7,7 @@
 COhrozSkupForm::COhrozSkupForm()
     : CGroupEntriesForm({
           .templateId = kTplOhrozSkupForm,
+          .newTemplateId = kTplOhrozSkupFormAdd,
           .focusId = kNazOhrozSkup,
           .controls =
               {
@@ -28,7 +29,6 @@ COhrozSkupForm::COhrozSkupForm()
           .required = {{.column = "NazOhrozSkup", .captionId = kCapNazOhrozSkup}},
       })
 {
-    SetNewTemplateId(kTplOhrozSkupFormAdd);
 }
 
 COhrozSkupFormAdd::COhrozSkupFormAdd()
@@ -39,6 +39,7 @@ COhrozSkupFormAdd::COhrozSkupFormAdd()
 CKoefSkupForm::CKoefSkupForm()
     : CEntityForm({
           .templateId = kTplKoefSkupForm,
+          .newTemplateId = kTplKoefSkupFormAdd,
           .focusId = kNazKoefSkup,
           .controls =
               {
@@ -56,7 +57,6 @@ CKoefSkupForm::CKoefSkupForm()
           .required = {{.column = "NazKoefSkup", .captionId = kCapNazKoefSkup}},
       })
 {
-    SetNewTemplateId(kTplKoefSkupFormAdd);
 }
 
 CKoefSkupFormAdd::CKoefSkupFormAdd()
@@ -67,6 +67,7 @@ CKoefSkupFormAdd::CKoefSkupFormAdd()
 CDuslSkupForm::CDuslSkupForm()
     : CGroupEntriesForm({
           .templateId = kTplDuslSkupForm,
+          .newTemplateId = kTplDuslSkupFormAdd,
           .focusId = kNazDuslSkup,
           .controls =
               {
@@ -88,7 +89,6 @@ CDuslSkupForm::CDuslSkupForm()
           .required = {{.column = "NazDuslSkup", .captionId = kCapNazDuslSkup}},
       })
 {
-    SetNewTemplateId(kTplDuslSkupFormAdd);
 }
 
 CDuslSkupFormAdd::CDuslSkupFormAdd()

@@ -48,6 +48,7 @@
 namespace {
 
 using F = CRizMistaForm;
+using L = EZyrControlLink;
 
 constexpr int kRizika = 0;
 constexpr int kBudovy = 1;
@@ -57,7 +58,6 @@ constexpr int kOdpovednost = 4;
 
 std::vector<CZyrControlDecl> Controls()
 {
-    using L = EZyrControlLink;
     const auto shown = [](int id, const char* column, const char* label, int tab) {
         return CZyrControlDecl{.id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab};
     };
@@ -240,16 +240,18 @@ QString WordExtension(const QString& stored)
 
 } // namespace
 
-CRizMistaForm::CRizMistaForm() : CEntityForm(kTplRizMistaForm, kNazRizMista)
+CRizMistaForm::CRizMistaForm()
+    : CEntityForm({.templateId = kTplRizMistaForm,
+                   .newTemplateId = kTplRizMistaFormAdd,
+                   .focusId = kNazRizMista,
+                   .controls = Controls(),
+                   .tabs = {{.captionId = kCapTabRizika, .caption = "Rizika"},
+                            {.captionId = kCapTabBudovy, .caption = "Budovy"},
+                            {.captionId = kCapTabMapa, .caption = "Mapa"},
+                            {.captionId = kCapTabDokumenty, .caption = "Dokumenty"},
+                            {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}}})
 {
     SetHasFormatBar();
-    SetLayout(Controls(), {},
-              {{.captionId = 3283, .caption = "Rizika"},
-               {.captionId = 3284, .caption = "Budovy"},
-               {.captionId = 3285, .caption = "Mapa"},
-               {.captionId = 3286, .caption = "Dokumenty"},
-               {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}});
-    SetNewTemplateId(kTplRizMistaFormAdd);
 }
 
 CRizMistaFormAdd::CRizMistaFormAdd()
@@ -257,13 +259,10 @@ CRizMistaFormAdd::CRizMistaFormAdd()
     SetAddForm(true);
 }
 
-bool CRizMistaForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CRizMistaForm::PrepareRecord(CRsRizMista& place)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (place.IsOpen())
         return true;
-    auto& place = static_cast<CRsRizMista&>(*pSet);
     place.Initialize();
     place.m_pDocPopRizMista->SetUsed();
     const struct

@@ -89,11 +89,8 @@ CRizMistaList::CRizMistaList()
     SetReportTemplateId(kRptRizMistaReport);
 }
 
-bool CRizMistaList::AcceptRecordset(CZyrRecordset* pSet)
+bool CRizMistaList::AcceptRecord(CRsRizMista& places)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& places = static_cast<CRsRizMista&>(*pSet);
     places.Initialize();
     places.UseBuildingAddress();
     Join(places.m_pBudovy->m_pAdresy->m_pOrp);
@@ -132,11 +129,8 @@ CRizMistaOblastList::CRizMistaOblastList()
     SetReportTemplateId(kRptRizMistaReport);
 }
 
-bool CRizMistaOblastList::AcceptRecordset(CZyrRecordset* pSet)
+bool CRizMistaOblastList::AcceptRecord(CRsRizMista& places)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& places = static_cast<CRsRizMista&>(*pSet);
     places.Initialize();
     places.m_pDocPopRizMista->SetUsed();
     // A place comes once per distinct threat type of its threats.

@@ -11,7 +11,7 @@ class CRizMistaList : public CEntityList<CRsRizMista>
 public:
     CRizMistaList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsRizMista& places) override;
     void DefineColumns() override;
 };
 
@@ -21,6 +21,6 @@ class CRizMistaOblastList : public CEntityList<CRsRizMista>
 public:
     CRizMistaOblastList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsRizMista& places) override;
     void DefineColumns() override;
 };

@@ -13,11 +13,9 @@ public:
     {
     }
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override
+    bool AcceptRecord(Rs& rows) override
     {
-        if (!CEntityList<Rs, CCodeListList>::AcceptRecordset(pSet))
-            return false;
-        pSet->SetSort(QString::fromLatin1(m_sort));
+        rows.SetSort(QString::fromLatin1(m_sort));
         return true;
     }
 
