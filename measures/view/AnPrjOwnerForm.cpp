@@ -1,5 +1,6 @@
 #include "measures/view/AnPrjOwnerForm.h"
 
+#include "app/core/QelParam.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -26,21 +27,24 @@ void QelUseLookups(std::initializer_list<CZyrRecordset*> lookups)
     }
 }
 
-CAnPrjOwnerForm::CAnPrjOwnerForm(int nTemplateId, int nFocusId)
-    : CEntityForm(nTemplateId, nFocusId), m_bSolverMode(ZyrIsSetKey(m_context.CurRes) && m_context.CurRes > 0)
-{
-}
+CAnPrjOwnerForm::CAnPrjOwnerForm(const CZyrFormDecl& decl) : CEntityForm(decl), m_bSolverMode(SolverModeOfContext()) {}
 
-CAnPrjOwnerForm::CAnPrjOwnerForm(int nTemplateId, int nFocusId, SProcessorOnly) : CEntityForm(nTemplateId, nFocusId)
+CAnPrjOwnerForm::CAnPrjOwnerForm(const CZyrFormDecl& decl, SProcessorOnly) : CEntityForm(decl)
 {
     m_context.CurRes = 0;
     const long processor = m_context.CurZpr;
     SetRight(CZyrUser::kProcessor, processor > 0 && ZyrIsSetKey(processor) ? processor : -1);
 }
 
-CZyrControlDecl CAnPrjOwnerForm::OwnerRow() const
+bool CAnPrjOwnerForm::SolverModeOfContext()
 {
-    if (m_bSolverMode)
+    const long solver = QelGetContext().CurRes;
+    return ZyrIsSetKey(solver) && solver > 0;
+}
+
+CZyrControlDecl CAnPrjOwnerForm::OwnerRow(bool bSolverMode)
+{
+    if (bSolverMode)
         return {.id = kNazOwner,
                 .field = OwnerField<CNazOrgResEd>,
                 .label = "Název řešitele:",
@@ -51,18 +55,15 @@ CZyrControlDecl CAnPrjOwnerForm::OwnerRow() const
             .resize = EZyrResize::Right};
 }
 
-QString CAnPrjOwnerForm::MeasureLabel() const
+QString CAnPrjOwnerForm::MeasureLabel(bool bSolverMode)
 {
-    return m_bSolverMode ? QStringLiteral("Událost:") : QStringLiteral("Opatření:");
+    return bSolverMode ? QStringLiteral("Událost:") : QStringLiteral("Opatření:");
 }
 
-bool CAnPrjOwnerForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CAnPrjOwnerForm::PrepareRecord(CRsAnPrj& project)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (project.IsOpen())
         return true;
-    auto& project = static_cast<CRsAnPrj&>(*pSet);
     project.Initialize();
     // The owner's organisation gets an alias of its own, so that "Org" names the responsible one.
     if (m_bSolverMode) {

@@ -5,6 +5,23 @@
 
 // Caption ids of the measures module's columns and fields (the rows of MeasuresCaptions.inc and its form tabs) that
 // more than one of its files or a higher module name. A caption is named after the column it heads.
+inline constexpr int kCapTabCasy = 3018;
+inline constexpr int kCapTabPozNdMd = 3029;
+inline constexpr int kCapTabPravniNormy = 3031;
+inline constexpr int kCapTabObrazky = 3035;
+inline constexpr int kCapTabPopisOpatreniKl = 3047;
+inline constexpr int kCapTabPoznamka = 3048;
+inline constexpr int kCapTabProstredky = 3051;
+inline constexpr int kCapTabSily = 3054;
+inline constexpr int kCapTabPozSilyProstr = 3056;
+inline constexpr int kCapTabZakresy = 3069;
+inline constexpr int kCapTabSitHlaseni = 3294;
+inline constexpr int kCapTabTextovyPopis = 3295;
+inline constexpr int kCapTabSouvPredpisy = 3301;
+inline constexpr int kCapTabVecneZdroje = 3302;
+inline constexpr int kCapTabDalsiInfo = 3303;
+inline constexpr int kCapTabPopisOpatreni = 3304;
+inline constexpr int kCapTabPopisPostupu = 3305;
 inline constexpr int kCapTabOdpovednostOpa = 3306;
 inline constexpr int kCapTabRizeniOpa = 3307;
 inline constexpr int kCapPoz = 4003;

@@ -21,24 +21,23 @@ constexpr int kPopisTab = 0;
 constexpr int kOdpovednostTab = 1;
 constexpr int kRizeniTab = 2;
 
-} // namespace
-
-COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
+CZyrFormDecl Declaration()
 {
+    const bool solver = F::SolverModeOfContext();
     // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
-        OwnerRow(),
-        {.id = kNazAnPrj,
+        F::OwnerRow(solver),
+        {.id = F::kNazAnPrj,
          .field = QelField<QE::NazAnPrjHlv>,
          .column = "NazAnPrj",
-         .label = MeasureLabel(),
+         .label = F::MeasureLabel(solver),
          .resize = EZyrResize::Right},
-        {.id = kIdeAnPrj,
+        {.id = F::kIdeAnPrj,
          .field = QelField<QE::IdeAnPrjHlv>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
-         .row = kNazAnPrj},
-        {.id = kPoznAnPrj,
+         .row = F::kNazAnPrj},
+        {.id = F::kPoznAnPrj,
          .field = ZyrEditField,
          .column = "PoznAnPrj",
          .label = "Poznámka k opatření:",
@@ -47,49 +46,63 @@ COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
     const auto append = [&controls](std::vector<CZyrControlDecl> more) {
         controls.insert(controls.end(), more.begin(), more.end());
     };
-    if (IsSolverMode()) {
-        append({{.id = kDatZac, .field = QelField<QE::DatZac>, .column = "DatZac", .label = "Datum začátku:"},
-                {.id = kDatZacHod,
+    if (solver) {
+        append({{.id = F::kDatZac, .field = QelField<QE::DatZac>, .column = "DatZac", .label = "Datum začátku:"},
+                {.id = F::kDatZacHod,
                  .field = QelField<QE::DatZacHod>,
                  .column = "DatZac",
                  .label = "Čas začátku:",
-                 .row = kDatZac}});
+                 .row = F::kDatZac}});
     } else {
         // In solver mode the sheet flags and the NCRS designation are not kept, so they are not shown.
         append({
-            {.id = kNazAnPrjSkup,
+            {.id = F::kNazAnPrjSkup,
              .field = QelField<QS::NazAnPrjSkup>,
              .column = "nAnPrjSkup",
              .label = "Skupina opatření:"},
-            {.id = kJeKatList,
+            {.id = F::kJeKatList,
              .field = ZyrCheckField,
              .column = "JeKatList",
              .label = "Katalogový list?",
-             .row = kNazAnPrjSkup},
-            {.id = kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = kNazAnPrjSkup},
-            {.id = kJeKartaOpatr,
+             .row = F::kNazAnPrjSkup},
+            {.id = F::kKatListVice,
+             .field = ZyrCommandButtonField,
+             .label = "O kat. listu více",
+             .row = F::kNazAnPrjSkup},
+            {.id = F::kJeKartaOpatr,
              .field = ZyrCheckField,
              .column = "JeKartaOpatr",
              .label = "Karta opatření?",
-             .row = kNazAnPrjSkup},
-            {.id = kKartaVice, .field = ZyrCommandButtonField, .label = "O kartě opatř. více", .row = kNazAnPrjSkup},
-            {.id = kJeKartaNsrk, .field = ZyrCheckField, .column = "JeKartaNsrk", .label = "Karta opatření NSRK?"},
-            {.id = kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:", .row = kJeKartaNsrk},
+             .row = F::kNazAnPrjSkup},
+            {.id = F::kKartaVice,
+             .field = ZyrCommandButtonField,
+             .label = "O kartě opatř. více",
+             .row = F::kNazAnPrjSkup},
+            {.id = F::kJeKartaNsrk, .field = ZyrCheckField, .column = "JeKartaNsrk", .label = "Karta opatření NSRK?"},
+            {.id = F::kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:", .row = F::kJeKartaNsrk},
         });
     }
     // Tasks sent from the activation exist only in the editions that activate plans.
     if (AppHasActivationFeatures())
-        append({{.id = kCasUkolMax,
+        append({{.id = F::kCasUkolMax,
                  .field = ZyrFieldOf<CZyrEditTime>,
                  .column = "CasUkolMax",
                  .label = "Po aktivaci zasílat úkoly s časem začátku od zahájení max.:"}});
-    append({{.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab}});
-    append(ResponsibilityRows(kOdpovednostTab));
-    append(ManagementRows(kRizeniTab));
-    SetLayout(controls, {},
-              {{.captionId = 3304, .caption = "Popis opatření"},
-               {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
-               {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}});
+    append({{.id = F::kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab}});
+    append(F::ResponsibilityRows(kOdpovednostTab));
+    append(F::ManagementRows(kRizeniTab));
+    return {.templateId = kTplOpaKpForm,
+            .focusId = F::kNazAnPrj,
+            .controls = controls,
+            .tabs = {{.captionId = kCapTabPopisOpatreni, .caption = "Popis opatření"},
+                     {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
+                     {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}}};
+}
+
+} // namespace
+
+COpaKpForm::COpaKpForm() : COpaKpFormBase(Declaration())
+{
     ArrangeResponsibility();
 }
 

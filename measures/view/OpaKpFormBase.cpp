@@ -112,13 +112,12 @@ void COpaKpFormBase::ArrangeResponsibility()
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
-bool COpaKpFormBase::PrepareRecordset(CZyrRecordset* pSet)
+bool COpaKpFormBase::PrepareRecord(CRsAnPrj& project)
 {
-    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+    if (!CAnPrjOwnerForm::PrepareRecord(project))
         return false;
-    if (pSet->IsOpen())
+    if (project.IsOpen())
         return true;
-    auto& project = static_cast<CRsAnPrj&>(*pSet);
     QelUseLookups({project.m_pOsoby, project.m_pOsoby->m_pOrg});
     project.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
     CRsFunkce* function = project.m_pFunkce;
@@ -127,7 +126,7 @@ bool COpaKpFormBase::PrepareRecordset(CZyrRecordset* pSet)
     function->m_pOrgStrukt->SetAutoRootUnit(true);
     project.m_pDocAnPrjPop->SetUsed();
     // An unused lookup leaves its key a plain column, read and written with the row.
-    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
+    project.RemoveUnusedLookups();
     return true;
 }
 

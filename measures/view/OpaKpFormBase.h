@@ -32,16 +32,17 @@ public:
 
     using CAnPrjOwnerForm::CAnPrjOwnerForm;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& project) override;
     bool ValidateRecord() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
-protected:
     // The responsibility block and the management texts, on the tab pages given.
     static std::vector<CZyrControlDecl> ResponsibilityRows(int nTab);
     static std::vector<CZyrControlDecl> ManagementRows(int nTab);
+
+protected:
     // Links the block's fields to the owners above them.
     void ArrangeResponsibility();
     // The required rules of the block, on the texts as typed before the exchange wrote them.

@@ -43,6 +43,69 @@ std::vector<CZyrControlDecl> MeasureRows(const CZyrControlDecl& owner, const QSt
     };
 }
 
+CZyrFormDecl SheetDeclaration()
+{
+    const bool solver = F::SolverModeOfContext();
+    std::vector<CZyrControlDecl> controls = MeasureRows(F::OwnerRow(solver), F::MeasureLabel(solver));
+    const std::vector<CZyrControlDecl> sheet = {
+        {.id = F::kIdeKatList, .field = ZyrEditField, .column = "AnPrjRoz.IdeKatList", .label = "Číslo a nadpis KL:"},
+        {.id = F::kNazKatList,
+         .field = ZyrEditField,
+         .column = "AnPrjRoz.NazKatList",
+         .row = F::kIdeKatList,
+         .resize = EZyrResize::Right},
+        {.id = F::kOblKatList,
+         .field = QelField<QE::OblKatList>,
+         .column = "AnPrjRoz.OblKatList",
+         .label = "Číslo op. NSRK:"},
+        {.id = F::kPickOblKatList, .field = ZyrCommandButtonField, .label = "...", .row = F::kOblKatList},
+        {.id = F::kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = F::kOblKatList},
+        {.id = F::kSchvalKatList,
+         .field = QelField<QS::IdeZkr>,
+         .column = "AnPrjRoz.SchvalKatList",
+         .label = "Schvaluje:",
+         .resize = EZyrResize::Right},
+        {.id = F::kSuKatList,
+         .field = QelField<QS::IdeZkr>,
+         .column = "AnPrjRoz.SuKatList",
+         .label = "Kód SÚ:",
+         .row = F::kSchvalKatList},
+        {.id = F::kNcrsKatList, .field = ZyrEditField, .column = "AnPrjRoz.NcrsKatList", .label = "NCRS:"},
+        {.id = F::kTxtPopReal, .field = ZyrLongTextField, .column = "TxtPopReal.DataTxt", .tab = 0},
+        {.id = F::kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 1},
+        {.id = F::kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 2},
+        {.id = F::kTxtNdMd, .field = ZyrLongTextField, .column = "TxtNdMd.DataTxt", .tab = 3},
+        {.id = F::kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 4},
+    };
+    controls.insert(controls.end(), sheet.begin(), sheet.end());
+    return {.templateId = kTplOpaKpKlForm,
+            .focusId = F::kIdeKatList,
+            .controls = controls,
+            .tabs = {{.captionId = kCapTabPopisOpatreniKl, .caption = "Popis opatření KL"},
+                     {.captionId = kCapTabPravniNormy, .caption = "Právní normy, předpisy"},
+                     {.captionId = kCapTabPozSilyProstr, .caption = "Pož. síly a prostředky"},
+                     {.captionId = kCapTabPozNdMd, .caption = "Pož. nezb.dod./mob.dod."},
+                     {.captionId = kCapTabPoznamka, .caption = "Poznámka"}}};
+}
+
+CZyrFormDecl CardDeclaration()
+{
+    const bool solver = K::SolverModeOfContext();
+    std::vector<CZyrControlDecl> controls = MeasureRows(K::OwnerRow(solver), K::MeasureLabel(solver));
+    const std::vector<CZyrControlDecl> texts = {
+        {.id = K::kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 0},
+        {.id = K::kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 1},
+        {.id = K::kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 2},
+    };
+    controls.insert(controls.end(), texts.begin(), texts.end());
+    return {.templateId = kTplOpaKpKoForm,
+            .focusId = K::kTxtNormy,
+            .controls = controls,
+            .tabs = {{.captionId = kCapTabSouvPredpisy, .caption = "Související právní předpisy"},
+                     {.captionId = kCapTabVecneZdroje, .caption = "Věcné zdroje, dal. mim. zdroje, síly a prostř."},
+                     {.captionId = kCapTabDalsiInfo, .caption = "Další potřebné informace"}}};
+}
+
 void ValidateMeasure(CDataExchange* pDX, const CRsAnPrj& measure)
 {
     DDV_Required(pDX, measure.m_strNazAnPrj, kCapNazAnPrjHlv);
@@ -58,46 +121,8 @@ QStringList QelAuthorityCodes()
     return QStringList(codes.begin(), codes.end());
 }
 
-COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)
+COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(SheetDeclaration())
 {
-    std::vector<CZyrControlDecl> controls = MeasureRows(OwnerRow(), MeasureLabel());
-    const std::vector<CZyrControlDecl> sheet = {
-        {.id = kIdeKatList, .field = ZyrEditField, .column = "AnPrjRoz.IdeKatList", .label = "Číslo a nadpis KL:"},
-        {.id = kNazKatList,
-         .field = ZyrEditField,
-         .column = "AnPrjRoz.NazKatList",
-         .row = kIdeKatList,
-         .resize = EZyrResize::Right},
-        {.id = kOblKatList,
-         .field = QelField<QE::OblKatList>,
-         .column = "AnPrjRoz.OblKatList",
-         .label = "Číslo op. NSRK:"},
-        {.id = kPickOblKatList, .field = ZyrCommandButtonField, .label = "...", .row = kOblKatList},
-        {.id = kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = kOblKatList},
-        {.id = kSchvalKatList,
-         .field = QelField<QS::IdeZkr>,
-         .column = "AnPrjRoz.SchvalKatList",
-         .label = "Schvaluje:",
-         .resize = EZyrResize::Right},
-        {.id = kSuKatList,
-         .field = QelField<QS::IdeZkr>,
-         .column = "AnPrjRoz.SuKatList",
-         .label = "Kód SÚ:",
-         .row = kSchvalKatList},
-        {.id = kNcrsKatList, .field = ZyrEditField, .column = "AnPrjRoz.NcrsKatList", .label = "NCRS:"},
-        {.id = kTxtPopReal, .field = ZyrLongTextField, .column = "TxtPopReal.DataTxt", .tab = 0},
-        {.id = kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 1},
-        {.id = kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 2},
-        {.id = kTxtNdMd, .field = ZyrLongTextField, .column = "TxtNdMd.DataTxt", .tab = 3},
-        {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 4},
-    };
-    controls.insert(controls.end(), sheet.begin(), sheet.end());
-    SetLayout(controls, {},
-              {{.captionId = 3047, .caption = "Popis opatření KL"},
-               {.captionId = 3031, .caption = "Právní normy, předpisy"},
-               {.captionId = 3056, .caption = "Pož. síly a prostředky"},
-               {.captionId = 3029, .caption = "Pož. nezb.dod./mob.dod."},
-               {.captionId = 3048, .caption = "Poznámka"}});
     // A sheet need not name anybody.
     for (const int id : {kSchvalKatList, kSuKatList}) {
         if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
@@ -110,17 +135,17 @@ COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)
     }
 }
 
-bool COpaKpKlForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COpaKpKlForm::PrepareRecord(CRsAnPrj& sheetOwner)
 {
-    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+    if (!CAnPrjOwnerForm::PrepareRecord(sheetOwner))
         return false;
-    if (pSet->IsOpen())
+    if (sheetOwner.IsOpen())
         return true;
-    CRsAnPrjRoz* sheet = static_cast<CRsAnPrj&>(*pSet).m_pAnPrjRoz;
+    CRsAnPrjRoz* sheet = sheetOwner.m_pAnPrjRoz;
     QelUseLookups({sheet, sheet->m_pTxtPopReal, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtNdMd,
                    sheet->m_pTxtPozn});
     // An unused lookup leaves its key a plain column, read and written with the row.
-    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
+    sheetOwner.RemoveUnusedLookups();
     return true;
 }
 
@@ -172,30 +197,17 @@ bool COpaKpKlForm::OnCommand(int nId, qintptr argument)
     }
 }
 
-COpaKpKoForm::COpaKpKoForm() : CAnPrjOwnerForm(kTplOpaKpKoForm, kTxtNormy)
-{
-    std::vector<CZyrControlDecl> controls = MeasureRows(OwnerRow(), MeasureLabel());
-    const std::vector<CZyrControlDecl> texts = {
-        {.id = kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 0},
-        {.id = kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 1},
-        {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 2},
-    };
-    controls.insert(controls.end(), texts.begin(), texts.end());
-    SetLayout(controls, {},
-              {{.captionId = 3301, .caption = "Související právní předpisy"},
-               {.captionId = 3302, .caption = "Věcné zdroje, dal. mim. zdroje, síly a prostř."},
-               {.captionId = 3303, .caption = "Další potřebné informace"}});
-}
+COpaKpKoForm::COpaKpKoForm() : CAnPrjOwnerForm(CardDeclaration()) {}
 
-bool COpaKpKoForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COpaKpKoForm::PrepareRecord(CRsAnPrj& sheetOwner)
 {
-    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+    if (!CAnPrjOwnerForm::PrepareRecord(sheetOwner))
         return false;
-    if (pSet->IsOpen())
+    if (sheetOwner.IsOpen())
         return true;
-    CRsAnPrjRoz* sheet = static_cast<CRsAnPrj&>(*pSet).m_pAnPrjRoz;
+    CRsAnPrjRoz* sheet = sheetOwner.m_pAnPrjRoz;
     QelUseLookups({sheet, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtPozn});
     // An unused lookup leaves its key a plain column, read and written with the row.
-    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
+    sheetOwner.RemoveUnusedLookups();
     return true;
 }

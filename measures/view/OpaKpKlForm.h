@@ -27,7 +27,7 @@ public:
 
     COpaKpKlForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& sheetOwner) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
@@ -51,7 +51,7 @@ public:
 
     COpaKpKoForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& sheetOwner) override;
 };
 
 // The built-in codes of the administrative authorities.

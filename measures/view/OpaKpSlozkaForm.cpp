@@ -30,48 +30,61 @@ QWidget* DelayField(const CZyrControlDecl& declaration)
     return delay;
 }
 
-} // namespace
-
-COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(kTplOpaKpSlozkaForm, kNazAnPrj)
+CZyrFormDecl Declaration()
 {
+    const bool solver = F::SolverModeOfContext();
     // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
-        OwnerRow(),
-        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel(), .resize = EZyrResize::Right},
-        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
-        {.id = kNazAnPrj,
+        F::OwnerRow(solver),
+        {.id = F::kNazAnPrjHlv,
+         .field = ZyrReadOnlyField,
+         .label = F::MeasureLabel(solver),
+         .resize = EZyrResize::Right},
+        {.id = F::kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = F::kNazAnPrjHlv},
+        {.id = F::kNazAnPrj,
          .field = QelField<QE::NazAnPrj>,
          .column = "NazAnPrj",
          .label = "Postup:",
          .resize = EZyrResize::Right},
-        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:", .row = kNazAnPrj},
-        {.id = kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = kNazAnPrj},
-        {.id = kCasAkt, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
-        {.id = kPoznAnPrj,
+        {.id = F::kIdeAnPrj,
+         .field = QelField<QE::IdeAnPrj>,
+         .column = "IdeAnPrj",
+         .label = "Ident.:",
+         .row = F::kNazAnPrj},
+        {.id = F::kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = F::kNazAnPrj},
+        {.id = F::kCasAkt, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
+        {.id = F::kPoznAnPrj,
          .field = ZyrEditField,
          .column = "PoznAnPrj",
          .label = "Poznámka k postupu:",
          .resize = EZyrResize::Right},
-        {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
+        {.id = F::kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
     };
-    for (const auto& rows : {ResponsibilityRows(kOdpovednostTab), ManagementRows(kRizeniTab)})
+    for (const auto& rows : {F::ResponsibilityRows(kOdpovednostTab), F::ManagementRows(kRizeniTab)})
         controls.insert(controls.end(), rows.begin(), rows.end());
-    SetLayout(controls, {},
-              {{.captionId = 3305, .caption = "Popis postupu"},
-               {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
-               {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}});
+    return {.templateId = kTplOpaKpSlozkaForm,
+            .focusId = F::kNazAnPrj,
+            .controls = controls,
+            .tabs = {{.captionId = kCapTabPopisPostupu, .caption = "Popis postupu"},
+                     {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
+                     {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}}};
+}
+
+} // namespace
+
+COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(Declaration())
+{
     ArrangeResponsibility();
 }
 
 COpaKpSlozkaForm::~COpaKpSlozkaForm() = default;
 
-bool COpaKpSlozkaForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COpaKpSlozkaForm::PrepareRecord(CRsAnPrj& procedure)
 {
-    if (!COpaKpFormBase::PrepareRecordset(pSet))
+    if (!COpaKpFormBase::PrepareRecord(procedure))
         return false;
-    if (pSet->IsOpen())
+    if (procedure.IsOpen())
         return true;
-    auto& procedure = static_cast<CRsAnPrj&>(*pSet);
     auto edge = std::make_unique<CRsAnHranyHier>(procedure.GetDatabase());
     edge->InitializeWithoutLookups();
     edge->SetSourceName(QStringLiteral("AnHranyHier"));

@@ -26,7 +26,7 @@ public:
     COpaKpSlozkaForm();
     ~COpaKpSlozkaForm() override;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& procedure) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
     void OnAfterSave() override;

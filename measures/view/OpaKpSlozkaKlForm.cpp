@@ -17,6 +17,56 @@ namespace {
 
 using F = COpaKpSlozkaKlForm;
 
+CZyrFormDecl Declaration()
+{
+    const bool solver = F::SolverModeOfContext();
+    return {
+        .templateId = kTplOpaKpSlozkaKlForm,
+        .focusId = F::kNarizKatList,
+        .controls =
+            {
+                F::OwnerRow(solver),
+                {.id = F::kNazAnPrjHlv,
+                 .field = ZyrReadOnlyField,
+                 .label = F::MeasureLabel(solver),
+                 .resize = EZyrResize::Right},
+                {.id = F::kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = F::kNazAnPrjHlv},
+                {.id = F::kNazAnPrj,
+                 .field = QelField<QE::NazAnPrj>,
+                 .column = "NazAnPrj",
+                 .label = "Činnost:",
+                 .resize = EZyrResize::Right},
+                {.id = F::kIdeAnPrj,
+                 .field = QelField<QE::IdeAnPrj>,
+                 .column = "IdeAnPrj",
+                 .label = "Ident.:",
+                 .row = F::kNazAnPrj},
+                {.id = F::kNarizKatList,
+                 .field = QelField<QS::IdeZkr>,
+                 .column = "AnPrjRoz.NarizKatList",
+                 .label = "Nařizuje:",
+                 .resize = EZyrResize::Right},
+                {.id = F::kProvadiKatList,
+                 .field = QelField<QS::IdeZkr>,
+                 .column = "AnPrjRoz.ProvadiKatList",
+                 .label = "Provádí:",
+                 .resize = EZyrResize::Right},
+                {.id = F::kSpolupKatList,
+                 .field = QelField<QS::IdeZkr>,
+                 .column = "AnPrjRoz.SpolupKatList",
+                 .label = "Součinnost:",
+                 .resize = EZyrResize::Right},
+                {.id = F::kStavKatList,
+                 .field = QelField<QS::IdeZkr>,
+                 .column = "AnPrjRoz.StavKatList",
+                 .label = "Stav:",
+                 .resize = EZyrResize::Right},
+                {.id = F::kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = F::kStavKatList},
+                {.id = F::kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .group = F::kPoznamka},
+            },
+        .groups = {{.id = F::kPoznamka, .caption = "Poznámka k činnosti "}}};
+}
+
 } // namespace
 
 QStringList QelCrisisStateCodes()
@@ -26,47 +76,8 @@ QStringList QelCrisisStateCodes()
     return QStringList(codes.begin(), codes.end());
 }
 
-COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(kTplOpaKpSlozkaKlForm, kNarizKatList)
+COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(Declaration())
 {
-    SetLayout(
-        {
-            OwnerRow(),
-            {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel(), .resize = EZyrResize::Right},
-            {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
-            {.id = kNazAnPrj,
-             .field = QelField<QE::NazAnPrj>,
-             .column = "NazAnPrj",
-             .label = "Činnost:",
-             .resize = EZyrResize::Right},
-            {.id = kIdeAnPrj,
-             .field = QelField<QE::IdeAnPrj>,
-             .column = "IdeAnPrj",
-             .label = "Ident.:",
-             .row = kNazAnPrj},
-            {.id = kNarizKatList,
-             .field = QelField<QS::IdeZkr>,
-             .column = "AnPrjRoz.NarizKatList",
-             .label = "Nařizuje:",
-             .resize = EZyrResize::Right},
-            {.id = kProvadiKatList,
-             .field = QelField<QS::IdeZkr>,
-             .column = "AnPrjRoz.ProvadiKatList",
-             .label = "Provádí:",
-             .resize = EZyrResize::Right},
-            {.id = kSpolupKatList,
-             .field = QelField<QS::IdeZkr>,
-             .column = "AnPrjRoz.SpolupKatList",
-             .label = "Součinnost:",
-             .resize = EZyrResize::Right},
-            {.id = kStavKatList,
-             .field = QelField<QS::IdeZkr>,
-             .column = "AnPrjRoz.StavKatList",
-             .label = "Stav:",
-             .resize = EZyrResize::Right},
-            {.id = kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = kStavKatList},
-            {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .group = kPoznamka},
-        },
-        {{.id = kPoznamka, .caption = "Poznámka k činnosti "}});
     // A sheet need not name anybody.
     for (const int id : {kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList}) {
         if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
@@ -78,13 +89,12 @@ COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(kTplOpaKpSlozkaKlForm
 
 COpaKpSlozkaKlForm::~COpaKpSlozkaKlForm() = default;
 
-bool COpaKpSlozkaKlForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COpaKpSlozkaKlForm::PrepareRecord(CRsAnPrj& procedure)
 {
-    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+    if (!CAnPrjOwnerForm::PrepareRecord(procedure))
         return false;
-    if (pSet->IsOpen())
+    if (procedure.IsOpen())
         return true;
-    auto& procedure = static_cast<CRsAnPrj&>(*pSet);
     CRsAnPrjRoz* sheet = procedure.m_pAnPrjRoz;
     QelUseLookups({sheet, sheet->m_pTxtPozn});
     // An unused lookup leaves its key a plain column, read and written with the row.

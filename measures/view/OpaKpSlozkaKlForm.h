@@ -24,7 +24,7 @@ public:
     COpaKpSlozkaKlForm();
     ~COpaKpSlozkaKlForm() override;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& procedure) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
 

@@ -28,11 +28,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 COpaProCtrlList::COpaProCtrlList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool COpaProCtrlList::AcceptRecordset(CZyrRecordset* pSet)
+bool COpaProCtrlList::AcceptRecord(CRsAnPrjStru& rows)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& rows = static_cast<CRsAnPrjStru&>(*pSet);
     rows.Initialize();
     JoinLookups({rows.GetChildLookup(), rows.m_pMJ});
     rows.SetSort(QStringLiteral("PorPrjStru"));

@@ -10,6 +10,6 @@ class COpaProCtrlList : public CEntityList<CRsAnPrjStru>
 public:
     explicit COpaProCtrlList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnPrjStru& rows) override;
     void DefineColumns() override;
 };

@@ -35,6 +35,7 @@
 namespace {
 
 using F = COpaProForm;
+using R = EZyrResize;
 
 // The fields of the current structure row take the measure's name as its source name, the variant
 // itself being "AnPrj".
@@ -52,7 +53,7 @@ QWidget* ReadOnlyLongField(const CZyrControlDecl& declaration)
     return edit;
 }
 
-std::vector<CZyrControlDecl> Controls(const CZyrControlDecl& owner)
+std::vector<CZyrControlDecl> Controls()
 {
     const auto row = [](int id, CZyrFieldFactory field, const char* column, const char* label, int head = 0,
                         EZyrResize resize = EZyrResize::None) {
@@ -72,9 +73,9 @@ std::vector<CZyrControlDecl> Controls(const CZyrControlDecl& owner)
                                .row = head,
                                .resize = resize};
     };
-    using R = EZyrResize;
     return {
-        owner,
+        // The variants are the processor's alone, never a solver's.
+        F::OwnerRow(false),
         {.id = F::kNazOpaPro,
          .field = QelField<QE::NazOpaPro>,
          .column = "NazAnPrj",
@@ -127,9 +128,14 @@ void WaitForStructureRow(CZyrDatabase* database, long key, bool present)
 
 } // namespace
 
-COpaProForm::COpaProForm() : CAnPrjOwnerForm(kTplOpaProForm, kNazOpaPro, SProcessorOnly{})
+COpaProForm::COpaProForm()
+    : CAnPrjOwnerForm({.templateId = kTplOpaProForm,
+                       .newTemplateId = kTplOpaProFormAdd,
+                       .focusId = kNazOpaPro,
+                       .controls = Controls(),
+                       .groups = {{.id = kGrpOpatreni, .caption = "Opatření", .resize = EZyrResize::BottomRight}}},
+                      SProcessorOnly{})
 {
-    SetLayout(Controls(OwnerRow()), {{.id = kGrpOpatreni, .caption = "Opatření", .resize = EZyrResize::BottomRight}});
     QWidget* content = GetContent();
     // Orders, counts, coefficients and units are a few digits or letters, identifiers short codes.
     for (const auto& [id, chars] : {std::pair{kIdeOpaPro, 14},
@@ -148,7 +154,6 @@ COpaProForm::COpaProForm() : CAnPrjOwnerForm(kTplOpaProForm, kNazOpaPro, SProces
     // The kinds of calculation are read whole.
     if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kKodCalc)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    SetNewTemplateId(kTplOpaProFormAdd);
 }
 
 COpaProFormAdd::COpaProFormAdd()
@@ -166,13 +171,15 @@ long COpaProForm::VariantKey() const
     return GetRecordset() ? Record().m_nAnPrj : 0;
 }
 
-bool COpaProForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COpaProForm::PrepareRecord(CRsAnPrj& project)
 {
-    if (!dynamic_cast<CRsOpaPro*>(pSet) || !CAnPrjOwnerForm::PrepareRecordset(pSet))
+    // The form is the variant's, whose rows are projects of their own kind.
+    auto* pVariant = dynamic_cast<CRsOpaPro*>(&project);
+    if (!pVariant || !CAnPrjOwnerForm::PrepareRecord(project))
         return false;
-    if (pSet->IsOpen())
+    if (project.IsOpen())
         return true;
-    auto& variant = static_cast<CRsOpaPro&>(*pSet);
+    CRsOpaPro& variant = *pVariant;
     if (IsKey(m_context.CurAnPrj))
         variant.SetKeyFilter(m_context.CurAnPrj);
     // A new variant gets its own network nodes through the node lookups.

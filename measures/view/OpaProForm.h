@@ -36,7 +36,7 @@ public:
 
     COpaProForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& project) override;
     void UpdateControlStates() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

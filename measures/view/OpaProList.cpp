@@ -49,11 +49,8 @@ COpaProList::COpaProList()
     SetRight(CZyrUser::kProcessor, IsKey(processor) ? processor : -1);
 }
 
-bool COpaProList::AcceptRecordset(CZyrRecordset* pSet)
+bool COpaProList::AcceptRecord(CRsOpaPro& variants)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& variants = static_cast<CRsOpaPro&>(*pSet);
     variants.Initialize();
     JoinLookups({variants.m_pZpr});
     if (variants.m_pZpr)

@@ -11,7 +11,7 @@ class COpaProList : public CEntityList<CRsOpaPro>
 public:
     COpaProList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOpaPro& variants) override;
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
 };

@@ -142,11 +142,8 @@ COpatreniList::COpatreniList()
     SetRight(CZyrUser::kProcessor, ZyrIsSetKey(processor) && processor > 0 ? processor : -1);
 }
 
-bool COpatreniList::AcceptRecordset(CZyrRecordset* pSet)
+bool COpatreniList::AcceptRecord(CRsOpa& measures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& measures = static_cast<CRsOpa&>(*pSet);
     const CQelParam::CContext& context = GetContext();
     measures.Initialize();
     JoinLookups({measures.m_pOsoby, measures.m_pFunkce});
@@ -301,13 +298,13 @@ void COpatreniList::AddFromStored()
     ZyrSendCommand(this, kCmdReload);
 }
 
-bool COpatreniZachrList::AcceptRecordset(CZyrRecordset* pSet)
+bool COpatreniZachrList::AcceptRecord(CRsOpa& measures)
 {
-    if (!COpatreniList::AcceptRecordset(pSet))
+    if (!COpatreniList::AcceptRecord(measures))
         return false;
-    auto& threats = JoinedDetail<CRsOhrozeni>(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("Ohrozeni"));
+    auto& threats = JoinedDetail<CRsOhrozeni>(measures, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("Ohrozeni"));
     JoinLookups({threats.m_pTypyOhrozeni});
-    AddKindCondition(*pSet, GetExtraColumnsFlag(), QStringLiteral("Ohrozeni.nOhrozeni IS NOT NULL"));
+    AddKindCondition(measures, GetExtraColumnsFlag(), QStringLiteral("Ohrozeni.nOhrozeni IS NOT NULL"));
     return true;
 }
 
@@ -316,14 +313,14 @@ void COpatreniZachrList::AddKindColumns()
     AddColumnsOnce(kKindThreatColumns);
 }
 
-bool COpatreniPrevList::AcceptRecordset(CZyrRecordset* pSet)
+bool COpatreniPrevList::AcceptRecord(CRsOpa& measures)
 {
-    if (!COpatreniList::AcceptRecordset(pSet))
+    if (!COpatreniList::AcceptRecord(measures))
         return false;
-    if (CRsOhrozeni* threat = JoinThreatRows(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozPric"),
+    if (CRsOhrozeni* threat = JoinThreatRows(measures, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozPric"),
                                              &CRsOhrozPric::m_pPriciny))
         JoinLookups({threat->m_pTypyOhrozeni});
-    AddKindCondition(*pSet, GetExtraColumnsFlag(), QStringLiteral("OhrozPric.nOhrozPric IS NOT NULL"));
+    AddKindCondition(measures, GetExtraColumnsFlag(), QStringLiteral("OhrozPric.nOhrozPric IS NOT NULL"));
     return true;
 }
 
@@ -333,14 +330,14 @@ void COpatreniPrevList::AddKindColumns()
     AddColumnsOnce(kKindThreatColumns);
 }
 
-bool COpatreniLikvList::AcceptRecordset(CZyrRecordset* pSet)
+bool COpatreniLikvList::AcceptRecord(CRsOpa& measures)
 {
-    if (!COpatreniList::AcceptRecordset(pSet))
+    if (!COpatreniList::AcceptRecord(measures))
         return false;
-    if (CRsOhrozeni* threat = JoinThreatRows(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozDusl"),
+    if (CRsOhrozeni* threat = JoinThreatRows(measures, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozDusl"),
                                              &CRsOhrozDusl::m_pDusledky))
         JoinLookups({threat->m_pTypyOhrozeni});
-    AddKindCondition(*pSet, GetExtraColumnsFlag(), QStringLiteral("OhrozDusl.nOhrozDusl IS NOT NULL"));
+    AddKindCondition(measures, GetExtraColumnsFlag(), QStringLiteral("OhrozDusl.nOhrozDusl IS NOT NULL"));
     return true;
 }
 

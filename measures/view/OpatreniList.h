@@ -17,7 +17,7 @@ class COpatreniList : public CEntityList<CRsOpa>
 public:
     COpatreniList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOpa& measures) override;
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void StoreRecord() override;
@@ -39,7 +39,7 @@ private:
 class COpatreniZachrList : public COpatreniList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOpa& measures) override;
 
 protected:
     void AddKindColumns() override;
@@ -49,7 +49,7 @@ protected:
 class COpatreniPrevList : public COpatreniList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOpa& measures) override;
 
 protected:
     void AddKindColumns() override;
@@ -60,7 +60,7 @@ protected:
 class COpatreniLikvList : public COpatreniList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOpa& measures) override;
 
 protected:
     void AddKindColumns() override;

@@ -24,11 +24,8 @@ CHlasSitCtrlList::CHlasSitCtrlList(CZyrRecordset* pSet, CRsUdal* pEvent) : CEnti
     SetDetailTemplateId(kTplHlasSitForm);
 }
 
-bool CHlasSitCtrlList::AcceptRecordset(CZyrRecordset* pSet)
+bool CHlasSitCtrlList::AcceptRecord(CRsHlasSit& reports)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& reports = static_cast<CRsHlasSit&>(*pSet);
     reports.Initialize();
     reports.RemoveUnusedLookups();
     reports.SetOrderBy(QStringLiteral("Hlas.DatHlas DESC"));

@@ -14,7 +14,7 @@ public:
     // The reports of the event, which the form that embeds the list shows.
     CHlasSitCtrlList(CZyrRecordset* pSet, CRsUdal* pEvent);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsHlasSit& reports) override;
     void DefineColumns() override;
     bool CanAddNew() override;
 

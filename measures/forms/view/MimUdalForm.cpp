@@ -22,6 +22,7 @@
 namespace {
 
 using F = CMimUdalForm;
+using L = EZyrControlLink;
 
 QWidget* RadioMemberField(const CZyrControlDecl&)
 {
@@ -45,71 +46,84 @@ QWidget* TaskTimeField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CMimUdalForm::CMimUdalForm() : CEntityForm(kTplMimUdalForm, kNazAnPrj)
+CMimUdalForm::CMimUdalForm()
+    : CEntityForm({
+          .templateId = kTplMimUdalForm,
+          .newTemplateId = kCmdInsertEvent,
+          .focusId = kNazAnPrj,
+          .controls =
+              {
+                  {.id = kNazOrgRes,
+                   .field = QelField<QS::NazOrgRes>,
+                   .column = "Org.NazOrg",
+                   .label = "Název organizace řešící mimořádnou událost:",
+                   .resize = EZyrResize::Right},
+                  {.id = kNazRes,
+                   .field = QelField<QS::NazRes>,
+                   .column = "Res.NazRes",
+                   .label = "Název řešitele mimořádné události:",
+                   .follows = kNazOrgRes,
+                   .link = L::Dependent,
+                   .resize = EZyrResize::Right},
+                  {.id = kNazAnPrj,
+                   .field = ZyrEditField,
+                   .column = "NazAnPrj",
+                   .label = "Název řešení události:",
+                   .resize = EZyrResize::Right},
+                  {.id = kIdeAnPrj, .field = ZyrEditField, .column = "IdeAnPrj", .label = "Ident. řešení události:"},
+                  {.id = kPoznAnPrj,
+                   .field = ZyrEditField,
+                   .column = "PoznAnPrj",
+                   .label = "Poznámka k opatření:",
+                   .resize = EZyrResize::Right},
+                  {.id = kSimulovana,
+                   .field = ZyrFieldOf<CZyrRadio>,
+                   .column = "KodReseni",
+                   .label = "Simulovaná mimořádná událost"},
+                  {.id = kSkutecna,
+                   .field = RadioMemberField,
+                   .label = "Skutečná mimořádná událost",
+                   .row = kSimulovana},
+                  {.id = kJeAutAkt,
+                   .field = ZyrCheckField,
+                   .column = "JeAutAkt",
+                   .label = "Automatická aktualizace opatření ?"},
+                  {.id = kDatPoslAkt,
+                   .field = ReadOnlyDateField,
+                   .column = "DatPoslAkt",
+                   .label = "Poslední aktualizace opatření:"},
+                  {.id = kJePrenUkol,
+                   .field = ZyrCheckField,
+                   .column = "JePrenUkol",
+                   .label = "Vzdálený přenos úkolů ?",
+                   .row = kJeAutAkt},
+                  {.id = kCasUkolMax,
+                   .field = TaskTimeField,
+                   .column = "CasUkolMax",
+                   .label = "Zasílat úkoly, které mají čas začátku od zahájení maxim.:"},
+                  {.id = kZaslaneUkoly, .field = ZyrCommandButtonField, .label = "Zaslané úkoly"},
+                  {.id = kPrijataPlneni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Přijatá plnění úkolů",
+                   .row = kZaslaneUkoly},
+                  {.id = kOpatreni, .field = ZyrCommandButtonField, .label = "Opatření", .row = kZaslaneUkoly},
+                  {.id = kStavAHlaseni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Stav a hlášení",
+                   .row = kZaslaneUkoly},
+                  {.id = kEvidence, .field = ZyrCommandButtonField, .label = "Evidence", .row = kZaslaneUkoly},
+                  {.id = kDokument, .field = ZyrCommandButtonField, .label = "Dokument", .row = kZaslaneUkoly},
+              },
+      })
 {
-    using L = EZyrControlLink;
-    SetNewTemplateId(kCmdInsertEvent);
-    SetLayout({
-        {.id = kNazOrgRes,
-         .field = QelField<QS::NazOrgRes>,
-         .column = "Org.NazOrg",
-         .label = "Název organizace řešící mimořádnou událost:",
-         .resize = EZyrResize::Right},
-        {.id = kNazRes,
-         .field = QelField<QS::NazRes>,
-         .column = "Res.NazRes",
-         .label = "Název řešitele mimořádné události:",
-         .follows = kNazOrgRes,
-         .link = L::Dependent,
-         .resize = EZyrResize::Right},
-        {.id = kNazAnPrj,
-         .field = ZyrEditField,
-         .column = "NazAnPrj",
-         .label = "Název řešení události:",
-         .resize = EZyrResize::Right},
-        {.id = kIdeAnPrj, .field = ZyrEditField, .column = "IdeAnPrj", .label = "Ident. řešení události:"},
-        {.id = kPoznAnPrj,
-         .field = ZyrEditField,
-         .column = "PoznAnPrj",
-         .label = "Poznámka k opatření:",
-         .resize = EZyrResize::Right},
-        {.id = kSimulovana,
-         .field = ZyrFieldOf<CZyrRadio>,
-         .column = "KodReseni",
-         .label = "Simulovaná mimořádná událost"},
-        {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost", .row = kSimulovana},
-        {.id = kJeAutAkt, .field = ZyrCheckField, .column = "JeAutAkt", .label = "Automatická aktualizace opatření ?"},
-        {.id = kDatPoslAkt,
-         .field = ReadOnlyDateField,
-         .column = "DatPoslAkt",
-         .label = "Poslední aktualizace opatření:"},
-        {.id = kJePrenUkol,
-         .field = ZyrCheckField,
-         .column = "JePrenUkol",
-         .label = "Vzdálený přenos úkolů ?",
-         .row = kJeAutAkt},
-        {.id = kCasUkolMax,
-         .field = TaskTimeField,
-         .column = "CasUkolMax",
-         .label = "Zasílat úkoly, které mají čas začátku od zahájení maxim.:"},
-        {.id = kZaslaneUkoly, .field = ZyrCommandButtonField, .label = "Zaslané úkoly"},
-        {.id = kPrijataPlneni, .field = ZyrCommandButtonField, .label = "Přijatá plnění úkolů", .row = kZaslaneUkoly},
-        {.id = kOpatreni, .field = ZyrCommandButtonField, .label = "Opatření", .row = kZaslaneUkoly},
-        {.id = kStavAHlaseni, .field = ZyrCommandButtonField, .label = "Stav a hlášení", .row = kZaslaneUkoly},
-        {.id = kEvidence, .field = ZyrCommandButtonField, .label = "Evidence", .row = kZaslaneUkoly},
-        {.id = kDokument, .field = ZyrCommandButtonField, .label = "Dokument", .row = kZaslaneUkoly},
-    });
     if (auto* solver = dynamic_cast<CNazResCb*>(GetControl(kNazRes)))
         solver->m_pOrgCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgRes));
 }
 
-bool CMimUdalForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CMimUdalForm::PrepareRecord(CRsOpaKp& solution)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (solution.IsOpen())
         return true;
-    auto& solution = static_cast<CRsOpaKp&>(*pSet);
     solution.Initialize();
     QelUseLookups({solution.m_pRes, solution.m_pRes->m_pOrg, solution.m_pAnUzlyOd, solution.m_pAnUzlyDo});
     solution.RemoveUnusedLookups();

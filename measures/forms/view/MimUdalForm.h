@@ -30,7 +30,7 @@ public:
 
     CMimUdalForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOpaKp& solution) override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;

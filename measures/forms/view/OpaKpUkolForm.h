@@ -118,7 +118,7 @@ public:
 
     bool IsSolverMode() const { return m_bSolverMode; }
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnHrany& task) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
     bool CanDelete() override;

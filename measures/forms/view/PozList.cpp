@@ -3,11 +3,8 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/resources/RsAnZdroje.h"
 
-bool CPozList::AcceptKind(CZyrRecordset* pSet, long nKodTypu)
+bool CPozList::AcceptKind(CRsAnHranyPoz& requirements, long nKodTypu)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& requirements = static_cast<CRsAnHranyPoz&>(*pSet);
     requirements.Initialize();
     if (requirements.m_pAnHrany)
         requirements.m_pAnHrany->SetUsed();

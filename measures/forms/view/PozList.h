@@ -12,7 +12,7 @@ public:
 
 protected:
     // Joins the requirement's task and resource and keeps the rows whose resource is of the kind.
-    bool AcceptKind(CZyrRecordset* pSet, long nKodTypu);
+    bool AcceptKind(CRsAnHranyPoz& requirements, long nKodTypu);
     // The list base's delete; once the row is gone, the form that embeds the list notifies its callers.
     bool DeleteAndNotify();
 };

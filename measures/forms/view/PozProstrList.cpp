@@ -34,11 +34,11 @@ CPozProstrList::CPozProstrList() : CPozList() {}
 
 CPozProstrList::CPozProstrList(CZyrRecordset* pSet) : CPozList(pSet) {}
 
-bool CPozProstrList::AcceptRecordset(CZyrRecordset* pSet)
+bool CPozProstrList::AcceptRecord(CRsAnHranyPoz& requirements)
 {
-    if (!AcceptKind(pSet, CRsAnZdroje::kMeans))
+    if (!AcceptKind(requirements, CRsAnZdroje::kMeans))
         return false;
-    CRsAnZdroje* resource = static_cast<CRsAnHranyPoz&>(*pSet).m_pAnZdroje;
+    CRsAnZdroje* resource = requirements.m_pAnZdroje;
     CRsProstr* item = resource->m_pProstr;
     for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
              resource->m_pOrgStrukt.get(), resource->m_pOrg.get(), resource->m_pSkupiny.get(), item,

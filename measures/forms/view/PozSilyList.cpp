@@ -56,11 +56,11 @@ CPozSilyList::CPozSilyList() : CPozList() {}
 
 CPozSilyList::CPozSilyList(CZyrRecordset* pSet) : CPozList(pSet) {}
 
-bool CPozSilyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CPozSilyList::AcceptRecord(CRsAnHranyPoz& requirements)
 {
-    if (!AcceptKind(pSet, CRsAnZdroje::kForces))
+    if (!AcceptKind(requirements, CRsAnZdroje::kForces))
         return false;
-    CRsAnZdroje* resource = static_cast<CRsAnHranyPoz&>(*pSet).m_pAnZdroje;
+    CRsAnZdroje* resource = requirements.m_pAnZdroje;
     for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
              resource->m_pOsoby.get(), resource->m_pFunkce.get(), resource->m_pOrgStrukt.get(), resource->m_pOrg.get(),
              resource->m_pSkupiny.get()}) {

@@ -9,7 +9,7 @@ public:
     CPozSilyList();
     explicit CPozSilyList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnHranyPoz& requirements) override;
     bool DeleteRecord() override;
     void DefineColumns() override;
 };

@@ -60,7 +60,7 @@ public:
 
     CUdalForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsUdal& event) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -17,11 +17,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 } // namespace
 
-bool CUdalObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CUdalObrListCtrl::AcceptRecord(CRsUdalObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& pictures = static_cast<CRsUdalObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->Initialize();
     pictures.m_pObr->SetUsed();

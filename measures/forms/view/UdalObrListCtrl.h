@@ -10,6 +10,6 @@ public:
     CUdalObrListCtrl() = default;
     explicit CUdalObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsUdalObr& pictures) override;
     void DefineColumns() override;
 };

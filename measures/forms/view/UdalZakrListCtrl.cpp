@@ -18,11 +18,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 } // namespace
 
-bool CUdalZakrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CUdalZakrListCtrl::AcceptRecord(CRsUdalZakr& drawings)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& drawings = static_cast<CRsUdalZakr&>(*pSet);
     drawings.Initialize();
     drawings.m_pMapZakr->Initialize();
     drawings.m_pMapZakr->SetUsed();

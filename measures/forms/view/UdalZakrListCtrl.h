@@ -10,6 +10,6 @@ public:
     CUdalZakrListCtrl() = default;
     explicit CUdalZakrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsUdalZakr& drawings) override;
     void DefineColumns() override;
 };

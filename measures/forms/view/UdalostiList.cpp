@@ -91,15 +91,13 @@ void CUdalostiList::SelectReportTemplate()
     SetReportTemplateId(m_bRealEvents ? kRptUdalostiSkutResReport : kRptUdalostiSimulResReport);
 }
 
-bool CUdalostiList::AcceptRecordset(CZyrRecordset* pSet)
+bool CUdalostiList::AcceptRecord(CRsOpaKp& solutions)
 {
-    if (!CBaseList::AcceptRecordset(pSet))
+    // The solutions are of simulated or of real events, never of both.
+    if (!dynamic_cast<CRsOpaUdalSim*>(&solutions) && !dynamic_cast<CRsOpaUdalSku*>(&solutions))
         return false;
-    if (!dynamic_cast<CRsOpaUdalSim*>(pSet) && !dynamic_cast<CRsOpaUdalSku*>(pSet))
-        return false;
-    m_bRealEvents = dynamic_cast<CRsOpaUdalSku*>(pSet) != nullptr;
+    m_bRealEvents = dynamic_cast<CRsOpaUdalSku*>(&solutions) != nullptr;
     SetSearchTemplateId(m_bRealEvents ? kQryMuResSkut : kQryMuResSimul);
-    auto& solutions = static_cast<CRsOpaKp&>(*pSet);
     solutions.Initialize();
     if (const long solver = GetContext().CurRes; solver > 0 && ZyrIsSetKey(solver))
         solutions.AddFilter(solutions.GetSourceName() + QStringLiteral(".nRes = ") + QString::number(solver));
@@ -131,12 +129,12 @@ void CUdalostiList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
     }
     CZyrRecordset* set = GetRecordset();
     QelSetEventContext(set ? set->GetDatabase() : nullptr, GetCurrentKey(), GetContext().CurRes, m_bRealEvents, pParam);
-    CBaseList::OpenDocument(nTemplateId, pParam);
+    CEntityList::OpenDocument(nTemplateId, pParam);
 }
 
 void CUdalostiList::DefineColumns()
 {
-    CBaseList::DefineColumns();
+    CEntityList::DefineColumns();
     const bool transfer = AppHasActivationFeatures();
     if (IsSolverScoped())
         AddColumns(kSolverColumns);
@@ -157,7 +155,7 @@ bool CUdalostiList::OnCommand(int nId, qintptr argument)
 {
     const SEventCommand* command = FindCommand(nId);
     if (!command)
-        return CBaseList::OnCommand(nId, argument);
+        return CEntityList::OnCommand(nId, argument);
     if (ZyrIsSetKey(GetCurrentKey()) && GetCurrentKey() > 0)
         OpenDocument(m_bRealEvents ? command->real : command->simulated, nullptr);
     return true;
@@ -166,7 +164,7 @@ bool CUdalostiList::OnCommand(int nId, qintptr argument)
 bool CUdalostiList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
     if (!FindCommand(cmdUI.m_nID))
-        return CBaseList::OnUpdateCommand(cmdUI);
+        return CEntityList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(GetSelectedCount() == 1 && ZyrIsSetKey(GetCurrentKey()) && GetCurrentKey() > 0);
     return true;
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "app/entity/BaseList.h"
+#include "app/entity/EntityList.h"
+#include "measures/RsOpa.h"
 
 // The solutions of a solver's simulated or real emergency events, with their event records and
 // the duration of their own plans; the commands open the event's state, document, measure tree and
 // evidence for the chosen solution.
-class CUdalostiList : public CBaseList
+class CUdalostiList : public CEntityList<CRsOpaKp>
 {
 public:
     CUdalostiList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOpaKp& solutions) override;
     void SelectReportTemplate() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void DefineColumns() override;

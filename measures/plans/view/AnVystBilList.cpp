@@ -69,7 +69,7 @@ constexpr SPlanColumn kForcesColumns[] = {
 
 CAnVystBilList::CAnVystBilList(long nKind, int nEventPlanTemplate, int nProcessorReport, int nSolverReport,
                                std::span<const SPlanColumn> columns)
-    : CPlanList(nEventPlanTemplate, nProcessorReport, nSolverReport), m_nKind(nKind), m_columns(columns)
+    : CEntityList(nEventPlanTemplate, nProcessorReport, nSolverReport), m_nKind(nKind), m_columns(columns)
 {
 }
 
@@ -85,19 +85,19 @@ CAnVystBilSilyList::CAnVystBilSilyList()
 {
 }
 
-bool CAnVystBilList::PrepareRecordset(CZyrRecordset* pSet)
+bool CAnVystBilList::PrepareRecord(CRsAnVystZdroje& balance)
 {
-    return PrepareWithNodeOf(pSet, &CRsAnVystZdroje::m_pAnZdroje);
+    BindNodeOfRows(balance, &CRsAnVystZdroje::m_pAnZdroje);
+    return true;
 }
 
-bool CAnVystBilList::AcceptRecordset(CZyrRecordset* pSet)
+bool CAnVystBilList::AcceptRecord(CRsAnVystZdroje& balance)
 {
-    auto* balance = m_nKind == CRsAnZdroje::kForces ? dynamic_cast<CRsAnVystZdrojeLong*>(pSet)
-                                                    : dynamic_cast<CRsAnVystZdroje*>(pSet);
-    if (!balance || !CPlanList::AcceptRecordset(pSet))
+    // The forces' balance counts in its own long-valued rows.
+    if (m_nKind == CRsAnZdroje::kForces && !dynamic_cast<CRsAnVystZdrojeLong*>(&balance))
         return false;
-    balance->Initialize();
-    CRsAnZdroje& resource = *balance->m_pAnZdroje;
+    balance.Initialize();
+    CRsAnZdroje& resource = *balance.m_pAnZdroje;
     QelUseLookups({&resource});
     if (m_nKind == CRsAnZdroje::kMeans) {
         CRsProstr& item = *resource.m_pProstr;
@@ -106,13 +106,13 @@ bool CAnVystBilList::AcceptRecordset(CZyrRecordset* pSet)
         QelUseLookups(
             {resource.m_pSkupiny, resource.m_pOsoby, resource.m_pFunkce, resource.m_pOrgStrukt, resource.m_pOrg});
     }
-    balance->RemoveUnusedLookups();
+    balance.RemoveUnusedLookups();
     // Without a main project the balance shows nothing: it belongs to one plan.
-    balance->AddFilter(balance->GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()) +
-                       QStringLiteral(" AND AnZdroje.KodTypu = ") + QString::number(m_nKind));
-    balance->SetSort(m_nKind == CRsAnZdroje::kMeans
-                         ? QStringLiteral("NazTypu, NazProstr, nAnVystZdroje")
-                         : QStringLiteral("Org.NazOrg, NazOrgStrukt, NazFunkce, Prijmeni, Jmeno, nAnVystZdroje"));
+    balance.AddFilter(balance.GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()) +
+                      QStringLiteral(" AND AnZdroje.KodTypu = ") + QString::number(m_nKind));
+    balance.SetSort(m_nKind == CRsAnZdroje::kMeans
+                        ? QStringLiteral("NazTypu, NazProstr, nAnVystZdroje")
+                        : QStringLiteral("Org.NazOrg, NazOrgStrukt, NazFunkce, Prijmeni, Jmeno, nAnVystZdroje"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entity/EntityList.h"
 #include "measures/RsAnVystZdroje.h"
 #include "measures/plans/view/PlanList.h"
 
@@ -8,11 +9,11 @@
 // The balance of one kind of resource in the plan of a main project: per resource its change of
 // state, its need-time, its extremes and its stocks; Enter opens the event plan of that resource
 // in that plan.
-class CAnVystBilList : public CPlanList
+class CAnVystBilList : public CEntityList<CRsAnVystZdroje, CPlanList>
 {
 public:
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnVystZdroje& balance) override;
+    bool AcceptRecord(CRsAnVystZdroje& balance) override;
     void DefineColumns() override;
     void OpenDetail() override;
 

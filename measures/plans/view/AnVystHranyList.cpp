@@ -47,37 +47,36 @@ constexpr SPlanColumn kColumns[] = {
 
 } // namespace
 
-CAnVystHranyList::CAnVystHranyList() : CPlanList(kTplOpaKpUkolFormDetail, kRptOpaUkolyZprReport, kRptOpaUkolyResReport)
+CAnVystHranyList::CAnVystHranyList()
+    : CEntityList(kTplOpaKpUkolFormDetail, kRptOpaUkolyZprReport, kRptOpaUkolyResReport)
 {
 }
 
-bool CAnVystHranyList::PrepareRecordset(CZyrRecordset* pSet)
+bool CAnVystHranyList::PrepareRecord(CRsAnVystHrany& plan)
 {
-    return PrepareWithNodeOf(pSet, &CRsAnVystHrany::m_pAnHrany);
+    BindNodeOfRows(plan, &CRsAnVystHrany::m_pAnHrany);
+    return true;
 }
 
-bool CAnVystHranyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CAnVystHranyList::AcceptRecord(CRsAnVystHrany& plan)
 {
-    auto* plan = dynamic_cast<CRsAnVystHrany*>(pSet);
-    if (!plan || !CPlanList::AcceptRecordset(pSet))
-        return false;
-    plan->Initialize();
+    plan.Initialize();
     if (IsSolverContext())
-        plan->m_pAnPrjHlv->SetUsed();
-    CRsAnHrany& task = *plan->m_pAnHrany;
+        plan.m_pAnPrjHlv->SetUsed();
+    CRsAnHrany& task = *plan.m_pAnHrany;
     QelUseLookups({&task});
     CRsAnPrj& project = *task.m_pAnPrj;
     project.SetUsed();
-    plan->EnableTimeTexts();
+    plan.EnableTimeTexts();
     project.Initialize();
-    JoinOwners(project, *plan->m_pAnPrjHlv, QStringLiteral("Org"), QString());
+    JoinOwners(project, *plan.m_pAnPrjHlv, QStringLiteral("Org"), QString());
     // Orders of 0 or less are the links of a main project's own network.
     if (MainProject() > 0)
-        plan->AddFilter(plan->GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()) +
-                        QStringLiteral(" AND PorPrjHrany>0"));
-    plan->SetSort(IsProcessorContext() || IsSolverContext()
-                      ? QStringLiteral("Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod, PorPrjHrany, NazAnHrany")
-                      : QStringLiteral("WBSKod, PorPrjHrany, NazAnHrany"));
+        plan.AddFilter(plan.GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()) +
+                       QStringLiteral(" AND PorPrjHrany>0"));
+    plan.SetSort(IsProcessorContext() || IsSolverContext()
+                     ? QStringLiteral("Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod, PorPrjHrany, NazAnHrany")
+                     : QStringLiteral("WBSKod, PorPrjHrany, NazAnHrany"));
     return true;
 }
 

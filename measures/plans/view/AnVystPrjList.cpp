@@ -59,41 +59,39 @@ constexpr SPlanColumn kColumns[] = {
 
 } // namespace
 
-CAnVystPrjList::CAnVystPrjList() : CPlanList(kTplOpaKpSlozkaForm, kRptOpaSlozkyZprReport, kRptOpaSlozkyResReport) {}
+CAnVystPrjList::CAnVystPrjList() : CEntityList(kTplOpaKpSlozkaForm, kRptOpaSlozkyZprReport, kRptOpaSlozkyResReport) {}
 
-bool CAnVystPrjList::PrepareRecordset(CZyrRecordset* pSet)
+bool CAnVystPrjList::PrepareRecord(CRsAnVystPrj& plan)
 {
-    return PrepareWithNodeOf(pSet, &CRsAnVystPrj::m_pAnPrj);
+    BindNodeOfRows(plan, &CRsAnVystPrj::m_pAnPrj);
+    return true;
 }
 
-bool CAnVystPrjList::AcceptRecordset(CZyrRecordset* pSet)
+bool CAnVystPrjList::AcceptRecord(CRsAnVystPrj& plan)
 {
-    auto* plan = dynamic_cast<CRsAnVystPrj*>(pSet);
-    if (!plan || !CPlanList::AcceptRecordset(pSet))
-        return false;
-    plan->Initialize();
-    CRsAnPrj& project = *plan->m_pAnPrj;
+    plan.Initialize();
+    CRsAnPrj& project = *plan.m_pAnPrj;
     project.SetUsed();
     project.Initialize();
-    JoinOwners(project, *plan->m_pAnPrjHlv, QStringLiteral("Org"), QString());
+    JoinOwners(project, *plan.m_pAnPrjHlv, QStringLiteral("Org"), QString());
     project.m_pOsoby->SetUsed();
     CRsFunkce& function = *project.m_pFunkce;
     QelUseLookups({&function, function.m_pOrgStrukt, function.m_pOrgStrukt->m_pOrg});
     function.m_pOrgStrukt->m_pOrg->SetSourceName(QStringLiteral("OrgOdp"));
     // The edge that stands for the project in its parent's network gives its delay.
-    auto delay = std::make_unique<CRsAnHranyZpo>(plan->GetDatabase());
+    auto delay = std::make_unique<CRsAnHranyZpo>(plan.GetDatabase());
     delay->InitializeWithoutLookups();
     delay->SetSourceName(QStringLiteral("Zpo"));
     delay->SetReadOnly(true);
     project.AddDetailEx(QStringLiteral("nAnPrj"), QStringLiteral("nAnPrjNiz"), QStringLiteral("AnHrany_nAnPrjNiz_Mf"),
                         std::move(delay));
     if (IsSolverContext())
-        plan->m_pAnPrjHlv->SetUsed();
-    plan->EnableTimeTexts();
+        plan.m_pAnPrjHlv->SetUsed();
+    plan.EnableTimeTexts();
     if (MainProject() > 0)
-        plan->AddFilter(plan->GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()));
-    plan->SetSort(IsProcessorContext() || IsSolverContext() ? QStringLiteral("Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod")
-                                                            : QStringLiteral("WBSKod"));
+        plan.AddFilter(plan.GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()));
+    plan.SetSort(IsProcessorContext() || IsSolverContext() ? QStringLiteral("Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod")
+                                                           : QStringLiteral("WBSKod"));
     return true;
 }
 
@@ -141,11 +139,11 @@ void CAnVystPrjList::OpenDetail()
                  QStringLiteral("nAnPrj = ") + QString::number(main->key), this);
 }
 
-bool CAnVystPrjNoHlvList::AcceptRecordset(CZyrRecordset* pSet)
+bool CAnVystPrjNoHlvList::AcceptRecord(CRsAnVystPrj& plan)
 {
-    if (!CAnVystPrjList::AcceptRecordset(pSet))
+    if (!CAnVystPrjList::AcceptRecord(plan))
         return false;
-    pSet->AddFilter(pSet->GetSourceName() + QStringLiteral(".nAnPrj <> ") + pSet->GetSourceName() +
-                    QStringLiteral(".nAnPrjHlv"));
+    plan.AddFilter(plan.GetSourceName() + QStringLiteral(".nAnPrj <> ") + plan.GetSourceName() +
+                   QStringLiteral(".nAnPrjHlv"));
     return true;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "app/entity/EntityList.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/plans/view/PlanList.h"
 
 // The project plan of a main project: one row per place of a project in its tree, with its
 // earliest and latest times or dates, the delay it has in its parent network and who is
 // responsible for it; Enter opens the form of the measure, procedure or event solution.
-class CAnVystPrjList : public CPlanList
+class CAnVystPrjList : public CEntityList<CRsAnVystPrj, CPlanList>
 {
 public:
     CAnVystPrjList();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnVystPrj& plan) override;
+    bool AcceptRecord(CRsAnVystPrj& plan) override;
     void DefineColumns() override;
     void OpenDetail() override;
 
@@ -24,5 +25,5 @@ public:
 class CAnVystPrjNoHlvList : public CAnVystPrjList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnVystPrj& plan) override;
 };

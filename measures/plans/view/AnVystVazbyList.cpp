@@ -29,22 +29,19 @@ constexpr SPlanColumn kColumns[] = {
 
 } // namespace
 
-CAnVystVazbyList::CAnVystVazbyList() : CPlanList(0, 0, 0) {}
+CAnVystVazbyList::CAnVystVazbyList() : CEntityList(0, 0, 0) {}
 
-bool CAnVystVazbyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CAnVystVazbyList::AcceptRecord(CRsAnVystVazby& links)
 {
-    auto* links = dynamic_cast<CRsAnVystVazby*>(pSet);
-    if (!links || !CPlanList::AcceptRecordset(pSet))
-        return false;
     ComputeOverview();
-    links->Initialize();
-    CRsAnHrany& edge = *links->m_pAnHrany;
+    links.Initialize();
+    CRsAnHrany& edge = *links.m_pAnHrany;
     QelUseLookups({&edge});
     edge.m_pAnPrj->SetUsed();
     edge.m_pAnPrjNiz->SetUsed();
     if (MainProject() > 0)
-        links->AddFilter(links->GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()));
-    links->SetSort(QStringLiteral("WBSKod, PorPrjHrany, NazAnHrany"));
+        links.AddFilter(links.GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()));
+    links.SetSort(QStringLiteral("WBSKod, PorPrjHrany, NazAnHrany"));
     return true;
 }
 

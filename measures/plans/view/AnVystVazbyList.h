@@ -1,16 +1,17 @@
 #pragma once
 
+#include "app/entity/EntityList.h"
 #include "measures/RsAnVystVazby.h"
 #include "measures/plans/view/PlanList.h"
 
 // The link overview of a main project: every edge of its network with its nodes, kind, project
 // and lower project, computed afresh each time the list opens or reloads. It opens nothing.
-class CAnVystVazbyList : public CPlanList
+class CAnVystVazbyList : public CEntityList<CRsAnVystVazby, CPlanList>
 {
 public:
     CAnVystVazbyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnVystVazby& links) override;
     void DefineColumns() override;
     bool CanOpenDetail() override { return false; }
     void OpenDetail() override {}

@@ -101,7 +101,7 @@ constexpr SPlanColumn kTail[] = {
 
 CAnVystZdrojeList::CAnVystZdrojeList(long nKind, int nProcessorReport, int nSolverReport,
                                      std::vector<std::span<const SPlanColumn>> columns)
-    : CPlanList(kTplOpaKpUkolFormDetail, nProcessorReport, nSolverReport), m_nKind(nKind),
+    : CEntityList(kTplOpaKpUkolFormDetail, nProcessorReport, nSolverReport), m_nKind(nKind),
       m_nResource(ZyrIsSetKey(GetContext().CurAnZdroje) ? GetContext().CurAnZdroje : 0), m_columns(std::move(columns))
 {
 }
@@ -118,19 +118,17 @@ CAnVystZdrojeSilyList::CAnVystZdrojeSilyList()
 {
 }
 
-bool CAnVystZdrojeList::PrepareRecordset(CZyrRecordset* pSet)
+bool CAnVystZdrojeList::PrepareRecord(CRsAnVystUdal& events)
 {
-    return PrepareWithNodeOf(pSet, &CRsAnVystUdal::m_pAnHrany);
+    BindNodeOfRows(events, &CRsAnVystUdal::m_pAnHrany);
+    return true;
 }
 
-bool CAnVystZdrojeList::AcceptRecordset(CZyrRecordset* pSet)
+bool CAnVystZdrojeList::AcceptRecord(CRsAnVystUdal& events)
 {
-    auto* events = dynamic_cast<CRsAnVystUdal*>(pSet);
-    if (!events || !CPlanList::AcceptRecordset(pSet))
-        return false;
-    events->Initialize();
-    CRsAnZdroje& resource = *events->m_pAnZdroje;
-    CRsAnHrany& task = *events->m_pAnHrany;
+    events.Initialize();
+    CRsAnZdroje& resource = *events.m_pAnZdroje;
+    CRsAnHrany& task = *events.m_pAnHrany;
     QelUseLookups({&resource, &task, task.m_pAnPrj});
     if (m_nKind == CRsAnZdroje::kMeans) {
         CRsProstr& item = *resource.m_pProstr;
@@ -139,21 +137,21 @@ bool CAnVystZdrojeList::AcceptRecordset(CZyrRecordset* pSet)
         QelUseLookups(
             {resource.m_pSkupiny, resource.m_pOsoby, resource.m_pFunkce, resource.m_pOrgStrukt, resource.m_pOrg});
     }
-    JoinOwners(*task.m_pAnPrj, *events->m_pAnPrjHlv, QStringLiteral("OrgZpr"), QStringLiteral("OrgRes"));
+    JoinOwners(*task.m_pAnPrj, *events.m_pAnPrjHlv, QStringLiteral("OrgZpr"), QStringLiteral("OrgRes"));
     if (IsSolverContext())
-        events->m_pAnPrjHlv->SetUsed();
+        events.m_pAnPrjHlv->SetUsed();
     QString filter = QStringLiteral("AnZdroje.KodTypu = ") + QString::number(m_nKind);
     // A force event always names its resource.
     if (m_nKind == CRsAnZdroje::kForces)
         filter += QStringLiteral(" AND AnVystUdal.nAnZdroje IS NOT NULL");
-    const QString source = events->GetSourceName();
+    const QString source = events.GetSourceName();
     if (MainProject() > 0)
         filter += QStringLiteral(" AND ") + source + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject());
     if (m_nResource > 0)
         filter += QStringLiteral(" AND ") + source + QStringLiteral(".nAnZdroje = ") + QString::number(m_nResource);
-    events->AddFilter(filter);
+    events.AddFilter(filter);
     // At one time the end of a task comes before the start of another, as the computation ordered them.
-    events->SetSort(QStringLiteral("Cas, JeAkt DESC, IdeSkupiny, PorSkupiny"));
+    events.SetSort(QStringLiteral("Cas, JeAkt DESC, IdeSkupiny, PorSkupiny"));
     return true;
 }
 

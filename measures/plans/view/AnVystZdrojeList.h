@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entity/EntityList.h"
 #include "measures/RsAnVystUdal.h"
 #include "measures/plans/view/PlanList.h"
 
@@ -8,11 +9,11 @@
 // The event plan of one kind of resource: every change of a resource's state or need at the start
 // or end of a task, at its time (or date for a solver), of one main project or of all, of one
 // resource when the context names it; Enter opens the task form of the plan's kind.
-class CAnVystZdrojeList : public CPlanList
+class CAnVystZdrojeList : public CEntityList<CRsAnVystUdal, CPlanList>
 {
 public:
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnVystUdal& events) override;
+    bool AcceptRecord(CRsAnVystUdal& events) override;
     void DefineColumns() override;
     void OpenDetail() override;
 

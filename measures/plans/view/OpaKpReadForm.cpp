@@ -6,34 +6,45 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
 
-COpaKpReadForm::COpaKpReadForm() : CAnPrjOwnerForm(0, kNazAnPrj)
+namespace {
+
+using F = COpaKpReadForm;
+
+CZyrFormDecl Declaration()
 {
-    SetLayout({
-        OwnerRow(),
-        {.id = kNazAnPrj,
-         .field = QelField<QE::NazAnPrjHlv>,
-         .column = "NazAnPrj",
-         .label = MeasureLabel(),
-         .resize = EZyrResize::Right},
-        {.id = kIdeAnPrj,
-         .field = QelField<QE::IdeAnPrjHlv>,
-         .column = "IdeAnPrj",
-         .label = "Ident.:",
-         .row = kNazAnPrj,
-         .resize = EZyrResize::RightMove},
-    });
+    const bool solver = F::SolverModeOfContext();
+    return {.templateId = 0,
+            .focusId = F::kNazAnPrj,
+            .controls = {
+                F::OwnerRow(solver),
+                {.id = F::kNazAnPrj,
+                 .field = QelField<QE::NazAnPrjHlv>,
+                 .column = "NazAnPrj",
+                 .label = F::MeasureLabel(solver),
+                 .resize = EZyrResize::Right},
+                {.id = F::kIdeAnPrj,
+                 .field = QelField<QE::IdeAnPrjHlv>,
+                 .column = "IdeAnPrj",
+                 .label = "Ident.:",
+                 .row = F::kNazAnPrj,
+                 .resize = EZyrResize::RightMove},
+            }};
 }
 
-bool COpaKpReadForm::PrepareRecordset(CZyrRecordset* pSet)
+} // namespace
+
+COpaKpReadForm::COpaKpReadForm() : CAnPrjOwnerForm(Declaration()) {}
+
+bool COpaKpReadForm::PrepareRecord(CRsAnPrj& project)
 {
-    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+    if (!CAnPrjOwnerForm::PrepareRecord(project))
         return false;
-    if (pSet->IsOpen())
+    if (project.IsOpen())
         return true;
-    pSet->RemoveUnusedLookups();
+    project.RemoveUnusedLookups();
     // The plan below belongs to the context measure; without one there is nothing to show.
     const long measure = m_context.CurAnPrj;
-    pSet->SetKeyFilter(ZyrIsSetKey(measure) && measure > 0 ? measure : 0);
+    project.SetKeyFilter(ZyrIsSetKey(measure) && measure > 0 ? measure : 0);
     return true;
 }
 

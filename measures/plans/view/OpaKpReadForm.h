@@ -12,7 +12,7 @@ public:
 
     COpaKpReadForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnPrj& project) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -78,14 +78,12 @@ protected:
         long solution = kMeasurePlan;
     };
     std::optional<SRowMain> ReadSelectedRow(std::unique_ptr<CZyrRecordset> row, const QString& keyColumn);
-    // The base's preparation and, with all nodes shown, the node of the rows' own record (their
-    // project, task or resource) for the node name column.
-    template <typename Rs, typename Lookup> bool PrepareWithNodeOf(CZyrRecordset* pSet, Lookup Rs::*own)
+    // With all nodes shown, the node of the rows' own record (their project, task or resource) for
+    // the node name column.
+    template <typename Rs, typename Lookup> void BindNodeOfRows(Rs& rows, Lookup Rs::*own)
     {
-        CBaseList::PrepareRecordset(pSet);
-        if (auto* rows = dynamic_cast<Rs*>(pSet); rows && IsAllNodes() && rows->*own)
-            BindNodeOf(rows->*own);
-        return true;
+        if (IsAllNodes() && rows.*own)
+            BindNodeOf(rows.*own);
     }
     // Opens the task form of the plan's kind on the selected row's task, for plans whose rows name
     // a task (lookup m_pAnHrany) in a main project (m_pAnPrjHlv).
