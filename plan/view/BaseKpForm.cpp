@@ -26,6 +26,16 @@ bool IsKey(long key)
 CBaseKpForm::CBaseKpForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
     : CEntityForm(nTemplateId, nFirstFocusCtrlId, parent)
 {
+    FollowParamTree();
+}
+
+CBaseKpForm::CBaseKpForm(const CZyrFormDecl& decl) : CEntityForm(decl)
+{
+    FollowParamTree();
+}
+
+void CBaseKpForm::FollowParamTree()
+{
     SetRefillOnMove(true);
     if (const CQelParam* param = QelGetParam())
         m_kpCursor = CTreeCursor(param->m_pKpTreeItem, param->m_pKpTree);

@@ -7,6 +7,7 @@
 
 class CKpTreeView;
 struct CZyrControlDecl;
+struct CZyrFormDecl;
 class CZyrTreeView;
 
 // The base of the crisis-plan chapter forms: above the chapter's fields the tree of its document
@@ -25,6 +26,8 @@ public:
     static constexpr int kCmdProperties = 3507;
 
     explicit CBaseKpForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
+    // The chapter form as its declaration lays it out.
+    explicit CBaseKpForm(const CZyrFormDecl& decl);
 
     // The place of the chapter tree in a chapter form's control table; the tree takes it when the
     // form binds its controls.
@@ -47,6 +50,8 @@ protected:
     void OnRecordShown() override;
 
 private:
+    // The form follows the chapter tree item it was opened from.
+    void FollowParamTree();
     // The chapter into the context, then the view of the template, the record saved first.
     void OpenForChapter(int nTemplateId);
     void OpenProperties();

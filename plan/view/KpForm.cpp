@@ -42,27 +42,32 @@ void QelSendToMainWindow(int nCommand)
         ZyrSendCommand(main, nCommand);
 }
 
-CKpForm::CKpForm() : CEntityForm(kTplKpForm, kNazOrg)
+CKpForm::CKpForm()
+    : CEntityForm({
+          .templateId = kTplKpForm,
+          .newTemplateId = kCmdInsertPlanDocument,
+          .focusId = kNazOrg,
+          .controls =
+              {
+                  {.id = kNazOrg,
+                   .field = QelField<QE::NazOrg>,
+                   .column = "Org.NazOrg",
+                   .label = "Název organizace zpracovatele dokumentu:"},
+                  {.id = kNazZpr,
+                   .field = QelField<QE::NazZpr>,
+                   .column = "Zpr.NazZpr",
+                   .label = "Název organizačního oddělení\nodpovědného za zpracování dokumentu:"},
+                  {.id = kNazKp,
+                   .field = QelField<QE::NazKp>,
+                   .column = "NazKp",
+                   .label = "Název dokumentu krizového plánování:"},
+                  {.id = kIdeVerKp,
+                   .field = QelField<QE::IdeVerKp>,
+                   .column = "IdeVerKp",
+                   .label = "Verze dokumentu krizového plánování:"},
+              },
+      })
 {
-    SetLayout({
-        {.id = kNazOrg,
-         .field = QelField<QE::NazOrg>,
-         .column = "Org.NazOrg",
-         .label = "Název organizace zpracovatele dokumentu:"},
-        {.id = kNazZpr,
-         .field = QelField<QE::NazZpr>,
-         .column = "Zpr.NazZpr",
-         .label = "Název organizačního oddělení\nodpovědného za zpracování dokumentu:"},
-        {.id = kNazKp,
-         .field = QelField<QE::NazKp>,
-         .column = "NazKp",
-         .label = "Název dokumentu krizového plánování:"},
-        {.id = kIdeVerKp,
-         .field = QelField<QE::IdeVerKp>,
-         .column = "IdeVerKp",
-         .label = "Verze dokumentu krizového plánování:"},
-    });
-    SetNewTemplateId(kCmdInsertPlanDocument);
     SetRight(CZyrUser::kProcessor, -1);
 }
 
@@ -71,13 +76,10 @@ CKpFormAdd::CKpFormAdd()
     SetAddForm(true);
 }
 
-bool CKpForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpForm::PrepareRecord(CRsKp& document)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (document.IsOpen())
         return true;
-    auto& document = static_cast<CRsKp&>(*pSet);
     document.Initialize();
     // Linked and written back, found by name or added, but never deleted with the document nor when another is
     // chosen.

@@ -15,7 +15,7 @@ public:
 
     CKpForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKp& document) override;
     void OnInitialUpdate() override;
     bool SaveRecord() override;
     bool DeleteRecord() override;

@@ -98,23 +98,18 @@ void CKpList::PrepareDocuments(CRsKp& documents)
     documents.m_pSoub->SetUsed();
 }
 
-bool CKpList::AcceptRecordset(CZyrRecordset* pSet)
+bool CKpList::AcceptRecord(CRsKp& documents)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& documents = static_cast<CRsKp&>(*pSet);
     PrepareDocuments(documents);
     if (const long processor = GetContext().CurZpr; ZyrIsSetKey(processor))
         documents.AddFilter(QStringLiteral("Kp.nZpr=") + QString::number(processor));
     return true;
 }
 
-bool CKpVseList::AcceptRecordset(CZyrRecordset* pSet)
+bool CKpVseList::AcceptRecord(CRsKp& documents)
 {
     // Every processor's documents: the processor scope of the single list is left out.
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    PrepareDocuments(static_cast<CRsKp&>(*pSet));
+    PrepareDocuments(documents);
     return true;
 }
 

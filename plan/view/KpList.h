@@ -10,7 +10,7 @@ class CKpList : public CEntityList<CRsKp>
 public:
     CKpList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsKp& documents) override;
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool DeleteRecord() override;
@@ -34,7 +34,7 @@ class CKpVseList : public CKpList
 public:
     CKpVseList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsKp& documents) override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
 
 protected:

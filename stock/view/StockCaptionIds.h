@@ -11,3 +11,7 @@ inline constexpr int kCapZEvidInventSkup = 4903;
 inline constexpr int kCapOchrPred = 5097;
 inline constexpr int kCapOchrPreb = 5098;
 inline constexpr int kCapNazOrgStruktPob = 5298;
+
+// The code columns of the stock's code-list combos.
+inline constexpr int kCapKodUctSkup = 4339;
+inline constexpr int kCapKodDuvodu = 4316;

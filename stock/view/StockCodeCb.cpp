@@ -1,13 +1,16 @@
 #include "stock/view/StockCodeCb.h"
 
 #include "framework/platform/PseudoNull.h"
+#include "stock/view/StockCaptionIds.h"
 
 #include <QLineEdit>
 
 namespace {
 
-constexpr SQelCodeListSpec kKodUctSkup{.column = "KodUctSkup", .codes = QelCodesOf<CKodUctSkup>, .captionId = 4339};
-constexpr SQelCodeListSpec kKodDuvodu{.column = "KodDuvodu", .codes = QelCodesOf<CKodDuvodu>, .captionId = 4316};
+constexpr SQelCodeListSpec kKodUctSkup{
+    .column = "KodUctSkup", .codes = QelCodesOf<CKodUctSkup>, .captionId = kCapKodUctSkup};
+constexpr SQelCodeListSpec kKodDuvodu{
+    .column = "KodDuvodu", .codes = QelCodesOf<CKodDuvodu>, .captionId = kCapKodDuvodu};
 
 } // namespace
 

@@ -229,11 +229,8 @@ CKpDataList::CKpDataList(CZyrRecordset* pSet, const SKpDataListSpec& spec) : CEn
 
 CKpDataList::CKpDataList(const SKpDataListSpec& spec) : m_spec(spec) {}
 
-bool CKpDataList::AcceptRecordset(CZyrRecordset* pSet)
+bool CKpDataList::AcceptRecord(CRsKpData& rows)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& rows = static_cast<CRsKpData&>(*pSet);
     if (m_spec.sorted)
         rows.SetSort(QStringLiteral("KpData.PorCisKpData"));
     rows.Initialize();

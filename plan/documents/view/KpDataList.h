@@ -23,7 +23,7 @@ struct SKpDataListSpec
 class CKpDataList : public CEntityList<CRsKpData>
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsKpData& rows) override;
     void DefineColumns() override;
 
 protected:

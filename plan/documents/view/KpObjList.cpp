@@ -63,11 +63,8 @@ CKpObjList::CKpObjList()
     SetRight(CZyrUser::kProcessor, ZyrIsSetKey(processor) && processor > 0 ? processor : -1);
 }
 
-bool CKpObjList::AcceptRecordset(CZyrRecordset* pSet)
+bool CKpObjList::AcceptRecord(CRsKpObj& chapters)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& chapters = static_cast<CRsKpObj&>(*pSet);
     // By node, document and version, then in document order.
     chapters.SetSort(QStringLiteral("NazUzlu, NazKp, IdeVerKp, KpObj.WbsKpObj"));
     // The root chapters stand for their documents.

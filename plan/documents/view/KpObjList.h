@@ -11,7 +11,7 @@ class CKpObjList : public CEntityList<CRsKpObj>
 public:
     CKpObjList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsKpObj& chapters) override;
     void DefineColumns() override;
     void FillParamCreate(CZyrParamCreate* pParam) override;
     void BeforeOpenDocument() override;

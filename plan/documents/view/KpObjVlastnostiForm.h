@@ -48,7 +48,7 @@ public:
 
     CKpObjVlastnostiForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
     bool ValidateRecord() override;

@@ -2,41 +2,54 @@
 
 #include "app/core/RsDoc.h"
 #include "app/entity/CodeListForm.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 
-CKpObjTextForm::CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup document, const char* textColumn,
-                               const char* caption, bool notifyOwner)
-    : CBaseKpForm(nTemplateId, nTextId), m_nTextId(nTextId), m_document(document)
+namespace {
+
+using F = CKpObjTextForm;
+
+CZyrFormDecl Declaration(int nTemplateId, int nTextId, const char* textColumn, const char* caption)
 {
-    SetHasFormatBar();
-    SetNotifyOwnerForm(notifyOwner);
-    std::vector<CZyrControlDecl> controls{
-        {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup, .resize = EZyrResize::Right},
-        {.id = nTextId,
-         .field = ZyrFieldOf<CZyrRichEditCtrl>,
-         .column = QString::fromLatin1(textColumn),
-         .group = kCtrlTextGroup},
+    CZyrFormDecl decl{
+        .templateId = nTemplateId,
+        .focusId = nTextId,
+        .controls = {{.id = F::kCtrlKpTree,
+                      .field = F::KpTreePlace,
+                      .group = F::kCtrlChapterGroup,
+                      .resize = EZyrResize::Right},
+                     {.id = nTextId,
+                      .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                      .column = QString::fromLatin1(textColumn),
+                      .group = F::kCtrlTextGroup,
+                      .fill = EZyrFill::Group}},
+        .groups = {{.id = F::kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right},
+                   {.id = F::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}},
     };
     // Only the description chapter opens its comment from here; the data chapters have buttons of their own.
     if (nTemplateId == kTplPopKpObjForm)
-        controls.push_back({.id = kCmdComment,
-                            .field = ZyrCommandButtonField,
-                            .label = QStringLiteral("Komentář"),
-                            .group = kCtrlTextGroup});
-    SetLayout(controls, {{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right},
-                         {.id = kCtrlTextGroup, .caption = QString::fromUtf8(caption)}});
+        decl.controls.push_back({.id = F::kCmdComment,
+                                 .field = ZyrCommandButtonField,
+                                 .label = QStringLiteral("Komentář"),
+                                 .group = F::kCtrlTextGroup});
+    return decl;
 }
 
-bool CKpObjTextForm::PrepareRecordset(CZyrRecordset* pSet)
+} // namespace
+
+CKpObjTextForm::CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup document, const char* textColumn,
+                               const char* caption, bool notifyOwner)
+    : CBaseKpForm(Declaration(nTemplateId, nTextId, textColumn, caption)), m_document(document)
 {
-    if (!CBaseKpForm::PrepareRecordset(pSet) || !dynamic_cast<CRsKpObj*>(pSet))
-        return false;
-    if (pSet->IsOpen())
+    SetHasFormatBar();
+    SetNotifyOwnerForm(notifyOwner);
+}
+
+bool CKpObjTextForm::PrepareRecord(CRsKpObj& chapter)
+{
+    if (chapter.IsOpen())
         return true;
-    auto& chapter = static_cast<CRsKpObj&>(*pSet);
     chapter.Initialize();
     // The three texts share the table: only the form's own stays attached.
     if (CRsDoc* text = chapter.*m_document)
@@ -50,7 +63,6 @@ bool CKpObjTextForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CKpObjTextForm::OnInitialUpdate()
 {
-    QelFillGroupWithText(*this, kCtrlTextGroup, m_nTextId);
     // The button under the text keeps its size while the text grows; its rule follows the text box's, which lays it
     // out anew.
     if (QWidget* comment = GetControl(kCmdComment)) {

@@ -17,11 +17,10 @@ public:
     CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup document, const char* textColumn, const char* caption,
                    bool notifyOwner);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     void OnInitialUpdate() override;
 
 private:
-    int m_nTextId;
     DocumentLookup m_document;
 };
 

@@ -57,17 +57,26 @@ QWidget* ProcessorName(const CZyrControlDecl&)
     return new CNazOrgZprEd;
 }
 
+// The chapter's layout: its tree in the box "Kapitola" above the form's own controls.
+CZyrFormDecl FormDeclaration(const CKpObjDeclForm::CDecl& decl)
+{
+    CZyrFormDecl form{
+        .templateId = decl.dialogId,
+        .focusId = decl.focusId,
+        .controls = {CKpObjDeclForm::ChapterTree()},
+        .groups = {{.id = CKpObjDeclForm::kCtrlChapterGroup,
+                    .caption = QStringLiteral("Kapitola"),
+                    .resize = EZyrResize::Right}},
+        .tabs = decl.tabs,
+    };
+    form.controls.insert(form.controls.end(), decl.controls.begin(), decl.controls.end());
+    form.groups.insert(form.groups.end(), decl.groups.begin(), decl.groups.end());
+    return form;
+}
+
 } // namespace
 
-CKpObjDeclForm::CKpObjDeclForm(const CDecl& decl) : CBaseKpForm(decl.dialogId, decl.focusId), m_decl(decl)
-{
-    std::vector<CZyrGroupDecl> groups{
-        {.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right}};
-    groups.insert(groups.end(), decl.groups.begin(), decl.groups.end());
-    std::vector<CZyrControlDecl> controls{ChapterTree()};
-    controls.insert(controls.end(), decl.controls.begin(), decl.controls.end());
-    SetLayout(controls, groups, decl.tabs);
-}
+CKpObjDeclForm::CKpObjDeclForm(const CDecl& decl) : CBaseKpForm(FormDeclaration(decl)), m_decl(decl) {}
 
 // ---- The rows of the declarations.
 
@@ -240,13 +249,10 @@ void CKpObjDeclForm::UseLookups(CRsKpObj& chapter) const
     }
 }
 
-bool CKpObjDeclForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjDeclForm::PrepareRecord(CRsKpObj& chapter)
 {
-    if (!CBaseKpForm::PrepareRecordset(pSet) || !dynamic_cast<CRsKpObj*>(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (chapter.IsOpen())
         return true;
-    auto& chapter = static_cast<CRsKpObj&>(*pSet);
     chapter.Initialize();
     UseLookups(chapter);
     // A solver's chapter gets its event's measure row before it is read.

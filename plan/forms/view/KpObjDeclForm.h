@@ -192,7 +192,7 @@ public:
     explicit CKpObjDeclForm(const CDecl& decl);
 
     long GetKind() const { return m_decl.kind; }
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -57,14 +57,13 @@ QString CKpObjDocForm::TempFileName(const QString& chapterName, const QString& e
     return TextToFileName(chapterName) + u'.' + extension;
 }
 
-bool CKpObjDocForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjDocForm::PrepareRecord(CRsKpObj& chapter)
 {
-    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+    if (!CKpObjDeclForm::PrepareRecord(chapter))
         return false;
-    auto* chapter = dynamic_cast<CRsKpObj*>(pSet);
-    if (chapter && !chapter->IsOpen()) {
-        chapter->m_pSoub->Initialize();
-        chapter->m_pSoub->SetUsed();
+    if (!chapter.IsOpen()) {
+        chapter.m_pSoub->Initialize();
+        chapter.m_pSoub->SetUsed();
     }
     return true;
 }

@@ -19,7 +19,7 @@ public:
 
     CKpObjDocForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     bool OnCommand(int nId, qintptr argument) override;
     // A pending edit comes back from its copy first; while the copy cannot be read or is still open in the office
     // program, the save fails and the edit stays pending.

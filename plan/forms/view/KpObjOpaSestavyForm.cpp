@@ -87,15 +87,14 @@ bool IsOwnOrNone(long node)
 
 CKpObjOpaSestavyForm::CKpObjOpaSestavyForm() : CKpObjDeclForm(Reports()) {}
 
-bool CKpObjOpaSestavyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjOpaSestavyForm::PrepareRecord(CRsKpObj& chapter)
 {
-    const bool opened = pSet && pSet->IsOpen();
-    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+    const bool opened = chapter.IsOpen();
+    if (!CKpObjDeclForm::PrepareRecord(chapter))
         return false;
     if (opened || m_pMeasureRow)
         return true;
     // The chapter's one measure row is read and written with the chapter.
-    auto& chapter = static_cast<CRsKpObj&>(*pSet);
     auto row = std::make_unique<CRsKpData>(chapter.GetDatabase(), PlanMeasureClass());
     row->Initialize();
     CRsAnPrj* measure = row->m_pAnPrj;

@@ -18,7 +18,7 @@ public:
 
     CKpObjOpaSestavyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

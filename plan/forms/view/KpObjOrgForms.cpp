@@ -342,15 +342,15 @@ void CKpObjOrgStruktForm::OpenStructure()
     OpenRelated(kTplOrgStruktTreeOrg, false, nullptr);
 }
 
-bool CKpObjSpojeZpracForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjSpojeZpracForm::PrepareRecord(CRsKpObj& chapter)
 {
-    const bool opened = pSet && pSet->IsOpen();
-    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+    const bool opened = chapter.IsOpen();
+    if (!CKpObjDeclForm::PrepareRecord(chapter))
         return false;
     if (opened)
         return true;
     // The contacts are the processor's organisation's, not rows of the chapter.
-    CRsOrg* organisation = static_cast<CRsKpObj*>(pSet)->m_pZpr->m_pOrg;
+    CRsOrg* organisation = chapter.m_pZpr->m_pOrg;
     CZyrDatabase* db = organisation->GetDatabase();
     auto* contacts =
         organisation->AddChild(QStringLiteral("nOrg"), QStringLiteral("Spoje_nOrg_Mf"), std::make_unique<CRsSpoje>(db));

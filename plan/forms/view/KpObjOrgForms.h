@@ -96,7 +96,7 @@ public:
 
     CKpObjSpojeZpracForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     bool OnCommand(int nId, qintptr argument) override;
     bool IsEditable() override;
 

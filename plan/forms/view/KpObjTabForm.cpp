@@ -169,10 +169,10 @@ F::CDecl Overview()
             .kind = 100,
             .controls = rows,
             .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}},
-            .tabs = {{.captionId = 3253, .caption = QStringLiteral("Sloupce")},
-                     {.captionId = 3254, .caption = QStringLiteral("Výběr")},
-                     {.captionId = 3255, .caption = QStringLiteral("Pořadí")},
-                     {.captionId = 3256, .caption = QStringLiteral("Zobrazení")}}};
+            .tabs = {{.captionId = kCapSloupce, .caption = QStringLiteral("Sloupce")},
+                     {.captionId = kCapVyber, .caption = QStringLiteral("Výběr")},
+                     {.captionId = kCapPoradi, .caption = QStringLiteral("Pořadí")},
+                     {.captionId = kCapZobrazeni, .caption = QStringLiteral("Zobrazení")}}};
 }
 
 // Adds the list of the chapter's rows of the kind and the row its editor shows.
@@ -219,17 +219,16 @@ CKpObjTabForm::CKpObjTabForm()
     }
 }
 
-bool CKpObjTabForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjTabForm::PrepareRecord(CRsKpObj& chapter)
 {
     const bool attached = m_kinds[0].editor != nullptr;
-    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+    if (!CKpObjDeclForm::PrepareRecord(chapter))
         return false;
-    auto* chapter = dynamic_cast<CRsKpObj*>(pSet);
-    if (attached || !chapter || chapter->IsOpen())
+    if (attached || chapter.IsOpen())
         return true;
-    m_kinds[0].editor = AttachKind<CRsKpTabCol>(*chapter, "Col_nKpObj_Mf", kAliasCol, kCtrlColSloupec);
-    m_kinds[1].editor = AttachKind<CRsKpTabFilter>(*chapter, "Filter_nKpObj_Mf", kAliasFilter, kCtrlFilterSloupec);
-    m_kinds[2].editor = AttachKind<CRsKpTabSort>(*chapter, "Sort_nKpObj_Mf", kAliasSort, kCtrlSortSloupec);
+    m_kinds[0].editor = AttachKind<CRsKpTabCol>(chapter, "Col_nKpObj_Mf", kAliasCol, kCtrlColSloupec);
+    m_kinds[1].editor = AttachKind<CRsKpTabFilter>(chapter, "Filter_nKpObj_Mf", kAliasFilter, kCtrlFilterSloupec);
+    m_kinds[2].editor = AttachKind<CRsKpTabSort>(chapter, "Sort_nKpObj_Mf", kAliasSort, kCtrlSortSloupec);
     m_kinds[0].list = AddDetailList(new CKpTabColList(m_kinds[0].editor->GetListSet()));
     m_kinds[1].list = AddDetailList(new CKpTabFilterList(m_kinds[1].editor->GetListSet()));
     m_kinds[2].list = AddDetailList(new CKpTabSortList(m_kinds[2].editor->GetListSet()));

@@ -39,7 +39,7 @@ public:
 
     CKpObjTabForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnControlCommitted(int nCtrlId) override;

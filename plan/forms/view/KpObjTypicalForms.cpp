@@ -5,7 +5,6 @@
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -14,6 +13,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "plan/RsKpData.h"
+#include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
 #include "plan/view/NazTypuTpCb.h"
 #include "registers/codes/RsTpOpa.h"
@@ -51,11 +51,12 @@ CZyrControlDecl Column(int id, CZyrFieldFactory field, const char* column, const
             .resize = resize};
 }
 
-// A form of the family: its fields above the rich text in its box, and the comment button.
+// A form of the family: its fields above the rich text, which fills its box, and the comment button.
 F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZyrControlDecl text, const char* caption)
 {
     const int textId = text.id;
     text.resize = EZyrResize::BottomRight;
+    text.fill = EZyrFill::Group;
     fields.push_back(std::move(text));
     for (const CZyrControlDecl& button : F::TextButtons(false))
         fields.push_back(button);
@@ -63,13 +64,12 @@ F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZ
             .kind = kind,
             .focusId = textId,
             .controls = fields,
-            .groups = {
-                {.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption), .resize = EZyrResize::BottomRight}}};
+            .groups = {{.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}}};
 }
 
 // The measure of a linked row, by its identifier; its list is opened whole, whatever is typed.
 constexpr QelEditSpecs::E kIdeTpOpa{.column = "IdeTpOpa",
-                                    .captionId = 4201,
+                                    .captionId = kCapIdeTpOpa,
                                     .targetId = CKpObjTpOpaForm::kCmdPickTpOpa,
                                     .templateId = kTplTpOpaList,
                                     .flags = QelEditSpecs::kS};
@@ -134,19 +134,18 @@ CKpObjTypicalTextForm::CKpObjTypicalTextForm(const CDecl& decl, SText text) : CK
     SetHasFormatBar();
 }
 
-bool CKpObjTypicalTextForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjTypicalTextForm::PrepareRecord(CRsKpObj& chapter)
 {
-    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+    if (!CKpObjDeclForm::PrepareRecord(chapter))
         return false;
-    auto* chapter = dynamic_cast<CRsKpObj*>(pSet);
-    if (!chapter || chapter->IsOpen())
+    if (chapter.IsOpen())
         return true;
     // Read with the chapter and written with it: a first typed text makes the document.
-    CRsDoc* document = m_text.textBefore ? chapter->m_pDocPopKpOb : chapter->m_pDocPopKpObZa;
+    CRsDoc* document = m_text.textBefore ? chapter.m_pDocPopKpOb : chapter.m_pDocPopKpObZa;
     document->Initialize();
     document->SetUsed();
     if (m_text.type) {
-        CRsTypy* type = chapter->m_pTypyKpObj;
+        CRsTypy* type = chapter.m_pTypyKpObj;
         type->Initialize();
         type->SetUsed();
         // The chapter keeps the key; the code list's row is only shown.
@@ -161,8 +160,6 @@ bool CKpObjTypicalTextForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CKpObjTypicalTextForm::OnInitialUpdate()
 {
-    const int textId = m_text.textBefore ? kCtrlTextBefore : Decl().focusId;
-    QelFillGroupWithText(*this, kCtrlTextGroup, textId);
     // Every combo of the family may be left empty.
     for (const CZyrControlDecl& control : Decl().controls) {
         if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(control.id)))
@@ -326,11 +323,11 @@ CKpObjTpZpridentForm::CKpObjTpZpridentForm()
 
 CKpObjTpOpaForm::CKpObjTpOpaForm() : CKpObjDeclForm(TypicalMeasureRows()) {}
 
-bool CKpObjTpOpaForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CKpObjTpOpaForm::PrepareRecord(CRsKpObj& chapter)
 {
-    if (!CKpObjDeclForm::PrepareRecordset(pSet))
+    if (!CKpObjDeclForm::PrepareRecord(chapter))
         return false;
-    if (CRsKpData* row = GetDataRow(); row && !pSet->IsOpen()) {
+    if (CRsKpData* row = GetDataRow(); row && !chapter.IsOpen()) {
         row->m_pTpOpa->Initialize();
         row->m_pTpOpa->SetUsed();
     }

@@ -22,7 +22,7 @@ public:
 
     CKpObjTypicalTextForm(const CDecl& decl, SText text);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     void OnInitialUpdate() override;
 
 private:
@@ -112,7 +112,7 @@ public:
 
     CKpObjTpOpaForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsKpObj& chapter) override;
     bool OnCommand(int nId, qintptr argument) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     // A new row that names no measure is not written with the chapter.

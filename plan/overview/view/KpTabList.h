@@ -14,12 +14,10 @@ template <typename Rs> class CKpTabListOf : public CEntityList<Rs>
 public:
     using CEntityList<Rs>::CEntityList;
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override
+    bool AcceptRecord(Rs& rows) override
     {
-        if (!CEntityList<Rs>::AcceptRecordset(pSet))
-            return false;
-        pSet->Initialize();
-        pSet->SetSort(QStringLiteral("PorCisKpTab, KpTab.nKpTab"));
+        rows.Initialize();
+        rows.SetSort(QStringLiteral("PorCisKpTab, KpTab.nKpTab"));
         return true;
     }
     void DefineColumns() override

@@ -16,3 +16,9 @@ inline constexpr int kCapFilterPorCis = 4979;
 inline constexpr int kCapSortSloupec = 4980;
 inline constexpr int kCapSortSmer = 4981;
 inline constexpr int kCapSortPorCis = 4982;
+
+// The pages of the overview chapter's form, one for each kind of definition row and one for how it shows.
+inline constexpr int kCapSloupce = 3253;
+inline constexpr int kCapVyber = 3254;
+inline constexpr int kCapPoradi = 3255;
+inline constexpr int kCapZobrazeni = 3256;
