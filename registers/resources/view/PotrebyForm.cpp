@@ -147,11 +147,8 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
     AddSharedLookups();
 }
 
-bool CPotrebyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CPotrebyForm::PrepareRecord(CRsPotreby& need)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& need = static_cast<CRsPotreby&>(*pSet);
     need.Initialize();
     need.m_pProstr->SetUsed();
     need.m_pProstr->Initialize();

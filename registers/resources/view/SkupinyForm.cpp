@@ -117,13 +117,10 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
     }
 }
 
-bool CSkupinyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSkupinyForm::PrepareRecord(CRsSkupiny& group)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (group.IsOpen())
         return true;
-    auto& group = static_cast<CRsSkupiny&>(*pSet);
     group.Initialize();
     group.m_pDocPopSkupiny->Initialize();
     group.m_pDocPopSkupiny->SetUsed();

@@ -118,11 +118,8 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     AddSharedLookups();
 }
 
-bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSluzbyStavForm::PrepareRecord(CRsSluzbyStav& state)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& state = static_cast<CRsSluzbyStav&>(*pSet);
     state.Initialize();
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{state.m_pSluzby, state.m_pSmlouvy}) {
         lookup->SetUsed();

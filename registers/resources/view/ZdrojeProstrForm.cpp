@@ -352,11 +352,8 @@ std::vector<int> CZdrojeProstrForm::StoreControls()
     return {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice};
 }
 
-bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
     ResourcesUseLookup(means.m_pUcelUziti);
     ResourcesUseLookup(means.m_pSkupiny);

@@ -102,7 +102,7 @@ public:
 
     CZdrojeProstrForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;

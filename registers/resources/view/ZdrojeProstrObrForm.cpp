@@ -74,11 +74,10 @@ CZdrojeProstrObrForm::CZdrojeProstrObrForm() : CZdrojeProstrPageForm(kTplZdrojeP
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
 }
 
-bool CZdrojeProstrObrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrObrForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
         return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     CZyrDatabase* database = means.GetDatabase();
     auto* pictures = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("Obr_nAnZdroje_Mf"),
                                     std::make_unique<CRsAnZdrojeStruObr>(database));

@@ -84,11 +84,8 @@ std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrCon
     return rows;
 }
 
-bool CZdrojeProstrPageForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrPageForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
     CRsProstr& item = *means.m_pProstr;
     ResourcesUseLookup(&item);

@@ -26,7 +26,7 @@ public:
 
     CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;

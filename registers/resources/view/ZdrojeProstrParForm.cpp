@@ -59,11 +59,10 @@ CZdrojeProstrParForm::CZdrojeProstrParForm() : CZdrojeProstrPageForm(kTplZdrojeP
                {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}});
 }
 
-bool CZdrojeProstrParForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrParForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
         return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     CZyrDatabase* database = means.GetDatabase();
     auto* parameters = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("ZdrojePar_nAnZdroje_Mf"),
                                       std::make_unique<CRsAnZdrojePar>(database));

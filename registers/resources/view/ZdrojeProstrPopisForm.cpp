@@ -17,11 +17,11 @@ CZdrojeProstrPopisForm::CZdrojeProstrPopisForm() : CZdrojeProstrPageForm(kTplZdr
                {.id = kPopis, .caption = "Popis stavu zdroje", .resize = EZyrResize::BottomRight}});
 }
 
-bool CZdrojeProstrPopisForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrPopisForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
         return false;
-    static_cast<CRsAnZdrojeProstr&>(*pSet).m_pDocPopAnZdroje->SetUsed();
+    means.m_pDocPopAnZdroje->SetUsed();
     return true;
 }
 

@@ -161,13 +161,12 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
-bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeSilyForm::PrepareRecord(CRsAnZdroje& force)
 {
-    if (!dynamic_cast<CRsAnZdrojeSily*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+    if (!dynamic_cast<CRsAnZdrojeSily*>(&force))
         return false;
-    if (pSet->IsOpen())
+    if (force.IsOpen())
         return true;
-    auto& force = static_cast<CRsAnZdroje&>(*pSet);
     force.Initialize();
     UseLookups({force.m_pSkupiny, force.m_pOsoby, force.m_pOsoby->m_pOrg});
     force.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));

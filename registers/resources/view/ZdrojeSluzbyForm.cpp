@@ -169,13 +169,12 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
         service->m_pCombo = type;
 }
 
-bool CZdrojeSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeSluzbyForm::PrepareRecord(CRsAnZdroje& resource)
 {
-    if (!dynamic_cast<CRsAnZdrojeSluzby*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+    if (!dynamic_cast<CRsAnZdrojeSluzby*>(&resource))
         return false;
-    if (pSet->IsOpen())
+    if (resource.IsOpen())
         return true;
-    auto& resource = static_cast<CRsAnZdroje&>(*pSet);
     resource.Initialize();
     UseLookups({resource.m_pSkupiny, resource.m_pUcelUziti, resource.m_pSluzby});
     // A service entered here takes the type chosen on the form, not the catalogue's default one.
