@@ -9,7 +9,6 @@
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -193,7 +192,11 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .tab = kTabParametry,
              .row = kParametryDoPameti},
 
-            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kTabPopis},
+            {.id = kPopis,
+             .field = ZyrFieldOf<CZyrRichEditCtrl>,
+             .column = "Doc.DataDoc",
+             .tab = kTabPopis,
+             .fill = EZyrFill::Page},
 
             {.id = kIdeMJMan,
              .field = QelField<QS::IdeMJDalsi>,
@@ -339,7 +342,6 @@ void CProstrForm::OnInitialUpdate()
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
             edit->SetCodeListOnly(strict);
     }
-    QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
 

@@ -29,10 +29,7 @@ QWidget* DisabledTypeField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CZdrojeProstrPageForm::CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId)
-    : CEntityForm(nTemplateId, nFirstFocusCtrlId)
-{
-}
+CZdrojeProstrPageForm::CZdrojeProstrPageForm(const CZyrFormDecl& decl) : CEntityForm(decl) {}
 
 std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrControlDecl> own)
 {

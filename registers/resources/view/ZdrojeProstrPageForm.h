@@ -24,7 +24,7 @@ public:
     static constexpr int kIdeMJ = 6482;
     static constexpr int kProstrVice = 6265;
 
-    CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId);
+    explicit CZdrojeProstrPageForm(const CZyrFormDecl& decl);
 
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;

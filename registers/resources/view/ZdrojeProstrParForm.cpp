@@ -23,40 +23,44 @@ QWidget* ValueField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CZdrojeProstrParForm::CZdrojeProstrParForm() : CZdrojeProstrPageForm(kTplZdrojeProstrParForm, kNazTypuPar)
+CZdrojeProstrParForm::CZdrojeProstrParForm()
+    : CZdrojeProstrPageForm({
+          .templateId = kTplZdrojeProstrParForm,
+          .focusId = kNazTypuPar,
+          .controls = HeadRows({
+              {.id = kNazTypuPar,
+               .field = QelField<QS::NazTypuZdrojePar>,
+               .column = "AnZdrojePar.nTypuPar",
+               .label = "Parametr:",
+               .group = kParametry},
+              {.id = kHodnPar,
+               .field = ValueField,
+               .label = "Hodnota:",
+               .group = kParametry,
+               .follows = kNazTypuPar,
+               .link = EZyrControlLink::Dependent},
+              {.id = kPoznPar,
+               .field = ZyrEditField,
+               .column = "AnZdrojePar.Pozn",
+               .label = "Poznámka:",
+               .group = kParametry},
+              {.id = kNovyParametr,
+               .field = ZyrCommandButtonField,
+               .label = "Nový parametr",
+               .group = kParametry,
+               .row = kPoznPar},
+              {.id = kSmazatParametr,
+               .field = ZyrCommandButtonField,
+               .label = "Smazat parametr",
+               .group = kParametry,
+               .row = kPoznPar},
+              {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
+          }),
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}},
+      })
 {
-    SetLayout(HeadRows({
-                  {.id = kNazTypuPar,
-                   .field = QelField<QS::NazTypuZdrojePar>,
-                   .column = "AnZdrojePar.nTypuPar",
-                   .label = "Parametr:",
-                   .group = kParametry},
-                  {.id = kHodnPar,
-                   .field = ValueField,
-                   .label = "Hodnota:",
-                   .group = kParametry,
-                   .follows = kNazTypuPar,
-                   .link = EZyrControlLink::Dependent},
-                  {.id = kPoznPar,
-                   .field = ZyrEditField,
-                   .column = "AnZdrojePar.Pozn",
-                   .label = "Poznámka:",
-                   .group = kParametry},
-                  {.id = kNovyParametr,
-                   .field = ZyrCommandButtonField,
-                   .label = "Nový parametr",
-                   .group = kParametry,
-                   .row = kPoznPar},
-                  {.id = kSmazatParametr,
-                   .field = ZyrCommandButtonField,
-                   .label = "Smazat parametr",
-                   .group = kParametry,
-                   .row = kPoznPar},
-                  {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
-              }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-               {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-               {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}});
 }
 
 bool CZdrojeProstrParForm::PrepareRecord(CRsAnZdrojeProstr& means)

@@ -6,15 +6,19 @@
 
 #include <QFormLayout>
 
-CZdrojeProstrPopisForm::CZdrojeProstrPopisForm() : CZdrojeProstrPageForm(kTplZdrojeProstrPopisForm, kText)
+CZdrojeProstrPopisForm::CZdrojeProstrPopisForm()
+    : CZdrojeProstrPageForm({
+          .templateId = kTplZdrojeProstrPopisForm,
+          .focusId = kText,
+          .controls = HeadRows({
+              {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
+          }),
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kPopis, .caption = "Popis stavu zdroje", .resize = EZyrResize::BottomRight}},
+      })
 {
     SetHasFormatBar();
-    SetLayout(HeadRows({
-                  {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
-              }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-               {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-               {.id = kPopis, .caption = "Popis stavu zdroje", .resize = EZyrResize::BottomRight}});
 }
 
 bool CZdrojeProstrPopisForm::PrepareRecord(CRsAnZdrojeProstr& means)
