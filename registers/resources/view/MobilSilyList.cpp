@@ -28,11 +28,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 } // namespace
 
-bool CMobilSilyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CMobilSilyList::AcceptRecord(CRsAnZdrojeStruMobilySily& links)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& links = static_cast<CRsAnZdrojeStruMobilySily&>(*pSet);
     links.Initialize();
     CRsAnZdroje& force = *links.m_pAnZdrojeNiz;
     force.SetUsed();

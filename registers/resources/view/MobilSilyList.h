@@ -10,6 +10,6 @@ class CMobilSilyList : public CEntityList<CRsAnZdrojeStruMobilySily>
 public:
     using CEntityList::CEntityList;
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeStruMobilySily& links) override;
     void DefineColumns() override;
 };

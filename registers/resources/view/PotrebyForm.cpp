@@ -36,6 +36,8 @@
 
 namespace {
 
+using L = EZyrControlLink;
+
 constexpr int kCapMnoNezbytne = 4427;
 
 QWidget* QuantityField(const CZyrControlDecl& declaration)
@@ -48,9 +50,95 @@ QWidget* QuantityField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
+CPotrebyForm::CPotrebyForm()
+    : CEntityForm({
+          .templateId = kTplPotrebyForm,
+          .newTemplateId = kTplPotrebyFormAdd,
+          .focusId = kNazOrgStrukt,
+          .controls = JoinRows({HeadRows(),
+                                {
+                                    {.id = kNazProstr,
+                                     .field = QelField<QE::NazProstr>,
+                                     .column = "Prostr.NazProstr",
+                                     .label = "Název prostředku:",
+                                     .group = kPotreba},
+                                    {.id = kPickProstr,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kPotreba,
+                                     .row = kNazProstr},
+                                    {.id = kProstrVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O prostředku více",
+                                     .group = kPotreba,
+                                     .row = kNazProstr,
+                                     .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
+                                    {.id = kNazTypu,
+                                     .field = QelField<QS::NazTypuZasoby>,
+                                     .column = "Prostr.nTypuProstr",
+                                     .label = "Typ prostředku:",
+                                     .group = kPotreba},
+                                    {.id = kNazOrgDod,
+                                     .field = QelField<QE::NazOrgPotr>,
+                                     .column = "OrgDod.NazOrg",
+                                     .label = "Organizace dodavatele:",
+                                     .group = kPotreba},
+                                    {.id = kPickOrgDod,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kPotreba,
+                                     .row = kNazOrgDod},
+                                    {.id = kOrgDodVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O dodavateli více",
+                                     .group = kPotreba,
+                                     .row = kNazOrgDod,
+                                     .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                                    {.id = kPrijmeni,
+                                     .field = QelField<QE::OsobyZas>,
+                                     .column = "Osoby.Prijmeni",
+                                     .label = "Příjmení odp.osoby zpracov.:",
+                                     .group = kPotreba},
+                                    {.id = kIdeOsoby,
+                                     .field = QelReadOnlyMember<QE::IdeOsoby>,
+                                     .column = "Osoby.IdeOsoby",
+                                     .label = "Ident. osoby:",
+                                     .group = kPotreba,
+                                     .follows = kPrijmeni,
+                                     .link = L::Dependent,
+                                     .row = kPrijmeni},
+                                    {.id = kPickOsoby,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kPotreba,
+                                     .row = kPrijmeni},
+                                    {.id = kOsobaVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O osobě více",
+                                     .group = kPotreba,
+                                     .row = kPrijmeni},
+                                },
+                                ContractRows(kPotreba),
+                                {
+                                    {.id = kMnoNezbytne,
+                                     .field = QuantityField,
+                                     .column = "MnoNezbytne",
+                                     .label = "Nezbytné (spotřebovávané) množství:",
+                                     .group = kPotreba},
+                                    {.id = kIdeMJ,
+                                     .field = QelField<QS::IdeMJ>,
+                                     .column = "MJ.IdeMJ",
+                                     .label = "MJ:",
+                                     .group = kPotreba},
+                                    {.id = kKodObdobi,
+                                     .field = QelField<QL::KodObdobi>,
+                                     .column = "Prostr.KodObdobi",
+                                     .label = "Za období:",
+                                     .group = kPotreba},
+                                }}),
+          .groups = {{.id = kPotreba, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}},
+      })
 {
-    using L = EZyrControlLink;
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
     m_nPersonCtrl = kPrijmeni;
@@ -63,95 +151,11 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   {kNazTypu, kCapTypProstr},
                   {kMnoNezbytne, kCapMnoNezbytne},
                   {kIdeMJ, kCapIdeMJ}};
-    SetNewTemplateId(kTplPotrebyFormAdd);
-    SetLayout(
-        JoinRows(
-            {HeadRows(),
-             {
-                 {.id = kNazProstr,
-                  .field = QelField<QE::NazProstr>,
-                  .column = "Prostr.NazProstr",
-                  .label = "Název prostředku:",
-                  .group = kPotreba},
-                 {.id = kPickProstr,
-                  .field = ZyrCommandButtonField,
-                  .label = "...",
-                  .group = kPotreba,
-                  .row = kNazProstr},
-                 {.id = kProstrVice,
-                  .field = ZyrCommandButtonField,
-                  .label = "O prostředku více",
-                  .group = kPotreba,
-                  .row = kNazProstr,
-                  .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
-                 {.id = kNazTypu,
-                  .field = QelField<QS::NazTypuZasoby>,
-                  .column = "Prostr.nTypuProstr",
-                  .label = "Typ prostředku:",
-                  .group = kPotreba},
-                 {.id = kNazOrgDod,
-                  .field = QelField<QE::NazOrgPotr>,
-                  .column = "OrgDod.NazOrg",
-                  .label = "Organizace dodavatele:",
-                  .group = kPotreba},
-                 {.id = kPickOrgDod,
-                  .field = ZyrCommandButtonField,
-                  .label = "...",
-                  .group = kPotreba,
-                  .row = kNazOrgDod},
-                 {.id = kOrgDodVice,
-                  .field = ZyrCommandButtonField,
-                  .label = "O dodavateli více",
-                  .group = kPotreba,
-                  .row = kNazOrgDod,
-                  .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
-                 {.id = kPrijmeni,
-                  .field = QelField<QE::OsobyZas>,
-                  .column = "Osoby.Prijmeni",
-                  .label = "Příjmení odp.osoby zpracov.:",
-                  .group = kPotreba},
-                 {.id = kIdeOsoby,
-                  .field = QelReadOnlyMember<QE::IdeOsoby>,
-                  .column = "Osoby.IdeOsoby",
-                  .label = "Ident. osoby:",
-                  .group = kPotreba,
-                  .follows = kPrijmeni,
-                  .link = L::Dependent,
-                  .row = kPrijmeni},
-                 {.id = kPickOsoby,
-                  .field = ZyrCommandButtonField,
-                  .label = "...",
-                  .group = kPotreba,
-                  .row = kPrijmeni},
-                 {.id = kOsobaVice,
-                  .field = ZyrCommandButtonField,
-                  .label = "O osobě více",
-                  .group = kPotreba,
-                  .row = kPrijmeni},
-             },
-             ContractRows(kPotreba),
-             {
-                 {.id = kMnoNezbytne,
-                  .field = QuantityField,
-                  .column = "MnoNezbytne",
-                  .label = "Nezbytné (spotřebovávané) množství:",
-                  .group = kPotreba},
-                 {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kPotreba},
-                 {.id = kKodObdobi,
-                  .field = QelField<QL::KodObdobi>,
-                  .column = "Prostr.KodObdobi",
-                  .label = "Za období:",
-                  .group = kPotreba},
-             }}),
-        {{.id = kPotreba, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}});
     AddSharedLookups();
 }
 
-bool CPotrebyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CPotrebyForm::PrepareRecord(CRsPotreby& need)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& need = static_cast<CRsPotreby&>(*pSet);
     need.Initialize();
     need.m_pProstr->SetUsed();
     need.m_pProstr->Initialize();

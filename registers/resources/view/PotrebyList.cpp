@@ -15,24 +15,25 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazProstr", .captionId = kCapNazProstr, .width = 120},
     {.column = "NazTypu", .captionId = kCapTypProstr, .width = 175},
-    {.column = "OrgDod.NazOrg", .captionId = 4113, .width = 150},
-    {.column = "MnoNezbytne", .captionId = 4427, .align = kColumnRight, .width = 70},
+    {.column = "OrgDod.NazOrg", .captionId = kCapDodavatel, .width = 150},
+    {.column = "MnoNezbytne", .captionId = kCapMnoNezbytne, .align = kColumnRight, .width = 70},
     {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 30},
-    {.column = "varNameObdobi", .captionId = 4615, .width = 80, .computed = true},
-    {.column = "IdeSmlouvy", .captionId = 4200, .width = 130},
-    {.column = "Prijmeni", .captionId = 4626, .width = 100},
+    {.column = "varNameObdobi", .captionId = kCapNameObdobi, .width = 80, .computed = true},
+    {.column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .width = 130},
+    {.column = "Prijmeni", .captionId = kCapPrijmeniOdp, .width = 100},
 };
 
 // The organisation and the processor: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 150},
-    {.column = "Zpr.NazZpr", .captionId = 4611, .width = 150},
+    {.column = "Zpr.NazZpr", .captionId = kCapOddZpr, .width = 150},
 };
 
 constexpr CZyrColumnDecl kTailColumns[] = {
@@ -51,11 +52,8 @@ CPotrebyList::CPotrebyList()
     SetReportTemplateId(kRptPotrebyReport);
 }
 
-bool CPotrebyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CPotrebyList::AcceptRecord(CRsPotreby& needs)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& needs = static_cast<CRsPotreby&>(*pSet);
     needs.Initialize();
     CRsProstr& means = *needs.m_pProstr;
     means.SetUsed();

@@ -10,7 +10,7 @@ class CPotrebyList : public CEntityList<CRsPotreby>
 public:
     CPotrebyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsPotreby& needs) override;
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
 

@@ -2,16 +2,17 @@
 
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazOrgSluz{.column = "NazOrg",
-                       .captionId = 4524,
+                       .captionId = kCapDodavatelSluzby,
                        .targetId = 7681,
                        .templateId = kTplOrgExtList,
                        .flags = kSA | E::kRelink,
                        .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgPotr{.column = "NazOrg",
-                       .captionId = 4113,
+                       .captionId = kCapDodavatel,
                        .targetId = 7673,
                        .templateId = kTplOrgExtList,
                        .flags = kSA | E::kRelink,

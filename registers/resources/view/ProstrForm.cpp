@@ -9,7 +9,6 @@
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -38,6 +37,7 @@
 #include "registers/resources/view/ProstrObrListCtrl.h"
 #include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ProstrSouprList.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrEd.h"
@@ -49,8 +49,6 @@
 namespace {
 
 using F = CProstrForm;
-
-constexpr int kCapNazPrvku = 4546;
 
 const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
 
@@ -194,7 +192,11 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .tab = kTabParametry,
              .row = kParametryDoPameti},
 
-            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kTabPopis},
+            {.id = kPopis,
+             .field = ZyrFieldOf<CZyrRichEditCtrl>,
+             .column = "Doc.DataDoc",
+             .tab = kTabPopis,
+             .fill = EZyrFill::Page},
 
             {.id = kIdeMJMan,
              .field = QelField<QS::IdeMJDalsi>,
@@ -262,23 +264,20 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
         });
     SetLayout(controls, {},
               {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
-               {.captionId = 3034, .caption = "Hlavní obrázek"},
-               {.captionId = 3033, .caption = "Další obrázky"},
+               {.captionId = kCapTabHlavniObrazek, .caption = "Hlavní obrázek"},
+               {.captionId = kCapTabDalsiObrazky, .caption = "Další obrázky"},
                {.captionId = kCapTabParametry, .caption = "Parametry"},
-               {.captionId = 3045, .caption = "Popis"},
-               {.captionId = 3027, .caption = "Další měrné jednotky"},
-               {.captionId = 3058, .caption = "Soupravy"}});
+               {.captionId = kCapTabPopis, .caption = "Popis"},
+               {.captionId = kCapTabDalsiMj, .caption = "Další měrné jednotky"},
+               {.captionId = kCapTabSoupravy, .caption = "Soupravy"}});
     // The means types are read whole.
     if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(GetContent(), kNazTypu)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     TakePictureViews();
 }
 
-bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CProstrForm::PrepareRecord(CRsProstr& item)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& item = static_cast<CRsProstr&>(*pSet);
     item.Initialize();
     ResourcesUseLookup(item.m_pDocPopProstr);
     ResourcesUseLookup(item.m_pNd);
@@ -343,7 +342,6 @@ void CProstrForm::OnInitialUpdate()
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
             edit->SetCodeListOnly(strict);
     }
-    QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
 

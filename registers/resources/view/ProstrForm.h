@@ -82,7 +82,7 @@ public:
 
     CProstrForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsProstr& item) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;

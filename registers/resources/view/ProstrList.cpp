@@ -20,6 +20,7 @@
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
@@ -34,7 +35,7 @@ const QString kName = QStringLiteral("Prostr.NazProstr");
 const QString kUnit = QStringLiteral("MJ.IdeMJ");
 
 constexpr CZyrColumnDecl kLeading[] = {
-    {.column = "Typy.NazTypu", .captionId = 4827, .width = 200},
+    {.column = "Typy.NazTypu", .captionId = kCapNazTypu, .width = 200},
     {.column = "Prostr.NazProstr", .captionId = kCapNazProstr, .width = 300},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 50},
 };
@@ -46,10 +47,10 @@ constexpr CZyrColumnDecl kParameters[] = {
 };
 
 constexpr CZyrColumnDecl kSets[] = {
-    {.column = "ProstrNiz.NazProstr", .captionId = 4546, .width = 300},
+    {.column = "ProstrNiz.NazProstr", .captionId = kCapNazPrvku, .width = 300},
     {.column = "ProstrSoupr.Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
-    {.column = "MJSoupr.IdeMJ", .captionId = 4410, .width = 65},
-    {.column = "ProstrNiz.JeTpkv", .captionId = 4277, .align = kColumnCentre, .width = 85},
+    {.column = "MJSoupr.IdeMJ", .captionId = kCapMJSoupr, .width = 65},
+    {.column = "ProstrNiz.JeTpkv", .captionId = kCapJePrvekTpkv, .align = kColumnCentre, .width = 85},
     {.column = "Prostr.JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
 };
 
@@ -57,38 +58,38 @@ constexpr CZyrColumnDecl kSets[] = {
 constexpr CZyrColumnDecl kState[] = {
     {.column = "Prostr.JeZruseno", .captionId = kCapZruseno, .align = kColumnCentre, .width = 55},
     {.column = "Prostr.JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
-    {.column = "varJeObr", .captionId = 4244, .align = kColumnCentre, .width = 50, .computed = true},
+    {.column = "varJeObr", .captionId = kCapJeObr, .align = kColumnCentre, .width = 50, .computed = true},
 };
 
 constexpr CZyrColumnDecl kNd[] = {
-    {.column = "IdeNd", .captionId = 4179, .width = 100},
-    {.column = "NazNd", .captionId = 4505, .width = 300},
-    {.column = "NazRezortu", .captionId = 5674, .width = 150},
+    {.column = "IdeNd", .captionId = kCapIdeNd, .width = 100},
+    {.column = "NazNd", .captionId = kCapNazNd, .width = 300},
+    {.column = "NazRezortu", .captionId = kCapNazRezortu, .width = 150},
 };
 
 constexpr CZyrColumnDecl kCzCpa[] = {
-    {.column = "IdeCzCpa", .captionId = 5023, .width = 100},
-    {.column = "NazCzCpa", .captionId = 5024, .width = 300},
+    {.column = "IdeCzCpa", .captionId = kCapIdeCzCpa, .width = 100},
+    {.column = "NazCzCpa", .captionId = kCapNazCzCpa, .width = 300},
 };
 
 // The codes and the further units with their coefficients.
 constexpr CZyrColumnDecl kCodesAndUnits[] = {
-    {.column = "KodSkp", .captionId = 4780, .width = 100},
-    {.column = "Prostr.Jkpov", .captionId = 4303, .width = 100},
-    {.column = "IdeNomen", .captionId = 5254, .width = 100},
-    {.column = "NazNomen", .captionId = 5255, .width = 150},
-    {.column = "MJMan.IdeMJ", .captionId = 4176, .width = 50},
-    {.column = "Prostr.KoefMJMan", .captionId = 4343, .align = kColumnRight, .width = 63},
-    {.column = "Prostr.JeZaokrMJMan", .captionId = 5260, .align = kColumnCentre, .width = 80},
-    {.column = "MJPom.IdeMJ", .captionId = 4177, .width = 50},
-    {.column = "Prostr.KoefMJPom", .captionId = 4344, .align = kColumnRight, .width = 60},
-    {.column = "Prostr.JeZaokrMJPom", .captionId = 5261, .align = kColumnCentre, .width = 80},
+    {.column = "KodSkp", .captionId = kCapSkp, .width = 100},
+    {.column = "Prostr.Jkpov", .captionId = kCapJkpov, .width = 100},
+    {.column = "IdeNomen", .captionId = kCapIdeNomen, .width = 100},
+    {.column = "NazNomen", .captionId = kCapNazNomen, .width = 150},
+    {.column = "MJMan.IdeMJ", .captionId = kCapMJMan, .width = 50},
+    {.column = "Prostr.KoefMJMan", .captionId = kCapKoefMJMan, .align = kColumnRight, .width = 63},
+    {.column = "Prostr.JeZaokrMJMan", .captionId = kCapJeZaokrMJMan, .align = kColumnCentre, .width = 80},
+    {.column = "MJPom.IdeMJ", .captionId = kCapMJPom, .width = 50},
+    {.column = "Prostr.KoefMJPom", .captionId = kCapKoefMJPom, .align = kColumnRight, .width = 60},
+    {.column = "Prostr.JeZaokrMJPom", .captionId = kCapJeZaokrMJPom, .align = kColumnCentre, .width = 80},
 };
 
 constexpr CZyrColumnDecl kUser[] = {
-    {.column = "Prostr.UzivKod", .captionId = 4842, .width = 80},
-    {.column = "Prostr.UzivRozlis", .captionId = 4843, .width = 150},
-    {.column = "Prostr.JeZajTech", .captionId = 5126, .align = kColumnCentre, .width = 80},
+    {.column = "Prostr.UzivKod", .captionId = kCapUzivKod, .width = 80},
+    {.column = "Prostr.UzivRozlis", .captionId = kCapUzivRozlis, .width = 150},
+    {.column = "Prostr.JeZajTech", .captionId = kCapJeZajTech, .align = kColumnCentre, .width = 80},
 };
 
 constexpr CZyrColumnDecl kAudit[] = {
@@ -97,10 +98,10 @@ constexpr CZyrColumnDecl kAudit[] = {
 };
 
 constexpr CZyrColumnDecl kFurtherPictures[] = {
-    {.column = "ObrDalsi.NazObr", .captionId = 4640, .width = 500},
-    {.column = "ObrDalsi.IdeObr", .captionId = 4595, .width = 100},
-    {.column = "ProstrObr.PorProstrObr", .captionId = 4684, .width = 100},
-    {.column = "ProstrObr.nObr", .captionId = 4639, .width = 450},
+    {.column = "ObrDalsi.NazObr", .captionId = kCapNazObrDalsi, .width = 500},
+    {.column = "ObrDalsi.IdeObr", .captionId = kCapIdeObrDalsi, .width = 100},
+    {.column = "ProstrObr.PorProstrObr", .captionId = kCapPorProstrObr, .width = 100},
+    {.column = "ProstrObr.nObr", .captionId = kCapObrDalsi, .width = 450},
 };
 
 } // namespace
@@ -126,11 +127,8 @@ QString CProstrList::GetSettingsVersion()
     return QStringLiteral("%1").arg(m_nOverviewKind, 3, 10, QLatin1Char('0'));
 }
 
-bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
+bool CProstrList::AcceptRecord(CRsProstr& items)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& items = static_cast<CRsProstr&>(*pSet);
     items.Initialize();
     ResourcesUseLookup(items.m_pTypy);
     ResourcesUseLookup(items.m_pNd);

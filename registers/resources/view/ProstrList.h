@@ -17,7 +17,7 @@ public:
 
     CProstrList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsProstr& items) override;
     void DefineColumns() override;
     bool CanOpenDetail() override;
     void OpenDetail() override;

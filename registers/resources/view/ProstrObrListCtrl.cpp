@@ -3,11 +3,12 @@
 #include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsObr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorProstrObr", .captionId = 4684, .align = kColumnCentre, .width = 50},
+    {.column = "PorProstrObr", .captionId = kCapPorProstrObr, .align = kColumnCentre, .width = 50},
     {.column = "NazObr", .captionId = kCapNazObr, .width = 500},
     {.column = "IdeObr", .captionId = kCapIdeObr, .width = 100},
     {.column = "ProstrObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
@@ -18,11 +19,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CProstrObrListCtrl::CProstrObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CProstrObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CProstrObrListCtrl::AcceptRecord(CRsProstrObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& pictures = static_cast<CRsProstrObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.RemoveUnusedLookups();

@@ -9,6 +9,6 @@ class CProstrObrListCtrl : public CEntityList<CRsProstrObr>
 public:
     explicit CProstrObrListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsProstrObr& pictures) override;
     void DefineColumns() override;
 };

@@ -19,11 +19,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CProstrParList::CProstrParList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CProstrParList::AcceptRecordset(CZyrRecordset* pSet)
+bool CProstrParList::AcceptRecord(CRsProstrPar& parameters)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& parameters = static_cast<CRsProstrPar&>(*pSet);
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.RemoveUnusedLookups();

@@ -9,6 +9,6 @@ class CProstrParList : public CEntityList<CRsProstrPar>
 public:
     explicit CProstrParList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsProstrPar& parameters) override;
     void DefineColumns() override;
 };

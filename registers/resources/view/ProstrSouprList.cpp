@@ -4,11 +4,12 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "Prostr.NazProstr", .captionId = 4546, .width = 300},
+    {.column = "Prostr.NazProstr", .captionId = kCapNazPrvku, .width = 300},
     {.column = "Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
     {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 50},
     {.column = "ProstrSoupr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
@@ -19,11 +20,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CProstrSouprList::CProstrSouprList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CProstrSouprList::AcceptRecordset(CZyrRecordset* pSet)
+bool CProstrSouprList::AcceptRecord(CRsProstrSoupr& elements)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& elements = static_cast<CRsProstrSoupr&>(*pSet);
     elements.Initialize();
     for (CZyrRecordset* lookup :
          {static_cast<CZyrRecordset*>(elements.m_pProstr), static_cast<CZyrRecordset*>(elements.m_pProstr->m_pMJ),

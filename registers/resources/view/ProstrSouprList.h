@@ -9,6 +9,6 @@ class CProstrSouprList : public CEntityList<CRsProstrSoupr>
 public:
     explicit CProstrSouprList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsProstrSoupr& elements) override;
     void DefineColumns() override;
 };

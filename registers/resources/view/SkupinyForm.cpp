@@ -48,66 +48,73 @@ QWidget* DescriptionField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
+CSkupinyForm::CSkupinyForm()
+    : CEntityForm({
+          .templateId = kTplSkupinyForm,
+          .newTemplateId = kTplSkupinyFormAdd,
+          .focusId = kNazSkupiny,
+          .controls =
+              {
+                  {.id = kNazSkupiny,
+                   .field = QelField<QE::NazSkupiny>,
+                   .column = QStringLiteral("NazSkupiny"),
+                   .label = QStringLiteral("Název skupiny:"),
+                   .group = kIdentifikace},
+                  {.id = kIdeSkupiny,
+                   .field = QelField<QE::IdeSkupiny>,
+                   .column = QStringLiteral("IdeSkupiny"),
+                   .label = QStringLiteral("Ident. skupiny:"),
+                   .group = kIdentifikace},
+                  {.id = kTypSkupiny,
+                   .field = QelField<QS::NazTypuSkupiny>,
+                   .column = QStringLiteral("nTypuSkupiny"),
+                   .label = QStringLiteral("Typ skupiny:"),
+                   .group = kIdentifikace,
+                   .row = kIdeSkupiny},
+                  {.id = kPozn,
+                   .field = ZyrEditField,
+                   .column = QStringLiteral("Pozn"),
+                   .label = QStringLiteral("Poznámka:"),
+                   .group = kIdentifikace},
+                  {.id = kPopis,
+                   .field = DescriptionField,
+                   .column = QStringLiteral("Doc.DataDoc"),
+                   .group = kPopisGroup},
+                  // Two blanks, as the users know the button.
+                  {.id = kZdrojeSily,
+                   .field = ZyrCommandButtonField,
+                   .label = QStringLiteral("Zdroje sil  pro skupinu"),
+                   .group = kZdroje},
+                  {.id = kZdrojeProstr,
+                   .field = ZyrCommandButtonField,
+                   .label = QStringLiteral("Zdroje prostředků pro skupinu"),
+                   .group = kZdroje,
+                   .row = kZdrojeSily},
+                  {.id = kZdrojeSluzby,
+                   .field = ZyrCommandButtonField,
+                   .label = QStringLiteral("Zdroje služeb pro skupinu"),
+                   .group = kZdroje,
+                   .row = kZdrojeSily},
+                  {.id = kMnoSily, .field = CountField, .group = kZdroje},
+                  {.id = kMnoProstr, .field = CountField, .group = kZdroje, .row = kMnoSily},
+                  {.id = kMnoSluzby, .field = CountField, .group = kZdroje, .row = kMnoSily},
+                  {.id = kPridatSily,
+                   .field = ZyrCommandButtonField,
+                   .label = QString::fromUtf8(kPridatSilyText),
+                   .group = kZdroje},
+                  {.id = kOdstranitSily,
+                   .field = ZyrCommandButtonField,
+                   .label = QString::fromUtf8(kOdstranitSilyText),
+                   .group = kZdroje,
+                   .row = kPridatSily},
+              },
+          // The groups take what the frame gains in width, the description what it gains in height.
+          .groups = {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace"), .resize = EZyrResize::Right},
+                     {.id = kPopisGroup, .caption = QStringLiteral("Popis"), .resize = EZyrResize::BottomRight},
+                     {.id = kZdroje, .caption = QStringLiteral("Zdroje"), .resize = EZyrResize::Right}},
+      })
 {
     SetHasFormatBar();
-    SetNewTemplateId(kTplSkupinyFormAdd);
-    SetLayout(
-        {
-            {.id = kNazSkupiny,
-             .field = QelField<QE::NazSkupiny>,
-             .column = QStringLiteral("NazSkupiny"),
-             .label = QStringLiteral("Název skupiny:"),
-             .group = kIdentifikace},
-            {.id = kIdeSkupiny,
-             .field = QelField<QE::IdeSkupiny>,
-             .column = QStringLiteral("IdeSkupiny"),
-             .label = QStringLiteral("Ident. skupiny:"),
-             .group = kIdentifikace},
-            {.id = kTypSkupiny,
-             .field = QelField<QS::NazTypuSkupiny>,
-             .column = QStringLiteral("nTypuSkupiny"),
-             .label = QStringLiteral("Typ skupiny:"),
-             .group = kIdentifikace,
-             .row = kIdeSkupiny},
-            {.id = kPozn,
-             .field = ZyrEditField,
-             .column = QStringLiteral("Pozn"),
-             .label = QStringLiteral("Poznámka:"),
-             .group = kIdentifikace},
-            {.id = kPopis, .field = DescriptionField, .column = QStringLiteral("Doc.DataDoc"), .group = kPopisGroup},
-            // Two blanks, as the users know the button.
-            {.id = kZdrojeSily,
-             .field = ZyrCommandButtonField,
-             .label = QStringLiteral("Zdroje sil  pro skupinu"),
-             .group = kZdroje},
-            {.id = kZdrojeProstr,
-             .field = ZyrCommandButtonField,
-             .label = QStringLiteral("Zdroje prostředků pro skupinu"),
-             .group = kZdroje,
-             .row = kZdrojeSily},
-            {.id = kZdrojeSluzby,
-             .field = ZyrCommandButtonField,
-             .label = QStringLiteral("Zdroje služeb pro skupinu"),
-             .group = kZdroje,
-             .row = kZdrojeSily},
-            {.id = kMnoSily, .field = CountField, .group = kZdroje},
-            {.id = kMnoProstr, .field = CountField, .group = kZdroje, .row = kMnoSily},
-            {.id = kMnoSluzby, .field = CountField, .group = kZdroje, .row = kMnoSily},
-            {.id = kPridatSily,
-             .field = ZyrCommandButtonField,
-             .label = QString::fromUtf8(kPridatSilyText),
-             .group = kZdroje},
-            {.id = kOdstranitSily,
-             .field = ZyrCommandButtonField,
-             .label = QString::fromUtf8(kOdstranitSilyText),
-             .group = kZdroje,
-             .row = kPridatSily},
-        },
-        // The groups take what the frame gains in width, the description what it gains in height.
-        {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace"), .resize = EZyrResize::Right},
-         {.id = kPopisGroup, .caption = QStringLiteral("Popis"), .resize = EZyrResize::BottomRight},
-         {.id = kZdroje, .caption = QStringLiteral("Zdroje"), .resize = EZyrResize::Right}});
     // Hidden for another node's group, the copy buttons keep their place: the form keeps its size.
     for (const int id : {kPridatSily, kOdstranitSily}) {
         QWidget* button = GetControl(id);
@@ -117,13 +124,10 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
     }
 }
 
-bool CSkupinyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSkupinyForm::PrepareRecord(CRsSkupiny& group)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (group.IsOpen())
         return true;
-    auto& group = static_cast<CRsSkupiny&>(*pSet);
     group.Initialize();
     group.m_pDocPopSkupiny->Initialize();
     group.m_pDocPopSkupiny->SetUsed();

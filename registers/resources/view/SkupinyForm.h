@@ -28,7 +28,7 @@ public:
 
     CSkupinyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsSkupiny& group) override;
     void UpdateControlStates() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;

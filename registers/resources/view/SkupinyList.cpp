@@ -5,6 +5,7 @@
 #include "app/core/RsTypy.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazTypu", .captionId = kCapTypSkupiny, .align = kColumnLeft, .width = 150},
     {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
-    {.column = "NazSkupiny", .captionId = 4561, .align = kColumnLeft, .width = 350},
+    {.column = "NazSkupiny", .captionId = kCapNazSkupiny, .align = kColumnLeft, .width = 350},
     {.column = "Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 340},
     {.column = "Skupiny.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Skupiny.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
@@ -37,11 +38,8 @@ CSkupinyList::CSkupinyList()
     SetReportTemplateId(kRptSkupinyReport);
 }
 
-bool CSkupinyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSkupinyList::AcceptRecord(CRsSkupiny& groups)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& groups = static_cast<CRsSkupiny&>(*pSet);
     groups.Initialize();
     groups.m_pTypySkupiny->Initialize();
     groups.m_pTypySkupiny->SetUsed();

@@ -9,6 +9,6 @@ class CSkupinyList : public CEntityList<CRsSkupiny>
 public:
     CSkupinyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSkupiny& groups) override;
     void DefineColumns() override;
 };

@@ -10,6 +10,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
@@ -20,37 +21,49 @@ constexpr CZyrColumnDecl kBeforeClearance[] = {
     {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 90},
     {.column = "PorSkupiny", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
     {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
-    {.column = "varJmenoPlne", .captionId = 4305, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "varJmenoPlne", .captionId = kCapJmenoPlne, .align = kColumnLeft, .width = 150, .computed = true},
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 150},
-    {.column = "IdeOrgStrukt", .captionId = 4186, .align = kColumnLeft, .width = 70},
+    {.column = "IdeOrgStrukt", .captionId = kCapIdeOrgStrukt, .align = kColumnLeft, .width = 70},
     {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 200},
-    {.column = "varEmail", .captionId = 4122, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "varMobil", .captionId = 4449, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varKrizovy", .captionId = 4355, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varEvak", .captionId = 4125, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varTelefonPrace", .captionId = 4116, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varTelefonAdresaTrv", .captionId = 4454, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varTelefonAdresaPrech", .captionId = 4452, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varFax", .captionId = 4127, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varEmail", .captionId = kCapEmail, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "varMobil", .captionId = kCapMobil, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varKrizovy", .captionId = kCapKrizovy, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varEvak", .captionId = kCapEvak, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varTelefonPrace", .captionId = kCapTelefonPrace, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varTelefonAdresaTrv",
+     .captionId = kCapTelefonAdresaTrv,
+     .align = kColumnLeft,
+     .width = 100,
+     .computed = true},
+    {.column = "varTelefonAdresaPrech",
+     .captionId = kCapTelefonAdresaPrech,
+     .align = kColumnLeft,
+     .width = 100,
+     .computed = true},
+    {.column = "varFax", .captionId = kCapFax, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
     {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
-    {.column = "NazSkupiny", .captionId = 4561, .align = kColumnLeft, .width = 350},
+    {.column = "NazSkupiny", .captionId = kCapNazSkupiny, .align = kColumnLeft, .width = 350},
     {.column = "NazTypu", .captionId = kCapTypSkupiny, .align = kColumnLeft, .width = 150},
-    {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
-    {.column = "Pracov.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
-    {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
-    {.column = "varPracovSpojeFullLine", .captionId = 4715, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "Budovy.IdeBudovy", .captionId = 5598, .align = kColumnLeft, .width = 85},
-    {.column = "Budovy.NazBudovy", .captionId = 5599, .align = kColumnLeft, .width = 200},
+    {.column = "Pracov.IdePracov", .captionId = kCapIdePracov, .align = kColumnLeft, .width = 60},
+    {.column = "Pracov.NazPracov", .captionId = kCapNazPracov, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.MistnostPracov", .captionId = kCapMistnostPracov, .align = kColumnLeft, .width = 110},
+    {.column = "varPracovSpojeFullLine",
+     .captionId = kCapPracovSpojeSkupiny,
+     .align = kColumnLeft,
+     .width = 100,
+     .computed = true},
+    {.column = "Budovy.IdeBudovy", .captionId = kCapIdeBudovyPracov, .align = kColumnLeft, .width = 85},
+    {.column = "Budovy.NazBudovy", .captionId = kCapNazBudovyPracov, .align = kColumnLeft, .width = 200},
     {.column = "Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 340},
 };
 
 // The person's security clearance and special facts, which the TPKV edition does not keep.
 constexpr CZyrColumnDecl kClearance[] = {
-    {.column = "varKodBezpProv", .captionId = 5605, .align = kColumnLeft, .width = 140, .computed = true},
-    {.column = "DatBezpOsvDo", .captionId = 5608, .align = kColumnLeft, .width = 90},
-    {.column = "varKodZvlSku", .captionId = 5613, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "DatZvlUrcDo", .captionId = 5616, .align = kColumnLeft, .width = 90},
+    {.column = "varKodBezpProv", .captionId = kCapKodBezpProv, .align = kColumnLeft, .width = 140, .computed = true},
+    {.column = "DatBezpOsvDo", .captionId = kCapDatBezpOsvDo, .align = kColumnLeft, .width = 90},
+    {.column = "varKodZvlSku", .captionId = kCapKodZvlSku, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "DatZvlUrcDo", .captionId = kCapDatZvlUrcDo, .align = kColumnLeft, .width = 90},
 };
 
 constexpr CZyrColumnDecl kAfterClearance[] = {
@@ -74,11 +87,8 @@ CSkupinyZdrojesilyspojeList::CSkupinyZdrojesilyspojeList()
     SetReportTemplateId(kRptSkupinyZdrojeSilySpojeReport);
 }
 
-bool CSkupinyZdrojesilyspojeList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSkupinyZdrojesilyspojeList::AcceptRecord(CRsSkupiny& groups)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& groups = static_cast<CRsSkupiny&>(*pSet);
     groups.Initialize();
     groups.m_pTypySkupiny->Initialize();
     groups.m_pTypySkupiny->SetUsed();

@@ -10,6 +10,6 @@ class CSkupinyZdrojesilyspojeList : public CEntityList<CRsSkupiny>
 public:
     CSkupinyZdrojesilyspojeList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSkupiny& groups) override;
     void DefineColumns() override;
 };

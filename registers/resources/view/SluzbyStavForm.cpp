@@ -29,15 +29,87 @@
 namespace {
 
 using F = CSluzbyStavForm;
+using L = EZyrControlLink;
 
 constexpr int kCapNazOrgDod = 4524;
 constexpr int kCapNazSluzby = 4562;
 
 } // namespace
 
-CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStrukt)
+CSluzbyStavForm::CSluzbyStavForm()
+    : CEntityForm({
+          .templateId = kTplSluzbyStavForm,
+          .newTemplateId = kTplSluzbyStavFormAdd,
+          .focusId = kNazOrgStrukt,
+          .controls = JoinRows({HeadRows(),
+                                {
+                                    {.id = kNazOrgDod,
+                                     .field = QelField<QE::NazOrgSluz>,
+                                     .column = "OrgDod.NazOrg",
+                                     .label = "Dodavatel služby:",
+                                     .group = kSluzba},
+                                    {.id = kPickOrgDod,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kSluzba,
+                                     .row = kNazOrgDod},
+                                    {.id = kOrgDodVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O dodavateli více",
+                                     .group = kSluzba,
+                                     .row = kNazOrgDod,
+                                     .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                                    {.id = kNazSluzby,
+                                     .field = QelField<QE::NazSluzby>,
+                                     .column = "Sluzby.NazSluzby",
+                                     .label = "Název služby:",
+                                     .group = kSluzba},
+                                    {.id = kPickSluzby,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kSluzba,
+                                     .row = kNazSluzby},
+                                    {.id = kSluzbaVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O službě více",
+                                     .group = kSluzba,
+                                     .row = kNazSluzby,
+                                     .more = {.templateId = kTplSluzbyForm, .field = kNazSluzby}},
+                                    {.id = kNazTypu,
+                                     .field = QelField<QS::NazTypuSluzby>,
+                                     .column = "Sluzby.nTypuSluzby",
+                                     .label = "Typ služby:",
+                                     .group = kSluzba},
+                                },
+                                ContractRows(kSluzba),
+                                {
+                                    {.id = kPrijmeni,
+                                     .field = QelField<QE::OsobySluz>,
+                                     .column = "Osoby.Prijmeni",
+                                     .label = "Příjmení odp.osoby zpracov.:",
+                                     .group = kSluzba},
+                                    {.id = kIdeOsoby,
+                                     .field = QelReadOnlyMember<QE::IdeOsoby>,
+                                     .column = "Osoby.IdeOsoby",
+                                     .label = "Ident. osoby:",
+                                     .group = kSluzba,
+                                     .follows = kPrijmeni,
+                                     .link = L::Dependent,
+                                     .row = kPrijmeni},
+                                    {.id = kPickOsoby,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kSluzba,
+                                     .row = kPrijmeni},
+                                    {.id = kOsobaVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O osobě více",
+                                     .group = kSluzba,
+                                     .row = kPrijmeni},
+                                }}),
+          .groups = {{.id = kSluzba, .caption = "Služba", .resize = EZyrResize::Right}},
+      })
 {
-    using L = EZyrControlLink;
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
     m_nPersonCtrl = kPrijmeni;
@@ -49,80 +121,11 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
                   {kNazOrgDod, kCapNazOrgDod},
                   {kNazSluzby, kCapNazSluzby},
                   {kNazTypu, kCapTypSluzby}};
-    SetNewTemplateId(kTplSluzbyStavFormAdd);
-    SetLayout(
-        JoinRows(
-            {HeadRows(),
-             {
-                 {.id = kNazOrgDod,
-                  .field = QelField<QE::NazOrgSluz>,
-                  .column = "OrgDod.NazOrg",
-                  .label = "Dodavatel služby:",
-                  .group = kSluzba},
-                 {.id = kPickOrgDod,
-                  .field = ZyrCommandButtonField,
-                  .label = "...",
-                  .group = kSluzba,
-                  .row = kNazOrgDod},
-                 {.id = kOrgDodVice,
-                  .field = ZyrCommandButtonField,
-                  .label = "O dodavateli více",
-                  .group = kSluzba,
-                  .row = kNazOrgDod,
-                  .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
-                 {.id = kNazSluzby,
-                  .field = QelField<QE::NazSluzby>,
-                  .column = "Sluzby.NazSluzby",
-                  .label = "Název služby:",
-                  .group = kSluzba},
-                 {.id = kPickSluzby,
-                  .field = ZyrCommandButtonField,
-                  .label = "...",
-                  .group = kSluzba,
-                  .row = kNazSluzby},
-                 {.id = kSluzbaVice,
-                  .field = ZyrCommandButtonField,
-                  .label = "O službě více",
-                  .group = kSluzba,
-                  .row = kNazSluzby,
-                  .more = {.templateId = kTplSluzbyForm, .field = kNazSluzby}},
-                 {.id = kNazTypu,
-                  .field = QelField<QS::NazTypuSluzby>,
-                  .column = "Sluzby.nTypuSluzby",
-                  .label = "Typ služby:",
-                  .group = kSluzba},
-             },
-             ContractRows(kSluzba),
-             {
-                 {.id = kPrijmeni,
-                  .field = QelField<QE::OsobySluz>,
-                  .column = "Osoby.Prijmeni",
-                  .label = "Příjmení odp.osoby zpracov.:",
-                  .group = kSluzba},
-                 {.id = kIdeOsoby,
-                  .field = QelReadOnlyMember<QE::IdeOsoby>,
-                  .column = "Osoby.IdeOsoby",
-                  .label = "Ident. osoby:",
-                  .group = kSluzba,
-                  .follows = kPrijmeni,
-                  .link = L::Dependent,
-                  .row = kPrijmeni},
-                 {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kSluzba, .row = kPrijmeni},
-                 {.id = kOsobaVice,
-                  .field = ZyrCommandButtonField,
-                  .label = "O osobě více",
-                  .group = kSluzba,
-                  .row = kPrijmeni},
-             }}),
-        {{.id = kSluzba, .caption = "Služba", .resize = EZyrResize::Right}});
     AddSharedLookups();
 }
 
-bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSluzbyStavForm::PrepareRecord(CRsSluzbyStav& state)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& state = static_cast<CRsSluzbyStav&>(*pSet);
     state.Initialize();
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{state.m_pSluzby, state.m_pSmlouvy}) {
         lookup->SetUsed();

@@ -24,7 +24,7 @@ public:
 
     CSluzbyStavForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsSluzbyStav& state) override;
 };
 
 // The service-state form opened on a new state.

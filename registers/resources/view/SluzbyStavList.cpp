@@ -12,22 +12,23 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/services/RsSluzby.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "OrgDod.NazOrg", .captionId = 4113, .width = 200},
-    {.column = "NazSluzby", .captionId = 4562, .width = 200},
+    {.column = "OrgDod.NazOrg", .captionId = kCapDodavatel, .width = 200},
+    {.column = "NazSluzby", .captionId = kCapNazSluzby, .width = 200},
     {.column = "NazTypu", .captionId = kCapTyp, .width = 150},
-    {.column = "NazSmlouvy", .captionId = 4563, .width = 100},
-    {.column = "Prijmeni", .captionId = 4626, .width = 200},
+    {.column = "NazSmlouvy", .captionId = kCapNazSmlouvy, .width = 100},
+    {.column = "Prijmeni", .captionId = kCapPrijmeniOdp, .width = 200},
 };
 
 // The processor and its organisation: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 200},
-    {.column = "Zpr.NazZpr", .captionId = 4611, .width = 150},
+    {.column = "Zpr.NazZpr", .captionId = kCapOddZpr, .width = 150},
 };
 
 constexpr CZyrColumnDecl kTailColumns[] = {
@@ -46,11 +47,8 @@ CSluzbyStavList::CSluzbyStavList()
     SetReportTemplateId(kRptSluzbyStavReport);
 }
 
-bool CSluzbyStavList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSluzbyStavList::AcceptRecord(CRsSluzbyStav& states)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& states = static_cast<CRsSluzbyStav&>(*pSet);
     states.Initialize();
     CRsSluzby& service = *states.m_pSluzby;
     service.SetUsed();

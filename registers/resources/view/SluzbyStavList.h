@@ -10,7 +10,7 @@ class CSluzbyStavList : public CEntityList<CRsSluzbyStav>
 public:
     CSluzbyStavList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSluzbyStav& states) override;
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
 

@@ -18,11 +18,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CZdrojeObrListCtrl::CZdrojeObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CZdrojeObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeObrListCtrl::AcceptRecord(CRsAnZdrojeStruObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& pictures = static_cast<CRsAnZdrojeStruObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.RemoveUnusedLookups();

@@ -9,6 +9,6 @@ class CZdrojeObrListCtrl : public CEntityList<CRsAnZdrojeStruObr>
 public:
     explicit CZdrojeObrListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeStruObr& pictures) override;
     void DefineColumns() override;
 };

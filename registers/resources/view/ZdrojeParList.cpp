@@ -19,11 +19,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CZdrojeParList::CZdrojeParList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CZdrojeParList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeParList::AcceptRecord(CRsAnZdrojePar& parameters)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& parameters = static_cast<CRsAnZdrojePar&>(*pSet);
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.RemoveUnusedLookups();

@@ -9,6 +9,6 @@ class CZdrojeParList : public CEntityList<CRsAnZdrojePar>
 public:
     explicit CZdrojeParList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojePar& parameters) override;
     void DefineColumns() override;
 };

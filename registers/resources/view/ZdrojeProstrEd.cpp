@@ -7,14 +7,15 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace QelEditSpecs {
 constexpr E IdeMJ{.column = "IdeMJ", .captionId = kCapIdeMJ};
-constexpr E NazUcelUziti{.column = "NazUcelUziti", .captionId = 4593, .templateId = kTplUcelUzitiList};
-constexpr E Sarze{.column = "Sarze", .captionId = 5258};
-constexpr E Podpol{.column = "Podpol", .captionId = 5791, .flags = E::kStartsEdit};
-constexpr E Partie{.column = "Partie", .captionId = 5792, .flags = E::kStartsEdit};
-constexpr E Umisteni{.column = "Umisteni", .captionId = 5793, .flags = E::kStartsEdit};
+constexpr E NazUcelUziti{.column = "NazUcelUziti", .captionId = kCapNazUcelUziti, .templateId = kTplUcelUzitiList};
+constexpr E Sarze{.column = "Sarze", .captionId = kCapSarze};
+constexpr E Podpol{.column = "Podpol", .captionId = kCapPodpol, .flags = E::kStartsEdit};
+constexpr E Partie{.column = "Partie", .captionId = kCapPartie, .flags = E::kStartsEdit};
+constexpr E Umisteni{.column = "Umisteni", .captionId = kCapUmisteni, .flags = E::kStartsEdit};
 constexpr E Mno{.column = "Mno", .captionId = kCapMno};
 constexpr E MnoPocetPrac{.column = "Mno", .captionId = kCapMnoPocetPrac};
 constexpr E NazPozProstr{.column = "NazProstr",

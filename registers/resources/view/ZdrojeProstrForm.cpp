@@ -5,7 +5,6 @@
 #include "app/core/RsTypy.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -264,33 +263,12 @@ const QString& FamilyGroupCaption(int nId)
     return found != captions.end() ? found->second : none;
 }
 
-} // namespace
-
-CZdrojeProstrForm::CZdrojeProstrForm()
-    : CZdrojeProstrForm(kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
-                        {{kIdentifikace,
-                          {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kObchNazAnZdroje,
-                           kPoznAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
-                         {kDodavatel, SupplierControls(true)},
-                         {kUmisteni, StoreControls()},
-                         {kDostupne, {kMnoStav, kMnoStavPoz}},
-                         {kLzeDodat, {kMnoDod, kMnoDodPoz}},
-                         {kJednotka, {kIdeMJ}},
-                         {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
-                         {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kSarze}},
-                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}},
-                        {{kUcetniPolozka, kPoznAnZdroje}, {kPopisStavu, kPoznAnZdroje}, {kParametry, kPoznAnZdroje}})
+// The variant's declaration: its group boxes with the family's controls that each holds, with the
+// variant's own rows and labels.
+CZyrFormDecl Declaration(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
+                         const CZyrGroupColumns& columns, const std::map<int, int>& rows,
+                         const std::map<int, QString>& labels)
 {
-    QelPlaceGroupsInColumns(GetContent(), {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
-                                           {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
-}
-
-CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
-                                     const std::map<int, int>& rows, const std::map<int, QString>& labels,
-                                     const std::set<int>& readOnly)
-    : CEntityForm(nTemplateId, kNazAnZdroje)
-{
-    SetNewTemplateId(nNewTemplateId);
     std::vector<CZyrControlDecl> controls;
     std::vector<CZyrGroupDecl> boxes;
     for (const SZdrojeProstrGroup& group : groups) {
@@ -311,7 +289,40 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
                 control.label = own->second;
         }
     }
-    SetLayout(controls, boxes);
+    return {.templateId = nTemplateId,
+            .newTemplateId = nNewTemplateId,
+            .focusId = F::kNazAnZdroje,
+            .controls = controls,
+            .groups = boxes,
+            .columns = columns};
+}
+
+} // namespace
+
+CZdrojeProstrForm::CZdrojeProstrForm()
+    : CZdrojeProstrForm(kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
+                        {{kIdentifikace,
+                          {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kObchNazAnZdroje,
+                           kPoznAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
+                         {kDodavatel, SupplierControls(true)},
+                         {kUmisteni, StoreControls()},
+                         {kDostupne, {kMnoStav, kMnoStavPoz}},
+                         {kLzeDodat, {kMnoDod, kMnoDodPoz}},
+                         {kJednotka, {kIdeMJ}},
+                         {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
+                         {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kSarze}},
+                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}},
+                        {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                         {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}},
+                        {{kUcetniPolozka, kPoznAnZdroje}, {kPopisStavu, kPoznAnZdroje}, {kParametry, kPoznAnZdroje}})
+{
+}
+
+CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
+                                     const CZyrGroupColumns& columns, const std::map<int, int>& rows,
+                                     const std::map<int, QString>& labels, const std::set<int>& readOnly)
+    : CEntityForm(Declaration(nTemplateId, nNewTemplateId, groups, columns, rows, labels))
+{
     QWidget* content = GetContent();
     for (const int id : readOnly) {
         QWidget* control = ZyrFindControl(content, id);
@@ -352,11 +363,8 @@ std::vector<int> CZdrojeProstrForm::StoreControls()
     return {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice};
 }
 
-bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
     ResourcesUseLookup(means.m_pUcelUziti);
     ResourcesUseLookup(means.m_pSkupiny);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityForm.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "registers/resources/RsAnZdroje.h"
 
 #include <map>
@@ -102,7 +103,7 @@ public:
 
     CZdrojeProstrForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
@@ -112,14 +113,14 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
-    // A variant's form: its templates and its group boxes of controls, laid out from the family's
-    // one table, so that every rule of the form serves the fields that the variant has; rows holds
-    // the variant's own rows (a control and the head of the row it joins), labels its own labels,
-    // and the read-only controls show their columns without taking input. A control that the
-    // family shows beside a field stands beside it here too.
+    // A variant's form: its templates and its group boxes of controls in the columns given, laid
+    // out from the family's one table, so that every rule of the form serves the fields that the
+    // variant has; rows holds the variant's own rows (a control and the head of the row it joins),
+    // labels its own labels, and the read-only controls show their columns without taking input.
+    // A control that the family shows beside a field stands beside it here too.
     CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
-                      const std::map<int, int>& rows, const std::map<int, QString>& labels = {},
-                      const std::set<int>& readOnly = {});
+                      const CZyrGroupColumns& columns, const std::map<int, int>& rows,
+                      const std::map<int, QString>& labels = {}, const std::set<int>& readOnly = {});
 
     // The catalogue item with its kind and the supplying organisation and unit, the group
     // between them when asked; the warehouse with its building.

@@ -111,11 +111,8 @@ CZdrojeProstrList::CZdrojeProstrList(long overviewKind) : CZdrojeProstrList()
     m_nOverviewKind = overviewKind;
 }
 
-bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
     ResourcesUseLookup(means.m_pSkupiny);
     ResourcesUseLookup(means.m_pOrgStrukt);

@@ -24,7 +24,7 @@ public:
 
     CZdrojeProstrList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeProstr& means) override;
     void DefineColumns() override;
     bool CanDelete() override;
     bool CanAddNew() override;

@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
@@ -23,21 +24,21 @@ constexpr const char* kExchangeTypes[] = {"F989056C-D259-4A39-8398-01BB77F69A9C"
 constexpr CZyrColumnDecl kResourceColumns[] = {
     {.column = "NazProstr", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 300},
     {.column = "Typy.NazTypu", .captionId = kCapTypProstr, .align = kColumnLeft, .width = 100},
-    {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 60},
-    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 150},
+    {.column = "IdeSkladu", .captionId = kCapIdeSkladu, .align = kColumnLeft, .width = 60},
+    {.column = "NazSkladu", .captionId = kCapNazSkladu, .align = kColumnLeft, .width = 150},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
-    {.column = "CenJedn", .captionId = 5799, .align = kColumnRight, .width = 90},
-    {.column = "MnoStav", .captionId = 5701, .align = kColumnRight, .width = 80},
-    {.column = "MJMan.IdeMJ", .captionId = 4176, .align = kColumnLeft, .width = 50},
-    {.column = "varMnoStavMan", .captionId = 5808, .align = kColumnRight, .width = 85, .computed = true},
-    {.column = "MJPom.IdeMJ", .captionId = 4177, .align = kColumnLeft, .width = 50},
-    {.column = "varMnoStavPom", .captionId = 5809, .align = kColumnRight, .width = 85, .computed = true},
+    {.column = "CenJedn", .captionId = kCapCenJedn, .align = kColumnRight, .width = 90},
+    {.column = "MnoStav", .captionId = kCapMnoAkt, .align = kColumnRight, .width = 80},
+    {.column = "MJMan.IdeMJ", .captionId = kCapMJMan, .align = kColumnLeft, .width = 50},
+    {.column = "varMnoStavMan", .captionId = kCapMnoManip, .align = kColumnRight, .width = 85, .computed = true},
+    {.column = "MJPom.IdeMJ", .captionId = kCapMJPom, .align = kColumnLeft, .width = 50},
+    {.column = "varMnoStavPom", .captionId = kCapMnoPom, .align = kColumnRight, .width = 85, .computed = true},
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
     {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
-    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
-    {.column = "IdeUcelUziti", .captionId = 4207, .align = kColumnLeft, .width = 100},
-    {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 300},
-    {.column = "Nomen.IdeNomen", .captionId = 5794, .align = kColumnLeft, .width = 100},
+    {.column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .align = kColumnLeft, .width = 130},
+    {.column = "IdeUcelUziti", .captionId = kCapIdeUcelUziti, .align = kColumnLeft, .width = 100},
+    {.column = "NazUcelUziti", .captionId = kCapNazUcelUziti, .align = kColumnLeft, .width = 300},
+    {.column = "Nomen.IdeNomen", .captionId = kCapNomenklatura, .align = kColumnLeft, .width = 100},
 };
 
 constexpr CZyrColumnDecl kResource[] = {
@@ -46,12 +47,24 @@ constexpr CZyrColumnDecl kResource[] = {
 };
 
 constexpr CZyrColumnDecl kExchangeColumns[] = {
-    {.column = "varOP_ObmenaOd", .captionId = 5888, .align = kColumnLeft, .width = 125, .computed = true},
-    {.column = "varOP_ObmenaOd_Pozn", .captionId = 5889, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOP_ObmenaDo", .captionId = 5890, .align = kColumnLeft, .width = 125, .computed = true},
-    {.column = "varOP_ObmenaDo_Pozn", .captionId = 5891, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOP_ExpirDo", .captionId = 5892, .align = kColumnLeft, .width = 125, .computed = true},
-    {.column = "varOP_ExpirDo_Pozn", .captionId = 5893, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOP_ObmenaOd", .captionId = kCapOpObmenaOd, .align = kColumnLeft, .width = 125, .computed = true},
+    {.column = "varOP_ObmenaOd_Pozn",
+     .captionId = kCapOpObmenaOdPozn,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOP_ObmenaDo", .captionId = kCapOpObmenaDo, .align = kColumnLeft, .width = 125, .computed = true},
+    {.column = "varOP_ObmenaDo_Pozn",
+     .captionId = kCapOpObmenaDoPozn,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOP_ExpirDo", .captionId = kCapOpExpirDo, .align = kColumnLeft, .width = 125, .computed = true},
+    {.column = "varOP_ExpirDo_Pozn",
+     .captionId = kCapOpExpirDoPozn,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
 };
 
 } // namespace
@@ -61,11 +74,10 @@ CZdrojeProstrObmenyParList::CZdrojeProstrObmenyParList()
 {
 }
 
-bool CZdrojeProstrObmenyParList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrObmenyParList::AcceptRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrOverviewList::AcceptRecordset(pSet))
+    if (!CZdrojeProstrOverviewList::AcceptRecord(means))
         return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.SetOrderBy(QStringLiteral("NazAnZdroje, HodnParDat, AnZdrojePar.Pozn"));
     auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                        std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
@@ -100,11 +112,11 @@ CZdrojeProstrObmenyParSlList::CZdrojeProstrObmenyParSlList()
 {
 }
 
-bool CZdrojeProstrObmenyParSlList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrObmenyParSlList::AcceptRecord(CRsAnZdrojeProstr& means)
 {
-    if (!dynamic_cast<CRsAnZdrojeProstrObmenyPar*>(pSet) || !CZdrojeProstrOverviewList::AcceptRecordset(pSet))
+    if (!dynamic_cast<CRsAnZdrojeProstrObmenyPar*>(&means) || !CZdrojeProstrOverviewList::AcceptRecord(means))
         return false;
-    static_cast<CRsAnZdrojeProstr&>(*pSet).SetOrderBy(QStringLiteral("NazAnZdroje"));
+    means.SetOrderBy(QStringLiteral("NazAnZdroje"));
     return true;
 }
 

@@ -10,7 +10,7 @@ public:
 
     CZdrojeProstrObmenyParList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeProstr& means) override;
     void DefineColumns() override;
 };
 
@@ -23,6 +23,6 @@ public:
 
     CZdrojeProstrObmenyParSlList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeProstr& means) override;
     void DefineColumns() override;
 };

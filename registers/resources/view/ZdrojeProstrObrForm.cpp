@@ -19,6 +19,7 @@
 namespace {
 
 using F = CZdrojeProstrObrForm;
+using L = EZyrControlLink;
 
 const QString kMissingPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
 
@@ -29,56 +30,57 @@ QWidget* PictureField(const CZyrControlDecl&)
 
 } // namespace
 
-CZdrojeProstrObrForm::CZdrojeProstrObrForm() : CZdrojeProstrPageForm(kTplZdrojeProstrObrForm, kNazObr)
+CZdrojeProstrObrForm::CZdrojeProstrObrForm()
+    : CZdrojeProstrPageForm({
+          .templateId = kTplZdrojeProstrObrForm,
+          .focusId = kNazObr,
+          .controls = HeadRows({
+              {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
+              {.id = kNazObr,
+               .field = QelField<QE::NazObr2>,
+               .column = "Obr.NazObr",
+               .label = "Název obrázku:",
+               .group = kObrazky},
+              {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kNazObr},
+              {.id = kIdeObr,
+               .field = QelField<QE::IdeObr2>,
+               .column = "Obr.IdeObr",
+               .label = "Ident. obrázku:",
+               .group = kObrazky,
+               .follows = kNazObr,
+               .link = L::Linked},
+              {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kIdeObr},
+              {.id = kPorObr,
+               .field = ZyrLongField,
+               .column = "AnZdrojeStru.PorAnZdrojeStru",
+               .label = "Pořadí obrázku:",
+               .group = kObrazky},
+              {.id = kObrVice,
+               .field = ZyrCommandButtonField,
+               .label = "O obrázku více ...",
+               .group = kObrazky,
+               .row = kNazObr},
+              {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .group = kObrazky, .row = kIdeObr},
+              {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .group = kObrazky, .row = kIdeObr},
+              {.id = kNovyObrazek,
+               .field = ZyrCommandButtonField,
+               .label = "Nový obrázek",
+               .group = kObrazky,
+               .row = kPorObr},
+              {.id = kObrazek, .field = PictureField, .group = kObrazky},
+          }),
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kObrazky, .caption = "Obrázky zdroje", .resize = EZyrResize::BottomRight}},
+      })
 {
-    using L = EZyrControlLink;
-    SetLayout(
-        HeadRows({
-            {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
-            {.id = kNazObr,
-             .field = QelField<QE::NazObr2>,
-             .column = "Obr.NazObr",
-             .label = "Název obrázku:",
-             .group = kObrazky},
-            {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kNazObr},
-            {.id = kIdeObr,
-             .field = QelField<QE::IdeObr2>,
-             .column = "Obr.IdeObr",
-             .label = "Ident. obrázku:",
-             .group = kObrazky,
-             .follows = kNazObr,
-             .link = L::Linked},
-            {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kIdeObr},
-            {.id = kPorObr,
-             .field = ZyrLongField,
-             .column = "AnZdrojeStru.PorAnZdrojeStru",
-             .label = "Pořadí obrázku:",
-             .group = kObrazky},
-            {.id = kObrVice,
-             .field = ZyrCommandButtonField,
-             .label = "O obrázku více ...",
-             .group = kObrazky,
-             .row = kNazObr},
-            {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .group = kObrazky, .row = kIdeObr},
-            {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .group = kObrazky, .row = kIdeObr},
-            {.id = kNovyObrazek,
-             .field = ZyrCommandButtonField,
-             .label = "Nový obrázek",
-             .group = kObrazky,
-             .row = kPorObr},
-            {.id = kObrazek, .field = PictureField, .group = kObrazky},
-        }),
-        {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-         {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-         {.id = kObrazky, .caption = "Obrázky zdroje", .resize = EZyrResize::BottomRight}});
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
 }
 
-bool CZdrojeProstrObrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrObrForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
         return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     CZyrDatabase* database = means.GetDatabase();
     auto* pictures = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("Obr_nAnZdroje_Mf"),
                                     std::make_unique<CRsAnZdrojeStruObr>(database));

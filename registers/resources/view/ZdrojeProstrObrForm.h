@@ -28,7 +28,7 @@ public:
 
     CZdrojeProstrObrForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnAfterSave() override;

@@ -29,10 +29,7 @@ QWidget* DisabledTypeField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CZdrojeProstrPageForm::CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId)
-    : CEntityForm(nTemplateId, nFirstFocusCtrlId)
-{
-}
+CZdrojeProstrPageForm::CZdrojeProstrPageForm(const CZyrFormDecl& decl) : CEntityForm(decl) {}
 
 std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrControlDecl> own)
 {
@@ -84,11 +81,8 @@ std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrCon
     return rows;
 }
 
-bool CZdrojeProstrPageForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrPageForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
     CRsProstr& item = *means.m_pProstr;
     ResourcesUseLookup(&item);

@@ -24,9 +24,9 @@ public:
     static constexpr int kIdeMJ = 6482;
     static constexpr int kProstrVice = 6265;
 
-    CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId);
+    explicit CZdrojeProstrPageForm(const CZyrFormDecl& decl);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;

@@ -23,47 +23,50 @@ QWidget* ValueField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CZdrojeProstrParForm::CZdrojeProstrParForm() : CZdrojeProstrPageForm(kTplZdrojeProstrParForm, kNazTypuPar)
+CZdrojeProstrParForm::CZdrojeProstrParForm()
+    : CZdrojeProstrPageForm({
+          .templateId = kTplZdrojeProstrParForm,
+          .focusId = kNazTypuPar,
+          .controls = HeadRows({
+              {.id = kNazTypuPar,
+               .field = QelField<QS::NazTypuZdrojePar>,
+               .column = "AnZdrojePar.nTypuPar",
+               .label = "Parametr:",
+               .group = kParametry},
+              {.id = kHodnPar,
+               .field = ValueField,
+               .label = "Hodnota:",
+               .group = kParametry,
+               .follows = kNazTypuPar,
+               .link = EZyrControlLink::Dependent},
+              {.id = kPoznPar,
+               .field = ZyrEditField,
+               .column = "AnZdrojePar.Pozn",
+               .label = "Poznámka:",
+               .group = kParametry},
+              {.id = kNovyParametr,
+               .field = ZyrCommandButtonField,
+               .label = "Nový parametr",
+               .group = kParametry,
+               .row = kPoznPar},
+              {.id = kSmazatParametr,
+               .field = ZyrCommandButtonField,
+               .label = "Smazat parametr",
+               .group = kParametry,
+               .row = kPoznPar},
+              {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
+          }),
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}},
+      })
 {
-    SetLayout(HeadRows({
-                  {.id = kNazTypuPar,
-                   .field = QelField<QS::NazTypuZdrojePar>,
-                   .column = "AnZdrojePar.nTypuPar",
-                   .label = "Parametr:",
-                   .group = kParametry},
-                  {.id = kHodnPar,
-                   .field = ValueField,
-                   .label = "Hodnota:",
-                   .group = kParametry,
-                   .follows = kNazTypuPar,
-                   .link = EZyrControlLink::Dependent},
-                  {.id = kPoznPar,
-                   .field = ZyrEditField,
-                   .column = "AnZdrojePar.Pozn",
-                   .label = "Poznámka:",
-                   .group = kParametry},
-                  {.id = kNovyParametr,
-                   .field = ZyrCommandButtonField,
-                   .label = "Nový parametr",
-                   .group = kParametry,
-                   .row = kPoznPar},
-                  {.id = kSmazatParametr,
-                   .field = ZyrCommandButtonField,
-                   .label = "Smazat parametr",
-                   .group = kParametry,
-                   .row = kPoznPar},
-                  {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
-              }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-               {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-               {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}});
 }
 
-bool CZdrojeProstrParForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrParForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
         return false;
-    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     CZyrDatabase* database = means.GetDatabase();
     auto* parameters = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("ZdrojePar_nAnZdroje_Mf"),
                                       std::make_unique<CRsAnZdrojePar>(database));

@@ -20,7 +20,7 @@ public:
 
     CZdrojeProstrParForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;

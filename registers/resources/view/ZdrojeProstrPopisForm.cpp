@@ -6,22 +6,26 @@
 
 #include <QFormLayout>
 
-CZdrojeProstrPopisForm::CZdrojeProstrPopisForm() : CZdrojeProstrPageForm(kTplZdrojeProstrPopisForm, kText)
+CZdrojeProstrPopisForm::CZdrojeProstrPopisForm()
+    : CZdrojeProstrPageForm({
+          .templateId = kTplZdrojeProstrPopisForm,
+          .focusId = kText,
+          .controls = HeadRows({
+              {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
+          }),
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kPopis, .caption = "Popis stavu zdroje", .resize = EZyrResize::BottomRight}},
+      })
 {
     SetHasFormatBar();
-    SetLayout(HeadRows({
-                  {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
-              }),
-              {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-               {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-               {.id = kPopis, .caption = "Popis stavu zdroje", .resize = EZyrResize::BottomRight}});
 }
 
-bool CZdrojeProstrPopisForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeProstrPopisForm::PrepareRecord(CRsAnZdrojeProstr& means)
 {
-    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
         return false;
-    static_cast<CRsAnZdrojeProstr&>(*pSet).m_pDocPopAnZdroje->SetUsed();
+    means.m_pDocPopAnZdroje->SetUsed();
     return true;
 }
 

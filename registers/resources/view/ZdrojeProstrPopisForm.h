@@ -12,6 +12,6 @@ public:
 
     CZdrojeProstrPopisForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
 };

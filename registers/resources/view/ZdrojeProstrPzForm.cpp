@@ -1,6 +1,5 @@
 #include "registers/resources/view/ZdrojeProstrPzForm.h"
 
-#include "app/entity/QelFormRows.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrPzForm::CZdrojeProstrPzForm()
@@ -15,8 +14,7 @@ CZdrojeProstrPzForm::CZdrojeProstrPzForm()
            {kDalsiUdaje, {kPlocha, kSarze}},
            {kKompetence, {kNazOrgZpr, kZprVice}},
            {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
+          {{kIdentifikace, kDodavatel, kUmisteni, kKompetence}, {kSmlouva, kDalsiUdaje, kDostupne}},
           {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
 {
-    QelPlaceGroupsInColumns(GetContent(),
-                            {{kIdentifikace, kDodavatel, kUmisteni, kKompetence}, {kSmlouva, kDalsiUdaje, kDostupne}});
 }

@@ -1,6 +1,5 @@
 #include "registers/resources/view/ZdrojeProstrQmtForm.h"
 
-#include "app/entity/QelFormRows.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
@@ -11,7 +10,7 @@ CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
            {kDalsiUdaje, {kPodpol, kPartie, kSarze, kUmisteniText, kIdeNomen}, QStringLiteral("Další identifikace")},
            {kKompetence, {kNazOrgZpr, kZprVice}},
            {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
+          {{kIdentifikace, kDodavatel, kKompetence}, {kDalsiUdaje, kDostupne}},
           {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
 {
-    QelPlaceGroupsInColumns(GetContent(), {{kIdentifikace, kDodavatel, kKompetence}, {kDalsiUdaje, kDostupne}});
 }

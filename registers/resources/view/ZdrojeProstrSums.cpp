@@ -2,6 +2,7 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 
 namespace {
@@ -11,23 +12,23 @@ constexpr CZyrColumnDecl kByName[] = {
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByUserMark[] = {
-    {.column = "Prostr.UzivRozlis", .captionId = 4843, .width = 150},
+    {.column = "Prostr.UzivRozlis", .captionId = kCapUzivRozlis, .width = 150},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByNd[] = {
-    {.column = "IdeNd", .captionId = 4179, .width = 100},
-    {.column = "NazNd", .captionId = 4505, .width = 300},
-    {.column = "Skp.KodSkp", .captionId = 4780, .width = 100},
+    {.column = "IdeNd", .captionId = kCapIdeNd, .width = 100},
+    {.column = "NazNd", .captionId = kCapNazNd, .width = 300},
+    {.column = "Skp.KodSkp", .captionId = kCapSkp, .width = 100},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByCzCpa[] = {
-    {.column = "IdeCzCpa", .captionId = 5023, .width = 100},
-    {.column = "NazCzCpa", .captionId = 5024, .width = 300},
+    {.column = "IdeCzCpa", .captionId = kCapIdeCzCpa, .width = 100},
+    {.column = "NazCzCpa", .captionId = kCapNazCzCpa, .width = 300},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByNomen[] = {
-    {.column = "IdeNomen", .captionId = 5254, .width = 100},
-    {.column = "NazNomen", .captionId = 5255, .width = 300},
+    {.column = "IdeNomen", .captionId = kCapIdeNomen, .width = 100},
+    {.column = "NazNomen", .captionId = kCapNazNomen, .width = 300},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 50},
 };
 

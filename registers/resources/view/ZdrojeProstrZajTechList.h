@@ -12,6 +12,6 @@ public:
 
     CZdrojeProstrZajTechList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeProstr& means) override;
     void DefineColumns() override;
 };

@@ -1,7 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrZukaForm.h"
 
 #include "app/core/QelParam.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -38,6 +37,7 @@ CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
             {kMnoStav, kIdeMJ, kEditovatAktualni, kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kMnoUct, kMnoStavPoz, kMnoDod,
              kMnoDodPoz, kMnoDodSml, kPozadavekOss, kMnoPoc, kNaskladneni, kVyskladneni, kKatalogovyList},
             QStringLiteral("Množství")}},
+          {{kIdentifikace, kDodavatel, kUmisteni}, {kDostupne}},
           {{kObrazky, kIdeAnZdroje},
            {kPopisStavu, kIdeAnZdroje},
            {kParametry, kIdeAnZdroje},
@@ -55,7 +55,6 @@ CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
            {kMnoDodSml, QStringLiteral("Požadavek OSS:")}},
           {kNazTypu, kNazOrg, kNazOrgStrukt, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml})
 {
-    QelPlaceGroupsInColumns(GetContent(), {{kIdentifikace, kDodavatel, kUmisteni}, {kDostupne}});
 }
 
 bool CZdrojeProstrZukaForm::IsHeadquarters() const

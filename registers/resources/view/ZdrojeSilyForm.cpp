@@ -2,7 +2,6 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -67,107 +66,137 @@ constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
 
 } // namespace
 
-CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroje)
+CZdrojeSilyForm::CZdrojeSilyForm()
+    : CZdrojeForm({
+          .templateId = kTplZdrojeSilyForm,
+          .newTemplateId = kTplZdrojeSilyFormAdd,
+          .focusId = kIdeAnZdroje,
+          .controls =
+              [] {
+                  std::vector<CZyrControlDecl> controls = {
+                      {.id = kIdeAnZdroje,
+                       .field = QelField<QE::IdeAnZdroje>,
+                       .column = "IdeAnZdroje",
+                       .label = "Ident.zdr:",
+                       .group = kDodavatel},
+                      {.id = kNazAnZdroje,
+                       .field = QelField<QE::NazAnZdroje>,
+                       .column = "NazAnZdroje",
+                       .label = "Název zdroje:",
+                       .group = kDodavatel},
+                  };
+                  const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+                      controls.insert(controls.end(), more.begin(), more.end());
+                  };
+                  append(GroupRows(kDodavatel, "Skupina kriz.říz.:"));
+                  append({{.id = kPorSkupiny,
+                           .field = ZyrLongField,
+                           .column = "PorSkupiny",
+                           .label = "Poř.:",
+                           .group = kDodavatel,
+                           .row = kNazSkupiny}});
+                  append(OwnerRows(kDodavatel));
+                  append({
+                      {.id = kNazFunkce,
+                       .field = QelField<QE::NazFunkceOsoby>,
+                       .column = "Funkce.NazFunkce",
+                       .label = "Název funkce:",
+                       .group = kDodavatel},
+                      {.id = kPickFunkce,
+                       .field = ZyrCommandButtonField,
+                       .label = "...",
+                       .group = kDodavatel,
+                       .row = kNazFunkce},
+                      {.id = kJeVyk,
+                       .field = ZyrCheckField,
+                       .column = "JeVyk",
+                       .label = "Výkoná",
+                       .group = kDodavatel,
+                       .row = kNazFunkce},
+                      {.id = kJeRid,
+                       .field = ZyrCheckField,
+                       .column = "JeRid",
+                       .label = "Řídící",
+                       .group = kDodavatel,
+                       .row = kNazFunkce},
+                      {.id = kPrijmeni,
+                       .field = QelField<QE::PrijmeniFunkce>,
+                       .column = "Osoby.Prijmeni",
+                       .label = "Příjmení:",
+                       .group = kDodavatel},
+                      {.id = kPickPrijmeni,
+                       .field = ZyrCommandButtonField,
+                       .label = "...",
+                       .group = kDodavatel,
+                       .row = kPrijmeni},
+                      {.id = kOsobaVice,
+                       .field = ZyrCommandButtonField,
+                       .label = "O osobě více",
+                       .group = kDodavatel,
+                       .row = kPrijmeni},
+                      {.id = kJmeno,
+                       .field = QelField<QE::Jmeno>,
+                       .column = "Osoby.Jmeno",
+                       .label = "Jméno:",
+                       .group = kDodavatel},
+                      {.id = kIdeOsoby,
+                       .field = QelReadOnlyMember<QE::IdeOsoby>,
+                       .column = "Osoby.IdeOsoby",
+                       .group = kDodavatel},
+                      {.id = kPoznAnZdroje,
+                       .field = ZyrEditField,
+                       .column = "PoznAnZdroje",
+                       .label = "Poznámka:",
+                       .group = kDodavatel},
+                      {.id = kMnoStav,
+                       .field = ZyrEditField,
+                       .column = "MnoStav",
+                       .label = "Aktuální stav:",
+                       .group = kDostupne},
+                      {.id = kMnoStavPoz,
+                       .field = ZyrEditField,
+                       .column = "MnoStavPoz",
+                       .label = "Požadovaný stav:",
+                       .group = kDostupne,
+                       .row = kMnoStav},
+                      {.id = kMnoDod,
+                       .field = ZyrEditField,
+                       .column = "MnoDod",
+                       .label = "Maximální:",
+                       .group = kZabezpecit},
+                      {.id = kMnoDodPoz,
+                       .field = ZyrEditField,
+                       .column = "MnoDodPoz",
+                       .label = "Požadovaný:",
+                       .group = kZabezpecit,
+                       .row = kMnoDod},
+                  });
+                  append(ContractRows());
+                  append(PlaceRows());
+                  return controls;
+              }(),
+          .groups = {{.id = kDodavatel, .caption = "Identifikace dodavatele a síly"},
+                     {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
+                     {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
+                     {.id = kSmlouva, .caption = "Smlouva"},
+                     {.id = kKompetence, .caption = "Kompetence", .resize = EZyrResize::Right},
+                     {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}},
+          .columns = {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}},
+      })
 {
-    SetNewTemplateId(kTplZdrojeSilyFormAdd);
-    std::vector<CZyrControlDecl> controls = {
-        {.id = kIdeAnZdroje,
-         .field = QelField<QE::IdeAnZdroje>,
-         .column = "IdeAnZdroje",
-         .label = "Ident.zdr:",
-         .group = kDodavatel},
-        {.id = kNazAnZdroje,
-         .field = QelField<QE::NazAnZdroje>,
-         .column = "NazAnZdroje",
-         .label = "Název zdroje:",
-         .group = kDodavatel},
-    };
-    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
-        controls.insert(controls.end(), more.begin(), more.end());
-    };
-    append(GroupRows(kDodavatel, "Skupina kriz.říz.:"));
-    append({{.id = kPorSkupiny,
-             .field = ZyrLongField,
-             .column = "PorSkupiny",
-             .label = "Poř.:",
-             .group = kDodavatel,
-             .row = kNazSkupiny}});
-    append(OwnerRows(kDodavatel));
-    append({
-        {.id = kNazFunkce,
-         .field = QelField<QE::NazFunkceOsoby>,
-         .column = "Funkce.NazFunkce",
-         .label = "Název funkce:",
-         .group = kDodavatel},
-        {.id = kPickFunkce, .field = ZyrCommandButtonField, .label = "...", .group = kDodavatel, .row = kNazFunkce},
-        {.id = kJeVyk,
-         .field = ZyrCheckField,
-         .column = "JeVyk",
-         .label = "Výkoná",
-         .group = kDodavatel,
-         .row = kNazFunkce},
-        {.id = kJeRid,
-         .field = ZyrCheckField,
-         .column = "JeRid",
-         .label = "Řídící",
-         .group = kDodavatel,
-         .row = kNazFunkce},
-        {.id = kPrijmeni,
-         .field = QelField<QE::PrijmeniFunkce>,
-         .column = "Osoby.Prijmeni",
-         .label = "Příjmení:",
-         .group = kDodavatel},
-        {.id = kPickPrijmeni, .field = ZyrCommandButtonField, .label = "...", .group = kDodavatel, .row = kPrijmeni},
-        {.id = kOsobaVice,
-         .field = ZyrCommandButtonField,
-         .label = "O osobě více",
-         .group = kDodavatel,
-         .row = kPrijmeni},
-        {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kDodavatel},
-        {.id = kIdeOsoby, .field = QelReadOnlyMember<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
-        {.id = kPoznAnZdroje,
-         .field = ZyrEditField,
-         .column = "PoznAnZdroje",
-         .label = "Poznámka:",
-         .group = kDodavatel},
-        {.id = kMnoStav, .field = ZyrEditField, .column = "MnoStav", .label = "Aktuální stav:", .group = kDostupne},
-        {.id = kMnoStavPoz,
-         .field = ZyrEditField,
-         .column = "MnoStavPoz",
-         .label = "Požadovaný stav:",
-         .group = kDostupne,
-         .row = kMnoStav},
-        {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kZabezpecit},
-        {.id = kMnoDodPoz,
-         .field = ZyrEditField,
-         .column = "MnoDodPoz",
-         .label = "Požadovaný:",
-         .group = kZabezpecit,
-         .row = kMnoDod},
-    });
-    append(ContractRows());
-    append(PlaceRows());
-    SetLayout(controls, {{.id = kDodavatel, .caption = "Identifikace dodavatele a síly"},
-                         {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
-                         {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
-                         {.id = kSmlouva, .caption = "Smlouva"},
-                         {.id = kKompetence, .caption = "Kompetence", .resize = EZyrResize::Right},
-                         {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}});
     LinkUnitToOrganisation();
-    QelPlaceGroupsInColumns(GetContent(), {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
 
     for (const auto& [field, follower, link] : kFollowers)
         ZyrLinkControls(GetControl(field), GetControl(follower), link);
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
-bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeSilyForm::PrepareRecord(CRsAnZdroje& force)
 {
-    if (!dynamic_cast<CRsAnZdrojeSily*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+    if (!dynamic_cast<CRsAnZdrojeSily*>(&force))
         return false;
-    if (pSet->IsOpen())
+    if (force.IsOpen())
         return true;
-    auto& force = static_cast<CRsAnZdroje&>(*pSet);
     force.Initialize();
     UseLookups({force.m_pSkupiny, force.m_pOsoby, force.m_pOsoby->m_pOrg});
     force.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));

@@ -27,7 +27,7 @@ public:
 
     CZdrojeSilyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdroje& force) override;
     void OnInitialUpdate() override;
     bool ValidateRecord() override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -3,6 +3,7 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
@@ -22,45 +23,81 @@ constexpr CZyrColumnDecl kBeforeUnsecured[] = {
      .align = kColumnLeft,
      .width = 150,
      .computed = true},
-    {.column = "varOsobyFullPrijmeniTitulyZa", .captionId = 5683, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "varOsobyFullPrijmeniTitulyZa",
+     .captionId = kCapOsobyFullPrijmeniTitulyZa,
+     .align = kColumnLeft,
+     .width = 150,
+     .computed = true},
     {.column = "Osoby.IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
-    {.column = "PoznAnZdroje", .captionId = 5700, .align = kColumnLeft, .width = 150},
-    {.column = "MnoStav", .captionId = 5701, .align = kColumnRight, .width = 80},
-    {.column = "MnoStavPoz", .captionId = 5702, .align = kColumnRight, .width = 80},
-    {.column = "MnoDod", .captionId = 5703, .align = kColumnRight, .width = 80},
-    {.column = "MnoDodPoz", .captionId = 5704, .align = kColumnRight, .width = 85},
-    {.column = "MnoDodSml", .captionId = 5705, .align = kColumnRight, .width = 80},
+    {.column = "PoznAnZdroje", .captionId = kCapPoznZdrojeSily, .align = kColumnLeft, .width = 150},
+    {.column = "MnoStav", .captionId = kCapMnoAkt, .align = kColumnRight, .width = 80},
+    {.column = "MnoStavPoz", .captionId = kCapMnoAktPoz, .align = kColumnRight, .width = 80},
+    {.column = "MnoDod", .captionId = kCapMnoKDod, .align = kColumnRight, .width = 80},
+    {.column = "MnoDodPoz", .captionId = kCapMnoKDodPoz, .align = kColumnRight, .width = 85},
+    {.column = "MnoDodSml", .captionId = kCapMnoKDodSml, .align = kColumnRight, .width = 80},
 };
 
 constexpr CZyrColumnDecl kAfterUnsecured[] = {
-    {.column = "OrgZpr.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
-    {.column = "Prac.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
-    {.column = "Prac.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
-    {.column = "Prac.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
-    {.column = "Prac.JeKrizRiz", .captionId = 4236, .align = kColumnCentre, .width = 85},
-    {.column = "Prac.JeObnova", .captionId = 4243, .align = kColumnCentre, .width = 80},
+    {.column = "OrgZpr.NazOrg", .captionId = kCapOrgZpr, .align = kColumnLeft, .width = 150},
+    {.column = "Prac.IdePracov", .captionId = kCapIdePracov, .align = kColumnLeft, .width = 60},
+    {.column = "Prac.NazPracov", .captionId = kCapNazPracov, .align = kColumnLeft, .width = 150},
+    {.column = "Prac.MistnostPracov", .captionId = kCapMistnostPracov, .align = kColumnLeft, .width = 110},
+    {.column = "Prac.JeKrizRiz", .captionId = kCapJeKrizRiz, .align = kColumnCentre, .width = 85},
+    {.column = "Prac.JeObnova", .captionId = kCapJeObnova, .align = kColumnCentre, .width = 80},
     {.column = "PracBud.IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
     {.column = "PracBud.NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
     {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
     {.column = "AdrPrac.Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
-    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
+    {.column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .align = kColumnLeft, .width = 130},
     {.column = "AnZdroje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "AnZdroje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
 // Offered to the column choice of the general tables only.
 constexpr CZyrColumnDecl kCatalogueOnly[] = {
-    {.column = "varOsobyFull", .captionId = 4305, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOsobyFull", .captionId = kCapJmenoPlne, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "Osoby.Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 100},
     {.column = "Osoby.Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 100},
-    {.column = "varOsobyAdresyFull", .captionId = 5707, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOsobySpojeFullLine", .captionId = 3061, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varPracovAdresyFull", .captionId = 5708, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varPracovSpojeFullLine", .captionId = 3062, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOrgAdresyFull", .captionId = 5709, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOrgSpojeFullLine", .captionId = 5710, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOrgStruktAdresyFull", .captionId = 5711, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOrgStruktSpojeFullLine", .captionId = 5712, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOsobyAdresyFull",
+     .captionId = kCapOsobyAdresyFull,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOsobySpojeFullLine",
+     .captionId = kCapOsobySpojeFullLine,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varPracovAdresyFull",
+     .captionId = kCapPracovAdresyFull,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varPracovSpojeFullLine",
+     .captionId = kCapPracovSpojeFullLine,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOrgAdresyFull",
+     .captionId = kCapOrgAdresyFull,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOrgSpojeFullLine",
+     .captionId = kCapOrgSpojeFullLine,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOrgStruktAdresyFull",
+     .captionId = kCapOrgStruktAdresyFull,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOrgStruktSpojeFullLine",
+     .captionId = kCapOrgStruktSpojeFullLine,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
     {.column = "varNazSmluvniUrovne",
      .captionId = kCapSmluvniUroven,
      .align = kColumnLeft,
@@ -78,11 +115,8 @@ CZdrojeSilyList::CZdrojeSilyList()
     SetReportTemplateId(kRptZdrojeSilyReport);
 }
 
-bool CZdrojeSilyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeSilyList::AcceptRecord(CRsAnZdrojeSily& forces)
 {
-    if (!CZdrojeList::AcceptRecordset(pSet))
-        return false;
-    auto& forces = static_cast<CRsAnZdrojeSily&>(*pSet);
     forces.Initialize();
     forces.UseOsobyFullPrijmeni();
     if (GetExtraColumnsFlag()) {

@@ -11,6 +11,6 @@ class CZdrojeSilyList : public CZdrojeList<CRsAnZdrojeSily>
 public:
     CZdrojeSilyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeSily& forces) override;
     void DefineColumns() override;
 };

@@ -5,7 +5,6 @@
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -72,93 +71,112 @@ QWidget* DisabledField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeAnZdroje)
+CZdrojeSluzbyForm::CZdrojeSluzbyForm()
+    : CZdrojeForm({
+          .templateId = kTplZdrojeSluzbyForm,
+          .newTemplateId = kTplZdrojeSluzbyFormAdd,
+          .focusId = kIdeAnZdroje,
+          .controls =
+              [] {
+                  std::vector<CZyrControlDecl> controls = {
+                      {.id = kNazAnZdroje,
+                       .field = QelField<QE::NazAnZdroje>,
+                       .column = "NazAnZdroje",
+                       .label = "Název zdroje:",
+                       .group = kZdroj},
+                      {.id = kIdeAnZdroje,
+                       .field = QelField<QE::IdeAnZdroje>,
+                       .column = "IdeAnZdroje",
+                       .label = "Ident.zdroje:",
+                       .group = kZdroj},
+                      {.id = kIdeUcelUziti,
+                       .field = QelField<QE::IdeUcelUziti>,
+                       .column = "UcelUziti.IdeUcelUziti",
+                       .label = "Kód PKW:",
+                       .group = kZdroj},
+                      {.id = kPickUcelUziti,
+                       .field = ZyrCommandButtonField,
+                       .label = "...",
+                       .group = kZdroj,
+                       .row = kIdeUcelUziti},
+                      {.id = kNazUcelUziti,
+                       .field = DisabledField,
+                       .column = "UcelUziti.NazUcelUziti",
+                       .group = kZdroj,
+                       .row = kIdeUcelUziti},
+                  };
+                  const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+                      controls.insert(controls.end(), more.begin(), more.end());
+                  };
+                  append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
+                  append(OwnerRows(kDodavatel));
+                  append({
+                      {.id = kTypSluzby,
+                       .field = QelField<QS::NazTypuSluzby>,
+                       .column = "Sluzby.nTypuSluzby",
+                       .label = "Typ služby:",
+                       .group = kDodavatel},
+                      {.id = kNazSluzby,
+                       .field = QelField<QE::NazSluzby>,
+                       .column = "Sluzby.NazSluzby",
+                       .label = "Název služby:",
+                       .group = kDodavatel},
+                      {.id = kPickSluzby,
+                       .field = ZyrCommandButtonField,
+                       .label = "...",
+                       .group = kDodavatel,
+                       .row = kNazSluzby},
+                      {.id = kSluzbaVice,
+                       .field = ZyrCommandButtonField,
+                       .label = "O službě více",
+                       .group = kDodavatel,
+                       .row = kNazSluzby},
+                      {.id = kMnoDod,
+                       .field = ZyrEditField,
+                       .column = "MnoDod",
+                       .label = "Maximální:",
+                       .group = kMnozstvi},
+                      {.id = kMnoDodPoz,
+                       .field = ZyrEditField,
+                       .column = "MnoDodPoz",
+                       .label = "Požadované:",
+                       .group = kMnozstvi,
+                       .row = kMnoDod},
+                      {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
+                  });
+                  append(ContractRows());
+                  append({
+                      {.id = kPocetOsobSluzba,
+                       .field = ZyrLongField,
+                       .column = "PocetOsobSluzba",
+                       .label = "Počet osob ve službě:",
+                       .group = kOstatni},
+                      {.id = kPocetOsobHome,
+                       .field = ZyrLongField,
+                       .column = "PocetOsobHome",
+                       .label = "Počet osob v home office:",
+                       .group = kOstatni},
+                      {.id = kPocetDnuVypadek,
+                       .field = ZyrLongField,
+                       .column = "PocetDnuVypadek",
+                       .label = "Počet dnů výpadku:",
+                       .group = kOstatni},
+                  });
+                  append(PlaceRows());
+                  return controls;
+              }(),
+          .groups = {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
+                     {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
+                     {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
+                     {.id = kMJ, .caption = "MJ"},
+                     {.id = kSmlouva, .caption = "Smlouva"},
+                     {.id = kOstatni, .caption = "Ostatní údaje"},
+                     {.id = kKompetence, .caption = "Kompetence"},
+                     {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}},
+          .columns = {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}},
+      })
 {
-    SetNewTemplateId(kTplZdrojeSluzbyFormAdd);
-    std::vector<CZyrControlDecl> controls = {
-        {.id = kNazAnZdroje,
-         .field = QelField<QE::NazAnZdroje>,
-         .column = "NazAnZdroje",
-         .label = "Název zdroje:",
-         .group = kZdroj},
-        {.id = kIdeAnZdroje,
-         .field = QelField<QE::IdeAnZdroje>,
-         .column = "IdeAnZdroje",
-         .label = "Ident.zdroje:",
-         .group = kZdroj},
-        {.id = kIdeUcelUziti,
-         .field = QelField<QE::IdeUcelUziti>,
-         .column = "UcelUziti.IdeUcelUziti",
-         .label = "Kód PKW:",
-         .group = kZdroj},
-        {.id = kPickUcelUziti, .field = ZyrCommandButtonField, .label = "...", .group = kZdroj, .row = kIdeUcelUziti},
-        {.id = kNazUcelUziti,
-         .field = DisabledField,
-         .column = "UcelUziti.NazUcelUziti",
-         .group = kZdroj,
-         .row = kIdeUcelUziti},
-    };
-    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
-        controls.insert(controls.end(), more.begin(), more.end());
-    };
-    append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
-    append(OwnerRows(kDodavatel));
-    append({
-        {.id = kTypSluzby,
-         .field = QelField<QS::NazTypuSluzby>,
-         .column = "Sluzby.nTypuSluzby",
-         .label = "Typ služby:",
-         .group = kDodavatel},
-        {.id = kNazSluzby,
-         .field = QelField<QE::NazSluzby>,
-         .column = "Sluzby.NazSluzby",
-         .label = "Název služby:",
-         .group = kDodavatel},
-        {.id = kPickSluzby, .field = ZyrCommandButtonField, .label = "...", .group = kDodavatel, .row = kNazSluzby},
-        {.id = kSluzbaVice,
-         .field = ZyrCommandButtonField,
-         .label = "O službě více",
-         .group = kDodavatel,
-         .row = kNazSluzby},
-        {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kMnozstvi},
-        {.id = kMnoDodPoz,
-         .field = ZyrEditField,
-         .column = "MnoDodPoz",
-         .label = "Požadované:",
-         .group = kMnozstvi,
-         .row = kMnoDod},
-        {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
-    });
-    append(ContractRows());
-    append({
-        {.id = kPocetOsobSluzba,
-         .field = ZyrLongField,
-         .column = "PocetOsobSluzba",
-         .label = "Počet osob ve službě:",
-         .group = kOstatni},
-        {.id = kPocetOsobHome,
-         .field = ZyrLongField,
-         .column = "PocetOsobHome",
-         .label = "Počet osob v home office:",
-         .group = kOstatni},
-        {.id = kPocetDnuVypadek,
-         .field = ZyrLongField,
-         .column = "PocetDnuVypadek",
-         .label = "Počet dnů výpadku:",
-         .group = kOstatni},
-    });
-    append(PlaceRows());
-    SetLayout(controls, {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
-                         {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
-                         {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
-                         {.id = kMJ, .caption = "MJ"},
-                         {.id = kSmlouva, .caption = "Smlouva"},
-                         {.id = kOstatni, .caption = "Ostatní údaje"},
-                         {.id = kKompetence, .caption = "Kompetence"},
-                         {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}});
     LinkUnitToOrganisation();
-    QelPlaceGroupsInColumns(GetContent(),
-                            {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}});
 
     for (const auto& [field, follower, link] : kFollowers)
         ZyrLinkControls(GetControl(field), GetControl(follower), link);
@@ -169,13 +187,12 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
         service->m_pCombo = type;
 }
 
-bool CZdrojeSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeSluzbyForm::PrepareRecord(CRsAnZdroje& resource)
 {
-    if (!dynamic_cast<CRsAnZdrojeSluzby*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+    if (!dynamic_cast<CRsAnZdrojeSluzby*>(&resource))
         return false;
-    if (pSet->IsOpen())
+    if (resource.IsOpen())
         return true;
-    auto& resource = static_cast<CRsAnZdroje&>(*pSet);
     resource.Initialize();
     UseLookups({resource.m_pSkupiny, resource.m_pUcelUziti, resource.m_pSluzby});
     // A service entered here takes the type chosen on the form, not the catalogue's default one.

@@ -27,7 +27,7 @@ public:
 
     CZdrojeSluzbyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdroje& resource) override;
     void OnInitialUpdate() override;
     bool ValidateRecord() override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -8,6 +8,7 @@
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/RsSluzby.h"
 
@@ -17,42 +18,58 @@ constexpr CZyrColumnDecl kBeforeUnsecured[] = {
     {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
     {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
     {.column = "NazTypu", .captionId = kCapTypSluzby, .align = kColumnLeft, .width = 100},
-    {.column = "NazSluzby", .captionId = 4562, .align = kColumnLeft, .width = 100},
+    {.column = "NazSluzby", .captionId = kCapNazSluzby, .align = kColumnLeft, .width = 100},
     {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
     {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
     {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
-    {.column = "MnoDod", .captionId = 5703, .align = kColumnRight, .width = 80},
-    {.column = "MnoDodPoz", .captionId = 5704, .align = kColumnRight, .width = 85},
-    {.column = "MnoDodSml", .captionId = 5705, .align = kColumnRight, .width = 80},
+    {.column = "MnoDod", .captionId = kCapMnoKDod, .align = kColumnRight, .width = 80},
+    {.column = "MnoDodPoz", .captionId = kCapMnoKDodPoz, .align = kColumnRight, .width = 85},
+    {.column = "MnoDodSml", .captionId = kCapMnoKDodSml, .align = kColumnRight, .width = 80},
 };
 
 constexpr CZyrColumnDecl kAfterUnsecured[] = {
-    {.column = "PocetOsobSluzba", .captionId = 5713, .align = kColumnRight, .width = 105},
-    {.column = "PocetOsobHome", .captionId = 5714, .align = kColumnRight, .width = 105},
-    {.column = "PocetDnuVypadek", .captionId = 5715, .align = kColumnRight, .width = 105},
-    {.column = "OrgZpr.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
-    {.column = "Prac.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
-    {.column = "Prac.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
-    {.column = "Prac.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
+    {.column = "PocetOsobSluzba", .captionId = kCapPocetOsobSluzba, .align = kColumnRight, .width = 105},
+    {.column = "PocetOsobHome", .captionId = kCapPocetOsobHome, .align = kColumnRight, .width = 105},
+    {.column = "PocetDnuVypadek", .captionId = kCapPocetDnuVypadek, .align = kColumnRight, .width = 105},
+    {.column = "OrgZpr.NazOrg", .captionId = kCapOrgZpr, .align = kColumnLeft, .width = 150},
+    {.column = "Prac.IdePracov", .captionId = kCapIdePracov, .align = kColumnLeft, .width = 60},
+    {.column = "Prac.NazPracov", .captionId = kCapNazPracov, .align = kColumnLeft, .width = 150},
+    {.column = "Prac.MistnostPracov", .captionId = kCapMistnostPracov, .align = kColumnLeft, .width = 110},
     {.column = "PracBud.IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
     {.column = "PracBud.NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
     {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
     {.column = "AdrPrac.Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
-    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
-    {.column = "IdeCzCpa", .captionId = 5716, .align = kColumnLeft, .width = 100},
-    {.column = "IdeUcelUziti", .captionId = 4207, .align = kColumnLeft, .width = 100},
-    {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 300},
+    {.column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .align = kColumnLeft, .width = 130},
+    {.column = "IdeCzCpa", .captionId = kCapCzCpa, .align = kColumnLeft, .width = 100},
+    {.column = "IdeUcelUziti", .captionId = kCapIdeUcelUziti, .align = kColumnLeft, .width = 100},
+    {.column = "NazUcelUziti", .captionId = kCapNazUcelUziti, .align = kColumnLeft, .width = 300},
     {.column = "AnZdroje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "AnZdroje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
 // Offered to the column choice of the general tables only.
 constexpr CZyrColumnDecl kCatalogueOnly[] = {
-    {.column = "varPracovAdresyFull", .captionId = 5708, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varPracovSpojeFullLine", .captionId = 3062, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOrgAdresyFull", .captionId = 5709, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varOrgSpojeFullLine", .captionId = 5710, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varPracovAdresyFull",
+     .captionId = kCapPracovAdresyFull,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varPracovSpojeFullLine",
+     .captionId = kCapPracovSpojeFullLine,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOrgAdresyFull",
+     .captionId = kCapOrgAdresyFull,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
+    {.column = "varOrgSpojeFullLine",
+     .captionId = kCapOrgSpojeFullLine,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
     {.column = "varNazSmluvniUrovne",
      .captionId = kCapSmluvniUroven,
      .align = kColumnLeft,
@@ -70,11 +87,8 @@ CZdrojeSluzbyList::CZdrojeSluzbyList()
     SetReportTemplateId(kRptZdrojeSluzbyReport);
 }
 
-bool CZdrojeSluzbyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeSluzbyList::AcceptRecord(CRsAnZdrojeSluzby& services)
 {
-    if (!CZdrojeList::AcceptRecordset(pSet))
-        return false;
-    auto& services = static_cast<CRsAnZdrojeSluzby&>(*pSet);
     services.Initialize();
     if (GetExtraColumnsFlag()) {
         services.UsePracovAdresy();

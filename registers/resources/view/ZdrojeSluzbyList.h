@@ -11,6 +11,6 @@ class CZdrojeSluzbyList : public CZdrojeList<CRsAnZdrojeSluzby>
 public:
     CZdrojeSluzbyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeSluzby& services) override;
     void DefineColumns() override;
 };
