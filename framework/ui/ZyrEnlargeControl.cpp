@@ -50,10 +50,18 @@ void CZyrEnlargeControl::Attach(QWidget* pForm)
 
 void CZyrEnlargeControl::TakeDesignPlace()
 {
-    if (const QWidget* control = GetControl())
+    if (const QWidget* control = GetControl()) {
         m_rcDesign = QRect(control->mapTo(m_pForm, QPoint(0, 0)), control->size());
+        m_bDesignShown = control->isVisible();
+    }
     if (const QLabel* label = GetLabel())
         m_ptLabelDesign = label->pos();
+}
+
+bool CZyrEnlargeControl::IsDesignBeforeShow() const
+{
+    const QWidget* control = GetControl();
+    return !m_bDesignShown && control && control->isVisible();
 }
 
 QRect CZyrEnlargeControl::Compute(int dx, int dy, bool bHorzScroll, bool bVertScroll) const

@@ -27,6 +27,9 @@ public:
     // Puts the control at the rectangle of the form's client coordinates, its label moved as far
     // as the control moved from its design place.
     void Place(const QRect& rect) const;
+    // A group box lays its controls out only when it shows: a design place taken before the
+    // control showed is not the layout's, and is taken anew rather than restored.
+    bool IsDesignBeforeShow() const;
 
     int GetCtrlId() const { return m_nCtrlId; }
     bool IsAttached() const { return m_bAttachedRule; }
@@ -41,6 +44,7 @@ protected:
     QPoint m_ptLabelDesign;
     QPointer<QWidget> m_pForm;
     bool m_bAttachedRule = false;
+    bool m_bDesignShown = false;
     int m_nCtrlId;
     bool m_bRight = false;
     bool m_bBottom = false;

@@ -75,18 +75,22 @@ void CZyrEnlargeLayout::setGeometry(const QRect& rect)
         return;
     }
     // The controls go back to their design places first: the inner layout moves only what it
-    // lays out anew.
+    // lays out anew. One whose place was taken before it showed stays where its box put it.
     for (const CZyrEnlargeControl* rule : m_rules) {
-        if (rule->GetDesignRect().isValid())
+        if (rule->GetDesignRect().isValid() && !rule->IsDesignBeforeShow())
             rule->Place(rule->GetDesignRect());
     }
     const QSize design = GetDesignSize();
     m_pInner->setGeometry(QRect(rect.topLeft(), design));
+    // Every place is taken before any rule acts: a group box that grows lays out anew what spans it.
+    std::vector<CZyrEnlargeControl*> shown;
     for (CZyrEnlargeControl* rule : m_rules) {
         const QWidget* control = rule->GetControl();
-        if (!control || control->isHidden())
-            continue;
-        rule->TakeDesignPlace();
-        rule->Apply(rect.width() - design.width(), rect.height() - design.height());
+        if (control && !control->isHidden()) {
+            rule->TakeDesignPlace();
+            shown.push_back(rule);
+        }
     }
+    for (CZyrEnlargeControl* rule : shown)
+        rule->Apply(rect.width() - design.width(), rect.height() - design.height());
 }

@@ -42,6 +42,7 @@ public:
     static constexpr int kDetailVrstvy = 8554;
     static constexpr int kVrstvyDoPameti = 8284;
     static constexpr int kVrstvyZPameti = 8274;
+    static constexpr int kZakres = 6388;
     static constexpr int kZakresnaVrstva = 6390;
 
     CMapZakrForm();

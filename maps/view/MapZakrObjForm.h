@@ -34,6 +34,8 @@ public:
     static constexpr int kZakresVice = 6287;
     static constexpr int kMapObjektVice = 6268;
     static constexpr int kEntitaVice = 6275;
+    static constexpr int kObjektV = 6388;
+    static constexpr int kZakresnyObjekt = 6389;
 
     CMapZakrObjForm();
     ~CMapZakrObjForm() override;

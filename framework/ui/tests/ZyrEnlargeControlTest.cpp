@@ -4,7 +4,9 @@
 #include "framework/ui/ZyrRecordView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -174,6 +176,144 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
     for (int nId : ids)
         EXPECT_EQ(InForm(form, nId), before[nId]) << nId;
     EXPECT_EQ(LabelAt(form, kNote), noteLabel);
+}
+
+constexpr int kBox = 110;
+constexpr int kLayerName = 111;
+constexpr int kOrder = 112;
+constexpr int kShown = 113;
+constexpr int kShowLayer = 114;
+constexpr int kColour = 115;
+constexpr int kRefine = 116;
+constexpr int kNewLayer = 117;
+constexpr int kLayerNote = 118;
+constexpr int kSelectYes = 119;
+constexpr int kLayers = 120;
+
+QWidget* MakeCheck(const CZyrControlDecl&)
+{
+    return new QCheckBox;
+}
+QWidget* MakeCommand(const CZyrControlDecl&)
+{
+    return new QPushButton;
+}
+
+// A group box that grows both ways over rows that others join: heads that move right with the
+// controls beside them, a head that stretches with a button that moves, and a list's place that
+// spans the box and grows with it.
+class CBoxedRowsForm : public CZyrRecordView
+{
+public:
+    CBoxedRowsForm()
+    {
+        SetLayout(
+            {
+                {.id = kLayerName,
+                 .field = MakeEdit,
+                 .label = QStringLiteral("Název vrstvy:"),
+                 .group = kBox,
+                 .resize = EZyrResize::Right},
+                {.id = kOrder,
+                 .field = MakeEdit,
+                 .label = QStringLiteral("Pořadí:"),
+                 .group = kBox,
+                 .resize = EZyrResize::RightMove},
+                {.id = kShown,
+                 .field = MakeCheck,
+                 .label = QStringLiteral("Zobrazit?"),
+                 .group = kBox,
+                 .row = kOrder,
+                 .resize = EZyrResize::RightMove},
+                {.id = kColour,
+                 .field = MakeEdit,
+                 .label = QStringLiteral("Barva:"),
+                 .group = kBox,
+                 .resize = EZyrResize::RightMove},
+                {.id = kLayerNote,
+                 .field = MakeEdit,
+                 .label = QStringLiteral("Poznámka:"),
+                 .group = kBox,
+                 .resize = EZyrResize::Right},
+                {.id = kShowLayer,
+                 .field = MakeCommand,
+                 .label = QStringLiteral("Zobrazit vrstvu"),
+                 .group = kBox,
+                 .row = kOrder,
+                 .resize = EZyrResize::RightMove},
+                {.id = kRefine,
+                 .field = MakeCommand,
+                 .label = QStringLiteral("Upřesnit..."),
+                 .group = kBox,
+                 .row = kColour,
+                 .resize = EZyrResize::RightMove},
+                {.id = kNewLayer,
+                 .field = MakeCommand,
+                 .label = QStringLiteral("Nová vrstva"),
+                 .group = kBox,
+                 .row = kColour,
+                 .resize = EZyrResize::RightMove},
+                {.id = kSelectYes,
+                 .field = MakeCommand,
+                 .label = QStringLiteral("Vybr. ANO"),
+                 .group = kBox,
+                 .row = kLayerNote,
+                 .resize = EZyrResize::RightMove},
+                {.id = kLayers, .field = ZyrListPlaceField, .group = kBox, .resize = EZyrResize::BottomRight},
+            },
+            {{.id = kBox, .caption = QStringLiteral("Vrstva"), .resize = EZyrResize::BottomRight}});
+    }
+};
+
+struct BoxedRow
+{
+    int head;
+    std::vector<int> joined;
+};
+
+// A form widened beyond its design width keeps each joined row whole inside its box: the head right of
+// its label, the controls after it in their order, every one inside the box; the list spans the box. The form is
+// prepared before it is shown, as its frame does.
+TEST(EnlargeControlTest, RowsJoinedInAGroupBoxStayInsideItWhenTheFormWidens)
+{
+    const BoxedRow rows[] = {
+        {kOrder, {kShown, kShowLayer}},
+        {kColour, {kRefine, kNewLayer}},
+        {kLayerNote, {kSelectYes}},
+    };
+    for (const int widen : {0, 200}) {
+        SCOPED_TRACE(widen);
+        CBoxedRowsForm form;
+        const QSize design = form.GetContent()->sizeHint();
+        form.resize(design);
+        form.OnInitialUpdate();
+        form.show();
+        QApplication::processEvents();
+        // Whatever lays the form out again (a control shown, a text changed) keeps the rows.
+        form.GetContent()->layout()->invalidate();
+        QApplication::processEvents();
+        form.resize(design + QSize(widen, 0));
+        QApplication::processEvents();
+        ASSERT_FALSE(form.horizontalScrollBar()->isVisible());
+        const QRect box = InForm(form, kBox);
+        const QRect layers = InForm(form, kLayers);
+        EXPECT_TRUE(box.contains(layers)) << "list outside its box";
+        EXPECT_EQ(box.right() - layers.right(), layers.left() - box.left()) << "list not as wide as its box";
+        for (const BoxedRow& row : rows) {
+            SCOPED_TRACE(row.head);
+            const QRect head = InForm(form, row.head);
+            EXPECT_TRUE(box.contains(head)) << "head outside its box";
+            EXPECT_GT(head.left(), LabelAt(form, row.head).x()) << "head not right of its label";
+            int left = head.right();
+            for (const int nId : row.joined) {
+                const QRect control = InForm(form, nId);
+                EXPECT_TRUE(box.contains(control)) << nId << " outside its box";
+                EXPECT_GT(control.left(), left) << nId << " out of the row's order";
+                EXPECT_EQ(control.center().y(), head.center().y()) << nId << " off the head's row";
+                left = control.right();
+            }
+        }
+    }
 }
 
 } // namespace

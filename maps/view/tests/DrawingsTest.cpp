@@ -25,7 +25,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QItemSelectionModel>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -539,6 +541,81 @@ TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
         EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromUtf8(c.row))) << recorder.m_strFilter.toStdString();
     }
     ZyrSetDocManager(previous);
+}
+
+// The drawing form and the object form hold their controls in the group boxes of their dialogs,
+// at the first size and widened: every control lies inside its box.
+TEST_P(DrawingsTest, TheDrawingFormsKeepTheirControlsInsideTheirGroupBoxesWhenWidened)
+{
+    using D = CMapZakrForm;
+    using O = CMapZakrObjForm;
+    Param().SetZakrFlag(13);
+    struct Box
+    {
+        int id;
+        const char* caption;
+        std::vector<int> controls;
+    };
+    const std::vector<Box> drawingBoxes = {
+        {D::kZakres,
+         "Zákres",
+         {D::kNazMapZakrSkup, D::kNazZakr, D::kIdeZakr, D::kMer, D::kStredX, D::kStredY, D::kNazMapPodkl,
+          D::kPickMapPodkl, D::kIdeMapPodkl, D::kPodkladVice, D::kPozn, D::kZakresVMape}},
+        {D::kZakresnaVrstva,
+         "Zákresná vrstva",
+         {D::kNazZakrVrstvy, D::kPorVrstvy, D::kJeZobrazit, D::kVrstvaVMape, D::kKodTypuDat, D::kDatZakrVrstvy,
+          D::kCasZakrVrstvy, D::kKodBarvy, D::kUpresnitZobrazovani, D::kNovaVrstva, D::kPoznVrstvy, D::kVybrAno,
+          D::kVybrNe, D::kVrstvyList, D::kDetailVrstvy, D::kVrstvyDoPameti, D::kVrstvyZPameti}}};
+    const std::vector<Box> objectBoxes = {
+        {O::kObjektV, "Objekt v ", {O::kNazZakr, O::kIdeZakr, O::kZakresVice, O::kNazZakrVrstvy, O::kPorVrstvy}},
+        {O::kZakresnyObjekt,
+         "Zákresný objekt",
+         {O::kNazShpSkup, O::kPorObj, O::kNazShp, O::kPickNazShp, O::kIdeShp, O::kPickIdeShp, O::kMapObjektVice,
+          O::kJeXY, O::kNazZakrObj, O::kPickEntity, O::kJeNarusen, O::kProcNaruseni, O::kPozn}}};
+    const struct
+    {
+        const char* form;
+        std::function<CZyrRecordView*()> open;
+        const std::vector<Box>& boxes;
+    } cases[] = {
+        {"drawing", [this] { return OpenDrawing(1); }, drawingBoxes},
+        {"new drawing", [this] { return OpenDrawing(0, true); }, drawingBoxes},
+        {"object",
+         [this] {
+             return OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjForm, kTplMapZakrObjForm,
+                                               u"MapZakrObj.nMapZakrObj = 22"_s);
+         },
+         objectBoxes},
+        {"new object",
+         [this] {
+             return OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
+         },
+         objectBoxes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        CZyrRecordView* form = c.open();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        for (const int widen : {0, 200}) {
+            SCOPED_TRACE(widen);
+            QWidget* frame = form->window();
+            frame->resize(frame->width() + widen, frame->height());
+            QApplication::processEvents();
+            GrabWindow(*frame, u"%1-%2"_s.arg(QString::fromUtf8(c.form)).arg(widen));
+            for (const Box& box : c.boxes) {
+                const auto* group = qobject_cast<const QGroupBox*>(form->GetControl(box.id));
+                ASSERT_TRUE(group) << box.id;
+                EXPECT_EQ(group->title(), QString::fromUtf8(box.caption));
+                const QRect inside = group->rect();
+                for (const int nId : box.controls) {
+                    const QWidget* control = form->GetControl(nId);
+                    ASSERT_TRUE(control) << nId;
+                    EXPECT_TRUE(group->isAncestorOf(control)) << nId;
+                    EXPECT_TRUE(inside.contains(QRect(control->mapTo(group, QPoint()), control->size()))) << nId;
+                }
+            }
+        }
+    }
 }
 
 // The object list made for a layer shows that layer's objects in their order, made without one all
