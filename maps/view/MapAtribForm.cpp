@@ -76,12 +76,12 @@ CMapAtribForm::CMapAtribForm()
         icon->m_pPictureCtrl = m_pPicture;
 }
 
-bool CMapAtribForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CMapAtribForm::PrepareRecord(CRsMapAtrib& style)
 {
-    if (!CMapStyleForm::PrepareRecordset(pSet))
+    if (!CMapStyleForm::PrepareRecord(style))
         return false;
     // Choosing an icon only links it: the icon row is shown, never written from here.
-    if (CRsMapObr* icon = static_cast<CRsMapAtrib&>(*pSet).m_pMapObr) {
+    if (CRsMapObr* icon = style.m_pMapObr) {
         icon->SetUsed();
         icon->Initialize();
         icon->SetReadOnly(true);

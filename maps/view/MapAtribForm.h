@@ -25,7 +25,7 @@ public:
 
     CMapAtribForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsMapAtrib& style) override;
     void OnInitialUpdate() override;
 
 protected:

@@ -13,11 +13,9 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 } // namespace
 
-bool CMapPodklDatListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CMapPodklDatListCtrl::AcceptRecord(CRsMapPodklDat& layers)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->SetSort(QStringLiteral("nMapPodkl, PorDat, KodTypuDat"));
+    layers.SetSort(QStringLiteral("nMapPodkl, PorDat, KodTypuDat"));
     return true;
 }
 

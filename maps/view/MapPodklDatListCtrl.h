@@ -10,6 +10,6 @@ public:
     CMapPodklDatListCtrl() = default;
     explicit CMapPodklDatListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsMapPodklDat& layers) override;
     void DefineColumns() override;
 };

@@ -25,11 +25,9 @@ CMapPodklList::CMapPodklList()
     SetMemoryBar(true);
 }
 
-bool CMapPodklList::AcceptRecordset(CZyrRecordset* pSet)
+bool CMapPodklList::AcceptRecord(CRsMapPodkl& basemaps)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->Initialize();
+    basemaps.Initialize();
     return true;
 }
 

@@ -11,7 +11,7 @@ class CMapPodklList : public CEntityList<CRsMapPodkl, CCodeListList>
 public:
     CMapPodklList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsMapPodkl& basemaps) override;
     // Only the own node's layers are remembered, one at a time.
     bool CanShowDetail() override;
     void StoreRecord() override;

@@ -20,11 +20,9 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 } // namespace
 
-bool CMapPodklSoubListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CMapPodklSoubListCtrl::AcceptRecord(CRsMapPodklSoub& files)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->SetSort(QStringLiteral("nMapPodkl, PorSoub"));
+    files.SetSort(QStringLiteral("nMapPodkl, PorSoub"));
     return true;
 }
 

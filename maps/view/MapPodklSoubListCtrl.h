@@ -10,6 +10,6 @@ public:
     CMapPodklSoubListCtrl() = default;
     explicit CMapPodklSoubListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsMapPodklSoub& files) override;
     void DefineColumns() override;
 };

@@ -21,11 +21,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 } // namespace
 
-bool CMapPodklZdrojeListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CMapPodklZdrojeListCtrl::AcceptRecord(CRsMapPodklZdroje& layers)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& layers = static_cast<CRsMapPodklZdroje&>(*pSet);
     // The group's name is joined.
     if (layers.m_pAnZdrojeSkup)
         layers.m_pAnZdrojeSkup->SetUsed();

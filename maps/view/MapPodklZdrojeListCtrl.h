@@ -10,6 +10,6 @@ public:
     CMapPodklZdrojeListCtrl() = default;
     explicit CMapPodklZdrojeListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsMapPodklZdroje& layers) override;
     void DefineColumns() override;
 };

@@ -348,6 +348,22 @@ void PrepareStyle(CRsMapAtrib* style, bool keepDefaults)
     style->m_pMapObr->SetReadOnly(true);
 }
 
+// A profile lists its groups of mobile resources on a tab of their own.
+CZyrFormDecl Declaration(bool bProfile, int templateId, int newTemplateId)
+{
+    std::vector<CZyrTabDecl> tabs = {{.captionId = kCapTabPodkladoveSoubory, .caption = "Podkladové soubory"},
+                                     {.captionId = kCapTabDatoveVrstvy, .caption = "Datové vrstvy"}};
+    if (bProfile)
+        tabs.push_back({.captionId = kCapTabSkupinyMobZdroju, .caption = "Skupiny mobilních zdrojů"});
+    return {
+        .templateId = templateId,
+        .newTemplateId = newTemplateId,
+        .focusId = F::kNazMapPodkl,
+        .controls = Controls(bProfile),
+        .tabs = std::move(tabs),
+    };
+}
+
 } // namespace
 
 void CMapProfilForm::SetFileChooser(FileChooser chooser)
@@ -360,27 +376,18 @@ CMapProfilForm::CMapProfilForm() : CMapProfilForm(true, kTplMapProfilForm, kTplM
 CMapProfilForm::CMapProfilForm(SLayerForm) : CMapProfilForm(false, kTplMapPodklForm, kTplMapPodklFormAdd) {}
 
 CMapProfilForm::CMapProfilForm(bool bProfile, int templateId, int newTemplateId)
-    : CEntityForm(templateId, kNazMapPodkl), m_bProfile(bProfile)
+    : CEntityForm(Declaration(bProfile, templateId, newTemplateId)), m_bProfile(bProfile)
 {
-    SetNewTemplateId(newTemplateId);
     SetRefillOnMove(true);
-    std::vector<CZyrTabDecl> tabs = {{.captionId = 3057, .caption = "Podkladové soubory"},
-                                     {.captionId = 3019, .caption = "Datové vrstvy"}};
-    if (bProfile)
-        tabs.push_back({.captionId = 3071, .caption = "Skupiny mobilních zdrojů"});
-    SetLayout(Controls(bProfile), {}, tabs);
     if (bProfile)
         PutScaleStep(GetContent());
 }
 
-bool CMapProfilForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CMapProfilForm::PrepareRecord(CRsMapPodkl& profile)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
     // The document may prepare the recordset more than once; the entries are attached once.
-    if (pSet->IsOpen() || m_pFileRow)
+    if (profile.IsOpen() || m_pFileRow)
         return true;
-    auto& profile = static_cast<CRsMapPodkl&>(*pSet);
     profile.Initialize();
     CZyrDatabase* database = profile.GetDatabase();
     const QString key = QStringLiteral("nMapPodkl");

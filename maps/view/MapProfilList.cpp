@@ -44,11 +44,9 @@ CMapProfilList::CMapProfilList()
     SetMemoryBar(true);
 }
 
-bool CMapProfilList::AcceptRecordset(CZyrRecordset* pSet)
+bool CMapProfilList::AcceptRecord(CRsMapPodkl& profiles)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->Initialize();
+    profiles.Initialize();
     return true;
 }
 

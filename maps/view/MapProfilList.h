@@ -11,7 +11,7 @@ class CMapProfilList : public CEntityList<CRsMapPodkl, CCodeListList>
 public:
     CMapProfilList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsMapPodkl& profiles) override;
     void StoreRecord() override;
     bool CanAddFromStored() override;
     void AddFromStored() override;

@@ -28,11 +28,9 @@ CMapStyleForm::CMapStyleForm(const CDecl& decl, std::vector<SSizeRange> ranges)
 {
 }
 
-bool CMapStyleForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CMapStyleForm::PrepareRecord(CRsMapAtrib& style)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    pSet->Initialize();
+    style.Initialize();
     return true;
 }
 

@@ -27,7 +27,7 @@ public:
 
     CMapStyleForm(const CDecl& decl, std::vector<SSizeRange> ranges);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsMapAtrib& style) override;
     bool OnCommand(int nId, qintptr argument) override;
 
     // The label font command: the font of the style in the font dialog; OK stores the chosen one

@@ -2,6 +2,8 @@
 
 // The map engine's captions, which the module's caption rows declare.
 #include "maps/engine/view/MapEngineCaptionIds.h"
+// The sites register's captions of the coordinates, the height and the groups of mobile resources.
+#include "registers/sites/view/SitesCaptionIds.h"
 
 // Caption ids of the maps module's columns and fields (the rows of MapsCaptions.inc) that more than one of its files
 // name. A caption is named after the column it heads.
@@ -20,8 +22,6 @@ inline constexpr int kCapNazMapPodkl = 4498;
 inline constexpr int kCapNazMapProfil = 4499;
 inline constexpr int kCapJeZLokal = 5588;
 // Map-object lists and form.
-inline constexpr int kCapJeXY = 4293;
-inline constexpr int kCapVyska = 5672;
 inline constexpr int kCapGps = 5673;
 // The coordinate columns: their customary ids carry other texts already.
 inline constexpr int kCapSouradniceX = 5675;
@@ -62,7 +62,6 @@ inline constexpr int kCapPorSoub = 4688;
 inline constexpr int kCapNazDbfPole = 4466;
 inline constexpr int kCapPorPodklZdroje = 4682;
 // Registered by the sites module.
-inline constexpr int kCapNazAnZdrojeSkup = 4460;
 inline constexpr int kCapJeZobrazitSkup = 4301;
 inline constexpr int kCapJeZobrazitPosl = 4300;
 inline constexpr int kCapHistorie = 4342;
@@ -76,3 +75,11 @@ inline constexpr int kStrGpsLastRead = 3175;
 // The shapefile import into a map object.
 inline constexpr int kStrImportShpProgress = 3229;
 inline constexpr int kStrImportShpDone = 3230;
+
+// The tabs of the basemap and profile form and of the map-object form.
+inline constexpr int kCapTabDatoveVrstvy = 3019;
+inline constexpr int kCapTabObrazky = 3035;
+inline constexpr int kCapTabPodkladoveSoubory = 3057;
+inline constexpr int kCapTabSkupinyMobZdroju = 3071;
+inline constexpr int kCapTabOdkazy = 3248;
+inline constexpr int kCapTabSouradnice = 3333;

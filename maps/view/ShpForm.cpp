@@ -47,6 +47,8 @@
 
 namespace {
 
+using L = EZyrControlLink;
+
 using F = CShpForm;
 
 constexpr int kObrazkyTab = 0;
@@ -98,7 +100,6 @@ QWidget* PictureField(const CZyrControlDecl&)
 
 CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
 {
-    using L = EZyrControlLink;
     SetNewTemplateId(kTplShpFormAdd);
     const std::vector<CZyrControlDecl> controls = {
         {.id = kKodMapObj,
@@ -216,17 +217,14 @@ CShpForm::CShpForm() : CEntityForm(kTplShpForm, kNazShp)
         {.id = kDelkaVteriny, .field = ZyrDoubleField, .tab = kSouradniceTab, .row = kDelkaStupne},
     };
     SetLayout(controls, {},
-              {{.captionId = 3035, .caption = "Obrázky"},
-               {.captionId = 3248, .caption = "Odkazy na internet"},
-               {.captionId = 3333, .caption = "Souřadnice"}});
+              {{.captionId = kCapTabObrazky, .caption = "Obrázky"},
+               {.captionId = kCapTabOdkazy, .caption = "Odkazy na internet"},
+               {.captionId = kCapTabSouradnice, .caption = "Souřadnice"}});
     TakePictureViews();
 }
 
-bool CShpForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CShpForm::PrepareRecord(CRsShpQel& object)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& object = static_cast<CRsShpQel&>(*pSet);
     object.Initialize();
     object.m_pShpSkup->SetUsed();
     object.RemoveUnusedLookups();

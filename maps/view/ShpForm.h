@@ -55,7 +55,7 @@ public:
 
     CShpForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsShpQel& object) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;

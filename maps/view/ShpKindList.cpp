@@ -98,11 +98,9 @@ CShpBodyList::CShpBodyList()
 {
 }
 
-bool CShpBodyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CShpBodyList::AcceptRecord(CRsShpBody& points)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    static_cast<CRsShpBody*>(pSet)->LoadCoordinates();
+    points.LoadCoordinates();
     return true;
 }
 

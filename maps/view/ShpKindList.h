@@ -25,7 +25,7 @@ class CShpBodyList : public CEntityList<CRsShpBody, CShpKindList>
 public:
     CShpBodyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsShpBody& points) override;
 };
 
 class CShpUsekyList : public CEntityList<CRsShpUseky, CShpKindList>

@@ -18,12 +18,10 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CShpLinkListCtrl::CShpLinkListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CShpLinkListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CShpLinkListCtrl::AcceptRecord(CRsShpLink& links)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->Initialize();
-    pSet->SetOrderBy(QStringLiteral("ShpLink.nShp, ShpLink.PorShpLink"));
+    links.Initialize();
+    links.SetOrderBy(QStringLiteral("ShpLink.nShp, ShpLink.PorShpLink"));
     return true;
 }
 

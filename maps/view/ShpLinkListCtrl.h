@@ -9,6 +9,6 @@ class CShpLinkListCtrl : public CEntityList<CRsShpLink>
 public:
     explicit CShpLinkListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsShpLink& links) override;
     void DefineColumns() override;
 };

@@ -19,11 +19,9 @@ CShpList::CShpList()
 {
 }
 
-bool CShpList::AcceptRecordset(CZyrRecordset* pSet)
+bool CShpList::AcceptRecord(CRsShp& objects)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    if (auto* objects = dynamic_cast<CRsShp*>(pSet); objects && objects->m_pShpSkup)
-        objects->m_pShpSkup->SetUsed();
+    if (objects.m_pShpSkup)
+        objects.m_pShpSkup->SetUsed();
     return true;
 }

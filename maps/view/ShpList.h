@@ -11,5 +11,5 @@ public:
     CShpList();
 
     // The group's name is a column of the list.
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsShp& objects) override;
 };

@@ -19,11 +19,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CShpObrListCtrl::CShpObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CShpObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CShpObrListCtrl::AcceptRecord(CRsShpObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& pictures = static_cast<CRsShpObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.SetOrderBy(QStringLiteral("ShpObr.nShp, ShpObr.PorShpObr"));

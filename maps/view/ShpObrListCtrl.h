@@ -9,6 +9,6 @@ class CShpObrListCtrl : public CEntityList<CRsShpObr>
 public:
     explicit CShpObrListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsShpObr& pictures) override;
     void DefineColumns() override;
 };

@@ -26,11 +26,8 @@ constexpr CZyrColumnDecl kReportColumns[] = {
 
 CHlasCastCtrlList::CHlasCastCtrlList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CHlasCastCtrlList::AcceptRecordset(CZyrRecordset* pSet)
+bool CHlasCastCtrlList::AcceptRecord(CRsHlasCast& parts)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& parts = static_cast<CRsHlasCast&>(*pSet);
     parts.InitializeWithoutLookups();
     parts.SetSort(QStringLiteral("PorHlasCast, NazHlasCast"));
     return true;

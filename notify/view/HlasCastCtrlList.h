@@ -10,7 +10,7 @@ public:
     CHlasCastCtrlList() = default;
     explicit CHlasCastCtrlList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsHlasCast& parts) override;
 };
 
 // A template's parts carry the comment for whoever fills the report in.

@@ -28,11 +28,8 @@ constexpr CZyrColumnDecl kReportColumns[] = {
 
 CHlasParCtrlList::CHlasParCtrlList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CHlasParCtrlList::AcceptRecordset(CZyrRecordset* pSet)
+bool CHlasParCtrlList::AcceptRecord(CRsHlasPar& parameters)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& parameters = static_cast<CRsHlasPar&>(*pSet);
     parameters.Initialize();
     parameters.m_pSitPar->SetUsed();
     parameters.RemoveUnusedLookups();

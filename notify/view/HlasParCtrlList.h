@@ -11,7 +11,7 @@ public:
     CHlasParCtrlList() = default;
     explicit CHlasParCtrlList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsHlasPar& parameters) override;
 };
 
 class CHlasSablParCtrlList : public CHlasParCtrlList

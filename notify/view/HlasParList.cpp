@@ -105,11 +105,10 @@ CHlasParList::CHlasParList()
     SetReportTemplateId(kRptHlasParReport);
 }
 
-bool CHlasParList::AcceptRecordset(CZyrRecordset* pSet)
+bool CHlasParList::AcceptRecord(CRsHlasSit& reports)
 {
-    if (!CHlasSitList::AcceptRecordset(pSet))
+    if (!CHlasSitList::AcceptRecord(reports))
         return false;
-    auto& reports = static_cast<CRsHlasSit&>(*pSet);
     // One row per parameter: the report's parts, and each part's parameters with their definition.
     auto* parts = reports.AddDetail(QStringLiteral("nHlas"), QStringLiteral("Hlas_nHlas_Mf"),
                                     std::make_unique<CRsHlasCast>(reports.GetDatabase()));

@@ -10,6 +10,6 @@ class CHlasParList : public CHlasSitList
 public:
     CHlasParList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsHlasSit& reports) override;
     void DefineColumns() override;
 };

@@ -59,11 +59,8 @@ CHlasSablList::CHlasSablList()
     SetMemoryBar(true);
 }
 
-bool CHlasSablList::AcceptRecordset(CZyrRecordset* pSet)
+bool CHlasSablList::AcceptRecord(CRsHlasSabl& templates)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& templates = static_cast<CRsHlasSabl&>(*pSet);
     templates.Initialize();
     templates.RemoveUnusedLookups();
     templates.SetSort(QStringLiteral("Hlas.NazHlas"));

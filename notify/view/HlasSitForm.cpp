@@ -38,6 +38,7 @@
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/reports/TrSumHlas.h"
 #include "notify/reports/view/TrQelWrdHlas.h"
+#include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasCastCtrlList.h"
 #include "notify/view/HlasEd.h"
 #include "notify/view/HlasParCtrlList.h"
@@ -281,19 +282,24 @@ QString Number(long value)
 
 } // namespace
 
-CHlasSitForm::CHlasSitForm() : CHlasForm(kTplHlasSitForm, kNazHlas), m_nAllowedKey(kPseudoNullLong)
+CHlasSitForm::CHlasSitForm()
+    : CHlasForm({
+          .templateId = kTplHlasSitForm,
+          .newTemplateId = kTplHlasSitFormAdd,
+          .focusId = kNazHlas,
+          .controls = Controls(),
+          .groups = {{.id = kGroupUdalost, .caption = "Událost"},
+                     {.id = kGroupSablona, .caption = "Situační šablona"},
+                     {.id = kGroupHlaseni, .caption = "Situační hlášení"},
+                     {.id = kGroupCasti, .caption = "Části hlášení"},
+                     {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
+                     {.id = kGroupZobrazit, .caption = "Zobrazit:"}},
+          .tabs = {{.captionId = kCapTabOwnText, .caption = "Situační hlášení"},
+                   {.captionId = kCapTabOwnText, .caption = "Situační šablona"},
+                   {.captionId = kCapTabOwnText, .caption = "Části hlášení"}},
+      }),
+      m_nAllowedKey(kPseudoNullLong)
 {
-    SetLayout(Controls(),
-              {{.id = kGroupUdalost, .caption = "Událost"},
-               {.id = kGroupSablona, .caption = "Situační šablona"},
-               {.id = kGroupHlaseni, .caption = "Situační hlášení"},
-               {.id = kGroupCasti, .caption = "Části hlášení"},
-               {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
-               {.id = kGroupZobrazit, .caption = "Zobrazit:"}},
-              {{.captionId = 0, .caption = "Situační hlášení"},
-               {.captionId = 0, .caption = "Situační šablona"},
-               {.captionId = 0, .caption = "Části hlášení"}});
-    SetNewTemplateId(kTplHlasSitFormAdd);
     // A user bound to one solver changes the reports of that solver.
     SetRight(CZyrUser::kSolver, m_nRightRecord);
     // The value combos list the allowed values of the parameter the form moved to.
@@ -305,13 +311,10 @@ CHlasSitFormAdd::CHlasSitFormAdd()
     SetAddForm(true);
 }
 
-bool CHlasSitForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CHlasSitForm::PrepareRecord(CRsHlas& report)
 {
-    if (!CHlasForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (report.IsOpen())
         return true;
-    auto& report = static_cast<CRsHlas&>(*pSet);
     report.Initialize();
     CRsUdal& event = *report.m_pUdal;
     event.Initialize();

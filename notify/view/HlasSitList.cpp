@@ -49,11 +49,8 @@ CHlasSitList::CHlasSitList()
     SetRight(kDeleteRight, -1);
 }
 
-bool CHlasSitList::AcceptRecordset(CZyrRecordset* pSet)
+bool CHlasSitList::AcceptRecord(CRsHlasSit& reports)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& reports = static_cast<CRsHlasSit&>(*pSet);
     reports.Initialize();
     // The person is read without lookups of its own: the list adds the organisation.
     CRsOsoby& person = *reports.m_pOsobyHlas;

@@ -13,6 +13,6 @@ public:
 
     CHlasSitList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsHlasSit& reports) override;
     void DefineColumns() override;
 };

@@ -30,52 +30,63 @@ constexpr int kNumSet[] = {F::kHodnParNum, F::kPorNum, F::kNewNum, F::kNumList};
 
 } // namespace
 
-CSitParForm::CSitParForm() : CEntityForm(kTplSitParForm, kNazSitPar)
+CSitParForm::CSitParForm()
+    : CEntityForm({
+          .templateId = kTplSitParForm,
+          .newTemplateId = kTplSitParFormAdd,
+          .focusId = kNazSitPar,
+          .controls =
+              {
+                  {.id = kNazSitPar,
+                   .field = ZyrEditField,
+                   .column = "NazSitPar",
+                   .label = "Název situačního parametru:",
+                   .group = kGroupParametr},
+                  {.id = kKodSitPar,
+                   .field = QelField<QL::KodSitPar>,
+                   .column = "KodSitPar",
+                   .label = "Formát sit. par.:",
+                   .group = kGroupParametr},
+                  {.id = kKomSitPar,
+                   .field = ZyrEditField,
+                   .column = "KomSitPar",
+                   .label = "Komentář k sit. parametru:",
+                   .group = kGroupParametr},
+                  {.id = kTextList, .field = ZyrListPlaceField, .group = kGroupHodnoty},
+                  {.id = kHodnParText,
+                   .field = ZyrEditField,
+                   .column = "SitParHodn.HodnParText",
+                   .label = "Povinná hodnota textu:",
+                   .group = kGroupHodnoty},
+                  {.id = kPorText,
+                   .field = ZyrLongField,
+                   .column = "SitParHodn.PorSitParHodn",
+                   .label = "Pořadí textu:",
+                   .group = kGroupHodnoty},
+                  {.id = kNewText,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nový povinný text",
+                   .group = kGroupHodnoty},
+                  {.id = kNumList, .field = ZyrListPlaceField, .group = kGroupHodnoty},
+                  {.id = kHodnParNum,
+                   .field = ZyrEditField,
+                   .column = kNumAlias + QStringLiteral(".HodnParNum"),
+                   .label = "Povinná hodnota čísla:",
+                   .group = kGroupHodnoty},
+                  {.id = kPorNum,
+                   .field = ZyrLongField,
+                   .column = kNumAlias + QStringLiteral(".PorSitParHodn"),
+                   .label = "Pořadí čísla:",
+                   .group = kGroupHodnoty},
+                  {.id = kNewNum,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nové povinné číslo",
+                   .group = kGroupHodnoty},
+              },
+          .groups = {{.id = kGroupParametr, .caption = "Parametr"},
+                     {.id = kGroupHodnoty, .caption = "Povinné hodnoty"}},
+      })
 {
-    SetLayout(
-        {
-            {.id = kNazSitPar,
-             .field = ZyrEditField,
-             .column = "NazSitPar",
-             .label = "Název situačního parametru:",
-             .group = kGroupParametr},
-            {.id = kKodSitPar,
-             .field = QelField<QL::KodSitPar>,
-             .column = "KodSitPar",
-             .label = "Formát sit. par.:",
-             .group = kGroupParametr},
-            {.id = kKomSitPar,
-             .field = ZyrEditField,
-             .column = "KomSitPar",
-             .label = "Komentář k sit. parametru:",
-             .group = kGroupParametr},
-            {.id = kTextList, .field = ZyrListPlaceField, .group = kGroupHodnoty},
-            {.id = kHodnParText,
-             .field = ZyrEditField,
-             .column = "SitParHodn.HodnParText",
-             .label = "Povinná hodnota textu:",
-             .group = kGroupHodnoty},
-            {.id = kPorText,
-             .field = ZyrLongField,
-             .column = "SitParHodn.PorSitParHodn",
-             .label = "Pořadí textu:",
-             .group = kGroupHodnoty},
-            {.id = kNewText, .field = ZyrCommandButtonField, .label = "Nový povinný text", .group = kGroupHodnoty},
-            {.id = kNumList, .field = ZyrListPlaceField, .group = kGroupHodnoty},
-            {.id = kHodnParNum,
-             .field = ZyrEditField,
-             .column = kNumAlias + QStringLiteral(".HodnParNum"),
-             .label = "Povinná hodnota čísla:",
-             .group = kGroupHodnoty},
-            {.id = kPorNum,
-             .field = ZyrLongField,
-             .column = kNumAlias + QStringLiteral(".PorSitParHodn"),
-             .label = "Pořadí čísla:",
-             .group = kGroupHodnoty},
-            {.id = kNewNum, .field = ZyrCommandButtonField, .label = "Nové povinné číslo", .group = kGroupHodnoty},
-        },
-        {{.id = kGroupParametr, .caption = "Parametr"}, {.id = kGroupHodnoty, .caption = "Povinné hodnoty"}});
-    SetNewTemplateId(kTplSitParFormAdd);
 }
 
 CSitParFormAdd::CSitParFormAdd()
@@ -83,13 +94,10 @@ CSitParFormAdd::CSitParFormAdd()
     SetAddForm(true);
 }
 
-bool CSitParForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSitParForm::PrepareRecord(CRsSitPar& definition)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (definition.IsOpen())
         return true;
-    auto& definition = static_cast<CRsSitPar&>(*pSet);
     CZyrDatabase* database = definition.GetDatabase();
 
     auto* texts = definition.AddChild(QStringLiteral("nSitPar"), QStringLiteral("Text_nSitPar_Mf"),

@@ -30,7 +30,7 @@ public:
 
     CSitParForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsSitPar& definition) override;
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:

@@ -23,11 +23,8 @@ constexpr CZyrColumnDecl kNumberColumns[] = {
 
 CSitParHodnList::CSitParHodnList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CSitParHodnList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSitParHodnList::AcceptRecord(CRsSitParHodn& values)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& values = static_cast<CRsSitParHodn&>(*pSet);
     values.InitializeWithoutLookups();
     values.SetSort(QStringLiteral("PorSitParHodn, ") + ValueColumn());
     return true;

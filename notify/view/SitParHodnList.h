@@ -11,7 +11,7 @@ public:
     CSitParHodnList() = default;
     explicit CSitParHodnList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSitParHodn& values) override;
 
 protected:
     // The value column that orders the rows after their order number.

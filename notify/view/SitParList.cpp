@@ -23,11 +23,8 @@ CSitParList::CSitParList()
     SetReportTemplateId(kRptSitParReport);
 }
 
-bool CSitParList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSitParList::AcceptRecord(CRsSitPar& definitions)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& definitions = static_cast<CRsSitPar&>(*pSet);
     definitions.InitializeWithoutLookups();
     definitions.SetSort(QStringLiteral("NazSitPar"));
     return true;

@@ -9,6 +9,6 @@ class CSitParList : public CEntityList<CRsSitPar>
 public:
     CSitParList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSitPar& definitions) override;
     void DefineColumns() override;
 };

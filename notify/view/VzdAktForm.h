@@ -35,7 +35,7 @@ public:
     static constexpr int kPrijataPlneni = 1600;
 
     CVzdAktForm();
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsVzdAkt& activation) override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
 

@@ -47,11 +47,8 @@ CVzdAktList::CVzdAktList()
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CVzdAktList::AcceptRecordset(CZyrRecordset* pSet)
+bool CVzdAktList::AcceptRecord(CRsVzdAkt& activations)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& activations = static_cast<CRsVzdAkt&>(*pSet);
     activations.Initialize();
     activations.SetSort(QStringLiteral("IdeVzdAkt DESC"));
     CRsAnPrj& measure = *activations.m_pUdal->m_pAnPrj;

@@ -9,7 +9,7 @@ class CVzdAktList : public CEntityList<CRsVzdAkt>
 {
 public:
     CVzdAktList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsVzdAkt& activations) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
 };

@@ -61,9 +61,8 @@ QWidget* RadioMemberField(const CZyrControlDecl&)
 
 } // namespace
 
-CVzdKodForm::CVzdKodForm(int nTemplateId, int nNewTemplateId) : CEntityForm(nTemplateId, kIdeVzdKod)
+CVzdKodForm::CVzdKodForm(const CZyrFormDecl& declaration) : CEntityForm(declaration)
 {
-    SetNewTemplateId(nNewTemplateId);
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
@@ -104,45 +103,48 @@ bool CVzdKodForm::OnCommand(int nId, qintptr argument)
     return CEntityForm::OnCommand(nId, argument);
 }
 
-CVzdKodVyrForm::CVzdKodVyrForm() : CVzdKodForm(kTplVzdKodVyrForm, kTplVzdKodVyrFormAdd)
+CVzdKodVyrForm::CVzdKodVyrForm()
+    : CEntityForm({
+          .templateId = kTplVzdKodVyrForm,
+          .newTemplateId = kTplVzdKodVyrFormAdd,
+          .focusId = kIdeVzdKod,
+          .controls =
+              Joined(CodeRows(),
+                     {
+                         {.id = kIdeSkupiny,
+                          .field = QelField<QE::IdeSkupiny>,
+                          .column = "Skupiny.IdeSkupiny",
+                          .label = "Skupina kriz. řízení:"},
+                         {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = kIdeSkupiny},
+                         {.id = kNazSkupiny,
+                          .field = QelReadOnlyMember<QE::NazSkupiny>,
+                          .column = "Skupiny.NazSkupiny",
+                          .follows = kIdeSkupiny,
+                          .link = L::Dependent,
+                          .resize = EZyrResize::Right},
+                         {.id = kJeHlavniMobil,
+                          .field = ZyrCheckField,
+                          .column = "JeHlavniMobil",
+                          .label = "Vyrozumět na hlavní mobilní telefon ?",
+                          .resize = EZyrResize::RightMove},
+                         {.id = kJeEmail,
+                          .field = ZyrCheckField,
+                          .column = "JeEmail",
+                          .label = "Vyrozumět na email ?",
+                          .resize = EZyrResize::RightMove},
+                         {.id = kSkupinaVice,
+                          .field = ZyrCommandButtonField,
+                          .label = "O skupině více",
+                          .row = kIdeSkupiny,
+                          .resize = EZyrResize::RightMove},
+                         {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat vyrozumění"},
+                     }),
+      })
 {
-    SetLayout(
-        Joined(CodeRows(), {
-                               {.id = kIdeSkupiny,
-                                .field = QelField<QE::IdeSkupiny>,
-                                .column = "Skupiny.IdeSkupiny",
-                                .label = "Skupina kriz. řízení:"},
-                               {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = kIdeSkupiny},
-                               {.id = kNazSkupiny,
-                                .field = QelReadOnlyMember<QE::NazSkupiny>,
-                                .column = "Skupiny.NazSkupiny",
-                                .follows = kIdeSkupiny,
-                                .link = L::Dependent,
-                                .resize = EZyrResize::Right},
-                               {.id = kJeHlavniMobil,
-                                .field = ZyrCheckField,
-                                .column = "JeHlavniMobil",
-                                .label = "Vyrozumět na hlavní mobilní telefon ?",
-                                .resize = EZyrResize::RightMove},
-                               {.id = kJeEmail,
-                                .field = ZyrCheckField,
-                                .column = "JeEmail",
-                                .label = "Vyrozumět na email ?",
-                                .resize = EZyrResize::RightMove},
-                               {.id = kSkupinaVice,
-                                .field = ZyrCommandButtonField,
-                                .label = "O skupině více",
-                                .row = kIdeSkupiny,
-                                .resize = EZyrResize::RightMove},
-                               {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat vyrozumění"},
-                           }));
 }
 
-bool CVzdKodVyrForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CVzdKodVyrForm::PrepareRecord(CRsVzdKodVyr& code)
 {
-    if (!dynamic_cast<CRsVzdKodVyr*>(pSet) || !CVzdKodForm::PrepareRecordset(pSet))
-        return false;
-    auto& code = static_cast<CRsVzdKod&>(*pSet);
     code.Initialize();
     code.m_pSkupiny->SetUsed();
     code.m_pSkupiny->Initialize();
@@ -190,67 +192,71 @@ CVzdKodVyrFormAdd::CVzdKodVyrFormAdd()
     SetAddForm(true);
 }
 
-CVzdKodResForm::CVzdKodResForm() : CVzdKodForm(kTplVzdKodResForm, kTplVzdKodResFormAdd)
+CVzdKodResForm::CVzdKodResForm()
+    : CEntityForm({
+          .templateId = kTplVzdKodResForm,
+          .newTemplateId = kTplVzdKodResFormAdd,
+          .focusId = kIdeVzdKod,
+          .controls = Joined(CodeRows(),
+                             {
+                                 {.id = kNazAnPrj,
+                                  .field = QelField<QE::NazAnPrj>,
+                                  .column = "AnPrj.NazAnPrj",
+                                  .label = "Název opatření:",
+                                  .resize = EZyrResize::Right},
+                                 {.id = kPickNazAnPrj,
+                                  .field = ZyrCommandButtonField,
+                                  .label = "...",
+                                  .row = kNazAnPrj,
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kIdeAnPrj,
+                                  .field = QelField<QE::IdeAnPrj>,
+                                  .column = "AnPrj.IdeAnPrj",
+                                  .label = "Ident. opatření:",
+                                  .follows = kNazAnPrj,
+                                  .link = L::Dependent,
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kPickIdeAnPrj,
+                                  .field = ZyrCommandButtonField,
+                                  .label = "...",
+                                  .row = kIdeAnPrj,
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kOpatreniVice,
+                                  .field = ZyrCommandButtonField,
+                                  .label = "O opatření více ...",
+                                  .row = kIdeAnPrj,
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kDatZacRes,
+                                  .field = QelField<QE::DatZacRes>,
+                                  .column = "DatZacRes",
+                                  .label = "Datum začátku:"},
+                                 {.id = kDatZacResHod,
+                                  .field = QelField<QE::DatZacResHod>,
+                                  .column = "DatZacRes",
+                                  .label = "Čas začátku:",
+                                  .row = kDatZacRes},
+                                 {.id = kSimulovana,
+                                  .field = ZyrFieldOf<CZyrRadio>,
+                                  .column = "KodReseni",
+                                  .label = "Simulovaná mimořádná událost",
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kSkutecna,
+                                  .field = RadioMemberField,
+                                  .label = "Skutečná mimořádná událost",
+                                  .row = kSimulovana,
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat řešení"},
+                             }),
+      })
 {
-    SetLayout(Joined(
-        CodeRows(),
-        {
-            {.id = kNazAnPrj,
-             .field = QelField<QE::NazAnPrj>,
-             .column = "AnPrj.NazAnPrj",
-             .label = "Název opatření:",
-             .resize = EZyrResize::Right},
-            {.id = kPickNazAnPrj,
-             .field = ZyrCommandButtonField,
-             .label = "...",
-             .row = kNazAnPrj,
-             .resize = EZyrResize::RightMove},
-            {.id = kIdeAnPrj,
-             .field = QelField<QE::IdeAnPrj>,
-             .column = "AnPrj.IdeAnPrj",
-             .label = "Ident. opatření:",
-             .follows = kNazAnPrj,
-             .link = L::Dependent,
-             .resize = EZyrResize::RightMove},
-            {.id = kPickIdeAnPrj,
-             .field = ZyrCommandButtonField,
-             .label = "...",
-             .row = kIdeAnPrj,
-             .resize = EZyrResize::RightMove},
-            {.id = kOpatreniVice,
-             .field = ZyrCommandButtonField,
-             .label = "O opatření více ...",
-             .row = kIdeAnPrj,
-             .resize = EZyrResize::RightMove},
-            {.id = kDatZacRes, .field = QelField<QE::DatZacRes>, .column = "DatZacRes", .label = "Datum začátku:"},
-            {.id = kDatZacResHod,
-             .field = QelField<QE::DatZacResHod>,
-             .column = "DatZacRes",
-             .label = "Čas začátku:",
-             .row = kDatZacRes},
-            {.id = kSimulovana,
-             .field = ZyrFieldOf<CZyrRadio>,
-             .column = "KodReseni",
-             .label = "Simulovaná mimořádná událost",
-             .resize = EZyrResize::RightMove},
-            {.id = kSkutecna,
-             .field = RadioMemberField,
-             .label = "Skutečná mimořádná událost",
-             .row = kSimulovana,
-             .resize = EZyrResize::RightMove},
-            {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat řešení"},
-        }));
     if (auto* date = dynamic_cast<CDatDt*>(GetControl(kDatZacRes)))
         date->m_pPartner = dynamic_cast<CDatHodDt*>(GetControl(kDatZacResHod));
     if (auto* time = dynamic_cast<CDatHodDt*>(GetControl(kDatZacResHod)))
         time->m_pPartner = dynamic_cast<CDatDt*>(GetControl(kDatZacRes));
 }
 
-bool CVzdKodResForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CVzdKodResForm::PrepareRecord(CRsVzdKodRes& code)
 {
-    if (!dynamic_cast<CRsVzdKodRes*>(pSet) || !CVzdKodForm::PrepareRecordset(pSet))
-        return false;
-    auto& code = static_cast<CRsVzdKod&>(*pSet);
     code.Initialize();
     code.m_pAnPrj->Initialize();
     code.m_pAnPrj->SetUsed();

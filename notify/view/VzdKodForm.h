@@ -14,7 +14,7 @@ public:
     static constexpr int kTextZpravy = 8016;
     static constexpr int kActivate = 1820;
 
-    CVzdKodForm(int nTemplateId, int nNewTemplateId);
+    explicit CVzdKodForm(const CZyrFormDecl& declaration);
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -32,7 +32,7 @@ private:
 };
 
 // The form of a notification code: the message for a crisis-management group.
-class CVzdKodVyrForm : public CVzdKodForm
+class CVzdKodVyrForm : public CEntityForm<CRsVzdKodVyr, CVzdKodForm>
 {
 public:
     static constexpr int kIdeSkupiny = 6542;
@@ -43,7 +43,7 @@ public:
     static constexpr int kSkupinaVice = 6270;
 
     CVzdKodVyrForm();
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsVzdKodVyr& code) override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
@@ -58,7 +58,7 @@ public:
 };
 
 // The form of a solution code: the message for a measure, and whether it starts a simulated or a real event.
-class CVzdKodResForm : public CVzdKodForm
+class CVzdKodResForm : public CEntityForm<CRsVzdKodRes, CVzdKodForm>
 {
 public:
     static constexpr int kNazAnPrj = 7141;
@@ -72,7 +72,7 @@ public:
     static constexpr int kSkutecna = 6762;
 
     CVzdKodResForm();
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsVzdKodRes& code) override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

@@ -58,12 +58,10 @@ CVzdKodList::CVzdKodList(int nDetailTemplateId, int nNewTemplateId, int nReportT
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CVzdKodList::AcceptRecordset(CZyrRecordset* pSet)
+bool CVzdKodList::AcceptRecord(CRsVzdKod& codes)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->Initialize();
-    pSet->SetSort(QStringLiteral("IdeVzdKod"));
+    codes.Initialize();
+    codes.SetSort(QStringLiteral("IdeVzdKod"));
     return true;
 }
 
@@ -104,11 +102,11 @@ bool CVzdKodList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 
 CVzdKodVyrList::CVzdKodVyrList() : CVzdKodList(kTplVzdKodVyrForm, kTplVzdKodVyrFormAdd, kRptVzdKodVyrReport) {}
 
-bool CVzdKodVyrList::AcceptRecordset(CZyrRecordset* pSet)
+bool CVzdKodVyrList::AcceptRecord(CRsVzdKod& codes)
 {
-    if (!CVzdKodList::AcceptRecordset(pSet))
+    if (!CVzdKodList::AcceptRecord(codes))
         return false;
-    Use(*static_cast<CRsVzdKod&>(*pSet).m_pSkupiny);
+    Use(*codes.m_pSkupiny);
     return true;
 }
 
@@ -122,11 +120,11 @@ void CVzdKodVyrList::DefineColumns()
 
 CVzdKodResList::CVzdKodResList() : CVzdKodList(kTplVzdKodResForm, kTplVzdKodResFormAdd, kRptVzdKodResReport) {}
 
-bool CVzdKodResList::AcceptRecordset(CZyrRecordset* pSet)
+bool CVzdKodResList::AcceptRecord(CRsVzdKod& codes)
 {
-    if (!CVzdKodList::AcceptRecordset(pSet))
+    if (!CVzdKodList::AcceptRecord(codes))
         return false;
-    CRsOpaKp& measure = *static_cast<CRsVzdKod&>(*pSet).m_pAnPrj;
+    CRsOpaKp& measure = *codes.m_pAnPrj;
     Use(measure);
     Use(*measure.m_pZpr);
     Use(*measure.m_pZpr->m_pOrg);

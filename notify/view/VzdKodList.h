@@ -11,7 +11,7 @@ class CVzdKodList : public CEntityList<CRsVzdKod>
 public:
     CVzdKodList(int nDetailTemplateId, int nNewTemplateId, int nReportTemplateId);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsVzdKod& codes) override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
     CVzdKodActivation& Activation() { return m_activation; }
@@ -28,7 +28,7 @@ class CVzdKodVyrList : public CVzdKodList
 {
 public:
     CVzdKodVyrList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsVzdKod& codes) override;
     void DefineColumns() override;
 };
 
@@ -37,6 +37,6 @@ class CVzdKodResList : public CVzdKodList
 {
 public:
     CVzdKodResList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsVzdKod& codes) override;
     void DefineColumns() override;
 };

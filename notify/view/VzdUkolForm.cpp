@@ -41,9 +41,9 @@ bool HasKey(long key)
     return key > 0 && ZyrIsSetKey(key);
 }
 
-// The controls of both kinds; the received kind shows the sent task's identifier where the sent kind shows the
+// The form of either kind; the received kind shows the sent task's identifier where the sent kind shows the
 // sending time, adds the fulfilment and the last update, and names the contacts as where the answer came from.
-std::vector<CZyrControlDecl> Layout(bool received)
+CZyrFormDecl Declaration(bool received)
 {
     std::vector<CZyrControlDecl> rows;
     if (received) {
@@ -183,23 +183,20 @@ std::vector<CZyrControlDecl> Layout(bool received)
              .row = F::kNazAnZdrojeMob,
              .resize = EZyrResize::RightMove},
         });
-    return rows;
+    return {.templateId = received ? kTplVzdUkolPriForm : kTplVzdUkolZasForm,
+            .focusId = F::kIdeVzdUkol,
+            .controls = std::move(rows)};
 }
 
 } // namespace
 
-CVzdUkolForm::CVzdUkolForm(bool received)
-    : CBaseForm(received ? kTplVzdUkolPriForm : kTplVzdUkolZasForm, kIdeVzdUkol), m_bReceived(received)
+CVzdUkolForm::CVzdUkolForm(bool received) : CEntityForm(Declaration(received)), m_bReceived(received)
 {
     SetRight(CZyrUser::kDispatcher, -1);
-    SetLayout(Layout(received));
 }
 
-bool CVzdUkolForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CVzdUkolForm::PrepareRecord(CRsVzdUkol& task)
 {
-    if (!CBaseForm::PrepareRecordset(pSet))
-        return false;
-    auto& task = static_cast<CRsVzdUkol&>(*pSet);
     task.Initialize();
     CRsAnHranyPoz& requirement = *task.m_pAnHranyPoz;
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
@@ -221,7 +218,7 @@ bool CVzdUkolForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CVzdUkolForm::OnInitialUpdate()
 {
-    CBaseForm::OnInitialUpdate();
+    CEntityForm::OnInitialUpdate();
     // Everything here is the server's: nothing can be typed or chosen.
     for (auto* edit : findChildren<QLineEdit*>())
         edit->setReadOnly(true);
@@ -235,7 +232,7 @@ void CVzdUkolForm::OnInitialUpdate()
 
 void CVzdUkolForm::OnRecordShown()
 {
-    CBaseForm::OnRecordShown();
+    CEntityForm::OnRecordShown();
     CRsVzdUkol* task = Task();
     const bool shown = task != nullptr;
     static const QString kEmpty;
@@ -248,10 +245,12 @@ void CVzdUkolForm::OnRecordShown()
 
 CRsVzdUkol* CVzdUkolForm::Task() const
 {
-    auto* task = dynamic_cast<CRsVzdUkol*>(GetRecordset());
-    if (!task || !task->IsOpen() || task->IsEOF() || !HasKey(task->m_nVzdUkol))
+    if (!GetRecordset())
         return nullptr;
-    return task;
+    CRsVzdUkol& task = Record();
+    if (!task.IsOpen() || task.IsEOF() || !HasKey(task.m_nVzdUkol))
+        return nullptr;
+    return &task;
 }
 
 long CVzdUkolForm::MeasureKey()
@@ -328,6 +327,6 @@ bool CVzdUkolForm::OnCommand(int nId, qintptr argument)
         OpenResource(kTplZdrojeMobilForm, nId, m_pMobile);
         return true;
     default:
-        return CBaseForm::OnCommand(nId, argument);
+        return CEntityForm::OnCommand(nId, argument);
     }
 }

@@ -7,7 +7,7 @@ class CRsAnZdroje;
 
 // One remote task as the communication server wrote it, shown read-only: its states and times, the requirement's
 // task and force, the event and the mobile resource; its buttons open those records.
-class CVzdUkolForm : public CBaseForm
+class CVzdUkolForm : public CEntityForm<CRsVzdUkol>
 {
 public:
     static constexpr int kIdeVzdUkol = 8769;
@@ -35,7 +35,7 @@ public:
     static constexpr int kUdalostVice = 6202;
     static constexpr int kMobilVice = 6288;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsVzdUkol& task) override;
     void OnInitialUpdate() override;
     bool IsEditable() override { return false; }
     bool CanAddNew() override { return false; }

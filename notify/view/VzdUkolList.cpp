@@ -69,11 +69,8 @@ CVzdUkolList::CVzdUkolList(int nDetailTemplateId, int nReportId, std::span<const
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CVzdUkolList::AcceptRecordset(CZyrRecordset* pSet)
+bool CVzdUkolList::AcceptRecord(CRsVzdUkol& tasks)
 {
-    if (!CBaseList::AcceptRecordset(pSet))
-        return false;
-    auto& tasks = static_cast<CRsVzdUkol&>(*pSet);
     tasks.Initialize();
     CRsAnHranyPoz& requirement = *tasks.m_pAnHranyPoz;
     CRsAnPrj& measure = *tasks.m_pUdal->m_pAnPrj;
@@ -101,7 +98,7 @@ bool CVzdUkolList::AcceptRecordset(CZyrRecordset* pSet)
 
 void CVzdUkolList::DefineColumns()
 {
-    CBaseList::DefineColumns();
+    CEntityList::DefineColumns();
     AddColumns(m_leading);
     AddColumns(kSharedColumns);
     for (const char* column : m_hiddenKeys)
@@ -114,7 +111,7 @@ bool CVzdUkolList::OnCommand(int nId, qintptr argument)
         ReloadOnNewerChange();
         return true;
     }
-    return CBaseList::OnCommand(nId, argument);
+    return CEntityList::OnCommand(nId, argument);
 }
 
 CVzdUkolZasList::CVzdUkolZasList() : CEntityList(kTplVzdUkolZasForm, kRptVzdUkolZasReport, kSentColumns, kSentKeys) {}

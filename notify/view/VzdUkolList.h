@@ -10,10 +10,10 @@ struct CZyrColumnDecl;
 // The remote tasks of one kind, newest identifier first, with their requirement's task and force, the mobile
 // resource they went to or came from, and the event with its solver; narrowed to the context measure or task
 // requirement the opening view sets. The list follows what the communication server writes by the update time.
-class CVzdUkolList : public CBaseList
+class CVzdUkolList : public CEntityList<CRsVzdUkol>
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsVzdUkol& tasks) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
 

@@ -15,6 +15,7 @@
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "registers/persons/view/OsobyListing.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -35,10 +36,10 @@ constexpr SColumn kColumns[] = {
     {{.column = "DatDoruceni", .captionId = kCapObdrzeno, .width = 130}, 0},
     {{.column = "ZpravyOde.TextZpravy", .captionId = kCapText, .width = 260}, 450},
     {{.column = "varTyp", .captionId = kCapTypZpravy, .width = 50, .computed = true}, 50},
-    {{.column = "KodSpoje", .captionId = 4335, .width = 150}, 150},
+    {{.column = "KodSpoje", .captionId = kCapKodSpoje, .width = 150}, 150},
     {{.column = "Adresat", .captionId = kCapAdresat, .width = 200}, 300},
-    {{.column = "IdeOsobyAdr", .captionId = 4188, .width = 80}, 0},
-    {{.column = "NazOrgAdr", .captionId = 4514, .width = 150, .sort = "NazOrgAdr, Adresat"}, 0},
+    {{.column = "IdeOsobyAdr", .captionId = kCapIdeOsoby, .width = 80}, 0},
+    {{.column = "NazOrgAdr", .captionId = kCapNazOrg, .width = 150, .sort = "NazOrgAdr, Adresat"}, 0},
     {{.column = "Potvrdit", .captionId = kCapPotvrdit, .align = kColumnCentre, .width = 55}, 0},
     {{.column = "DatVytvoreni", .captionId = kCapDatVytvoreni, .width = 120}, 120},
     {{.column = "MultiPor", .captionId = kCapMultiPor, .align = kColumnCentre, .width = 50}, 0},
@@ -57,11 +58,8 @@ CZpravyOdeList::CZpravyOdeList()
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CZpravyOdeList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZpravyOdeList::AcceptRecord(CRsZpravyOde& messages)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& messages = static_cast<CRsZpravyOde&>(*pSet);
     messages.Initialize();
     for (CZyrRecordset* lookup :
          std::initializer_list<CZyrRecordset*>{messages.m_pZyrEvent.get(), messages.m_pVzdAkt.get()}) {

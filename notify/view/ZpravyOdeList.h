@@ -9,7 +9,7 @@ class CZpravyOdeList : public CEntityList<CRsZpravyOde>
 {
 public:
     CZpravyOdeList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsZpravyOde& messages) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

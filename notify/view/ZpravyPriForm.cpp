@@ -18,40 +18,48 @@ QWidget* WholeTextField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CZpravyPriForm::CZpravyPriForm() : CEntityForm(kTplZpravyPriForm, kTextMulti)
+CZpravyPriForm::CZpravyPriForm()
+    : CEntityForm({
+          .templateId = kTplZpravyPriForm,
+          .focusId = kTextMulti,
+          .controls =
+              {
+                  {.id = kDatPrijeti, .field = ZyrDateTimeField, .column = "DatPrijeti", .label = "Datum přijetí:"},
+                  {.id = kTextMulti,
+                   .field = WholeTextField,
+                   .column = "varTextMulti",
+                   .label = "Celý text:",
+                   .resize = EZyrResize::Right},
+                  {.id = kTextZpravy,
+                   .field = ZyrEditField,
+                   .column = "TextZpravy",
+                   .label = "Krátký text:",
+                   .resize = EZyrResize::Right},
+                  {.id = kKodSpoje,
+                   .field = ZyrEditField,
+                   .column = "KodSpoje",
+                   .label = "Spojení:",
+                   .resize = EZyrResize::Right},
+                  {.id = kOdesilatel,
+                   .field = ZyrEditField,
+                   .column = "Odesilatel",
+                   .label = "Odesílatel:",
+                   .resize = EZyrResize::Right},
+                  {.id = kDatVytvoreni,
+                   .field = ZyrDateTimeField,
+                   .column = "DatVytvoreni",
+                   .label = "Datum odeslání:"},
+                  {.id = kMultiPor, .field = ZyrLongField, .column = "MultiPor", .label = "Pořadí:"},
+                  {.id = kMultiMno, .field = ZyrLongField, .column = "MultiMno", .label = "/  Počet:"},
+                  {.id = kIdeZpravy,
+                   .field = ZyrEditField,
+                   .column = "IdeZpravy",
+                   .label = "Ident.zprávy:",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
     SetRight(CZyrUser::kDispatcher, -1);
-    SetLayout({
-        {.id = kDatPrijeti, .field = ZyrDateTimeField, .column = "DatPrijeti", .label = "Datum přijetí:"},
-        {.id = kTextMulti,
-         .field = WholeTextField,
-         .column = "varTextMulti",
-         .label = "Celý text:",
-         .resize = EZyrResize::Right},
-        {.id = kTextZpravy,
-         .field = ZyrEditField,
-         .column = "TextZpravy",
-         .label = "Krátký text:",
-         .resize = EZyrResize::Right},
-        {.id = kKodSpoje,
-         .field = ZyrEditField,
-         .column = "KodSpoje",
-         .label = "Spojení:",
-         .resize = EZyrResize::Right},
-        {.id = kOdesilatel,
-         .field = ZyrEditField,
-         .column = "Odesilatel",
-         .label = "Odesílatel:",
-         .resize = EZyrResize::Right},
-        {.id = kDatVytvoreni, .field = ZyrDateTimeField, .column = "DatVytvoreni", .label = "Datum odeslání:"},
-        {.id = kMultiPor, .field = ZyrLongField, .column = "MultiPor", .label = "Pořadí:"},
-        {.id = kMultiMno, .field = ZyrLongField, .column = "MultiMno", .label = "/  Počet:"},
-        {.id = kIdeZpravy,
-         .field = ZyrEditField,
-         .column = "IdeZpravy",
-         .label = "Ident.zprávy:",
-         .resize = EZyrResize::RightMove},
-    });
 }
 
 void CZpravyPriForm::OnRecordShown()

@@ -10,6 +10,7 @@
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "registers/persons/view/OsobyListing.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "IdeZpravy", .captionId = kCapIdeZpravy, .width = 50},
     {.column = "DatPrijeti", .captionId = kCapDatPrijeti, .width = 120},
     {.column = "ZpravyPri.TextZpravy", .captionId = kCapText, .width = 300},
-    {.column = "KodSpoje", .captionId = 4335, .width = 150},
+    {.column = "KodSpoje", .captionId = kCapKodSpoje, .width = 150},
     {.column = "Odesilatel", .captionId = kCapOdesilatel, .width = 300},
-    {.column = "IdeOsobyOde", .captionId = 4188, .width = 80},
-    {.column = "NazOrgOde", .captionId = 4514, .width = 150},
+    {.column = "IdeOsobyOde", .captionId = kCapIdeOsoby, .width = 80},
+    {.column = "NazOrgOde", .captionId = kCapNazOrg, .width = 150},
     {.column = "DatVytvoreni", .captionId = kCapDatumOdeslani, .width = 120},
     {.column = "JeZprac", .captionId = kCapJeZprac, .align = kColumnCentre, .width = 85},
     {.column = "MultiPor", .captionId = kCapMultiPor, .align = kColumnCentre, .width = 50},
@@ -38,11 +39,8 @@ CZpravyPriList::CZpravyPriList()
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CZpravyPriList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZpravyPriList::AcceptRecord(CRsZpravyPri& messages)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& messages = static_cast<CRsZpravyPri&>(*pSet);
     messages.Initialize();
     messages.m_pVzdAkt->Initialize();
     messages.m_pVzdAkt->SetUsed();

@@ -9,7 +9,7 @@ class CZpravyPriList : public CEntityList<CRsZpravyPri>
 {
 public:
     CZpravyPriList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsZpravyPri& messages) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     void OnPeriodicRefresh() override;

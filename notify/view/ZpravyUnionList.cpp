@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "registers/persons/view/OsobyListing.h"
 
 #include <QRegularExpression>
 
@@ -18,9 +19,9 @@ const QString kReceived = QStringLiteral("ZpravyPri");
 
 constexpr SZpravyUnionColumn kConversation[] = {
     {.sent = "Adresat", .received = "Odesilatel", .alias = "Kontakt", .captionId = kCapKontakt, .width = 150},
-    {.sent = "IdeOsobyAdr", .received = "IdeOsobyOde", .alias = "IdeOsoby", .captionId = 4188, .width = 70},
-    {.sent = "NazOrgAdr", .received = "NazOrgOde", .alias = "Organizace", .captionId = 4514, .width = 150},
-    {.sent = "KodSpoje", .received = "KodSpoje", .alias = nullptr, .captionId = 4335, .width = 150},
+    {.sent = "IdeOsobyAdr", .received = "IdeOsobyOde", .alias = "IdeOsoby", .captionId = kCapIdeOsoby, .width = 70},
+    {.sent = "NazOrgAdr", .received = "NazOrgOde", .alias = "Organizace", .captionId = kCapNazOrg, .width = 150},
+    {.sent = "KodSpoje", .received = "KodSpoje", .alias = nullptr, .captionId = kCapKodSpoje, .width = 150},
     {.sent = "DatOdeslani", .received = "DatPrijeti", .alias = "Datum", .captionId = kCapDatum, .width = 130},
     {.sent = "'ODE'",
      .received = "'PRI'",
@@ -37,9 +38,9 @@ constexpr SZpravyUnionColumn kConversation[] = {
 
 constexpr SZpravyUnionColumn kStatistics[] = {
     {.sent = "Adresat", .received = "Odesilatel", .alias = "Kontakt", .captionId = kCapKontakt, .width = 150},
-    {.sent = "IdeOsobyAdr", .received = "IdeOsobyOde", .alias = "IdeOsoby", .captionId = 4188, .width = 70},
-    {.sent = "NazOrgAdr", .received = "NazOrgOde", .alias = "Organizace", .captionId = 4514, .width = 150},
-    {.sent = "KodSpoje", .received = "KodSpoje", .alias = nullptr, .captionId = 4335, .width = 150},
+    {.sent = "IdeOsobyAdr", .received = "IdeOsobyOde", .alias = "IdeOsoby", .captionId = kCapIdeOsoby, .width = 70},
+    {.sent = "NazOrgAdr", .received = "NazOrgOde", .alias = "Organizace", .captionId = kCapNazOrg, .width = 150},
+    {.sent = "KodSpoje", .received = "KodSpoje", .alias = nullptr, .captionId = kCapKodSpoje, .width = 150},
     {.sent = "'ODE'",
      .received = "'PRI'",
      .alias = "Typ",
@@ -105,17 +106,15 @@ QString CZpravyUnionList::ReceivedCondition(const QString& condition)
     return result + condition.mid(done);
 }
 
-bool CZpravyUnionList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZpravyUnionList::AcceptRecord(CRsZpravyOde& messages)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->Initialize();
+    messages.Initialize();
     if (m_bGrouped) {
-        pSet->SetSelectListOnly(true);
-        pSet->SetGroupBy(QStringLiteral("Adresat,IdeOsobyAdr,NazOrgAdr,KodSpoje"));
-        pSet->SetSort(QStringLiteral("Kontakt ASC, Typ ASC"));
+        messages.SetSelectListOnly(true);
+        messages.SetGroupBy(QStringLiteral("Adresat,IdeOsobyAdr,NazOrgAdr,KodSpoje"));
+        messages.SetSort(QStringLiteral("Kontakt ASC, Typ ASC"));
     } else {
-        pSet->SetSort(QStringLiteral("Kontakt ASC, Datum DESC"));
+        messages.SetSort(QStringLiteral("Kontakt ASC, Datum DESC"));
     }
     return true;
 }

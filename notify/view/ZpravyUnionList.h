@@ -24,7 +24,7 @@ class CZpravyUnionList : public CEntityList<CRsZpravyOde>
 {
 public:
     CZpravyUnionList(std::span<const SZpravyUnionColumn> columns, bool grouped);
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsZpravyOde& messages) override;
     void OnRecordsetCreated(CZyrRecordset* pSet, const CZyrParamCreate* pRequest) override;
     void DefineColumns() override;
 

@@ -21,12 +21,10 @@ CZyrEventList::CZyrEventList()
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CZyrEventList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZyrEventList::AcceptRecord(CRsZyrEvent& events)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    pSet->Initialize();
-    pSet->SetSort(QStringLiteral("ZyrEvent.nZyrEvent DESC"));
+    events.Initialize();
+    events.SetSort(QStringLiteral("ZyrEvent.nZyrEvent DESC"));
     return true;
 }
 

@@ -8,7 +8,7 @@ class CZyrEventList : public CEntityList<CRsZyrEvent>
 {
 public:
     CZyrEventList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsZyrEvent& events) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
 };

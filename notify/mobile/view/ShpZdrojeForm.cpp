@@ -11,50 +11,52 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
-CShpZdrojeForm::CShpZdrojeForm() : CEntityForm(kTplShpZdrojeForm, kDatPozice)
+CShpZdrojeForm::CShpZdrojeForm()
+    : CEntityForm({
+          .templateId = kTplShpZdrojeForm,
+          .newTemplateId = kTplShpZdrojeFormAdd,
+          .focusId = kDatPozice,
+          .controls =
+              {
+                  {.id = kDatPozice, .field = ZyrDateTimeField, .column = "DatPozice", .label = "Datum pozice:"},
+                  {.id = kJePosledni, .field = ZyrCheckField, .column = "JePosledni", .label = "Poslední pozice ?"},
+                  {.id = kX, .field = ZyrDoubleField, .column = "X", .label = "Zem. délka:"},
+                  {.id = kY, .field = ZyrDoubleField, .column = "Y", .label = "Zem. šířka:", .row = kX},
+                  {.id = kNazAnZdroje,
+                   .field = QelField<QE::NazAnZdrojeMob>,
+                   .column = "AnZdroje.NazAnZdroje",
+                   .label = "Název mob. zdroje:",
+                   .resize = EZyrResize::Right},
+                  {.id = kPickAnZdroje,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .row = kNazAnZdroje,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kZdrojVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O zdroji více",
+                   .row = kNazAnZdroje,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kIdeAnZdroje,
+                   .field = QelField<QE::IdeAnZdrojeMob>,
+                   .column = "AnZdroje.IdeAnZdroje",
+                   .label = "Ident./IMEI:"},
+                  {.id = kKodMobEmail,
+                   .field = QelField<QE::KodMobEmail>,
+                   .column = "AnZdroje.KodMobEmail",
+                   .label = "Email na zdroj:",
+                   .resize = EZyrResize::Right},
+                  {.id = kKodMobSpoje,
+                   .field = QelField<QE::KodMobSpoje>,
+                   .column = "AnZdroje.KodMobSpoje",
+                   .label = "Spojení na zdroj:"},
+              },
+      })
 {
-    SetNewTemplateId(kTplShpZdrojeFormAdd);
-    SetLayout({
-        {.id = kDatPozice, .field = ZyrDateTimeField, .column = "DatPozice", .label = "Datum pozice:"},
-        {.id = kJePosledni, .field = ZyrCheckField, .column = "JePosledni", .label = "Poslední pozice ?"},
-        {.id = kX, .field = ZyrDoubleField, .column = "X", .label = "Zem. délka:"},
-        {.id = kY, .field = ZyrDoubleField, .column = "Y", .label = "Zem. šířka:", .row = kX},
-        {.id = kNazAnZdroje,
-         .field = QelField<QE::NazAnZdrojeMob>,
-         .column = "AnZdroje.NazAnZdroje",
-         .label = "Název mob. zdroje:",
-         .resize = EZyrResize::Right},
-        {.id = kPickAnZdroje,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = kNazAnZdroje,
-         .resize = EZyrResize::RightMove},
-        {.id = kZdrojVice,
-         .field = ZyrCommandButtonField,
-         .label = "O zdroji více",
-         .row = kNazAnZdroje,
-         .resize = EZyrResize::RightMove},
-        {.id = kIdeAnZdroje,
-         .field = QelField<QE::IdeAnZdrojeMob>,
-         .column = "AnZdroje.IdeAnZdroje",
-         .label = "Ident./IMEI:"},
-        {.id = kKodMobEmail,
-         .field = QelField<QE::KodMobEmail>,
-         .column = "AnZdroje.KodMobEmail",
-         .label = "Email na zdroj:",
-         .resize = EZyrResize::Right},
-        {.id = kKodMobSpoje,
-         .field = QelField<QE::KodMobSpoje>,
-         .column = "AnZdroje.KodMobSpoje",
-         .label = "Spojení na zdroj:"},
-    });
 }
 
-bool CShpZdrojeForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CShpZdrojeForm::PrepareRecord(CRsShpZdroje& position)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& position = static_cast<CRsShpZdroje&>(*pSet);
     position.Initialize();
     CRsAnZdroje& resource = *position.m_pAnZdroje;
     resource.SetUsed();

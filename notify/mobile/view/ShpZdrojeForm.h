@@ -21,7 +21,7 @@ public:
 
     CShpZdrojeForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsShpZdroje& position) override;
     void UpdateControlStates() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

@@ -33,11 +33,8 @@ CShpZdrojeList::CShpZdrojeList()
     SetReportTemplateId(kRptShpZdrojeReport);
 }
 
-bool CShpZdrojeList::AcceptRecordset(CZyrRecordset* pSet)
+bool CShpZdrojeList::AcceptRecord(CRsShpZdroje& positions)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& positions = static_cast<CRsShpZdroje&>(*pSet);
     positions.Initialize();
     CRsAnZdroje& resource = *positions.m_pAnZdroje;
     resource.SetUsed();

@@ -9,6 +9,6 @@ class CShpZdrojeList : public CEntityList<CRsShpZdroje>
 {
 public:
     CShpZdrojeList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsShpZdroje& positions) override;
     void DefineColumns() override;
 };

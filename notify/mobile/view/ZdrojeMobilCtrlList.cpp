@@ -43,11 +43,8 @@ CZdrojeMobilCtrlList::CZdrojeMobilCtrlList(CZyrRecordset* pSet) : CEntityList(pS
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CZdrojeMobilCtrlList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeMobilCtrlList::AcceptRecord(CRsAnZdrojeSkupPol& members)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& members = static_cast<CRsAnZdrojeSkupPol&>(*pSet);
     members.Initialize();
     CRsAnZdroje& resource = *members.m_pAnZdroje;
     resource.SetUsed();

@@ -9,7 +9,7 @@ class CZdrojeMobilCtrlList : public CEntityList<CRsAnZdrojeSkupPol>
 public:
     CZdrojeMobilCtrlList();
     explicit CZdrojeMobilCtrlList(CZyrRecordset* pSet);
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeSkupPol& members) override;
     void DefineColumns() override;
     // Its many columns scroll within the group's form, which stays as wide as its fields ask.
     QSize sizeHint() const override;

@@ -350,13 +350,17 @@ template <typename Rs> Rs* Row(CZyrRecordset* pSet)
 
 } // namespace
 
-CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZdrojeMob)
+CZdrojeMobilForm::CZdrojeMobilForm()
+    : CZdrojeForm({
+          .templateId = kTplZdrojeMobilForm,
+          .newTemplateId = kTplZdrojeMobilFormAdd,
+          .focusId = kNazAnZdrojeMob,
+          .controls = Controls(),
+          .tabs = {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
+                   {.captionId = kCapTabPodrizeneSily, .caption = "Podřízené síly"}},
+      })
 {
-    SetNewTemplateId(kTplZdrojeMobilFormAdd);
     SetRight(CZyrUser::kDispatcher, -1);
-    SetLayout(Controls(), {},
-              {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
-               {.captionId = kCapTabPodrizeneSily, .caption = "Podřízené síly"}});
     for (const int source : {kIdeAnZdrojeSily, kNazAnZdrojeSily}) {
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
@@ -369,14 +373,11 @@ CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZd
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
-bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeMobilForm::PrepareRecord(CRsAnZdroje& resource)
 {
-    if (!dynamic_cast<CRsAnZdroje*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
-        return false;
     // The document may prepare the recordset more than once; the rows and the list are attached once.
-    if (pSet->IsOpen() || m_pForceRow)
+    if (resource.IsOpen() || m_pForceRow)
         return true;
-    auto& resource = static_cast<CRsAnZdroje&>(*pSet);
     CZyrDatabase* database = resource.GetDatabase();
     resource.Initialize();
     UseLookups({resource.m_pOsoby, resource.m_pOsoby->m_pOrg});

@@ -64,7 +64,7 @@ public:
 
     CZdrojeMobilForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsAnZdroje& resource) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
     bool ValidateRecord() override;

@@ -84,11 +84,8 @@ CZdrojeMobilList::CZdrojeMobilList()
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CZdrojeMobilList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeMobilList::AcceptRecord(CRsAnZdrojeMobily& resources)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& resources = static_cast<CRsAnZdroje&>(*pSet);
     PrepareMobileResources(resources);
     resources.SetSort(QStringLiteral("NazAnZdroje"));
     MobileAttachLastPosition(resources, QStringLiteral("AnZdroje_nAnZdroje_Mf"));
@@ -112,11 +109,8 @@ CZdrojeMobilPodrizList::CZdrojeMobilPodrizList()
     SetRight(CZyrUser::kDispatcher, -1);
 }
 
-bool CZdrojeMobilPodrizList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeMobilPodrizList::AcceptRecord(CRsAnZdrojeMobily& resources)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& resources = static_cast<CRsAnZdroje&>(*pSet);
     PrepareMobileResources(resources);
     resources.SetSort(QStringLiteral("AnZdroje.NazAnZdroje"));
     // One row per structure row; the force's person under a name of its own, apart from the device's person.

@@ -9,7 +9,7 @@ class CZdrojeMobilList : public CEntityList<CRsAnZdrojeMobily>
 {
 public:
     CZdrojeMobilList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeMobily& resources) override;
     void DefineColumns() override;
 };
 
@@ -19,6 +19,6 @@ class CZdrojeMobilPodrizList : public CEntityList<CRsAnZdrojeMobily>
 {
 public:
     CZdrojeMobilPodrizList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeMobily& resources) override;
     void DefineColumns() override;
 };

@@ -29,59 +29,63 @@ QString Column(const char* alias, const char* column)
 
 } // namespace
 
-CZdrojeSkupMobilForm::CZdrojeSkupMobilForm() : CEntityForm(kTplZdrojeSkupMobilForm, kNazAnZdrojeSkup)
+CZdrojeSkupMobilForm::CZdrojeSkupMobilForm()
+    : CEntityForm({
+          .templateId = kTplZdrojeSkupMobilForm,
+          .newTemplateId = kTplZdrojeSkupMobilFormAdd,
+          .focusId = kNazAnZdrojeSkup,
+          .controls =
+              {
+                  {.id = kNazAnZdrojeSkup,
+                   .field = ZyrEditField,
+                   .column = "NazAnZdrojeSkup",
+                   .label = "Název skupiny mobilních zdrojů:",
+                   .resize = EZyrResize::Right},
+                  {.id = kNazAnZdroje,
+                   .field = QelField<QE::NazAnZdrojeMob>,
+                   .column = Column(kMemberResource, "NazAnZdroje"),
+                   .label = "Název mob. zdroje:",
+                   .group = kClenove,
+                   .resize = EZyrResize::Right},
+                  {.id = kPickAnZdroje,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kClenove,
+                   .row = kNazAnZdroje,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kZdrojVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O zdroji více",
+                   .group = kClenove,
+                   .row = kNazAnZdroje,
+                   .resize = EZyrResize::RightMove,
+                   .more = {.templateId = kTplZdrojeMobilForm, .field = kNazAnZdroje}},
+                  {.id = kPorZdrojeSkupPol,
+                   .field = ZyrLongField,
+                   .column = Column(kMemberRow, "PorZdrojeSkupPol"),
+                   .label = "Pořadí:",
+                   .group = kClenove},
+                  {.id = kNovyClen,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nový mobilní zdroj do skupiny",
+                   .group = kClenove,
+                   .row = kPorZdrojeSkupPol,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kClenoveList,
+                   .field = ZyrListPlaceField,
+                   .group = kClenove,
+                   .resize = EZyrResize::BottomRight},
+              },
+          .groups = {{.id = kClenove, .caption = "Mobilní zdroje ve skupině", .resize = EZyrResize::BottomRight}},
+      })
 {
-    SetNewTemplateId(kTplZdrojeSkupMobilFormAdd);
-    SetLayout(
-        {
-            {.id = kNazAnZdrojeSkup,
-             .field = ZyrEditField,
-             .column = "NazAnZdrojeSkup",
-             .label = "Název skupiny mobilních zdrojů:",
-             .resize = EZyrResize::Right},
-            {.id = kNazAnZdroje,
-             .field = QelField<QE::NazAnZdrojeMob>,
-             .column = Column(kMemberResource, "NazAnZdroje"),
-             .label = "Název mob. zdroje:",
-             .group = kClenove,
-             .resize = EZyrResize::Right},
-            {.id = kPickAnZdroje,
-             .field = ZyrCommandButtonField,
-             .label = "...",
-             .group = kClenove,
-             .row = kNazAnZdroje,
-             .resize = EZyrResize::RightMove},
-            {.id = kZdrojVice,
-             .field = ZyrCommandButtonField,
-             .label = "O zdroji více",
-             .group = kClenove,
-             .row = kNazAnZdroje,
-             .resize = EZyrResize::RightMove,
-             .more = {.templateId = kTplZdrojeMobilForm, .field = kNazAnZdroje}},
-            {.id = kPorZdrojeSkupPol,
-             .field = ZyrLongField,
-             .column = Column(kMemberRow, "PorZdrojeSkupPol"),
-             .label = "Pořadí:",
-             .group = kClenove},
-            {.id = kNovyClen,
-             .field = ZyrCommandButtonField,
-             .label = "Nový mobilní zdroj do skupiny",
-             .group = kClenove,
-             .row = kPorZdrojeSkupPol,
-             .resize = EZyrResize::RightMove},
-            {.id = kClenoveList, .field = ZyrListPlaceField, .group = kClenove, .resize = EZyrResize::BottomRight},
-        },
-        {{.id = kClenove, .caption = "Mobilní zdroje ve skupině", .resize = EZyrResize::BottomRight}});
 }
 
-bool CZdrojeSkupMobilForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZdrojeSkupMobilForm::PrepareRecord(CRsAnZdrojeSkupMobily& group)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
     // The document may prepare the recordset more than once; the rows and the list are attached once.
-    if (pSet->IsOpen() || m_pMemberRow)
+    if (group.IsOpen() || m_pMemberRow)
         return true;
-    auto& group = static_cast<CRsAnZdrojeSkup&>(*pSet);
     CZyrDatabase* database = group.GetDatabase();
     auto* members = group.AddChild(QStringLiteral("nAnZdrojeSkup"), QStringLiteral("AnZdrojeSkupPol_nAnZdrojeSkup_Mf"),
                                    std::make_unique<CRsAnZdrojeSkupPol>(database));

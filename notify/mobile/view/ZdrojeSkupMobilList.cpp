@@ -21,11 +21,8 @@ CZdrojeSkupMobilList::CZdrojeSkupMobilList()
     SetReportTemplateId(kRptZdrojeSkupMobilReport);
 }
 
-bool CZdrojeSkupMobilList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZdrojeSkupMobilList::AcceptRecord(CRsAnZdrojeSkupMobily& groups)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& groups = static_cast<CRsAnZdrojeSkup&>(*pSet);
     groups.Initialize();
     groups.SetSort(QStringLiteral("NazAnZdrojeSkup"));
     return true;

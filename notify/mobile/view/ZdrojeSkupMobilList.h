@@ -8,6 +8,6 @@ class CZdrojeSkupMobilList : public CEntityList<CRsAnZdrojeSkupMobily>
 {
 public:
     CZdrojeSkupMobilList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsAnZdrojeSkupMobily& groups) override;
     void DefineColumns() override;
 };

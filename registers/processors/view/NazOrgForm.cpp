@@ -5,20 +5,23 @@
 #include "registers/organisations/view/OrgEd.h"
 
 // The organisation is edited in its own form.
-CNazOrgForm::CNazOrgForm() : CEntityForm(0, kNazOrg)
+CNazOrgForm::CNazOrgForm()
+    : CEntityForm({
+          .templateId = 0,
+          .focusId = kNazOrg,
+          .controls = {{.id = kNazOrg,
+                        .field = QelReadOnlyMember<QE::NazOrg>,
+                        .column = "NazOrg",
+                        .label = "Organizace:",
+                        .resize = EZyrResize::Right}},
+      })
 {
-    SetLayout({{.id = kNazOrg,
-                .field = QelReadOnlyMember<QE::NazOrg>,
-                .column = "NazOrg",
-                .label = "Organizace:",
-                .resize = EZyrResize::Right}});
 }
 
-bool CNazOrgForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CNazOrgForm::PrepareRecord(CRsOrg& organisation)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
     if (m_context.CurOrg > 0)
-        pSet->AddFilter(pSet->GetSourceName() + QStringLiteral(".nOrg=") + QString::number(m_context.CurOrg));
+        organisation.AddFilter(organisation.GetSourceName() + QStringLiteral(".nOrg=") +
+                               QString::number(m_context.CurOrg));
     return true;
 }

@@ -12,5 +12,5 @@ public:
 
     CNazOrgForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOrg& organisation) override;
 };

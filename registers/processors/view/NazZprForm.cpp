@@ -33,20 +33,26 @@ template <typename Rs> CZyrFieldFactory FieldOf()
         return HeaderField<CNazOrgResEd>;
 }
 
+template <typename Rs> CZyrFormDecl Declaration(int nFieldId, const char* label)
+{
+    return {
+        .templateId = 0,
+        .focusId = nFieldId,
+        .controls =
+            {{.id = nFieldId, .field = FieldOf<Rs>(), .label = QString::fromUtf8(label), .resize = EZyrResize::Right}},
+    };
+}
+
 } // namespace
 
 template <typename Rs>
-COwnerHeaderForm<Rs>::COwnerHeaderForm(int nFieldId, const char* label) : CEntityForm<Rs>(0, nFieldId)
+COwnerHeaderForm<Rs>::COwnerHeaderForm(int nFieldId, const char* label)
+    : CEntityForm<Rs>(Declaration<Rs>(nFieldId, label))
 {
-    this->SetLayout(
-        {{.id = nFieldId, .field = FieldOf<Rs>(), .label = QString::fromUtf8(label), .resize = EZyrResize::Right}});
 }
 
-template <typename Rs> bool COwnerHeaderForm<Rs>::PrepareRecordset(CZyrRecordset* pSet)
+template <typename Rs> bool COwnerHeaderForm<Rs>::PrepareRecord(Rs& owner)
 {
-    if (!CEntityForm<Rs>::PrepareRecordset(pSet))
-        return false;
-    auto& owner = static_cast<Rs&>(*pSet);
     if (const long key = ContextOwner(this->m_context, &owner); key > 0)
         owner.AddFilter(owner.GetSourceName() + QLatin1Char('.') + owner.GetKeyColumn() + QLatin1Char('=') +
                         QString::number(key));

@@ -12,7 +12,7 @@ template <typename Rs> class COwnerHeaderForm : public CEntityForm<Rs>
 public:
     COwnerHeaderForm(int nFieldId, const char* label);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(Rs& owner) override;
 };
 
 // The header of a processor's lists.

@@ -28,62 +28,75 @@ QWidget* ShownActivity(const CZyrControlDecl& declaration)
 
 constexpr int kPersonFields[] = {COrgForm::kKontakt1, COrgForm::kKontakt2, COrgForm::kKontakt3};
 
-} // namespace
-
-COrgForm::COrgForm(int nTemplateId) : COwnerDataForm(nTemplateId ? nTemplateId : kTplOrgForm, kNazZpr)
+CZyrFormDecl Declaration(int nTemplateId)
 {
-    const int group = kUdaje;
-    std::vector<CZyrControlDecl> controls =
-        OwnerControls(kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"), QStringLiteral("Název zpracovatele:"));
+    using F = COrgForm;
+    const int group = F::kUdaje;
+    std::vector<CZyrControlDecl> controls = F::OwnerControls(F::kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"),
+                                                             QStringLiteral("Název zpracovatele:"));
     const CZyrControlDecl further[] = {
-        {.id = kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
-        {.id = kCinnost,
+        {.id = F::kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
+        {.id = F::kCinnost,
          .field = ShownActivity,
          .column = "Cinnosti.NazCinnosti",
          .label = "Typ činnosti:",
          .group = group},
-        {.id = kUlice,
+        {.id = F::kUlice,
          .field = QelReadOnlyMember<QE::Ulice>,
          .column = "Adresy.Ulice",
          .label = "Adresa org.:",
          .group = group},
-        {.id = kPSC, .field = QelReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
-        {.id = kMisto,
+        {.id = F::kPSC, .field = QelReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
+        {.id = F::kMisto,
          .field = QelReadOnlyMember<QE::Misto>,
          .column = "Adresy.Misto",
          .label = "Obec:",
          .group = group},
-        {.id = kIco, .field = QelReadOnlyMember<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
-        {.id = kDic, .field = QelReadOnlyMember<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
-        {.id = kTelefon,
+        {.id = F::kIco, .field = QelReadOnlyMember<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
+        {.id = F::kDic, .field = QelReadOnlyMember<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
+        {.id = F::kTelefon,
          .field = ZyrReadOnlyField,
          .column = "TelefonHlv.KodSpoje",
          .label = "Telefon:",
          .group = group},
-        {.id = kFax, .field = ZyrReadOnlyField, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
-        {.id = kEmail, .field = ZyrReadOnlyField, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .group = group},
-        {.id = kWeb, .field = ZyrReadOnlyField, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
-        {.id = kKontakt1, .field = QelContactPersonField, .label = "1.Kontaktní osoba", .group = kKontaktniOsoby},
-        {.id = kKontakt2, .field = QelContactPersonField, .label = "2.Kontaktní osoba", .group = kKontaktniOsoby},
-        {.id = kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = F::kFax, .field = ZyrReadOnlyField, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
+        {.id = F::kEmail,
+         .field = ZyrReadOnlyField,
+         .column = "EmailHlv.KodSpoje",
+         .label = "El.pošta:",
+         .group = group},
+        {.id = F::kWeb, .field = ZyrReadOnlyField, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
+        {.id = F::kKontakt1, .field = QelContactPersonField, .label = "1.Kontaktní osoba", .group = F::kKontaktniOsoby},
+        {.id = F::kKontakt2, .field = QelContactPersonField, .label = "2.Kontaktní osoba", .group = F::kKontaktniOsoby},
+        {.id = F::kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = F::kKontaktniOsoby},
     };
     controls.insert(controls.end(), std::begin(further), std::end(further));
-    // The group boxes widen with the form; the fields inside them keep the width of their texts.
-    SetLayout(controls,
-              {{.id = group, .caption = "Údaje o zpracovateli", .resize = EZyrResize::Right},
-               {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby organizace", .resize = EZyrResize::Right}});
+    return {
+        .templateId = nTemplateId ? nTemplateId : kTplOrgForm,
+        .focusId = F::kNazZpr,
+        .controls = std::move(controls),
+        // The group boxes widen with the form; the fields inside them keep the width of their texts.
+        .groups = {{.id = group, .caption = "Údaje o zpracovateli", .resize = EZyrResize::Right},
+                   {.id = F::kKontaktniOsoby,
+                    .caption = "Hlavní kontaktní osoby organizace",
+                    .resize = EZyrResize::Right}},
+    };
 }
 
-bool COrgForm::PrepareRecordset(CZyrRecordset* pSet)
+} // namespace
+
+COrgForm::COrgForm(int nTemplateId) : COwnerDataForm(Declaration(nTemplateId)) {}
+
+bool COrgForm::PrepareRecord(CRsZpr& processor)
 {
-    if (!COwnerDataForm::PrepareRecordset(pSet))
+    if (!COwnerDataForm::PrepareRecord(processor))
         return false;
-    CRsOrg& organisation = *static_cast<CRsZpr&>(*pSet).m_pOrg;
+    CRsOrg& organisation = *processor.m_pOrg;
     organisation.m_pAdresy->SetUsed();
     organisation.m_pCinnosti->SetUsed();
     if (!m_contacts.empty())
         return true;
-    CZyrDatabase* db = pSet->GetDatabase();
+    CZyrDatabase* db = processor.GetDatabase();
     const auto shown = [](auto* detail, const QString& alias = QString()) {
         detail->SetReadOnly(true);
         if (!alias.isEmpty())

@@ -28,7 +28,7 @@ public:
 
     explicit COrgForm(int nTemplateId = 0);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsZpr& processor) override;
     void OnInitialUpdate() override;
 
 private:

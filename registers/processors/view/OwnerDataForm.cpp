@@ -27,8 +27,8 @@ long ContextOwner(const CQelParam::CContext& context, const CRsRes*)
 } // namespace
 
 template <typename Rs>
-COwnerDataForm<Rs>::COwnerDataForm(int nTemplateId, int nNameId)
-    : CEntityForm<Rs>(nTemplateId, nNameId), m_nNameId(nNameId)
+COwnerDataForm<Rs>::COwnerDataForm(const CZyrFormDecl& declaration)
+    : CEntityForm<Rs>(declaration), m_nNameId(declaration.focusId)
 {
     this->SetNotifyOwnerList(true);
 }
@@ -59,11 +59,8 @@ std::vector<CZyrControlDecl> COwnerDataForm<Rs>::OwnerControls(int nNameId, CZyr
     };
 }
 
-template <typename Rs> bool COwnerDataForm<Rs>::PrepareRecordset(CZyrRecordset* pSet)
+template <typename Rs> bool COwnerDataForm<Rs>::PrepareRecord(Rs& owner)
 {
-    if (!CEntityForm<Rs>::PrepareRecordset(pSet))
-        return false;
-    auto& owner = static_cast<Rs&>(*pSet);
     if (const long key = ContextOwner(this->m_context, &owner); key > 0)
         owner.SetKeyFilter(key);
     owner.m_pOrg->SetUsed();

@@ -18,18 +18,19 @@ public:
     static constexpr int kIdeRadyMaxZnaku = 7463;
     static constexpr int kUdaje = 7519;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(Rs& owner) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
-
-protected:
-    COwnerDataForm(int nTemplateId, int nNameId);
 
     // The organisation's name and button, the owner's name and the identifier series, in the
     // owner's group; the form lays out the rest.
     static std::vector<CZyrControlDecl> OwnerControls(int nNameId, CZyrFieldFactory name, const QString& nameColumn,
                                                       const QString& nameLabel);
+
+protected:
+    // The declaration's focus is the owner's name.
+    explicit COwnerDataForm(const CZyrFormDecl& declaration);
 
 private:
     int m_nNameId;

@@ -4,12 +4,27 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
-CResForm::CResForm() : COwnerDataForm(kTplResForm, kNazRes)
+namespace {
+
+CZyrFormDecl Declaration()
 {
+    using F = CResForm;
     std::vector<CZyrControlDecl> controls =
-        OwnerControls(kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"), QStringLiteral("Název řešitele:"));
-    controls.push_back({.id = kPorRes, .field = ZyrLongField, .column = "PorRes", .label = "Pořadí:", .group = kUdaje});
-    SetLayout(controls, {{.id = kUdaje, .caption = "Údaje o řešiteli", .resize = EZyrResize::Right}});
+        F::OwnerControls(F::kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"), QStringLiteral("Název řešitele:"));
+    controls.push_back(
+        {.id = F::kPorRes, .field = ZyrLongField, .column = "PorRes", .label = "Pořadí:", .group = F::kUdaje});
+    return {
+        .templateId = kTplResForm,
+        .focusId = F::kNazRes,
+        .controls = std::move(controls),
+        .groups = {{.id = F::kUdaje, .caption = "Údaje o řešiteli", .resize = EZyrResize::Right}},
+    };
+}
+
+} // namespace
+
+CResForm::CResForm() : COwnerDataForm(Declaration())
+{
     // Whoever opens it, the form acts for a solver; the record is the one the context chose.
     SetRight(CZyrUser::kSolver, m_nRightRecord);
 }

@@ -1,5 +1,7 @@
 #include "registers/processors/view/ZprEd.h"
 
+#include "registers/sites/view/SitesCaptionIds.h"
+
 namespace QelEditSpecs {
-constexpr E NazZpr{.column = "NazZpr", .captionId = 4611};
+constexpr E NazZpr{.column = "NazZpr", .captionId = kCapOddeleniZpr};
 } // namespace QelEditSpecs

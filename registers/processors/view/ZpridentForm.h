@@ -40,7 +40,7 @@ public:
 
     CZpridentForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsZpr& processor) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnBeginEdit() override;

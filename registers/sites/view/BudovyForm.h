@@ -69,7 +69,7 @@ public:
 
     CBudovyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsBudovy& building) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;

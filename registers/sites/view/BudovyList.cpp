@@ -16,6 +16,7 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -30,34 +31,34 @@ constexpr CZyrColumnDecl kOwnColumns[] = {
 };
 
 constexpr CZyrColumnDecl kDescriptionColumns[] = {
-    {.column = "PopisBudovy", .captionId = 4857, .align = kColumnLeft, .width = 200},
-    {.column = "ZkrBudovy", .captionId = 4894, .align = kColumnLeft, .width = 110},
+    {.column = "PopisBudovy", .captionId = kCapPopisBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "ZkrBudovy", .captionId = kCapZkrBudovy, .align = kColumnLeft, .width = 110},
 };
 
 constexpr CZyrColumnDecl kMapColumns[] = {
-    {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80},
-    {.column = "varGps", .captionId = 5671, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "Vyska", .captionId = 5672, .align = kColumnCentre, .width = 100},
+    {.column = "JeXY", .captionId = kCapJeXY, .align = kColumnCentre, .width = 80},
+    {.column = "varGps", .captionId = kCapGpsBudovy, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "Vyska", .captionId = kCapVyska, .align = kColumnCentre, .width = 100},
     {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 100},
     {.column = "NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
     {.column = "MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
     {.column = "MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
     {.column = "MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
     {.column = "MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
-    {.column = "KapZdrav", .captionId = 4311, .align = kColumnRight, .width = 80},
-    {.column = "KapUbyt", .captionId = 4310, .align = kColumnRight, .width = 80},
-    {.column = "KapStrav", .captionId = 4309, .align = kColumnRight, .width = 80},
-    {.column = "Nuts4.NazCzNuts", .captionId = 4465, .align = kColumnLeft, .width = 140},
-    {.column = "Nuts3.NazCzNuts", .captionId = 4464, .align = kColumnLeft, .width = 140},
-    {.column = "OrgMaj.NazOrg", .captionId = 4518, .align = kColumnLeft, .width = 180},
-    {.column = "Org.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "KapZdrav", .captionId = kCapKapZdrav, .align = kColumnRight, .width = 80},
+    {.column = "KapUbyt", .captionId = kCapKapUbyt, .align = kColumnRight, .width = 80},
+    {.column = "KapStrav", .captionId = kCapKapStrav, .align = kColumnRight, .width = 80},
+    {.column = "Nuts4.NazCzNuts", .captionId = kCapNazOkresu, .align = kColumnLeft, .width = 140},
+    {.column = "Nuts3.NazCzNuts", .captionId = kCapNazKraje, .align = kColumnLeft, .width = 140},
+    {.column = "OrgMaj.NazOrg", .captionId = kCapNazOrgMaj, .align = kColumnLeft, .width = 180},
+    {.column = "Org.NazOrg", .captionId = kCapOrgZpracovatele, .align = kColumnLeft, .width = 150},
     {.column = "varOsobyFullPrijmeni",
      .captionId = kCapOsobyFullPrijmeni,
      .align = kColumnLeft,
      .width = 150,
      .computed = true},
     {.column = "IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
-    {.column = "JeZelDoprava", .captionId = 4298, .align = kColumnCentre, .width = 80},
+    {.column = "JeZelDoprava", .captionId = kCapJeZelDoprava, .align = kColumnCentre, .width = 80},
     {.column = "Budovy.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Budovy.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -65,27 +66,27 @@ constexpr CZyrColumnDecl kMapColumns[] = {
 // The description documents and the person's names: only in the full column set.
 constexpr CZyrColumnDecl kFullColumns[] = {
     {.column = "nDocCesty",
-     .captionId = 4685,
+     .captionId = kCapDocCesty,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
     {.column = "nDocPlany",
-     .captionId = 4802,
+     .captionId = kCapDocPlany,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
     {.column = "nDocRozvody",
-     .captionId = 4828,
+     .captionId = kCapDocRozvody,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
     {.column = "nDocStrezeni",
-     .captionId = 4892,
+     .captionId = kCapDocStrezeni,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
     {.column = "nDocDalsi",
-     .captionId = 5014,
+     .captionId = kCapDocDalsi,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
@@ -94,13 +95,13 @@ constexpr CZyrColumnDecl kFullColumns[] = {
 };
 
 constexpr CZyrColumnDecl kWarehouseColumns[] = {
-    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 250},
-    {.column = "JeZdroje", .captionId = 4297, .align = kColumnCentre, .width = 70},
-    {.column = "JeNebLatky", .captionId = 4242, .align = kColumnCentre, .width = 80},
-    {.column = "JeProstr", .captionId = 4272, .align = kColumnCentre, .width = 85},
-    {.column = "JeMobRez", .captionId = 4237, .align = kColumnCentre, .width = 70},
-    {.column = "JePohotZas", .captionId = 4249, .align = kColumnCentre, .width = 80},
-    {.column = "JeHumanPomoc", .captionId = 4232, .align = kColumnCentre, .width = 90},
+    {.column = "NazSkladu", .captionId = kCapNazSkladu, .align = kColumnLeft, .width = 250},
+    {.column = "JeZdroje", .captionId = kCapJeZdroje, .align = kColumnCentre, .width = 70},
+    {.column = "JeNebLatky", .captionId = kCapJeNebLatky, .align = kColumnCentre, .width = 80},
+    {.column = "JeProstr", .captionId = kCapJeProstr, .align = kColumnCentre, .width = 85},
+    {.column = "JeMobRez", .captionId = kCapJeMobRez, .align = kColumnCentre, .width = 70},
+    {.column = "JePohotZas", .captionId = kCapJePohotZas, .align = kColumnCentre, .width = 80},
+    {.column = "JeHumanPomoc", .captionId = kCapJeHumanPomoc, .align = kColumnCentre, .width = 90},
 };
 
 // The lookups every building row shows: processor, person, address with its municipality and
@@ -129,11 +130,8 @@ CBudovyList::CBudovyList()
     SetReportTemplateId(kRptBudovyReport);
 }
 
-bool CBudovyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CBudovyList::AcceptRecord(CRsBudovy& buildings)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& buildings = static_cast<CRsBudovy&>(*pSet);
     buildings.Initialize();
     UseShownLookups(buildings);
     if (m_nOrg > 0)
@@ -207,11 +205,10 @@ void CBudovyList::DefineColumns()
         AddKeyColumn(QString::fromLatin1(column));
 }
 
-bool CBudovySkladyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CBudovySkladyList::AcceptRecord(CRsBudovy& buildings)
 {
-    if (!CBudovyList::AcceptRecordset(pSet))
+    if (!CBudovyList::AcceptRecord(buildings))
         return false;
-    auto& buildings = static_cast<CRsBudovy&>(*pSet);
     const QString relation = QStringLiteral("Sklady_nBudovy_Mf");
     if (!buildings.FindDetail(relation)) {
         auto* warehouses = buildings.AddDetail(QStringLiteral("nBudovy"), relation,

@@ -12,7 +12,7 @@ class CBudovyList : public CEntityList<CRsBudovy>
 public:
     CBudovyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsBudovy& buildings) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
@@ -37,7 +37,7 @@ private:
 class CBudovySkladyList : public CBudovyList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsBudovy& buildings) override;
 
 protected:
     void DefineExtraColumns() override;

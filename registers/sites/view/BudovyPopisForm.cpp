@@ -19,30 +19,38 @@ QWidget* BuildingNameField(const CZyrControlDecl& declaration)
     return edit;
 }
 
+// The group is captioned with the page's title, the first part of its template's string.
+CZyrFormDecl Declaration(int templateId)
+{
+    using F = CBudovyPopisForm;
+    return {
+        .templateId = templateId,
+        .focusId = F::kText,
+        .controls =
+            {
+                {.id = F::kNazBudovy,
+                 .field = BuildingNameField,
+                 .column = "NazBudovy",
+                 .label = "Název budovy (areálu):",
+                 .resize = EZyrResize::Right},
+                {.id = F::kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = F::kPopis},
+            },
+        .groups = {{.id = F::kPopis,
+                    .caption = ZyrUiString(templateId).section(u'\n', 0, 0),
+                    .resize = EZyrResize::BottomRight}},
+    };
+}
+
 } // namespace
 
 CBudovyPopisForm::CBudovyPopisForm(int templateId, DocumentLookup document)
-    : CEntityForm(templateId, kText), m_document(document)
+    : CEntityForm(Declaration(templateId)), m_document(document)
 {
     SetHasFormatBar();
-    // The group is captioned with the page's title, the first part of its template's string.
-    SetLayout(
-        {
-            {.id = kNazBudovy,
-             .field = BuildingNameField,
-             .column = "NazBudovy",
-             .label = "Název budovy (areálu):",
-             .resize = EZyrResize::Right},
-            {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
-        },
-        {{.id = kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0), .resize = EZyrResize::BottomRight}});
 }
 
-bool CBudovyPopisForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CBudovyPopisForm::PrepareRecord(CRsBudovy& building)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& building = static_cast<CRsBudovy&>(*pSet);
     building.Initialize();
     if (CRsDoc* document = building.*m_document)
         document->SetUsed();

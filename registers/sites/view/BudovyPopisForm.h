@@ -21,7 +21,7 @@ public:
     CBudovyPopisForm(int templateId, DocumentLookup document);
 
     // Joins only the page's document, and opens on the context building, which must exist.
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsBudovy& building) override;
     void OnInitialUpdate() override;
 
 private:

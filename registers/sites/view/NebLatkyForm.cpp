@@ -3,30 +3,32 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
-namespace {
-constexpr int kCapNazNebLatky = 4506;
-} // namespace
-
-CNebLatkyForm::CNebLatkyForm() : CEntityForm(kTplNebLatkyForm, kNazNebLatky)
+CNebLatkyForm::CNebLatkyForm()
+    : CEntityForm({
+          .templateId = kTplNebLatkyForm,
+          .newTemplateId = kTplNebLatkyFormAdd,
+          .focusId = kNazNebLatky,
+          .controls =
+              {
+                  {.id = kNazNebLatky,
+                   .field = ZyrEditField,
+                   .column = "NazNebLatky",
+                   .label = "Název nebezp. látky:",
+                   .resize = EZyrResize::Right},
+                  {.id = kIdeNebez, .field = ZyrEditField, .column = "IdeNebez", .label = "Kemler:"},
+                  {.id = kKodUN, .field = ZyrEditField, .column = "KodUN", .label = "UN - kód:"},
+                  {.id = kIdeTridy, .field = ZyrEditField, .column = "IdeTridy", .label = "Třída:"},
+                  {.id = kNazTridy,
+                   .field = ZyrEditField,
+                   .column = "NazTridy",
+                   .label = "Název třídy:",
+                   .resize = EZyrResize::Right},
+              },
+      })
 {
-    SetNewTemplateId(kTplNebLatkyFormAdd);
-    SetLayout({
-        {.id = kNazNebLatky,
-         .field = ZyrEditField,
-         .column = "NazNebLatky",
-         .label = "Název nebezp. látky:",
-         .resize = EZyrResize::Right},
-        {.id = kIdeNebez, .field = ZyrEditField, .column = "IdeNebez", .label = "Kemler:"},
-        {.id = kKodUN, .field = ZyrEditField, .column = "KodUN", .label = "UN - kód:"},
-        {.id = kIdeTridy, .field = ZyrEditField, .column = "IdeTridy", .label = "Třída:"},
-        {.id = kNazTridy,
-         .field = ZyrEditField,
-         .column = "NazTridy",
-         .label = "Název třídy:",
-         .resize = EZyrResize::Right},
-    });
 }
 
 void CNebLatkyForm::DoDataExchange(CDataExchange* pDX)

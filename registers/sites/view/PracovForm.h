@@ -64,8 +64,7 @@ public:
 
     CPracovForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
+    bool PrepareRecord(CRsPracov& workplace) override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnAfterSave() override;
     void OnBeginEdit() override;

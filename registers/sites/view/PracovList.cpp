@@ -14,9 +14,11 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/view/OsobyListing.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/view/PracovForm.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -27,22 +29,22 @@ constexpr int kQryPracov = 1284;
 constexpr char kDetailRelation[] = "Pracov_nPracov_Mf";
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 100},
-    {.column = "Pracov.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
-    {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 125},
-    {.column = "Pracov.CharPracov", .captionId = 5429, .align = kColumnLeft, .width = 165},
-    {.column = "Pracov.PoznPracov", .captionId = 5428, .align = kColumnLeft, .width = 150},
-    {.column = "Pracov.JeKrizRiz", .captionId = 4236, .align = kColumnCentre, .width = 85},
-    {.column = "Pracov.JeObnova", .captionId = 4243, .align = kColumnCentre, .width = 80},
+    {.column = "Pracov.IdePracov", .captionId = kCapIdePracov, .align = kColumnLeft, .width = 100},
+    {.column = "Pracov.NazPracov", .captionId = kCapNazPracov, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.MistnostPracov", .captionId = kCapMistnostPracov, .align = kColumnLeft, .width = 125},
+    {.column = "Pracov.CharPracov", .captionId = kCapCharPracov, .align = kColumnLeft, .width = 165},
+    {.column = "Pracov.PoznPracov", .captionId = kCapPoznPracov, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.JeKrizRiz", .captionId = kCapJeKrizRiz, .align = kColumnCentre, .width = 85},
+    {.column = "Pracov.JeObnova", .captionId = kCapJeObnova, .align = kColumnCentre, .width = 80},
     {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
     {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
     {.column = "varBudovyAdresa", .captionId = kCapAdresa, .align = kColumnLeft, .width = 180, .computed = true},
     {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
-    {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80},
+    {.column = "JeXY", .captionId = kCapJeXY, .align = kColumnCentre, .width = 80},
     {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 100},
     {.column = "NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
-    {.column = "PracovVys.NazPracov", .captionId = 4541, .align = kColumnLeft, .width = 150},
-    {.column = "Org.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "PracovVys.NazPracov", .captionId = kCapNazPracovVys, .align = kColumnLeft, .width = 150},
+    {.column = "Org.NazOrg", .captionId = kCapOrgZpracovatele, .align = kColumnLeft, .width = 150},
     {.column = "Pracov.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Pracov.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -54,12 +56,12 @@ constexpr CZyrColumnDecl kContactColumns[] = {
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
-    {.column = "varTelefon", .captionId = 4568, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varMobil", .captionId = 4449, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varEmail", .captionId = 4591, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varFax", .captionId = 4127, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varWWW", .captionId = 4579, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "varDatSchr", .captionId = 5022, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varTelefon", .captionId = kCapSpojeTelefon, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varMobil", .captionId = kCapSpojeMobil, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varEmail", .captionId = kCapSpojeEmail, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varFax", .captionId = kCapSpojeFax, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varWWW", .captionId = kCapSpojeWww, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varDatSchr", .captionId = kCapSpojeDatSchr, .align = kColumnLeft, .width = 100, .computed = true},
 };
 
 } // namespace
@@ -75,11 +77,8 @@ CPracovList::CPracovList()
     SetReportTemplateId(kRptPracovReport);
 }
 
-bool CPracovList::AcceptRecordset(CZyrRecordset* pSet)
+bool CPracovList::AcceptRecord(CRsPracov& workplaces)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& workplaces = static_cast<CRsPracov&>(*pSet);
     workplaces.Initialize();
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
              workplaces.m_pBudovy.get(), workplaces.m_pDocPopPracov.get(), workplaces.m_pShp.get()})

@@ -11,7 +11,7 @@ class CPracovList : public CEntityList<CRsPracov>
 public:
     CPracovList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsPracov& workplaces) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

@@ -10,6 +10,8 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
+#include "registers/persons/view/OsobyListing.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -58,14 +60,14 @@ constexpr char kProstr[] = "NazProstr";
 constexpr E IdeAnZdroje{.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje};
 constexpr E NazAnZdroje{.column = "NazAnZdroje", .captionId = kCapNazAnZdroje};
 constexpr E NazSkladu{.column = "NazSkladu",
-                      .captionId = 4559,
+                      .captionId = kCapNazSkladu,
                       .targetId = 7711,
                       .templateId = kTplSkladyList,
                       .create = QelEditOf<CQelStoreEd>};
-constexpr E IdeSkladu{.column = "IdeSkladu", .captionId = 4198, .templateId = kTplSkladyList, .flags = kS};
-constexpr E NazEvidSkladu{.column = "NazEvidSkladu", .captionId = 4480, .create = QelEditOf<CQelStoreEd>};
+constexpr E IdeSkladu{.column = "IdeSkladu", .captionId = kCapIdeSkladu, .templateId = kTplSkladyList, .flags = kS};
+constexpr E NazEvidSkladu{.column = "NazEvidSkladu", .captionId = kCapNazEvidSkladu, .create = QelEditOf<CQelStoreEd>};
 constexpr E NazPracov{.column = "NazPracov",
-                      .captionId = 4538,
+                      .captionId = kCapNazPracov,
                       .targetId = 7703,
                       .templateId = kTplPracovList,
                       .lookupColumn = "Pracov.NazPracov",
@@ -78,7 +80,7 @@ constexpr E NazBudovy{.column = "NazBudovy",
                       .queryColumn = "NazBudovy",
                       .create = QelEditOf<CNazBudovyEd>};
 constexpr E IdeBudovy{.column = "IdeBudovy", .captionId = kCapIdeBudovy, .templateId = kTplBudovyList, .flags = kS};
-constexpr E IdePracov{.column = "IdePracov", .captionId = 4190, .templateId = kTplPracovList, .flags = kS};
+constexpr E IdePracov{.column = "IdePracov", .captionId = kCapIdePracov, .templateId = kTplPracovList, .flags = kS};
 constexpr E IdeAnZdrojeSily{.column = "IdeAnZdroje",
                             .captionId = kCapIdeAnZdroje,
                             .targetId = 7635,
@@ -90,12 +92,12 @@ constexpr E NazAnZdrojeSily{.column = "NazAnZdroje",
                             .templateId = kTplZdrojeSilyList,
                             .condition = "KodTypu = 0"};
 constexpr E NazAnZdrojeMob{.column = "NazAnZdroje",
-                           .captionId = 4608,
+                           .captionId = kCapNazAnZdrojeMob,
                            .targetId = 7639,
                            .templateId = kTplZdrojeMobilList,
                            .condition = "KodTypu = 4"};
 constexpr E NazAnZdrojeSkup{.column = "NazAnZdrojeSkup",
-                            .captionId = 4460,
+                            .captionId = kCapNazAnZdrojeSkup,
                             .targetId = 7642,
                             .templateId = kTplZdrojeSkupMobilList,
                             .condition = "KodTypuSkup = 4"};
@@ -175,7 +177,7 @@ constexpr E NazProstrSml{.column = "NazProstrSml",
                          .templateId = kTplProstrList,
                          .queryColumn = kProstr,
                          .create = QelEditOf<CNazProstrSmlEd>};
-constexpr E CenCelkPlan{.column = "CenCelk", .captionId = 4050, .create = QelEditOf<CCenCelkPlanEd>};
+constexpr E CenCelkPlan{.column = "CenCelk", .captionId = kCapCenCelk, .create = QelEditOf<CCenCelkPlanEd>};
 } // namespace QelEditSpecs
 
 QString CQelStoreEd::GetQueryCondition()
@@ -189,6 +191,12 @@ QString CQelMeansEd::GetQueryCondition()
 {
     return QelJoinConditions({CQelEditMember::GetQueryCondition(), QStringLiteral("KodTypu = 1"),
                               QelParenthesised(QelLinkCondition(m_pConditionEdit))});
+}
+
+bool CQelMeansEd::FollowCondition(CZyrBoundEdit* condition)
+{
+    m_pConditionEdit = condition;
+    return true;
 }
 
 QString CQelAccountingEd::GetQueryCondition()
@@ -214,6 +222,12 @@ QString CNazPracovEd::GetQueryCondition()
 QString CNazBudovyEd::GetQueryCondition()
 {
     return QelJoinConditions({GetContainsCondition(), QelLinkCondition(m_pConditionEdit)});
+}
+
+bool CNazBudovyEd::FollowCondition(CZyrBoundEdit* condition)
+{
+    m_pConditionEdit = condition;
+    return true;
 }
 
 QString CIdeAnZdrojeProstrZukaEd::GetQueryCondition()

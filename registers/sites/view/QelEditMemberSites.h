@@ -66,6 +66,7 @@ class CNazBudovyEd : public CQelEditMember
 public:
     using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
+    bool FollowCondition(CZyrBoundEdit* condition) override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };
@@ -76,6 +77,7 @@ class CQelMeansEd : public CQelEditMember
 public:
     using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
+    bool FollowCondition(CZyrBoundEdit* condition) override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };

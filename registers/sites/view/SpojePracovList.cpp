@@ -2,15 +2,16 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/persons/view/OsobyListing.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazTypu", .captionId = 4829, .align = kColumnLeft, .width = 80},
-    {.column = "KodSpoje", .captionId = 4335, .align = kColumnLeft, .width = 300},
-    {.column = "PopisSpoje", .captionId = 4662, .align = kColumnLeft, .width = 300},
+    {.column = "NazTypu", .captionId = kCapNazTypuSpoje, .align = kColumnLeft, .width = 80},
+    {.column = "KodSpoje", .captionId = kCapKodSpoje, .align = kColumnLeft, .width = 300},
+    {.column = "PopisSpoje", .captionId = kCapPopisSpoje, .align = kColumnLeft, .width = 300},
     {.column = "PorCisSpoje", .captionId = kCapPor, .align = kColumnCentre, .width = 50},
-    {.column = "JeKrizovy", .captionId = 4354, .align = kColumnCentre, .width = 70},
+    {.column = "JeKrizovy", .captionId = kCapJeKrizovy, .align = kColumnCentre, .width = 70},
     {.column = "Spoje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Spoje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

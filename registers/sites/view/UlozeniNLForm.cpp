@@ -17,93 +17,93 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/NebLatkyEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/WarehouseBuilding.h"
 
 namespace {
 
-constexpr int kCapNazNebLatky = 4506;
-constexpr int kCapMnoUlozeniNL = 4442;
+using L = EZyrControlLink;
+
 constexpr int kCapIdeMJ = 4175;
-constexpr int kCapNazSkladu = 4559;
 
 } // namespace
 
-CUlozeniNLForm::CUlozeniNLForm() : CEntityForm(kTplUlozeniNLForm)
+CUlozeniNLForm::CUlozeniNLForm()
+    : CEntityForm({
+          .templateId = kTplUlozeniNLForm,
+          .newTemplateId = kTplUlozeniNLFormAdd,
+          .controls =
+              {
+                  {.id = kNazNebLatky,
+                   .field = QelField<QE::NazNebLatky>,
+                   .column = "NebLatky.NazNebLatky",
+                   .label = "Název nebezpečné látky",
+                   .resize = EZyrResize::Right},
+                  {.id = kPickNebLatky,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .row = kNazNebLatky,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kNebLatkyVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O látce více",
+                   .row = kNazNebLatky,
+                   .resize = EZyrResize::RightMove,
+                   .more = {.templateId = kTplNebLatkyForm, .field = kNazNebLatky}},
+                  {.id = kMnoUlozeniNL,
+                   .field = ZyrEditField,
+                   .column = "MnoUlozeniNL",
+                   .label = "Množství",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kIdeMJ,
+                   .field = QelField<QS::IdeMJ>,
+                   .column = "MJ.IdeMJ",
+                   .label = "MJ",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kNazSkladu,
+                   .field = QelField<QE::NazSkladu>,
+                   .column = "Sklady.NazSkladu",
+                   .label = "Název skladu:",
+                   .resize = EZyrResize::Right},
+                  {.id = kPickSkladu,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .row = kNazSkladu,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kSkladVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O skladu více",
+                   .row = kNazSkladu,
+                   .resize = EZyrResize::RightMove,
+                   .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
+                  {.id = kNazBudovy,
+                   .field = QelReadOnlyMember<QE::NazBudovy>,
+                   .column = "Budovy.NazBudovy",
+                   .label = "v:",
+                   .follows = kNazSkladu,
+                   .link = L::Dependent,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kNazOrg,
+                   .field = QelReadOnlyMember<QE::NazOrg>,
+                   .column = "Org.NazOrg",
+                   .label = "Organizace zpracovatele:",
+                   .resize = EZyrResize::Right},
+                  {.id = kZprVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O zpr. více",
+                   .row = kNazOrg,
+                   .resize = EZyrResize::RightMove,
+                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
+              },
+      })
 {
-    using L = EZyrControlLink;
-    SetNewTemplateId(kTplUlozeniNLFormAdd);
     SetNotifyOwnerList(true);
     SetNotifyOwnerForm(true);
-    SetLayout({
-        {.id = kNazNebLatky,
-         .field = QelField<QE::NazNebLatky>,
-         .column = "NebLatky.NazNebLatky",
-         .label = "Název nebezpečné látky",
-         .resize = EZyrResize::Right},
-        {.id = kPickNebLatky,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = kNazNebLatky,
-         .resize = EZyrResize::RightMove},
-        {.id = kNebLatkyVice,
-         .field = ZyrCommandButtonField,
-         .label = "O látce více",
-         .row = kNazNebLatky,
-         .resize = EZyrResize::RightMove,
-         .more = {.templateId = kTplNebLatkyForm, .field = kNazNebLatky}},
-        {.id = kMnoUlozeniNL,
-         .field = ZyrEditField,
-         .column = "MnoUlozeniNL",
-         .label = "Množství",
-         .resize = EZyrResize::RightMove},
-        {.id = kIdeMJ,
-         .field = QelField<QS::IdeMJ>,
-         .column = "MJ.IdeMJ",
-         .label = "MJ",
-         .resize = EZyrResize::RightMove},
-        {.id = kNazSkladu,
-         .field = QelField<QE::NazSkladu>,
-         .column = "Sklady.NazSkladu",
-         .label = "Název skladu:",
-         .resize = EZyrResize::Right},
-        {.id = kPickSkladu,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = kNazSkladu,
-         .resize = EZyrResize::RightMove},
-        {.id = kSkladVice,
-         .field = ZyrCommandButtonField,
-         .label = "O skladu více",
-         .row = kNazSkladu,
-         .resize = EZyrResize::RightMove,
-         .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
-        {.id = kNazBudovy,
-         .field = QelReadOnlyMember<QE::NazBudovy>,
-         .column = "Budovy.NazBudovy",
-         .label = "v:",
-         .follows = kNazSkladu,
-         .link = L::Dependent,
-         .resize = EZyrResize::RightMove},
-        {.id = kNazOrg,
-         .field = QelReadOnlyMember<QE::NazOrg>,
-         .column = "Org.NazOrg",
-         .label = "Organizace zpracovatele:",
-         .resize = EZyrResize::Right},
-        {.id = kZprVice,
-         .field = ZyrCommandButtonField,
-         .label = "O zpr. více",
-         .row = kNazOrg,
-         .resize = EZyrResize::RightMove,
-         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
-    });
 }
 
-bool CUlozeniNLForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CUlozeniNLForm::PrepareRecord(CRsUlozeniNL& storage)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& storage = static_cast<CRsUlozeniNL&>(*pSet);
     storage.Initialize();
     storage.m_pNebLatky->SetUsed();
     storage.m_pMJ->SetUsed();

@@ -22,7 +22,7 @@ public:
 
     CUlozeniNLForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsUlozeniNL& storage) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -10,25 +10,26 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazNebLatky", .captionId = 4508, .align = kColumnLeft, .width = 200},
-    {.column = "MnoUlozeniNL", .captionId = 4442, .align = kColumnRight, .width = 165},
+    {.column = "NazNebLatky", .captionId = kCapNazLatky, .align = kColumnLeft, .width = 200},
+    {.column = "MnoUlozeniNL", .captionId = kCapMnoUlozeniNL, .align = kColumnRight, .width = 165},
     {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 50},
-    {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 85},
-    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 140},
+    {.column = "IdeSkladu", .captionId = kCapIdeSkladu, .align = kColumnLeft, .width = 85},
+    {.column = "NazSkladu", .captionId = kCapNazSkladu, .align = kColumnLeft, .width = 140},
     {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
     {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
-    {.column = "NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "NazOrg", .captionId = kCapOrgZpracovatele, .align = kColumnLeft, .width = 150},
     {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
     {.column = "Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
-    {.column = "IdeNebez", .captionId = 4180, .align = kColumnLeft, .width = 50},
-    {.column = "KodUN", .captionId = 4340, .align = kColumnLeft, .width = 70},
-    {.column = "IdeTridy", .captionId = 4204, .align = kColumnLeft, .width = 70},
-    {.column = "NazTridy", .captionId = 4571, .align = kColumnLeft, .width = 200},
+    {.column = "IdeNebez", .captionId = kCapIdeNebez, .align = kColumnLeft, .width = 50},
+    {.column = "KodUN", .captionId = kCapKodUN, .align = kColumnLeft, .width = 70},
+    {.column = "IdeTridy", .captionId = kCapIdeTridy, .align = kColumnLeft, .width = 70},
+    {.column = "NazTridy", .captionId = kCapNazTridy, .align = kColumnLeft, .width = 200},
     {.column = "UlozeniNL.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "UlozeniNL.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -44,11 +45,8 @@ CUlozeniNLList::CUlozeniNLList()
     SetReportTemplateId(kRptUlozeniNLReport);
 }
 
-bool CUlozeniNLList::AcceptRecordset(CZyrRecordset* pSet)
+bool CUlozeniNLList::AcceptRecord(CRsUlozeniNL& storages)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& storages = static_cast<CRsUlozeniNL&>(*pSet);
     storages.Initialize();
     storages.m_pNebLatky->SetUsed();
     storages.m_pMJ->SetUsed();

@@ -11,7 +11,7 @@ class CUlozeniNLList : public CEntityList<CRsUlozeniNL>
 public:
     CUlozeniNLList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsUlozeniNL& storages) override;
     void DefineColumns() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "registers/warehouses/view/EvidSkladyEd.h"
 
+#include "registers/warehouses/view/WarehousesCaptionIds.h"
+
 namespace QelEditSpecs {
-constexpr E IdeEvidSkladu{.column = "IdeEvidSkladu", .captionId = 4172, .flags = kS};
+constexpr E IdeEvidSkladu{.column = "IdeEvidSkladu", .captionId = kCapIdeEvidSkladu, .flags = kS};
 } // namespace QelEditSpecs

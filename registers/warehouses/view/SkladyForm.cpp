@@ -5,7 +5,6 @@
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -33,6 +32,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
+#include "registers/warehouses/view/WarehousesCaptionIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <algorithm>
@@ -40,13 +40,13 @@
 namespace {
 
 using F = CSkladyForm;
+using L = EZyrControlLink;
 
 constexpr int kUmisteni = 0;
 constexpr int kHlavniObrazek = 1;
 constexpr int kDalsiObrazky = 2;
 constexpr int kPopisTab = 3;
 
-constexpr int kCapNazSkladu = 4559;
 // The list of further pictures below their rows, the zoom buttons beside the order.
 constexpr CPictureTabsForm::CFurtherPicturesLayout kPictureRows = {.listAbove = false, .zoomBesideIdent = false};
 
@@ -58,7 +58,6 @@ constexpr char kFurtherPictureSource[] = "ObrDalsi";
 CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
 {
     SetHasFormatBar();
-    using L = EZyrControlLink;
     SetNewTemplateId(kTplSkladyFormAdd);
     std::vector<CZyrControlDecl> controls = {
         {.id = kNazSkladu,
@@ -192,21 +191,21 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
     };
     AppendPictureControls(controls, kHlavniObrazek, kDalsiObrazky, QStringLiteral("SkladyObr.PorSkladuObr"),
                           kPictureRows);
-    controls.push_back(
-        {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab});
+    controls.push_back({.id = kPopis,
+                        .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                        .column = "Doc.DataDoc",
+                        .tab = kPopisTab,
+                        .fill = EZyrFill::Page});
     SetLayout(controls, {{.id = kZakladni, .caption = "Základní údaje", .resize = EZyrResize::Right}},
-              {{.captionId = 3289, .caption = "Umístění"},
-               {.captionId = 3034, .caption = "Hlavní obrázek"},
-               {.captionId = 3033, .caption = "Další obrázky"},
-               {.captionId = 3045, .caption = "Popis"}});
+              {{.captionId = kCapTabUmisteni, .caption = "Umístění"},
+               {.captionId = kCapTabHlavniObrazek, .caption = "Hlavní obrázek"},
+               {.captionId = kCapTabDalsiObrazky, .caption = "Další obrázky"},
+               {.captionId = kCapTabPopis, .caption = "Popis"}});
     TakePictureViews();
 }
 
-bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSkladyForm::PrepareRecord(CRsSklady& warehouse)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& warehouse = static_cast<CRsSklady&>(*pSet);
     warehouse.Initialize();
     warehouse.m_pShp->SetUsed();
     warehouse.m_pShp->Initialize();
@@ -242,12 +241,6 @@ bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
     AddDetailList(m_pPicturesList)->EmbedInForm(kObrazkyList);
     SetPictureSources(&warehouse.m_pObr, &m_pPictureRow->m_pObr, m_pPicturesList);
     return true;
-}
-
-void CSkladyForm::OnInitialUpdate()
-{
-    QelFillPageWithText(*this, kPopis);
-    CEntityForm::OnInitialUpdate();
 }
 
 long CSkladyForm::WarehouseKey() const

@@ -17,6 +17,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
+#include "registers/warehouses/view/WarehousesCaptionIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QItemSelectionModel>
@@ -31,12 +32,12 @@ constexpr long kMapDataSklady = 2;
 constexpr long kLogisticsDesignations[] = {4, 5};
 
 constexpr CZyrColumnDecl kLeadingColumns[] = {
-    {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 90},
-    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 250},
+    {.column = "IdeSkladu", .captionId = kCapIdeSkladu, .align = kColumnLeft, .width = 90},
+    {.column = "NazSkladu", .captionId = kCapNazSkladu, .align = kColumnLeft, .width = 250},
     {.column = "varKodSkladu", .captionId = kCapKodSkladu, .align = kColumnLeft, .width = 160, .computed = true},
-    {.column = "varJeObr", .captionId = 4244, .align = kColumnCentre, .width = 50, .computed = true},
-    {.column = "Sklady.Plocha", .captionId = 4648, .align = kColumnRight, .width = 95},
-    {.column = "Sklady.PlochaVolna", .captionId = 4649, .align = kColumnRight, .width = 95},
+    {.column = "varJeObr", .captionId = kCapJeObr, .align = kColumnCentre, .width = 50, .computed = true},
+    {.column = "Sklady.Plocha", .captionId = kCapPlochaSkladu, .align = kColumnRight, .width = 95},
+    {.column = "Sklady.PlochaVolna", .captionId = kCapPlochaVolna, .align = kColumnRight, .width = 95},
 };
 
 constexpr CZyrColumnDecl kBuildingColumns[] = {
@@ -48,19 +49,19 @@ constexpr CZyrColumnDecl kBuildingColumns[] = {
 
 // Left out on the logistics designations.
 constexpr CZyrColumnDecl kHoldingColumns[] = {
-    {.column = "NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
-    {.column = "JeZdroje", .captionId = 4297, .align = kColumnCentre, .width = 70},
-    {.column = "JeNebLatky", .captionId = 4242, .align = kColumnCentre, .width = 75},
-    {.column = "JeMobRez", .captionId = 4237, .align = kColumnCentre, .width = 70},
-    {.column = "JePohotZas", .captionId = 4249, .align = kColumnCentre, .width = 75},
-    {.column = "JeHumanPomoc", .captionId = 4232, .align = kColumnCentre, .width = 90},
-    {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 85},
+    {.column = "NazOrg", .captionId = kCapOrgZpracovatele, .align = kColumnLeft, .width = 150},
+    {.column = "JeZdroje", .captionId = kCapJeZdroje, .align = kColumnCentre, .width = 70},
+    {.column = "JeNebLatky", .captionId = kCapJeNebLatky, .align = kColumnCentre, .width = 75},
+    {.column = "JeMobRez", .captionId = kCapJeMobRez, .align = kColumnCentre, .width = 70},
+    {.column = "JePohotZas", .captionId = kCapJePohotZas, .align = kColumnCentre, .width = 75},
+    {.column = "JeHumanPomoc", .captionId = kCapJeHumanPomoc, .align = kColumnCentre, .width = 90},
+    {.column = "JeXY", .captionId = kCapJeXY, .align = kColumnCentre, .width = 85},
     {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 100},
     {.column = "NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
 };
 
 constexpr CZyrColumnDecl kClosingColumns[] = {
-    {.column = "NazPracov", .captionId = 4541, .align = kColumnLeft, .width = 160},
+    {.column = "NazPracov", .captionId = kCapNazPracovVys, .align = kColumnLeft, .width = 160},
     {.column = "Sklady.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Sklady.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -73,7 +74,7 @@ constexpr CZyrColumnDecl kFullSetColumns[] = {
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
     {.column = "Sklady.nObr",
-     .captionId = 4622,
+     .captionId = kCapObr,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::Picture},
@@ -91,11 +92,8 @@ CSkladyList::CSkladyList()
     SetReportTemplateId(kRptSkladyReport);
 }
 
-bool CSkladyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSkladyList::AcceptRecord(CRsSklady& warehouses)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& warehouses = static_cast<CRsSklady&>(*pSet);
     warehouses.Initialize();
     warehouses.SetWithBuildingAddress();
     CRsBudovy& building = *warehouses.m_pBudovy;

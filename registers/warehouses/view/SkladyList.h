@@ -13,7 +13,7 @@ public:
 
     CSkladyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSklady& warehouses) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

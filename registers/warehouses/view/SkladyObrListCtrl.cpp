@@ -20,11 +20,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CSkladyObrListCtrl::CSkladyObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CSkladyObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CSkladyObrListCtrl::AcceptRecord(CRsSkladyObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& pictures = static_cast<CRsSkladyObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.SetOrderBy(QStringLiteral("SkladyObr.nSkladu, SkladyObr.PorSkladuObr"));

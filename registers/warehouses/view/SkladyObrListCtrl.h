@@ -10,6 +10,6 @@ class CSkladyObrListCtrl : public CEntityList<CRsSkladyObr>
 public:
     explicit CSkladyObrListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSkladyObr& pictures) override;
     void DefineColumns() override;
 };

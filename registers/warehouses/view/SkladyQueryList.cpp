@@ -30,11 +30,10 @@ void UseMeansWithKind(CRsProstr& means)
 
 } // namespace
 
-bool CSkladyQueryList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSkladyQueryList::AcceptRecord(CRsSklady& warehouses)
 {
-    if (!CSkladyList::AcceptRecordset(pSet))
+    if (!CSkladyList::AcceptRecord(warehouses))
         return false;
-    auto& warehouses = static_cast<CRsSklady&>(*pSet);
     warehouses.SetSelectPrefix(QStringLiteral("DISTINCT"));
     // A reload runs here again on the same recordset: the detail is attached once.
     if (!warehouses.FindDetail(QString::fromLatin1(kRelation)))

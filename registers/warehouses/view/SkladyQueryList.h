@@ -9,7 +9,7 @@ class CSkladyQueryList : public CSkladyList
 public:
     CSkladyQueryList() { m_bShowsInMap = false; }
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSklady& warehouses) override;
 
 protected:
     // Attaches the held rows as a detail of the warehouses and marks the lookups the search names.

@@ -2,10 +2,11 @@
 
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/warehouses/view/WarehousesCaptionIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazOrgZas{.column = "NazOrg",
-                      .captionId = 4531,
+                      .captionId = kCapDodavatelZasoby,
                       .targetId = 7673,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,

@@ -29,6 +29,7 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/WarehouseBuilding.h"
+#include "registers/warehouses/view/WarehousesCaptionIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 #include "registers/warehouses/view/ZasobyEd.h"
 
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int kCapMnoZasoby = 4445;
+using L = EZyrControlLink;
 
 // The processor and its organisation in full at the form's first size.
 QWidget* ProcessorField(const CZyrControlDecl& declaration)
@@ -70,95 +71,113 @@ bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& tex
 
 } // namespace
 
-CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
+CZasobyForm::CZasobyForm()
+    : CEntityForm({
+          .templateId = kTplZasobyForm,
+          .newTemplateId = kTplZasobyFormAdd,
+          .controls =
+              {
+                  {.id = kNazOrgZpr,
+                   .field = ProcessorField,
+                   .label = "Název zpracovatele:",
+                   .resize = EZyrResize::Right},
+                  {.id = kNazProstr,
+                   .field = QelField<QE::NazProstr>,
+                   .column = "Prostr.NazProstr",
+                   .label = "Název prostředku:",
+                   .group = kZasoba},
+                  {.id = kPickProstr,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kZasoba,
+                   .row = kNazProstr},
+                  {.id = kProstrVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O prostředku více",
+                   .group = kZasoba,
+                   .row = kNazProstr,
+                   .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
+                  {.id = kNazTypu,
+                   .field = QelField<QS::NazTypuZasoby>,
+                   .column = "Prostr.nTypuProstr",
+                   .label = "Typ prostředku:",
+                   .group = kZasoba},
+                  {.id = kNazOrgDod,
+                   .field = QelField<QE::NazOrgZas>,
+                   .column = "OrgDod.NazOrg",
+                   .label = "Organizace dodavatele:",
+                   .group = kZasoba},
+                  {.id = kPickOrgDod,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kZasoba,
+                   .row = kNazOrgDod},
+                  {.id = kOrgDodVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O dodavateli více",
+                   .group = kZasoba,
+                   .row = kNazOrgDod,
+                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                  {.id = kPrijmeni,
+                   .field = QelField<QE::OsobyZas>,
+                   .column = "Osoby.Prijmeni",
+                   .label = "Příjmení odp.osoby zpracov.:",
+                   .group = kZasoba},
+                  {.id = kPickOsoby,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kZasoba,
+                   .row = kPrijmeni},
+                  {.id = kOsobaVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O osobě více",
+                   .group = kZasoba,
+                   .row = kPrijmeni},
+                  {.id = kIdeOsoby,
+                   .field = QelReadOnlyMember<QE::IdeOsoby>,
+                   .column = "Osoby.IdeOsoby",
+                   .label = "Ident. osoby:",
+                   .group = kZasoba,
+                   .follows = kPrijmeni,
+                   .link = L::Dependent},
+                  {.id = kNazSkladu,
+                   .field = QelField<QE::NazSkladu>,
+                   .column = "Sklady.NazSkladu",
+                   .label = "Název skladu:",
+                   .group = kZasoba},
+                  {.id = kPickSkladu,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kZasoba,
+                   .row = kNazSkladu},
+                  {.id = kSkladVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O skladu více",
+                   .group = kZasoba,
+                   .row = kNazSkladu,
+                   .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
+                  {.id = kNazBudovy,
+                   .field = QelReadOnlyMember<QE::NazBudovy>,
+                   .column = "Budovy.NazBudovy",
+                   .label = "v:",
+                   .group = kZasoba,
+                   .follows = kNazSkladu,
+                   .link = L::Dependent},
+                  {.id = kMnoZasoby,
+                   .field = QuantityField,
+                   .column = "MnoZasoby",
+                   .label = "Disponibilní množství (zásoba):",
+                   .group = kZasoba},
+                  {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
+              },
+          .groups = {{.id = kZasoba, .caption = "Zásoba prostředku", .resize = EZyrResize::Right}},
+      })
 {
-    using L = EZyrControlLink;
     m_nZpr = std::max(0L, m_context.CurZpr);
-    SetNewTemplateId(kTplZasobyFormAdd);
-    SetLayout(
-        {
-            {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
-            {.id = kNazProstr,
-             .field = QelField<QE::NazProstr>,
-             .column = "Prostr.NazProstr",
-             .label = "Název prostředku:",
-             .group = kZasoba},
-            {.id = kPickProstr, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kNazProstr},
-            {.id = kProstrVice,
-             .field = ZyrCommandButtonField,
-             .label = "O prostředku více",
-             .group = kZasoba,
-             .row = kNazProstr,
-             .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
-            {.id = kNazTypu,
-             .field = QelField<QS::NazTypuZasoby>,
-             .column = "Prostr.nTypuProstr",
-             .label = "Typ prostředku:",
-             .group = kZasoba},
-            {.id = kNazOrgDod,
-             .field = QelField<QE::NazOrgZas>,
-             .column = "OrgDod.NazOrg",
-             .label = "Organizace dodavatele:",
-             .group = kZasoba},
-            {.id = kPickOrgDod, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kNazOrgDod},
-            {.id = kOrgDodVice,
-             .field = ZyrCommandButtonField,
-             .label = "O dodavateli více",
-             .group = kZasoba,
-             .row = kNazOrgDod,
-             .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
-            {.id = kPrijmeni,
-             .field = QelField<QE::OsobyZas>,
-             .column = "Osoby.Prijmeni",
-             .label = "Příjmení odp.osoby zpracov.:",
-             .group = kZasoba},
-            {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kPrijmeni},
-            {.id = kOsobaVice,
-             .field = ZyrCommandButtonField,
-             .label = "O osobě více",
-             .group = kZasoba,
-             .row = kPrijmeni},
-            {.id = kIdeOsoby,
-             .field = QelReadOnlyMember<QE::IdeOsoby>,
-             .column = "Osoby.IdeOsoby",
-             .label = "Ident. osoby:",
-             .group = kZasoba,
-             .follows = kPrijmeni,
-             .link = L::Dependent},
-            {.id = kNazSkladu,
-             .field = QelField<QE::NazSkladu>,
-             .column = "Sklady.NazSkladu",
-             .label = "Název skladu:",
-             .group = kZasoba},
-            {.id = kPickSkladu, .field = ZyrCommandButtonField, .label = "...", .group = kZasoba, .row = kNazSkladu},
-            {.id = kSkladVice,
-             .field = ZyrCommandButtonField,
-             .label = "O skladu více",
-             .group = kZasoba,
-             .row = kNazSkladu,
-             .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
-            {.id = kNazBudovy,
-             .field = QelReadOnlyMember<QE::NazBudovy>,
-             .column = "Budovy.NazBudovy",
-             .label = "v:",
-             .group = kZasoba,
-             .follows = kNazSkladu,
-             .link = L::Dependent},
-            {.id = kMnoZasoby,
-             .field = QuantityField,
-             .column = "MnoZasoby",
-             .label = "Disponibilní množství (zásoba):",
-             .group = kZasoba},
-            {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
-        },
-        {{.id = kZasoba, .caption = "Zásoba prostředku", .resize = EZyrResize::Right}});
 }
 
-bool CZasobyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CZasobyForm::PrepareRecord(CRsZasoby& supply)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& supply = static_cast<CRsZasoby&>(*pSet);
     supply.Initialize();
     CRsSklady& warehouse = *supply.m_pSklady;
     warehouse.SetUsed();

@@ -14,23 +14,24 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/warehouses/view/WarehousesCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazProstr", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 120},
     {.column = "NazTypu", .captionId = kCapTypProstr, .align = kColumnLeft, .width = 175},
-    {.column = "OrgDod.NazOrg", .captionId = 4113, .align = kColumnLeft, .width = 150},
-    {.column = "MnoZasoby", .captionId = 4445, .align = kColumnRight, .width = 190},
+    {.column = "OrgDod.NazOrg", .captionId = kCapOrgDod, .align = kColumnLeft, .width = 150},
+    {.column = "MnoZasoby", .captionId = kCapMnoZasoby, .align = kColumnRight, .width = 190},
     {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 40},
-    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 100},
-    {.column = "Prijmeni", .captionId = 4626, .align = kColumnLeft, .width = 100},
+    {.column = "NazSkladu", .captionId = kCapNazSkladu, .align = kColumnLeft, .width = 100},
+    {.column = "Prijmeni", .captionId = kCapOdpOsoba, .align = kColumnLeft, .width = 100},
 };
 
 // The organisation of the supply's unit and the processor: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 150},
-    {.column = "Zpr.NazZpr", .captionId = 4611, .align = kColumnLeft, .width = 150},
+    {.column = "Zpr.NazZpr", .captionId = kCapOddeleniZpr, .align = kColumnLeft, .width = 150},
 };
 
 constexpr CZyrColumnDecl kAuditColumns[] = {
@@ -49,11 +50,8 @@ CZasobyList::CZasobyList()
     SetReportTemplateId(kRptZasobyReport);
 }
 
-bool CZasobyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CZasobyList::AcceptRecord(CRsZasoby& supplies)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& supplies = static_cast<CRsZasoby&>(*pSet);
     supplies.Initialize();
     CRsProstr& means = *supplies.m_pProstr;
     means.SetUsed();

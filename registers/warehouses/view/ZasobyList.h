@@ -11,7 +11,7 @@ class CZasobyList : public CEntityList<CRsZasoby>
 public:
     CZasobyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsZasoby& supplies) override;
     void DefineColumns() override;
     bool CanAddNew() override;
 
