@@ -1,6 +1,7 @@
 #include "registers/codes/view/NdForm.h"
 
 #include "registers/codes/view/CodeEd.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/RezortyCb.h"
 
 CNdForm::CNdForm()
@@ -30,7 +31,7 @@ CNdForm::CNdForm()
                    .column = "nRezortu",
                    .label = "Odpovědnost za CND:"},
               },
-          .required = {{.column = "IdeNd", .captionId = 4341}},
+          .required = {{.column = "IdeNd", .captionId = kCapKodUrovne}},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })
