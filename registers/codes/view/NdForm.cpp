@@ -7,6 +7,7 @@
 CNdForm::CNdForm()
     : CEntityForm({
           .templateId = kTplNdForm,
+          .newTemplateId = kTplNdFormAdd,
           .focusId = kIdeNd,
           .controls =
               {
@@ -36,7 +37,6 @@ CNdForm::CNdForm()
           .lock = ECodeListLock::Tpkv,
       })
 {
-    SetNewTemplateId(kTplNdFormAdd);
 }
 
 CNdFormAdd::CNdFormAdd()
