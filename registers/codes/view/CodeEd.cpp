@@ -2,22 +2,23 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelCancelledCheck.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E NazCzNuts3{.column = "NazCzNuts", .captionId = 4464};
-constexpr E NazCzNuts4{.column = "NazCzNuts", .captionId = 4465};
-constexpr E NazOrp{.column = "NazOrp", .captionId = 4535};
-constexpr E IdeRezortu{.column = "IdeRezortu", .captionId = 4735, .flags = kS};
+constexpr E NazCzNuts3{.column = "NazCzNuts", .captionId = kCapNazKraje};
+constexpr E NazCzNuts4{.column = "NazCzNuts", .captionId = kCapNazOkresu};
+constexpr E NazOrp{.column = "NazOrp", .captionId = kCapNazObceSRp};
+constexpr E IdeRezortu{.column = "IdeRezortu", .captionId = kCapRezort, .flags = kS};
 constexpr E IdeNd{.column = "IdeNd",
-                  .captionId = 4179,
+                  .captionId = kCapIdeNd,
                   .targetId = 7666,
                   .templateId = kTplNdList,
                   .flags = kS,
                   .condition = "Nd.JeZruseno = 'N'",
                   .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeNdPlan{.column = "IdeNd",
-                      .captionId = 4179,
+                      .captionId = kCapIdeNd,
                       .targetId = 7666,
                       .templateId = kTplNdList,
                       .flags = kS,
@@ -25,38 +26,38 @@ constexpr E IdeNdPlan{.column = "IdeNd",
                       .condition = "Nd.JeZruseno = 'N'",
                       .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeCzCpa{.column = "IdeCzCpa",
-                     .captionId = 5023,
+                     .captionId = kCapIdeCzCpa,
                      .targetId = 8708,
                      .templateId = kTplCzCpaList,
                      .flags = kS,
                      .condition = "CzCpa.JeZruseno = 'N'",
                      .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeCzCpaPlan{.column = "IdeCzCpa",
-                         .captionId = 5023,
+                         .captionId = kCapIdeCzCpa,
                          .targetId = 8708,
                          .templateId = kTplCzCpaList,
                          .flags = kS,
                          .lookupTable = "CzCpa",
                          .condition = "CzCpa.JeZruseno = 'N'",
                          .create = QelEditOf<CQelValidCodeEd>};
-constexpr E IdeNomen{.column = "IdeNomen", .captionId = 5254, .flags = kS};
-constexpr E NazNd{.column = "NazNd", .captionId = 4505, .targetId = 7667, .templateId = kTplNdList, .flags = kS};
+constexpr E IdeNomen{.column = "IdeNomen", .captionId = kCapIdeNomen, .flags = kS};
+constexpr E NazNd{.column = "NazNd", .captionId = kCapNazNd, .targetId = 7667, .templateId = kTplNdList, .flags = kS};
 constexpr E NazNomen{
-    .column = "NazNomen", .captionId = 5255, .targetId = 8832, .templateId = kTplNomenList, .flags = kS};
+    .column = "NazNomen", .captionId = kCapNazNomen, .targetId = 8832, .templateId = kTplNomenList, .flags = kS};
 constexpr E NazCzCpa{
-    .column = "NazCzCpa", .captionId = 5024, .targetId = 8707, .templateId = kTplCzCpaList, .flags = kS};
-constexpr E IdeOrp{.column = "IdeOrp", .captionId = 4187};
-constexpr E KodCzNuts3{.column = "KodCzNuts", .captionId = 4314};
-constexpr E KodCzNuts4{.column = "KodCzNuts", .captionId = 4315};
+    .column = "NazCzCpa", .captionId = kCapNazCzCpa, .targetId = 8707, .templateId = kTplCzCpaList, .flags = kS};
+constexpr E IdeOrp{.column = "IdeOrp", .captionId = kCapIdeOrp};
+constexpr E KodCzNuts3{.column = "KodCzNuts", .captionId = kCapKodKraje};
+constexpr E KodCzNuts4{.column = "KodCzNuts", .captionId = kCapKodOkresu};
 constexpr E IdeUcelUziti{.column = "IdeUcelUziti",
-                         .captionId = 4207,
+                         .captionId = kCapIdeUcelUziti,
                          .targetId = 7720,
                          .templateId = kTplUcelUzitiList,
                          .flags = kS,
                          .condition = "UcelUziti.JeZruseno = 'N'",
                          .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeUcelUzitiPlan{.column = "IdeUcelUziti",
-                             .captionId = 4207,
+                             .captionId = kCapIdeUcelUziti,
                              .targetId = 7720,
                              .templateId = kTplUcelUzitiList,
                              .flags = kS,
@@ -64,13 +65,13 @@ constexpr E IdeUcelUzitiPlan{.column = "IdeUcelUziti",
                              .condition = "UcelUziti.JeZruseno = 'N'",
                              .create = QelEditOf<CQelValidCodeEd>};
 constexpr E NazSluzby{.column = "NazSluzby",
-                      .captionId = 4562,
+                      .captionId = kCapNazSluzby,
                       .targetId = 7714,
                       .templateId = kTplSluzbyList,
                       .keyColumn = "Sluzby.nTypuSluzby",
                       .create = QelEditOf<CQelKeyLinkEd>};
 constexpr E IdeRadyVozu{.column = "IdeRadyVozu",
-                        .captionId = 4194,
+                        .captionId = kCapIdeRadyVozu,
                         .targetId = 7723,
                         .templateId = kTplVlakyVozyList,
                         .keyColumn = "VlakyVozy.DruhVozu",

@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/CzCpaForm.h"
 
 CCzCpaList::CCzCpaList()
@@ -9,7 +10,7 @@ CCzCpaList::CCzCpaList()
           .columns =
               {
                   {.column = "IdeCzCpa", .captionId = CCzCpaForm::kCapIdeCzCpa, .align = kColumnLeft, .width = 100},
-                  {.column = "NazCzCpa", .captionId = 5024, .align = kColumnLeft, .width = 600},
+                  {.column = "NazCzCpa", .captionId = kCapNazCzCpa, .align = kColumnLeft, .width = 600},
                   {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
               },
           .auditTable = "CzCpa",

@@ -1,6 +1,7 @@
 #include "registers/codes/view/DruhZasobList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/DruhZasobForm.h"
 
 CDruhZasobList::CDruhZasobList()
@@ -11,7 +12,7 @@ CDruhZasobList::CDruhZasobList()
                    .captionId = CDruhZasobForm::kCapIdeDruhZasob,
                    .align = kColumnLeft,
                    .width = 100},
-                  {.column = "NazDruhZasob", .captionId = 4473, .align = kColumnLeft, .width = 200},
+                  {.column = "NazDruhZasob", .captionId = kCapNazDruhZasob, .align = kColumnLeft, .width = 200},
                   {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },

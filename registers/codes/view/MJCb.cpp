@@ -2,10 +2,11 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 
 namespace QelComboSpecs {
 constexpr C IdeMJ{.column = "IdeMJ",
-                  .captionId = 4175,
+                  .captionId = kCapZkratkaMJ,
                   .listColumn = "IdeMJ",
                   .flags = C::kEmpty,
                   .listSort = "IdeMJ",

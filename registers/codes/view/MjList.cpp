@@ -2,14 +2,15 @@
 
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 
 CMjList::CMjList()
     : CEntityList({
           .columns =
               {
-                  {.column = "IdeMJ", .captionId = 4175, .align = kColumnLeft, .width = 100},
-                  {.column = "NazMJ", .captionId = 4503, .align = kColumnLeft, .width = 200},
-                  {.column = "KodMJ", .captionId = 4324, .align = kColumnLeft, .width = 150},
+                  {.column = "IdeMJ", .captionId = kCapZkratkaMJ, .align = kColumnLeft, .width = 100},
+                  {.column = "NazMJ", .captionId = kCapNazMJ, .align = kColumnLeft, .width = 200},
+                  {.column = "KodMJ", .captionId = kCapKodMJ, .align = kColumnLeft, .width = 150},
                   {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },

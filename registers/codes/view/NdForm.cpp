@@ -1,11 +1,13 @@
 #include "registers/codes/view/NdForm.h"
 
 #include "registers/codes/view/CodeEd.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/RezortyCb.h"
 
 CNdForm::CNdForm()
     : CEntityForm({
           .templateId = kTplNdForm,
+          .newTemplateId = kTplNdFormAdd,
           .focusId = kIdeNd,
           .controls =
               {
@@ -30,12 +32,11 @@ CNdForm::CNdForm()
                    .column = "nRezortu",
                    .label = "Odpovědnost za CND:"},
               },
-          .required = {{.column = "IdeNd", .captionId = 4341}},
+          .required = {{.column = "IdeNd", .captionId = kCapKodUrovne}},
           .disabled = {kJeTpkv},
           .lock = ECodeListLock::Tpkv,
       })
 {
-    SetNewTemplateId(kTplNdFormAdd);
 }
 
 CNdFormAdd::CNdFormAdd()

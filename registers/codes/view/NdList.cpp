@@ -2,17 +2,18 @@
 
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/NdForm.h"
 
 CNdList::CNdList()
     : CEntityList({
           .columns =
               {
-                  {.column = "IdeNd", .captionId = 4179, .align = kColumnLeft, .width = 100},
-                  {.column = "NazNd", .captionId = 4505, .align = kColumnLeft, .width = 300},
+                  {.column = "IdeNd", .captionId = kCapIdeNd, .align = kColumnLeft, .width = 100},
+                  {.column = "NazNd", .captionId = kCapNazNd, .align = kColumnLeft, .width = 300},
                   {.column = "Nd.JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
                   {.column = "Nd.JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
-                  {.column = "NazRezortu", .captionId = 5674, .align = kColumnLeft, .width = 250},
+                  {.column = "NazRezortu", .captionId = kCapOdpovednostNd, .align = kColumnLeft, .width = 250},
               },
           .auditTable = "Nd",
           .reportId = kRptNdReport,

@@ -5,6 +5,7 @@
 CNomenForm::CNomenForm()
     : CEntityForm({
           .templateId = kTplNomenForm,
+          .newTemplateId = kTplNomenFormAdd,
           .focusId = kIdeNomen,
           .controls =
               {
@@ -18,7 +19,6 @@ CNomenForm::CNomenForm()
           .required = {{.column = "IdeNomen", .captionId = kCapIdeNomen}},
       })
 {
-    SetNewTemplateId(kTplNomenFormAdd);
 }
 
 CNomenFormAdd::CNomenFormAdd()

@@ -1,6 +1,7 @@
 #include "registers/codes/view/NomenList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/NomenForm.h"
 
 CNomenList::CNomenList()
@@ -8,7 +9,7 @@ CNomenList::CNomenList()
           .columns =
               {
                   {.column = "IdeNomen", .captionId = CNomenForm::kCapIdeNomen, .align = kColumnLeft, .width = 100},
-                  {.column = "NazNomen", .captionId = 5255, .align = kColumnLeft, .width = 600},
+                  {.column = "NazNomen", .captionId = kCapNazNomen, .align = kColumnLeft, .width = 600},
               },
           .auditTable = "Nomen",
           .reportId = kRptNomenReport,

@@ -3,6 +3,7 @@
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/OrpList.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 std::vector<CZyrColumnDecl> Columns()
 {
     std::vector<CZyrColumnDecl> columns = {
-        {.column = "NazObce", .captionId = 4509, .align = kColumnLeft, .width = 200},
-        {.column = "IdeObce", .captionId = 4181, .align = kColumnLeft, .width = 85},
+        {.column = "NazObce", .captionId = kCapNazObce, .align = kColumnLeft, .width = 200},
+        {.column = "IdeObce", .captionId = kCapIdeObce, .align = kColumnLeft, .width = 85},
     };
     for (const CZyrColumnDecl& column : COrpList::OrpColumns())
         columns.push_back(column);

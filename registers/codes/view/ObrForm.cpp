@@ -50,6 +50,7 @@ QString ExtensionOf(const QByteArray& bytes)
 CObrForm::CObrForm()
     : CEntityForm({
           .templateId = kTplObrForm,
+          .newTemplateId = kTplObrFormAdd,
           .focusId = kNazObr,
           .controls =
               {
@@ -78,7 +79,6 @@ CObrForm::CObrForm()
           .required = {{.column = "NazObr", .captionId = kCapNazObr}},
       })
 {
-    SetNewTemplateId(kTplObrFormAdd);
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kPicture));
 }
 

@@ -60,13 +60,12 @@ CObrList::CObrList()
 {
 }
 
-bool CObrList::AcceptRecordset(CZyrRecordset* pSet)
+bool CObrList::AcceptRecord(CRsObr& records)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
     const long group = GetContext().CurObrSkup;
     if (group != 0 && group != kPseudoNullLong)
-        pSet->AddFilter(pSet->GetSourceName() + QStringLiteral(".nObrSkup = ") + SqlNumberText(QString::number(group)));
+        records.AddFilter(records.GetSourceName() + QStringLiteral(".nObrSkup = ") +
+                          SqlNumberText(QString::number(group)));
     return true;
 }
 

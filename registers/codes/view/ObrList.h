@@ -14,7 +14,7 @@ class CObrList : public CEntityList<CRsObr, CCodeListList>
 {
 public:
     CObrList();
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsObr& records) override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 

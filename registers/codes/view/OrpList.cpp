@@ -1,17 +1,18 @@
 #include "registers/codes/view/OrpList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/OrpForm.h"
 
 std::vector<CZyrColumnDecl> COrpList::OrpColumns()
 {
     return {
         {.column = "NazOrp", .captionId = COrpForm::kCapNazOrp, .align = kColumnLeft, .width = 200},
-        {.column = "IdeOrp", .captionId = 4187, .align = kColumnLeft, .width = 85},
+        {.column = "IdeOrp", .captionId = kCapIdeOrp, .align = kColumnLeft, .width = 85},
         {.column = "Nuts4.KodCzNuts", .captionId = COrpForm::kCapKodOkresu, .align = kColumnLeft, .width = 80},
-        {.column = "Nuts4.NazCzNuts", .captionId = 4465, .align = kColumnLeft, .width = 140},
+        {.column = "Nuts4.NazCzNuts", .captionId = kCapNazOkresu, .align = kColumnLeft, .width = 140},
         {.column = "Nuts3.KodCzNuts", .captionId = COrpForm::kCapKodKraje, .align = kColumnLeft, .width = 80},
-        {.column = "Nuts3.NazCzNuts", .captionId = 4464, .align = kColumnLeft, .width = 140},
+        {.column = "Nuts3.NazCzNuts", .captionId = kCapNazKraje, .align = kColumnLeft, .width = 140},
     };
 }
 

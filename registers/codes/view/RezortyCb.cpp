@@ -1,15 +1,16 @@
 #include "registers/codes/view/RezortyCb.h"
 
 #include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 
 namespace QelComboSpecs {
 constexpr C IdeRezortu{.column = "IdeRezortu",
-                       .captionId = 4735,
+                       .captionId = kCapRezort,
                        .keyColumn = "nRezortu",
                        .listSet = QelListOf<CRsRezortyPlatny>,
                        .ownSet = QelListOf<CRsRezorty>};
 constexpr C NazRezortu{.column = "nRezortu",
-                       .captionId = 5674,
+                       .captionId = kCapOdpovednostNd,
                        .listColumn = "NazRezortu",
                        .flags = C::kEmpty,
                        .keyColumn = "nRezortu",

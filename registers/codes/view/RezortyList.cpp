@@ -1,6 +1,7 @@
 #include "registers/codes/view/RezortyList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/RezortyForm.h"
 
 CRezortyList::CRezortyList()
@@ -11,8 +12,8 @@ CRezortyList::CRezortyList()
                    .captionId = CRezortyForm::kCapIdeRezortu,
                    .align = kColumnLeft,
                    .width = 100},
-                  {.column = "NazRezortu", .captionId = 4551, .align = kColumnLeft, .width = 200},
-                  {.column = "KodRezortu", .captionId = 4330, .align = kColumnLeft, .width = 150},
+                  {.column = "NazRezortu", .captionId = kCapNazRezortu, .align = kColumnLeft, .width = 200},
+                  {.column = "KodRezortu", .captionId = kCapKodRezortu, .align = kColumnLeft, .width = 150},
                   {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },

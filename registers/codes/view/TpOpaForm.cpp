@@ -5,6 +5,7 @@
 CTpOpaForm::CTpOpaForm()
     : CEntityForm({
           .templateId = kTplTpOpaForm,
+          .newTemplateId = kTplTpOpaFormAdd,
           .focusId = kIdeTpOpa,
           .controls =
               {
@@ -73,7 +74,6 @@ CTpOpaForm::CTpOpaForm()
                        {.column = "NazTpOpa", .captionId = kCapNazTpOpa}},
       })
 {
-    SetNewTemplateId(kTplTpOpaFormAdd);
 }
 
 CTpOpaFormAdd::CTpOpaFormAdd()

@@ -3,6 +3,7 @@
 #include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/TpOpaForm.h"
 
 CTpOpaList::CTpOpaList()
@@ -15,16 +16,16 @@ CTpOpaList::CTpOpaList()
                    .align = kColumnLeft,
                    .width = 250,
                    .computed = true},
-                  {.column = "ToNariz", .captionId = 4810, .align = kColumnLeft, .width = 100},
-                  {.column = "ToOrgan", .captionId = 4814, .align = kColumnLeft, .width = 100},
-                  {.column = "ToProvadi", .captionId = 4815, .align = kColumnLeft, .width = 100},
-                  {.column = "ToSpolup", .captionId = 4816, .align = kColumnLeft, .width = 100},
-                  {.column = "ToNormy", .captionId = 4813, .align = kColumnLeft, .width = 100},
-                  {.column = "ToStav", .captionId = 4817, .align = kColumnLeft, .width = 80},
-                  {.column = "ToNcrs", .captionId = 4811, .align = kColumnLeft, .width = 80},
+                  {.column = "ToNariz", .captionId = kCapToNariz, .align = kColumnLeft, .width = 100},
+                  {.column = "ToOrgan", .captionId = kCapToOrgan, .align = kColumnLeft, .width = 100},
+                  {.column = "ToProvadi", .captionId = kCapToProvadi, .align = kColumnLeft, .width = 100},
+                  {.column = "ToSpolup", .captionId = kCapToSpolup, .align = kColumnLeft, .width = 100},
+                  {.column = "ToNormy", .captionId = kCapToNormy, .align = kColumnLeft, .width = 100},
+                  {.column = "ToStav", .captionId = kCapToStav, .align = kColumnLeft, .width = 80},
+                  {.column = "ToNcrs", .captionId = kCapToNcrs, .align = kColumnLeft, .width = 80},
                   {.column = "ToPozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 80},
-                  {.column = "PorTpOpa", .captionId = 5436, .align = kColumnLeft, .width = 40},
-                  {.column = "SkupTpOpa", .captionId = 5437, .align = kColumnLeft, .width = 80},
+                  {.column = "PorTpOpa", .captionId = kCapPorTpOpa, .align = kColumnLeft, .width = 40},
+                  {.column = "SkupTpOpa", .captionId = kCapSkupTpOpa, .align = kColumnLeft, .width = 80},
               },
           .auditTable = "TpOpa",
           .keyColumns = {"NazTpOpa", "Naz2TpOpa"},

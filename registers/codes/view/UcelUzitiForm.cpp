@@ -3,6 +3,7 @@
 CUcelUzitiForm::CUcelUzitiForm()
     : CEntityForm({
           .templateId = kTplUcelUzitiForm,
+          .newTemplateId = kTplUcelUzitiFormAdd,
           .focusId = kIdeUcelUziti,
           .controls =
               {
@@ -28,7 +29,6 @@ CUcelUzitiForm::CUcelUzitiForm()
           .lock = ECodeListLock::Tpkv,
       })
 {
-    SetNewTemplateId(kTplUcelUzitiFormAdd);
 }
 
 CUcelUzitiFormAdd::CUcelUzitiFormAdd()

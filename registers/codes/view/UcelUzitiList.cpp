@@ -1,6 +1,7 @@
 #include "registers/codes/view/UcelUzitiList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/UcelUzitiForm.h"
 
 CUcelUzitiList::CUcelUzitiList()
@@ -11,7 +12,7 @@ CUcelUzitiList::CUcelUzitiList()
                    .captionId = CUcelUzitiForm::kCapIdeUcelUziti,
                    .align = kColumnLeft,
                    .width = 100},
-                  {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 200},
+                  {.column = "NazUcelUziti", .captionId = kCapNazUcelUziti, .align = kColumnLeft, .width = 200},
                   {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },

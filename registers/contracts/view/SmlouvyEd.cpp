@@ -1,6 +1,7 @@
 #include "registers/contracts/view/SmlouvyEd.h"
 
 #include "app/entity/QelEditMemberDates.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -10,19 +11,20 @@ namespace {
 constexpr unsigned kOrg = kSA | E::kRelink;
 } // namespace
 
-constexpr E IdeSmlouvy{.column = "IdeSmlouvy", .captionId = 4200, .targetId = 7715, .templateId = kTplSmlouvyList};
-constexpr E MistoUzavreni{.column = "MistoUzavreni", .captionId = 4408};
-constexpr E AnotaceSmlouvy{.column = "AnotaceSmlouvy", .captionId = 4005};
-constexpr E DatUzavreni{.column = "DatUzavreni", .captionId = 4087, .create = QelEditOf<CDatDt>};
-constexpr E DatUkonceni{.column = "DatUkonceni", .captionId = 4085, .create = QelEditOf<CDatDt>};
+constexpr E IdeSmlouvy{
+    .column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .targetId = 7715, .templateId = kTplSmlouvyList};
+constexpr E MistoUzavreni{.column = "MistoUzavreni", .captionId = kCapMistoUzavreni};
+constexpr E AnotaceSmlouvy{.column = "AnotaceSmlouvy", .captionId = kCapAnotaceSmlouvy};
+constexpr E DatUzavreni{.column = "DatUzavreni", .captionId = kCapDatUzavreni, .create = QelEditOf<CDatDt>};
+constexpr E DatUkonceni{.column = "DatUkonceni", .captionId = kCapDatUkonceni, .create = QelEditOf<CDatDt>};
 constexpr E NazOrgPosk{.column = "NazOrg",
-                       .captionId = 4520,
+                       .captionId = kCapOrgPosk,
                        .targetId = 7679,
                        .templateId = kTplOrgExtList,
                        .flags = kOrg,
                        .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgPrij{.column = "NazOrg",
-                       .captionId = 4522,
+                       .captionId = kCapOrgPrij,
                        .targetId = 7680,
                        .templateId = kTplOrgExtList,
                        .flags = kOrg,

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 #include "registers/organisations/RsOrg.h"
@@ -34,10 +35,13 @@ QString ProcessorOrgName(CZyrRecordView* pView)
 } // namespace
 
 namespace QelEditSpecs {
-constexpr E NazSmlouvy{
-    .column = "NazSmlouvy", .captionId = 4563, .targetId = 7716, .templateId = kTplSmlouvyList, .flags = E::kRelink};
+constexpr E NazSmlouvy{.column = "NazSmlouvy",
+                       .captionId = kCapNazSmlouvy,
+                       .targetId = 7716,
+                       .templateId = kTplSmlouvyList,
+                       .flags = E::kRelink};
 constexpr E NazSmlouvyExt{.column = "NazSmlouvy",
-                          .captionId = 4563,
+                          .captionId = kCapNazSmlouvy,
                           .targetId = 7716,
                           .templateId = kTplSmlouvyList,
                           .flags = kS | E::kRelink,

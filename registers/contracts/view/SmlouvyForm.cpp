@@ -9,7 +9,6 @@
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -21,6 +20,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"
@@ -273,18 +273,22 @@ std::vector<CZyrControlDecl> Controls()
 
 } // namespace
 
-CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
+CSmlouvyForm::CSmlouvyForm()
+    : CEntityForm(
+          {.templateId = kTplSmlouvyForm,
+           .newTemplateId = kTplSmlouvyFormAdd,
+           .focusId = kIdeSmlouvy,
+           .controls = Controls(),
+           .groups = {{.id = kGroupPosk, .caption = QStringLiteral("Poskytovatel")},
+                      {.id = kGroupPrij, .caption = QStringLiteral("Příjemce")}},
+           .tabs = {{.captionId = kCapTabCharakteristika, .caption = QStringLiteral("Charakteristika")},
+                    {.captionId = kCapTabTextSmlouvy, .caption = QStringLiteral("Text smlouvy")},
+                    {.captionId = kCapTabProstredkySmlouvy, .caption = QStringLiteral("Prostředky podle smlouvy")}},
+           // The provider and the receiver stand side by side, so that the first page is no taller than one
+           // side.
+           .columns = {{kGroupPosk}, {kGroupPrij}}})
 {
     SetHasFormatBar();
-    SetLayout(Controls(),
-              {{.id = kGroupPosk, .caption = QStringLiteral("Poskytovatel")},
-               {.id = kGroupPrij, .caption = QStringLiteral("Příjemce")}},
-              {{.captionId = 3022, .caption = QStringLiteral("Charakteristika")},
-               {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")},
-               {.captionId = 3314, .caption = QStringLiteral("Prostředky podle smlouvy")}});
-    // The provider and the receiver stand side by side, so that the first page is no taller than one side.
-    QelPlaceGroupsInColumns(GetContent(), {{kGroupPosk}, {kGroupPrij}});
-    SetNewTemplateId(kTplSmlouvyFormAdd);
 }
 
 CSmlouvyFormAdd::CSmlouvyFormAdd()
@@ -292,13 +296,10 @@ CSmlouvyFormAdd::CSmlouvyFormAdd()
     SetAddForm(true);
 }
 
-bool CSmlouvyForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSmlouvyForm::PrepareRecord(CRsSmlouvy& contract)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
+    if (contract.IsOpen())
         return true;
-    auto& contract = static_cast<CRsSmlouvy&>(*pSet);
     contract.Initialize();
     for (CZyrRecordset* joined :
          std::initializer_list<CZyrRecordset*>{contract.m_pDocPopSmlouvy.get(), contract.m_pOrgPosk.get(),

@@ -72,7 +72,7 @@ public:
 
     CSmlouvyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsSmlouvy& contract) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -9,6 +9,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsOrg.h"
@@ -20,28 +21,28 @@ namespace {
 constexpr int kQrySmlouvy = 1369;
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
+    {.column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .align = kColumnLeft, .width = 130},
     {.column = "varJeSoub", .captionId = kCapJePdf, .align = kColumnCentre, .width = 60, .computed = true},
-    {.column = "NazSmlouvy", .captionId = 4563, .align = kColumnLeft, .width = 350},
-    {.column = "PredmetSmlouvy", .captionId = 4720, .align = kColumnLeft, .width = 250},
+    {.column = "NazSmlouvy", .captionId = kCapNazSmlouvy, .align = kColumnLeft, .width = 350},
+    {.column = "PredmetSmlouvy", .captionId = kCapPredmetSmlouvy, .align = kColumnLeft, .width = 250},
     {.column = "NazTypu", .captionId = kCapTypSmlouvy, .align = kColumnLeft, .width = 150},
     {.column = "varNazSmluvniUrovne",
      .captionId = kCapSmluvniUroven,
      .align = kColumnLeft,
      .width = 100,
      .computed = true},
-    {.column = "Org.NazOrg", .captionId = 4520, .align = kColumnLeft, .width = 150},
-    {.column = "OrgStrukt.NazOrgStrukt", .captionId = 5577, .align = kColumnLeft, .width = 150},
-    {.column = "OrgPrij.NazOrg", .captionId = 4522, .align = kColumnLeft, .width = 150},
-    {.column = "OrgStruktPrij.NazOrgStrukt", .captionId = 5578, .align = kColumnLeft, .width = 150},
-    {.column = "DatUzavreni", .captionId = 4087, .align = kColumnLeft, .width = 80},
-    {.column = "DatUkonceni", .captionId = 4085, .align = kColumnLeft, .width = 80},
-    {.column = "MistoUzavreni", .captionId = 4408, .align = kColumnLeft, .width = 150},
-    {.column = "Osoby.Prijmeni", .captionId = 4723, .align = kColumnLeft, .width = 120},
-    {.column = "OsobyPrij.Prijmeni", .captionId = 4724, .align = kColumnLeft, .width = 120},
-    {.column = "AnotaceSmlouvy", .captionId = 4005, .align = kColumnLeft, .width = 250},
-    {.column = "LinkSmlouvy", .captionId = 4968, .align = kColumnLeft, .width = 400},
-    {.column = "Soub.w_datupd", .captionId = 5234, .align = kColumnLeft, .width = 120},
+    {.column = "Org.NazOrg", .captionId = kCapOrgPosk, .align = kColumnLeft, .width = 150},
+    {.column = "OrgStrukt.NazOrgStrukt", .captionId = kCapOrgStruktPosk, .align = kColumnLeft, .width = 150},
+    {.column = "OrgPrij.NazOrg", .captionId = kCapOrgPrij, .align = kColumnLeft, .width = 150},
+    {.column = "OrgStruktPrij.NazOrgStrukt", .captionId = kCapOrgStruktPrij, .align = kColumnLeft, .width = 150},
+    {.column = "DatUzavreni", .captionId = kCapDatUzavreni, .align = kColumnLeft, .width = 80},
+    {.column = "DatUkonceni", .captionId = kCapDatUkonceni, .align = kColumnLeft, .width = 80},
+    {.column = "MistoUzavreni", .captionId = kCapMistoUzavreni, .align = kColumnLeft, .width = 150},
+    {.column = "Osoby.Prijmeni", .captionId = kCapOsobyPosk, .align = kColumnLeft, .width = 120},
+    {.column = "OsobyPrij.Prijmeni", .captionId = kCapOsobyPrij, .align = kColumnLeft, .width = 120},
+    {.column = "AnotaceSmlouvy", .captionId = kCapAnotaceSmlouvy, .align = kColumnLeft, .width = 250},
+    {.column = "LinkSmlouvy", .captionId = kCapLink, .align = kColumnLeft, .width = 400},
+    {.column = "Soub.w_datupd", .captionId = kCapDatVlozPdf, .align = kColumnLeft, .width = 120},
     {.column = "Smlouvy.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Smlouvy.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -49,7 +50,7 @@ constexpr CZyrColumnDecl kColumns[] = {
 // The contract's text: only in the full column set.
 constexpr CZyrColumnDecl kFullColumns[] = {
     {.column = "nDocPopSmlouvy",
-     .captionId = 4812,
+     .captionId = kCapDocPopSmlouvy,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
@@ -65,11 +66,8 @@ CSmlouvyList::CSmlouvyList()
     SetReportTemplateId(kRptSmlouvyReport);
 }
 
-bool CSmlouvyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSmlouvyList::AcceptRecord(CRsSmlouvy& contracts)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& contracts = static_cast<CRsSmlouvy&>(*pSet);
     contracts.Initialize();
     for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
              contracts.m_pTypy.get(), contracts.m_pOrgPosk.get(), contracts.m_pOrgStruktPosk.get(),

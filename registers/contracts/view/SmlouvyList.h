@@ -10,7 +10,7 @@ class CSmlouvyList : public CEntityList<CRsSmlouvy>
 public:
     CSmlouvyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSmlouvy& contracts) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

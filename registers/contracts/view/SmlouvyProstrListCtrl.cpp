@@ -2,15 +2,16 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazProstrSml", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 300},
     {.column = "IdeMJSml", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 50},
-    {.column = "CenIndexSml", .captionId = 4052, .align = kColumnRight, .width = 60},
-    {.column = "CenJednNakSml", .captionId = 5509, .align = kColumnRight, .width = 90},
-    {.column = "CenJednProdSml", .captionId = 5394, .align = kColumnRight, .width = 90},
+    {.column = "CenIndexSml", .captionId = kCapCenIndexSml, .align = kColumnRight, .width = 60},
+    {.column = "CenJednNakSml", .captionId = kCapCenJednNakSml, .align = kColumnRight, .width = 90},
+    {.column = "CenJednProdSml", .captionId = kCapCenJednProdSml, .align = kColumnRight, .width = 90},
     {.column = "SmlouvyProstr.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "SmlouvyProstr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -19,13 +20,11 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CSmlouvyProstrListCtrl::CSmlouvyProstrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CSmlouvyProstrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CSmlouvyProstrListCtrl::AcceptRecord(CRsSmlouvyProstr& records)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
     // The contract lookup stays unjoined: the list holds the items of one contract.
-    pSet->Initialize();
-    pSet->SetSort(QStringLiteral("nSmlouvy, NazProstrSml"));
+    records.Initialize();
+    records.SetSort(QStringLiteral("nSmlouvy, NazProstrSml"));
     return true;
 }
 

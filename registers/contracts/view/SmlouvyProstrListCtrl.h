@@ -9,6 +9,6 @@ class CSmlouvyProstrListCtrl : public CEntityList<CRsSmlouvyProstr>
 public:
     explicit CSmlouvyProstrListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSmlouvyProstr& records) override;
     void DefineColumns() override;
 };

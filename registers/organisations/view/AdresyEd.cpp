@@ -1,9 +1,10 @@
 #include "registers/organisations/view/AdresyEd.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 
 namespace QelEditSpecs {
 constexpr E Ulice{.column = "Ulice", .captionId = kCapUlice};
 constexpr E PSC{.column = "PSC", .captionId = kCapPsc};
-constexpr E Misto{.column = "Misto", .captionId = 4616};
+constexpr E Misto{.column = "Misto", .captionId = kCapMistoOrg};
 } // namespace QelEditSpecs

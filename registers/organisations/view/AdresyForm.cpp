@@ -3,17 +3,18 @@
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
-CAdresyForm::CAdresyForm() : CEntityForm(kTplAdresyForm)
+CAdresyForm::CAdresyForm()
+    : CEntityForm({.templateId = kTplAdresyForm,
+                   .controls = {{.id = kUlice,
+                                 .field = QelField<QE::Ulice>,
+                                 .column = "Ulice",
+                                 .label = "Ulice:",
+                                 .resize = EZyrResize::Right},
+                                {.id = kPSC, .field = QelField<QE::PSC>, .column = "PSC", .label = "PSČ:"},
+                                {.id = kMisto,
+                                 .field = QelField<QE::Misto>,
+                                 .column = "Misto",
+                                 .label = "Obec:",
+                                 .resize = EZyrResize::Right}}})
 {
-    SetLayout({{.id = kUlice,
-                .field = QelField<QE::Ulice>,
-                .column = "Ulice",
-                .label = "Ulice:",
-                .resize = EZyrResize::Right},
-               {.id = kPSC, .field = QelField<QE::PSC>, .column = "PSC", .label = "PSČ:"},
-               {.id = kMisto,
-                .field = QelField<QE::Misto>,
-                .column = "Misto",
-                .label = "Obec:",
-                .resize = EZyrResize::Right}});
 }

@@ -6,21 +6,23 @@
 #include "registers/organisations/view/CinnostiList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
-CCinnostiForm::CCinnostiForm() : CEntityForm(kTplCinnostiForm, kNazCinnosti)
+CCinnostiForm::CCinnostiForm()
+    : CEntityForm({.templateId = kTplCinnostiForm,
+                   .focusId = kNazCinnosti,
+                   .controls = {
+                       {.id = kNazCinnosti,
+                        .field = ZyrEditField,
+                        .column = "NazCinnosti",
+                        .label = "Název činnosti:",
+                        .resize = EZyrResize::Right},
+                       {.id = kKategorie, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
+                       {.id = kOddil, .field = ZyrEditField, .column = "Oddil", .label = "Oddíl:"},
+                       {.id = kSeznamOrganizaci,
+                        .field = ZyrCommandButtonField,
+                        .label = "Seznam organizací",
+                        .resize = EZyrResize::RightMove},
+                   }})
 {
-    SetLayout({
-        {.id = kNazCinnosti,
-         .field = ZyrEditField,
-         .column = "NazCinnosti",
-         .label = "Název činnosti:",
-         .resize = EZyrResize::Right},
-        {.id = kKategorie, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
-        {.id = kOddil, .field = ZyrEditField, .column = "Oddil", .label = "Oddíl:"},
-        {.id = kSeznamOrganizaci,
-         .field = ZyrCommandButtonField,
-         .label = "Seznam organizací",
-         .resize = EZyrResize::RightMove},
-    });
 }
 
 void CCinnostiForm::DoDataExchange(CDataExchange* pDX)

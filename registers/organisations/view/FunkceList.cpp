@@ -24,11 +24,8 @@ void CFunkceList::DefineColumns()
     AddColumns(kColumns);
 }
 
-bool CFunkceList::AcceptRecordset(CZyrRecordset* pSet)
+bool CFunkceList::AcceptRecord(CRsFunkce& functions)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& functions = static_cast<CRsFunkce&>(*pSet);
     JoinUnit(functions);
     functions.SetSort(QStringLiteral("PorFunkce, NazFunkce"));
     return true;

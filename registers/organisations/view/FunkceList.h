@@ -11,7 +11,7 @@ public:
     static constexpr int kCapPorFunkce = 4672;
 
     void DefineColumns() override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsFunkce& functions) override;
 
     // The functions with their unit and the unit's organisation joined, so that the lists show
     // their names.

@@ -23,11 +23,8 @@ void CFunkceNazList::DefineColumns()
     AddColumns(kColumns);
 }
 
-bool CFunkceNazList::AcceptRecordset(CZyrRecordset* pSet)
+bool CFunkceNazList::AcceptRecord(CRsFunkce& functions)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& functions = static_cast<CRsFunkce&>(*pSet);
     CFunkceList::JoinUnit(functions);
     functions.SetSort(QStringLiteral("PorFunkce, NazFunkce"));
     return true;

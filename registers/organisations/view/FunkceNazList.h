@@ -12,5 +12,5 @@ public:
     explicit CFunkceNazList(CZyrRecordset* pSet);
 
     void DefineColumns() override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsFunkce& functions) override;
 };

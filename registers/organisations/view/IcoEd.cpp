@@ -1,14 +1,15 @@
 #include "registers/organisations/view/IcoEd.h"
 
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E IdeOrg{.column = "IdeOrg", .captionId = 4185};
-constexpr E Ico{.column = "Ico", .captionId = 4150};
-constexpr E Dic{.column = "Dic", .captionId = 4111};
+constexpr E IdeOrg{.column = "IdeOrg", .captionId = kCapIdeOrg};
+constexpr E Ico{.column = "Ico", .captionId = kCapIco};
+constexpr E Dic{.column = "Dic", .captionId = kCapDic};
 constexpr E NazUsuOrg{.column = "NazOrg",
-                      .captionId = 4597,
+                      .captionId = kCapUzemniOrgan,
                       .targetId = 7686,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,

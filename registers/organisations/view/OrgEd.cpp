@@ -1,6 +1,7 @@
 #include "registers/organisations/view/OrgEd.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -31,7 +32,7 @@ constexpr E NazOrg{.column = "NazOrg",
 constexpr E NazOrg1{
     .column = "NazOrg1", .captionId = kCapNazOrg, .targetId = 7675, .flags = kOrg, .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgUvs{.column = "NazOrg",
-                      .captionId = 4528,
+                      .captionId = kCapUzemniVojenskaSprava,
                       .targetId = 7683,
                       .templateId = kTplOrgExtList,
                       .flags = kOrg,

@@ -76,7 +76,7 @@ public:
     explicit COrgExtKdForm(int nTemplateId = 0);
     ~COrgExtKdForm() override;
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOrg& org) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
     void DoDataExchange(CDataExchange* pDX) override;

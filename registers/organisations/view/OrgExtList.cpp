@@ -18,6 +18,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 #include <QItemSelectionModel>
@@ -53,54 +54,59 @@ constexpr int kCapDocPopOrg = 5002;
 
 constexpr SOrgColumn kColumns[] = {
     {{.column = "NazOrg", .captionId = kCapNazOrg, .width = 200}},
-    {{.column = "IdeOrg", .captionId = 4185, .width = 70}},
-    {{.column = "varOrgAdresa", .captionId = 4956, .width = 180, .computed = true}},
-    {{.column = "OrgBud.IdeBudovy", .captionId = 4440, .width = 85}, EShown::Buildings},
-    {{.column = "OrgBud.NazBudovy", .captionId = 4521, .width = 200}, EShown::Buildings},
-    {{.column = "PorCisSpoje", .captionId = 4690, .align = kColumnCentre, .width = 60}, EShown::Contacts},
-    {{.column = "Typy.NazTypu", .captionId = 4829, .width = 80}, EShown::Contacts},
-    {{.column = "KodSpoje", .captionId = 4335, .width = 125}, EShown::Contacts},
-    {{.column = "PopisSpoje", .captionId = 4662, .width = 125}, EShown::Contacts},
-    {{.column = "JeHlavni", .captionId = 4139, .align = kColumnCentre, .width = 50}, EShown::Contacts},
-    {{.column = "JeKrizovy", .captionId = 4354, .align = kColumnCentre, .width = 70}, EShown::Contacts},
-    {{.column = "NazCinnosti", .captionId = 4463, .width = 200}},
-    {{.column = "JePrimRiz", .captionId = 5590, .width = 80}, EShown::Pklt},
-    {{.column = "JeOstPrimRiz", .captionId = 5591, .width = 80}, EShown::Pklt},
-    {{.column = "JeOrgSlSt", .captionId = 5592, .width = 80}, EShown::Pklt},
-    {{.column = "JeUrcVzdZar", .captionId = 5593, .width = 80}, EShown::Pklt},
-    {{.column = "UzivRozlis", .captionId = 4843, .width = 100}},
-    {{.column = "Ico", .captionId = 4150, .width = 100}},
-    {{.column = "Dic", .captionId = 4111, .width = 100}},
-    {{.column = "RedIzo", .captionId = 5618, .width = 100}, EShown::NoTpkvPklt},
-    {{.column = "Orp.NazOrp", .captionId = 5619, .width = 160},
+    {{.column = "IdeOrg", .captionId = kCapIdeOrg, .width = 70}},
+    {{.column = "varOrgAdresa", .captionId = kCapOrgAdresa, .width = 180, .computed = true}},
+    {{.column = "OrgBud.IdeBudovy", .captionId = kCapIdeBudovySidla, .width = 85}, EShown::Buildings},
+    {{.column = "OrgBud.NazBudovy", .captionId = kCapNazBudovySidla, .width = 200}, EShown::Buildings},
+    {{.column = "PorCisSpoje", .captionId = kCapPorCisSpoje, .align = kColumnCentre, .width = 60}, EShown::Contacts},
+    {{.column = "Typy.NazTypu", .captionId = kCapNazTypuSpoje, .width = 80}, EShown::Contacts},
+    {{.column = "KodSpoje", .captionId = kCapKodSpoje, .width = 125}, EShown::Contacts},
+    {{.column = "PopisSpoje", .captionId = kCapPopisSpoje, .width = 125}, EShown::Contacts},
+    {{.column = "JeHlavni", .captionId = kCapJeHlavni, .align = kColumnCentre, .width = 50}, EShown::Contacts},
+    {{.column = "JeKrizovy", .captionId = kCapJeKrizovy, .align = kColumnCentre, .width = 70}, EShown::Contacts},
+    {{.column = "NazCinnosti", .captionId = kCapNazCinnosti, .width = 200}},
+    {{.column = "JePrimRiz", .captionId = kCapJePrimRiz, .width = 80}, EShown::Pklt},
+    {{.column = "JeOstPrimRiz", .captionId = kCapJeOstPrimRiz, .width = 80}, EShown::Pklt},
+    {{.column = "JeOrgSlSt", .captionId = kCapJeOrgSlSt, .width = 80}, EShown::Pklt},
+    {{.column = "JeUrcVzdZar", .captionId = kCapJeUrcVzdZar, .width = 80}, EShown::Pklt},
+    {{.column = "UzivRozlis", .captionId = kCapUzivRozlis, .width = 100}},
+    {{.column = "Ico", .captionId = kCapIco, .width = 100}},
+    {{.column = "Dic", .captionId = kCapDic, .width = 100}},
+    {{.column = "RedIzo", .captionId = kCapRedIzo, .width = 100}, EShown::NoTpkvPklt},
+    {{.column = "Orp.NazOrp", .captionId = kCapOrpSidla, .width = 160},
      EShown::NoTpkv,
      "Orp.NazOrp, Adresy.Misto, Adresy.Ulice"},
-    {{.column = "Nuts4.NazCzNuts", .captionId = 5620, .width = 140}, EShown::NoTpkv},
-    {{.column = "Nuts3.NazCzNuts", .captionId = 5621, .width = 140}, EShown::NoTpkv},
-    {{.column = "Adresy.Misto", .captionId = 5631, .width = 120}},
-    {{.column = "Adresy.PSC", .captionId = 5632, .width = 70}},
-    {{.column = "Adresy.Ulice", .captionId = 5633, .width = 100}},
-    {{.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80}},
+    {{.column = "Nuts4.NazCzNuts", .captionId = kCapOkresSidla, .width = 140}, EShown::NoTpkv},
+    {{.column = "Nuts3.NazCzNuts", .captionId = kCapKrajSidla, .width = 140}, EShown::NoTpkv},
+    {{.column = "Adresy.Misto", .captionId = kCapMistoSidla, .width = 120}},
+    {{.column = "Adresy.PSC", .captionId = kCapPscSidla, .width = 70}},
+    {{.column = "Adresy.Ulice", .captionId = kCapUliceSidla, .width = 100}},
+    {{.column = "JeXY", .captionId = kCapJeXY, .align = kColumnCentre, .width = 80}},
     {{.column = "IdeShp", .captionId = kCapIdeShp, .width = 100}},
     {{.column = "NazShp", .captionId = kCapNazShpBod, .width = 200}},
-    {{.column = "JeSubjHM", .captionId = 4282, .width = 80}, EShown::NoPklt},
-    {{.column = "JeSubjND", .captionId = 4284, .width = 80}, EShown::NoPklt},
-    {{.column = "JeSubjMD", .captionId = 4283, .width = 80}, EShown::NoPklt},
-    {{.column = "JeOchrOrg", .captionId = 4247, .width = 80}, EShown::NoPklt},
-    {{.column = "JeVlastVle", .captionId = 4287, .width = 80}, EShown::NoPklt},
+    {{.column = "JeSubjHM", .captionId = kCapJeSubjHM, .width = 80}, EShown::NoPklt},
+    {{.column = "JeSubjND", .captionId = kCapJeSubjND, .width = 80}, EShown::NoPklt},
+    {{.column = "JeSubjMD", .captionId = kCapJeSubjMD, .width = 80}, EShown::NoPklt},
+    {{.column = "JeOchrOrg", .captionId = kCapJeOchrOrg, .width = 80}, EShown::NoPklt},
+    {{.column = "JeVlastVle", .captionId = kCapJeVlastVle, .width = 80}, EShown::NoPklt},
     {{.column = "Org.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120}},
     {{.column = "Org.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120}},
     {{.column = "nDocPopOrg", .captionId = kCapDocPopOrg, .width = 450, .content = EZyrColumnContent::DocumentText},
      EShown::Catalogue},
-    {{.column = "varTelHlv", .captionId = 5005, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varFaxHlv", .captionId = 5006, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varEmailHlv", .captionId = 5007, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varWWWHlv", .captionId = 5008, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varMobHlv", .captionId = 5020, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varDatSchrHlv", .captionId = 5021, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varKontakt1", .captionId = 5009, .width = 200, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varKontakt2", .captionId = 5010, .width = 200, .computed = true}, EShown::CatalogueNotContacts},
-    {{.column = "varKontakt3", .captionId = 5011, .width = 200, .computed = true}, EShown::CatalogueNotContacts},
+    {{.column = "varTelHlv", .captionId = kCapTelHlv, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
+    {{.column = "varFaxHlv", .captionId = kCapFaxHlv, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
+    {{.column = "varEmailHlv", .captionId = kCapEmailHlv, .width = 100, .computed = true},
+     EShown::CatalogueNotContacts},
+    {{.column = "varWWWHlv", .captionId = kCapWWWHlv, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
+    {{.column = "varMobHlv", .captionId = kCapMobHlv, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
+    {{.column = "varDatSchrHlv", .captionId = kCapDatSchrHlv, .width = 100, .computed = true},
+     EShown::CatalogueNotContacts},
+    {{.column = "varKontakt1", .captionId = kCapKontakt1, .width = 200, .computed = true},
+     EShown::CatalogueNotContacts},
+    {{.column = "varKontakt2", .captionId = kCapKontakt2, .width = 200, .computed = true},
+     EShown::CatalogueNotContacts},
+    {{.column = "varKontakt3", .captionId = kCapKontakt3, .width = 200, .computed = true},
+     EShown::CatalogueNotContacts},
 };
 
 } // namespace
@@ -124,11 +130,8 @@ QString COrgExtList::GetSettingsVersion()
     return QStringLiteral("%1").arg(m_nOverviewKind, 3, 10, QLatin1Char('0'));
 }
 
-bool COrgExtList::AcceptRecordset(CZyrRecordset* pSet)
+bool COrgExtList::AcceptRecord(CRsOrg& org)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& org = static_cast<CRsOrg&>(*pSet);
     org.Initialize();
     org.m_pTypyDopravy->SetUsed();
     org.m_pTypyDopravy->Initialize();

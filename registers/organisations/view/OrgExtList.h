@@ -17,7 +17,7 @@ public:
     COrgExtList();
 
     QString GetSettingsVersion() override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOrg& org) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

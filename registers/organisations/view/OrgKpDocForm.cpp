@@ -3,36 +3,40 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/RsDoc.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 
-COrgKpDocForm::COrgKpDocForm(int templateId, int textId, DocumentLookup document)
-    : CEntityForm(templateId, textId), m_nTextId(textId), m_document(document)
+namespace {
+
+CZyrFormDecl Declaration(int templateId, int textId)
 {
-    SetHasFormatBar();
-    SetLayout({{.id = textId, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis}},
-              {{.id = kPopis, .caption = "Popis"}});
+    return {.templateId = templateId,
+            .focusId = textId,
+            .controls = {{.id = textId,
+                          .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                          .column = "Doc.DataDoc",
+                          .group = COrgKpDocForm::kPopis,
+                          .fill = EZyrFill::Group}},
+            .groups = {{.id = COrgKpDocForm::kPopis, .caption = "Popis"}}};
 }
 
-bool COrgKpDocForm::PrepareRecordset(CZyrRecordset* pSet)
+} // namespace
+
+COrgKpDocForm::COrgKpDocForm(int templateId, int textId, DocumentLookup document)
+    : CEntityForm(Declaration(templateId, textId)), m_nTextId(textId), m_document(document)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& unit = static_cast<CRsOrgStrukt&>(*pSet);
+    SetHasFormatBar();
+}
+
+bool COrgKpDocForm::PrepareRecord(CRsOrgStrukt& unit)
+{
     unit.Initialize();
     if (CRsDoc* text = unit.*m_document)
         text->SetUsed();
     // The two documents share their alias: only the form's own stays attached.
     unit.RemoveUnusedLookups();
     return true;
-}
-
-void COrgKpDocForm::OnInitialUpdate()
-{
-    QelFillGroupWithText(*this, kPopis, m_nTextId);
-    CEntityForm::OnInitialUpdate();
 }
 
 bool COrgKpDocForm::SaveRecord()

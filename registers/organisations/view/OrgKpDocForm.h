@@ -17,8 +17,7 @@ public:
 
     COrgKpDocForm(int templateId, int textId, DocumentLookup document);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
+    bool PrepareRecord(CRsOrgStrukt& unit) override;
     bool SaveRecord() override;
 
     int GetTextId() const { return m_nTextId; }

@@ -14,45 +14,44 @@ constexpr int kCapNazOrgSpol = 4566;
 
 } // namespace
 
-COrgSpolForm::COrgSpolForm() : CEntityForm(kTplOrgSpolForm, kNazOrg)
+COrgSpolForm::COrgSpolForm()
+    : CEntityForm({.templateId = kTplOrgSpolForm,
+                   .focusId = kNazOrg,
+                   .controls = {
+                       {.id = kNazOrgVys,
+                        .field = QelShownOnlyMember<QE::NazOrg>,
+                        .column = "OrgVys.NazOrg",
+                        .label = "Organizace:",
+                        .resize = EZyrResize::Right},
+                       {.id = kNazOrg,
+                        .field = QelField<QE::NazOrg>,
+                        .column = "Org.NazOrg",
+                        .label = "Spolupracující:",
+                        .resize = EZyrResize::Right},
+                       {.id = kPickOrg,
+                        .field = ZyrCommandButtonField,
+                        .label = "...",
+                        .row = kNazOrg,
+                        .resize = EZyrResize::RightMove},
+                       {.id = kOrgVice,
+                        .field = ZyrCommandButtonField,
+                        .label = "O org. více",
+                        .row = kNazOrg,
+                        .resize = EZyrResize::RightMove,
+                        .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
+                   }})
 {
-    SetLayout({
-        {.id = kNazOrgVys,
-         .field = QelShownOnlyMember<QE::NazOrg>,
-         .column = "OrgVys.NazOrg",
-         .label = "Organizace:",
-         .resize = EZyrResize::Right},
-        {.id = kNazOrg,
-         .field = QelField<QE::NazOrg>,
-         .column = "Org.NazOrg",
-         .label = "Spolupracující:",
-         .resize = EZyrResize::Right},
-        {.id = kPickOrg,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = kNazOrg,
-         .resize = EZyrResize::RightMove},
-        {.id = kOrgVice,
-         .field = ZyrCommandButtonField,
-         .label = "O org. více",
-         .row = kNazOrg,
-         .resize = EZyrResize::RightMove,
-         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
-    });
 }
 
-bool COrgSpolForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COrgSpolForm::PrepareRecord(CRsOrgSouc& cooperation)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& cooperation = static_cast<CRsOrgSouc&>(*pSet);
     cooperation.Initialize();
     cooperation.m_pOrg->SetUsed();
     cooperation.m_pOrgVys->SetUsed();
     const long key = m_context.CurOrg;
     if (key <= 0)
         return true;
-    const std::optional<QString> name = CRsOrg::ReadName(pSet->GetDatabase(), key);
+    const std::optional<QString> name = CRsOrg::ReadName(cooperation.GetDatabase(), key);
     if (!name)
         return false;
     // A new row's organisation takes the name and is found again by the node and the name.

@@ -16,7 +16,7 @@ public:
     COrgSpolForm();
 
     // A new cooperation belongs to the context organisation, which must still exist.
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOrgSouc& cooperation) override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;

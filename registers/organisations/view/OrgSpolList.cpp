@@ -6,15 +6,16 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "Org.IdeOrg", .captionId = 4185, .width = 100},
+    {.column = "Org.IdeOrg", .captionId = kCapIdeOrg, .width = 100},
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 300},
-    {.column = "Org.Ico", .captionId = 4150, .width = 100},
-    {.column = "Misto", .captionId = 4616, .width = 200},
+    {.column = "Org.Ico", .captionId = kCapIco, .width = 100},
+    {.column = "Misto", .captionId = kCapMistoOrg, .width = 200},
     {.column = "PSC", .captionId = kCapPsc, .width = 50},
     {.column = "OrgSouc.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "OrgSouc.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
@@ -27,11 +28,8 @@ COrgSpolList::COrgSpolList()
     SetReportTemplateId(kRptOrgSpolReport);
 }
 
-bool COrgSpolList::AcceptRecordset(CZyrRecordset* pSet)
+bool COrgSpolList::AcceptRecord(CRsOrgSouc& cooperations)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& cooperations = static_cast<CRsOrgSouc&>(*pSet);
     cooperations.Initialize();
     CRsOrg& organisation = *cooperations.m_pOrg;
     organisation.SetUsed();

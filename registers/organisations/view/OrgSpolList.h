@@ -10,6 +10,6 @@ class COrgSpolList : public CEntityList<CRsOrgSouc>
 public:
     COrgSpolList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOrgSouc& cooperations) override;
     void DefineColumns() override;
 };

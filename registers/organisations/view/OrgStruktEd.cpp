@@ -1,10 +1,11 @@
 #include "registers/organisations/view/OrgStruktEd.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E IdeOrgStrukt{.column = "IdeOrgStrukt", .captionId = 4186, .flags = kS};
+constexpr E IdeOrgStrukt{.column = "IdeOrgStrukt", .captionId = kCapIdeOrgStrukt, .flags = kS};
 constexpr E NazOrgStrukt{.column = "NazOrgStrukt",
                          .captionId = kCapNazOrgStrukt,
                          .targetId = 7688,
@@ -50,6 +51,12 @@ constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
                                 .queryColumn = "NazOrgStrukt",
                                 .create = QelEditOf<CNazOrgStruktEd>};
 } // namespace QelEditSpecs
+
+bool CNazOrgStruktEd::FollowCondition(CZyrBoundEdit* condition)
+{
+    m_pConditionEdit = condition;
+    return true;
+}
 
 QString CNazOrgStruktEd::GetQueryCondition()
 {

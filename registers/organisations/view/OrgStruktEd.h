@@ -20,6 +20,7 @@ class CNazOrgStruktEd : public CQelEditMember
 public:
     using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
+    bool FollowCondition(CZyrBoundEdit* condition) override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
     const QString* m_pOrgNameValue = nullptr;

@@ -45,7 +45,7 @@ public:
 
     COrgStruktForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOrgStrukt& unit) override;
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
     bool CanAddNew() override { return false; }

@@ -4,19 +4,20 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazOrg", .captionId = kCapNazOrg, .width = 200},
-    {.column = "IdeOrg", .captionId = 4185, .width = 70},
+    {.column = "IdeOrg", .captionId = kCapIdeOrg, .width = 70},
     {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStrukt, .width = 200, .computed = true},
-    {.column = "IdeOrgStrukt", .captionId = 4186, .width = 100},
-    {.column = "JePobocka", .captionId = 5297, .align = kColumnCentre, .width = 70},
+    {.column = "IdeOrgStrukt", .captionId = kCapIdeOrgStrukt, .width = 100},
+    {.column = "JePobocka", .captionId = kCapJePobocka, .align = kColumnCentre, .width = 70},
     {.column = "PocetPrac", .captionId = kCapMnoPocetPrac, .align = kColumnCentre, .width = 70},
-    {.column = "IdePracov", .captionId = 4190, .width = 100},
-    {.column = "NazPracov", .captionId = 4538, .width = 150},
+    {.column = "IdePracov", .captionId = kCapIdePracov, .width = 100},
+    {.column = "NazPracov", .captionId = kCapNazPracov, .width = 150},
     {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .width = 85},
     {.column = "NazBudovy", .captionId = kCapNazBudovy, .width = 200},
     {.column = "NazOrp", .captionId = kCapNazOrp, .width = 100},
@@ -29,9 +30,15 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 // Only in the full column set.
 constexpr CZyrColumnDecl kFullColumns[] = {
-    {.column = "OrgStrukt.nDocUkoly", .captionId = 5003, .width = 450, .content = EZyrColumnContent::DocumentText},
-    {.column = "OrgStrukt.nDocPusobnost", .captionId = 5004, .width = 450, .content = EZyrColumnContent::DocumentText},
-    {.column = "varFunkce", .captionId = 5013, .width = 300, .computed = true},
+    {.column = "OrgStrukt.nDocUkoly",
+     .captionId = kCapDocUkoly,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
+    {.column = "OrgStrukt.nDocPusobnost",
+     .captionId = kCapDocPusobnost,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
+    {.column = "varFunkce", .captionId = kCapFunkce, .width = 300, .computed = true},
 };
 
 constexpr CZyrColumnDecl kFunkceColumns[] = {
@@ -58,11 +65,8 @@ COrgStruktList::COrgStruktList()
     SetReportTemplateId(kRptOrgStruktReport);
 }
 
-bool COrgStruktList::AcceptRecordset(CZyrRecordset* pSet)
+bool COrgStruktList::AcceptRecord(CRsOrgStrukt& units)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& units = static_cast<CRsOrgStrukt&>(*pSet);
     units.Initialize();
     // The workplace and its building are tables of a module above this one: the unit's place is shown when it is
     // part of the program.
@@ -97,11 +101,10 @@ void COrgStruktList::DefineColumns()
     AddKeyColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), 5000, kColumnLeft, 70);
 }
 
-bool COrgStruktFunkceList::AcceptRecordset(CZyrRecordset* pSet)
+bool COrgStruktFunkceList::AcceptRecord(CRsOrgStrukt& units)
 {
-    if (!COrgStruktList::AcceptRecordset(pSet))
+    if (!COrgStruktList::AcceptRecord(units))
         return false;
-    auto& units = static_cast<CRsOrgStrukt&>(*pSet);
     // A reload runs here again on the same recordset: the functions are attached once.
     const QString relation = QString::fromLatin1(kFunkceRelation);
     if (!units.FindDetail(relation)) {

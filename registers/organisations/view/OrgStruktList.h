@@ -14,7 +14,7 @@ public:
 
     COrgStruktList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOrgStrukt& units) override;
     void DefineColumns() override;
 };
 
@@ -22,6 +22,6 @@ public:
 class COrgStruktFunkceList : public COrgStruktList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOrgStrukt& units) override;
     void DefineColumns() override;
 };

@@ -1,7 +1,6 @@
 #include "registers/organisations/view/OsDocForm.h"
 
 #include "app/core/RsDoc.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -9,37 +8,50 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgStruktEd.h"
 
-COsDocForm::COsDocForm(int templateId, int textId, const char* title, DocumentLookup document)
-    : CEntityForm(templateId, textId), m_nTextId(textId), m_document(document)
+namespace {
+
+using F = COsDocForm;
+
+CZyrFormDecl Declaration(int templateId, int textId, const char* title)
 {
-    SetHasFormatBar();
-    SetLayout(
-        {
-            {.id = kNazOrg,
-             .field = QelReadOnlyMember<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Organizace:",
-             .resize = EZyrResize::Right},
-            {.id = kNazOrgStruktVys,
-             .field = QelReadOnlyMember<QE::NazOrgStrukt>,
-             .column = "OrgStruktVys.NazOrgStrukt",
-             .label = "Nadřízený:",
-             .resize = EZyrResize::Right},
-            {.id = kNazOrgStrukt,
-             .field = QelReadOnlyMember<QE::NazOrgStrukt>,
-             .column = "NazOrgStrukt",
-             .label = "Název:",
-             .resize = EZyrResize::Right},
-            {.id = textId, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
-        },
-        {{.id = kPopis, .caption = QString::fromUtf8(title)}});
+    return {.templateId = templateId,
+            .focusId = textId,
+            .controls =
+                {
+                    {.id = F::kNazOrg,
+                     .field = QelReadOnlyMember<QE::NazOrg>,
+                     .column = "Org.NazOrg",
+                     .label = "Organizace:",
+                     .resize = EZyrResize::Right},
+                    {.id = F::kNazOrgStruktVys,
+                     .field = QelReadOnlyMember<QE::NazOrgStrukt>,
+                     .column = "OrgStruktVys.NazOrgStrukt",
+                     .label = "Nadřízený:",
+                     .resize = EZyrResize::Right},
+                    {.id = F::kNazOrgStrukt,
+                     .field = QelReadOnlyMember<QE::NazOrgStrukt>,
+                     .column = "NazOrgStrukt",
+                     .label = "Název:",
+                     .resize = EZyrResize::Right},
+                    {.id = textId,
+                     .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                     .column = "Doc.DataDoc",
+                     .group = F::kPopis,
+                     .fill = EZyrFill::Group},
+                },
+            .groups = {{.id = F::kPopis, .caption = QString::fromUtf8(title)}}};
 }
 
-bool COsDocForm::PrepareRecordset(CZyrRecordset* pSet)
+} // namespace
+
+COsDocForm::COsDocForm(int templateId, int textId, const char* title, DocumentLookup document)
+    : CEntityForm(Declaration(templateId, textId, title)), m_nTextId(textId), m_document(document)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& unit = static_cast<CRsOrgStrukt&>(*pSet);
+    SetHasFormatBar();
+}
+
+bool COsDocForm::PrepareRecord(CRsOrgStrukt& unit)
+{
     unit.Initialize();
     unit.m_pOrg->SetUsed();
     unit.m_pOrgStruktVys->SetUsed();
@@ -54,10 +66,4 @@ bool COsDocForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     unit.SetKeyFilter(m_context.CurOrgStrukt);
     return true;
-}
-
-void COsDocForm::OnInitialUpdate()
-{
-    QelFillGroupWithText(*this, kPopis, m_nTextId);
-    CEntityForm::OnInitialUpdate();
 }

@@ -22,8 +22,7 @@ public:
 
     // Joins the organisation, the parent and only the form's document; without a context unit the
     // form does not open.
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
+    bool PrepareRecord(CRsOrgStrukt& unit) override;
 
     int GetTextId() const { return m_nTextId; }
 

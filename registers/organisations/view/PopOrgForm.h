@@ -15,6 +15,5 @@ public:
     CPopOrgForm();
 
     // Joins only the description; an organisation of the context that is gone opens no form.
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
+    bool PrepareRecord(CRsOrg& organisation) override;
 };

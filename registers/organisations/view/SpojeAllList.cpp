@@ -21,12 +21,9 @@ CSpojeAllList::CSpojeAllList()
     SetReportTemplateId(kRptSpojeAllReport);
 }
 
-bool CSpojeAllList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSpojeAllList::AcceptRecord(CRsSpoje& contacts)
 {
-    // The contact list's own scope to the context organisation is not wanted here.
-    if (!CEntityList<CRsSpoje>::AcceptRecordset(pSet))
-        return false;
-    auto& contacts = static_cast<CRsSpoje&>(*pSet);
+    // The contact list's own scope to the context organisation is not wanted here: its hook is not called.
     contacts.Initialize();
     // The persons are a table of a module above this one.
     CZyrRecordset* person = contacts.m_pOsoby;

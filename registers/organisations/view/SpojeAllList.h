@@ -9,6 +9,6 @@ class CSpojeAllList : public CSpojeList
 public:
     CSpojeAllList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSpoje& contacts) override;
     void DefineColumns() override;
 };

@@ -5,21 +5,22 @@
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "JeHlavni", .captionId = 4139, .align = kColumnCentre, .width = 50},
-    {.column = "NazTypu", .captionId = 4829, .align = kColumnLeft, .width = 80},
-    {.column = "KodSpoje", .captionId = 4335, .align = kColumnLeft, .width = 300},
-    {.column = "PopisSpoje", .captionId = 4662, .align = kColumnLeft, .width = 300},
+    {.column = "JeHlavni", .captionId = kCapJeHlavni, .align = kColumnCentre, .width = 50},
+    {.column = "NazTypu", .captionId = kCapNazTypuSpoje, .align = kColumnLeft, .width = 80},
+    {.column = "KodSpoje", .captionId = kCapKodSpoje, .align = kColumnLeft, .width = 300},
+    {.column = "PopisSpoje", .captionId = kCapPopisSpoje, .align = kColumnLeft, .width = 300},
     {.column = "PorCisSpoje", .captionId = kCapPor, .align = kColumnCentre, .width = 50},
-    {.column = "JeAdresyTrv", .captionId = 4225, .align = kColumnCentre, .width = 125},
-    {.column = "JeAdresyPrech", .captionId = 4224, .align = kColumnCentre, .width = 145},
-    {.column = "JeKrizovy", .captionId = 4354, .align = kColumnCentre, .width = 70},
-    {.column = "JeEvak", .captionId = 4228, .align = kColumnCentre, .width = 70},
-    {.column = "JeZkpn", .captionId = 5617, .align = kColumnCentre, .width = 70},
+    {.column = "JeAdresyTrv", .captionId = kCapJeAdresyTrv, .align = kColumnCentre, .width = 125},
+    {.column = "JeAdresyPrech", .captionId = kCapJeAdresyPrech, .align = kColumnCentre, .width = 145},
+    {.column = "JeKrizovy", .captionId = kCapJeKrizovy, .align = kColumnCentre, .width = 70},
+    {.column = "JeEvak", .captionId = kCapJeEvak, .align = kColumnCentre, .width = 70},
+    {.column = "JeZkpn", .captionId = kCapJeZkpn, .align = kColumnCentre, .width = 70},
     {.column = "Spoje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Spoje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -33,11 +34,8 @@ CSpojeList::CSpojeList()
 
 CSpojeList::CSpojeList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CSpojeList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSpojeList::AcceptRecord(CRsSpoje& contacts)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& contacts = static_cast<CRsSpoje&>(*pSet);
     contacts.Initialize();
     contacts.m_pTypySpoje->SetUsed();
     // Embedded in a form, the list shows the rows of the form's record, whatever the context.

@@ -11,7 +11,7 @@ public:
     CSpojeList();
     explicit CSpojeList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSpoje& contacts) override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void DefineColumns() override;
 };

@@ -6,11 +6,10 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
-
-constexpr int kCapKodSpoje = 4335;
 
 // The organisation is the one whose contacts are listed: shown, not chosen.
 QWidget* OrganisationField(const CZyrControlDecl& declaration)
@@ -22,56 +21,63 @@ QWidget* OrganisationField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-CSpojeOrgForm::CSpojeOrgForm(int nTemplateId) : CEntityForm(nTemplateId ? nTemplateId : kTplSpojeOrgForm, kFirstFocus)
+CSpojeOrgForm::CSpojeOrgForm(int nTemplateId)
+    : CEntityForm({.templateId = nTemplateId ? nTemplateId : kTplSpojeOrgForm,
+                   .newTemplateId = kTplSpojeOrgFormAdd,
+                   .focusId = kFirstFocus,
+                   .controls =
+                       {
+                           {.id = kNazOrg,
+                            .field = OrganisationField,
+                            .column = "Org.NazOrg",
+                            .label = "Organizace:",
+                            .group = kSpojeni},
+                           {.id = kTypSpoje,
+                            .field = QelField<QS::NazTypuSpoje>,
+                            .column = "nTypuSpoje",
+                            .label = "Typ spojení:",
+                            .group = kSpojeni},
+                           {.id = kKodSpoje,
+                            .field = QelField<QE::KodSpoje>,
+                            .column = "KodSpoje",
+                            .label = "Číslo (adresa) spojení:",
+                            .group = kSpojeni},
+                           {.id = kPopisSpoje,
+                            .field = QelField<QE::PopisSpoje>,
+                            .column = "PopisSpoje",
+                            .label = "Název/pozn:",
+                            .group = kSpojeni},
+                           {.id = kJeHlavni,
+                            .field = ZyrCheckField,
+                            .column = "JeHlavni",
+                            .label = "Hlavní ?",
+                            .group = kSpojeni},
+                           {.id = kPorCisSpoje,
+                            .field = ZyrLongField,
+                            .column = "PorCisSpoje",
+                            .label = "Poř.spoje",
+                            .group = kSpojeni},
+                           {.id = kJeKrizovy,
+                            .field = ZyrCheckField,
+                            .column = "JeKrizovy",
+                            .label = "Krizové ?",
+                            .group = kSpojeni},
+                       },
+                   // The group widens with the form; its fields follow the group's form layout.
+                   .groups = {{.id = kSpojeni, .caption = "Spojení", .resize = EZyrResize::Right}}})
 {
-    SetNewTemplateId(kTplSpojeOrgFormAdd);
     SetNotifyOwnerForm(true);
-    SetLayout(
-        {
-            {.id = kNazOrg,
-             .field = OrganisationField,
-             .column = "Org.NazOrg",
-             .label = "Organizace:",
-             .group = kSpojeni},
-            {.id = kTypSpoje,
-             .field = QelField<QS::NazTypuSpoje>,
-             .column = "nTypuSpoje",
-             .label = "Typ spojení:",
-             .group = kSpojeni},
-            {.id = kKodSpoje,
-             .field = QelField<QE::KodSpoje>,
-             .column = "KodSpoje",
-             .label = "Číslo (adresa) spojení:",
-             .group = kSpojeni},
-            {.id = kPopisSpoje,
-             .field = QelField<QE::PopisSpoje>,
-             .column = "PopisSpoje",
-             .label = "Název/pozn:",
-             .group = kSpojeni},
-            {.id = kJeHlavni, .field = ZyrCheckField, .column = "JeHlavni", .label = "Hlavní ?", .group = kSpojeni},
-            {.id = kPorCisSpoje,
-             .field = ZyrLongField,
-             .column = "PorCisSpoje",
-             .label = "Poř.spoje",
-             .group = kSpojeni},
-            {.id = kJeKrizovy, .field = ZyrCheckField, .column = "JeKrizovy", .label = "Krizové ?", .group = kSpojeni},
-        },
-        // The group widens with the form; its fields follow the group's form layout.
-        {{.id = kSpojeni, .caption = "Spojení", .resize = EZyrResize::Right}});
 }
 
-bool CSpojeOrgForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CSpojeOrgForm::PrepareRecord(CRsSpoje& contact)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& contact = static_cast<CRsSpoje&>(*pSet);
     contact.Initialize();
     contact.m_pOrg->SetUsed();
     if (m_context.CurOrg <= 0)
         return true;
     // A new contact's organisation lookup starts with the context organisation's name, which its
     // unique key (node and name) resolves to that organisation on save.
-    CRsOrg organisation(pSet->GetDatabase());
+    CRsOrg organisation(contact.GetDatabase());
     organisation.InitializeWithoutLookups();
     organisation.SetKeyFilter(m_context.CurOrg);
     if (!organisation.Open() || organisation.IsEOF())

@@ -21,7 +21,7 @@ public:
 
     explicit CSpojeOrgForm(int nTemplateId = 0);
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsSpoje& contact) override;
     void DoDataExchange(CDataExchange* pDX) override;
 };
 

@@ -29,11 +29,8 @@ void CFunkceOsobyList::DefineColumns()
     AddColumns(kColumns);
 }
 
-bool CFunkceOsobyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CFunkceOsobyList::AcceptRecord(CRsFunkce& functions)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& functions = static_cast<CRsFunkce&>(*pSet);
     CFunkceList::JoinUnit(functions);
     // A row per holder, with the holder's name beside the function.
     const QString relation = QString::fromLatin1(kHolders);

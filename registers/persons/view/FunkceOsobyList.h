@@ -9,7 +9,7 @@ class CFunkceOsobyList : public CEntityList<CRsFunkce>
 {
 public:
     void DefineColumns() override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsFunkce& functions) override;
     // The picked function comes positioned on the holder of the picked row.
     void PreparePick(CZyrRecordset* pPicked) override;
 };

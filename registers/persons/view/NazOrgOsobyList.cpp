@@ -42,11 +42,8 @@ CNazOrgOsobyList::CNazOrgOsobyList()
     SetNewTemplateId(kTplOsobyFormAdd);
 }
 
-bool CNazOrgOsobyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CNazOrgOsobyList::AcceptRecord(CRsOsoby& persons)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& persons = static_cast<CRsOsoby&>(*pSet);
     JoinOsobyBasics(persons);
     CRsOsobyFunkce& functions = JoinOsobyFunctions(persons, QStringLiteral("OsobyFunkce_nOsoby_Mf"));
     const QLatin1StringView equals("=");

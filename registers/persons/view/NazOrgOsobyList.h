@@ -10,7 +10,7 @@ class CNazOrgOsobyList : public CEntityList<CRsOsoby>
 public:
     CNazOrgOsobyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOsoby& persons) override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void DefineColumns() override;
 };

@@ -14,6 +14,10 @@
 
 namespace {
 
+using L = EZyrControlLink;
+constexpr int clearance = COsobyBezpForm::kGrpBezpProv;
+constexpr int facts = COsobyBezpForm::kGrpZvlSku;
+
 QWidget* KodBezpProvField(const CZyrControlDecl&)
 {
     return new CKodBezpProvCb;
@@ -30,111 +34,110 @@ constexpr int kSpecialFacts[] = {COsobyBezpForm::kIdeZvlUrc, COsobyBezpForm::kDa
 
 } // namespace
 
-COsobyBezpForm::COsobyBezpForm() : CEntityForm(kTplOsobyBezpForm, kKodBezpProv)
+COsobyBezpForm::COsobyBezpForm()
+    : CEntityForm(
+          {.templateId = kTplOsobyBezpForm,
+           .focusId = kKodBezpProv,
+           .controls =
+               {
+                   {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
+                   {.id = kNazOrg,
+                    .field = QelReadOnlyMember<QE::NazOrg>,
+                    .column = "Org.NazOrg",
+                    .label = "Organizace:",
+                    .resize = EZyrResize::Right},
+                   {.id = kKodBezpProv,
+                    .field = KodBezpProvField,
+                    .column = "KodBezpProv",
+                    .label = "Bezpečnostní prověrka:",
+                    .group = clearance},
+                   {.id = kIdeBezpOsv,
+                    .field = ZyrEditField,
+                    .column = "IdeBezpOsv",
+                    .label = "Číslo osvědčení:",
+                    .group = clearance,
+                    .follows = kKodBezpProv,
+                    .link = L::Dependent},
+                   {.id = kDatBezpOsvOd,
+                    .field = ZyrDateField,
+                    .column = "DatBezpOsvOd",
+                    .label = "Platnost osvědčení od:",
+                    .group = clearance,
+                    .follows = kKodBezpProv,
+                    .link = L::Dependent},
+                   {.id = kDatBezpOsvDo,
+                    .field = ZyrDateField,
+                    .column = "DatBezpOsvDo",
+                    .label = "do:",
+                    .group = clearance,
+                    .follows = kKodBezpProv,
+                    .link = L::Dependent},
+                   {.id = kKodBezpPouc,
+                    .field = QelField<QL::KodBezpPouc>,
+                    .column = "KodBezpPouc",
+                    .label = "Poučení:",
+                    .group = clearance,
+                    .follows = kKodBezpProv,
+                    .link = L::Linked},
+                   {.id = kJeBezpPoucEu,
+                    .field = ZyrCheckField,
+                    .column = "JeBezpPoucEu",
+                    .label = "EU?",
+                    .group = clearance,
+                    .follows = kKodBezpPouc,
+                    .link = L::Dependent},
+                   {.id = kJeBezpPoucNato,
+                    .field = ZyrCheckField,
+                    .column = "JeBezpPoucNato",
+                    .label = "NATO?",
+                    .group = clearance,
+                    .follows = kKodBezpPouc,
+                    .link = L::Dependent},
+                   {.id = kJeBezpOsvCizi,
+                    .field = ZyrCheckField,
+                    .column = "JeBezpOsvCizi",
+                    .label = "Je držitelem osvědčení pro cizí moc?",
+                    .group = clearance,
+                    .follows = kKodBezpProv,
+                    .link = L::Dependent},
+                   {.id = kKodZvlSku,
+                    .field = QelField<QL::KodZvlSku>,
+                    .column = "KodZvlSku",
+                    .label = "Zvláštní skutečnosti:",
+                    .group = facts},
+                   {.id = kIdeZvlUrc,
+                    .field = ZyrEditField,
+                    .column = "IdeZvlUrc",
+                    .label = "Číslo jednací záznamu o určení:",
+                    .group = facts,
+                    .follows = kKodZvlSku,
+                    .link = L::Dependent},
+                   {.id = kDatZvlUrcOd,
+                    .field = ZyrDateField,
+                    .column = "DatZvlUrcOd",
+                    .label = "Platnost záznamu o určení od:",
+                    .group = facts,
+                    .follows = kKodZvlSku,
+                    .link = L::Dependent},
+                   {.id = kDatZvlUrcDo,
+                    .field = ZyrDateField,
+                    .column = "DatZvlUrcDo",
+                    .label = "do:",
+                    .group = facts,
+                    .follows = kKodZvlSku,
+                    .link = L::Dependent},
+               },
+           .groups = {{.id = clearance, .caption = "Bezpečnostní prověrka"},
+                      {.id = facts, .caption = "Zvláštní skutečnosti"}}})
 {
-    using L = EZyrControlLink;
     SetNotifyOwnerForm(true);
-    const int clearance = kGrpBezpProv;
-    const int facts = kGrpZvlSku;
-    SetLayout(
-        {
-            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
-            {.id = kNazOrg,
-             .field = QelReadOnlyMember<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Organizace:",
-             .resize = EZyrResize::Right},
-            {.id = kKodBezpProv,
-             .field = KodBezpProvField,
-             .column = "KodBezpProv",
-             .label = "Bezpečnostní prověrka:",
-             .group = clearance},
-            {.id = kIdeBezpOsv,
-             .field = ZyrEditField,
-             .column = "IdeBezpOsv",
-             .label = "Číslo osvědčení:",
-             .group = clearance,
-             .follows = kKodBezpProv,
-             .link = L::Dependent},
-            {.id = kDatBezpOsvOd,
-             .field = ZyrDateField,
-             .column = "DatBezpOsvOd",
-             .label = "Platnost osvědčení od:",
-             .group = clearance,
-             .follows = kKodBezpProv,
-             .link = L::Dependent},
-            {.id = kDatBezpOsvDo,
-             .field = ZyrDateField,
-             .column = "DatBezpOsvDo",
-             .label = "do:",
-             .group = clearance,
-             .follows = kKodBezpProv,
-             .link = L::Dependent},
-            {.id = kKodBezpPouc,
-             .field = QelField<QL::KodBezpPouc>,
-             .column = "KodBezpPouc",
-             .label = "Poučení:",
-             .group = clearance,
-             .follows = kKodBezpProv,
-             .link = L::Linked},
-            {.id = kJeBezpPoucEu,
-             .field = ZyrCheckField,
-             .column = "JeBezpPoucEu",
-             .label = "EU?",
-             .group = clearance,
-             .follows = kKodBezpPouc,
-             .link = L::Dependent},
-            {.id = kJeBezpPoucNato,
-             .field = ZyrCheckField,
-             .column = "JeBezpPoucNato",
-             .label = "NATO?",
-             .group = clearance,
-             .follows = kKodBezpPouc,
-             .link = L::Dependent},
-            {.id = kJeBezpOsvCizi,
-             .field = ZyrCheckField,
-             .column = "JeBezpOsvCizi",
-             .label = "Je držitelem osvědčení pro cizí moc?",
-             .group = clearance,
-             .follows = kKodBezpProv,
-             .link = L::Dependent},
-            {.id = kKodZvlSku,
-             .field = QelField<QL::KodZvlSku>,
-             .column = "KodZvlSku",
-             .label = "Zvláštní skutečnosti:",
-             .group = facts},
-            {.id = kIdeZvlUrc,
-             .field = ZyrEditField,
-             .column = "IdeZvlUrc",
-             .label = "Číslo jednací záznamu o určení:",
-             .group = facts,
-             .follows = kKodZvlSku,
-             .link = L::Dependent},
-            {.id = kDatZvlUrcOd,
-             .field = ZyrDateField,
-             .column = "DatZvlUrcOd",
-             .label = "Platnost záznamu o určení od:",
-             .group = facts,
-             .follows = kKodZvlSku,
-             .link = L::Dependent},
-            {.id = kDatZvlUrcDo,
-             .field = ZyrDateField,
-             .column = "DatZvlUrcDo",
-             .label = "do:",
-             .group = facts,
-             .follows = kKodZvlSku,
-             .link = L::Dependent},
-        },
-        {{.id = clearance, .caption = "Bezpečnostní prověrka"}, {.id = facts, .caption = "Zvláštní skutečnosti"}});
 }
 
-bool COsobyBezpForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COsobyBezpForm::PrepareRecord(CRsOsoby& person)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
     // The person form hands its recordset over with the organisation joined.
-    if (!pSet->IsOpen())
-        static_cast<CRsOsoby&>(*pSet).m_pOrg->SetUsed();
+    if (!person.IsOpen())
+        person.m_pOrg->SetUsed();
     return true;
 }
 

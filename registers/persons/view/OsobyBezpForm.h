@@ -29,7 +29,7 @@ public:
 
     COsobyBezpForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOsoby& person) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
 

@@ -88,7 +88,7 @@ public:
 
     COsobyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsOsoby& person) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;

@@ -29,11 +29,8 @@ constexpr CZyrColumnDecl kAudit[] = {
 
 COsobyFunkceList::COsobyFunkceList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool COsobyFunkceList::AcceptRecordset(CZyrRecordset* pSet)
+bool COsobyFunkceList::AcceptRecord(CRsOsobyFunkce& functions)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& functions = static_cast<CRsOsobyFunkce&>(*pSet);
     functions.Initialize();
     functions.m_pFunkce->SetUsed();
     CFunkceList::JoinUnit(*functions.m_pFunkce);

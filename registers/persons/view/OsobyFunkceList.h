@@ -14,6 +14,6 @@ public:
     COsobyFunkceList() = default;
     explicit COsobyFunkceList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOsobyFunkce& functions) override;
     void DefineColumns() override;
 };

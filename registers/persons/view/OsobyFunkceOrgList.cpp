@@ -27,12 +27,9 @@ constexpr COsobyColumn kClosingColumns[] = {
 
 } // namespace
 
-bool COsobyFunkceOrgList::AcceptRecordset(CZyrRecordset* pSet)
+bool COsobyFunkceOrgList::AcceptRecord(CRsOsoby& persons)
 {
-    // The address book's preparation is not this list's: only the entity list base's acceptance.
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& persons = static_cast<CRsOsoby&>(*pSet);
+    // The address book's preparation is not this list's: its hook is not called.
     JoinOsobyBasics(persons);
     persons.SetSort(QStringLiteral("OsobyFunkce.nUzlu, Prijmeni, Jmeno, NazOrg, NazFunkce"));
     JoinOsobyFunctions(persons, QStringLiteral("Osoby_nOsobyFunkce_Mf")).RemoveUnusedLookups();

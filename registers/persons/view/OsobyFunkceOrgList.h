@@ -7,6 +7,6 @@
 class COsobyFunkceOrgList : public COsobyList
 {
 public:
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOsoby& persons) override;
     void DefineColumns() override;
 };

@@ -152,11 +152,8 @@ QString COsobyList::GetSettingsVersion()
     return QStringLiteral("%1").arg(m_nOverviewKind, 3, 10, QLatin1Char('0'));
 }
 
-bool COsobyList::AcceptRecordset(CZyrRecordset* pSet)
+bool COsobyList::AcceptRecord(CRsOsoby& persons)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& persons = static_cast<CRsOsoby&>(*pSet);
     JoinOsobyBasics(persons);
     JoinMunicipality(persons.m_pAdresyTrv, "Trv");
     JoinMunicipality(persons.m_pAdresyPrech, "Prech");

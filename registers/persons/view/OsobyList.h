@@ -10,7 +10,7 @@ class COsobyList : public CEntityList<CRsOsoby>
 public:
     COsobyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOsoby& persons) override;
     void DefineColumns() override;
     // One saved column layout per overview kind.
     QString GetSettingsVersion() override;

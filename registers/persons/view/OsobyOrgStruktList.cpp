@@ -48,11 +48,8 @@ COsobyOrgStruktList::COsobyOrgStruktList()
     SetReportTemplateId(kRptOsobyReport);
 }
 
-bool COsobyOrgStruktList::AcceptRecordset(CZyrRecordset* pSet)
+bool COsobyOrgStruktList::AcceptRecord(CRsOsoby& persons)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& persons = static_cast<CRsOsoby&>(*pSet);
     JoinOsobyBasics(persons);
     // Both details go by one relation name, so that a search by it finds the functions.
     const QString relation = QStringLiteral("Osoby_nOsoby_Mf");

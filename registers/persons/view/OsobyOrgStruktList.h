@@ -10,6 +10,6 @@ class COsobyOrgStruktList : public CEntityList<CRsOsoby>
 public:
     COsobyOrgStruktList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsOsoby& persons) override;
     void DefineColumns() override;
 };

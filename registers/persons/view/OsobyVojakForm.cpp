@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int group = COsobyVojakForm::kVojenskeUdaje;
+
 QWidget* OrganisationField(const CZyrControlDecl& declaration)
 {
     CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
@@ -22,67 +24,64 @@ QWidget* OrganisationField(const CZyrControlDecl& declaration)
 
 } // namespace
 
-COsobyVojakForm::COsobyVojakForm() : CEntityForm(kTplOsobyVojakForm)
+COsobyVojakForm::COsobyVojakForm()
+    : CEntityForm({.templateId = kTplOsobyVojakForm,
+                   .controls =
+                       {
+                           {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},
+                           {.id = kNazOrg, .field = OrganisationField, .column = "Org.NazOrg", .label = "Organizace:"},
+                           {.id = kNazOrgUvs,
+                            .field = QelField<QE::NazOrgUvs>,
+                            .column = "OrgUvs.NazOrg",
+                            .label = "Název ÚVS:",
+                            .group = group},
+                           {.id = kPickUvs, .field = ZyrCommandButtonField, .label = "...", .group = group},
+                           {.id = kUvsVice, .field = ZyrCommandButtonField, .label = "O ÚVS více", .group = group},
+                           {.id = kHodnost,
+                            .field = QelField<QL::Hodnost>,
+                            .column = "OsobyVojak.KodHodnosti",
+                            .label = "Hodnost:",
+                            .group = group},
+                           {.id = kCjZprosteni,
+                            .field = ZyrEditField,
+                            .column = "OsobyVojak.CjZprosteni",
+                            .label = "Zproštění služby (č.j. ÚVS):",
+                            .group = group},
+                           {.id = kDatPovolani,
+                            .field = ZyrDateField,
+                            .column = "OsobyVojak.DatPovolani",
+                            .label = "Datum povolání do služby:",
+                            .group = group},
+                           {.id = kDatZprosteniOd,
+                            .field = ZyrDateField,
+                            .column = "OsobyVojak.DatZprosteniOd",
+                            .label = "Datum zproštění služby:",
+                            .group = group},
+                           {.id = kDatZprosteniDo,
+                            .field = ZyrDateField,
+                            .column = "OsobyVojak.DatZprosteniDo",
+                            .label = "Datum ukončení zproštění:",
+                            .group = group},
+                           {.id = kCvoPred,
+                            .field = ZyrEditField,
+                            .column = "OsobyVojak.CvoPred",
+                            .label = "ČVO evidován:",
+                            .group = group},
+                           {.id = kCvoZar,
+                            .field = ZyrEditField,
+                            .column = "OsobyVojak.CvoZar",
+                            .label = "ČVO zařazen:",
+                            .group = group},
+                       },
+                   .groups = {{.id = group, .caption = "Vojenské údaje"}}})
 {
-    const int group = kVojenskeUdaje;
-    SetLayout(
-        {
-            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},
-            {.id = kNazOrg, .field = OrganisationField, .column = "Org.NazOrg", .label = "Organizace:"},
-            {.id = kNazOrgUvs,
-             .field = QelField<QE::NazOrgUvs>,
-             .column = "OrgUvs.NazOrg",
-             .label = "Název ÚVS:",
-             .group = group},
-            {.id = kPickUvs, .field = ZyrCommandButtonField, .label = "...", .group = group},
-            {.id = kUvsVice, .field = ZyrCommandButtonField, .label = "O ÚVS více", .group = group},
-            {.id = kHodnost,
-             .field = QelField<QL::Hodnost>,
-             .column = "OsobyVojak.KodHodnosti",
-             .label = "Hodnost:",
-             .group = group},
-            {.id = kCjZprosteni,
-             .field = ZyrEditField,
-             .column = "OsobyVojak.CjZprosteni",
-             .label = "Zproštění služby (č.j. ÚVS):",
-             .group = group},
-            {.id = kDatPovolani,
-             .field = ZyrDateField,
-             .column = "OsobyVojak.DatPovolani",
-             .label = "Datum povolání do služby:",
-             .group = group},
-            {.id = kDatZprosteniOd,
-             .field = ZyrDateField,
-             .column = "OsobyVojak.DatZprosteniOd",
-             .label = "Datum zproštění služby:",
-             .group = group},
-            {.id = kDatZprosteniDo,
-             .field = ZyrDateField,
-             .column = "OsobyVojak.DatZprosteniDo",
-             .label = "Datum ukončení zproštění:",
-             .group = group},
-            {.id = kCvoPred,
-             .field = ZyrEditField,
-             .column = "OsobyVojak.CvoPred",
-             .label = "ČVO evidován:",
-             .group = group},
-            {.id = kCvoZar,
-             .field = ZyrEditField,
-             .column = "OsobyVojak.CvoZar",
-             .label = "ČVO zařazen:",
-             .group = group},
-        },
-        {{.id = group, .caption = "Vojenské údaje"}});
 }
 
-bool COsobyVojakForm::PrepareRecordset(CZyrRecordset* pSet)
+bool COsobyVojakForm::PrepareRecord(CRsOsoby& person)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
     // The person form hands its recordset over with these joined; a person opened here on his own
     // joins them now.
-    if (!pSet->IsOpen()) {
-        auto& person = static_cast<CRsOsoby&>(*pSet);
+    if (!person.IsOpen()) {
         person.m_pOrg->SetUsed();
         person.m_pOsobyVojak->SetUsed();
         person.m_pOsobyVojak->m_pOrgUvs->SetUsed();

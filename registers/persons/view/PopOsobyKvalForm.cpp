@@ -1,7 +1,6 @@
 #include "registers/persons/view/PopOsobyKvalForm.h"
 
 #include "app/core/RsDoc.h"
-#include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -10,37 +9,38 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 
-CPopOsobyKvalForm::CPopOsobyKvalForm() : CEntityForm(kTplPopOsobyKvalForm, kText)
+CPopOsobyKvalForm::CPopOsobyKvalForm()
+    : CEntityForm(
+          {.templateId = kTplPopOsobyKvalForm,
+           .focusId = kText,
+           .controls =
+               {
+                   {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
+                   {.id = kNazOrg,
+                    .field = QelReadOnlyMember<QE::NazOrg>,
+                    .column = "Org.NazOrg",
+                    .label = "Organizace:",
+                    .resize = EZyrResize::Right},
+                   {.id = kText,
+                    .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                    .column = "DocPopOsobyKval.DataDoc",
+                    .group = kKvalifikace,
+                    .fill = EZyrFill::Group},
+               },
+           .groups = {{.id = kKvalifikace, .caption = "Kvalifikace"}}})
 {
     SetHasFormatBar();
-    SetLayout(
-        {
-            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
-            {.id = kNazOrg,
-             .field = QelReadOnlyMember<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Organizace:",
-             .resize = EZyrResize::Right},
-            {.id = kText,
-             .field = ZyrFieldOf<CZyrRichEditCtrl>,
-             .column = "DocPopOsobyKval.DataDoc",
-             .group = kKvalifikace},
-        },
-        {{.id = kKvalifikace, .caption = "Kvalifikace"}});
 }
 
-bool CPopOsobyKvalForm::PrepareRecordset(CZyrRecordset* pSet)
+bool CPopOsobyKvalForm::PrepareRecord(CRsOsoby& person)
 {
-    if (!CEntityForm::PrepareRecordset(pSet))
-        return false;
-    auto& person = static_cast<CRsOsoby&>(*pSet);
     person.Initialize();
     person.m_pDocPopOsobyKval->SetUsed();
     person.m_pOrg->SetUsed();
     const long key = m_context.CurOsoby;
     if (key <= 0)
         return true;
-    CRsOsoby named(pSet->GetDatabase());
+    CRsOsoby named(person.GetDatabase());
     named.InitializeWithoutLookups();
     named.SetMultiFetch(5, QStringLiteral("Osoby.Prijmeni"));
     named.SetKeyFilter(key);
@@ -48,10 +48,4 @@ bool CPopOsobyKvalForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     person.SetKeyFilter(key);
     return true;
-}
-
-void CPopOsobyKvalForm::OnInitialUpdate()
-{
-    QelFillGroupWithText(*this, kKvalifikace, kText);
-    CEntityForm::OnInitialUpdate();
 }

@@ -17,6 +17,5 @@ public:
     CPopOsobyKvalForm();
 
     // Joins the document and the organisation; a context person that is gone opens no form.
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
+    bool PrepareRecord(CRsOsoby& person) override;
 };

@@ -10,6 +10,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/PersonsCaptionIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <optional>
@@ -68,25 +69,25 @@ constexpr E PrijmeniZdr{.column = "Prijmeni",
                         .flags = kPerson | E::kTakeAsIs,
                         .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobyPosk{.column = "Prijmeni",
-                      .captionId = 4635,
+                      .captionId = kCapOsobaPoskytovatele,
                       .targetId = 7694,
                       .templateId = kTplOsobyList,
                       .flags = kPerson,
                       .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobyPrij{.column = "Prijmeni",
-                      .captionId = 4636,
+                      .captionId = kCapOsobaPrijemce,
                       .targetId = 7695,
                       .templateId = kTplOsobyList,
                       .flags = kPerson,
                       .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobySluz{.column = "Prijmeni",
-                      .captionId = 4637,
+                      .captionId = kCapOsobaDodavatele,
                       .targetId = 7696,
                       .templateId = kTplOsobyList,
                       .flags = kPerson,
                       .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobyZas{.column = "Prijmeni",
-                     .captionId = 4641,
+                     .captionId = kCapOsobaZpracovatele,
                      .targetId = 7699,
                      .templateId = kTplOsobyList,
                      .flags = kPerson,
@@ -147,8 +148,8 @@ constexpr E NazFunkceOsobyMob{.column = "NazFunkce",
                               .targetId = 7660,
                               .templateId = kTplFunkceOsobyList,
                               .create = QelEditOf<CNazFunkceOsobyEd>};
-constexpr E NazRes{.column = "NazRes", .captionId = 4549};
-constexpr E IdeVerKp{.column = "IdeVerKp", .captionId = 4211};
+constexpr E NazRes{.column = "NazRes", .captionId = kCapNazResitele};
+constexpr E IdeVerKp{.column = "IdeVerKp", .captionId = kCapVerzeKp};
 constexpr E IdeVerKpIns{.column = "IdeVerKp", .captionId = kCapIdeVerKp};
 } // namespace QelEditSpecs
 
@@ -237,6 +238,12 @@ void CPrijmeniFunkceEd::PrepareLookupSet(CZyrRecordset* pSet)
     functions->Initialize();
     functions->m_pFunkce->SetUsed();
     functions->m_pFunkce->m_pOrgStrukt->SetUsed();
+}
+
+bool CNazOsobyPlanEd::FollowCondition(CZyrBoundEdit* condition)
+{
+    m_pConditionEdit = condition;
+    return true;
 }
 
 QString CNazOsobyPlanEd::GetQueryCondition()

@@ -78,6 +78,7 @@ class CNazOsobyPlanEd : public CQelEditMember
 public:
     using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
+    bool FollowCondition(CZyrBoundEdit* condition) override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };

@@ -20,11 +20,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CInfraVleckyObrListCtrl::CInfraVleckyObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CInfraVleckyObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+bool CInfraVleckyObrListCtrl::AcceptRecord(CRsInfraVleckyObr& pictures)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& pictures = static_cast<CRsInfraVleckyObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.SetOrderBy(QStringLiteral("InfraVleckyObr.nInfraVlecky, InfraVleckyObr.PorInfraVleckyObr"));

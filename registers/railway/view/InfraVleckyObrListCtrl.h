@@ -10,6 +10,6 @@ public:
     CInfraVleckyObrListCtrl() = default;
     explicit CInfraVleckyObrListCtrl(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsInfraVleckyObr& pictures) override;
     void DefineColumns() override;
 };

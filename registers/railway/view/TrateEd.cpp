@@ -1,7 +1,8 @@
 #include "registers/railway/view/TrateEd.h"
 
+#include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E IdeTrate{.column = "IdeTrate", .captionId = 4203, .templateId = kTplInfraTrateList, .flags = kS};
+constexpr E IdeTrate{.column = "IdeTrate", .captionId = kCapIdeTrate, .templateId = kTplInfraTrateList, .flags = kS};
 } // namespace QelEditSpecs

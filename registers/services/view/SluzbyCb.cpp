@@ -1,5 +1,7 @@
 #include "registers/services/view/SluzbyCb.h"
 
+#include "registers/services/view/ServicesCaptionIds.h"
+
 namespace QelEditSpecs {
-constexpr E KodSkp{.column = "KodSkp", .captionId = 4780, .flags = kS};
+constexpr E KodSkp{.column = "KodSkp", .captionId = kCapKodSkp, .flags = kS};
 } // namespace QelEditSpecs

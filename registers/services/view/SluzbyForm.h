@@ -35,7 +35,7 @@ public:
 
     CSluzbyForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    bool PrepareRecord(CRsSluzby& service) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;

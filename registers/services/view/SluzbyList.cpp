@@ -8,6 +8,7 @@
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsSkp.h"
+#include "registers/services/view/ServicesCaptionIds.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 
 namespace {
@@ -16,14 +17,14 @@ constexpr int kQrySluzby = 1357;
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazTypu", .captionId = kCapTyp, .align = kColumnLeft, .width = 200},
-    {.column = "NazSluzby", .captionId = 4562, .align = kColumnLeft, .width = 250},
+    {.column = "NazSluzby", .captionId = kCapNazSluzby, .align = kColumnLeft, .width = 250},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 50},
-    {.column = "IdeCzCpa", .captionId = 5023, .align = kColumnLeft, .width = 100},
-    {.column = "NazCzCpa", .captionId = 5024, .align = kColumnLeft, .width = 300},
-    {.column = "IdeNd", .captionId = 4179, .align = kColumnLeft, .width = 100},
-    {.column = "NazNd", .captionId = 4505, .align = kColumnLeft, .width = 300},
-    {.column = "KodSkp", .captionId = 4780, .align = kColumnLeft, .width = 100},
-    {.column = "UzivKod", .captionId = 4842, .align = kColumnLeft, .width = 80},
+    {.column = "IdeCzCpa", .captionId = kCapIdeCzCpa, .align = kColumnLeft, .width = 100},
+    {.column = "NazCzCpa", .captionId = kCapNazCzCpa, .align = kColumnLeft, .width = 300},
+    {.column = "IdeNd", .captionId = kCapIdeNd, .align = kColumnLeft, .width = 100},
+    {.column = "NazNd", .captionId = kCapNazNd, .align = kColumnLeft, .width = 300},
+    {.column = "KodSkp", .captionId = kCapKodSkp, .align = kColumnLeft, .width = 100},
+    {.column = "UzivKod", .captionId = kCapUzivKod, .align = kColumnLeft, .width = 80},
     {.column = "Sluzby.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Sluzby.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -47,11 +48,8 @@ CSluzbyList::CSluzbyList()
     SetReportTemplateId(kRptSluzbyReport);
 }
 
-bool CSluzbyList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSluzbyList::AcceptRecord(CRsSluzby& services)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& services = static_cast<CRsSluzby&>(*pSet);
     services.Initialize();
     for (CZyrRecordset* joined :
          std::initializer_list<CZyrRecordset*>{services.m_pTypy.get(), services.m_pMJ.get(), services.m_pSkp.get(),

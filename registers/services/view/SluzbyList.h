@@ -9,6 +9,6 @@ class CSluzbyList : public CEntityList<CRsSluzby>
 public:
     CSluzbyList();
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSluzby& services) override;
     void DefineColumns() override;
 };

@@ -21,11 +21,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CSluzbyParList::CSluzbyParList(CZyrRecordset* pSet) : CEntityList(pSet) {}
 
-bool CSluzbyParList::AcceptRecordset(CZyrRecordset* pSet)
+bool CSluzbyParList::AcceptRecord(CRsSluzbyPar& parameters)
 {
-    if (!CEntityList::AcceptRecordset(pSet))
-        return false;
-    auto& parameters = static_cast<CRsSluzbyPar&>(*pSet);
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.SetSort(QStringLiteral("TypyPar.NazTypu"));

@@ -9,6 +9,6 @@ class CSluzbyParList : public CEntityList<CRsSluzbyPar>
 public:
     explicit CSluzbyParList(CZyrRecordset* pSet);
 
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool AcceptRecord(CRsSluzbyPar& parameters) override;
     void DefineColumns() override;
 };
