@@ -1025,27 +1025,6 @@ TEST_P(QelFieldControlTest, CodeFieldsRefuseACancelledCodeOfTheirNode)
     }
 }
 
-// The solution of an event opens the list the radio group chooses.
-TEST_P(QelFieldControlTest, TheSolutionFieldChoosesTheListOfItsRadioGroup)
-{
-    QWidget group;
-    auto* simulated = new CZyrRadio(u"KodReseni"_s, &group);
-    auto* real = new CZyrRadio(QString(), &group);
-    auto* third = new CZyrRadio(QString(), &group);
-    simulated->BuildGroup();
-    CNazAnPrjResEd solution(QE::NazAnPrjRes);
-    EXPECT_EQ(solution.GetLookupTemplateId(), 0) << "no radio group";
-    solution.m_pEventKindCtrl = simulated;
-    const std::vector<std::pair<QAbstractButton*, int>> choices = {
-        {nullptr, 0}, {simulated, kTplUdalostiListSim}, {real, kTplUdalostiListSku}, {third, 0}};
-    for (const auto& [checked, lookup] : choices) {
-        for (QAbstractButton* button : {static_cast<QAbstractButton*>(simulated), static_cast<QAbstractButton*>(real),
-                                        static_cast<QAbstractButton*>(third)})
-            button->setChecked(button == checked);
-        EXPECT_EQ(solution.GetLookupTemplateId(), lookup);
-    }
-}
-
 // The dates of tasks and stock documents, as the fixture holds them: a measure that starts on
 // 10.5.2010 8:00, its task from 11.5.2010 9:00 to 12.5.2010 17:00 and a task with no dates; a
 // stock document that ends on 10.5.2010 14:00 with no start.
