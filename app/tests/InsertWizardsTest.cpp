@@ -2,7 +2,7 @@
 #include "app/core/QelParam.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/ContextRecorder.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -71,9 +71,9 @@ protected:
         App().m_boxes.m_texts.clear();
         m_caller.m_commands.clear();
         CZyrDocManager* manager = ZyrGetDocManager();
-        ZyrSetDocManager(&m_views);
+        COpenRecorder views;
         const bool ok = manager->OpenTemplate(id, request);
-        ZyrSetDocManager(manager);
+        m_views << OpenedWithContext(views);
         return ok;
     }
 
@@ -81,7 +81,8 @@ protected:
     bool m_bShown = false;
     CCommandRecorder m_caller;
     CQelParamCreate m_request;
-    CContextRecorder m_views;
+    // What the command opened, each view as OpenedWithContext spells it.
+    QStringList m_views;
 };
 
 // 1412 and 1411: Finish with an empty name stays with the message; a finished page makes one row of the own node
@@ -113,7 +114,7 @@ TEST_P(InsertWizardsTest, TheProcessorAndSolverCommandsMakeTheirRow)
         EXPECT_EQ(Rows(u"SELECT nOrg, nUzlu FROM %1 WHERE Naz%1 = 'Nové oddělení'"_s.arg(QLatin1String(c.table))),
                   QStringList{u"71|%1"_s.arg(m_nOwn)});
         EXPECT_EQ(m_caller.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
-        EXPECT_TRUE(m_views.m_opened.isEmpty());
+        EXPECT_TRUE(m_views.isEmpty());
     }
 }
 
@@ -143,7 +144,7 @@ TEST_P(InsertWizardsTest, TheEventCommandMakesTheResolutionAndOpensItsForm)
     ASSERT_EQ(made.size(), 1);
     const QString key = made.front().section(u'|', 0, 0);
     EXPECT_EQ(made.front().section(u'|', 1), u"0|91|%1|C-1|%1"_s.arg(m_nOwn));
-    EXPECT_EQ(m_views.m_opened,
+    EXPECT_EQ(m_views,
               QStringList{u"%1|own|%2|%3|91|0"_s.arg(kTplMimUdalForm).arg(key).arg(QelGetParam()->GetCurKp())});
 
     // The resolution form of a real event: its new record starts the command on a real event.
@@ -175,11 +176,11 @@ TEST_P(InsertWizardsTest, TheEventCommandMakesTheResolutionAndOpensItsForm)
 
     // Another node's solver in the context: the refusal and no sheet.
     QelGetParam()->SetCurRes(92);
-    m_views.m_opened.clear();
+    m_views.clear();
     EXPECT_FALSE(RunCommand<CWizInsKu>(kCmdInsertEvent, nullptr, {}));
     EXPECT_FALSE(m_bShown);
     EXPECT_EQ(App().m_boxes.m_texts, QStringList{u"Nelze vkládat mimořádnou událost do cizího uzlu !"_s});
-    EXPECT_TRUE(m_views.m_opened.isEmpty());
+    EXPECT_TRUE(m_views.isEmpty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrj"_s), QStringList{u"1"_s});
 }
 
@@ -204,7 +205,7 @@ TEST_P(InsertWizardsTest, ThePlanCommandMakesTheDocumentWithItsChaptersAndOpensI
     EXPECT_EQ(Rows(u"SELECT NazKpObj, nKpObjVys FROM KpObj WHERE nKp = %1"_s.arg(key)),
               QStringList{u"Dokument bez osnovy|<NULL>"_s});
     EXPECT_EQ(m_caller.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
-    EXPECT_EQ(m_views.m_opened,
+    EXPECT_EQ(m_views,
               QStringList{u"%1|own|%2|%3|0|81"_s.arg(kTplKpObjTreeZpr).arg(QelGetParam()->GetCurAnPrj()).arg(key)});
 }
 

@@ -2,6 +2,7 @@
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -35,21 +36,6 @@ void FinishProposedPage(bool& shown)
     });
 }
 
-// Keeps the views the command opens when done, with their filter and the context node then.
-class COpenedViews : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << u"%1|%2|%3"_s.arg(nTemplateId)
-                        .arg(pParam ? pParam->m_strFilter : QString())
-                        .arg(QelGetParam()->GetCurNode() == QelGetParam()->GetOwnNode() ? u"own"_s : u"other"_s);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
-
 // Names the template on the template page and finishes it; says when no page appeared.
 void FinishTemplatePage(const QString& identifier, bool& shown)
 {
@@ -78,12 +64,16 @@ protected:
         ASSERT_NE(Start(), nullptr);
     }
     // The command through the program's manager; what the command opens goes to the views.
-    bool RunMenu(COpenedViews& views, CZyrParamCreate* request = nullptr)
+    // Each view kept as "template|filter|own or other node".
+    bool RunMenu(QStringList& views, CZyrParamCreate* request = nullptr)
     {
         CZyrDocManager* manager = ZyrGetDocManager();
-        ZyrSetDocManager(&views);
+        COpenRecorder recorder;
         const bool ok = manager->OpenTemplate(kCmdInsertSituationReport, request);
-        ZyrSetDocManager(manager);
+        for (const COpenRecorder::SOpened& opened : recorder.m_opened)
+            views << u"%1|%2|%3"_s.arg(opened.templateId)
+                         .arg(opened.Filter())
+                         .arg(opened.context.CurNode == QelGetParam()->GetOwnNode() ? u"own"_s : u"other"_s);
         return ok;
     }
     void Exec(QString sql)
@@ -123,7 +113,7 @@ TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUse
     bool shown = false;
     FinishProposedPage(shown);
     QelGetParam()->SetCurNode(0);
-    COpenedViews views;
+    QStringList views;
     EXPECT_TRUE(RunMenu(views));
     EXPECT_TRUE(shown);
     const QStringList created =
@@ -132,7 +122,7 @@ TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUse
              "{ts '2026-03-01 07:00:00'}"_s);
     ASSERT_EQ(created.size(), 1);
     EXPECT_TRUE(created.front().endsWith(u"|10|2|Vyplní štáb|stoupá"_s)) << created.front().toStdString();
-    EXPECT_EQ(views.m_opened,
+    EXPECT_EQ(views,
               QStringList{u"%1|Hlas.nHlas = %2|own"_s.arg(kTplHlasSitForm).arg(created.front().section(u'|', 0, 0))});
 
     // The event form's new report: the template page names the template, the form opens the report.
@@ -142,12 +132,12 @@ TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUse
     fromForm.m_nOwnerKey = 10;
     shown = false;
     FinishTemplatePage(u"S01"_s, shown);
-    views.m_opened.clear();
+    views.clear();
     EXPECT_TRUE(RunMenu(views, &fromForm));
     EXPECT_TRUE(shown);
     EXPECT_EQ(Rows(u"SELECT nUdal, PorHlas, KomVypln FROM Hlas WHERE nHlas = %1"_s.arg(fromForm.m_nNewKey)),
               QStringList{u"10|3|Ze šablony"_s});
-    EXPECT_EQ(views.m_opened, QStringList());
+    EXPECT_EQ(views, QStringList());
 
     // Nothing to follow: no page, the message, and the new-template form.
     for (const char* table : {"HlasPar", "HlasCast", "Hlas"})
@@ -156,12 +146,12 @@ TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUse
     shown = false;
     FinishProposedPage(shown);
     QelGetParam()->SetCurNode(0);
-    views.m_opened.clear();
+    views.clear();
     EXPECT_FALSE(RunMenu(views));
     EXPECT_FALSE(shown);
     EXPECT_EQ(App().m_boxes.m_texts.value(0), u"Nebylo nalezeno žádné předchozí hlášení ani situační šablona!\n\n"
                                               "Vytvořte alespoň jednu situační šablonu."_s);
-    EXPECT_EQ(views.m_opened, QStringList{u"%1||own"_s.arg(kTplHlasSablFormAdd)});
+    EXPECT_EQ(views, QStringList{u"%1||own"_s.arg(kTplHlasSablFormAdd)});
 }
 
 } // namespace

@@ -50,19 +50,6 @@ public:
     long RightRecord() const { return m_nRightRecord; }
 };
 
-// Opens nothing: records the node that the context holds when a view is asked for.
-class CNodeRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurNode()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
-
 // A seeded product database on the product's global context, as the entity bases find it in the
 // running program: a node table that knows names and designations, with this installation's node,
 // another node of designation 2, and the trial rows "vlastní" (own node), "cizí" (the other node)

@@ -1,6 +1,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -25,40 +26,30 @@ struct CCommandLog
 };
 
 // The data check and the transfer wizard as the shell's router hands them the form's requests, for
-// one test; the check reports the problems given (-1: nothing).
-class CRoutedCommands : public CZyrDocManager
+// the recorder's life; the check reports the problems given (-1: nothing). Every other view is refused.
+void RouteCommands(COpenRecorder& recorder, CCommandLog& log, long problems)
 {
-public:
-    CRoutedCommands(CCommandLog& log, long problems) : m_log(log), m_nProblems(problems) { ZyrSetDocManager(this); }
-    ~CRoutedCommands() override { ZyrSetDocManager(nullptr); }
-
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
+    recorder.m_onOpen = [&log, problems](int nTemplateId, CZyrParamCreate* pRequest) {
         auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
         if (nTemplateId == kCmdTpkvCheck) {
-            ++m_log.checks;
-            m_log.oneForm = request && request->m_bOneForm;
-            m_log.caller = pRequest->m_pCallerView;
+            ++log.checks;
+            log.oneForm = request && request->m_bOneForm;
+            log.caller = pRequest->m_pCallerView;
             CRsZkousky row;
             row.SetKeyFilter(1);
             if (row.Open() && !row.IsEOF())
-                m_log.nameAtCheck = row.m_strNazZkousky;
-            if (request && m_nProblems >= 0)
-                request->m_nProblems = m_nProblems;
+                log.nameAtCheck = row.m_strNazZkousky;
+            if (request && problems >= 0)
+                request->m_nProblems = problems;
             return true;
         }
         if (nTemplateId == kCmdTransfer) {
-            m_log.wizardModes.push_back(request ? request->m_nExportMode : -1);
+            log.wizardModes.push_back(request ? request->m_nExportMode : -1);
             return true;
         }
         return false;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-private:
-    CCommandLog& m_log;
-    long m_nProblems;
-};
+    };
+}
 
 TEST_P(BaseFormTest, AFormChangesOnlyRowsOfTheOwnNodeAndFollowsTheNodeOfTheRecord)
 {
@@ -125,27 +116,25 @@ TEST_P(BaseFormTest, TheFormKeepsItsSnapshotAndTheBindingOfItsProcessorOrSolver)
 
 TEST_P(BaseFormTest, APendingNodeServesOneOpenAndTheVariantFollowsTheFormsNodeRole)
 {
-    CNodeRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     Param().SetCurNode(m_nOtherNode);
     CZkouskyForm* form = OpenForm(u"nZkousky = 2"_s);
     form->m_nNextNode = m_nOwnNode;
     form->OpenDocument(kTplZdrojeProstrForm, nullptr);
     form->OpenDocument(kTplZdrojeProstrForm, nullptr);
     form->OpenDocument(kTplEvidZukaNasklFormAdd, nullptr);
-    ZyrSetDocManager(previous);
     // The other node has designation 2: a QMT node.
     const std::vector<std::pair<int, long>> expected = {{kTplZdrojeProstrQmtForm, m_nOwnNode},
                                                         {kTplZdrojeProstrQmtForm, m_nOtherNode},
                                                         {kTplEvidZukaNasklFormAdd, m_nOtherNode}};
-    EXPECT_EQ(recorder.m_opened, expected);
+    EXPECT_EQ(OpenedNodes(recorder), expected);
 }
 
 TEST_P(BaseFormTest, TheDataCheckSeesTheSavedRecordAndNeverRunsForAnotherNodesRecord)
 {
     CCommandLog log;
-    CRoutedCommands commands(log, 0);
+    COpenRecorder commands;
+    RouteCommands(commands, log, 0);
     Param().SetCurNode(m_nOwnNode);
     CZkouskyForm* own = OpenForm(u"nZkousky = 1"_s);
     ASSERT_TRUE(ZyrSendCommand(own, kCmdBeginEdit));

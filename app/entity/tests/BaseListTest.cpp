@@ -3,6 +3,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -121,9 +122,7 @@ TEST_P(BaseListTest, EachOverviewKindKeepsItsSortAndASortByTheNodeNameNeedsTheNo
 
 TEST_P(BaseListTest, AViewOpenedFromAListOfAllNodesWorksOnTheNodeOfTheRow)
 {
-    CNodeRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     Param().SetCurNode(m_nOwnNode);
     CZkouskyList* all = OpenList(true);
     all->SetCurrentRow(all->FindRowByKey(2));
@@ -135,12 +134,11 @@ TEST_P(BaseListTest, AViewOpenedFromAListOfAllNodesWorksOnTheNodeOfTheRow)
     Param().Reset();
     CZkouskyList* anyNode = OpenList();
     anyNode->OpenDocument(kTplZdrojeProstrForm, nullptr);
-    ZyrSetDocManager(previous);
     // A list without a node hands on no node and the own node's role (designation 0: no variant).
     const std::vector<std::pair<int, long>> expected = {{CZkouskyList::kFormTemplate, m_nOtherNode},
                                                         {kTplZdrojeProstrQmtForm, m_nOtherNode},
                                                         {kTplZdrojeProstrForm, 0}};
-    EXPECT_EQ(recorder.m_opened, expected);
+    EXPECT_EQ(OpenedNodes(recorder), expected);
 }
 
 TEST_P(BaseListTest, ARowOfAnotherNodeInAListOfAllNodesIsNotDeleted)

@@ -1,6 +1,7 @@
 #include "app/core/QelParam.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -32,22 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records which template a form asks the doc manager for, and on which filter.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_nTemplateId = nTemplateId;
-        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    int m_nTemplateId = 0;
-    QString m_strFilter;
-};
 
 // The own node's drawings 1 "Povodeň" ("001") and 2 "Požár" ("002"); drawing 1 has the layers
 // 11 "Hráze" (order 1, style 31) and 12 "*Hráze" (order 4, style 32); drawing 2 has the layer 13
@@ -530,17 +515,14 @@ TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
         {F::kMapObjektVice, kTplShpForm, "'Jez'"},
     };
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        recorder.m_nTemplateId = 0;
-        recorder.m_strFilter.clear();
+        recorder.m_opened.clear();
         ZyrSendCommand(form, c.button);
-        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
-        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromUtf8(c.row))) << recorder.m_strFilter.toStdString();
+        EXPECT_EQ(recorder.TemplateIds(), std::vector{c.templateId});
+        EXPECT_TRUE(recorder.Last().Filter().contains(QString::fromUtf8(c.row)))
+            << recorder.Last().Filter().toStdString();
     }
-    ZyrSetDocManager(previous);
 }
 
 // The drawing form and the object form hold their controls in the group boxes of their dialogs,

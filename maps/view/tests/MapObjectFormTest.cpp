@@ -1,6 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -21,41 +22,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using F = CShpForm;
-
-// Records what a view asked to open, with the map objects of a request for several rows.
-class CMapRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_nTemplateId = nTemplateId;
-        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        // A list of map objects hands over itself: its selected rows are the map objects.
-        auto* several = dynamic_cast<CQelShowInMapParam*>(pRequest);
-        m_mapObjects.clear();
-        m_bKeyList = several && several->m_keys;
-        if (several && several->m_pSourceList)
-            for (const QModelIndex& index : several->m_pSourceList->selectionModel()->selectedRows())
-                m_mapObjects.push_back(several->m_pSourceList->GetRowKey(index.row()));
-        m_nMapKind = QelGetParam()->GetMapObjKind();
-        m_nMapId = QelGetParam()->GetMapObjId();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    int m_nTemplateId = 0;
-    QString m_strFilter;
-    std::vector<long> m_mapObjects;
-    bool m_bKeyList = false;
-    long m_nMapKind = 0;
-    long m_nMapId = 0;
-};
 
 class MapObjectFormTest : public EntityBaseTest
 {
@@ -70,15 +43,10 @@ protected:
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
-    void RecordOpenedViews()
-    {
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
-    }
+    void RecordOpenedViews() { m_recorder.emplace(); }
     // The form's save moves the context node to the record's; each form opens on the own node.
     CShpForm* OpenNew()
     {
@@ -128,8 +96,8 @@ protected:
     }
     QStringList Vertices() { return Rows(u"SELECT X, Y FROM ShpObjData ORDER BY nShpObjData"_s); }
 
-    CMapRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 struct PositionCase
@@ -333,16 +301,22 @@ TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)
     selection->setCurrentIndex(areas->model()->index(0, 0),
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ZyrSendCommand(areas, kCmdZobrazitVMape);
-    EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
-    EXPECT_EQ(m_recorder.m_nMapKind, 102);
+    EXPECT_EQ(m_recorder->Last().templateId, kCmdShowDataInMap);
+    EXPECT_EQ(m_recorder->Last().context.MapObjKind, 102);
     const long first = areas->GetRowKey(0);
-    EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %1"_s.arg(first));
+    EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %1"_s.arg(first));
     for (int row = 1; row < 3; ++row)
         selection->select(areas->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ZyrSendCommand(areas, kCmdZobrazitVMape);
-    EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %"_s);
-    EXPECT_FALSE(m_recorder.m_bKeyList);
-    std::vector<long> keys = m_recorder.m_mapObjects;
+    EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %"_s);
+    // A list of map objects hands over itself: its selected rows are the map objects.
+    const auto* several = m_recorder->Last().RequestAs<CQelShowInMapParam>();
+    ASSERT_NE(several, nullptr);
+    EXPECT_FALSE(several->m_keys);
+    ASSERT_EQ(several->m_pSourceList, areas);
+    std::vector<long> keys;
+    for (const QModelIndex& index : areas->selectionModel()->selectedRows())
+        keys.push_back(areas->GetRowKey(index.row()));
     std::ranges::sort(keys);
     EXPECT_EQ(keys, (std::vector<long>{3, 4, 5}));
 }
@@ -377,10 +351,10 @@ TEST_P(MapObjectFormTest, TheCoordinatePageAndTheMapCommandFollowTheKind)
         EXPECT_EQ(form->GetControl(F::kX)->isVisibleTo(form), c.coordinates);
         EXPECT_EQ(form->GetControl(F::kSirkaStupne)->isVisibleTo(form), c.coordinates);
         ZyrSendCommand(form, F::kZobrazitVMape);
-        EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
-        EXPECT_EQ(m_recorder.m_strFilter, u"Shp.nShp = %1"_s.arg(c.key));
-        EXPECT_EQ(m_recorder.m_nMapKind, c.mapKind);
-        EXPECT_EQ(m_recorder.m_nMapId, c.key);
+        EXPECT_EQ(m_recorder->Last().templateId, kCmdShowDataInMap);
+        EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %1"_s.arg(c.key));
+        EXPECT_EQ(m_recorder->Last().context.MapObjKind, c.mapKind);
+        EXPECT_EQ(m_recorder->Last().context.MapObjId, c.key);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/QelParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -14,19 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the picker asked for with its condition.
-class CPickRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* request) override
-    {
-        m_opened << u"%1|%2"_s.arg(nTemplateId).arg(request ? request->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
 
 // Profiles 1 "Krajská mapa" and 2 "Mapa O'Brien" of the own node, 3 "Mapa města" of the other node; the
 // two map rows of the system table, which the program's system recordset makes.
@@ -143,9 +131,7 @@ TEST_P(MapParametersTest, TheGpsDateIsStoredAsDisplayed)
 // The picker lists the own node's profiles whose name holds the typed text in any case.
 TEST_P(MapParametersTest, ThePickerListsOwnProfilesByPartOfTheName)
 {
-    CPickRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     CWizMapParam sheet;
     sheet.AddPageForMode(CTrWizMapParam::kDefaultProfile);
     sheet.Start();
@@ -165,8 +151,8 @@ TEST_P(MapParametersTest, ThePickerListsOwnProfilesByPartOfTheName)
         sheet.m_pageNazMapPodkl.NameEdit()->setText(c.typed);
         sheet.m_pageNazMapPodkl.OnPickProfile();
         ASSERT_EQ(recorder.m_opened.size(), 1);
-        const QString filter = recorder.m_opened.front().section(u'|', 1);
-        EXPECT_TRUE(recorder.m_opened.front().startsWith(u"%1|"_s.arg(kTplMapProfilList)));
+        const QString filter = recorder.Last().Filter();
+        EXPECT_EQ(recorder.Last().templateId, kTplMapProfilList);
         auto* list = OpenInFrame<CRsMapPodkl>(m_frames, new CMapProfilList, kTplMapProfilList, filter);
         ASSERT_NE(list, nullptr) << filter.toStdString();
         QStringList names;
@@ -176,7 +162,6 @@ TEST_P(MapParametersTest, ThePickerListsOwnProfilesByPartOfTheName)
         names.sort();
         EXPECT_EQ(names, c.names) << filter.toStdString();
     }
-    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapParametersTest);

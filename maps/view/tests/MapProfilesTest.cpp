@@ -1,5 +1,6 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -16,19 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the template asked for and the map profile the context holds then.
-class CMapRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetZakrGroup()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
 
 // The other node's profile 1 "001" "Mapa O'Brien".
 class MapProfilesTest : public EntityBaseTest
@@ -191,13 +179,11 @@ TEST_P(MapProfilesTest, TheListRemembersItsRowAndShowsItInTheMap)
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         list->window()->grab().save(folder + u"/MapProfilList.png"_s);
 
-    CMapRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     EXPECT_TRUE(list->IsCommandEnabled(kCmdZobrazitVMape));
     ZyrSendCommand(list, kCmdZobrazitVMape);
-    ZyrSetDocManager(previous);
-    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kCmdShowDataInMap, key}}));
+    ASSERT_EQ(recorder.TemplateIds(), std::vector{kCmdShowDataInMap});
+    EXPECT_EQ(recorder.Last().context.ZakrGroup, key);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfilesTest);

@@ -37,14 +37,22 @@ void QelZyrMapViewTest::SetUp()
                                                                     .Geo(-770000, 10000, -1030000, -10000)));
     Param().SetCurNode(m_nOwnNode);
     Param().SetZakrGroup(0);
-    ZyrSetDocManager(&m_recorder);
+    m_recorder.emplace();
 }
 
 void QelZyrMapViewTest::TearDown()
 {
-    ZyrSetDocManager(nullptr);
     m_frames.clear();
+    m_recorder.reset();
     EntityBaseTest::TearDown();
+}
+
+QStringList QelZyrMapViewTest::Opened() const
+{
+    QStringList opened;
+    for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+        opened << u"%1|%2|%3"_s.arg(open.templateId).arg(open.Filter()).arg(open.context.CurNode);
+    return opened;
 }
 
 void QelZyrMapViewTest::Exec(const QString& sql)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "maps/engine/view/MapLayerEntry.h"
@@ -9,20 +10,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
-
-// Opens nothing: records the template, the request's filter and the context node of each open.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* request) override
-    {
-        m_opened.push_back(
-            QStringLiteral("%1|%2|%3").arg(nTemplateId).arg(request->m_strFilter).arg(QelGetParam()->GetCurNode()));
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
+#include <optional>
 
 // A map window on the product database, with fixture map files in a folder of the test: a polygon
 // shapefile "kraje", a point shapefile "obce" with the names in NAZEV, and a GeoTIFF "podklad".
@@ -45,6 +33,10 @@ protected:
 
     QTemporaryDir m_files;
     CQelZyrMapView* m_pView = nullptr;
-    COpenRecorder m_recorder;
+    // What the window opened, each as "template|the request's filter|the context node".
+    QStringList Opened() const;
+
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
     long m_nNextFile = 100;
 };

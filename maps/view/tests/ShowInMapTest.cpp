@@ -4,6 +4,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/QelShowInMapParam.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/Cp1250.h"
@@ -36,31 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the map windows it is asked for in the test's frames and keeps what each request held.
-class CMapOpener : public CZyrDocManager
-{
-public:
-    explicit CMapOpener(std::function<CQelZyrMapView*(const CQelParamCreate&)> open) : m_open(std::move(open)) {}
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        if (nTemplateId == 1415)
-            return QelRunShowInMap(pRequest);
-        const auto* request = dynamic_cast<const CQelParamCreate*>(pRequest);
-        if (nTemplateId != 1108 || !request) {
-            m_others.push_back(u"%1|%2"_s.arg(nTemplateId).arg(pRequest ? pRequest->m_strFilter : QString()));
-            return false;
-        }
-        m_requests.push_back(*request);
-        m_open(*request);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    std::function<CQelZyrMapView*(const CQelParamCreate&)> m_open;
-    std::vector<CQelParamCreate> m_requests;
-    QStringList m_others;
-};
-
 // Register rows of every kind that owns a map object, each on a map object of its own with
 // coordinates, of the own node; a drawing with three layers over the profile "Povodně".
 class ShowInMapTest : public QelZyrMapViewTest
@@ -71,7 +47,16 @@ protected:
         QelZyrMapViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ZyrSetDocManager(&m_opener);
+        // Opens the map windows it is asked for in the test's frames and refuses every other view.
+        m_recorder->m_onOpen = [this](int nTemplateId, CZyrParamCreate* pRequest) {
+            if (nTemplateId == 1415)
+                return QelRunShowInMap(pRequest);
+            const auto* request = dynamic_cast<const CQelParamCreate*>(pRequest);
+            if (nTemplateId != 1108 || !request)
+                return false;
+            Open(*request);
+            return true;
+        };
         // As the risk module registers it in the program.
         if (!ZyrFindRecordsetClass(u"CRsRizMista"_s))
             ZyrRegisterRecordsetClassOf<CRsRizMista>("CRsRizMista");
@@ -208,7 +193,26 @@ protected:
         return edit ? edit->text() : u"<none>"_s;
     }
 
-    CMapOpener m_opener{[this](const CQelParamCreate& request) { return Open(request); }};
+    // What each map window opened was asked for.
+    std::vector<CQelParamCreate> MapRequests() const
+    {
+        std::vector<CQelParamCreate> requests;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened) {
+            if (const auto* request = open.RequestAs<CQelParamCreate>(); open.templateId == 1108 && request)
+                requests.push_back(*request);
+        }
+        return requests;
+    }
+    // The other views asked for, which were refused, as "template|filter".
+    QStringList OtherOpens() const
+    {
+        QStringList others;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened) {
+            if (open.templateId != 1415 && (open.templateId != 1108 || !open.RequestAs<CQelParamCreate>()))
+                others << u"%1|%2"_s.arg(open.templateId).arg(open.Filter());
+        }
+        return others;
+    }
     long m_nOrg = 0, m_nBudova = 0, m_nSklad = 0, m_nMistoPlocha = 0, m_nMistoBod = 0, m_nMistoUsek = 0;
     long m_nPracov = 0, m_nOhrozeni = 0, m_nBod = 0, m_nUsek = 0, m_nPlocha = 0, m_nOtherOrg = 0;
 };
@@ -381,8 +385,8 @@ TEST_P(ShowInMapTest, DirectRunsOpenOrUpdateTheMap)
     ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
     EXPECT_EQ(Param().GetMapObjKind(), -1);
     EXPECT_EQ(Param().GetMapObjId(), 0);
-    ASSERT_EQ(m_opener.m_requests.size(), 1u);
-    const CQelParamCreate& form = m_opener.m_requests.front();
+    ASSERT_EQ(MapRequests().size(), 1u);
+    const CQelParamCreate form = MapRequests().front();
     ASSERT_TRUE(form.m_pMapQueries);
     ASSERT_EQ(form.m_pMapQueries->size(), 1u);
     EXPECT_EQ(form.m_pMapQueries->front().GetCondition(),
@@ -395,7 +399,7 @@ TEST_P(ShowInMapTest, DirectRunsOpenOrUpdateTheMap)
 
     // Again for the same row: the open map keeps one layer of it.
     ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
-    EXPECT_EQ(m_opener.m_requests.size(), 1u);
+    EXPECT_EQ(MapRequests().size(), 1u);
     EXPECT_EQ(map->GetQueries().size(), 1u);
     EXPECT_EQ(m_pView->GetScale(), 30000);
 
@@ -421,7 +425,7 @@ TEST_P(ShowInMapTest, DirectRunsOpenOrUpdateTheMap)
                       u"Shp.nShp IS NOT NULL AND Shp.nShp = %1"_s.arg(c.keys[c.added - 1]));
         }
         EXPECT_EQ(m_pView->GetScale(), 5000) << "the view stays";
-        EXPECT_EQ(m_opener.m_requests.size(), 1u);
+        EXPECT_EQ(MapRequests().size(), 1u);
     }
 }
 
@@ -435,7 +439,7 @@ TEST_P(ShowInMapTest, AFailedDirectRunIsFollowedByTheWizard)
         EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageSel);
         return false;
     }));
-    EXPECT_TRUE(m_opener.m_requests.empty());
+    EXPECT_TRUE(MapRequests().empty());
 }
 
 // The data-type page: the default profile on first use, a profile of another node refused, each
@@ -461,7 +465,7 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
         EXPECT_TRUE(wizard.isVisible());
         return false;
     }));
-    EXPECT_TRUE(m_opener.m_requests.empty());
+    EXPECT_TRUE(MapRequests().empty());
 
     // Points named "Studna" in the first combo, those named "Dílna" in the second, in a new window.
     ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
@@ -488,8 +492,8 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
         grab(wizard, u"1415-typy.png"_s);
         return true;
     }));
-    ASSERT_EQ(m_opener.m_requests.size(), 2u) << "a second map window";
-    const CQelParamCreate& second = m_opener.m_requests.back();
+    ASSERT_EQ(MapRequests().size(), 2u) << "a second map window";
+    const CQelParamCreate second = MapRequests().back();
     EXPECT_EQ(second.m_nMapProfile, 1);
     ASSERT_TRUE(second.m_pMapQueries);
     ASSERT_EQ(second.m_pMapQueries->size(), 2u);
@@ -509,7 +513,7 @@ TEST_P(ShowInMapTest, TheDrawingPageTakesAPickedLayerAndShowsTheDrawing)
         qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazZakr))->setText(u"Povodeň '97"_s);
         ZyrSendCommand(&page, WizMapZakrIds::kPickZakrVrstvy);
         EXPECT_EQ(
-            m_opener.m_others,
+            OtherOpens(),
             QStringList{u"1149|MapZakrVrstvy.nUzlu = %1 AND {fn UCASE(MapZakr.NazZakr)} LIKE '%POVODEŇ ''97%'"_s.arg(
                 m_nOwnNode)});
         qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazMapPodkl))->clear();
@@ -527,8 +531,8 @@ TEST_P(ShowInMapTest, TheDrawingPageTakesAPickedLayerAndShowsTheDrawing)
             wizard.grab().save(grabs + u"/1415-zakres.png"_s);
         return true;
     }));
-    ASSERT_EQ(m_opener.m_requests.size(), 1u);
-    const CQelParamCreate& request = m_opener.m_requests.front();
+    ASSERT_EQ(MapRequests().size(), 1u);
+    const CQelParamCreate request = MapRequests().front();
     EXPECT_EQ(request.m_nMapScale, 25000);
     EXPECT_DOUBLE_EQ(request.m_dMapCentreX, -758000.123457);
     ASSERT_TRUE(request.m_pMapQueries);
@@ -550,10 +554,11 @@ TEST_P(ShowInMapTest, TheDrawingListShowsEachSelectedDrawing)
     for (int row = 1; row < 3; ++row)
         selection->select(list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ZyrSendCommand(list, kCmdZobrazitVMape);
-    ASSERT_EQ(m_opener.m_requests.size(), 1u);
-    ASSERT_TRUE(m_opener.m_requests.front().m_pMapQueries);
+    ASSERT_EQ(MapRequests().size(), 1u);
+    const auto queries = MapRequests().front().m_pMapQueries;
+    ASSERT_TRUE(queries);
     std::vector<long> layers;
-    for (const CQelZyrMapQuery& query : *m_opener.m_requests.front().m_pMapQueries)
+    for (const CQelZyrMapQuery& query : *queries)
         layers.push_back(query.GetDrawingLayer());
     EXPECT_EQ(layers, (std::vector<long>{11, 13, 31}));
 }
@@ -564,7 +569,7 @@ TEST_P(ShowInMapTest, TheDrawingListShowsEachSelectedDrawing)
 TEST_P(ShowInMapTest, DrawingsAreShownInTheOpenMap)
 {
     ASSERT_TRUE(ShowDirect(1, m_nBudova, u"Budovy.nShp = %1"_s.arg(m_nBudova)));
-    ASSERT_EQ(m_opener.m_requests.size(), 1u);
+    ASSERT_EQ(MapRequests().size(), 1u);
     CQelZyrMapDoc* map = m_pView->GetQelMapDocument();
     ASSERT_TRUE(map);
     auto* list = OpenInFrame<CRsMapZakr>(m_frames, new CMapZakrList, kTplMapZakrList, QString());
@@ -603,7 +608,7 @@ TEST_P(ShowInMapTest, DrawingsAreShownInTheOpenMap)
         m_pView->ZoomTo(5000, MapPoint{-750000, -1050000});
         m_pView->SetProfile(2);
         c.run();
-        EXPECT_EQ(m_opener.m_requests.size(), 1u) << "no second window";
+        EXPECT_EQ(MapRequests().size(), 1u) << "no second window";
         std::vector<long> layers;
         for (size_t i = 1; i < map->GetQueries().size(); ++i)
             layers.push_back(map->GetQueries()[i].GetDrawingLayer());

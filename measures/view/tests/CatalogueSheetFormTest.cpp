@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -8,7 +9,6 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaKlForm.h"
-#include "measures/view/tests/OpenRecorder.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ZkrCb.h"
@@ -48,15 +48,10 @@ protected:
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
-    void RecordOpens()
-    {
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
-    }
+    void RecordOpens() { m_recorder.emplace(); }
     // The measure form hands its measure to the context before it opens a sheet.
     template <typename Form> Form* Open(int templateId, long key)
     {
@@ -76,8 +71,8 @@ protected:
         return items;
     }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(CatalogueSheetFormTest, TheCodeCombosOfferExactlyTheirBuiltInCodesInByteOrderAndTheOthersTheRegister)
@@ -138,15 +133,16 @@ TEST_P(CatalogueSheetFormTest, AnAbbreviationIsFoundAsACaseSensitivePartOfTheTex
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         CZyrRecordView* form = c.templateId == kTplOpaKpKlForm
                                    ? static_cast<CZyrRecordView*>(Open<COpaKpKlForm>(c.templateId, c.key))
                                    : Open<COpaKpSlozkaKlForm>(c.templateId, c.key);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ZyrSendCommand(form, K::kZkratky);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].first, kTplZkrList);
-        EXPECT_EQ(Rows(u"SELECT IdeZkr FROM Zkr WHERE %1 ORDER BY nZkr"_s.arg(m_recorder.m_opened[0].second)), c.found);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplZkrList);
+        EXPECT_EQ(Rows(u"SELECT IdeZkr FROM Zkr WHERE %1 ORDER BY nZkr"_s.arg(m_recorder->m_opened[0].Filter())),
+                  c.found);
     }
 }
 

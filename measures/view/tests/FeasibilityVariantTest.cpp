@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -12,7 +13,6 @@
 #include "measures/view/OpaProCtrlList.h"
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
-#include "measures/view/tests/OpenRecorder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,12 +70,11 @@ protected:
              "VALUES (1600, 'H1600', %1, 50, 60, 100, 120, 2), (2600, 'H2600', %1, 50, 60, 121, 101, 2)"_s.arg(node));
         Param().Reset();
         Param().SetCurNode(m_nOwnNode);
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     void Exec(const QString& sql) { Db().ExecuteSQL(sql); }
@@ -104,8 +103,8 @@ protected:
     }
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 // The list shows a processor's variants with their calculation kind, the processor columns only
@@ -129,10 +128,10 @@ TEST_P(FeasibilityVariantTest, TheListShowsTheVariantsAndOpensOneWithItsProcesso
         EXPECT_LT(list->FindColumn(u"Zpr.NazZpr"_s), 1);
         list->SelectRow(list->FindRowByKey(50));
         Param().SetCurZpr(0);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(list, kCmdDetail);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened.back().first, kTplOpaProForm);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened.back().templateId, kTplOpaProForm);
         EXPECT_EQ(Param().GetCurZpr(), 31);
     }
 }
@@ -176,8 +175,8 @@ TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRo
 
     Param().SetCurZpr(0);
     ZyrSendCommand(form, F::kAttach);
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened.back().first, kTplOpatreniList);
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened.back().templateId, kTplOpatreniList);
     EXPECT_EQ(Param().GetCurZpr(), 31);
 
     Product().m_messages.m_answers = {true};
@@ -193,11 +192,11 @@ TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRo
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 
     // The current row's measure opens in the processor's measure tree.
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     Param().Reset();
     ZyrSendCommand(form, F::kMore);
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened.back().first, kTplOpaKpTreeZpr);
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened.back().templateId, kTplOpaKpTreeZpr);
     EXPECT_EQ(Param().GetCurAnPrj(), 61);
     EXPECT_EQ(Param().GetCurZpr(), 31);
 

@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -10,13 +11,13 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
-#include "measures/view/tests/OpenRecorder.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 
 #include <QLabel>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -55,15 +56,10 @@ protected:
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
-    void RecordOpens()
-    {
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
-    }
+    void RecordOpens() { m_recorder.emplace(); }
     F* OpenMeasure(long key, int templateId = kTplOpaKpForm)
     {
         return OpenInFrame<CRsAnPrj>(m_frames, new F, templateId, u"AnPrj.nAnPrj = %1"_s.arg(key));
@@ -91,8 +87,8 @@ protected:
     }
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(MeasureFormTest, TheContextSolverDecidesTheModeAndItsFields)
@@ -321,9 +317,9 @@ TEST_P(MeasureFormTest, TheSheetButtonsFollowTheFlagsAndOpenOnTheRecord)
     ASSERT_TRUE(form);
     ZyrSendCommand(form, F::kKatListVice);
     ZyrSendCommand(form, F::kKartaVice);
-    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
-    EXPECT_EQ(m_recorder.m_opened[0].first, kTplOpaKpKlForm);
-    EXPECT_EQ(m_recorder.m_opened[1].first, kTplOpaKpKoForm);
+    ASSERT_EQ(m_recorder->m_opened.size(), 2u);
+    EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplOpaKpKlForm);
+    EXPECT_EQ(m_recorder->m_opened[1].templateId, kTplOpaKpKoForm);
     // The sheet opens on the measure the form was opened with.
     EXPECT_EQ(Param().GetContext().CurAnPrj, 10);
 }
@@ -342,15 +338,15 @@ TEST_P(MeasureFormTest, TheOrganisationButtonOpensTheOrganisationOfTheResponsibl
         SCOPED_TRACE(c.key);
         F* form = OpenMeasure(c.key);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, F::kOrgVice);
-        ASSERT_EQ(m_recorder.m_opened.size(), c.organisation.isEmpty() ? 0u : 1u);
+        ASSERT_EQ(m_recorder->m_opened.size(), c.organisation.isEmpty() ? 0u : 1u);
         if (c.organisation.isEmpty())
             continue;
-        EXPECT_EQ(m_recorder.m_opened[0].first, kTplOrgExtForm);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplOrgExtForm);
         // The form finds the organisation by its unique key.
-        EXPECT_TRUE(m_recorder.m_opened[0].second.contains(c.organisation))
-            << m_recorder.m_opened[0].second.toStdString();
+        EXPECT_TRUE(m_recorder->m_opened[0].Filter().contains(c.organisation))
+            << m_recorder->m_opened[0].Filter().toStdString();
     }
 }
 

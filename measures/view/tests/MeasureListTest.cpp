@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -6,10 +7,10 @@
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpatreniList.h"
-#include "measures/view/tests/OpenRecorder.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -64,12 +65,11 @@ protected:
                                 .replace(u'@', QString::number(m_nOtherNode))
                                 .replace(u"M,"_s, measure + u","_s)
                                 .replace(u"P,"_s, procedure + u","_s));
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     // The context a list reads: the own node and what the case sets.
@@ -103,8 +103,8 @@ protected:
         return list->FindColumn(column) > 0 && !list->IsColumnHidden(column);
     }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 // Each context gives its rows: the processor takes the place of the node scope, the group narrows
@@ -230,8 +230,8 @@ TEST_P(MeasureListTest, EnterOpensTheTreeWithTheMeasureAndItsProcessor)
     list->SelectRow(list->FindRowByKey(12));
     Param().SetCurZpr(0);
     ZyrSendCommand(list, kCmdDetail);
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened.back().first, kTplOpaKpTreeZpr);
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened.back().templateId, kTplOpaKpTreeZpr);
     EXPECT_EQ(Param().GetCurAnPrj(), 12);
     EXPECT_EQ(Param().GetCurZpr(), 32);
     EXPECT_EQ(Param().GetCurRes(), 0);

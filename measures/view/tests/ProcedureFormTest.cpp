@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -7,7 +8,6 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
-#include "measures/view/tests/OpenRecorder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,12 +65,9 @@ TEST_P(ProcedureFormTest, TheProcedureShowsItsMeasureAndDelayAndIsNeverAddedHere
     EXPECT_TRUE(form->IsEditable());
 
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     ZyrSendCommand(form, F::kKatListVice);
-    ZyrSetDocManager(previous);
     ASSERT_EQ(recorder.m_opened.size(), 1u);
-    EXPECT_EQ(recorder.m_opened[0].first, kTplOpaKpSlozkaKlForm);
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplOpaKpSlozkaKlForm);
 }
 
 TEST_P(ProcedureFormTest, SavingRefusesAMissingProcedureNameAndWritesTheDelayOnTheEdge)

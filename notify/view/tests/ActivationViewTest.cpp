@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -19,29 +20,11 @@
 #include "notify/view/WizVzdAkt.h"
 
 #include <QPlainTextEdit>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the templates asked for with the node and the context fields the views read.
-class CActivationRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        CQelParam& param = *QelGetParam();
-        m_opened << u"%1|%2|%3|%4|%5"_s.arg(nTemplateId)
-                        .arg(param.GetCurNode() == m_nOwnNode ? u"own"_s : u"other"_s)
-                        .arg(param.GetCurVzdAkt())
-                        .arg(param.GetCurAnPrj())
-                        .arg(pParam ? pParam->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-    long m_nOwnNode = 0;
-};
 
 // The wizard as the user answers it: the text typed over the code's, then Finish or Cancel.
 CTrWizVzdAkt::Runner Answer(std::optional<QString> text, bool finish = true, QString* shown = nullptr)
@@ -90,13 +73,11 @@ protected:
                                 .replace(u'@', QString::number(m_nOtherNode))
                                 .replace(u"M,"_s, measure + u","_s));
         Param().SetCurNode(m_nOwnNode);
-        m_recorder.m_nOwnNode = m_nOwnNode;
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     // As the main tree opens a view: made on the own node.
@@ -118,8 +99,20 @@ protected:
     }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
 
-    CActivationRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Each template asked for as "template|own or other node|activation|measure|filter" of the context then.
+    QStringList Opened() const
+    {
+        QStringList opened;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+            opened << u"%1|%2|%3|%4|%5"_s.arg(open.templateId)
+                          .arg(open.context.CurNode == m_nOwnNode ? u"own"_s : u"other"_s)
+                          .arg(open.context.CurVzdAkt)
+                          .arg(open.context.CurAnPrj)
+                          .arg(open.Filter());
+        return opened;
+    }
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinItsKind)
@@ -187,7 +180,7 @@ TEST_P(ActivationViewTest, ActivatingACodeWritesOneLocalActivationAndOpensTheAct
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Byla vytvořena místní aktivace !"_s});
     EXPECT_EQ(Activations(), QStringList{u"1|00001|0|A|Dostavte se ihned|<NULL>|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT TextZpravy FROM VzdKod WHERE nVzdKod = 1"_s), QStringList{u"Dostavte se"_s});
-    EXPECT_EQ(m_recorder.m_opened, QStringList{u"1590|own|0|0|"_s});
+    EXPECT_EQ(Opened(), QStringList{u"1590|own|0|0|"_s});
 
     // Cancel writes nothing and says nothing; an empty notification text is refused.
     const struct
@@ -203,12 +196,12 @@ TEST_P(ActivationViewTest, ActivatingACodeWritesOneLocalActivationAndOpensTheAct
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
         m_boxes.m_texts.clear();
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         form->Activation().SetRunner(Answer(refusal.text, refusal.finish));
         ZyrSendCommand(form, CVzdKodForm::kActivate);
         EXPECT_EQ(m_boxes.m_texts, refusal.boxes);
         EXPECT_EQ(Activations().size(), 1);
-        EXPECT_TRUE(m_recorder.m_opened.isEmpty());
+        EXPECT_TRUE(Opened().isEmpty());
     }
 
     // From the list, while the context shows another node: the solution code may have an empty text.
@@ -224,13 +217,13 @@ TEST_P(ActivationViewTest, ActivatingACodeWritesOneLocalActivationAndOpensTheAct
     EXPECT_TRUE(list->IsCommandEnabled(kCmdActivate));
     list->Activation().SetRunner(Answer(QString()));
     m_boxes.m_texts.clear();
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     Param().SetCurNode(m_nOtherNode);
     ZyrSendCommand(list, kCmdActivate);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Byla vytvořena místní aktivace !"_s});
     EXPECT_EQ(Activations(),
               (QStringList{u"1|00001|0|A|Dostavte se ihned|<NULL>|<NULL>"_s, u"2|00002|0|A|<NULL>|<NULL>|<NULL>"_s}));
-    EXPECT_EQ(m_recorder.m_opened, QStringList{u"1590|own|0|0|"_s});
+    EXPECT_EQ(Opened(), QStringList{u"1590|own|0|0|"_s});
 }
 
 TEST_P(ActivationViewTest, ACodeOfAnotherNodeOrOneThatIsGoneIsRefusedAndNothingIsWritten)
@@ -270,11 +263,11 @@ TEST_P(ActivationViewTest, TheActivationFormsButtonsOpenTheirViewsWithTheContext
     // Without a record the buttons open nothing.
     auto* empty = Open<CRsVzdAkt, CVzdAktForm>(kTplVzdAktForm, u"VzdAkt.nVzdAkt = 0"_s);
     ASSERT_NE(empty, nullptr);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     for (const int button : {CVzdAktForm::kKodVice, CVzdAktForm::kUdalostVice, CVzdAktForm::kPrijateZpravy,
                              CVzdAktForm::kZaslaneZpravy, CVzdAktForm::kZaslaneUkoly, CVzdAktForm::kPrijataPlneni})
         ZyrSendCommand(empty, button);
-    EXPECT_TRUE(m_recorder.m_opened.isEmpty()) << m_recorder.m_opened.join(u' ').toStdString();
+    EXPECT_TRUE(Opened().isEmpty()) << Opened().join(u' ').toStdString();
 
     auto* form = Open<CRsVzdAkt, CVzdAktForm>(kTplVzdAktForm, u"VzdAkt.nVzdAkt = 7"_s);
     ASSERT_NE(form, nullptr);
@@ -294,18 +287,18 @@ TEST_P(ActivationViewTest, TheActivationFormsButtonsOpenTheirViewsWithTheContext
         SCOPED_TRACE(b.button);
         Param().SetCurVzdAkt(0);
         Param().SetCurAnPrj(0);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, b.button);
-        EXPECT_EQ(m_recorder.m_opened, QStringList{b.opened});
+        EXPECT_EQ(Opened(), QStringList{b.opened});
     }
     for (const int button : {CVzdAktForm::kKodVice, CVzdAktForm::kUdalostVice}) {
         SCOPED_TRACE(button);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, button);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1);
-        EXPECT_TRUE(m_recorder.m_opened[0].startsWith(
+        ASSERT_EQ(Opened().size(), 1);
+        EXPECT_TRUE(Opened()[0].startsWith(
             QString::number(button == CVzdAktForm::kKodVice ? kTplVzdKodResForm : kTplMimUdalForm)))
-            << m_recorder.m_opened[0].toStdString();
+            << Opened()[0].toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "notify/view/HlasSablForm.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -19,19 +20,6 @@ namespace {
 
 using F = CHlasSablForm;
 
-// Records the templates the form asks for instead of opening them.
-class CTemplateRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened << nTemplateId;
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QList<int> m_opened;
-};
-
 // The definitions "Hladina" and "Průtok" of the own node.
 class HlasSablFormTest : public EntityBaseTest
 {
@@ -44,18 +32,17 @@ protected:
         Db().ExecuteSQL(
             u"INSERT INTO SitPar (nSitPar, gSitPar, nUzlu, NazSitPar, KodSitPar, KomSitPar) VALUES "
             "(1, 'G-SP-1', %1, 'Hladina', 1, 'v cm'), (2, 'G-SP-2', %1, 'Průtok', 1, NULL)"_s.arg(m_nOwnNode));
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
 
-    CTemplateRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 // Each step of a user who builds a template from nothing, with what the database holds after it.
@@ -120,12 +107,12 @@ TEST_P(HlasSablFormTest, MoreAboutTheParameterOpensItsDefinitionOnlyForANamedPar
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazSitPar)), u"Hladina"_s);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kKomSitPar)), u"v cm"_s);
     ZyrSendCommand(form, F::kSitParMore);
-    EXPECT_EQ(m_recorder.m_opened, QList<int>{kTplSitParForm});
-    m_recorder.m_opened.clear();
+    EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{kTplSitParForm});
+    m_recorder->m_opened.clear();
     ZyrSendCommand(form, F::kNewParameter);
     ASSERT_TRUE(ZyrGetWindowText(form->GetControl(F::kNazSitPar)).isEmpty());
     ZyrSendCommand(form, F::kSitParMore);
-    EXPECT_EQ(m_recorder.m_opened, QList<int>{}) << "a parameter without a name";
+    EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{}) << "a parameter without a name";
 
     // A definition picked, or given back by its own form, fills the name and the comment; through another command
     // it changes nothing.

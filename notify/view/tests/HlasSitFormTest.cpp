@@ -4,6 +4,7 @@
 #include "app/core/RsSoub.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/office/ZyrMsWord.h"
@@ -25,36 +26,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using F = CHlasSitForm;
-
-// Records what the form asks the shell to open instead of opening it.
-class CRequestRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        const auto* request = dynamic_cast<CQelParamCreate*>(pParam);
-        const auto* command = dynamic_cast<CQelCommandParam*>(pParam);
-        QString text = QString::number(nTemplateId);
-        if (request)
-            text += u"|%1%2|"_s.arg(request->m_bSearchResult).arg(request->m_bSolverScope) + request->m_strFilter;
-        if (command) {
-            QStringList keys;
-            for (const long key : command->m_recordKeys)
-                keys << QString::number(key);
-            text += u"|%1|%2|%3"_s.arg(command->m_nExportMode).arg(command->m_strFileName, keys.join(u','));
-        }
-        m_opened << text;
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
 
 // The event "KS'12" of the real emergency solved by measure 40 of the solver 30; its report 1 (number 12) of the own
 // node with one part whose parameters name definitions of each format, with and without allowed values.
@@ -89,13 +67,12 @@ protected:
                  "#, 2, 4, 4), (35, 'G-HP-35', #, 2, 5, 5), (36, 'G-HP-36', #, 2, 6, 6)"_s,
              })
             Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u"M,"_s, measure + u","_s));
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
         QelSetUrlOpener({});
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     CHlasSitForm* Open(long key = 1)
@@ -121,8 +98,27 @@ protected:
     }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
 
-    CRequestRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Each request as "template", then for a product request "|search result solver scope|filter", then for a
+    // command's "|export mode|file name|record keys".
+    QStringList Opened() const
+    {
+        QStringList opened;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened) {
+            QString text = QString::number(open.templateId);
+            if (const auto* request = open.RequestAs<CQelParamCreate>())
+                text += u"|%1%2|"_s.arg(request->m_bSearchResult).arg(request->m_bSolverScope) + request->m_strFilter;
+            if (const auto* command = open.RequestAs<CQelCommandParam>()) {
+                QStringList keys;
+                for (const long key : command->m_recordKeys)
+                    keys << QString::number(key);
+                text += u"|%1|%2|%3"_s.arg(command->m_nExportMode).arg(command->m_strFileName, keys.join(u','));
+            }
+            opened << text;
+        }
+        return opened;
+    }
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(HlasSitFormTest, TheParametersDefinitionShowsTheValueControlOfItsFormat)
@@ -242,16 +238,16 @@ TEST_P(HlasSitFormTest, TheOverviewsFilterTheSameSituationAsSqlText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, c.command);
-        EXPECT_EQ(m_recorder.m_opened, QStringList{c.request});
+        EXPECT_EQ(Opened(), QStringList{c.request});
     }
     // An overview saves the report being edited first and opens nothing when that save is refused.
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(form, kCmdBeginEdit);
     ::Type(*form, F::kNazHlas, QString());
     ZyrSendCommand(form, F::kParametersOfReport);
-    EXPECT_EQ(m_recorder.m_opened, QStringList{});
+    EXPECT_EQ(Opened(), QStringList{});
 }
 
 TEST_P(HlasSitFormTest, SendingNamesTheFileAfterTheOwnNodeAndTheReportNumber)
@@ -272,9 +268,9 @@ TEST_P(HlasSitFormTest, SendingNamesTheFileAfterTheOwnNodeAndTheReportNumber)
         Db().ExecuteSQL(change.replace(u'#', QString::number(m_nOwnNode)));
         auto* form = Open();
         ASSERT_NE(form, nullptr);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, F::kSend);
-        EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|00||8|%2|1"_s.arg(kCmdTransfer).arg(desktop + c.file)});
+        EXPECT_EQ(Opened(), QStringList{u"%1|00||8|%2|1"_s.arg(kCmdTransfer).arg(desktop + c.file)});
         // The form is closed before the node's row changes again.
         m_frames.clear();
     }
@@ -434,9 +430,9 @@ TEST_P(HlasSitFormTest, MoreAboutTheOrganisationOpensItOnlyForAReporterWithOne)
         SCOPED_TRACE(c.report);
         auto* form = Open(c.report);
         ASSERT_NE(form, nullptr);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, F::kOrgMore);
-        EXPECT_EQ(m_recorder.m_opened, c.opened);
+        EXPECT_EQ(Opened(), c.opened);
     }
 }
 

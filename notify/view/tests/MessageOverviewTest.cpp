@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -16,25 +17,11 @@
 
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the templates asked for.
-class CTemplateRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << nTemplateId;
-        m_filters << (pParam ? pParam->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QList<int> m_opened;
-    QStringList m_filters;
-};
 
 // Sent messages 1-3 of the own node, 2 and 3 of activation 7 and in error, and the received messages 1 of the own
 // node and 2 of activation 7.
@@ -60,12 +47,11 @@ protected:
                  "(1, 'G-P-1', #, '000001', 'Odpověď', NULL), (2, 'G-P-2', #, '000002', 'Potvrzuji', 7)"_s,
              })
             Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     template <typename Rs, typename View> View* Open(int templateId, long activation = 0)
@@ -90,8 +76,16 @@ protected:
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    CTemplateRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // The filter of each template asked for.
+    QStringList Filters() const
+    {
+        QStringList filters;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+            filters << open.Filter();
+        return filters;
+    }
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(MessageOverviewTest, ChosenSentMessagesAreQueuedAgainWithNothingElseChanged)
@@ -189,16 +183,16 @@ TEST_P(MessageOverviewTest, TheListsOfAnActivationShowItsMessagesAndFollowTheSer
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(Column(received, u"IdeZpravy"_s), QStringList{u"000002"_s});
     EXPECT_EQ(Column(all, u"IdeZpravy"_s), (QStringList{u"000002"_s, u"000001"_s}));
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(received, kCmdPeriodic);
-    EXPECT_TRUE(m_recorder.m_opened.isEmpty()) << "the messages there at the opening never pop up";
+    EXPECT_TRUE(m_recorder->m_opened.empty()) << "the messages there at the opening never pop up";
     // A message of another node arrives: every received list pops up its own newest row.
     Db().ExecuteSQL(u"INSERT INTO ZpravyPri (nZpravyPri, gZpravyPri, nUzlu, IdeZpravy, TextZpravy) VALUES (3, "
                     "'G-P-3', %1, '000001', 'Cizí')"_s.arg(m_nOtherNode));
     for (CZpravyPriList* list : {received, all}) {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(list, kCmdPeriodic);
-        EXPECT_EQ(m_recorder.m_opened, QList<int>{kTplZpravyPriFormNew});
+        EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{kTplZpravyPriFormNew});
         EXPECT_EQ(list->GetDetailTemplateId(), kTplZpravyPriForm);
     }
 
@@ -269,18 +263,16 @@ TEST_P(MessageOverviewTest, TheStatisticsCountEachContactsMessagesPerDirectionAn
     EXPECT_EQ(Column(conversation, u"DatDoruceni"_s).first(), QString());
 
     // A row without name and person opens the conversation on its organisation and contact.
-    m_recorder.m_opened.clear();
-    m_recorder.m_filters.clear();
+    m_recorder->m_opened.clear();
     statistics->SelectRow(0);
     ASSERT_TRUE(statistics->CanOpenDetail());
     statistics->OpenDetail();
-    EXPECT_EQ(m_recorder.m_opened, QList<int>{kTplZpravySpoList});
-    EXPECT_EQ(m_recorder.m_filters, QStringList{u"NazOrgAdr IS NULL  AND KodSpoje = '+420222'"_s});
-    m_recorder.m_filters.clear();
+    EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{kTplZpravySpoList});
+    EXPECT_EQ(Filters(), QStringList{u"NazOrgAdr IS NULL  AND KodSpoje = '+420222'"_s});
+    m_recorder->m_opened.clear();
     statistics->SelectRow(1);
     statistics->OpenDetail();
-    EXPECT_EQ(m_recorder.m_filters,
-              QStringList{u"Adresat = 'O''Brien' AND IdeOsobyAdr IS NULL  AND NazOrgAdr IS NULL "_s});
+    EXPECT_EQ(Filters(), QStringList{u"Adresat = 'O''Brien' AND IdeOsobyAdr IS NULL  AND NazOrgAdr IS NULL "_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageOverviewTest);

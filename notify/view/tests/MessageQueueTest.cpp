@@ -1,6 +1,7 @@
 #include "app/core/KodEnums.h"
 #include "app/entity/QelMultiLineEdit.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -24,6 +25,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Each list asked for as "template|filter|sort".
+QStringList Picked(const COpenRecorder& recorder)
+{
+    QStringList picked;
+    for (const COpenRecorder::SOpened& open : recorder.m_opened)
+        picked << u"%1|%2|%3"_s.arg(open.templateId).arg(open.Filter(), open.Sort());
+    return picked;
+}
 
 // The progress of the queuing: a cancel request once the given number of addressees is done, never without one.
 class CCancelAfter : public CZyrProgressCallback
@@ -359,19 +369,6 @@ TEST_P(AddresseeSearchTest, ASearchNeedsAContactTypeAndGoesBackToTheAddressees)
     EXPECT_EQ(wizard.m_pageAdresat.GetRowCount(), 2);
 }
 
-// Opens nothing: records the picker lists asked for, with their filter and sort.
-class CPickerRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << u"%1|%2|%3"_s.arg(nTemplateId).arg(pParam->m_strFilter, pParam->m_strSort);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
-
 // Beside the organisations: persons of "Alfa" with functions in its units "1" and "1.1" and a person of "O'Neil";
 // the crisis group "SK1" whose resources are Dvořák, Černá, O'Neil and the workplace "Sklad", and a resource of
 // Alfa that names Černá (it does not make Alfa's own contacts members).
@@ -517,8 +514,7 @@ TEST_P(MemberSearchTest, TheGroupSearchFindsTheMembersOfExactlyThatGroup)
 
 TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
 {
-    CPickerRecorder recorder;
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     CWizZpr wizard;
     Start(wizard);
     ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratOsoby);
@@ -530,7 +526,7 @@ TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
     ZyrSendCommand(&persons, CWizZprOsobyQ::kPickOrgStrukt);
     const QString node = QString::number(m_nOwnNode);
     EXPECT_EQ(
-        recorder.m_opened,
+        Picked(recorder),
         (QStringList{
             u"1234|Org.nUzlu = %1 AND Org.NazOrg LIKE '%O''N%' {escape '\\'}|Org.NazOrg"_s.arg(node),
             u"1250|Org.nUzlu = %1 AND Org.NazOrg LIKE '%O''N%' {escape '\\'} AND OrgStrukt.nOrgStruktVys IS NOT NULL|"_s
@@ -562,7 +558,7 @@ TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
     groups.Field(CWizZprSkrQ::kNazSkupiny)->setText(u"táb"_s);
     ZyrSendCommand(&groups, CWizZprSkrQ::kPickByName);
     EXPECT_EQ(
-        recorder.m_opened,
+        Picked(recorder),
         (QStringList{
             u"1347|Skupiny.nUzlu = %1 AND Skupiny.IdeSkupiny LIKE 'SK%' {escape '\\'}|Skupiny.IdeSkupiny"_s.arg(node),
             u"1347|Skupiny.NazSkupiny LIKE '%táb%' {escape '\\'}|Skupiny.NazSkupiny"_s}));
@@ -573,7 +569,6 @@ TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
     groups.ExchangeSingleControl(CWizZprSkrQ::kPickByName, &group, false, nullptr);
     EXPECT_EQ(groups.Field(CWizZprSkrQ::kIdeSkupiny)->text(), u"SK1"_s);
     EXPECT_EQ(groups.Field(CWizZprSkrQ::kNazSkupiny)->text(), u"Štáb"_s);
-    ZyrSetDocManager(nullptr);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageQueueTest);

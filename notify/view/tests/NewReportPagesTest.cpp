@@ -1,5 +1,6 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -135,9 +136,7 @@ TEST_P(NewReportPagesTest, TheNewReportPageProposesTheLatestReportAndTakesTheUse
 TEST_P(NewReportPagesTest, WithoutReportsAndTemplatesTheNewTemplateFormOpensInsteadOfThePage)
 {
     Db().ExecuteSQL(u"DELETE FROM Hlas"_s);
-    CNodeRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     Param().SetCurNode(m_nOtherNode);
     bool shown = false;
     CTrCopyHlas copy(CTrCopyHlas::kNewReportPage, nullptr);
@@ -148,11 +147,10 @@ TEST_P(NewReportPagesTest, WithoutReportsAndTemplatesTheNewTemplateFormOpensInst
         });
     });
     EXPECT_FALSE(copy.Execute());
-    ZyrSetDocManager(previous);
     EXPECT_FALSE(shown);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Nebylo nalezeno žádné předchozí hlášení ani situační šablona!\n\n"
                                            "Vytvořte alespoň jednu situační šablonu."_s});
-    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplHlasSablFormAdd, m_nOwnNode}}));
+    EXPECT_EQ(OpenedNodes(recorder), (std::vector<std::pair<int, long>>{{kTplHlasSablFormAdd, m_nOwnNode}}));
 }
 
 // The template page of the event form: a typed identifier makes the event's report from that

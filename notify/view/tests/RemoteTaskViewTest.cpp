@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -13,28 +14,11 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QLineEdit>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the templates asked for with the node, the context measure and the filter.
-class CRemoteTaskRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        CQelParam& param = *QelGetParam();
-        m_opened << u"%1|%2|%3|%4"_s.arg(nTemplateId)
-                        .arg(param.GetCurNode() == m_nOwnNode ? u"own"_s : u"other"_s)
-                        .arg(param.GetCurAnPrj())
-                        .arg(pParam ? pParam->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-    long m_nOwnNode = 0;
-};
 
 // The real event 10 "O1" and the simulated event 11 "O2" with their situations 5 and 6; the task 30 "U1" of event
 // 10 requires the forces 40 "Hasiči" (requirement 50) and 41 "Záchranka" (requirement 51); the mobile resource
@@ -79,13 +63,11 @@ protected:
              })
             Db().ExecuteSQL(
                 sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'^', QString::number(m_nOtherNode)));
-        m_recorder.m_nOwnNode = m_nOwnNode;
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     // As the main tree, an event form, an activation form or a task form opens a view: the context it sets.
@@ -117,8 +99,19 @@ protected:
         return edit ? edit->text() : u"?"_s;
     }
 
-    CRemoteTaskRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Each template asked for as "template|own or other node|measure|filter" of the context then.
+    QStringList Opened() const
+    {
+        QStringList opened;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+            opened << u"%1|%2|%3|%4"_s.arg(open.templateId)
+                          .arg(open.context.CurNode == m_nOwnNode ? u"own"_s : u"other"_s)
+                          .arg(open.context.CurAnPrj)
+                          .arg(open.Filter());
+        return opened;
+    }
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(RemoteTaskViewTest, TheListsShowTheirKindOfTheOwnNodeNewestFirstNarrowedByTheOpeningView)
@@ -242,13 +235,13 @@ TEST_P(RemoteTaskViewTest, TheFormsShowTheRowAndTheirButtonsOpenTheRelatedRecord
         auto* form = Open<CRsVzdUkolZas, CVzdUkolZasForm>(kTplVzdUkolZasForm, u"VzdUkol.nVzdUkol = %1"_s.arg(c.task));
         ASSERT_NE(form, nullptr);
         Param().SetCurAnPrj(0);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, c.button);
         if (c.opened.isEmpty()) {
-            EXPECT_TRUE(m_recorder.m_opened.isEmpty()) << m_recorder.m_opened.join(u' ').toStdString();
+            EXPECT_TRUE(Opened().isEmpty()) << Opened().join(u' ').toStdString();
         } else {
-            ASSERT_EQ(m_recorder.m_opened.size(), 1);
-            EXPECT_TRUE(m_recorder.m_opened[0].startsWith(c.opened)) << m_recorder.m_opened[0].toStdString();
+            ASSERT_EQ(Opened().size(), 1);
+            EXPECT_TRUE(Opened()[0].startsWith(c.opened)) << Opened()[0].toStdString();
         }
     }
 }

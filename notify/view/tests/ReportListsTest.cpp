@@ -3,6 +3,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -40,20 +41,6 @@ QStringList Captions(const CZyrListView* list)
         captions << list->GetColumnCaptionAt(column);
     return captions;
 }
-
-// Keeps the requests of the transfer command that a list routes.
-class CTransferRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        if (const auto* request = dynamic_cast<const CQelCommandParam*>(pParam); request && nTemplateId == kCmdTransfer)
-            m_requests.push_back(*request);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<CQelCommandParam> m_requests;
-};
 
 // Two templates of the own node, one of another node and a report of the own node's event 10.
 class ReportListsTest : public EntityBaseTest
@@ -306,9 +293,7 @@ TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQu
                             .arg(m_nOwnNode));
     Db().ExecuteSQL(u"UPDATE Uzle SET PorUzlu = 5 WHERE nUzlu = %1"_s.arg(m_nOwnNode));
     Param().SetCurNode(m_nOwnNode);
-    CTransferRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     auto* list = OpenInFrame<CRsHlasSabl>(m_frames, new CHlasSablList, kTplHlasSablList, QString());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetRowCount(), 7);
@@ -337,20 +322,21 @@ TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQu
             expectedKeys.push_back(list->GetRowKey(row));
         m_boxes.m_texts.clear();
         m_boxes.m_answer = c.answer;
-        recorder.m_requests.clear();
+        recorder.m_opened.clear();
         ZyrSendCommand(list, kCmdSendTemplates);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
         if (c.file.isEmpty()) {
-            EXPECT_TRUE(recorder.m_requests.empty());
+            EXPECT_TRUE(recorder.m_opened.empty());
             continue;
         }
-        ASSERT_EQ(recorder.m_requests.size(), 1u);
-        const CQelCommandParam& request = recorder.m_requests.front();
+        ASSERT_EQ(recorder.TemplateIds(), std::vector{kCmdTransfer});
+        const auto* transfer = recorder.Last().RequestAs<CQelCommandParam>();
+        ASSERT_NE(transfer, nullptr);
+        const CQelCommandParam& request = *transfer;
         EXPECT_EQ(request.m_nExportMode, CHlasSablList::kExportModeTemplates);
         EXPECT_EQ(request.m_strFileName, GetDesktopFolder() + c.file);
         EXPECT_EQ(request.m_recordKeys, expectedKeys);
     }
-    ZyrSetDocManager(previous);
 }
 
 // The reports with their parameters: a report of three parts of two parameters each is six rows,

@@ -1,6 +1,7 @@
 #include "plan/view/BaseKpForm.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -11,6 +12,7 @@
 #include "plan/view/PlanTemplateIds.h"
 
 #include <QApplication>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -29,27 +31,6 @@ public:
                    {.id = kCtrlName, .field = ZyrEditField, .column = u"NazKpObj"_s, .label = u"Název kapitoly"_s}},
                   {{.id = kCtrlChapterGroup, .caption = u"Kapitola"_s}});
     }
-};
-
-// Opens nothing: records the chapter and processor that the context holds when a view is asked
-// for.
-class CChapterRecorder : public CZyrDocManager
-{
-public:
-    struct Opened
-    {
-        int id;
-        long chapter;
-        long processor;
-        bool operator==(const Opened&) const = default;
-    };
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurKpObj(), QelGetParam()->GetCurZpr()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<Opened> m_opened;
 };
 
 // The chapters of document 7: "Krizový plán" (its root), "Úvod" under it and "Ohrožení" under
@@ -199,9 +180,7 @@ TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
         {CBaseKpForm::kCmdComment, kTplKpObjKomentarForm},
         {kTplKpObjList, kTplKpObjList},
     };
-    CChapterRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     Param().SetCurNode(m_nOwnNode);
     CKapitolaForm* form = OpenChapterForm(u"nKpObj IN (21, 22)"_s);
     for (const Case& c : cases) {
@@ -210,14 +189,16 @@ TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
     }
     ZyrSendCommand(form, kCmdRecordNext);
     ZyrSendCommand(form, CBaseKpForm::kCmdComment);
-    ZyrSetDocManager(previous);
     // Chapter 21 has processor 9; chapter 22 has none, which is handed on as none.
-    const std::vector<CChapterRecorder::Opened> expected = {{kTplPopKpObjPredForm, 21, 9},
-                                                            {kTplPopKpObjZaForm, 21, 9},
-                                                            {kTplKpObjKomentarForm, 21, 9},
-                                                            {kTplKpObjList, 21, 9},
-                                                            {kTplKpObjKomentarForm, 22, 0}};
-    EXPECT_EQ(recorder.m_opened, expected);
+    const std::vector<std::tuple<int, long, long>> expected = {{kTplPopKpObjPredForm, 21, 9},
+                                                               {kTplPopKpObjZaForm, 21, 9},
+                                                               {kTplKpObjKomentarForm, 21, 9},
+                                                               {kTplKpObjList, 21, 9},
+                                                               {kTplKpObjKomentarForm, 22, 0}};
+    std::vector<std::tuple<int, long, long>> opened;
+    for (const COpenRecorder::SOpened& open : recorder.m_opened)
+        opened.emplace_back(open.templateId, open.context.CurKpObj, open.context.CurZpr);
+    EXPECT_EQ(opened, expected);
 }
 
 TEST(BaseKpFormLabelTest, AChapterLabelMarksATextBeforeTheDataPart)

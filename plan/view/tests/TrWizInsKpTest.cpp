@@ -2,6 +2,7 @@
 
 #include "app/entity/testkit/CommandRecorder.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrProgress.h"
@@ -16,23 +17,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records the templates asked for with the document and processor of the context.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened << u"%1 %2 %3"_s.arg(nTemplateId).arg(QelGetParam()->GetCurKp()).arg(QelGetParam()->GetCurZpr());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
 
 // Two processors of the own node, one of them of a second organisation, and a processor of another node.
 class TrWizInsKpTest : public EntityBaseTest
@@ -51,12 +40,11 @@ protected:
                             .arg(m_nOtherNode));
         Param().SetCurNode(m_nOwnNode);
         QelRegisterPlanOutlines();
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
@@ -75,10 +63,19 @@ protected:
         return done;
     }
 
+    // What the command opened, each as "template plan-document processor" of the context then.
+    QStringList Opened() const
+    {
+        QStringList opened;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+            opened << u"%1 %2 %3"_s.arg(open.templateId).arg(open.context.CurKp).arg(open.context.CurZpr);
+        return opened;
+    }
+
     QString m_strError;
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(TrWizInsKpTest, ANewDocumentGetsItsRootChapterAndOpensInItsWindow)
@@ -97,7 +94,7 @@ TEST_P(TrWizInsKpTest, ANewDocumentGetsItsRootChapterAndOpensInItsWindow)
               QStringList{key + u"|Dokument bez osnovy|0|<NULL>|1|0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2|30|<NULL>|"
                                 u"<NULL>|<NULL>|<NULL>|N"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE WbsKpObj = gKpObj"_s), QStringList{u"1"_s});
-    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1 %2 30"_s.arg(kTplKpObjTreeZpr).arg(key)});
+    EXPECT_EQ(Opened(), QStringList{u"%1 %2 30"_s.arg(kTplKpObjTreeZpr).arg(key)});
     EXPECT_EQ(Param().GetCurRes(), 0);
 }
 
@@ -140,7 +137,7 @@ TEST_P(TrWizInsKpTest, ACancelInTheProgressWindowLeavesNoDocument)
     EXPECT_EQ(m_strError, u"Předčasné ukončení !"_s);
     EXPECT_TRUE(Rows(u"SELECT nKp FROM Kp"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nKpObj FROM KpObj"_s).isEmpty());
-    EXPECT_TRUE(m_recorder.m_opened.isEmpty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)

@@ -1,6 +1,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsSoub.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -45,22 +46,6 @@ public:
     QList<QUrl> m_urls;
     QList<QByteArray> m_bytes;
     bool m_bOpens = true;
-};
-
-// Records which template a form asks the doc manager for, and on which filter.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_nTemplateId = nTemplateId;
-        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    int m_nTemplateId = 0;
-    QString m_strFilter;
 };
 
 // The own node's place 1 "Chemička" without files, the other node's place 2 with a pdf and a
@@ -202,17 +187,15 @@ TEST_P(RiskPlaceViewTest, AMoreButtonOpensTheRowItsFieldNames)
         {F::kShpUsekMore, 0, ""},
     };
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        recorder.m_nTemplateId = 0;
-        recorder.m_strFilter.clear();
+        recorder.m_opened.clear();
         ZyrSendCommand(form, c.button);
-        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
-        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromUtf8(c.row))) << recorder.m_strFilter.toStdString();
+        // Template 0: the button opens nothing.
+        EXPECT_EQ(recorder.TemplateIds(), c.templateId ? std::vector{c.templateId} : std::vector<int>{});
+        for (const COpenRecorder::SOpened& opened : recorder.m_opened)
+            EXPECT_TRUE(opened.Filter().contains(QString::fromUtf8(c.row))) << opened.Filter().toStdString();
     }
-    ZyrSetDocManager(previous);
 }
 
 TEST_P(RiskPlaceViewTest, TheDocumentButtonsFollowTheFilesAndTheNodeAndHideWhileEditing)

@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -26,26 +27,6 @@ namespace {
 
 using F = COhrozeniForm;
 using B = COhrozeniBudForm;
-
-// Records which template a form asks the doc manager for, and on which filter.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_nTemplateId = nTemplateId;
-        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        m_nProcessor = QelGetParam()->GetCurZpr();
-        m_nMeasure = QelGetParam()->GetCurAnPrj();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    int m_nTemplateId = 0;
-    QString m_strFilter;
-    long m_nProcessor = 0;
-    long m_nMeasure = 0;
-};
 
 // Processor 31 "Hasiči" of organisation "Alfa"; risk place "Chemička", threat group "Živly",
 // the frequency class "Měsíčně" (12 a year) and the multiplying coefficient "Dvojnásobek"; the
@@ -280,40 +261,34 @@ TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
 TEST_P(ThreatFormViewTest, TheThreatenedAreaOpensOnTheThreatSavedFirst)
 {
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     F* form = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     Choose(form, F::kTypuOhrozeni);
     TypeAndCommit(*form, F::kNazOhrozeni, u"Únik"_s);
     ZyrSendCommand(form, F::kThreatenedArea);
-    ZyrSetDocManager(previous);
     const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
     ASSERT_EQ(key.size(), 1);
-    EXPECT_EQ(recorder.m_nTemplateId, kTplOhrozeniBudForm);
-    EXPECT_TRUE(recorder.m_strFilter.endsWith(u"="_s + key[0])) << recorder.m_strFilter.toStdString();
-    EXPECT_EQ(recorder.m_nProcessor, 31) << "a view opened from the form keeps to its processor";
+    ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplOhrozeniBudForm});
+    EXPECT_TRUE(recorder.Last().Filter().endsWith(u"="_s + key[0])) << recorder.Last().Filter().toStdString();
+    EXPECT_EQ(recorder.Last().context.CurZpr, 31) << "a view opened from the form keeps to its processor";
 }
 
 TEST_P(ThreatFormViewTest, TheRescueMeasureOpensItsTreeAndNoMeasureNothing)
 {
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     F* form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
     ZyrSendCommand(form, F::kZachOpaMore);
-    EXPECT_EQ(recorder.m_nTemplateId, 0) << "a threat without a measure opens nothing";
+    EXPECT_TRUE(recorder.m_opened.empty()) << "a threat without a measure opens nothing";
     m_frames.clear();
     Db().ExecuteSQL(u"UPDATE Ohrozeni SET nAnPrj = 5, JeZachOpa = 'A' WHERE nOhrozeni = 1"_s);
     form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->GetControl(F::kNazZachOpa)->isVisibleTo(form)) << "the rescue measure shows with its check";
     ZyrSendCommand(form, F::kZachOpaMore);
-    ZyrSetDocManager(previous);
-    EXPECT_EQ(recorder.m_nTemplateId, kTplOpaKpTreeZpr);
-    EXPECT_EQ(recorder.m_nMeasure, 5);
-    EXPECT_EQ(recorder.m_nProcessor, 31);
+    ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplOpaKpTreeZpr});
+    EXPECT_EQ(recorder.Last().context.CurAnPrj, 5);
+    EXPECT_EQ(recorder.Last().context.CurZpr, 31);
 }
 
 // A row's "more" button opens the form on the row its field names; an empty field opens nothing.
@@ -335,28 +310,24 @@ TEST_P(ThreatFormViewTest, AMoreButtonOpensTheRowItsFieldNames)
         {false, F::kNewCause, F::kNazPriciny, "", F::kPricinyMore, 0, ""},
     };
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_frames.clear();
-        recorder.m_nTemplateId = 0;
-        recorder.m_strFilter.clear();
+        recorder.m_opened.clear();
         CZyrRecordView* form = c.area ? static_cast<CZyrRecordView*>(OpenArea(1)) : OpenThreat(1);
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, c.newRow);
         TypeAndCommit(*form, c.field, QString::fromUtf8(c.name));
         ZyrSendCommand(form, c.button);
-        EXPECT_EQ(recorder.m_nTemplateId, c.templateId);
-        if (!c.templateId)
+        // Template 0: the button opens nothing.
+        EXPECT_EQ(recorder.TemplateIds(), c.templateId ? std::vector{c.templateId} : std::vector<int>{});
+        if (!c.templateId || recorder.m_opened.empty())
             continue;
         // The row is sought by its name, as the field shows it.
-        EXPECT_TRUE(recorder.m_strFilter.contains(QString::fromLatin1(c.nameColumn)))
-            << recorder.m_strFilter.toStdString();
-        EXPECT_TRUE(recorder.m_strFilter.contains(u"'"_s + QString::fromUtf8(c.name) + u"'"_s))
-            << recorder.m_strFilter.toStdString();
+        const QString filter = recorder.Last().Filter();
+        EXPECT_TRUE(filter.contains(QString::fromLatin1(c.nameColumn))) << filter.toStdString();
+        EXPECT_TRUE(filter.contains(u"'"_s + QString::fromUtf8(c.name) + u"'"_s)) << filter.toStdString();
     }
-    ZyrSetDocManager(previous);
 }
 
 TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapCannotGive)

@@ -2,6 +2,7 @@
 #include "app/core/RsDoc.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
@@ -24,33 +25,11 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records what a list asks the doc manager for, with the context processor at that moment.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_nTemplateId = nTemplateId;
-        m_nProcessor = QelGetParam()->GetCurZpr();
-        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        auto* several = dynamic_cast<CQelShowInMapParam*>(pRequest);
-        m_mapObjects = several && several->m_keys ? *several->m_keys : std::vector<long>{};
-        m_nMapKind = QelGetParam()->GetMapObjKind();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    int m_nTemplateId = 0;
-    long m_nProcessor = 0;
-    QString m_strFilter;
-    std::vector<long> m_mapObjects;
-    long m_nMapKind = 0;
-};
 
 // A user whom every right is refused.
 class CRefusedUser : public CZyrUser
@@ -107,12 +86,11 @@ protected:
             })
             Db().ExecuteSQL(
                 sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     // The context a list reads: the own node, and of the fields only the one given.
@@ -152,8 +130,8 @@ protected:
         }
     }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_pPrevious = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 // Each list shows the rows that its context admits, in its sort; the threats not yet evaluated
@@ -452,10 +430,10 @@ TEST_P(ThreatListViewTest, EnterOpensTheFormWithTheProcessorOfTheListOrOfTheThre
         list->LoadAllRows();
         const long key = c.context ? 1 : 3;
         list->SetCurrentRow(list->FindRowByKey(key));
-        m_recorder = COpenRecorder();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(list, kCmdOk);
-        EXPECT_EQ(m_recorder.m_nTemplateId, c.templateId);
-        EXPECT_EQ(m_recorder.m_nProcessor, c.processor);
+        ASSERT_EQ(m_recorder->TemplateIds(), std::vector{c.templateId});
+        EXPECT_EQ(m_recorder->Last().context.CurZpr, c.processor);
     }
 }
 
@@ -481,19 +459,22 @@ TEST_P(ThreatListViewTest, ShowInMapHandsOverTheMapObjectsOfTheThreats)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selected.join(u',').toStdString());
-        m_recorder = COpenRecorder();
+        m_recorder->m_opened.clear();
         m_boxes.m_texts.clear();
         Select(list, c.selected);
         ZyrSendCommand(list, kCmdShowInMap);
         if (!c.message.isEmpty()) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
-            EXPECT_EQ(m_recorder.m_nTemplateId, 0);
+            EXPECT_TRUE(m_recorder->m_opened.empty());
             continue;
         }
-        EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
-        EXPECT_EQ(m_recorder.m_strFilter, c.filter);
-        EXPECT_EQ(m_recorder.m_mapObjects, c.mapObjects);
-        EXPECT_EQ(m_recorder.m_nMapKind, 6);
+        ASSERT_EQ(m_recorder->TemplateIds(), std::vector{kCmdShowDataInMap});
+        const COpenRecorder::SOpened& opened = m_recorder->Last();
+        EXPECT_EQ(opened.Filter(), c.filter);
+        const auto* request = opened.RequestAs<CQelShowInMapParam>();
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->m_keys.value_or(std::vector<long>{}), c.mapObjects);
+        EXPECT_EQ(opened.context.MapObjKind, 6);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/entity/QelEditMemberDates.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelNodeScope.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -51,7 +52,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
-#include "risk/RsRizHodn.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "stock/RsEvidDokl.h"
@@ -66,6 +66,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -111,18 +112,6 @@ protected:
 
 private:
     QString m_strSettings;
-};
-
-class CManager : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back(nTemplateId);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<int> m_opened;
 };
 
 constexpr int kOrgEd = 7301;
@@ -188,7 +177,7 @@ protected:
         m_pApp->GetCore()->SetPassword(password);
         m_pDb = m_pApp->GetDatabase();
         m_pDb->OpenEx(ConnectString());
-        ZyrSetDocManager(&m_manager);
+        m_recorder.emplace();
         CreateFixture();
     }
     void TearDown() override
@@ -200,7 +189,7 @@ protected:
         }
         for (const QPointer<CZyrFrameWnd>& frame : frames)
             delete frame.data();
-        ZyrSetDocManager(nullptr);
+        m_recorder.reset();
         m_pApp.reset();
         DatabaseTest::TearDown();
     }
@@ -277,7 +266,7 @@ protected:
     QTemporaryDir m_folder;
     std::unique_ptr<CApp> m_pApp;
     CZyrDatabase* m_pDb = nullptr;
-    CManager m_manager;
+    std::optional<COpenRecorder> m_recorder;
 };
 
 struct EditCase
@@ -392,7 +381,7 @@ TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupFo
     ZyrSendCommand(org, kCmdCommit);
     EXPECT_EQ(org->text(), u"Hasiči O'Brien"_s);
     EXPECT_EQ(form->Record()->m_nOrg, 3);
-    EXPECT_TRUE(m_manager.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_TRUE(m_pApp->m_boxes.isEmpty());
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT nOrg FROM OrgStrukt WHERE nOrgStrukt = 2"_s), QStringList({u"3"_s}));
@@ -402,7 +391,7 @@ TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupFo
     // Two organisations of node 1 begin so (a third is node 2's): the lookup list opens.
     Retype(org, u"Kraj"_s);
     ZyrSendCommand(org, kCmdCommit);
-    EXPECT_EQ(m_manager.m_opened, std::vector<int>({kTplOrgExtList}));
+    EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>({kTplOrgExtList}));
     EXPECT_TRUE(m_pApp->m_boxes.isEmpty());
 
     // Only node 2 has it: refused, the text stays.
@@ -411,7 +400,7 @@ TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupFo
     ASSERT_EQ(m_pApp->m_boxes.size(), 1);
     EXPECT_TRUE(m_pApp->m_boxes[0].contains(u"Název organizace"_s)) << m_pApp->m_boxes[0].toStdString();
     EXPECT_EQ(org->text(), u"Krajské ř"_s);
-    EXPECT_EQ(m_manager.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened.size(), 1u);
 }
 
 TEST_P(QelFieldControlTest, ANodeComboDecidesTheLookupNodeAndAnUnknownNodeRemovesTheScope)
@@ -1034,115 +1023,6 @@ TEST_P(QelFieldControlTest, CodeFieldsRefuseACancelledCodeOfTheirNode)
         const QStringList expected = c.accepted ? QStringList() : QStringList({u"'%1' je zrušeno !"_s.arg(c.text)});
         EXPECT_EQ(m_pApp->m_boxes, expected);
     }
-}
-
-// The solution of an event opens the list the radio group chooses.
-TEST_P(QelFieldControlTest, TheSolutionFieldChoosesTheListOfItsRadioGroup)
-{
-    QWidget group;
-    auto* simulated = new CZyrRadio(u"KodReseni"_s, &group);
-    auto* real = new CZyrRadio(QString(), &group);
-    auto* third = new CZyrRadio(QString(), &group);
-    simulated->BuildGroup();
-    CNazAnPrjResEd solution(QE::NazAnPrjRes);
-    EXPECT_EQ(solution.GetLookupTemplateId(), 0) << "no radio group";
-    solution.m_pEventKindCtrl = simulated;
-    const std::vector<std::pair<QAbstractButton*, int>> choices = {
-        {nullptr, 0}, {simulated, kTplUdalostiListSim}, {real, kTplUdalostiListSku}, {third, 0}};
-    for (const auto& [checked, lookup] : choices) {
-        for (QAbstractButton* button : {static_cast<QAbstractButton*>(simulated), static_cast<QAbstractButton*>(real),
-                                        static_cast<QAbstractButton*>(third)})
-            button->setChecked(button == checked);
-        EXPECT_EQ(solution.GetLookupTemplateId(), lookup);
-    }
-}
-
-// A threat consequence whose consequence has an average impact, or whose impact is found
-// through the threats it causes, takes no impact of its own.
-class CRsTestDusledky : public CZyrDynCreate<CRsTestDusledky, CRsBase>
-{
-public:
-    explicit CRsTestDusledky(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Dusledky"_s);
-        AddKeyColumn(u"nDusledku"_s, &m_nDusledku);
-        AddColumn(u"NazDusledku"_s, &m_strNazDusledku, 255);
-        AddColumn(u"DopadPrum"_s, &m_strDopadPrum, 20);
-    }
-    long m_nDusledku = 0;
-    QString m_strNazDusledku;
-    QString m_strDopadPrum;
-};
-
-class CRsTestOhrozDusl : public CZyrDynCreate<CRsTestOhrozDusl, CRsBase>
-{
-public:
-    explicit CRsTestOhrozDusl(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"OhrozDusl"_s);
-        AddKeyColumn(u"nOhrozDusl"_s, &m_nOhrozDusl);
-        AddColumn(u"nDusledku"_s, &m_nDusledku);
-        AddColumn(u"Dopad"_s, &m_strDopad, 20);
-        AddColumn(u"JeCalcDuslNasl"_s, &m_strJeCalcDuslNasl, 1);
-        AddColumn(u"UrovRizRokVetsi"_s, &m_strUrovRizRokVetsi, 20);
-        AddColumn(u"UrovRizDenVetsi"_s, &m_strUrovRizDenVetsi, 20);
-        m_pDusledky = AddLookup(&m_nDusledku, u"nDusledku"_s, std::make_unique<CRsTestDusledky>(pDatabase));
-    }
-    long m_nOhrozDusl = 0;
-    long m_nDusledku = 0;
-    QString m_strDopad;
-    QString m_strJeCalcDuslNasl;
-    QString m_strUrovRizRokVetsi;
-    QString m_strUrovRizDenVetsi;
-    CRsTestDusledky* m_pDusledky;
-};
-
-TEST_P(QelFieldControlTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
-{
-    QWidget form;
-    CRsTestOhrozDusl record(m_pDb);
-    CDopadEd impact(QE::Dopad);
-    ASSERT_TRUE(impact.Bind(&form, 7421, &record.m_strDopad, &record));
-    const QString average = u"U důsledku 'Požár O'Brien' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s;
-    const QString causes = u"Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné souvislosti s "
-                           u"důsledkem (důsledek je jich příčinou), dopad důsledku proto nelze zadat!"_s;
-    const std::vector<std::tuple<QString, QString, QString, QString>> cases = {
-        {u"3"_s, u"2,5"_s, u"N"_s, average},
-        {u"3"_s, QString(), u"A"_s, causes},
-        {u"3"_s, QString(), u"N"_s, QString()},
-        {QString(), u"2,5"_s, u"A"_s, QString()},
-    };
-    for (const auto& [typed, averageImpact, throughThreats, message] : cases) {
-        m_pApp->m_boxes.clear();
-        record.m_pDusledky->m_strNazDusledku = u"Požár O'Brien"_s;
-        record.m_pDusledky->m_strDopadPrum = averageImpact;
-        record.m_strJeCalcDuslNasl = throughThreats;
-        impact.setText(typed);
-        EXPECT_EQ(impact.CommitValue(), message.isEmpty());
-        EXPECT_EQ(m_pApp->m_boxes, message.isEmpty() ? QStringList() : QStringList({message}));
-    }
-
-    // The thresholds convert on a risk band only: the yearly one as a whole number, the daily one
-    // with 3 decimals.
-    CRsRizHodn band(m_pDb);
-    CQelRiskLevelEd yearly(QE::UrovRizRokVetsi);
-    CQelRiskLevelEd daily(QE::UrovRizDenVetsi);
-    ASSERT_TRUE(yearly.Bind(&form, 7422, &band.m_strUrovRizRokVetsi, &band));
-    ASSERT_TRUE(daily.Bind(&form, 7423, &band.m_strUrovRizDenVetsi, &band));
-    yearly.setText(u"730"_s);
-    EXPECT_TRUE(yearly.CommitValue());
-    EXPECT_EQ(band.m_strUrovRizDenVetsi, u"1.999"_s);
-    daily.setText(u"2"_s);
-    EXPECT_TRUE(daily.CommitValue());
-    EXPECT_EQ(band.m_strUrovRizRokVetsi, u"730"_s);
-    yearly.setText(QString());
-    EXPECT_TRUE(yearly.CommitValue());
-    EXPECT_EQ(band.m_strUrovRizDenVetsi, QString());
-    CQelRiskLevelEd other(QE::UrovRizRokVetsi);
-    ASSERT_TRUE(other.Bind(&form, 7424, &record.m_strUrovRizRokVetsi, &record));
-    other.setText(u"730"_s);
-    EXPECT_TRUE(other.CommitValue());
-    EXPECT_EQ(record.m_strUrovRizDenVetsi, QString()) << "another record keeps its daily level";
 }
 
 // The dates of tasks and stock documents, as the fixture holds them: a measure that starts on

@@ -3,33 +3,13 @@
 #include "app/core/QelParam.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "measures/RsAnPrj.h"
 
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-// Records the templates asked for with the context they found.
-class CContextRecorder : public CZyrDocManager
-{
-public:
-    struct SOpened
-    {
-        int templateId;
-        long measure, solver, processor, eventKind;
-        bool realRequest;
-    };
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        const CQelParam::CContext& context = QelGetParam()->GetContext();
-        const auto* request = dynamic_cast<CQelParamCreate*>(pParam);
-        m_opened.push_back({nTemplateId, context.CurAnPrj, context.CurRes, context.CurZpr, context.EventKind,
-                            request && request->m_bRealEvent});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<SOpened> m_opened;
-};
 
 // Solver 4 (organisation "Hasiči") with a simulated solution 10 and a real one 11, solver 5 with
 // a real solution 12; each solution has its own plan row, and solution 11 is also planned inside
@@ -64,16 +44,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
-    void RecordOpens()
-    {
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
-    }
+    void RecordOpens() { m_recorder.emplace(); }
 
-    CContextRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };

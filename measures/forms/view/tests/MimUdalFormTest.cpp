@@ -41,13 +41,14 @@ TEST_P(MimUdalFormTest, ARealSolutionIsSavedAndTheViewsOpenedFromItTreatItAsReal
     // The measure tree saves the edited solution first.
     ZyrSendCommand(form, F::kOpatreni);
     EXPECT_EQ(Rows(u"SELECT KodReseni FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"1"_s});
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    const CContextRecorder::SOpened& opened = m_recorder.m_opened[0];
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    const COpenRecorder::SOpened& opened = m_recorder->m_opened[0];
     EXPECT_EQ(opened.templateId, kTplOpaUdalSkuTree);
-    EXPECT_EQ(opened.measure, 10);
-    EXPECT_EQ(opened.solver, 4);
-    EXPECT_EQ(opened.eventKind, CRsAnPrj::kRealEvent);
-    EXPECT_TRUE(opened.realRequest);
+    EXPECT_EQ(opened.context.CurAnPrj, 10);
+    EXPECT_EQ(opened.context.CurRes, 4);
+    EXPECT_EQ(opened.context.EventKind, CRsAnPrj::kRealEvent);
+    ASSERT_NE(opened.RequestAs<CQelParamCreate>(), nullptr);
+    EXPECT_TRUE(opened.RequestAs<CQelParamCreate>()->m_bRealEvent);
 }
 
 TEST_P(MimUdalFormTest, TheButtonsOpenTheirViewsOnTheSolution)
@@ -66,14 +67,14 @@ TEST_P(MimUdalFormTest, TheButtonsOpenTheirViewsOnTheSolution)
     RecordOpens();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         Param().SetCurAnPrj(0);
         Param().SetCurRes(0);
         ZyrSendCommand(form, c.button);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, c.opened);
-        EXPECT_EQ(m_recorder.m_opened[0].measure, 12);
-        EXPECT_EQ(m_recorder.m_opened[0].solver, 5);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, c.opened);
+        EXPECT_EQ(m_recorder->m_opened[0].context.CurAnPrj, 12);
+        EXPECT_EQ(m_recorder->m_opened[0].context.CurRes, 5);
     }
 }
 

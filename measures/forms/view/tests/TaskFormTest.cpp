@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -10,7 +11,6 @@
 #include "measures/forms/view/PozProstrList.h"
 #include "measures/forms/view/PozSilyList.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "measures/view/tests/OpenRecorder.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -237,8 +237,6 @@ TEST_P(TaskFormTest, AnAboutButtonOpensTheFormOfTheRowItsFieldShowsAndNothingFor
         {F::kOrgSilyVice, kTplOrgExtForm, u"'G-O-70'"_s},
     };
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     F* form = OpenTask(false, kTplOpaKpUkolForm);
     // The second task requires nothing: its fields are empty.
     F* empty = OpenTask(false, kTplOpaKpUkolForm, 31);
@@ -250,11 +248,10 @@ TEST_P(TaskFormTest, AnAboutButtonOpensTheFormOfTheRowItsFieldShowsAndNothingFor
         EXPECT_TRUE(recorder.m_opened.empty());
         ZyrSendCommand(form, c.button);
         ASSERT_EQ(recorder.m_opened.size(), 1u);
-        EXPECT_EQ(recorder.m_opened[0].first, c.templateId);
+        EXPECT_EQ(recorder.m_opened[0].templateId, c.templateId);
         // The form finds the row by its unique key.
-        EXPECT_TRUE(recorder.m_opened[0].second.contains(c.row)) << recorder.m_opened[0].second.toStdString();
+        EXPECT_TRUE(recorder.m_opened[0].Filter().contains(c.row)) << recorder.m_opened[0].Filter().toStdString();
     }
-    ZyrSetDocManager(previous);
 }
 
 TEST_P(TaskFormTest, ThePersonFormReturnsThePersonsOrganisationAsTheForceResources)
@@ -413,17 +410,14 @@ TEST_P(TaskFormTest, TheSentTasksAndFulfilmentsOpenOnTheCurrentForceInAction)
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
     Param().SetCurOpaKpUkol(0);
     ZyrSendCommand(form, F::kZaslaneUkoly);
     const long sentFor = Param().GetCurOpaKpUkol();
     ZyrSendCommand(form, F::kPrijataPlneni);
-    ZyrSetDocManager(previous);
     EXPECT_EQ(sentFor, 50);
     ASSERT_EQ(recorder.m_opened.size(), 2u);
-    EXPECT_EQ(recorder.m_opened[0].first, kTplVzdUkolZasList);
-    EXPECT_EQ(recorder.m_opened[1].first, kTplVzdUkolPriList);
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplVzdUkolZasList);
+    EXPECT_EQ(recorder.m_opened[1].templateId, kTplVzdUkolPriList);
 }
 
 TEST_P(TaskFormTest, DeletingARequirementTellsTheWindowThatOpenedTheForm)

@@ -53,30 +53,21 @@ protected:
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
 };
 
-// Makes the report that the new-report command would make, and records what is opened.
-class CReportMaker : public CContextRecorder
+// Stands in for the new-report command: makes report 40 of the event it is asked for, as the command would;
+// every other view opens.
+bool MakeReport(long node, int nTemplateId, CZyrParamCreate* pParam)
 {
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        CContextRecorder::OpenTemplate(nTemplateId, pParam);
-        m_filters.push_back(pParam ? pParam->m_strFilter : QString());
-        auto* request = dynamic_cast<CQelCommandParam*>(pParam);
-        if (nTemplateId != kCmdInsertSituationReport || !request)
-            return true;
-        m_source = request->m_nSourceKey;
-        // The command writes on the application's connection.
-        CZyrRecordset::GetAppDatabase()->ExecuteSQL(
-            u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, NazHlas) VALUES "
-            "(40, 'G-H-40', %1, %2, 2, 'Nové hlášení')"_s.arg(m_nNode)
-                .arg(request->m_nOwnerKey));
-        request->m_nNewKey = 40;
+    auto* request = dynamic_cast<CQelCommandParam*>(pParam);
+    if (nTemplateId != kCmdInsertSituationReport || !request)
         return true;
-    }
-    long m_nNode = 0;
-    long m_source = -1;
-    std::vector<QString> m_filters;
-};
+    // The command writes on the application's connection.
+    CZyrRecordset::GetAppDatabase()->ExecuteSQL(
+        u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, NazHlas) VALUES "
+        "(40, 'G-H-40', %1, %2, 2, 'Nové hlášení')"_s.arg(node)
+            .arg(request->m_nOwnerKey));
+    request->m_nNewKey = 40;
+    return true;
+}
 
 TEST_P(UdalFormTest, TheStateOfASolutionWithoutItsEventRecordCreatesItOnce)
 {
@@ -124,16 +115,16 @@ TEST_P(UdalFormTest, AnotherNodesEventRefusesItsReportsToBeMadeOrDeleted)
         ZyrSendCommand(form, c.button);
         EXPECT_EQ(LastBox(), c.message);
     }
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT nHlas FROM Hlas WHERE nUdal = 21"_s), QStringList{u"31"_s});
 }
 
 TEST_P(UdalFormTest, ANewReportIsOpenedOnceItReadsBack)
 {
-    CReportMaker maker;
-    maker.m_nNode = m_nOwnNode;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&maker);
+    COpenRecorder maker;
+    maker.m_onOpen = [this](int nTemplateId, CZyrParamCreate* pParam) {
+        return MakeReport(m_nOwnNode, nTemplateId, pParam);
+    };
     F* form = OpenState(11);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     CFixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
@@ -141,9 +132,11 @@ TEST_P(UdalFormTest, ANewReportIsOpenedOnceItReadsBack)
     ZyrSendCommand(form, F::kNoveHlaseni);
     ASSERT_EQ(maker.m_opened.size(), 2u);
     EXPECT_EQ(maker.m_opened[0].templateId, kCmdInsertSituationReport);
-    EXPECT_EQ(maker.m_source, 0);
+    const auto* command = maker.m_opened[0].RequestAs<CQelCommandParam>();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->m_nSourceKey, 0);
     EXPECT_EQ(maker.m_opened[1].templateId, kTplHlasSitForm);
-    EXPECT_EQ(maker.m_filters[1], u"Hlas.nHlas = 40"_s);
+    EXPECT_EQ(maker.m_opened[1].Filter(), u"Hlas.nHlas = 40"_s);
     EXPECT_EQ(form->GetReportList()->GetRowCount(), 2) << "the form reloaded its reports";
 
     // The memory: a report must be chosen before it is stored, and one must be stored to be taken.
@@ -159,7 +152,6 @@ TEST_P(UdalFormTest, ANewReportIsOpenedOnceItReadsBack)
     ZyrSendCommand(form, F::kHlaseniDoPameti);
     EXPECT_EQ(Param().GetMemoryHlas(), 30);
     EXPECT_TRUE(maker.m_opened.empty());
-    ZyrSetDocManager(previous);
 }
 
 TEST_P(UdalFormTest, APictureIsAddedInItsOrderAndZoomed)
@@ -193,9 +185,7 @@ TEST_P(UdalFormTest, TheDrawingButtonOpensTheShownDrawingAndNothingForANewOne)
                     "(70, 'G-Z-70', %1, 'Povodeň', 'Z1')"_s.arg(m_nOwnNode));
     Db().ExecuteSQL(u"INSERT INTO UdalZakr (nUdalZakr, gUdalZakr, nUdal, nMapZakr, PorUdalZakr) VALUES "
                     "(80, 'G-UZ-80', 20, 70, 1)"_s);
-    CReportMaker recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     F* form = OpenState(11);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakr)), u"Povodeň"_s);
@@ -203,12 +193,11 @@ TEST_P(UdalFormTest, TheDrawingButtonOpensTheShownDrawingAndNothingForANewOne)
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplMapZakrForm);
     // The form finds the drawing by its unique key.
-    EXPECT_TRUE(recorder.m_filters[0].contains(u"'Z1'"_s)) << recorder.m_filters[0].toStdString();
+    EXPECT_TRUE(recorder.m_opened[0].Filter().contains(u"'Z1'"_s)) << recorder.m_opened[0].Filter().toStdString();
     ZyrSendCommand(form, F::kNovyZakres);
     ZyrSendCommand(form, F::kZakrVice);
     EXPECT_EQ(recorder.m_opened.size(), 1u);
     ZyrSendCommand(form, kCmdCancelEdit);
-    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UdalFormTest);

@@ -102,7 +102,7 @@ TEST_P(UdalostiListTest, TheCommandsOpenTheViewsOfTheChosenSolutionWithItsSolver
     RecordOpens();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         Param().SetCurRes(c.listSolver);
         CUdalostiList* list =
             c.real ? Open<CRsOpaUdalSku>(kTplUdalostiListSku) : Open<CRsOpaUdalSim>(kTplUdalostiListSim);
@@ -112,15 +112,16 @@ TEST_P(UdalostiListTest, TheCommandsOpenTheViewsOfTheChosenSolutionWithItsSolver
         ASSERT_EQ(list->GetCurrentKey(), solution);
         Param().SetCurZpr(7);
         ZyrSendCommand(list, c.command);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        const CContextRecorder::SOpened& opened = m_recorder.m_opened[0];
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        const COpenRecorder::SOpened& opened = m_recorder->m_opened[0];
         EXPECT_EQ(opened.templateId, c.opened);
-        EXPECT_EQ(opened.measure, solution);
+        EXPECT_EQ(opened.context.CurAnPrj, solution);
         // Without a solver of its own the list hands on the solution's.
-        EXPECT_EQ(opened.solver, c.real ? 5 : 4);
-        EXPECT_EQ(opened.processor, 0);
-        EXPECT_EQ(opened.eventKind, c.real ? 1 : 0);
-        EXPECT_EQ(opened.realRequest, c.real);
+        EXPECT_EQ(opened.context.CurRes, c.real ? 5 : 4);
+        EXPECT_EQ(opened.context.CurZpr, 0);
+        EXPECT_EQ(opened.context.EventKind, c.real ? 1 : 0);
+        const auto* request = opened.RequestAs<CQelParamCreate>();
+        EXPECT_EQ(request && request->m_bRealEvent, c.real);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -23,7 +24,6 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "measures/view/tests/OpenRecorder.h"
 #include "risk/view/RiskCaptionIds.h"
 
 #include <QApplication>
@@ -137,11 +137,11 @@ protected:
     {
         list->SelectRow(row);
         COpenRecorder recorder;
-        CZyrDocManager* previous = ZyrGetDocManager();
-        ZyrSetDocManager(&recorder);
         ZyrSendCommand(list, kCmdOk);
-        ZyrSetDocManager(previous);
-        return recorder.m_opened;
+        std::vector<std::pair<int, QString>> opened;
+        for (const COpenRecorder::SOpened& open : recorder.m_opened)
+            opened.emplace_back(open.templateId, open.Filter());
+        return opened;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "measures/tree/view/OpaKpTree.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -14,12 +15,12 @@
 #include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/tree/view/tests/ProjectTreeItems.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "measures/view/tests/OpenRecorder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolBar>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -88,11 +89,11 @@ protected:
              "(2, 'V2', %1, 80, 80, 0, 600, 0, 600)"_s.arg(node));
         Exec(u"INSERT INTO AnVystHrany (nAnVystHrany, gAnVystHrany, nAnPrjHlv, nAnHrany, CasZac, CasKon) VALUES "
              "(1, 'VH1', 10, 40, 0, 3600), (2, 'VH2', 80, 82, 0, 600)"_s);
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(nullptr);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     void Exec(const QString& sql) { Db().ExecuteSQL(sql); }
@@ -144,7 +145,8 @@ protected:
     }
     std::string Messages() { return Product().m_messages.Texts().join(u'|').toStdString(); }
 
-    COpenRecorder m_recorder;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(OpaKpTreeTest, AMeasureShowsItsProceduresLinkedMeasuresTasksAndRequirementsAndEnterOpensTheFormOfTheItem)
@@ -183,11 +185,11 @@ TEST_P(OpaKpTreeTest, AMeasureShowsItsProceduresLinkedMeasuresTasksAndRequiremen
     for (const auto& item : items) {
         SCOPED_TRACE(item.key);
         Select(tree, item.key, item.kind);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         Send(tree, kCmdDetail);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].first, item.form);
-        EXPECT_EQ(m_recorder.m_opened[0].second, item.filter);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, item.form);
+        EXPECT_EQ(m_recorder->m_opened[0].Filter(), item.filter);
     }
 }
 
@@ -253,10 +255,10 @@ TEST_P(OpaKpTreeTest, EventTreesShowDatesAndOpenTheFormsOfTheirEventKind)
         const int kinds[] = {T::kRootKind, T::kEdgeKind};
         for (int i = 0; i < 2; ++i) {
             Select(tree, keys[i], kinds[i]);
-            m_recorder.m_opened.clear();
+            m_recorder->m_opened.clear();
             Send(tree, kCmdDetail);
-            ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-            EXPECT_EQ(m_recorder.m_opened[0].first, t.forms[i]);
+            ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+            EXPECT_EQ(m_recorder->m_opened[0].templateId, t.forms[i]);
         }
     }
 }

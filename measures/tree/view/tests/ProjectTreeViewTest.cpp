@@ -1,5 +1,6 @@
 #include "app/core/QelZyrUser.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -181,24 +183,6 @@ private:
     }
 };
 
-// Records the templates that open, with the context they find.
-class CContextRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        const CQelParam* param = QelGetParam();
-        m_opened << u"%1|%2|%3|%4|%5"_s.arg(nTemplateId)
-                        .arg(param->GetCurNode())
-                        .arg(param->GetCurAnPrj())
-                        .arg(param->GetCurZpr())
-                        .arg(param->GetCurRes());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
-
 // A measure 10 (nodes 1, 2) with the procedures 20 (3, 4) and 21 (5, 6); 20 holds the
 // sub-procedure 22 (7, 8) and the tasks 40, 41 (a delivery) and, hidden by its order 0, 43; 21
 // holds the task 42, which does not span it. Task 40 needs a force (resource 60) and a means
@@ -248,11 +232,11 @@ protected:
         Exec(u"UPDATE AnZdroje SET nProstr = 5 WHERE nAnZdroje = 61"_s);
         Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz, Mno) "
              "VALUES (70, 'G-P-70', %1, 40, 60, 0, '4'), (71, 'G-P-71', %1, 40, 61, 0, '2')"_s.arg(node));
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(nullptr);
+        m_recorder.reset();
         ZyrSetUser(nullptr);
         EntityBaseTest::TearDown();
     }
@@ -308,7 +292,21 @@ protected:
                                       u"AnPrj.nAnPrj = %1"_s.arg(procedure));
     }
 
-    CContextRecorder m_recorder;
+    // The templates opened, each as "template|node|measure|processor|solver" of the context then.
+    QStringList Opened() const
+    {
+        QStringList opened;
+        for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+            opened << u"%1|%2|%3|%4|%5"_s.arg(open.templateId)
+                          .arg(open.context.CurNode)
+                          .arg(open.context.CurAnPrj)
+                          .arg(open.context.CurZpr)
+                          .arg(open.context.CurRes);
+        return opened;
+    }
+
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
     long m_nLinkedType = -1;
 };
 
@@ -426,9 +424,8 @@ TEST_P(ProjectTreeViewTest, PlanCommandsOpenTheirTemplatesWithTheTreesContextAnd
                         kCmdShowForceBalance, kCmdShowMeansBalance, kCmdShowLinkOverview})
         ZyrSendCommand(tree, command);
     const QString context = u"|%1|10|7|0"_s.arg(m_nOwnNode);
-    EXPECT_EQ(m_recorder.m_opened,
-              (QStringList{u"1007"_s + context, u"1005"_s + context, u"1014"_s + context, u"1012"_s + context,
-                           u"1004"_s + context, u"1003"_s + context, u"1010"_s + context}));
+    EXPECT_EQ(Opened(), (QStringList{u"1007"_s + context, u"1005"_s + context, u"1014"_s + context, u"1012"_s + context,
+                                     u"1004"_s + context, u"1003"_s + context, u"1010"_s + context}));
 
     tree->ExpandAll();
     ZyrSendCommand(tree, kCmdCheckLinks);
@@ -557,9 +554,9 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
     }
     // The linked measure's tree opens with the context of the linked measure's row.
     Select(tree, 123, T::kLinkedProjectKind);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(tree, kCmdDetail);
-    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|%2|11|0|0"_s.arg(kTplOpaKpTreeZpr).arg(m_nOwnNode)});
+    EXPECT_EQ(Opened(), QStringList{u"%1|%2|11|0|0"_s.arg(kTplOpaKpTreeZpr).arg(m_nOwnNode)});
 
     // Deleting the linked measure's item only unlinks it, after its own question.
     Select(tree, 123, T::kLinkedProjectKind);

@@ -1,8 +1,8 @@
 #include "notify/insert/view/WizInsKu.h"
 
 #include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/ContextRecorder.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,12 +42,11 @@ protected:
                         "'Odbor KŘ'), (93, 'G-RES-93', %1, 73, 'Radnice')"_s.arg(own));
         Param().SetCurZpr(5);
         m_shell.m_pMainWindow = &m_main;
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         m_shell.m_pMainWindow = nullptr;
         EntityBaseTest::TearDown();
     }
@@ -90,8 +90,8 @@ protected:
 
     CCommandRecorder m_main;
     CCommandRecorder m_caller;
-    CContextRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 // The three pages with their buttons: the solver page offers the own node's organisations and the chosen one's
@@ -161,7 +161,7 @@ TEST_P(WizInsKuTest, ThePagesLeadToTheNewResolutionWhoseFormOpens)
               QStringList{u"1|91|Povodeň|E-7"_s});
     EXPECT_EQ(m_main.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
     EXPECT_EQ(m_caller.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
-    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|own|%2|0|91|0"_s.arg(kTplMimUdalForm).arg(key)});
+    EXPECT_EQ(OpenedWithContext(*m_recorder), QStringList{u"%1|own|%2|0|91|0"_s.arg(kTplMimUdalForm).arg(key)});
 }
 
 // A user bound to one solver is offered that solver alone and types no other; a cancel makes nothing and opens
@@ -194,7 +194,7 @@ TEST_P(WizInsKuTest, ABoundUserGetsTheBoundSolverAloneAndACancelMakesNothing)
     EXPECT_TRUE(real) << "the caller's real event";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrj"_s), QStringList{u"0"_s});
     EXPECT_TRUE(m_main.m_commands.isEmpty() && m_caller.m_commands.isEmpty());
-    EXPECT_TRUE(m_recorder.m_opened.isEmpty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizInsKuTest);

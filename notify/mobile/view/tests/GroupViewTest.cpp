@@ -1,3 +1,4 @@
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -121,34 +122,19 @@ TEST_P(GroupViewTest, TheFormListsTheMembersByOrderThenNameAndAddsOne)
         form->window()->grab().save(folder + u"/1525-members.png"_s);
 }
 
-// Records the templates the form asks for, with their filters, instead of opening them.
-class CTemplateRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened.push_back({nTemplateId, pParam ? pParam->m_strFilter : QString()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, QString>> m_opened;
-};
-
 TEST_P(GroupViewTest, MoreAboutTheMemberOpensTheResourceTheMemberNames)
 {
     Param().SetCurNode(m_nOwnNode);
     auto* form = OpenInFrame<CRsAnZdrojeSkupMobily>(m_frames, new CZdrojeSkupMobilForm, kTplZdrojeSkupMobilForm,
                                                     u"AnZdrojeSkup.nAnZdrojeSkup = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    CTemplateRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     // The resources that each opened form's filter selects.
     const auto opened = [this, &recorder] {
         QStringList resources;
-        for (const auto& [templateId, filter] : recorder.m_opened)
-            resources << u"%1: %2"_s.arg(templateId)
-                             .arg(Query(u"SELECT NazAnZdroje FROM AnZdroje WHERE "_s + filter).join(u','));
+        for (const COpenRecorder::SOpened& open : recorder.m_opened)
+            resources << u"%1: %2"_s.arg(open.templateId)
+                             .arg(Query(u"SELECT NazAnZdroje FROM AnZdroje WHERE "_s + open.Filter()).join(u','));
         return resources;
     };
     struct Case
@@ -167,7 +153,6 @@ TEST_P(GroupViewTest, MoreAboutTheMemberOpensTheResourceTheMemberNames)
         ZyrSendCommand(form, F::kZdrojVice);
         EXPECT_EQ(opened(), c.opened) << c.step;
     }
-    ZyrSetDocManager(previous);
 }
 
 TEST_P(GroupViewTest, DeletingAGroupDeletesItsMembersButNoResource)

@@ -1,3 +1,4 @@
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/office/ZyrDocContent.h"
 #include "framework/office/ZyrDocxReader.h"
 #include "framework/office/ZyrMsWord.h"
@@ -25,6 +26,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Each list asked for as "template|filter|sort|pick or nothing".
+QStringList Picked(const COpenRecorder& recorder)
+{
+    QStringList picked;
+    for (const COpenRecorder::SOpened& open : recorder.m_opened)
+        picked << u"%1|%2|%3|%4"_s.arg(open.templateId)
+                      .arg(open.Filter(), open.Sort())
+                      .arg(open.Pick() ? u"pick"_s : QString());
+    return picked;
+}
 
 using F = CZdrojeMobilForm;
 
@@ -323,26 +335,9 @@ TEST_P(MobileMailTest, WithoutAnAddressNoMailCommandGoesOn)
     }
 }
 
-// Records the overview that the page's picker opens, with its filter and sort.
-class CPickRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << u"%1|%2|%3|%4"_s.arg(nTemplateId)
-                        .arg(pParam ? pParam->m_strFilter : QString(), pParam ? pParam->m_strSort : QString())
-                        .arg(pParam && pParam->m_bPick ? u"pick"_s : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
-
 TEST_P(MobileMailTest, TheEventIsPickedByPrefixAndSoughtExactlyWithinTheKind)
 {
-    CPickRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     const QString node = QString::number(m_nOwnNode);
     const struct
     {
@@ -394,11 +389,10 @@ TEST_P(MobileMailTest, TheEventIsPickedByPrefixAndSoughtExactlyWithinTheKind)
         });
         CTrKuMailTasks tasks(10, nullptr);
         EXPECT_FALSE(tasks.Execute());
-        EXPECT_EQ(recorder.m_opened, c.picked.isEmpty() ? QStringList() : QStringList{c.picked});
+        EXPECT_EQ(Picked(recorder), c.picked.isEmpty() ? QStringList() : QStringList{c.picked});
         EXPECT_EQ(Product().m_messages.Texts(), c.messages);
     }
     CTrKuMailTasks::SetRunner({});
-    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileMailTest);

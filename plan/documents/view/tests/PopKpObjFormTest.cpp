@@ -1,6 +1,7 @@
 #include "plan/documents/view/PopKpObjForm.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -21,19 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens nothing: keeps the template, the view class and the condition asked for.
-class CViewRecorder : public CZyrDocManager
+// Each view asked for as "template|view class|filter".
+QStringList Views(const COpenRecorder& recorder)
 {
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << u"%1|%2|%3"_s.arg(nTemplateId)
-                        .arg(pParam ? pParam->m_strViewClass : QString(), pParam ? pParam->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
+    QStringList views;
+    for (const COpenRecorder::SOpened& opened : recorder.m_opened)
+        views << u"%1|%2|%3"_s.arg(opened.templateId)
+                     .arg(opened.request ? opened.request->m_strViewClass : QString(), opened.Filter());
+    return views;
+}
 
 // Document 50 of processor 30 with the root 60, "Úvod" (61, a text before its data part) and "Ohrožení" (62, kind 4)
 // below it with "Detail" (63, a text after its data part); document 51 of processor 31 without chapters.
@@ -191,9 +188,7 @@ TEST_P(PopKpObjFormTest, TheFullTreeShowsEveryProcessorsDocumentsWithTheirChapte
     EXPECT_EQ(items, (QStringList{u"  Odbor A, Krajský úřad"_s, u"    Krizový plán, ver. 1.00"_s,
                                   u"      Krizový plán"_s, u"        Úvod ..."_s, u"        Ohrožení"_s,
                                   u"          Detail"_s, u"  Odbor B, Město"_s, u"    Havarijní plán, ver. 2.0"_s}));
-    CViewRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     QTreeWidgetItem* detail = tree.topLevelItem(0)->child(0)->child(0)->child(0)->child(1);
     ASSERT_EQ(detail->text(0), u"Ohrožení"_s);
     tree.setCurrentItem(detail);
@@ -202,9 +197,8 @@ TEST_P(PopKpObjFormTest, TheFullTreeShowsEveryProcessorsDocumentsWithTheirChapte
     // The document item opens nothing.
     tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
     QApplication::sendEvent(&tree, &enter);
-    ZyrSetDocManager(previous);
     // The crisis-state description (kind 4) has a form of its own.
-    EXPECT_EQ(recorder.m_opened, QStringList{u"1270|CKpObjPopStavForm|KpObj.nKpObj=62"_s});
+    EXPECT_EQ(Views(recorder), QStringList{u"1270|CKpObjPopStavForm|KpObj.nKpObj=62"_s});
     EXPECT_EQ(Param().GetCurKpObj(), 62);
     EXPECT_EQ(Param().GetCurKp(), 50);
 }
@@ -235,14 +229,11 @@ TEST_P(PopKpObjFormTest, TheChapterOverviewListsEachChapterOnceInDocumentOrderWi
         << m_boxes.m_texts.join(u'|').toStdString();
 
     // A chapter opens in the form of its kind, its document's processor in the context.
-    CViewRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     list->SelectRow(2);
     ZyrSendCommand(list, kCmdDetail);
-    ZyrSetDocManager(previous);
     ASSERT_EQ(recorder.m_opened.size(), 1);
-    EXPECT_TRUE(recorder.m_opened[0].startsWith(u"1270|CKpObjPopStavForm|"_s)) << recorder.m_opened[0].toStdString();
+    EXPECT_TRUE(Views(recorder)[0].startsWith(u"1270|CKpObjPopStavForm|"_s)) << Views(recorder)[0].toStdString();
     EXPECT_EQ(Param().GetCurKpObj(), 62);
     EXPECT_EQ(Param().GetCurZpr(), 30);
 }

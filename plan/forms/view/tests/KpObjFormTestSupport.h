@@ -2,6 +2,7 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -11,35 +12,32 @@
 
 #include <QApplication>
 
-// Opens nothing: keeps the template, the condition and the context each view was asked for with.
-class CKpOpenRecorder : public CZyrDocManager
+// One open as the plan forms' tests read it: the template, the condition and the context the
+// view was asked for with.
+struct SKpOpened
 {
-public:
-    struct Opened
+    int id;
+    QString filter;
+    long processor;
+    long organisation;
+    long node;
+    long chapter;
+    bool operator==(const SKpOpened&) const = default;
+    friend void PrintTo(const SKpOpened& opened, std::ostream* out)
     {
-        int id;
-        QString filter;
-        long processor;
-        long organisation;
-        long node;
-        long chapter;
-        bool operator==(const Opened&) const = default;
-        friend void PrintTo(const Opened& opened, std::ostream* out)
-        {
-            *out << opened.id << " '" << opened.filter.toStdString() << "' zpr " << opened.processor << " org "
-                 << opened.organisation << " node " << opened.node << " chapter " << opened.chapter;
-        }
-    };
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        const CQelParam* param = QelGetParam();
-        m_opened.push_back({nTemplateId, pParam ? pParam->m_strFilter : QString(), param->GetCurZpr(),
-                            param->GetCurOrg(), param->GetCurNode(), param->GetCurKpObj()});
-        return true;
+        *out << opened.id << " '" << opened.filter.toStdString() << "' zpr " << opened.processor << " org "
+             << opened.organisation << " node " << opened.node << " chapter " << opened.chapter;
     }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<Opened> m_opened;
 };
+
+inline std::vector<SKpOpened> KpOpened(const COpenRecorder& recorder)
+{
+    std::vector<SKpOpened> opened;
+    for (const COpenRecorder::SOpened& open : recorder.m_opened)
+        opened.push_back({open.templateId, open.Filter(), open.context.CurZpr, open.context.CurOrg,
+                          open.context.CurNode, open.context.CurKpObj});
+    return opened;
+}
 
 // Organisation 10 with processor 30 of the own node, organisation 11 with processor 31 of the other node; plan 50 of
 // processor 30 with its root chapter 60; crisis-management groups "SK1" (own node) and "SK2" (other node).
@@ -141,24 +139,10 @@ protected:
     }
 };
 
-// The recorder in place of the doc manager for the life of a test's scope.
-class CRecorderScope
-{
-public:
-    explicit CRecorderScope(CKpOpenRecorder& recorder) : m_previous(ZyrGetDocManager()) { ZyrSetDocManager(&recorder); }
-    ~CRecorderScope() { ZyrSetDocManager(m_previous); }
-    CRecorderScope(const CRecorderScope&) = delete;
-    CRecorderScope& operator=(const CRecorderScope&) = delete;
-
-private:
-    CZyrDocManager* m_previous;
-};
-
 // What the command sent to the form opened.
-inline std::vector<CKpOpenRecorder::Opened> KpOpenedBy(QWidget* form, int command)
+inline std::vector<SKpOpened> KpOpenedBy(QWidget* form, int command)
 {
-    CKpOpenRecorder recorder;
-    CRecorderScope scope(recorder);
+    COpenRecorder recorder;
     ZyrSendCommand(form, command);
-    return recorder.m_opened;
+    return KpOpened(recorder);
 }

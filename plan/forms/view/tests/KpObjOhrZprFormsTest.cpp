@@ -67,13 +67,10 @@ TEST_P(KpObjOhrZprFormsTest, EachThreatPreviewOpensItsListWithTheTypeAndIdentifi
             dynamic_cast<QLineEdit*>(form->GetControl(O::kCtrlNazTypu))->setText(c.type);
         dynamic_cast<QLineEdit*>(form->GetControl(O::kCtrlIdeOhrozeni))->setText(c.identifiers);
         EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazZpr)), u"Odbor A, Krajský úřad"_s);
-        CKpOpenRecorder recorder;
-        {
-            CRecorderScope scope(recorder);
-            ZyrSendCommand(form, c.button);
-        }
-        const std::vector<CKpOpenRecorder::Opened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
-        EXPECT_EQ(recorder.m_opened, expected);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, c.button);
+        const std::vector<SKpOpened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(KpOpened(recorder), expected);
     }
 }
 
@@ -87,13 +84,10 @@ TEST_P(KpObjOhrZprFormsTest, TheProcessorButtonOfTheThreatOverviewSavesPendingCh
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         dynamic_cast<CZyrButton*>(form->GetControl(6773))->click();
-        CKpOpenRecorder recorder;
-        {
-            CRecorderScope scope(recorder);
-            ZyrSendCommand(form, F::kCmdZprVice);
-        }
-        const std::vector<CKpOpenRecorder::Opened> expected{{kTplOrgForm, QString(), 30, 0, m_nOwnNode, chapter}};
-        EXPECT_EQ(recorder.m_opened, expected);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, F::kCmdZprVice);
+        const std::vector<SKpOpened> expected{{kTplOrgForm, QString(), 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(KpOpened(recorder), expected);
         EXPECT_EQ(Column(chapter, u"Log019"_s), kind == 12 ? u"A"_s : u"<NULL>"_s);
     }
 }
@@ -124,17 +118,13 @@ TEST_P(KpObjOhrZprFormsTest, EachProcessorButtonOpensItsListForTheProcessorOrIts
         EXPECT_EQ(form->GetKind(), c.kind);
         Grab(form, QelKpKindFormClass(c.kind));
         EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazZpr)), u"Odbor A, Krajský úřad"_s);
-        CKpOpenRecorder recorder;
-        {
-            CRecorderScope scope(recorder);
-            ZyrSendCommand(form, c.button);
-            ZyrSendCommand(form, F::kCmdZprVice);
-        }
-        const std::vector<CKpOpenRecorder::Opened> expected{
-            {c.opened, QString(), 30, c.organisation, m_nOwnNode, chapter},
-            // No view took the organisation out of the context in between.
-            {kTplOrgForm, QString(), 30, c.organisation, m_nOwnNode, chapter}};
-        EXPECT_EQ(recorder.m_opened, expected);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, c.button);
+        ZyrSendCommand(form, F::kCmdZprVice);
+        const std::vector<SKpOpened> expected{{c.opened, QString(), 30, c.organisation, m_nOwnNode, chapter},
+                                              // No view took the organisation out of the context in between.
+                                              {kTplOrgForm, QString(), 30, c.organisation, m_nOwnNode, chapter}};
+        EXPECT_EQ(KpOpened(recorder), expected);
     }
 }
 

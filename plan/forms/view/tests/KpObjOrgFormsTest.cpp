@@ -46,11 +46,8 @@ TEST_P(KpObjOrgFormsTest, ALinkedOrganisationIsSavedWithTheChapterAndAnotherNode
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjOrgForm"_s);
     // "O organizace více" without an organisation opens nothing.
-    CKpOpenRecorder recorder;
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, O::kCmdOrgVice);
-    }
+    COpenRecorder recorder;
+    ZyrSendCommand(form, O::kCmdOrgVice);
     EXPECT_TRUE(recorder.m_opened.empty());
 
     // A chapter saved without a linked organisation gets no linked row.
@@ -70,12 +67,9 @@ TEST_P(KpObjOrgFormsTest, ALinkedOrganisationIsSavedWithTheChapterAndAnotherNode
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlNazOrg)), u"Město"_s);
     EXPECT_TRUE(IsReadOnly(form, O::kCtrlNazOrg));
     EXPECT_TRUE(IsReadOnly(form, O::kCtrlOrder));
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, O::kCmdOrgVice);
-    }
+    ZyrSendCommand(form, O::kCmdOrgVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
-    EXPECT_EQ(recorder.m_opened.front().id, kTplOrgExtForm);
+    EXPECT_EQ(recorder.m_opened.front().templateId, kTplOrgExtForm);
 
     // The chapter's linked rows go with it.
     m_frames.clear();

@@ -79,14 +79,11 @@ TEST_P(KpObjSkupinyFormsTest, TheClearanceChapterSavesItsSortAndOpensViewsWithTh
     EXPECT_EQ(Column(chapter, u"Int001"_s), u"2"_s);
 
     // The comment opens for the chapter, without the chapter's processor.
-    CKpOpenRecorder recorder;
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, F::kCmdComment);
-    }
+    COpenRecorder recorder;
+    ZyrSendCommand(form, F::kCmdComment);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
-    EXPECT_EQ(recorder.m_opened.front().chapter, chapter);
-    EXPECT_EQ(recorder.m_opened.front().processor, 0);
+    EXPECT_EQ(recorder.m_opened.front().context.CurKpObj, chapter);
+    EXPECT_EQ(recorder.m_opened.front().context.CurZpr, 0);
 }
 
 TEST_P(KpObjSkupinyFormsTest, TheNameTagChapterRefusesAMissingGroupOrFontAndAColumnCountOutsideOneToNine)

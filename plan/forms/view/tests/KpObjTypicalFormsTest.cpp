@@ -243,14 +243,11 @@ TEST_P(KpObjTypicalFormsTest, TheProcessorIdentificationChapterStoresItsFourteen
     EXPECT_EQ(Rows(u"SELECT %1 FROM KpObj WHERE nKpObj = %2"_s.arg(columns.join(u", ")).arg(chapter)),
               QStringList{expected.join(u'|')});
 
-    CKpOpenRecorder recorder;
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, CKpObjDeclForm::kCmdZprVice);
-    }
+    COpenRecorder recorder;
+    ZyrSendCommand(form, CKpObjDeclForm::kCmdZprVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
-    EXPECT_EQ(recorder.m_opened.front().id, kTplZpridentForm);
-    EXPECT_EQ(recorder.m_opened.front().processor, 30);
+    EXPECT_EQ(recorder.m_opened.front().templateId, kTplZpridentForm);
+    EXPECT_EQ(recorder.m_opened.front().context.CurZpr, 30);
 }
 
 TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsOwnStateAndRegionFlags)
@@ -264,16 +261,13 @@ TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsO
     Grab(form, u"CKpObjTpOpaForm"_s);
 
     // "..." lists the whole national list, whatever identifier is typed.
-    CKpOpenRecorder recorder;
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, O::kCmdNewMeasure);
-        UserTypes(form, O::kCtrlIdeTpOpa, u"T"_s);
-        ZyrSendCommand(form, O::kCmdPickTpOpa);
-    }
+    COpenRecorder recorder;
+    ZyrSendCommand(form, O::kCmdNewMeasure);
+    UserTypes(form, O::kCtrlIdeTpOpa, u"T"_s);
+    ZyrSendCommand(form, O::kCmdPickTpOpa);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
-    EXPECT_EQ(recorder.m_opened.front().id, kTplTpOpaList);
-    EXPECT_EQ(recorder.m_opened.front().filter, QString());
+    EXPECT_EQ(recorder.m_opened.front().templateId, kTplTpOpaList);
+    EXPECT_EQ(recorder.m_opened.front().Filter(), QString());
     ZyrSendCommand(form, kCmdCancelEdit);
 
     const struct

@@ -191,13 +191,10 @@ TEST_P(KpObjZdrojeFormsTest, EachOverviewButtonOpensItsListWithTheFilterOfTheMem
             ASSERT_NE(edit, nullptr) << id;
             edit->setText(text);
         }
-        CKpOpenRecorder recorder;
-        {
-            CRecorderScope scope(recorder);
-            ZyrSendCommand(form, CKpObjZdrojeSilyForm::kCmdOverview);
-        }
-        const std::vector<CKpOpenRecorder::Opened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
-        EXPECT_EQ(recorder.m_opened, expected);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, CKpObjZdrojeSilyForm::kCmdOverview);
+        const std::vector<SKpOpened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(KpOpened(recorder), expected);
     }
 }
 
@@ -212,16 +209,13 @@ TEST_P(KpObjZdrojeFormsTest, AnOverviewOfANewChapterSavesItFirstAndOpensNothingW
         ASSERT_TRUE(form->AddNewRecord());
         // A group that does not exist: the code list refuses it, and with it the save.
         UserTypes(form, F::kCtrlIdeSkupiny, fails ? u"XX"_s : u"SK1"_s);
-        CKpOpenRecorder recorder;
+        COpenRecorder recorder;
         const long before = Rows(u"SELECT COUNT(*) FROM KpObj"_s).first().toLong();
-        {
-            CRecorderScope scope(recorder);
-            ZyrSendCommand(form, CKpObjZdrojeSilyForm::kCmdOverview);
-        }
+        ZyrSendCommand(form, CKpObjZdrojeSilyForm::kCmdOverview);
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj"_s), QStringList{QString::number(before + (fails ? 0 : 1))});
         ASSERT_EQ(recorder.m_opened.size(), fails ? 0U : 1U) << m_boxes.m_texts.join(u'|').toStdString();
         if (!fails) {
-            EXPECT_EQ(recorder.m_opened.front().filter, u"Skupiny.IdeSkupiny = 'SK1'"_s);
+            EXPECT_EQ(recorder.m_opened.front().Filter(), u"Skupiny.IdeSkupiny = 'SK1'"_s);
             EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nSkupiny = 70"_s), QStringList{u"1"_s});
         }
     }
@@ -233,11 +227,8 @@ TEST_P(KpObjZdrojeFormsTest, TheGroupPickerFillsIdentifierAndNameAndTheCodeListR
     CKpObjDeclForm* form = Open(chapter, 32);
     ASSERT_NE(form, nullptr);
     // "O skupině více" without a group opens nothing.
-    CKpOpenRecorder recorder;
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, F::kCmdSkupinaVice);
-    }
+    COpenRecorder recorder;
+    ZyrSendCommand(form, F::kCmdSkupinaVice);
     EXPECT_TRUE(recorder.m_opened.empty());
 
     CRsSkupiny picked;
@@ -251,12 +242,9 @@ TEST_P(KpObjZdrojeFormsTest, TheGroupPickerFillsIdentifierAndNameAndTheCodeListR
     EXPECT_EQ(Column(chapter, u"nSkupiny"_s), u"70"_s);
 
     // With a group, its form opens in the group's node.
-    {
-        CRecorderScope scope(recorder);
-        ZyrSendCommand(form, F::kCmdSkupinaVice);
-    }
+    ZyrSendCommand(form, F::kCmdSkupinaVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
-    EXPECT_EQ(recorder.m_opened.front().id, kTplSkupinyForm);
+    EXPECT_EQ(recorder.m_opened.front().templateId, kTplSkupinyForm);
 
     // An identifier that names no group is refused when committed, and nothing is added to the groups.
     EXPECT_TRUE(form->NeedsCodeListCheck(F::kCtrlIdeSkupiny));
@@ -280,14 +268,11 @@ TEST_P(KpObjZdrojeFormsTest, ThePurposeOfUsePickerOpensTheCodeListByTheTypedCode
         CKpObjDeclForm* form = Open(chapter, 49);
         ASSERT_NE(form, nullptr);
         dynamic_cast<QLineEdit*>(form->GetControl(CKpObjZdrojeProstrUcelUziForm::kCtrlIdeUcelUziti))->setText(typed);
-        CKpOpenRecorder recorder;
-        {
-            CRecorderScope scope(recorder);
-            ZyrSendCommand(form, CKpObjZdrojeProstrUcelUziForm::kCmdPickUcelUziti);
-        }
+        COpenRecorder recorder;
+        ZyrSendCommand(form, CKpObjZdrojeProstrUcelUziForm::kCmdPickUcelUziti);
         const QString filter = typed.isEmpty() ? QString() : u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P''1%'"_s;
-        const std::vector<CKpOpenRecorder::Opened> expected{{kTplUcelUzitiList, filter, 30, 0, m_nOwnNode, chapter}};
-        EXPECT_EQ(recorder.m_opened, expected);
+        const std::vector<SKpOpened> expected{{kTplUcelUzitiList, filter, 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(KpOpened(recorder), expected);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -14,19 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records the templates asked for with the context activity they were given.
-class CActivityRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurCinnosti()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
 
 // The firemen of the own node and an organisation of the same name on the other node.
 class ActivityContactFormViewTest : public EntityBaseTest
@@ -49,13 +37,11 @@ protected:
         Db().ExecuteSQL(u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES "
                         "(7, 'G-C-7', %1, 'Požární ochrana')"_s.arg(m_nOwnNode));
         Param().SetCurNode(m_nOwnNode);
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     static QString Text(CZyrRecordView* form, int id)
@@ -64,8 +50,8 @@ protected:
         return edit ? edit->text() : u"<none>"_s;
     }
 
-    CActivityRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(ActivityContactFormViewTest, TheActivitysOrganisationsOpenOnlyForAStoredActivityAndANameIsRequired)
@@ -73,13 +59,14 @@ TEST_P(ActivityContactFormViewTest, TheActivitysOrganisationsOpenOnlyForAStoredA
     auto* form = OpenInFrame<CRsCinnosti>(m_frames, new CCinnostiForm, kTplCinnostiForm, u"nCinnosti = 7"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, CCinnostiForm::kSeznamOrganizaci);
-    EXPECT_EQ(m_recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplOrgExtList, 7}}));
+    ASSERT_EQ(m_recorder->TemplateIds(), std::vector{kTplOrgExtList});
+    EXPECT_EQ(m_recorder->Last().context.CurCinnosti, 7);
 
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(form, kCmdNew);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     ZyrSendCommand(form, CCinnostiForm::kSeznamOrganizaci);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název činnosti"_s)) << m_boxes.m_texts.join(u'|').toStdString();

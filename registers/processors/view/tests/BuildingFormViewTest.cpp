@@ -2,6 +2,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -18,39 +19,11 @@
 
 #include <QApplication>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records what a view asked to open and the context it set for it.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    struct SOpened
-    {
-        int templateId;
-        QString filter;
-        long building;
-        long mapKind;
-        long mapObject;
-        // The building the workplace and warehouse lists narrow to; their CurBudovy is the managing workplace.
-        long listBuilding = 0;
-        bool operator==(const SOpened&) const = default;
-    };
-
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        CQelParam* param = QelGetParam();
-        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), param->GetCurBudovy(),
-                            param->GetMapObjKind(), param->GetMapObjId(), param->GetCurBudovyPopis()});
-        return !m_run || m_run();
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<SOpened> m_opened;
-    // Stands in for the command object run by the command id; its answer is the command's.
-    std::function<bool()> m_run;
-};
 
 class BuildingFormViewTest : public EntityBaseTest
 {
@@ -79,13 +52,11 @@ protected:
         Db().ExecuteSQL(
             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nShp) VALUES "
             "(1, 'G-B-1', %1, 'Hala', NULL), (2, 'G-B-2', %1, 'Kůlna', 5), (3, 'G-B-3', %1, 'Sklad', 6)"_s.arg(node));
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
 
@@ -107,8 +78,8 @@ protected:
         return form;
     }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(BuildingFormViewTest, APersonNeedsASurnameAndASurnameNeedsTheProcessorOrganisation)
@@ -161,27 +132,27 @@ TEST_P(BuildingFormViewTest, ListsWaitForTheSavedBuildingWhileADescriptionPageSa
     for (const int list : {CBudovyForm::kSeznamSkladu, CBudovyForm::kSeznamPracovist, CBudovyForm::kSeznamBydlicich,
                            CBudovyForm::kSeznamPracujicich})
         ZyrSendCommand(form, list);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT NazBudovy FROM Budovy WHERE NazBudovy = 'Garáž'"_s), QStringList{});
 
     ZyrSendCommand(form, CBudovyForm::kStrezeni);
     const QStringList saved = Rows(u"SELECT nBudovy FROM Budovy WHERE NazBudovy = 'Garáž'"_s);
     ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyPopisStrezeniForm);
-    EXPECT_EQ(m_recorder.m_opened[0].building, saved[0].toLong());
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplBudovyPopisStrezeniForm);
+    EXPECT_EQ(m_recorder->m_opened[0].context.CurBudovy, saved[0].toLong());
 
     // Saved, the lists open on the building, and a managing workplace left in the context from
     // an earlier view narrows neither.
     for (const auto& [command, list] : {std::pair{CBudovyForm::kSeznamSkladu, kTplSkladyList},
                                         std::pair{CBudovyForm::kSeznamPracovist, kTplPracovList}}) {
         QelGetParam()->SetCurBudovy(999);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(form, command);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, list);
-        EXPECT_EQ(m_recorder.m_opened[0].listBuilding, saved[0].toLong());
-        EXPECT_EQ(m_recorder.m_opened[0].building, 0);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, list);
+        EXPECT_EQ(m_recorder->m_opened[0].context.CurBudovyPopis, saved[0].toLong());
+        EXPECT_EQ(m_recorder->m_opened[0].context.CurBudovy, 0);
     }
 }
 
@@ -198,19 +169,23 @@ TEST_P(BuildingFormViewTest, ShowInMapNeedsAMapObjectWithCoordinates)
         {3, nullptr, "Budovy.nShp = 6"},
     };
     for (const auto& c : cases) {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         m_boxes.m_texts.clear();
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
         ASSERT_TRUE(form);
         ZyrSendCommand(form, CBudovyForm::kZobrazitVMape);
         if (c.message) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)}) << c.building;
-            EXPECT_TRUE(m_recorder.m_opened.empty()) << c.building;
+            EXPECT_TRUE(m_recorder->m_opened.empty()) << c.building;
             continue;
         }
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0],
-                  (COpenRecorder::SOpened{kCmdShowDataInMap, QString::fromUtf8(c.condition), 0, 1, 6}));
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        const COpenRecorder::SOpened& opened = m_recorder->m_opened[0];
+        EXPECT_EQ(opened.templateId, kCmdShowDataInMap);
+        EXPECT_EQ(opened.Filter(), QString::fromUtf8(c.condition));
+        EXPECT_EQ(opened.context.CurBudovy, 0);
+        EXPECT_EQ(opened.context.MapObjKind, 1);
+        EXPECT_EQ(opened.context.MapObjId, 6);
     }
 }
 
@@ -257,9 +232,9 @@ TEST_P(BuildingFormViewTest, TheRecountSavesTheBuildingFirstAndShowsTheNewCounts
         SCOPED_TRACE(c.succeeds);
         m_frames.clear();
         Db().ExecuteSQL(u"UPDATE Budovy SET MnoOsobBydl = NULL, PopisBudovy = NULL WHERE nBudovy = 2"_s);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         m_boxes.m_texts.clear();
-        m_recorder.m_run = [this, &c] {
+        m_recorder->m_onOpen = [this, &c](int, CZyrParamCreate*) {
             // The recount finds the typed description already stored.
             EXPECT_EQ(Rows(u"SELECT PopisBudovy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"Sklad nářadí"_s});
             if (c.succeeds)
@@ -271,20 +246,20 @@ TEST_P(BuildingFormViewTest, TheRecountSavesTheBuildingFirstAndShowsTheNewCounts
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         ::Type(*form, CBudovyForm::kPopisBudovy, u"Sklad nářadí"_s);
         ZyrSendCommand(form, CBudovyForm::kPrepocitatOsoby);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdRecountBuildingPersons);
-        EXPECT_EQ(m_recorder.m_opened[0].building, 2);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, kCmdRecountBuildingPersons);
+        EXPECT_EQ(m_recorder->m_opened[0].context.CurBudovy, 2);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
         EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(CBudovyForm::kMnoOsobBydl))->GetText(), c.shownCount);
     }
-    m_recorder.m_run = nullptr;
+    m_recorder->m_onOpen = nullptr;
 
     // A building never saved is not recounted.
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     CBudovyForm* added = Open<CBudovyFormAdd>(u"Budovy.nBudovy IS NULL"_s, kTplBudovyFormAdd);
     ASSERT_TRUE(added);
     ZyrSendCommand(added, CBudovyForm::kPrepocitatOsoby);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWithAMapObject)
@@ -299,7 +274,7 @@ TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.building);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
         ASSERT_TRUE(form);
         // The map object's name is the building's own, not that of another lookup of the map objects.
@@ -307,12 +282,9 @@ TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWit
                   c.opened.empty() ? QString() : u"Bod s"_s);
         ZyrSendCommand(form, CBudovyForm::kRizikovaMista);
         ZyrSendCommand(form, CBudovyForm::kShpVice);
-        std::vector<int> opened;
-        for (const auto& o : m_recorder.m_opened)
-            opened.push_back(o.templateId);
-        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(m_recorder->TemplateIds(), c.opened);
         if (!c.opened.empty()) {
-            EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+            EXPECT_EQ(m_recorder->m_opened[0].context.MapObjId, 6);
         }
     }
 }

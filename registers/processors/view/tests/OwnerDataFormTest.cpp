@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -24,19 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: keeps each template asked for with the filter that finds its row.
-class CFilterRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_opened.emplace_back(nTemplateId, pRequest ? pRequest->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, QString>> m_opened;
-};
 
 // An office with its main contacts and two contact persons, one of them with a main mobile; a
 // processor and a solver of it, the context's, and a processor without an organisation.
@@ -226,11 +214,8 @@ TEST_P(OwnerDataFormTest, TheOrganisationButtonOpensNothingWithoutAnOrganisation
     COrgForm* form = Open<COrgForm, CRsZpr>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Edit(form, COrgForm::kNazOrg)->text(), QString());
-    CNodeRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     ZyrSendCommand(form, COrgForm::kOrgVice);
-    ZyrSetDocManager(previous);
     EXPECT_TRUE(recorder.m_opened.empty());
 }
 
@@ -250,19 +235,16 @@ TEST_P(OwnerDataFormTest, TheTerritorialAuthorityButtonOpensTheAuthorityNotThePr
         Param().SetCurZpr(c.processor);
         CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
         ASSERT_NE(form, nullptr);
-        CFilterRecorder recorder;
-        CZyrDocManager* previous = ZyrGetDocManager();
-        ZyrSetDocManager(&recorder);
+        COpenRecorder recorder;
         ZyrSendCommand(form, CZpridentForm::kUsuOrgVice);
-        ZyrSetDocManager(previous);
         if (!c.opened) {
             EXPECT_TRUE(recorder.m_opened.empty()) << "a processor without an authority opens nothing";
             continue;
         }
         ASSERT_EQ(recorder.m_opened.size(), 1u);
-        EXPECT_EQ(recorder.m_opened[0].first, c.opened);
-        EXPECT_TRUE(recorder.m_opened[0].second.contains(QString::fromUtf8(c.name)))
-            << recorder.m_opened[0].second.toStdString();
+        EXPECT_EQ(recorder.m_opened[0].templateId, c.opened);
+        EXPECT_TRUE(recorder.m_opened[0].Filter().contains(QString::fromUtf8(c.name)))
+            << recorder.m_opened[0].Filter().toStdString();
     }
 }
 

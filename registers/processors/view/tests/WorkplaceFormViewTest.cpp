@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -19,23 +20,11 @@
 #include "registers/sites/view/SpojePracovList.h"
 
 #include <QApplication>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records the templates a view asked for.
-class CTemplateRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back(nTemplateId);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<int> m_opened;
-};
 
 class WorkplaceFormViewTest : public EntityBaseTest
 {
@@ -56,13 +45,11 @@ protected:
                         "(2, 'G-B-2', %1, 'Zbrojnice', 1, 7, 6)"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov) VALUES (1, 'G-P-1', %1, 'Velín'), "
                         "(2, 'G-P-2', %1, 'Dílna')"_s.arg(node));
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
 
@@ -100,8 +87,8 @@ protected:
         return codes;
     }
 
-    CTemplateRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(WorkplaceFormViewTest, APickedBuildingBringsItsAddressProcessorAndMapObject)
@@ -163,12 +150,12 @@ TEST_P(WorkplaceFormViewTest, TheListsWaitForTheSavedWorkplace)
     for (const int list : {CPracovForm::kZdrojeSil, CPracovForm::kZdrojeSluzeb, CPracovForm::kPodrizenaPracoviste,
                            CPracovForm::kPodrizeneSklady, CPracovForm::kSeznamPracujicich})
         ZyrSendCommand(form, list);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 
     CPracovForm* stored = Open<CPracovForm>(u"Pracov.nPracov = 1"_s);
     ASSERT_TRUE(stored);
     ZyrSendCommand(stored, CPracovForm::kPodrizenaPracoviste);
-    EXPECT_EQ(m_recorder.m_opened, std::vector<int>{kTplPracovList});
+    EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{kTplPracovList});
     EXPECT_EQ(Param().GetCurBudovy(), 1);
 }
 
@@ -240,7 +227,7 @@ TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.workplace);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         Param().SetMapObjId(0);
         CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = %1"_s.arg(c.workplace));
         ASSERT_TRUE(form);
@@ -249,7 +236,7 @@ TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceW
             EXPECT_EQ(Param().GetMapObjId(), 6);
         }
         ZyrSendCommand(form, CPracovForm::kShpVice);
-        EXPECT_EQ(m_recorder.m_opened, c.opened);
+        EXPECT_EQ(m_recorder->TemplateIds(), c.opened);
         if (!c.opened.empty()) {
             EXPECT_EQ(Param().GetCurNode(), m_nOtherNode);
         }

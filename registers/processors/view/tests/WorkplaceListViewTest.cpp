@@ -1,4 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -10,30 +11,11 @@
 #include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens the workplace list for real when a view asks for it, in the full column set when asked.
-class CListOpener : public CZyrDocManager
-{
-public:
-    explicit CListOpener(std::vector<std::unique_ptr<CZyrFrameWnd>>& frames) : m_frames(frames) {}
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        if (nTemplateId != kTplPracovList)
-            return false;
-        auto* list = new CPracovList;
-        list->SetExtraColumnsFlag(m_bFullColumnSet);
-        m_pList = OpenInFrame<CRsPracov>(m_frames, list, nTemplateId, QString());
-        return m_pList != nullptr;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    std::vector<std::unique_ptr<CZyrFrameWnd>>& m_frames;
-    bool m_bFullColumnSet = false;
-    CPracovList* m_pList = nullptr;
-};
 
 // The control room (1) manages the workshop (2) and the store (3); the workshop manages the
 // garage (4); the office (5) has no managing workplace. All stand in one building; the gate (6)
@@ -59,13 +41,20 @@ protected:
                         "(5, 'G-P-5', %1, '005', 'Kancelář', 2), (6, 'G-P-6', %1, '006', 'Vrátnice', 3)"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nUzlu, nPracov, nPracovVys) VALUES "
                         "(1, 'G-PS-1', %1, 2, 1), (2, 'G-PS-2', %1, 3, 1), (3, 'G-PS-3', %1, 4, 2)"_s.arg(node));
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_opener);
+        // Opens the workplace list for real when a view asks for it, in the full column set when asked.
+        m_recorder.emplace();
+        m_recorder->m_onOpen = [this](int nTemplateId, CZyrParamCreate*) {
+            if (nTemplateId != kTplPracovList)
+                return false;
+            auto* list = new CPracovList;
+            list->SetExtraColumnsFlag(m_bFullColumnSet);
+            m_pList = OpenInFrame<CRsPracov>(m_frames, list, nTemplateId, QString());
+            return m_pList != nullptr;
+        };
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
 
@@ -78,7 +67,7 @@ protected:
         if (!form)
             return nullptr;
         ZyrSendCommand(form, CPracovForm::kPodrizenaPracoviste);
-        return m_opener.m_pList;
+        return m_pList;
     }
     static QStringList Column(CPracovList* list, const QString& name)
     {
@@ -91,8 +80,9 @@ protected:
         return cells;
     }
 
-    CListOpener m_opener{m_frames};
-    CZyrDocManager* m_previous = nullptr;
+    std::optional<COpenRecorder> m_recorder;
+    bool m_bFullColumnSet = false;
+    CPracovList* m_pList = nullptr;
 };
 
 TEST_P(WorkplaceListViewTest, TheSubordinateWorkplacesAreExactlyThoseManagedByTheWorkplace)
@@ -108,7 +98,7 @@ TEST_P(WorkplaceListViewTest, TheSubordinateWorkplacesAreExactlyThoseManagedByTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.workplace);
-        m_opener.m_pList = nullptr;
+        m_pList = nullptr;
         CPracovList* list = OpenSubordinates(c.workplace);
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Column(list, u"Pracov.NazPracov"_s), c.names);
@@ -129,8 +119,8 @@ TEST_P(WorkplaceListViewTest, ABuildingsListShowsItsWorkplaces)
     auto* form = OpenInFrame<CRsBudovy>(m_frames, new CBudovyForm, kTplBudovyForm, u"Budovy.nBudovy = 2"_s);
     ASSERT_TRUE(form);
     ZyrSendCommand(form, CBudovyForm::kSeznamPracovist);
-    ASSERT_TRUE(m_opener.m_pList) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Column(m_opener.m_pList, u"Pracov.NazPracov"_s),
+    ASSERT_TRUE(m_pList) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Column(m_pList, u"Pracov.NazPracov"_s),
               (QStringList{u"Dílna"_s, u"Garáž"_s, u"Kancelář"_s, u"Sklad"_s, u"Velín"_s}));
 }
 
@@ -163,7 +153,7 @@ TEST_P(WorkplaceListViewTest, TheFullColumnSetShowsTheContactsOfEachKind)
                     "(12, 'G-K-12', %1, 3, %3, '603000000', 1)"_s.arg(m_nOwnNode)
                         .arg(phone)
                         .arg(mobile));
-    m_opener.m_bFullColumnSet = true;
+    m_bFullColumnSet = true;
     CPracovList* list = OpenSubordinates(1);
     ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Column(list, u"varTelefon"_s), (QStringList{QString(), u"224111222, 224111333"_s}));

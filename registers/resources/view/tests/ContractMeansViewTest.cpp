@@ -6,7 +6,7 @@
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 
 #include <QLineEdit>
 
@@ -37,7 +37,7 @@ protected:
     {
         QStringList opened;
         for (std::size_t i = 0; i < recorder.m_opened.size(); ++i)
-            opened << QString::number(recorder.m_opened[i].first) + u'|' + recorder.m_filters.value(int(i));
+            opened << QString::number(recorder.m_opened[i].templateId) + u'|' + recorder.m_opened[i].Filter();
         return opened;
     }
 };
@@ -60,7 +60,6 @@ TEST_P(ContractMeansViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItTher
     EXPECT_EQ(Opened(recorder), QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
 
     recorder.m_opened.clear();
-    recorder.m_filters.clear();
     m_boxes.m_answer = IDYES;
     name->setText(u"Plachta"_s);
     ZyrSendCommand(form, CSmlouvyForm::kProstrMore);

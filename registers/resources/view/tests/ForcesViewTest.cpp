@@ -10,7 +10,7 @@
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 
 using namespace Qt::StringLiterals;
 
@@ -207,7 +207,7 @@ TEST_P(ForcesViewTest, ANewForceFromAGroupsListStartsInThatGroup)
     ASSERT_TRUE(plain);
     Param().SetCurSkupiny(9);
     ZyrSendCommand(plain, kCmdNew);
-    EXPECT_EQ(recorder.m_opened,
+    EXPECT_EQ(OpenedGroups(recorder),
               (std::vector<std::pair<int, long>>{{kTplZdrojeSilyFormAdd, 3}, {kTplZdrojeSilyFormAdd, 0}}));
 
     // The new-force form takes the context group as its group.

@@ -13,7 +13,7 @@
 #include "registers/resources/view/SkupinyList.h"
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/tests/ListColumn.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -118,8 +118,9 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
         ASSERT_TRUE(button) << id;
         button->click();
     }
-    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{
-                                     {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
+    EXPECT_EQ(OpenedGroups(recorder),
+              (std::vector<std::pair<int, long>>{
+                  {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
 
     // A group of another node lists its resources too, but copies nothing.
     recorder.m_opened.clear();
@@ -129,7 +130,7 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     EXPECT_TRUE(foreign->GetControl(F::kOdstranitSily)->isHidden());
     EXPECT_EQ(Edit(foreign, F::kMnoSily)->GetText(), u"0"_s);
     ZyrSendCommand(foreign, F::kZdrojeSily);
-    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
+    EXPECT_EQ(OpenedGroups(recorder), (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
 
     // A new group is not saved yet: its buttons do nothing and the copy buttons stay hidden.
     recorder.m_opened.clear();

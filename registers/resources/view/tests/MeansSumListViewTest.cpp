@@ -9,7 +9,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ListColumn.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 
 using namespace Qt::StringLiterals;
 
@@ -101,14 +101,14 @@ TEST_P(MeansSumListViewTest, AGroupRowOpensItsAccountingItemsWithTheListFilterAn
         all->SelectRow(row);
         ZyrSendCommand(all, kCmdDetail);
     }
-    ASSERT_EQ(recorder.m_filters.size(), 3);
-    EXPECT_EQ(recorder.m_opened[0].first, kTplEvidUctList);
+    ASSERT_EQ(Filters(recorder).size(), 3);
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidUctList);
     // The list's filter, its node condition included, goes in parentheses.
     const QString node = u"(AnZdroje.nUzlu=%1 OR AnZdroje.nUzlu IS NULL)"_s.arg(m_nOwnNode);
-    EXPECT_EQ(recorder.m_filters[0],
+    EXPECT_EQ(Filters(recorder)[0],
               u"NazProstr = 'Deka' AND ((%1 AND Sklady.nSkladu=7)) AND MJ.IdeMJ = 'ks'"_s.arg(node));
-    EXPECT_EQ(recorder.m_filters[1], u"NazProstr IS NULL AND (%1) AND MJ.IdeMJ IS NULL"_s.arg(node));
-    EXPECT_EQ(recorder.m_filters[2], u"NazProstr = 'Kbelík O''Neil' AND (%1) AND MJ.IdeMJ = 'ks'"_s.arg(node));
+    EXPECT_EQ(Filters(recorder)[1], u"NazProstr IS NULL AND (%1) AND MJ.IdeMJ IS NULL"_s.arg(node));
+    EXPECT_EQ(Filters(recorder)[2], u"NazProstr = 'Kbelík O''Neil' AND (%1) AND MJ.IdeMJ = 'ks'"_s.arg(node));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeansSumListViewTest);

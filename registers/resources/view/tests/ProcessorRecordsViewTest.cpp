@@ -14,7 +14,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 
 #include <QPushButton>
@@ -286,13 +286,11 @@ TEST_P(ProcessorRecordsViewTest, AMoreAboutButtonOpensTheFormOfItsFieldsRowOnce)
         COpenRecorder recorder;
         button->click();
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-        std::vector<int> opened;
-        for (const auto& [templateId, group] : recorder.m_opened)
-            opened.push_back(templateId);
+        const std::vector<int> opened = recorder.TemplateIds();
         EXPECT_EQ(opened, c.opened);
         if (!c.row.isEmpty()) {
-            ASSERT_EQ(recorder.m_filters.size(), 1);
-            EXPECT_TRUE(recorder.m_filters.first().contains(c.row)) << recorder.m_filters.first().toStdString();
+            ASSERT_EQ(Filters(recorder).size(), 1);
+            EXPECT_TRUE(Filters(recorder).first().contains(c.row)) << Filters(recorder).first().toStdString();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/core/RsTypyBranch.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -28,19 +29,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = CProstrForm;
-
-// Opens nothing: keeps the templates asked for and the catalogue item of the context then.
-class CItemRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurProstr()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
 
 // The units "ks" and "bal", the blanket with two parameters and the client authority's tent, a
 // picture and a CND entry.
@@ -242,13 +230,11 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Parametry prostředku byly přidány do paměti (2)."_s});
     EXPECT_EQ(Param().GetMemoryProstrPar(), 20);
 
-    CItemRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     ZyrSendCommand(source, F::kZdrojeProstredku);
-    ZyrSetDocManager(previous);
     ASSERT_EQ(recorder.m_opened.size(), 1u);
-    EXPECT_EQ(recorder.m_opened[0], (std::pair<int, long>{kTplZdrojeProstrList, 20}));
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplZdrojeProstrList);
+    EXPECT_EQ(recorder.m_opened[0].context.CurProstr, 20);
 
     // "Lano" has "vlněná" already: that row is refused, the user goes on, "modrá" is copied.
     auto* target = OpenForm(22);

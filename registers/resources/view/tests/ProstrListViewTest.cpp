@@ -1,5 +1,6 @@
 #include "app/core/testkit/ShellAppTestSupport.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -12,21 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: keeps the template and the filter that a list asks for.
-class CRequestRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << u"%1|%2"_s.arg(nTemplateId).arg(pParam ? pParam->m_strFilter : QString());
-        m_filter = pParam ? pParam->m_strFilter : QString();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-    QString m_filter;
-};
 
 // The catalogue: two items named "Deka" in "ks" (one a set of a "Lano" without a unit), an item
 // whose name has an apostrophe, and "Lano"; "Deka" 20 has two parameters and two further pictures.
@@ -148,18 +134,15 @@ TEST_P(ProstrListViewTest, ANamesRowOpensTheItemsOfItsNameAndUnit)
         {2, {u"L1"_s}},
     };
     for (const auto& c : cases) {
-        CRequestRecorder recorder;
-        CZyrDocManager* previous = ZyrGetDocManager();
-        ZyrSetDocManager(&recorder);
+        COpenRecorder recorder;
         names->SelectRow(c.row);
         ASSERT_TRUE(names->CanOpenDetail()) << c.row;
         ZyrSendCommand(names, kCmdDetail);
-        ZyrSetDocManager(previous);
         ASSERT_EQ(recorder.m_opened.size(), 1);
-        EXPECT_TRUE(recorder.m_opened.first().startsWith(u"%1|"_s.arg(kTplProstrList)));
-        auto* items = OpenList(recorder.m_filter);
-        ASSERT_TRUE(items) << recorder.m_filter.toStdString();
-        EXPECT_EQ(Cells(*items, {"Prostr.UzivKod"}), c.items) << recorder.m_filter.toStdString();
+        EXPECT_EQ(recorder.Last().templateId, kTplProstrList);
+        auto* items = OpenList(recorder.Last().Filter());
+        ASSERT_TRUE(items) << recorder.Last().Filter().toStdString();
+        EXPECT_EQ(Cells(*items, {"Prostr.UzivKod"}), c.items) << recorder.Last().Filter().toStdString();
     }
 }
 

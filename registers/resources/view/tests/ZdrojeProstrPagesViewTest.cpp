@@ -19,7 +19,7 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 
 #include <QPushButton>
 #include <functional>
@@ -145,9 +145,7 @@ TEST_P(ZdrojeProstrPagesViewTest, TheHeadsMoreAboutButtonOpensTheCatalogueItemOn
         ASSERT_TRUE(button);
         COpenRecorder recorder;
         button->click();
-        std::vector<int> opened;
-        for (const auto& [templateId, group] : recorder.m_opened)
-            opened.push_back(templateId);
+        const std::vector<int> opened = recorder.TemplateIds();
         EXPECT_EQ(opened, c.opened);
     }
 }

@@ -5,7 +5,7 @@
 #include "registers/resources/view/ZdrojeProstrPzForm.h"
 #include "registers/resources/view/ZdrojeProstrQmtForm.h"
 #include "registers/resources/view/ZdrojeProstrZukaForm.h"
-#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/RecordedOpens.h"
 #include "registers/resources/view/tests/ZdrojeProstrFormTestSupport.h"
 #include "registers/sites/RsSklady.h"
 
@@ -99,7 +99,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, AMeansListOpensTheFormOfItsNodesRoleForA
         ZyrSendCommand(list, kCmdDetail);
         ZyrSendCommand(list, kCmdNew);
         const std::vector<std::pair<int, long>> expected = {{c.form, 0}, {c.add, 0}};
-        EXPECT_EQ(recorder.m_opened, expected) << c.designation << " " << c.tpkvEdition;
+        EXPECT_EQ(OpenedGroups(recorder), expected) << c.designation << " " << c.tpkvEdition;
     }
 }
 
@@ -153,7 +153,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest,
         COpenRecorder recorder;
         ZyrSendCommand(form, F::kUcetniPolozka);
         ASSERT_EQ(recorder.m_opened.size(), 1U);
-        EXPECT_EQ(recorder.m_opened[0].first, kTplEvidUctForm) << "only a QMT node has its own accounting item";
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidUctForm) << "only a QMT node has its own accounting item";
     }
 
     auto* added = OpenNew<CZdrojeProstrPzFormAdd>(kTplZdrojeProstrPzFormAdd, 3);
@@ -178,7 +178,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPic
         COpenRecorder recorder;
         ZyrSendCommand(form, F::kUcetniPolozka);
         ASSERT_EQ(recorder.m_opened.size(), 1U);
-        EXPECT_EQ(recorder.m_opened[0].first, kTplEvidUctQmtForm);
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidUctQmtForm);
     }
 
     auto* added = OpenNew<CZdrojeProstrQmtFormAdd>(kTplZdrojeProstrQmtFormAdd);
@@ -302,9 +302,9 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchA
         EXPECT_EQ(Param().GetContext().CurAnZdroje, 10);
         ZyrSendCommand(form, F::kVyskladneni);
         ASSERT_EQ(recorder.m_opened.size(), 2U);
-        EXPECT_EQ(recorder.m_opened[0].first, kTplEvidZukaNasklPolList);
-        EXPECT_EQ(recorder.m_opened[1].first, kTplEvidZukaVysklPolList);
-        EXPECT_EQ(recorder.m_allNodes, (std::vector<bool>{false, false}));
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidZukaNasklPolList);
+        EXPECT_EQ(recorder.m_opened[1].templateId, kTplEvidZukaVysklPolList);
+        EXPECT_EQ(AllNodes(recorder), (std::vector<bool>{false, false}));
     }
 
     SetRole(5);
@@ -318,11 +318,11 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchA
     for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
         ZyrSendCommand(withoutRequest, id);
     ASSERT_EQ(recorder.m_opened.size(), 3U) << "no requested resource, nothing to list";
-    EXPECT_EQ(recorder.m_opened[0].first, kTplEvidZukaNasklPolList);
-    EXPECT_EQ(recorder.m_opened[1].first, kTplEvidZukaVysklPolList);
-    EXPECT_EQ(recorder.m_opened[2].first, kTplEvidZukaPozPolList);
-    EXPECT_EQ(recorder.m_filters, QStringList(3, u"IdeAnZdrojePoz = 'A''1'"_s));
-    EXPECT_EQ(recorder.m_allNodes, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidZukaNasklPolList);
+    EXPECT_EQ(recorder.m_opened[1].templateId, kTplEvidZukaVysklPolList);
+    EXPECT_EQ(recorder.m_opened[2].templateId, kTplEvidZukaPozPolList);
+    EXPECT_EQ(Filters(recorder), QStringList(3, u"IdeAnZdrojePoz = 'A''1'"_s));
+    EXPECT_EQ(AllNodes(recorder), (std::vector<bool>{true, true, false}));
 }
 
 TEST_P(ZdrojeProstrVariantFormViewTest, AZukaResourceIsSavedWithoutItemOrNameIntoTheGroupItWasOpenedIn)

@@ -1,6 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/engine/view/ShowInMap.h"
@@ -15,26 +16,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens nothing: records what the show-in-map command was handed.
-class CMapRecorder : public CZyrDocManager
+// What the last map shown was asked for: "filter [keys] kind K object O"; empty when no map opened.
+QString Shown(const COpenRecorder& recorder)
 {
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        if (nTemplateId != kCmdShowDataInMap)
-            return false;
+    QString shown;
+    for (const COpenRecorder::SOpened& opened : recorder.m_opened) {
+        if (opened.templateId != kCmdShowDataInMap)
+            continue;
         QStringList keys;
-        if (auto* request = dynamic_cast<CQelShowInMapParam*>(pRequest); request && request->m_keys)
+        if (const auto* request = opened.RequestAs<CQelShowInMapParam>(); request && request->m_keys)
             for (const long key : *request->m_keys)
                 keys << QString::number(key);
-        m_shown = u"%1 [%2] kind %3 object %4"_s.arg(pRequest->m_strFilter, keys.join(u','))
-                      .arg(QelGetParam()->GetMapObjKind())
-                      .arg(QelGetParam()->GetMapObjId());
-        return true;
+        shown = u"%1 [%2] kind %3 object %4"_s.arg(opened.Filter(), keys.join(u','))
+                    .arg(opened.context.MapObjKind)
+                    .arg(opened.context.MapObjId);
     }
-    int CountOpenDocuments(int) const override { return 0; }
-    QString m_shown;
-};
+    return shown;
+}
 
 // The fire brigade (1) processes the town hall and the depot; the town (2) owns the store and has
 // its seat at the town hall's address (another kind, neither with a postcode) and two units at
@@ -166,13 +164,13 @@ TEST_P(BuildingListViewTest, ShowInMapTakesTheCurrentRowsMapObjectOrTheSelectedR
         {1, {2, 3}, QString(), u"Budovy.nShp = % [6,7] kind 1 object 6"_s},
         {3, {1}, u"U budovy nebyl zadán název mapového objektu!"_s, QString()},
     };
-    CMapRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
+    // Only the map opens; every other view is refused.
+    recorder.m_onOpen = [](int nTemplateId, CZyrParamCreate*) { return nTemplateId == kCmdShowDataInMap; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
         m_boxes.m_texts.clear();
-        recorder.m_shown.clear();
+        recorder.m_opened.clear();
         QelGetParam()->SetMapObjKind(-1);
         CBudovyList* list = Open<CBudovyList>(kTplBudovyList, 0, 0, 0);
         ASSERT_TRUE(list);
@@ -190,9 +188,8 @@ TEST_P(BuildingListViewTest, ShowInMapTakesTheCurrentRowsMapObjectOrTheSelectedR
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         ZyrSendCommand(list, kCmdZobrazitVMape);
         EXPECT_EQ(m_boxes.m_texts, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        EXPECT_EQ(recorder.m_shown, c.shown);
+        EXPECT_EQ(Shown(recorder), c.shown);
     }
-    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingListViewTest);

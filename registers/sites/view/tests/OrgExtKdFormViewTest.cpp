@@ -2,6 +2,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
@@ -23,34 +24,11 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records what the form asked to open, with the context organisation it set.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    struct SOpened
-    {
-        int templateId;
-        QString filter;
-        QString sort;
-        bool pick;
-        long org;
-        bool operator==(const SOpened&) const = default;
-    };
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(),
-                            pRequest ? pRequest->m_strSort : QString(), pRequest && pRequest->m_bPick,
-                            QelGetParam()->GetCurOrg()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<SOpened> m_opened;
-};
 
 // The firemen (1) with a main telephone and e-mail, two first contact persons and a map object
 // without coordinates; a building whose address and map object a search may pick.
@@ -87,13 +65,11 @@ protected:
         Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy, nShp) VALUES "
                         "(2, 'G-B-2', %1, 'Zbrojnice', 20, 6)"_s.arg(node));
         Param().SetCurNode(m_nOwnNode);
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
 
@@ -120,8 +96,8 @@ protected:
         return control && !control->isHidden();
     }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsReadOnly)
@@ -185,11 +161,11 @@ TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotW
     for (const int command : {COrgExtKdForm::kZdrojeSil, COrgExtKdForm::kSmlouvy, COrgExtKdForm::kPracoviste,
                               COrgExtKdForm::kBudovyVlastni, COrgExtKdForm::kBudovyUziva})
         ZyrSendCommand(form, command);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 
     ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název organizace"_s)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
 
@@ -197,19 +173,19 @@ TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotW
     ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
     const QStringList saved = Rows(u"SELECT nOrg FROM Org WHERE NazOrg = 'Záchranka'"_s);
     ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplSpojeOrgFormList);
-    EXPECT_EQ(m_recorder.m_opened[0].org, saved[0].toLong());
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplSpojeOrgFormList);
+    EXPECT_EQ(m_recorder->m_opened[0].context.CurOrg, saved[0].toLong());
     // The read-only details wrote nothing.
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"2"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), QStringList{u"3"_s});
 
     // Stored, the same views open for it.
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(form, COrgExtKdForm::kZdrojeSil);
     ZyrSendCommand(form, COrgExtKdForm::kBudovyVlastni);
-    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
-    EXPECT_EQ(m_recorder.m_opened[1].templateId, kTplBudovyList);
+    ASSERT_EQ(m_recorder->m_opened.size(), 2u);
+    EXPECT_EQ(m_recorder->m_opened[1].templateId, kTplBudovyList);
     EXPECT_EQ(Param().GetCurOrgMaj(), saved[0].toLong());
 }
 
@@ -221,11 +197,11 @@ TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPick
     ::Type(*form, COrgExtKdForm::kUlice, u"Polní;Lu'ční"_s);
     ::Type(*form, COrgExtKdForm::kMisto, u"Kolín"_s);
     ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyList);
-    EXPECT_TRUE(m_recorder.m_opened[0].pick);
-    EXPECT_EQ(m_recorder.m_opened[0].sort, u"Budovy.NazBudovy"_s);
-    EXPECT_EQ(Buildings(m_recorder.m_opened[0].filter), QStringList{u"2"_s});
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplBudovyList);
+    EXPECT_TRUE(m_recorder->m_opened[0].Pick());
+    EXPECT_EQ(m_recorder->m_opened[0].Sort(), u"Budovy.NazBudovy"_s);
+    EXPECT_EQ(Buildings(m_recorder->m_opened[0].Filter()), QStringList{u"2"_s});
 
     CRsBudovy picked;
     picked.Initialize();
@@ -264,11 +240,11 @@ TEST_P(OrgExtKdFormViewTest, TypedWildcardsInTheAddressSearchMatchOnlyThemselves
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.street.toStdString());
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ::Type(*form, COrgExtKdForm::kUlice, c.street);
         ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(Buildings(m_recorder.m_opened[0].filter), c.buildings);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(Buildings(m_recorder->m_opened[0].Filter()), c.buildings);
     }
 }
 
@@ -287,7 +263,7 @@ TEST_P(OrgExtKdFormViewTest, ShowInMapWarnsWithoutMapObjectOrCoordinatesAndElseA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shp);
         m_boxes.m_texts.clear();
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         // The form of the case before reads no more.
         m_frames.clear();
         Db().ExecuteSQL(u"UPDATE Org SET nShp = %1 WHERE nOrg = 1"_s.arg(QString::fromLatin1(c.shp)));
@@ -296,11 +272,11 @@ TEST_P(OrgExtKdFormViewTest, ShowInMapWarnsWithoutMapObjectOrCoordinatesAndElseA
         ZyrSendCommand(form, COrgExtKdForm::kZobrazitVMape);
         if (c.box) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.box)});
-            EXPECT_TRUE(m_recorder.m_opened.empty());
+            EXPECT_TRUE(m_recorder->m_opened.empty());
         } else {
-            ASSERT_EQ(m_recorder.m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
-            EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdShowDataInMap);
-            EXPECT_EQ(m_recorder.m_opened[0].filter, QString::fromLatin1(c.filter));
+            ASSERT_EQ(m_recorder->m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(m_recorder->m_opened[0].templateId, kCmdShowDataInMap);
+            EXPECT_EQ(m_recorder->m_opened[0].Filter(), QString::fromLatin1(c.filter));
         }
     }
 }
@@ -348,10 +324,11 @@ TEST_P(OrgExtKdFormViewTest, EachSubFormEditsTheFlagsOfTheSameOrganisation)
     ASSERT_TRUE(form);
     for (const auto& c : commands)
         ZyrSendCommand(form, c.command);
-    ASSERT_EQ(m_recorder.m_opened.size(), 3u);
+    ASSERT_EQ(m_recorder->m_opened.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(m_recorder.m_opened[i].templateId, commands[i].templateId);
-        EXPECT_TRUE(m_recorder.m_opened[i].filter.endsWith(u"=1"_s)) << m_recorder.m_opened[i].filter.toStdString();
+        EXPECT_EQ(m_recorder->m_opened[i].templateId, commands[i].templateId);
+        EXPECT_TRUE(m_recorder->m_opened[i].Filter().endsWith(u"=1"_s))
+            << m_recorder->m_opened[i].Filter().toStdString();
     }
 
     const struct

@@ -2,6 +2,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/organisations/RsAdresy.h"
@@ -10,34 +11,11 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 #include <QItemSelectionModel>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records the show-in-map requests with the context they set.
-class CMapRecorder : public CZyrDocManager
-{
-public:
-    struct SOpened
-    {
-        int templateId;
-        QString filter;
-        long mapKind;
-        long mapObject;
-        std::vector<long> mapObjects;
-        bool operator==(const SOpened&) const = default;
-    };
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        auto* map = dynamic_cast<CQelShowInMapParam*>(pRequest);
-        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), QelGetParam()->GetMapObjKind(),
-                            QelGetParam()->GetMapObjId(), map && map->m_keys ? *map->m_keys : std::vector<long>()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<SOpened> m_opened;
-};
 
 // Three organisations of the own node: the firemen (activity 1) seated where two buildings stand,
 // the airport seated at an address without postcode where its hangar stands, the medics (activity
@@ -76,13 +54,11 @@ protected:
             "(1, 'G-O-1', %1, 'Hasiči', 10, 1, 6), (2, 'G-O-2', %1, 'Letiště', 11, NULL, NULL), "
             "(3, 'G-O-3', %1, 'Zdravotníci', NULL, 2, 7), (4, 'G-O-4', %2, 'Armáda', NULL, 1, 5)"_s.arg(node)
                 .arg(m_nOtherNode));
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
 
@@ -109,8 +85,8 @@ protected:
         return rows;
     }
 
-    CMapRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(OrgExtListViewTest, TheAddressBookListsOrganisationsByNodeAndNameWithTheSeatAddress)
@@ -251,18 +227,23 @@ TEST_P(OrgExtListViewTest, ShowInMapWarnsForTheCurrentRowAndCollectsTheSelectedM
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.rows.size());
         m_boxes.m_texts.clear();
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         select(c.rows, c.current);
         ASSERT_EQ(list->GetSelectedCount(), int(c.rows.size()));
         ZyrSendCommand(list, COrgExtList::kCmdShowInMap);
         if (c.box) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.box)});
-            EXPECT_TRUE(m_recorder.m_opened.empty());
+            EXPECT_TRUE(m_recorder->m_opened.empty());
             continue;
         }
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(m_recorder.m_opened, (std::vector<CMapRecorder::SOpened>{
-                                           {kCmdShowDataInMap, QString::fromLatin1(c.filter), 0, 6, c.objects}}));
+        ASSERT_EQ(m_recorder->TemplateIds(), std::vector{kCmdShowDataInMap});
+        const COpenRecorder::SOpened& opened = m_recorder->Last();
+        EXPECT_EQ(opened.Filter(), QString::fromLatin1(c.filter));
+        EXPECT_EQ(opened.context.MapObjKind, 0);
+        EXPECT_EQ(opened.context.MapObjId, 6);
+        const auto* map = opened.RequestAs<CQelShowInMapParam>();
+        EXPECT_EQ(map && map->m_keys ? *map->m_keys : std::vector<long>(), c.objects);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/QelTemplateIds.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -11,23 +12,11 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <QPushButton>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records the template and the unit the context holds when a view is asked for.
-class CUnitRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrgStrukt()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
 
 class OrgStruktFormViewTest : public RegisterViewTest
 {
@@ -49,13 +38,11 @@ protected:
             "IdeOrgStrukt, PocetPrac, nPracov, WbsOrgStrukt) VALUES "
             "(1, 'R1', %1, 10, NULL, 1, 'Struktura organizace', NULL, NULL, NULL, 'R1'), "
             "(2, 'U2', %1, 10, 1, 1, 'Odbor A', '030', 3, 40, 'R1.00001')"_s.arg(m_nOwnNode));
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         RegisterViewTest::TearDown();
     }
     template <typename Form> Form* OpenForm(const QString& filter)
@@ -64,8 +51,8 @@ protected:
         return Open(form, kTplOrgStruktForm, std::make_unique<CRsOrgStrukt>(), filter) ? form : nullptr;
     }
 
-    CUnitRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(OrgStruktFormViewTest, TheFormShowsTheUnitWithItsPlaceAndWorkplaceAndSavesItWhereItStands)
@@ -96,7 +83,10 @@ TEST_P(OrgStruktFormViewTest, TheFormShowsTheUnitWithItsPlaceAndWorkplaceAndSave
     for (const int id : {COrgStruktForm::kUkoly, COrgStruktForm::kPusobnost, COrgStruktForm::kZdrojeSil,
                          COrgStruktForm::kSeznamPracovniku})
         ZyrSendCommand(form, id);
-    EXPECT_EQ(m_recorder.m_opened,
+    std::vector<std::pair<int, long>> opened;
+    for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
+        opened.emplace_back(open.templateId, open.context.CurOrgStrukt);
+    EXPECT_EQ(opened,
               (std::vector<std::pair<int, long>>{
                   {kTplOsUkolyForm, 2}, {kTplOsPusobnostForm, 2}, {kTplZdrojeSilyList, 2}, {kTplNazOrgOsobyList, 2}}));
 }
@@ -112,7 +102,7 @@ TEST_P(OrgStruktFormViewTest, ANewUnitWithoutANameOpensNeitherItsTasksNorItsList
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název org.jedn.\" není vyplněné !"_s});
     for (const int id : {COrgStruktForm::kZdrojeSil, COrgStruktForm::kSmlouvy, COrgStruktForm::kSeznamPracovniku})
         ZyrSendCommand(form, id);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s), QStringList{u"2"_s});
 }
 

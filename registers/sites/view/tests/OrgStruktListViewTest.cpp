@@ -1,3 +1,4 @@
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "registers/organisations/view/OrgStruktList.h"
@@ -7,21 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the templates asked for.
-class CTemplateRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened << nTemplateId;
-        m_callers << (pParam ? pParam->m_pCallerView.data() : nullptr);
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QList<int> m_opened;
-    QList<QWidget*> m_callers;
-};
 
 class OrgStruktListViewTest : public RegisterViewTest
 {
@@ -70,15 +56,12 @@ TEST_P(OrgStruktListViewTest, UnitsFollowTheirTreeWithoutRootsAndWithTheirWorkpl
                            u"Alfa|Odbor B|||||"_s}));
     EXPECT_EQ(list->FindColumn(u"varFunkce"_s), -1) << "only in the full column set";
 
-    CTemplateRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     list->SetCurrentRow(2);
     ZyrSendCommand(list, kCmdDetail);
-    ZyrSetDocManager(previous);
     // The unit form opens on the list's current row.
-    EXPECT_EQ(recorder.m_opened, QList<int>{kTplOrgStruktForm});
-    EXPECT_EQ(recorder.m_callers, QList<QWidget*>{list});
+    ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplOrgStruktForm});
+    EXPECT_EQ(recorder.Last().request->m_pCallerView.data(), list);
     EXPECT_EQ(list->GetCurrentKey(), 5);
 }
 

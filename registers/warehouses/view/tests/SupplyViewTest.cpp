@@ -1,5 +1,6 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -136,9 +137,7 @@ TEST_P(SupplyViewTest, TheMoreAboutButtonsOpenTheFormOfWhatTheirFieldShows)
 {
     CZasobyForm* form = OpenForm(1, u"Zasoby.nZasoby = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    CNodeRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     // The supply has no supplier: its button opens nothing.
     const struct
     {
@@ -151,12 +150,8 @@ TEST_P(SupplyViewTest, TheMoreAboutButtonsOpenTheFormOfWhatTheirFieldShows)
         SCOPED_TRACE(c.command);
         recorder.m_opened.clear();
         ZyrSendCommand(form, c.command);
-        std::vector<int> opened;
-        for (const auto& [templateId, node] : recorder.m_opened)
-            opened.push_back(templateId);
-        EXPECT_EQ(opened, c.opened ? std::vector<int>{c.opened} : std::vector<int>{});
+        EXPECT_EQ(recorder.TemplateIds(), c.opened ? std::vector<int>{c.opened} : std::vector<int>{});
     }
-    ZyrSetDocManager(previous);
 }
 
 TEST_P(SupplyViewTest, ATypedUnknownSurnameWarnsAndIsCreatedInTheProcessorsOrganisation)

@@ -1,6 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -23,36 +24,12 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTabWidget>
+#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records what the form asked to open, with the context it set for it.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    struct SOpened
-    {
-        int templateId;
-        QString filter;
-        long warehouse;
-        long mapKind;
-        long mapObject;
-        bool operator==(const SOpened&) const = default;
-    };
-
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        CQelParam* param = QelGetParam();
-        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), param->GetCurSklad(),
-                            param->GetMapObjKind(), param->GetMapObjId()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<SOpened> m_opened;
-};
 
 // The depot (2) of the fire brigade stands in Kolín on the point "Hasičárna" (6, with
 // coordinates). Warehouse A (1) lies there on that point; warehouse B (2) has no place.
@@ -76,13 +53,11 @@ protected:
              "(2, 'G-B-2', %1, 'Depo', 1, 7, 6)"_s);
         exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu, nBudovy, nShp) VALUES "
              "(1, 'G-S-1', %1, 'Sklad A', '001', 2, 6), (2, 'G-S-2', %1, 'Sklad B', '002', NULL, NULL)"_s);
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     template <typename Form = CSkladyForm> CSkladyForm* Open(const QString& filter, int templateId = kTplSkladyForm)
@@ -97,8 +72,8 @@ protected:
         return edit ? edit->GetText() : u"?"_s;
     }
 
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(WarehouseFormViewTest, APickedBuildingBringsItsProcessorAddressAndMapObject)
@@ -179,7 +154,7 @@ TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAM
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         CSkladyForm* form = c.warehouse ? Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse))
                                         : Open<CSkladyFormAdd>(QString(), kTplSkladyFormAdd);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
@@ -187,15 +162,15 @@ TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAM
             ZyrSendCommand(form, kCmdNew);
         ZyrSendCommand(form, c.command);
         if (!c.opened) {
-            EXPECT_TRUE(m_recorder.m_opened.empty());
+            EXPECT_TRUE(m_recorder->m_opened.empty());
             continue;
         }
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, c.opened);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, c.opened);
         if (c.command == CSkladyForm::kUlozeneLatky)
-            EXPECT_EQ(m_recorder.m_opened[0].warehouse, 1);
+            EXPECT_EQ(m_recorder->m_opened[0].context.CurSklad, 1);
         else
-            EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+            EXPECT_EQ(m_recorder->m_opened[0].context.MapObjId, 6);
     }
 }
 
@@ -215,18 +190,18 @@ TEST_P(WarehouseFormViewTest, TheMoreAboutButtonsOpenTheBuildingAndItsProcessorS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse));
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ZyrSendCommand(form, c.command);
         if (!c.opened) {
-            EXPECT_TRUE(m_recorder.m_opened.empty()) << "an empty field opens nothing";
+            EXPECT_TRUE(m_recorder->m_opened.empty()) << "an empty field opens nothing";
             continue;
         }
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, c.opened);
-        EXPECT_TRUE(m_recorder.m_opened[0].filter.contains(QString::fromUtf8(c.row)))
-            << m_recorder.m_opened[0].filter.toStdString();
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, c.opened);
+        EXPECT_TRUE(m_recorder->m_opened[0].Filter().contains(QString::fromUtf8(c.row)))
+            << m_recorder->m_opened[0].Filter().toStdString();
     }
 }
 
@@ -238,21 +213,21 @@ TEST_P(WarehouseFormViewTest, ShowInMapHandsOverTheWarehousesMapObject)
         const char* message;
     } cases[] = {{2, "Nebyl zadán název mapového objektu!"}, {1, nullptr}};
     for (const auto& c : cases) {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         m_boxes.m_texts.clear();
         CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse));
         ASSERT_TRUE(form);
         ZyrSendCommand(form, CSkladyForm::kZobrazitVMape);
         if (c.message) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)});
-            EXPECT_TRUE(m_recorder.m_opened.empty());
+            EXPECT_TRUE(m_recorder->m_opened.empty());
             continue;
         }
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdShowDataInMap);
-        EXPECT_EQ(m_recorder.m_opened[0].filter, u"Sklady.nShp = 6"_s);
-        EXPECT_EQ(m_recorder.m_opened[0].mapKind, 2);
-        EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, kCmdShowDataInMap);
+        EXPECT_EQ(m_recorder->m_opened[0].Filter(), u"Sklady.nShp = 6"_s);
+        EXPECT_EQ(m_recorder->m_opened[0].context.MapObjKind, 2);
+        EXPECT_EQ(m_recorder->m_opened[0].context.MapObjId, 6);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/core/RsDoc.h"
 #include "app/entity/QelShowInMapParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -11,31 +12,11 @@
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QItemSelectionModel>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records what a list asked to open, with the map objects of a request for several rows.
-class CMapRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_nTemplateId = nTemplateId;
-        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
-        auto* several = dynamic_cast<CQelShowInMapParam*>(pRequest);
-        m_mapObjects = several && several->m_keys ? *several->m_keys : std::vector<long>{};
-        m_nMapKind = QelGetParam()->GetMapObjKind();
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-
-    int m_nTemplateId = 0;
-    QString m_strFilter;
-    std::vector<long> m_mapObjects;
-    long m_nMapKind = 0;
-};
 
 // The depot building (1) holds warehouses A and B, managed by the control room (1); warehouse C
 // stands alone, D belongs to another node. A and C have map objects, only A's with coordinates.
@@ -61,13 +42,11 @@ protected:
                         "(4, 'G-S-4', %2, 'Sklad D', NULL, NULL, NULL, NULL, NULL)"_s.arg(node)
                             .arg(m_nOtherNode));
         Param().SetCurNode(m_nOwnNode);
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
     }
     void TearDown() override
     {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
+        m_recorder.reset();
         EntityBaseTest::TearDown();
     }
     template <typename List = CSkladyList> List* Open(int templateId = kTplSkladyList)
@@ -82,8 +61,8 @@ protected:
         }));
     }
 
-    CMapRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
+    // Installed over the fixture's document manager for the test.
+    std::optional<COpenRecorder> m_recorder;
 };
 
 TEST_P(WarehouseListViewTest, TheListShowsTheContextBuildingsOrWorkplacesWarehousesWithTheirOccupiedArea)
@@ -178,7 +157,7 @@ TEST_P(WarehouseListViewTest, AWarehouseWithSeveralSuppliesIsListedOnceAmongThos
     }
     // The query lists leave the map to the warehouses list.
     ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
-    EXPECT_EQ(m_recorder.m_nTemplateId, 0);
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 TEST_P(WarehouseListViewTest, ShowInMapHandsOverTheCurrentWarehouseOrTheMapObjectsOfTheSelectedOnes)
@@ -213,19 +192,22 @@ TEST_P(WarehouseListViewTest, ShowInMapHandsOverTheCurrentWarehouseOrTheMapObjec
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selected.join(u',').toStdString());
-        m_recorder = CMapRecorder();
+        m_recorder->m_opened.clear();
         m_boxes.m_texts.clear();
         select(c.selected);
         ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
         if (c.message) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)});
-            EXPECT_EQ(m_recorder.m_nTemplateId, 0);
+            EXPECT_TRUE(m_recorder->m_opened.empty());
             continue;
         }
-        EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
-        EXPECT_EQ(m_recorder.m_strFilter, QString::fromUtf8(c.filter));
-        EXPECT_EQ(m_recorder.m_mapObjects, c.mapObjects);
-        EXPECT_EQ(m_recorder.m_nMapKind, 2);
+        ASSERT_EQ(m_recorder->TemplateIds(), std::vector{kCmdShowDataInMap});
+        const COpenRecorder::SOpened& opened = m_recorder->Last();
+        EXPECT_EQ(opened.Filter(), QString::fromUtf8(c.filter));
+        const auto* several = opened.RequestAs<CQelShowInMapParam>();
+        ASSERT_NE(several, nullptr);
+        EXPECT_EQ(several->m_keys.value_or(std::vector<long>{}), c.mapObjects);
+        EXPECT_EQ(opened.context.MapObjKind, 2);
     }
 }
 
