@@ -20,9 +20,22 @@ bool IsBlockWhiteSpace(QChar c)
 
 QString ZyrTransferXmlText(const QString& text)
 {
+    // Most values need no reference: they go on as they are, without a copy.
+    const auto stays = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            return u != u'&' && u != u'<' && u != u'>' && u != u'\r';
+        return !c.isSurrogate() && Cp1250::CanEncodeCharacter(u);
+    };
+    qsizetype first = 0;
+    while (first < text.size() && stays(text[first]))
+        ++first;
+    if (first == text.size())
+        return text;
     QString markup;
     markup.reserve(text.size() + text.size() / 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    markup += QStringView(text).left(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
         case u'&':

@@ -149,9 +149,9 @@ protected:
     virtual void ImportTables();
     virtual void ImportTable();
     virtual void SetFieldsInfo();
-    virtual void ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog);
-    virtual void ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog);
-    virtual int SelectRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog);
+    virtual void ImportRow(CZyrRecordset& lookup);
+    virtual void ImportRecord(CZyrRecordset& lookup);
+    virtual int SelectRecord();
     virtual int SelectRecordNoGid(CZyrRecordset& lookup);
     // What writes the rows: the current row (m_vecRow) inserted or its matched record updated,
     // the deletion log of the file applied, and the database emptied for a full restore.

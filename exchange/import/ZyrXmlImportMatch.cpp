@@ -1,8 +1,10 @@
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/platform/OdbcStatement.h"
 #include "framework/util/TextHelpers.h"
 
 #include <tuple>
@@ -29,7 +31,7 @@ QString PermissionKey(const QString& table, const QString& referencedTable, long
 
 } // namespace
 
-void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
+void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
 {
     ZyrTransferStep("CZyrXmlImport::ImportRecord()", [&] {
         if (m_bDeleteAll) {
@@ -64,7 +66,7 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionL
             }
         }
         SendPendingRows(m_strGid);
-        const int code = SelectRecord(lookup, deletionLog);
+        const int code = SelectRecord();
         if (code == 1)
             UpdateRecord();
         else if (code == 2)
@@ -72,38 +74,44 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionL
     });
 }
 
-int CZyrXmlImport::SelectRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
+int CZyrXmlImport::SelectRecord()
 {
     return ZyrTransferStep("CZyrXmlImport::SelectRecord()", [&] {
         const QString& table = m_tableInfo.strTable;
         if (m_tableInfo.strGidColumn.isEmpty())
             ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít název gid pole pro tabulku: '%1' !").arg(table));
-        lookup.SetFilter(m_tableInfo.strGidColumn + QLatin1Char('=') + SqlTextLiteral(m_strGid));
-        if (!lookup.Open())
-            ZyrThrowTransferText(kOpenFailure.arg(table));
+        // One statement per table, bound anew for each row: a filter spelled into the text
+        // would make the database parse a new statement for every row.
+        const QString select = QStringLiteral("SELECT ") + m_tableInfo.strPkColumn +
+                               (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) + QStringLiteral(" FROM ") +
+                               table + QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn + QStringLiteral(" = ?");
+        COdbcStatement& found = GetDatabase()->PreparedStatement(select);
+        found.BindParameter(1, m_strGid);
+        found.Execute();
+        const bool exists = found.Fetch();
+        const long target = exists ? long(found.GetLong(0).value_or(0)) : 0;
+        const std::optional<SqlTimestamp> local = exists && m_bHasDatUpd ? found.GetTimestamp(1) : std::nullopt;
+        found.CloseCursor();
         int result = 2;
-        if (!lookup.IsEOF()) {
-            const long target = CZyrRecordset::TextToLong(lookup.GetFieldText(1, true, true));
+        if (exists) {
             if (target == 0)
                 ZyrThrowTransferText(kZeroTarget.arg(table));
             if (!m_bDeleteAll)
                 MapKeysFromSourceToTarget(table, m_nPkSource, target);
             // Only a later change, to the second, brings the row in again.
-            const std::optional<SqlTimestamp> local =
-                m_bHasDatUpd ? lookup.RowsetTimestamp(lookup.GetRowsetIndex(), 1) : std::nullopt;
             result = local && TimeParts(m_tmDatUpd) > TimeParts(*local) ? 1 : 0;
         }
-        lookup.Close();
         if (result == 2 && m_bDeletionLog) {
-            deletionLog.SetFilter(QStringLiteral("gDel =") + SqlTextLiteral(m_strGid));
-            if (!deletionLog.Open())
-                ZyrThrowTransferText(kOpenFailure.arg(deletionLog.GetDefaultSQL()));
+            COdbcStatement& deleted = GetDatabase()->PreparedStatement(
+                QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable + QStringLiteral(" WHERE gDel = ?"));
+            deleted.BindParameter(1, m_strGid);
+            deleted.Execute();
             // A row deleted here does not come back through another node's file.
-            if (!deletionLog.IsEOF()) {
+            if (deleted.Fetch()) {
                 result = 0;
                 m_mapKeysRefused[table].insert(m_nPkSource);
             }
-            deletionLog.Close();
+            deleted.CloseCursor();
         }
         return result;
     });

@@ -22,11 +22,11 @@ QString CZyrXmlImport::FailureText(const char* message, const QString& element) 
 
 void CZyrXmlImport::CheckElementLimits()
 {
-    const QString name = m_xml.GetElementName();
+    QString name = m_xml.GetElementName();
     if (name.size() > kMaxNameLength || !m_xml.GetAttributeName(kMaxAttributes).isEmpty())
         ZyrThrowTransferText(FailureText(
             "Nepodařilo se najít další element za elementem s názvem '%1' v XML souboru: '%2' !", m_strPrevious));
-    m_strPrevious = name;
+    m_strPrevious = std::move(name);
 }
 
 void CZyrXmlImport::CheckNesting(int depth)

@@ -3,7 +3,6 @@
 #include "exchange/export/ZyrXmlExportText.h"
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/ZyrXmlImport.h"
-#include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrParamGlobal.h"
@@ -24,7 +23,6 @@ const QString kPublicKey = QStringLiteral("PubKeyUzlu");
 const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
 constexpr char kTablesCancelled[] = "Import tabulek byl přerušen uživatelem !";
 constexpr int kProgressRows = 100;
-constexpr long kDeletionLogRowset = 500;
 // Columns stand in "Row" of "Table" of "nstdata" of the root.
 constexpr int kColumnDepth = 5;
 
@@ -199,15 +197,12 @@ void CZyrXmlImport::ImportTable()
         lookup.SetDefaultSQL(m_tableInfo.strTable);
         lookup.SetMultiFetch(1, m_tableInfo.strPkColumn + (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()));
         lookup.SetSelectListOnly(true);
-        CRsZyrDel deletionLog(GetDatabase());
-        deletionLog.SetMultiFetch(kDeletionLogRowset, QStringLiteral("gDel"));
-        deletionLog.SetSelectListOnly(true);
         m_pInsert = CreateWriter(0);
         m_pUpdate = CreateWriter(1);
         while (m_xml.FindElement()) {
             CheckElementLimits();
             ExpectElement(QStringLiteral("Row"));
-            ImportRow(lookup, deletionLog);
+            ImportRow(lookup);
         }
         m_pUpdate->Close();
         m_pInsert->Close();
@@ -235,7 +230,7 @@ void CZyrXmlImport::SendPendingRows(const QString& guid)
         m_pInsert->SendPending();
 }
 
-void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
+void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
 {
     try {
         if (!m_xml.EnterElement())
@@ -283,7 +278,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
             ApplyNodeRule();
         if (CanImportRecord(m_tableInfo.strTable, m_vecRow)) {
             BeforeImportRecord(m_tableInfo.strTable, m_vecRow);
-            ImportRecord(lookup, deletionLog);
+            ImportRecord(lookup);
         }
         m_vecRow.clear();
         LeaveElement();

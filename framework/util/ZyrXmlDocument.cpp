@@ -531,7 +531,14 @@ bool CZyrXmlDocument::AddElement(const QString& name, const QString& data, int f
 {
     if ((flags & kAddStartTagOnly) && !data.isEmpty())
         return false;
-    QString text = u'<' + name;
+    // Every value of an export passes here: the element's text is built in one buffer kept from
+    // element to element (emptied, it keeps its capacity).
+    constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
+    QString& text = m_strElement;
+    text.resize(0);
+    text.reserve(2 * name.size() + data.size() + data.size() / 8 + kMarkup);
+    text += u'<';
+    text += name;
     if (data.isEmpty()) {
         if (flags & kAddStartTagOnly)
             text += u'>';
@@ -539,14 +546,14 @@ bool CZyrXmlDocument::AddElement(const QString& name, const QString& data, int f
             text += (flags & kAddSpaceBeforeSlash) ? QStringView(u" />") : QStringView(u"/>");
         return InsertText(text, flags, static_cast<int>(text.size()), 0, kNodeElement);
     }
-    const int startTagLength = static_cast<int>(text.size()) + 1;
-    constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
-    text.reserve(2 * name.size() + data.size() + data.size() / 8 + kMarkup);
     text += u'>';
+    const int startTagLength = static_cast<int>(text.size());
     if (flags & kAddCData) {
         if (data.contains(u"]]>"))
             return false;
-        text += QStringLiteral("<![CDATA[") + data + QStringLiteral("]]>");
+        text += u"<![CDATA[";
+        text += data;
+        text += u"]]>";
     } else {
         AppendEscaped(text, data, false, flags & kAddKeepReferences);
     }

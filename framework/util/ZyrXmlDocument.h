@@ -169,7 +169,7 @@ private:
     bool ReadNodeAt(int offset, Token& token);
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
     bool FindInStream(const QString& path);
-    int CountChild(ReadLevel& level, QStringView key, QString* name);
+    int CountChild(ReadLevel& level, QStringView key, const QString** name);
     QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;
     bool WriteText(QStringView text);
@@ -180,6 +180,7 @@ private:
 
     QString m_strDoc;
     QString m_strResult;
+    QString m_strElement; // AddElement's buffer
     int m_iPosParent = 0;
     int m_iPos = 0;
     int m_iPosChild = 0;

@@ -182,7 +182,7 @@ struct CZyrXmlDocument::ReadLevel
     NameCounts counts; // children passed, per name
     int total = 0;     // children passed, of any name
     int names = 0;     // names passed
-    QString newestName;
+    size_t newest = 0; // the place in counts of the name passed last
 };
 
 struct FileCloser

@@ -407,9 +407,10 @@ QString CZyrXmlDocument::KeptName(QStringView name)
 }
 
 // One more child of the name passed at the level; its count so far, and the name kept (the
-// level's own text of it: most children bring a name the level has seen). A level keeps the
-// counts of a bounded number of names, the newest name making room for the next new one.
-int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, QString* name)
+// level's own text of it, valid until the level counts its next child: most children bring a
+// name the level has seen). A level keeps the counts of a bounded number of names, the newest
+// name making room for the next new one.
+int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, const QString** name)
 {
     NameCounts& counts = level.counts;
     const auto same = [&](const auto& entry) { return entry.first == key; };
@@ -420,9 +421,7 @@ int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, QString* name
     if (found == counts.end() || found->second == 0) {
         // The count of all names took a place of its own among the names once a child was passed.
         if (level.names + (level.total > 0 ? 1 : 0) >= kMaxNamesPerLevel) {
-            const auto newest = std::find_if(counts.begin(), counts.end(),
-                                             [&](const auto& entry) { return entry.first == level.newestName; });
-            newest->second = 0;
+            counts[level.newest].second = 0;
             --level.names;
         }
         if (found == counts.end()) {
@@ -434,9 +433,9 @@ int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, QString* name
         }
         ++level.names;
     }
-    level.newestName = found->first;
+    level.newest = static_cast<size_t>(found - counts.begin());
     if (name)
-        *name = found->first;
+        *name = &found->first;
     return ++found->second;
 }
 
@@ -472,11 +471,12 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             return false;
         } else if (token.type == kNodeElement) {
             ReadLevel& level = f.levels.back();
-            QString name;
+            QString folded;
+            const QString* name = &folded;
             int count = 0;
             if (m_nDocFlags & kDocIgnoreCase) {
-                name = KeptName(TagNameView(node));
-                count = CountChild(level, name.toLower(), nullptr);
+                folded = KeptName(TagNameView(node));
+                count = CountChild(level, folded.toLower(), nullptr);
             } else {
                 count = CountChild(level, TagNameView(node), &name);
             }
@@ -507,7 +507,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                     rec.endTagLength = kEndTagUnread;
                 }
                 f.mainTag = node.toString();
-                f.mainName = name;
+                f.mainName = *name;
                 f.mainData.clear();
                 m_iPos = pos;
                 m_iPosChild = 0;
@@ -515,7 +515,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                 return true;
             }
             if (!token.empty)
-                ReadSkipContent(name, f.levels.size(), false, nullptr);
+                ReadSkipContent(QString(*name), f.levels.size(), false, nullptr);
             continue;
         }
         f.stream = token.start + token.length;

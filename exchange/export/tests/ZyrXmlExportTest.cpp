@@ -143,6 +143,44 @@ TEST_P(ZyrXmlExportTest, EveryValueKindIsWrittenInItsFormAndReadsBack)
     EXPECT_EQ(exporter.GetRowCount(), 8);
 }
 
+TEST_P(ZyrXmlExportTest, TheBodyOfASmallDatabaseIsWrittenByteForByte)
+{
+    // Every kind of element the body holds: escaped and referenced text, an empty value, a date,
+    // a decimal, Base64 with its attributes, and the deletion log.
+    Exec(u"INSERT INTO ExpHodn (nExpHodn, gExpHodn, nUzlu, TextHodn, CisloHodn, DatHodn) VALUES "
+         "(1, 'H1', 1, 'a<b & \"c\" Ω ř', 7.25, %1), (2, 'H2', NULL, NULL, NULL, NULL)"_s.arg(
+             kTs.arg(u"2010-03-05 14:05:09"_s)));
+    Exec(u"INSERT INTO ExpSoub (nExpSoub, gExpSoub, nUzlu, PopisSoub) VALUES (1, 'S1', 1, 'x\r\ny')"_s);
+    COdbcStatement update(Db());
+    update.Prepare(u"UPDATE ExpSoub SET ObsahSoub = ? WHERE nExpSoub = 1"_s);
+    update.BindParameter(1, QByteArray::fromHex("00FF10"));
+    update.Execute();
+    Exec(u"INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu, w_datupd) VALUES "
+         "('D1', 'ExpHodn', 1, {ts '2010-03-04 10:12:40'})"_s);
+    CPlainExport exporter;
+    ASSERT_EQ(Run(exporter, u"ExpHodn;ExpSoub"_s), QString());
+    const QByteArray raw = ReadBytes(Path(u"Data.xml"_s));
+    const qsizetype body = raw.indexOf("<nstdata>");
+    ASSERT_GE(body, 0);
+    const QString empties = u"<w_del/><w_upd/><w_osoupd/><w_osoins/><w_datupd/><w_datins/>"_s;
+    const QString expected =
+        u"<nstdata><Table Name=\"ExpHodn\"><Row><nExpHodn>1</nExpHodn><gExpHodn>H1</gExpHodn>"
+        "<TextHodn>a&lt;b &amp; \"c\" &#937; ř</TextHodn><CisloHodn>7.25</CisloHodn>"
+        "<DatHodn>5.3.2010 14:05:09</DatHodn><RealHodn/><nUzlu>1</nUzlu>"_s +
+        empties +
+        u"</Row><Row><nExpHodn>2</nExpHodn><gExpHodn>H2</gExpHodn><TextHodn/><CisloHodn/><DatHodn/><RealHodn/>"
+        "<nUzlu/>"_s +
+        empties +
+        u"</Row></Table><Table Name=\"ExpSoub\"><Row><nExpSoub>1</nExpSoub><gExpSoub>S1</gExpSoub>"
+        "<PopisSoub>x&#13;\ny</PopisSoub><DatSoub/><RealSoub/>"
+        "<ObsahSoub xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" dt:dt=\"bin.base64\">\r\nAP8Q</ObsahSoub>"
+        "<nUzlu>1</nUzlu>"_s +
+        empties +
+        u"</Row></Table></nstdata><nstdeletedinfo><Table Name=\"ExpHodn\"><g>D1</g><nUzlu>1</nUzlu>"
+        "<w_datupd>4.3.2010 10:12:40</w_datupd></Table></nstdeletedinfo></nst>"_s;
+    EXPECT_EQ(raw.mid(body), Cp1250::Encode(expected));
+}
+
 TEST_P(ZyrXmlExportTest, TheHeaderHasItsElevenElementsAndANewBatchEveryRun)
 {
     QStringList batches;
