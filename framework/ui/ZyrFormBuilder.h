@@ -78,7 +78,7 @@ struct CZyrGroupDecl
 
 struct CZyrTabDecl
 {
-    int captionId;
+    int captionId = 0; // 0: the page shows its own caption only
     QString caption;
 };
 

@@ -4,7 +4,6 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"

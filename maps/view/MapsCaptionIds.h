@@ -2,6 +2,8 @@
 
 // The map engine's captions, which the module's caption rows declare.
 #include "maps/engine/view/MapEngineCaptionIds.h"
+// The measures' caption of a pictures tab.
+#include "measures/view/MeasuresCaptionIds.h"
 // The sites register's captions of the coordinates, the height and the groups of mobile resources.
 #include "registers/sites/view/SitesCaptionIds.h"
 
@@ -78,7 +80,6 @@ inline constexpr int kStrImportShpDone = 3230;
 
 // The tabs of the basemap and profile form and of the map-object form.
 inline constexpr int kCapTabDatoveVrstvy = 3019;
-inline constexpr int kCapTabObrazky = 3035;
 inline constexpr int kCapTabPodkladoveSoubory = 3057;
 inline constexpr int kCapTabSkupinyMobZdroju = 3071;
 inline constexpr int kCapTabOdkazy = 3248;

@@ -1,8 +1,5 @@
 #pragma once
 
-// The tabs of the report forms: their own texts caption them, no caption row does.
-inline constexpr int kCapTabOwnText = 0;
-
 // The texts of report templates; the identifier, name, number and dates are the measures' captions.
 inline constexpr int kCapKomTermin = 5364;
 inline constexpr int kCapKomVypln = 5365;

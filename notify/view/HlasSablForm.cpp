@@ -135,8 +135,7 @@ CHlasSablForm::CHlasSablForm()
           .groups = {{.id = kGroupHlavni, .caption = "Hlavní údaje situační šablony"},
                      {.id = kGroupCasti, .caption = "Části hlášení"},
                      {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"}},
-          .tabs = {{.captionId = kCapTabOwnText, .caption = "Situační šablona"},
-                   {.captionId = kCapTabOwnText, .caption = "Části hlášení"}},
+          .tabs = {{.caption = "Situační šablona"}, {.caption = "Části hlášení"}},
       })
 {
 }

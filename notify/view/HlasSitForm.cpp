@@ -294,9 +294,7 @@ CHlasSitForm::CHlasSitForm()
                      {.id = kGroupCasti, .caption = "Části hlášení"},
                      {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
                      {.id = kGroupZobrazit, .caption = "Zobrazit:"}},
-          .tabs = {{.captionId = kCapTabOwnText, .caption = "Situační hlášení"},
-                   {.captionId = kCapTabOwnText, .caption = "Situační šablona"},
-                   {.captionId = kCapTabOwnText, .caption = "Části hlášení"}},
+          .tabs = {{.caption = "Situační hlášení"}, {.caption = "Situační šablona"}, {.caption = "Části hlášení"}},
       }),
       m_nAllowedKey(kPseudoNullLong)
 {

@@ -331,11 +331,11 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                       {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby", .resize = EZyrResize::Right},
                       {.id = kMapovyObjekt, .caption = "Mapový objekt", .resize = EZyrResize::Right},
                       {.id = kZarazeni, .caption = "Zařazení", .resize = EZyrResize::Right}},
-           .tabs = {{.captionId = kCapTabOwnText, .caption = "Organizace"},
-                    {.captionId = kCapTabOwnText, .caption = "Spojení"},
-                    {.captionId = kCapTabOwnText, .caption = "Mapový objekt"},
-                    {.captionId = kCapTabOwnText, .caption = "Zařazení"},
-                    {.captionId = kCapTabOwnText, .caption = "Související"}}})
+           .tabs = {{.caption = "Organizace"},
+                    {.caption = "Spojení"},
+                    {.caption = "Mapový objekt"},
+                    {.caption = "Zařazení"},
+                    {.caption = "Související"}}})
 {
     SetReportTemplateId(kRptOrgExtFormReport);
     SetNotifyOwnerList(true);

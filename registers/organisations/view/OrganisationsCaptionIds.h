@@ -59,6 +59,3 @@ inline constexpr int kCapKrajSidla = 5621;
 inline constexpr int kCapMistoSidla = 5631;
 inline constexpr int kCapPscSidla = 5632;
 inline constexpr int kCapUliceSidla = 5633;
-
-// A tab page without a caption row of its own: the text its form declares stands.
-inline constexpr int kCapTabOwnText = 0;
