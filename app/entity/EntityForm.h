@@ -22,10 +22,25 @@ public:
     }
 
 protected:
+// A typed view over another typed view has a hook per level, each of its own class, and both run
+// (the base level first): the outer hook hides the inner one on purpose.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     // What the form attaches to its recordset (lookups, sorts) before the document opens it; the
     // document may ask more than once. False refuses the recordset.
-    virtual bool PrepareRecord(Rs&) { return true; }
+    virtual bool PrepareRecord(Rs&)
+    {
+        return true;
+    }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     // The form's recordset; only valid once the form has one.
-    Rs& Record() const { return static_cast<Rs&>(*this->GetRecordset()); }
+    Rs& Record() const
+    {
+        return static_cast<Rs&>(*this->GetRecordset());
+    }
 };

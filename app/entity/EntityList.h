@@ -28,13 +28,31 @@ public:
     }
 
 protected:
+// A typed view over another typed view has a hook per level, each of its own class, and both run
+// (the base level first): the outer hook hides the inner one on purpose.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     // What the list sets on its recordset (sorts, lookups, filters) before it first reads it.
     // False refuses the recordset.
-    virtual bool AcceptRecord(Rs&) { return true; }
+    virtual bool AcceptRecord(Rs&)
+    {
+        return true;
+    }
     // What the list adds once the document has handed it its open request (the request's
     // filters), before the first read. False refuses the recordset.
-    virtual bool PrepareRecord(Rs&) { return true; }
+    virtual bool PrepareRecord(Rs&)
+    {
+        return true;
+    }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     // The list's recordset; only valid once the list has one.
-    Rs& Record() const { return static_cast<Rs&>(*this->m_pSet); }
+    Rs& Record() const
+    {
+        return static_cast<Rs&>(*this->m_pSet);
+    }
 };
