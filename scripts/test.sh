@@ -45,5 +45,6 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 # A finding of AddressSanitizer ends its program with a report and fails the test; the instrumented
 # programs run about twice as long. Leaks are not looked for (detect_leaks=0): the PostgreSQL ODBC
 # driver keeps a few strings of each connection until its process ends, and the form walks do not
-# yet free every window they open.
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 900
+# yet free every window they open. The instrumented walk that deletes a row from every list on
+# PostgreSQL takes up to twelve minutes, so a test may take twenty.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200
