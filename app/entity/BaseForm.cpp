@@ -31,6 +31,22 @@ bool AppHasActivationFeatures()
     return edition && edition->HasActivationFeatures();
 }
 
+bool QelShownInTpkvEdition(const CZyrRecordView&)
+{
+    return IsTpkvEdition();
+}
+
+bool QelShownOutsideTpkvEdition(const CZyrRecordView&)
+{
+    return !IsTpkvEdition();
+}
+
+bool QelShownOnTpkvNode(const CZyrRecordView& form)
+{
+    const auto* entity = dynamic_cast<const CBaseForm*>(&form);
+    return entity && entity->GetNodeRole().m_bTpkvNode;
+}
+
 CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
     : CZyrClientRecordView(nTemplateId, nFirstFocusCtrlId, parent), m_context(QelGetContext())
 {

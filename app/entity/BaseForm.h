@@ -72,3 +72,9 @@ protected:
 // What forms and lists ask of the running application's edition; false without one.
 bool IsTpkvEdition();
 bool AppHasActivationFeatures();
+
+// Rules of a declared control that shows in one edition only, or on the forms of the nodes
+// that have the role (a form of this class).
+bool QelShownInTpkvEdition(const CZyrRecordView& form);
+bool QelShownOutsideTpkvEdition(const CZyrRecordView& form);
+bool QelShownOnTpkvNode(const CZyrRecordView& form);

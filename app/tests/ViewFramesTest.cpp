@@ -255,6 +255,30 @@ void ExpectMoreButtonsOpenTheirRowsForms(const CZyrRecordView* form, const CZyrC
     }
 }
 
+// Every "..." button of the form opens the lookup of its edit: a list template over the table whose
+// row the edit looks up; the count of the buttons seen goes to checked.
+void ExpectPickersOpenTheirFieldsLookups(const CZyrRecordView* form, const CZyrClientDocManager& manager, int& checked)
+{
+    for (const QWidget* control : form->GetContent()->findChildren<QWidget*>()) {
+        const CZyrControlDecl* declaration = form->FindDeclaration(ZyrGetControlId(control));
+        if (!declaration || !declaration->picks || form->GetControl(declaration->id) != control)
+            continue;
+        SCOPED_TRACE(declaration->id);
+        EXPECT_NE(qobject_cast<const QPushButton*>(control), nullptr);
+        const auto* field = dynamic_cast<const CZyrBoundEdit*>(form->GetControl(declaration->picks));
+        ASSERT_NE(field, nullptr) << declaration->picks;
+        const CZyrMultiDocTemplate* lookup = manager.FindTemplate(field->GetLookupTemplateId());
+        ASSERT_NE(lookup, nullptr) << "no lookup template " << field->GetLookupTemplateId();
+        if (CZyrRecordset* row = field->GetRecordset()) {
+            const std::unique_ptr<CZyrRecordset> rows =
+                ZyrCreateRecordsetOfClass(lookup->GetRecordsetClass(), row->GetDatabase());
+            ASSERT_NE(rows, nullptr) << lookup->GetRecordsetClass().toStdString();
+            EXPECT_EQ(rows->GetTableName(), row->GetTableName()) << field->GetLookupTemplateId();
+        }
+        ++checked;
+    }
+}
+
 // A control that moves right stays at its design place while the form has its design width and
 // moves by exactly the width the frame gains.
 void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
@@ -295,6 +319,7 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
     int checkedForms = 0;
     int checkedLists = 0;
     int checkedMoreButtons = 0;
+    int checkedPickers = 0;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
         if (!seen.insert(id).second || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
@@ -349,6 +374,7 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
         for (const CZyrRecordView* form : forms) {
             ExpectWholeForm(form);
             ExpectMoreButtonsOpenTheirRowsForms(form, Manager(), checkedMoreButtons);
+            ExpectPickersOpenTheirFieldsLookups(form, Manager(), checkedPickers);
         }
         for (const CZyrListView* list : lists)
             ExpectColumns(list, wider);
@@ -365,6 +391,7 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
     EXPECT_GT(checkedForms, 0);
     EXPECT_GT(checkedLists, 0);
     EXPECT_GT(checkedMoreButtons, 0);
+    EXPECT_GT(checkedPickers, 0);
 }
 
 // "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.

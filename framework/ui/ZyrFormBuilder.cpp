@@ -227,6 +227,11 @@ QWidget* ZyrDropListField(const CZyrControlDecl& declaration)
     return new CZyrComboBox(declaration.column, true);
 }
 
+bool ZyrNeverShown(const CZyrRecordView&)
+{
+    return false;
+}
+
 QWidget* ZyrCommandButtonField(const CZyrControlDecl& declaration)
 {
     auto* button = new QPushButton;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class CZyrRecordView;
 class QTabWidget;
 class QWidget;
 struct CZyrControlDecl;
@@ -34,19 +35,28 @@ enum class EZyrFill
 };
 
 // The form an "O ... více" button opens: the one of the template, on the row that the field
-// looked up; the row's own node's view when itsNode is set.
+// looked up; the row's own node's view when itsNode is set. With saveFirst an edited record is
+// saved first, so that the form opened sees it (nothing opens when the save fails).
 struct CZyrMoreAbout
 {
     int templateId = 0;
     int field = 0;
     bool itsNode = false;
+    bool saveFirst = false;
 };
+
+// Whether a control shows on its form: asked once when the form opens, for what does not change
+// while it is open (the program's edition, the node's role). Null: it shows.
+using CZyrShownRule = bool (*)(const CZyrRecordView& form);
+// A control the form keeps for its data but never shows.
+bool ZyrNeverShown(const CZyrRecordView& form);
 
 // One control of a form's layout, as the control tables list it: the control id, the class that
 // serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
 // label, the group box and tab page it lies in, the control of the form it follows, the control
 // whose row it joins, how it follows the form's size, the form that it opens as a button, the
-// edit whose value narrows its lookup and how a text fills its place.
+// edit whose lookup it opens as a "..." button, the edit whose value narrows its lookup, how a
+// text fills its place and when it shows.
 struct CZyrControlDecl
 {
     int id;
@@ -63,10 +73,13 @@ struct CZyrControlDecl
     int row = 0;
     EZyrResize resize = EZyrResize::None;
     CZyrMoreAbout more = {};
+    // Id of the edit whose lookup this "..." button opens (CZyrBoundEdit::OpenLookup); 0: none.
+    int picks = 0;
     // Id of the edit whose value narrows this edit's lookup (CZyrBoundEdit::FollowCondition);
     // 0: none.
     int condition = 0;
     EZyrFill fill = EZyrFill::None;
+    CZyrShownRule shown = nullptr;
 };
 
 struct CZyrGroupDecl

@@ -137,6 +137,14 @@ const CZyrControlDecl* CZyrRecordView::FindDeclaration(int nId) const
     return found == m_declarations.end() ? nullptr : &*found;
 }
 
+void CZyrRecordView::ShowDeclaredControls()
+{
+    for (const CZyrControlDecl& declaration : m_declarations) {
+        if (declaration.shown)
+            ZyrShowControl(GetControl(declaration.id), declaration.shown(*this));
+    }
+}
+
 QSize CZyrRecordView::sizeHint() const
 {
     // The whole design without scroll bars; a smaller window scrolls.
@@ -384,6 +392,11 @@ bool CZyrRecordView::ShowDatabaseError(const CDBException& e) const
 
 // ---- Commands.
 
+bool CZyrRecordView::SaveIfEditing()
+{
+    return m_eState == kBrowse || SaveRecord();
+}
+
 bool CZyrRecordView::OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow)
 {
     return OpenLinkedWithSet(more.templateId, nCtrlId, pRow);
@@ -395,10 +408,16 @@ bool CZyrRecordView::OnCommand(int nId, qintptr)
     if (OnUpdateCommand(rule) && !rule.IsEnabled())
         return false;
     if (const CZyrControlDecl* declaration = FindDeclaration(nId); declaration && declaration->more.templateId) {
-        auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->more.field));
-        if (field && !ZyrGetWindowText(GetControl(declaration->more.field)).isEmpty() && m_pSet &&
-            field->GetRecordset())
-            OpenMoreAboutRow(nId, declaration->more, field->GetRecordset());
+        const CZyrMoreAbout& more = declaration->more;
+        auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(more.field));
+        if (field && !ZyrGetWindowText(GetControl(more.field)).isEmpty() && m_pSet && field->GetRecordset() &&
+            (!more.saveFirst || SaveIfEditing()))
+            OpenMoreAboutRow(nId, more, field->GetRecordset());
+        return true;
+    }
+    if (const CZyrControlDecl* declaration = FindDeclaration(nId); declaration && declaration->picks) {
+        if (auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->picks)))
+            field->OpenLookup();
         return true;
     }
     if (IsRecordMove(nId)) {

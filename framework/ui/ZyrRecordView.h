@@ -192,6 +192,8 @@ public:
     // An "O ... více" button: the form of the row that its field looked up, when the field holds a
     // value and the form a record.
     virtual bool OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow);
+    // Saves an edited or new record; true when none was edited or the save succeeded.
+    bool SaveIfEditing();
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
@@ -221,6 +223,8 @@ private:
     // The focus goes to the control, on its tab page.
     void FocusControl(int nId);
     void AttachEnlargeControls();
+    // Hides the declared controls whose rule says they do not show.
+    void ShowDeclaredControls();
     void SendToControls(int nId);
     // True when the user asks to try a locked row again.
     bool ShowDatabaseError(const CDBException& e) const;

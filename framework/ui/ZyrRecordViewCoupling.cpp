@@ -144,6 +144,7 @@ void CZyrRecordView::OnInitialUpdate()
     if (m_bAddForm && document)
         document->SetAddDocument();
     m_pMasterList = document ? document->GetMasterList() : nullptr;
+    ShowDeclaredControls();
     UpdateControlStates();
     SelectReportTemplate();
     if (m_pSet && !m_pSet->IsOpen())

@@ -2,8 +2,8 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelReadOnlyMember.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -32,7 +32,8 @@ COrgSpolForm::COrgSpolForm()
                         .field = ZyrCommandButtonField,
                         .label = "...",
                         .row = kNazOrg,
-                        .resize = EZyrResize::RightMove},
+                        .resize = EZyrResize::RightMove,
+                        .picks = kNazOrg},
                        {.id = kOrgVice,
                         .field = ZyrCommandButtonField,
                         .label = "O org. více",
@@ -81,16 +82,4 @@ bool COrgSpolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, boo
 {
     // Back from the organisation's form the field takes the organisation as from the picker.
     return CEntityForm::ExchangeSingleControl(nCtrlId == kOrgVice ? kPickOrg : nCtrlId, pValue, bSave, pSource);
-}
-
-bool COrgSpolForm::OnCommand(int nId, qintptr argument)
-{
-    switch (nId) {
-    case kPickOrg:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg)))
-            edit->OpenLookup();
-        return true;
-    default:
-        return CEntityForm::OnCommand(nId, argument);
-    }
 }
