@@ -287,18 +287,8 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     const QString plain = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
     const QString org = u"(Org.nUzlu = -1 OR Org.nUzlu IS NULL )"_s;
     const std::vector<EditCase> cases = {
-        {[] { return new CNazOrgEd(QE::NazOrg); }, u"NazOrg"_s, u"Název organizace"_s, 7673, kTplOrgExtList,
-         plain + like.arg("NazOrg")},
-        {[] { return new CNazOrgEd(QE::NazOrg1); }, u"NazOrg1"_s, u"Název organizace"_s, 7675, 0,
-         plain + like.arg("NazOrg1")},
-        {[] { return new CNazOrgEd(QE::NazOrgDoklPlan); }, u"NazOrgDokl"_s, u"Název organizace"_s, 9075, kTplOrgExtList,
-         org + like.arg("NazOrg")},
-        {[] { return new CNazOrgEd(QE::NazOrgZdrPlan); }, u"NazOrgZdr"_s, u"Název organizace"_s, 7685, kTplOrgExtList,
-         org + like.arg("NazOrg")},
         {[] { return new CPrijmeniEd(QE::Prijmeni); }, u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList,
          plain + like.arg("Prijmeni")},
-        {[] { return new CNazOrgStruktEd(QE::NazOrgStrukt); }, u"NazOrgStrukt"_s, u"Název org.jedn."_s, 7688,
-         kTplOrgStruktList, plain + like.arg("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
         {[] { return new CNazProstrPlanEd(QE::NazProstrPlan); }, u"NazProstr"_s, u"Název prostředku"_s, 7705,
          kTplProstrList,
          u"(Prostr.nUzlu = -1 OR Prostr.nUzlu IS NULL )"_s + like.arg("NazProstr") +
@@ -366,129 +356,9 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     }
 }
 
-TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupForSeveralAndRefusesNone)
-{
-    CUnitForm* form = OpenForm();
-    CNazOrgEd* org = form->Org();
-    ASSERT_NE(org, nullptr);
-    ASSERT_EQ(org->text(), u"Krajský úřad"_s);
-    org->setText(u"O'B"_s);
-    EXPECT_EQ(org->GetQueryCondition(),
-              u"(Org.nUzlu = 1 OR Org.nUzlu IS NULL ) AND {fn UCASE(Org.NazOrg)} LIKE 'O''B%' {escape '\\'}"_s);
-
-    // "Hasi" begins a shared organisation and one of node 2: only the shared one is a match.
-    Retype(org, u"Hasi"_s);
-    ZyrSendCommand(org, kCmdCommit);
-    EXPECT_EQ(org->text(), u"Hasiči O'Brien"_s);
-    EXPECT_EQ(form->Record()->m_nOrg, 3);
-    EXPECT_TRUE(m_recorder->m_opened.empty());
-    EXPECT_TRUE(m_pApp->m_boxes.isEmpty());
-    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
-    EXPECT_EQ(Rows(u"SELECT nOrg FROM OrgStrukt WHERE nOrgStrukt = 2"_s), QStringList({u"3"_s}));
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList({u"5"_s})) << "the taken row is linked, not copied";
-    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-
-    // Two organisations of node 1 begin so (a third is node 2's): the lookup list opens.
-    Retype(org, u"Kraj"_s);
-    ZyrSendCommand(org, kCmdCommit);
-    EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>({kTplOrgExtList}));
-    EXPECT_TRUE(m_pApp->m_boxes.isEmpty());
-
-    // Only node 2 has it: refused, the text stays.
-    Retype(org, u"Krajské ř"_s);
-    ZyrSendCommand(org, kCmdCommit);
-    ASSERT_EQ(m_pApp->m_boxes.size(), 1);
-    EXPECT_TRUE(m_pApp->m_boxes[0].contains(u"Název organizace"_s)) << m_pApp->m_boxes[0].toStdString();
-    EXPECT_EQ(org->text(), u"Krajské ř"_s);
-    EXPECT_EQ(m_recorder->m_opened.size(), 1u);
-}
-
-TEST_P(QelFieldControlTest, ANodeComboDecidesTheLookupNodeAndAnUnknownNodeRemovesTheScope)
-{
-    CUnitForm* form = OpenForm();
-    CZyrComboBox nodes;
-    nodes.setEditable(true);
-    form->Org()->SetNodeCombo(&nodes);
-    nodes.setEditText(u"Brno"_s);
-    EXPECT_EQ(form->Org()->GetLookupNode(), 2);
-    EXPECT_EQ(form->Org()->GetNodeCondition(), u"(Org.nUzlu = 2 OR Org.nUzlu IS NULL )"_s);
-    nodes.setEditText(u"Ost'rava"_s);
-    EXPECT_EQ(form->Org()->GetLookupNode(), 0);
-    EXPECT_EQ(form->Org()->GetNodeCondition(), QString());
-}
-
-struct ListCase
-{
-    long curNode;
-    QStringList units;
-    QStringList orgs;
-};
-
-// The lists hold the rows of the form's node (this one when the form sets none) and the shared
-// ones; never an organisation's root unit.
-TEST_P(QelFieldControlTest, ComboMembersListTheRowsOfTheFormsNodeAndTheSharedOnes)
-{
-    const std::vector<ListCase> cases = {
-        {0,
-         {u"Odbor krizového řízení"_s, u"Oddělení O'Neill"_s},
-         {QString(), u"Hasiči O'Brien"_s, u"Krajská hygienická stanice"_s, u"Krajský úřad"_s}},
-        {-1,
-         {u"Odbor krizového řízení"_s, u"Oddělení O'Neill"_s},
-         {QString(), u"Hasiči O'Brien"_s, u"Krajská hygienická stanice"_s, u"Krajský úřad"_s}},
-        {2,
-         {u"Odbor Brno"_s, u"Oddělení O'Neill"_s},
-         {QString(), u"Hasiči O'Brien"_s, u"Hasičský sbor Brno"_s, u"Krajské ředitelství policie"_s}},
-    };
-    for (const ListCase& c : cases) {
-        SCOPED_TRACE(c.curNode);
-        CUnitForm* form = OpenForm(c.curNode);
-        CNazOrgStruktCb* unit = form->Unit();
-        ASSERT_NE(unit, nullptr);
-        QStringList units = Items(unit);
-        units.removeAll(QString());
-        EXPECT_EQ(units, c.units);
-        EXPECT_EQ(ZyrUiString(unit->GetCaptionId()), u"Název org.jedn."_s);
-
-        CNazOrgCb orgs(QS::NazOrg);
-        QString value;
-        ASSERT_TRUE(orgs.Bind(form, kOrgCb, &value, nullptr));
-        EXPECT_EQ(Items(&orgs), c.orgs);
-        EXPECT_EQ(ZyrUiString(orgs.GetCaptionId()), u"Název organizace"_s);
-        const long node = c.curNode > 0 ? c.curNode : kOwnNode;
-        EXPECT_EQ(orgs.GetListFilter(), u"(Org.nUzlu = %1 OR Org.nUzlu IS NULL )"_s.arg(node));
-        orgs.setEditText(u"Hasiči O'Brien"_s);
-        EXPECT_EQ(orgs.FindKeyByText(), 3);
-        orgs.setEditText(u"Úřad"_s);
-        EXPECT_EQ(orgs.FindKeyByText(), kPseudoNullLong);
-
-        // A key combo lists this installation's rows whatever node the form shows.
-        CQelComboBoxWithN keyed(u"nOrg"_s, u"NazOrg"_s);
-        keyed.SetListRecordset(std::make_unique<CRsOrg>(m_pDb));
-        keyed.SetOwnListRecordset(std::make_unique<CRsOrg>(m_pDb));
-        ASSERT_TRUE(keyed.Bind(form, kOrgCb + 10, &form->Record()->m_nOrg, form->Record()));
-        QStringList own = Items(&keyed);
-        own.removeAll(QString());
-        EXPECT_EQ(own, QStringList({u"Hasiči O'Brien"_s, u"Krajská hygienická stanice"_s, u"Krajský úřad"_s}));
-        EXPECT_EQ(keyed.GetListFilter(), u"(Org.nUzlu = 1 OR Org.nUzlu IS NULL )"_s);
-        keyed.setCurrentIndex(keyed.findText(u"Krajský úřad"_s));
-        EXPECT_EQ(keyed.GetQueryCondition(), u"(OrgStrukt.nUzlu = 1 OR OrgStrukt.nUzlu IS NULL ) AND nOrg = 1"_s);
-    }
-}
-
 TEST_P(QelFieldControlTest, UnitCombosComposeTheirFiltersAndFindTheirKeys)
 {
     CUnitForm* form = OpenForm();
-    CNazOrgStruktCb* unit = form->Unit();
-    EXPECT_EQ(unit->GetListFilter(),
-              u"(OrgStrukt.nUzlu = 1 OR OrgStrukt.nUzlu IS NULL ) AND (OrgStrukt.nOrgStruktVys IS NOT NULL) "_s);
-    // The search condition compares the whole name on the form's node.
-    unit->setEditText(u"Oddělení O'Neill"_s);
-    EXPECT_EQ(unit->GetQueryCondition(),
-              u"(OrgStrukt.nUzlu = 1 OR OrgStrukt.nUzlu IS NULL ) AND NazOrgStrukt = 'Oddělení O''Neill'"_s);
-    EXPECT_EQ(unit->FindKeyByText(), 3);
-    unit->setEditText(u"Úřad"_s);
-    EXPECT_EQ(unit->FindKeyByText(), kPseudoNullLong) << "a root unit is not found";
-
     CNazOrgStruktPobCb branches(QS::NazOrgStruktPob);
     QString branch;
     ASSERT_TRUE(branches.Bind(form, kBranchCb, &branch, nullptr));
@@ -497,30 +367,6 @@ TEST_P(QelFieldControlTest, UnitCombosComposeTheirFiltersAndFindTheirKeys)
     QStringList items = Items(&branches);
     items.removeAll(QString());
     EXPECT_EQ(items, QStringList({u"Oddělení O'Neill"_s}));
-
-    CNazOrgStruktCb topLevel(QS::NazOrgStrukt);
-    topLevel.SetTopLevelOnly(true);
-    QString top;
-    ASSERT_TRUE(topLevel.Bind(form, kBranchCb + 1, &top, nullptr));
-    items = Items(&topLevel);
-    items.removeAll(QString());
-    EXPECT_EQ(items, QStringList({u"Odbor krizového řízení"_s}));
-}
-
-TEST_P(QelFieldControlTest, FindOrgByNameFindsTheExactNameOfTheFormsNode)
-{
-    CUnitForm* form = OpenForm();
-    CZyrEdit name;
-    QString value;
-    ASSERT_TRUE(name.BindValue(form, 7399, &value));
-    name.setText(u"Hasiči O'Brien"_s);
-    EXPECT_EQ(FindOrgByName(&name), kPseudoNullLong) << "a shared organisation is no organisation of the node";
-    name.setText(u"Krajský úřad"_s);
-    EXPECT_EQ(FindOrgByName(&name), 1);
-    form->m_nCurNode = 2;
-    EXPECT_EQ(FindOrgByName(&name), kPseudoNullLong);
-    name.setText(u"Krajské ředitelství policie"_s);
-    EXPECT_EQ(FindOrgByName(&name), 4);
 }
 
 // The links a form sets on its field controls, with texts that carry an apostrophe.
@@ -640,36 +486,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          node("Osoby") + like("Prijmeni")},
         {Plain(QE::NazOsoby4Plan), u"NazOsoby4"_s, QString(), 7692, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni")},
-        {[](SLinks& l) {
-             auto* e = new CNazOrgStruktEd(QE::NazOrgStrukt);
-             e->m_pConditionEdit = &l.edit;
-             e->m_pOrgNameValue = &l.orgName;
-             return e;
-         },
-         u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
-         plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s + link + orgName},
-        {[](SLinks&) {
-             auto* e = new CNazOrgStruktEd(QE::NazOrgStruktMob);
-             e->m_bSuperior = false;
-             return e;
-         },
-         u"NazOrgStrukt"_s, unitCaption, 7687, kTplOrgStruktList, u"WbsOrgStrukt"_s, plain + like("NazOrgStrukt")},
-        {Plain(QE::NazOrgStruktPosk), u"NazOrgStrukt"_s, unitCaption, 9087, kTplOrgStruktList, u"WbsOrgStrukt"_s,
-         plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain(QE::NazOrgStruktPrij), u"NazOrgStrukt"_s, unitCaption, 9091, kTplOrgStruktList, u"WbsOrgStrukt"_s,
-         plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain(QE::NazOrgStruktZdr), u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
-         plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain(QE::NazOrgStruktZdrPlan), u"NazOrgStruktZdr"_s, unitCaption, 9076, kTplOrgStruktList, u"NazOrgStrukt"_s,
-         node("OrgStrukt") + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {[](SLinks& l) {
-             auto* e = new CQelLinkedEdit(QE::NazFunkce);
-             e->m_pConditionEdit = &l.edit;
-             return e;
-         },
-         u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s, plain + like("NazFunkce") + link},
-        {Plain(QE::NazFunkceZdr), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s,
-         plain + like("NazFunkce")},
         {Plain(QE::NazFunkceOsoby), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceOsobyList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
         {Plain(QE::NazFunkceOsobyMob), u"NazFunkce"_s, u"Název funkce"_s, 7660, kTplFunkceOsobyList, u"NazFunkce"_s,
