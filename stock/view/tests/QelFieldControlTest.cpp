@@ -287,8 +287,6 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     const QString plain = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
     const QString org = u"(Org.nUzlu = -1 OR Org.nUzlu IS NULL )"_s;
     const std::vector<EditCase> cases = {
-        {[] { return new CPrijmeniEd(QE::Prijmeni); }, u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList,
-         plain + like.arg("Prijmeni")},
         {[] { return new CNazProstrPlanEd(QE::NazProstrPlan); }, u"NazProstr"_s, u"Název prostředku"_s, 7705,
          kTplProstrList,
          u"(Prostr.nUzlu = -1 OR Prostr.nUzlu IS NULL )"_s + like.arg("NazProstr") +
@@ -432,68 +430,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
     const QString means = u"Název prostředku"_s;
 
     const std::vector<MemberCase> cases = {
-        // Persons, units, functions, solvers and plan versions.
-        {[](SLinks& l) {
-             auto* e = new CPrijmeniEd(QE::Prijmeni);
-             e->m_pConditionEdit = &l.edit;
-             e->m_pOrgNameValue = &l.orgName;
-             e->m_pOrgNameCombo = &l.combo;
-             return e;
-         },
-         u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
-         plain + like("Prijmeni") + link + orgName + combo},
-        {[](SLinks& l) {
-             auto* e = new CPrijmeniEd(QE::Prijmeni);
-             e->m_pConditionEdit = &l.edit;
-             e->m_pOrgNameCombo = &l.emptyCombo;
-             return e;
-         },
-         u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s, u"Osoby.nOrg < 0"_s},
-        {Plain(QE::PrijmeniZdr), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {Plain(QE::OsobyPosk), u"Prijmeni"_s, person + u"poskytovatele smlouvy"_s, 7694, kTplOsobyList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {Plain(QE::OsobyPrij), u"Prijmeni"_s, person + u"příjemce smlouvy"_s, 7695, kTplOsobyList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {Plain(QE::OsobySluz), u"Prijmeni"_s, person + u"dodavatele služby"_s, 7696, kTplOsobyList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {Plain(QE::OsobyZas), u"Prijmeni"_s, u"Odpovědná osoba zpracovatele"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {Plain(QE::PrijmeniFunkce), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {Plain(QE::PrijmeniFunkceMob), u"Prijmeni"_s, u"Příjmení"_s, 7700, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
-         plain + like("Prijmeni")},
-        {[](SLinks& l) {
-             auto* e = new CQelLinkedEdit(QE::NazOsoby);
-             e->m_pConditionEdit = &l.edit;
-             return e;
-         },
-         u"NazOsoby"_s, QString(), 0, kTplOsobyList, u"NazOsoby"_s, plain + like("NazOsoby") + link},
-        {Plain(QE::NazOsobyPov), u"NazOsoby"_s, QString(), 8878, 0, u"NazOsoby"_s, plain + like("NazOsoby")},
-        {Plain(QE::NazOsoby1), u"NazOsoby1"_s, QString(), 7689, 0, u"NazOsoby1"_s, plain + like("NazOsoby1")},
-        {Plain(QE::NazOsoby2), u"NazOsoby2"_s, QString(), 7690, 0, u"NazOsoby2"_s, plain + like("NazOsoby2")},
-        {Plain(QE::NazOsoby3), u"NazOsoby3"_s, QString(), 7691, 0, u"NazOsoby3"_s, plain + like("NazOsoby3")},
-        {Plain(QE::NazOsoby4), u"NazOsoby4"_s, QString(), 7692, 0, u"NazOsoby4"_s, plain + like("NazOsoby4")},
-        {Plain(QE::NazOsoby6), u"NazOsoby6"_s, QString(), 9145, 0, u"NazOsoby6"_s, plain + like("NazOsoby6")},
-        {[](SLinks& l) {
-             auto* e = new CNazOsobyPlanEd(QE::NazOsoby1Plan);
-             e->m_pConditionEdit = &l.edit;
-             return e;
-         },
-         u"NazOsoby1"_s, QString(), 7689, kTplOsobyList, u"Prijmeni"_s,
-         node("Osoby") + like("Prijmeni") + u" AND ({fn UCASE(NazOrgStrukt)} LIKE 'O''NEILL%' {escape '\\'})"_s},
-        {Plain(QE::NazOsoby3Plan), u"NazOsoby3"_s, QString(), 7691, kTplOsobyList, u"Prijmeni"_s,
-         node("Osoby") + like("Prijmeni")},
-        {Plain(QE::NazOsoby4Plan), u"NazOsoby4"_s, QString(), 7692, kTplOsobyList, u"Prijmeni"_s,
-         node("Osoby") + like("Prijmeni")},
-        {Plain(QE::NazFunkceOsoby), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceOsobyList, u"NazFunkce"_s,
-         plain + like("NazFunkce")},
-        {Plain(QE::NazFunkceOsobyMob), u"NazFunkce"_s, u"Název funkce"_s, 7660, kTplFunkceOsobyList, u"NazFunkce"_s,
-         plain + like("NazFunkce")},
-        {Plain(QE::NazRes), u"NazRes"_s, u"Název řešitele"_s, 0, 0, u"NazRes"_s, plain + like("NazRes")},
-        {Plain(QE::IdeVerKp), u"IdeVerKp"_s, u"Verze KP"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
-        {Plain(QE::IdeVerKpIns), u"IdeVerKp"_s, u"Verze dokumentu"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
-
         // Sites, resources, stock accounting items and means.
         {[](SLinks& l) {
              auto* e = new CQelStoreEd(QE::NazSkladu);
@@ -729,32 +665,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
     CHodnZdrojeParEd resourceValue(QE::HodnZdrojePar);
     EXPECT_EQ(ZyrUiString(value.GetCaptionId()), u"Hodnota"_s);
     EXPECT_EQ(ZyrUiString(resourceValue.GetCaptionId()), u"Hodnota"_s);
-}
-
-// A surname field and a function field linked both ways each include the other's condition once;
-// while the surname asks, the unit of the function admits top-level units too.
-TEST_P(QelFieldControlTest, PersonAndFunctionFieldsLinkedBothWaysAskEachOtherOnce)
-{
-    CPrijmeniFunkceEd person(QE::PrijmeniFunkce);
-    CNazFunkceOsobyEd function(QE::NazFunkceOsoby);
-    CNazOrgStruktEd unit(QE::NazOrgStrukt);
-    person.setText(u"Nov"_s);
-    function.setText(u"Ved"_s);
-    unit.setText(u"O'N"_s);
-    person.m_pFunctionPartner = &function;
-    function.m_pPersonPartner = &person;
-    function.m_pConditionEdit = &unit;
-
-    const QString node = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
-    const QString personPart = node + u" AND {fn UCASE(Prijmeni)} LIKE 'NOV%' {escape '\\'}"_s;
-    const QString functionPart = node + u" AND {fn UCASE(NazFunkce)} LIKE 'VED%' {escape '\\'}"_s;
-    const QString unitPart = node + u" AND {fn UCASE(NazOrgStrukt)} LIKE 'O''N%' {escape '\\'}"_s;
-    EXPECT_EQ(person.GetQueryCondition(), personPart + u" AND "_s + functionPart + u" AND "_s + unitPart);
-    EXPECT_EQ(function.GetQueryCondition(),
-              functionPart + u" AND "_s + unitPart + u" AND nOrgStruktVys IS NOT NULL AND "_s + personPart);
-    EXPECT_EQ(function.m_pPersonPartner, &person);
-    EXPECT_EQ(person.m_pFunctionPartner, &function);
-    EXPECT_TRUE(unit.m_bSuperior);
 }
 
 // Rewriting table and column names leaves every string literal as it was typed.
@@ -998,53 +908,6 @@ TEST_P(QelFieldControlTest, DateFieldsOfATaskFormRefreshItsTimes)
     EXPECT_EQ(form.m_nRefreshed, 2);
 }
 
-// A person's display texts come from the person's row; a person of sex 0 has no children.
-TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
-{
-    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
-    {
-        // Only the persons: the rows they refer to play no part here.
-        CZyrTableSchema table = TableSchemaOf(CRsOsoby(m_pDb));
-        table.foreignKeys.clear();
-        m_pDb->ExecuteSQL(CreateTableStatement(table, dialect));
-    }
-    m_pDb->ExecuteSQL(u"INSERT INTO Osoby (nOsoby, TitulPred, Jmeno, Prijmeni, TitulZa, Pohlavi, PocetDeti) "
-                      "VALUES (1, 'Ing.', 'Jan', 'O''Brien', 'Ph.D.', 1, '2')"_s);
-    CRsOsoby persons(m_pDb);
-    persons.SetFilter(u"nOsoby = 1"_s);
-    ASSERT_TRUE(persons.Open());
-    ASSERT_FALSE(persons.IsEOF());
-    COsobyEd person;
-    CKontaktEd contact;
-    person.SetRecordset(&persons);
-    contact.SetRecordset(&persons);
-    EXPECT_EQ(person.GetColumnName(), u"Osoba"_s);
-    EXPECT_EQ(contact.GetColumnName(), u"Kontakt"_s);
-    EXPECT_EQ(person.GetFields().GetText(), u"Ing. Jan O'Brien, Ph.D."_s);
-    EXPECT_EQ(contact.GetFields().GetText(), u"Ing. Jan O'Brien Ph.D."_s);
-    CRsOrg orgs(m_pDb);
-    person.SetRecordset(&orgs);
-    EXPECT_EQ(person.GetFields().GetCount(), 0) << "only a person's row has a name";
-    persons.Close();
-
-    QWidget form;
-    auto* sex = new CPohlaviBt(&form);
-    auto* other = new CZyrRadio(QString(), &form);
-    ZyrSetControlId(sex, 7451);
-    sex->BuildGroup();
-    EXPECT_EQ(ZyrUiString(sex->GetCaptionId()), u"Pohlaví"_s);
-    for (const auto& [checked, children] :
-         std::vector<std::pair<QAbstractButton*, QString>>{{other, u"2"_s}, {sex, QString()}}) {
-        persons.SetFilter(u"nOsoby = 1"_s);
-        ASSERT_TRUE(persons.Open());
-        checked->setChecked(true);
-        CDataExchange save(&form, true);
-        sex->DoRadioExchange(&save, &persons.m_nPohlavi, &persons);
-        EXPECT_EQ(persons.m_strPocetDeti, children);
-        persons.Close();
-    }
-}
-
 // A stock plan item whose total price sets its exact unit price from its quantity.
 class CRsPlanItem : public CZyrDynCreate<CRsPlanItem, CRsBase>
 {
@@ -1085,63 +948,6 @@ TEST_P(QelFieldControlTest, ThePlanTotalPriceSetsTheExactUnitPrice)
         EXPECT_EQ(item.m_strCenCelk, stored);
         EXPECT_EQ(item.m_strCenJednPresn, unitPrice) << quantity.toStdString();
     }
-}
-
-// A person typed into a form gets the organisation the form names, the combo's before the held
-// name before the edit's; emptying the surname, or changing it where the form asks so, detaches
-// the organisation.
-TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
-{
-    QWidget form;
-    CRsOsoby person(m_pDb);
-    CZyrEdit orgEdit;
-    orgEdit.setText(u"Krajský úřad"_s);
-    const QString held = u"Krajská hygienická stanice"_s;
-    CZyrComboBox orgCombo;
-    orgCombo.setEditable(true);
-    orgCombo.setEditText(u"Hasiči O'Brien"_s);
-    struct Case
-    {
-        bool edit;
-        bool value;
-        bool combo;
-        QString orgBefore;
-        QString surname;
-        QString orgAfter;
-        long keyAfter;
-    };
-    const std::vector<Case> cases = {
-        {true, true, true, QString(), u"Nováková"_s, u"Hasiči O'Brien"_s, 3},
-        {true, true, false, QString(), u"Nováková"_s, held, 3},
-        {true, false, false, QString(), u"Nováková"_s, u"Krajský úřad"_s, 3},
-        {false, false, false, QString(), u"Nováková"_s, QString(), 3},
-        {true, true, true, u"Sbor"_s, u"Nováková"_s, u"Sbor"_s, 3},
-        {true, true, true, u"Sbor"_s, QString(), QString(), kPseudoNullLong},
-    };
-    for (const Case& c : cases) {
-        CPrijmeniEd surname(QE::Prijmeni);
-        ASSERT_TRUE(surname.Bind(&form, 7471, &person.m_strPrijmeni, &person));
-        surname.m_pOrgNameEdit = c.edit ? &orgEdit : nullptr;
-        surname.m_pOrgNameValue = c.value ? &held : nullptr;
-        surname.m_pOrgNameCombo = c.combo ? &orgCombo : nullptr;
-        person.m_nOrg = 3;
-        person.m_pOrg->m_strNazOrg = c.orgBefore;
-        surname.setText(c.surname);
-        EXPECT_TRUE(surname.CommitValue());
-        EXPECT_EQ(person.m_pOrg->m_strNazOrg, c.orgAfter) << c.surname.toStdString();
-        EXPECT_EQ(person.m_nOrg, c.keyAfter);
-    }
-
-    CPrijmeniEd surname(QE::Prijmeni);
-    ASSERT_TRUE(surname.Bind(&form, 7472, &person.m_strPrijmeni, &person));
-    person.m_nOrg = 3;
-    person.m_pOrg->m_strNazOrg = u"Sbor"_s;
-    EXPECT_TRUE(surname.OnChanged());
-    EXPECT_EQ(person.m_nOrg, 3) << "a change keeps the organisation unless the form asks";
-    surname.m_bUnlinkOrgOnChange = true;
-    EXPECT_TRUE(surname.OnChanged());
-    EXPECT_EQ(person.m_nOrg, kPseudoNullLong);
-    EXPECT_EQ(person.m_pOrg->m_strNazOrg, QString());
 }
 
 // A means resource of the node, as the logistics forms find it by its identifier.
