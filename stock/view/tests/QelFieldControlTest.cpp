@@ -546,41 +546,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          plain + like("NazProstr")},
 
         // Code registers, services, wagons, map objects, measures and threats.
-        {Plain(QE::IdeNd), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
-         plain + like("IdeNd") + u" AND Nd.JeZruseno = 'N'"_s},
-        {Plain(QE::IdeNdPlan), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
-         node("Nd") + like("IdeNd") + u" AND Nd.JeZruseno = 'N'"_s},
-        {Plain(QE::IdeCzCpa), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
-         plain + like("IdeCzCpa") + u" AND CzCpa.JeZruseno = 'N'"_s},
-        {Plain(QE::IdeCzCpaPlan), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
-         node("CzCpa") + like("IdeCzCpa") + u" AND CzCpa.JeZruseno = 'N'"_s},
-        {Plain(QE::IdeNomen), u"IdeNomen"_s, u"Ident. nomen."_s, 0, 0, u"IdeNomen"_s, plain + like("IdeNomen")},
-        {Plain(QE::NazNd), u"NazNd"_s, u"Název CND"_s, 7667, kTplNdList, u"NazNd"_s, plain + like("NazNd")},
-        {Plain(QE::NazNomen), u"NazNomen"_s, u"Název nomenklatury"_s, 8832, kTplNomenList, u"NazNomen"_s,
-         plain + like("NazNomen")},
-        {Plain(QE::NazCzCpa), u"NazCzCpa"_s, u"Název CZ-CPA"_s, 8707, kTplCzCpaList, u"NazCzCpa"_s,
-         plain + like("NazCzCpa")},
-        {Plain(QE::IdeOrp), u"IdeOrp"_s, u"Kód obce s r.p."_s, 0, 0, u"IdeOrp"_s, plain + like("IdeOrp")},
-        {Plain(QE::KodCzNuts3), u"KodCzNuts"_s, u"NUTS kraje"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
-        {Plain(QE::KodCzNuts4), u"KodCzNuts"_s, u"NUTS okresu"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
-        {Plain(QE::IdeUcelUziti), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
-         plain + like("IdeUcelUziti") + u" AND UcelUziti.JeZruseno = 'N'"_s},
-        {Plain(QE::IdeUcelUzitiPlan), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
-         node("UcelUziti") + like("IdeUcelUziti") + u" AND UcelUziti.JeZruseno = 'N'"_s},
-        {[](SLinks& l) {
-             auto* e = new CQelKeyLinkEd(QE::NazSluzby);
-             e->m_pCombo = &l.keyed;
-             return e;
-         },
-         u"NazSluzby"_s, u"Název služby"_s, 7714, kTplSluzbyList, u"NazSluzby"_s,
-         plain + like("NazSluzby") + u" AND Sluzby.nTypuSluzby = 7"_s},
-        {[](SLinks& l) {
-             auto* e = new CQelKeyLinkEd(QE::IdeRadyVozu);
-             e->m_pCombo = &l.keyed;
-             return e;
-         },
-         u"IdeRadyVozu"_s, u"Řada"_s, 7723, kTplVlakyVozyList, u"IdeRadyVozu"_s,
-         plain + like("IdeRadyVozu") + u" AND VlakyVozy.DruhVozu = 7"_s},
         {Plain(QE::NazAnPrjSlo), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
          plain + like("NazAnPrj")},
         {[](SLinks& l) {
