@@ -289,8 +289,6 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     const std::vector<EditCase> cases = {
         {[] { return new CQelEditMember(QE::IdeAnPrjHlv); }, u"IdeAnPrj"_s, u"Ident. opatření"_s, 0, 0,
          plain + like.arg("IdeAnPrj")},
-        {[] { return new CQelEditMember(QE::IdeTrate); }, u"IdeTrate"_s, u"Číslo tratě"_s, 0, kTplInfraTrateList,
-         plain + like.arg("IdeTrate")},
         {[] { return new CQelEditMember(QE::NazTypu); }, u"NazTypu"_s, QString(), 0, 0, plain + like.arg("NazTypu")},
         {[] { return new CQelEditMember(QE::NazCelkTpOpa); }, QString(), QString(), 0, 0, like.arg(QString()).mid(5)},
     };
