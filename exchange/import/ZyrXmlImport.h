@@ -206,6 +206,8 @@ protected:
     QString m_strUniqueFilter;
     SqlTimestamp m_tmDatUpd;
     bool m_bHasDatUpd = false;
+    // The statement that finds a row of the current table by its GUID, made once per table.
+    QString m_strGuidSelect;
     QString m_strGidUzluSender;
     QString m_strNazUzluSender, m_strEmailUzluSender, m_strPopisDavky;
     bool m_bEmptyGidAllowed = false;

@@ -82,10 +82,7 @@ int CZyrXmlImport::SelectRecord()
             ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít název gid pole pro tabulku: '%1' !").arg(table));
         // One statement per table, bound anew for each row: a filter spelled into the text
         // would make the database parse a new statement for every row.
-        const QString select = QStringLiteral("SELECT ") + m_tableInfo.strPkColumn +
-                               (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) + QStringLiteral(" FROM ") +
-                               table + QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn + QStringLiteral(" = ?");
-        COdbcStatement& found = GetDatabase()->PreparedStatement(select);
+        COdbcStatement& found = GetDatabase()->PreparedStatement(m_strGuidSelect);
         found.BindParameter(1, m_strGid);
         found.Execute();
         const bool exists = found.Fetch();
@@ -102,8 +99,9 @@ int CZyrXmlImport::SelectRecord()
             result = local && TimeParts(m_tmDatUpd) > TimeParts(*local) ? 1 : 0;
         }
         if (result == 2 && m_bDeletionLog) {
-            COdbcStatement& deleted = GetDatabase()->PreparedStatement(
-                QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable + QStringLiteral(" WHERE gDel = ?"));
+            static const QString kDeletedSelect =
+                QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable + QStringLiteral(" WHERE gDel = ?");
+            COdbcStatement& deleted = GetDatabase()->PreparedStatement(kDeletedSelect);
             deleted.BindParameter(1, m_strGid);
             deleted.Execute();
             // A row deleted here does not come back through another node's file.

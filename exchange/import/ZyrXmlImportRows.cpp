@@ -134,6 +134,10 @@ void CZyrXmlImport::SetFieldsInfo()
             m_mapFieldsInfo[info.strName] = info;
         }
         columns.Close();
+        m_strGuidSelect = QStringLiteral("SELECT ") + m_tableInfo.strPkColumn +
+                          (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) + QStringLiteral(" FROM ") +
+                          m_tableInfo.strTable + QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn +
+                          QStringLiteral(" = ?");
     } catch (const CDBException&) {
         throw;
     } catch (const std::exception& e) {

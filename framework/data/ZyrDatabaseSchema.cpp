@@ -3,8 +3,10 @@
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/OdbcStatement.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
+#include <QtEndian>
 
 namespace {
 
@@ -57,6 +59,39 @@ bool StoredTable(CDatabase& database, const QString& table)
     return catalog.Fetch();
 }
 
+// A number that SQLite keeps in the file's header.
+qint64 SqlitePragma(CDatabase& database, const QString& name)
+{
+    COdbcStatement pragma(database);
+    pragma.ExecDirect(QStringLiteral("PRAGMA ") + name);
+    return pragma.Fetch() ? pragma.GetLong(0).value_or(0) : 0;
+}
+
+// The stamp of a SQLite database whose schema was found complete, kept in the file's user
+// version: a hash of the declared schema and of the database's schema version, which SQLite moves
+// on with every change of its schema. While both stay as they were, the catalog need not be walked.
+qint64 SchemaStamp(const QByteArray& declared, qint64 schemaVersion)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(declared);
+    hash.addData(QByteArray::number(schemaVersion));
+    const qint64 stamp = qFromBigEndian<quint32>(hash.result().constData()) & 0x7fffffff;
+    // Zero is the user version of a file that was never stamped.
+    return stamp == 0 ? 1 : stamp;
+}
+
+QByteArray DeclaredSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect, const QString& schema)
+{
+    QString text;
+    for (const CZyrTableSchema& declared : tables) {
+        text += CreateTableStatement(declared, dialect, schema);
+        for (const CZyrIndex& index : declared.Indexes())
+            text += QLatin1Char('\n') + CreateIndexStatement(declared.table, index, schema);
+        text += QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
 } // namespace
 
 void CZyrDatabase::WriteLogLine(const QString& text)
@@ -78,7 +113,12 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
     QStringList changes;
     QStringList typeReports;
     QString table;
+    const bool stamped = dialect == EZyrSqlDialect::Sqlite;
+    const QByteArray declaredSchema = stamped ? DeclaredSchema(tables, dialect, schema) : QByteArray();
     try {
+        if (stamped && SqlitePragma(*this, QStringLiteral("user_version")) ==
+                           SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version"))))
+            return true;
         CZyrTransactionScope scope(*this);
         // PostgreSQL refuses a reference to a table that does not exist yet (in a cycle of
         // references): such a foreign key is added once every table is there.
@@ -129,6 +169,10 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
             table = key.table;
             ExecuteSQL(AddForeignKeyStatement(key, dialect, schema));
         }
+        // A column of another type is reported again at the next open: no stamp then.
+        if (stamped && typeReports.isEmpty())
+            ExecuteSQL(QStringLiteral("PRAGMA user_version = %1")
+                           .arg(SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version")))));
         scope.Commit();
     } catch (const CDBException& e) {
         ShowMessage(EZyrMessage::Warning,

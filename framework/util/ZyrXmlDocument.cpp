@@ -660,8 +660,12 @@ bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLen
             const QString breakText = lineBreak ? kLineBreak.toString() : QString();
             plan.insertion = breakText + node + breakText + QStringLiteral("</") + parentName + u'>';
             plan.nodeInInsertion = static_cast<int>(breakText.size());
+        } else if (lineBreak) {
+            // Every element of an export passes here: one allocation for the node and its break.
+            plan.insertion.reserve(node.size() + kLineBreak.size());
+            plan.insertion.append(node).append(kLineBreak);
         } else {
-            plan.insertion = lineBreak ? node + kLineBreak.toString() : node;
+            plan.insertion = node;
         }
         return plan;
     };

@@ -1,4 +1,5 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/OdbcStatement.h"
 
 #include <QFile>
@@ -262,6 +263,60 @@ TEST_P(ZyrDatabaseSchemaTest, OpeningAnOlderDatabaseAddsWhatItLacksAndKeepsEvery
 
     // The next start changes nothing and tells of the differing type again.
     EXPECT_EQ(open(), typeReports);
+}
+
+// An open that finds the schema complete skips the walk of the catalog at the next open: a change
+// made since, by another connection or by a program that declares more, is completed all the
+// same, and an unchanged database is left as it is.
+TEST_P(ZyrDatabaseSchemaTest, AChangeSinceTheLastCompleteOpenIsStillCompleted)
+{
+    std::vector<const CZyrRecordsetClass*> more = kChildFirst;
+    more.push_back(ZyrRecordsetClassOf<CRsSchAdded>());
+    const auto shape = [this] {
+        QStringList tables;
+        for (const char* table : {"SchGrand", "SchParent", "SchChild", "SchAdded"})
+            tables << QString::fromUtf8(table) +
+                          (Accepted(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                               ? QStringLiteral(": ") + Indexes(QString::fromUtf8(table)).join(u',')
+                               : QStringLiteral(" missing"));
+        return tables;
+    };
+    const auto open = [this](const std::vector<const CZyrRecordsetClass*>& classes) {
+        CSchemaDb db(classes);
+        db.OpenEx(ConnectString());
+        const bool completed = db.CreateMissingTables();
+        db.Close();
+        return completed;
+    };
+    ASSERT_TRUE(open(kChildFirst));
+    const QStringList complete = shape();
+    ASSERT_TRUE(complete.contains(QStringLiteral("SchAdded missing"))) << complete.join('\n').toStdString();
+    struct Case
+    {
+        const char* title;
+        const char* change;
+        bool declaresMore;
+        // An unchanged database gets no new stamp.
+        bool unchanged;
+    };
+    for (const Case& c : {Case{"an index dropped", "DROP INDEX IX_SchChild_nSchParent", false, false},
+                          Case{"a table dropped", "DROP TABLE SchChild", false, false},
+                          Case{"the program declares a table more", nullptr, true, false},
+                          Case{"nothing changed", nullptr, true, true}}) {
+        SCOPED_TRACE(c.title);
+        if (c.change)
+            Exec(QString::fromUtf8(c.change));
+        std::optional<CDbFaultInjection> noStamp;
+        if (c.unchanged)
+            noStamp.emplace(QStringLiteral("user_version ="), QStringLiteral("HY000"));
+        EXPECT_TRUE(open(c.declaresMore ? more : kChildFirst));
+        if (noStamp) {
+            EXPECT_FALSE(noStamp->HasFired());
+        }
+        const QStringList now = shape();
+        EXPECT_EQ(now.mid(0, 3), complete.mid(0, 3));
+        EXPECT_EQ(now.last().endsWith(QLatin1String("missing")), !c.declaresMore) << now.last().toStdString();
+    }
 }
 
 TEST_P(ZyrDatabaseSchemaTest, AFailedCompletionLeavesTheDatabaseAsItWasAndEndsTheStart)
