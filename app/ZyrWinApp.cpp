@@ -91,6 +91,8 @@ CZyrWinApp::CZyrWinApp()
 CZyrWinApp::~CZyrWinApp()
 {
     ExitInstance();
+    // A login without a full start made the user current too; none may outlive the application.
+    DeleteUser();
 }
 
 CZyrWinApp* CZyrWinApp::Current()

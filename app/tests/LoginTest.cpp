@@ -165,6 +165,18 @@ TEST(Login, EachModeSetsTheDatabaseLoginAndTheApplicationUserAsItSays)
     }
 }
 
+TEST(Login, TheUserOfALoginEndsWithTheApplication)
+{
+    {
+        QTemporaryDir folder;
+        CTestQelZyr app(folder, {});
+        ASSERT_TRUE(app.Login());
+        ASSERT_NE(app.GetUser(), nullptr);
+        EXPECT_EQ(ZyrGetUser(), app.GetUser());
+    }
+    EXPECT_EQ(ZyrGetUser(), nullptr);
+}
+
 TEST(Login, AStoredPasswordThatCannotBeDecipheredEndsTheStartWithItsMessage)
 {
     QTemporaryDir folder;
