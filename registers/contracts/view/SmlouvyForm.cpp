@@ -79,13 +79,15 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .label = QStringLiteral("..."),
          .group = group,
          .tab = kCharakteristika,
-         .row = orgId},
+         .row = orgId,
+         .picks = orgId},
         {.id = provider ? F::kOrgPoskMore : F::kOrgPrijMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O organizaci více"),
          .group = group,
          .tab = kCharakteristika,
-         .row = orgId},
+         .row = orgId,
+         .more = {.templateId = kTplOrgExtForm, .field = orgId}},
         {.id = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
          .field = provider ? QelField<QE::NazOrgStruktPosk> : QelField<QE::NazOrgStruktPrij>,
          .column = unit + QStringLiteral("NazOrgStrukt"),
@@ -97,7 +99,8 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .label = QStringLiteral("..."),
          .group = group,
          .tab = kCharakteristika,
-         .row = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij},
+         .row = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
+         .picks = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij},
         {.id = provider ? F::kOrgStruktPoskMore : F::kOrgStruktPrijMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O org. jedn. více"),
@@ -141,13 +144,15 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .label = QStringLiteral("..."),
          .group = group,
          .tab = kCharakteristika,
-         .row = personId},
+         .row = personId,
+         .picks = personId},
         {.id = provider ? F::kOsobyPoskMore : F::kOsobyPrijMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O osobě více"),
          .group = group,
          .tab = kCharakteristika,
-         .row = personId},
+         .row = personId,
+         .more = {.templateId = kTplOsobyForm, .field = personId, .saveFirst = true}},
     };
 }
 
@@ -526,40 +531,10 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
         OpenCatalogueMeans();
         return true;
     case kPickProstr:
-    case kPickOrgPosk:
-    case kPickOrgPrij:
-    case kPickOrgStruktPosk:
-    case kPickOrgStruktPrij:
-    case kPickOsobyPosk:
-    case kPickOsobyPrij: {
-        const int field = nId == kPickProstr          ? kNazProstrSml
-                          : nId == kPickOrgPosk       ? kOrgPosk
-                          : nId == kPickOrgPrij       ? kOrgPrij
-                          : nId == kPickOrgStruktPosk ? kOrgStruktPosk
-                          : nId == kPickOrgStruktPrij ? kOrgStruktPrij
-                          : nId == kPickOsobyPosk     ? kOsobyPosk
-                                                      : kOsobyPrij;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+        // The item's name is its own column; the catalogue's means is copied into it, not looked up.
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazProstrSml)))
             edit->OpenLookup();
         return true;
-    }
-    case kOrgPoskMore:
-    case kOrgPrijMore: {
-        CRsOrg* org = GetRecordset() ? (nId == kOrgPoskMore ? Record().m_pOrgPosk : Record().m_pOrgPrij) : nullptr;
-        if (org)
-            OpenLinkedWithSet(kTplOrgExtForm, nId, org);
-        return true;
-    }
-    case kOsobyPoskMore:
-    case kOsobyPrijMore: {
-        if (GetState() != kBrowse && !SaveRecord())
-            return true;
-        CRsOsoby* person =
-            GetRecordset() ? (nId == kOsobyPoskMore ? Record().m_pOsobyPosk : Record().m_pOsobyPrij) : nullptr;
-        if (person)
-            OpenLinkedWithSet(kTplOsobyForm, nId, person);
-        return true;
-    }
     case kOrgStruktPoskMore:
     case kOrgStruktPrijMore:
         if (GetRecordset())
@@ -613,7 +588,7 @@ void CSmlouvyForm::OpenUnitStructure(CRsOrgStrukt* unit, int nUnitField)
 {
     if (!unit || ControlText(nUnitField).isEmpty())
         return;
-    if (GetState() != kBrowse && !SaveRecord())
+    if (!SaveIfEditing())
         return;
     CRsOrg* org = unit->m_pOrg;
     if (!org || !ZyrIsSetKey(unit->m_nOrg))

@@ -57,11 +57,21 @@ constexpr int kPersonFields[] = {COrgExtKdForm::kKontakt1, COrgExtKdForm::kKonta
 using F = COrgExtKdForm;
 
 // Shown in the PKLT edition only, and outside it only.
-constexpr int kPkltOnly[] = {F::kJePrimRiz, F::kJeOstPrimRiz, F::kJeOrgSlSt, F::kJeUrcVzdZar, F::kRedIzo};
-constexpr int kNotPklt[] = {F::kJeSubjHM,   F::kJeSubjND,   F::kJeSubjMD,   F::kJeOchrOrg,
-                            F::kJeVlastVle, F::kPredmetyND, F::kPredmetyMD, F::kPredmetyOchr};
+bool ShownInPkltEdition(const CZyrRecordView&)
+{
+    return CBaseList::IsPkltEdition();
+}
+
+bool ShownOutsidePkltEdition(const CZyrRecordView&)
+{
+    return !CBaseList::IsPkltEdition();
+}
+
 // Hidden in the TPKV edition, unless it is also the PKLT edition.
-constexpr int kNotTpkv[] = {F::kNazOrp, F::kOkres, F::kKraj};
+bool ShownOutsideTpkvUnlessPklt(const CZyrRecordView& form)
+{
+    return CBaseList::IsPkltEdition() || QelShownOutsideTpkvEdition(form);
+}
 
 } // namespace
 
@@ -130,7 +140,8 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .column = "Orp.NazOrp",
                     .label = "Obec s r.p.:",
                     .group = kUdaje,
-                    .tab = kTabOrganizace},
+                    .tab = kTabOrganizace,
+                    .shown = ShownOutsideTpkvUnlessPklt},
                    {.id = kOkres,
                     .field = ZyrReadOnlyField,
                     .column = "CzNuts4.NazCzNuts",
@@ -138,7 +149,8 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .group = kUdaje,
                     .tab = kTabOrganizace,
                     .follows = kNazOrp,
-                    .link = L::Dependent},
+                    .link = L::Dependent,
+                    .shown = ShownOutsideTpkvUnlessPklt},
                    {.id = kKraj,
                     .field = ZyrReadOnlyField,
                     .column = "CzNuts3.NazCzNuts",
@@ -146,7 +158,8 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .group = kUdaje,
                     .tab = kTabOrganizace,
                     .follows = kNazOrp,
-                    .link = L::Dependent},
+                    .link = L::Dependent,
+                    .shown = ShownOutsideTpkvUnlessPklt},
 
                    {.id = kTelefon,
                     .field = ShownText,
@@ -186,7 +199,8 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .field = ZyrCommandButtonField,
                     .label = "...",
                     .group = kMapovyObjekt,
-                    .tab = kTabMapa},
+                    .tab = kTabMapa,
+                    .picks = kNazShp},
                    {.id = kIdeShp,
                     .field = MapObjectIdentField,
                     .column = "Shp.IdeShp",
@@ -212,55 +226,64 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .column = "JeSubjHM",
                     .label = "Subjekt hospodářské mobilizace ?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kJeSubjND,
                     .field = ZyrCheckField,
                     .column = "JeSubjND",
                     .label = "Subjekt nezbytné dodávky ?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kJeSubjMD,
                     .field = ZyrCheckField,
                     .column = "JeSubjMD",
                     .label = "Subjekt mobilizační dodávky ?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kJeOchrOrg,
                     .field = ZyrCheckField,
                     .column = "JeOchrOrg",
                     .label = "Ochraňující organizace ?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kJeVlastVle,
                     .field = ZyrCheckField,
                     .column = "JeVlastVle",
                     .label = "Vlastník vlečky ?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kJePrimRiz,
                     .field = ZyrCheckField,
                     .column = "JePrimRiz",
                     .label = "Přímo řízené organizace?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownInPkltEdition},
                    {.id = kJeOstPrimRiz,
                     .field = ZyrCheckField,
                     .column = "JeOstPrimRiz",
                     .label = "Ostatní přímo řízené organizace?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownInPkltEdition},
                    {.id = kJeOrgSlSt,
                     .field = ZyrCheckField,
                     .column = "JeOrgSlSt",
                     .label = "Organizační složka státu?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownInPkltEdition},
                    {.id = kJeUrcVzdZar,
                     .field = ZyrCheckField,
                     .column = "JeUrcVzdZar",
                     .label = "Určené vzdělávací zařízení?",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownInPkltEdition},
                    {.id = kUzivRozlis,
                     .field = ZyrEditField,
                     .column = "UzivRozlis",
@@ -272,22 +295,26 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .column = "RedIzo",
                     .label = "RED-IZO:",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownInPkltEdition},
                    {.id = kPredmetyND,
                     .field = ZyrCommandButtonField,
                     .label = "Předměty ND",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kPredmetyMD,
                     .field = ZyrCommandButtonField,
                     .label = "Předměty MD",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
                    {.id = kPredmetyOchr,
                     .field = ZyrCommandButtonField,
                     .label = "Předměty ochraňování",
                     .group = kZarazeni,
-                    .tab = kTabZarazeni},
+                    .tab = kTabZarazeni,
+                    .shown = ShownOutsidePkltEdition},
 
                    {.id = kSpojeni,
                     .field = ZyrCommandButtonField,
@@ -411,18 +438,6 @@ void COrgExtKdForm::OnInitialUpdate()
     }
     CEntityForm::OnInitialUpdate();
     UpdateControlStates();
-}
-
-void COrgExtKdForm::UpdateControlStates()
-{
-    CEntityForm::UpdateControlStates();
-    const bool pklt = CBaseList::IsPkltEdition();
-    for (const int id : kPkltOnly)
-        ZyrShowControl(GetControl(id), pklt);
-    for (const int id : kNotPklt)
-        ZyrShowControl(GetControl(id), !pklt);
-    for (const int id : kNotTpkv)
-        ZyrShowControl(GetControl(id), pklt || !IsTpkvEdition());
 }
 
 QString COrgExtKdForm::ControlText(int nId) const
@@ -599,10 +614,6 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
     }
     case kHledatAdresu:
         SearchAddress();
-        return true;
-    case kPickShp:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazShp)))
-            edit->OpenLookup();
         return true;
     case kZobrazitVMape:
         ShowInMap();

@@ -118,7 +118,8 @@ COrgStruktForm::COrgStruktForm()
                     .field = ZyrCommandButtonField,
                     .label = "...",
                     .group = kUmisteni,
-                    .row = kNazPracov},
+                    .row = kNazPracov,
+                    .picks = kNazPracov},
                    {.id = kPracovVice,
                     .field = ZyrCommandButtonField,
                     .label = "O pracovišti více",
@@ -298,10 +299,6 @@ bool COrgStruktForm::OnCommand(int nId, qintptr argument)
             QelGetParam()->SetCurOrg(Record().m_nOrg);
             OpenListOfUnit(kTplNazOrgOsobyList);
         }
-        return true;
-    case kPickPracov:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracov)))
-            edit->OpenLookup();
         return true;
     case kZdrojeSil:
         OpenListOfUnit(kTplZdrojeSilyList);

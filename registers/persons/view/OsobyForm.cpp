@@ -72,19 +72,6 @@ QWidget* PohlaviMemberField(const CZyrControlDecl&)
     return new CZyrRadio;
 }
 
-// Bound and exchanged, never shown in this product.
-constexpr int kAlwaysHidden[] = {
-    COsobyForm::kJeVojak,     COsobyForm::kVojenskeUdaje, COsobyForm::kPocetDeti,    COsobyForm::kPohlavi,
-    COsobyForm::kPohlavi + 1, COsobyForm::kDatZacFunkce,  COsobyForm::kDatKonFunkce,
-};
-
-// Hidden in the client authority's edition.
-constexpr int kTpkvHidden[] = {
-    COsobyForm::kBezpOpravneni, COsobyForm::kJeCovidPass, COsobyForm::kPoznCovidPass, COsobyForm::kMistnostZkpn,
-    COsobyForm::kNazOrpTrv,     COsobyForm::kNazOrpPrech, COsobyForm::kOkresTrv,      COsobyForm::kKrajTrv,
-    COsobyForm::kOkresPrech,    COsobyForm::kKrajPrech,   COsobyForm::kJeRaDevi,
-};
-
 // Each address: its lookup's alias and the aliases its municipality, district and region take
 // on this form, where both addresses are joined at once.
 struct SAddress
@@ -118,7 +105,8 @@ COsobyForm::COsobyForm()
                     .field = ZyrCommandButtonField,
                     .label = "...",
                     .row = kNazOrg,
-                    .resize = EZyrResize::RightMove},
+                    .resize = EZyrResize::RightMove,
+                    .picks = kNazOrg},
                    {.id = kOrgVice,
                     .field = ZyrCommandButtonField,
                     .label = "O org. více",
@@ -174,21 +162,24 @@ COsobyForm::COsobyForm()
                     .field = QelField<QS::NazOrp>,
                     .column = "OrpTrv.NazOrp",
                     .label = "Obec s r.p.:",
-                    .group = kGrpTrv},
+                    .group = kGrpTrv,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kOkresTrv,
                     .field = ReadOnlyField,
                     .column = "OkresTrv.NazCzNuts",
                     .label = "Okres:",
                     .group = kGrpTrv,
                     .follows = kNazOrpTrv,
-                    .link = L::Dependent},
+                    .link = L::Dependent,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kKrajTrv,
                     .field = ReadOnlyField,
                     .column = "KrajTrv.NazCzNuts",
                     .label = "Kraj:",
                     .group = kGrpTrv,
                     .follows = kNazOrpTrv,
-                    .link = L::Dependent},
+                    .link = L::Dependent,
+                    .shown = QelShownOutsideTpkvEdition},
 
                    {.id = kUlicePrech,
                     .field = QelField<QE::Ulice>,
@@ -214,21 +205,24 @@ COsobyForm::COsobyForm()
                     .field = QelField<QS::NazOrp>,
                     .column = "OrpPrech.NazOrp",
                     .label = "Obec s r.p.:",
-                    .group = kGrpPrech},
+                    .group = kGrpPrech,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kOkresPrech,
                     .field = ReadOnlyField,
                     .column = "OkresPrech.NazCzNuts",
                     .label = "Okres:",
                     .group = kGrpPrech,
                     .follows = kNazOrpPrech,
-                    .link = L::Dependent},
+                    .link = L::Dependent,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kKrajPrech,
                     .field = ReadOnlyField,
                     .column = "KrajPrech.NazCzNuts",
                     .label = "Kraj:",
                     .group = kGrpPrech,
                     .follows = kNazOrpPrech,
-                    .link = L::Dependent},
+                    .link = L::Dependent,
+                    .shown = QelShownOutsideTpkvEdition},
 
                    {.id = kPoznOsoby,
                     .field = ZyrEditField,
@@ -244,25 +238,33 @@ COsobyForm::COsobyForm()
                     .field = ZyrEditField,
                     .column = "PoznCovidPass",
                     .label = "Poznámka ke CovidPassu:",
-                    .group = kGrpDalsi},
+                    .group = kGrpDalsi,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kMistnostZkpn,
                     .field = ZyrEditField,
                     .column = "MistnostZkpn",
                     .label = "Místnost ZKPN:",
-                    .group = kGrpDalsi},
+                    .group = kGrpDalsi,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kPocetDeti,
                     .field = ZyrEditField,
                     .column = "PocetDeti",
                     .label = "Počet dětí do 15 let:",
-                    .group = kGrpDalsi},
-                   {.id = kPohlavi, .field = PohlaviField, .label = "Muž", .group = kGrpDalsi},
-                   {.id = kPohlavi + 1, .field = PohlaviMemberField, .label = "Žena", .group = kGrpDalsi},
+                    .group = kGrpDalsi,
+                    .shown = ZyrNeverShown},
+                   {.id = kPohlavi, .field = PohlaviField, .label = "Muž", .group = kGrpDalsi, .shown = ZyrNeverShown},
+                   {.id = kPohlavi + 1,
+                    .field = PohlaviMemberField,
+                    .label = "Žena",
+                    .group = kGrpDalsi,
+                    .shown = ZyrNeverShown},
                    {.id = kJeVojak,
                     .field = ZyrCheckField,
                     .column = "JeVojak",
                     .label = "Je vojákem?",
                     .group = kGrpDalsi,
-                    .row = kJeRaDevi},
+                    .row = kJeRaDevi,
+                    .shown = ZyrNeverShown},
                    {.id = kJeStatutar,
                     .field = ZyrCheckField,
                     .column = "JeStatutar",
@@ -278,24 +280,28 @@ COsobyForm::COsobyForm()
                     .field = DisabledCheckField,
                     .column = "JeRaDevi",
                     .label = "RAdevi?",
-                    .group = kGrpDalsi},
+                    .group = kGrpDalsi,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kJeCovidPass,
                     .field = ZyrCheckField,
                     .column = "JeCovidPass",
                     .label = "CovidPass?",
                     .group = kGrpDalsi,
-                    .row = kJeRaDevi},
+                    .row = kJeRaDevi,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kKvalifikace, .field = ZyrCommandButtonField, .label = "Kvalifikace", .group = kGrpDalsi},
                    {.id = kBezpOpravneni,
                     .field = ZyrCommandButtonField,
                     .label = "Bezpečnostní oprávnění",
                     .group = kGrpDalsi,
-                    .row = kKvalifikace},
+                    .row = kKvalifikace,
+                    .shown = QelShownOutsideTpkvEdition},
                    {.id = kVojenskeUdaje,
                     .field = ZyrCommandButtonField,
                     .label = "Vojenské údaje",
                     .group = kGrpDalsi,
-                    .row = kKvalifikace},
+                    .row = kKvalifikace,
+                    .shown = ZyrNeverShown},
                    {.id = kZdrojeSilOsoby,
                     .field = ZyrCommandButtonField,
                     .label = "Zdroje sil osoby",
@@ -375,7 +381,8 @@ COsobyForm::COsobyForm()
                     .field = ZyrCommandButtonField,
                     .label = "...",
                     .tab = functions,
-                    .row = kNazOrgStrukt},
+                    .row = kNazOrgStrukt,
+                    .picks = kNazOrgStrukt},
                    {.id = kOrgStruktVice,
                     .field = ZyrCommandButtonField,
                     .label = "O org. struktuře více",
@@ -393,17 +400,20 @@ COsobyForm::COsobyForm()
                     .field = ZyrCommandButtonField,
                     .label = "...",
                     .tab = functions,
-                    .row = kNazFunkce},
+                    .row = kNazFunkce,
+                    .picks = kNazFunkce},
                    {.id = kDatZacFunkce,
                     .field = ZyrDateField,
                     .column = "OsobyFunkce.DatZacFunkce",
                     .label = "Začátek funkce:",
-                    .tab = functions},
+                    .tab = functions,
+                    .shown = ZyrNeverShown},
                    {.id = kDatKonFunkce,
                     .field = ZyrDateField,
                     .column = "OsobyFunkce.DatKonFunkce",
                     .label = "Konec funkce:",
-                    .tab = functions},
+                    .tab = functions,
+                    .shown = ZyrNeverShown},
                    {.id = kFunkceJeHlavni,
                     .field = ZyrCheckField,
                     .column = "OsobyFunkce.JeHlavni",
@@ -613,11 +623,6 @@ void COsobyForm::UpdateControlStates()
         organisation->ChangeEditable(!contextOrg);
     for (const int id : {kOrgVice, kPickOrg})
         ZyrShowControl(GetControl(id), !contextOrg);
-    for (const int id : kAlwaysHidden)
-        ZyrShowControl(GetControl(id), false);
-    const bool tpkv = IsTpkvEdition();
-    for (const int id : kTpkvHidden)
-        ZyrShowControl(GetControl(id), !tpkv);
 }
 
 bool COsobyForm::NeedsCodeListCheck(int nCtrlId)
@@ -632,14 +637,9 @@ bool COsobyForm::NeedsCodeListCheck(int nCtrlId)
     }
 }
 
-bool COsobyForm::SaveFirst()
-{
-    return GetState() == kBrowse || SaveRecord();
-}
-
 void COsobyForm::TakeOverForceResources()
 {
-    if (!SaveFirst())
+    if (!SaveIfEditing())
         return;
     const long person = GetRecordset() ? Record().m_nOsoby : 0;
     const long function = m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0 ? m_pFunctionRow->m_nFunkce : 0;
@@ -681,7 +681,7 @@ void COsobyForm::SearchAddress(int nId)
 
 void COsobyForm::OpenForceResources(int nId)
 {
-    if (!SaveFirst())
+    if (!SaveIfEditing())
         return;
     CQelParam* param = QelGetParam();
     if (nId == kZdrojeSilFunkce) {
@@ -700,7 +700,7 @@ void COsobyForm::OpenForceResources(int nId)
 
 void COsobyForm::OpenOrgStructure()
 {
-    if (!SaveFirst())
+    if (!SaveIfEditing())
         return;
     // A unit without an organisation leaves the context as it was.
     if (m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0) {
@@ -820,14 +820,6 @@ bool COsobyForm::OnCommand(int nId, qintptr argument)
     case kHledatPrech:
         SearchAddress(nId);
         return true;
-    case kPickOrg:
-    case kPickOrgStrukt:
-    case kPickFunkce: {
-        const int field = nId == kPickOrg ? kNazOrg : nId == kPickOrgStrukt ? kNazOrgStrukt : kNazFunkce;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     default:
         return CEntityForm::OnCommand(nId, argument);
     }

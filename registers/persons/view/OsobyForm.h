@@ -114,7 +114,6 @@ private:
     bool IsFunctionRowEmpty() const;
     bool HasContextOrg() const;
     // The person is saved when new or edited; false when that did not succeed.
-    bool SaveFirst();
     // The organisation edit takes a pick only for a new person of no context organisation.
     bool TakesOrganisation() const;
     // A picked unit fills the unit name, and the organisation when it takes one; the unit's row

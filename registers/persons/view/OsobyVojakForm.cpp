@@ -35,8 +35,16 @@ COsobyVojakForm::COsobyVojakForm()
                             .column = "OrgUvs.NazOrg",
                             .label = "Název ÚVS:",
                             .group = group},
-                           {.id = kPickUvs, .field = ZyrCommandButtonField, .label = "...", .group = group},
-                           {.id = kUvsVice, .field = ZyrCommandButtonField, .label = "O ÚVS více", .group = group},
+                           {.id = kPickUvs,
+                            .field = ZyrCommandButtonField,
+                            .label = "...",
+                            .group = group,
+                            .picks = kNazOrgUvs},
+                           {.id = kUvsVice,
+                            .field = ZyrCommandButtonField,
+                            .label = "O ÚVS více",
+                            .group = group,
+                            .more = {.templateId = kTplOrgExtForm, .field = kNazOrgUvs}},
                            {.id = kHodnost,
                             .field = QelField<QL::Hodnost>,
                             .column = "OsobyVojak.KodHodnosti",
@@ -100,20 +108,4 @@ bool COsobyVojakForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
 {
     // Back from the administration's own form, its field is refreshed as after a pick.
     return CEntityForm::ExchangeSingleControl(nCtrlId == kUvsVice ? kPickUvs : nCtrlId, pValue, bSave, pSource);
-}
-
-bool COsobyVojakForm::OnCommand(int nId, qintptr argument)
-{
-    if (nId == kPickUvs) {
-        if (auto* administration = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgUvs)))
-            administration->OpenLookup();
-        return true;
-    }
-    if (nId == kUvsVice) {
-        CRsOrg* administration = GetRecordset() ? Record().m_pOsobyVojak->m_pOrgUvs : nullptr;
-        if (administration && administration->GetKey() > 0)
-            OpenLinkedWithSet(kTplOrgExtForm, kUvsVice, administration);
-        return true;
-    }
-    return CEntityForm::OnCommand(nId, argument);
 }

@@ -28,5 +28,4 @@ public:
     bool PrepareRecord(CRsOsoby& person) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
-    bool OnCommand(int nId, qintptr argument) override;
 };

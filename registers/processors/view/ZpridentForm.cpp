@@ -90,7 +90,12 @@ CZpridentForm::CZpridentForm()
                    .column = "Osoby.Prijmeni",
                    .label = "Příjmení:",
                    .group = kUdaje},
-                  {.id = kPickOsoby, .field = ZyrCommandButtonField, .label = "...", .group = kUdaje, .row = kPrijmeni},
+                  {.id = kPickOsoby,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kUdaje,
+                   .row = kPrijmeni,
+                   .picks = kPrijmeni},
                   {.id = kOsobaVice,
                    .field = ZyrCommandButtonField,
                    .label = "O osobě více",
@@ -115,7 +120,8 @@ CZpridentForm::CZpridentForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kUdaje,
-                   .row = kNazUsuOrg},
+                   .row = kNazUsuOrg,
+                   .picks = kNazUsuOrg},
                   {.id = kUsuOrgVice,
                    .field = ZyrCommandButtonField,
                    .label = "O úz.orgánu více",
@@ -289,13 +295,8 @@ bool CZpridentForm::OnCommand(int nId, qintptr argument)
     switch (nId) {
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
-    case kPickOsoby:
-    case kPickUsuOrg:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickOsoby ? kPrijmeni : kNazUsuOrg)))
-            edit->OpenLookup();
-        return true;
     case kOsobaVice:
-        if (GetState() != kBrowse && !SaveRecord())
+        if (!SaveIfEditing())
             return true;
         if (!GetRecordset())
             return true;

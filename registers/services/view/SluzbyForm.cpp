@@ -98,7 +98,8 @@ CSluzbyForm::CSluzbyForm()
                            {.id = kPickNd,
                             .field = ZyrCommandButtonField,
                             .label = QStringLiteral("..."),
-                            .tab = kIdentifikace},
+                            .tab = kIdentifikace,
+                            .picks = kIdeNd},
                            {.id = kNazNd,
                             .field = ReadOnlyNameField,
                             .column = QStringLiteral("Nd.NazNd"),
@@ -114,7 +115,8 @@ CSluzbyForm::CSluzbyForm()
                            {.id = kPickCzCpa,
                             .field = ZyrCommandButtonField,
                             .label = QStringLiteral("..."),
-                            .tab = kIdentifikace},
+                            .tab = kIdentifikace,
+                            .picks = kIdeCzCpa},
                            {.id = kNazCzCpa,
                             .field = ZyrLongTextField,
                             .column = QStringLiteral("CzCpa.NazCzCpa"),
@@ -232,11 +234,6 @@ bool CSluzbyForm::OnCommand(int nId, qintptr argument)
     case kNewPar:
         if (m_pParList)
             ZyrSendCommand(m_pParList, kCmdNew);
-        return true;
-    case kPickNd:
-    case kPickCzCpa:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickNd ? kIdeNd : kIdeCzCpa)))
-            edit->OpenLookup();
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -13,30 +13,6 @@
 #include <QLineEdit>
 #include <vector>
 
-// Opens nothing: records the organisation the context holds when a view is asked for, and what a
-// pick asks for: its source id, filter and sort.
-class COrgRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrg()});
-        if (pParam && pParam->m_bPick) {
-            m_picks << QStringLiteral("%1|%2|%3|%4")
-                           .arg(nTemplateId)
-                           .arg(pParam->m_nCallerControlId)
-                           .arg(pParam->m_strFilter, pParam->m_strSort);
-            m_pPickMaster = pParam->m_pMasterRecordset;
-        }
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-    QStringList m_picks;
-    // The recordset the last pick's row is to come back into.
-    CZyrRecordset* m_pPickMaster = nullptr;
-};
-
 // The registers' views opened offscreen in frames of their kind on the seeded product database.
 class RegisterViewTest : public EntityBaseTest
 {

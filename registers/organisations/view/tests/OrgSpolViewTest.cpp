@@ -1,12 +1,13 @@
 #include "app/core/QelTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QKeyEvent>
@@ -92,19 +93,47 @@ TEST_P(OrgSpolViewTest, TheMoreButtonOpensTheCooperatingOrganisationShownAndNoth
     ASSERT_NE(form, nullptr);
     AddCooperation(form, u"Beta"_s);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
-    CLinkedFormRecorder recorder;
+    COpenRecorder recorder;
     auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgSpolForm::kOrgVice));
     ASSERT_NE(button, nullptr);
     button->click();
-    EXPECT_EQ(recorder.m_opened, (std::vector<CLinkedFormRecorder::SOpened>{
-                                     {kTplOrgExtForm, COrgSpolForm::kOrgVice,
-                                      static_cast<CRsOrgSouc*>(form->GetRecordset())->m_pOrg.get(), m_nOwnNode}}));
+    EXPECT_EQ(LinkedOpens(recorder),
+              (std::vector<SLinkedOpen>{{kTplOrgExtForm, COrgSpolForm::kOrgVice,
+                                         static_cast<CRsOrgSouc*>(form->GetRecordset())->m_pOrg.get(), m_nOwnNode}}));
 
     ZyrSendCommand(form, kCmdNew);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     recorder.m_opened.clear();
     button->click();
     EXPECT_TRUE(recorder.m_opened.empty());
+}
+
+// The picker asks for the organisations to pick from; the one picked there fills the field.
+TEST_P(OrgSpolViewTest, ThePickerAsksForTheOrganisationsAndThePickedOneFillsTheField)
+{
+    COrgSpolForm* form = OpenForm(10);
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, kCmdNew);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    int source = 0;
+    CZyrRecordset* master = nullptr;
+    {
+        COpenRecorder recorder;
+        auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgSpolForm::kPickOrg));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.Last().templateId, kTplOrgExtList);
+        ASSERT_TRUE(recorder.Last().Pick());
+        source = recorder.Last().request->m_nCallerControlId;
+        master = recorder.Last().request->m_pMasterRecordset;
+    }
+    EXPECT_EQ(master, static_cast<CRsOrgSouc*>(form->GetRecordset())->m_pOrg.get());
+    CRsOrg picked(&ZyrDb());
+    picked.SetKeyFilter(11);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    form->ExchangeSingleControl(source, &picked, false, master);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(COrgSpolForm::kNazOrg)), u"Beta"_s);
 }
 
 TEST_P(OrgSpolViewTest, TheListShowsTheContextOrganisationsCooperationsOrAllOfTheNode)

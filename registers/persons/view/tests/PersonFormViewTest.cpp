@@ -14,6 +14,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/OsobyForm.h"
 #include "registers/persons/view/OsobyFunkceList.h"
@@ -333,9 +334,7 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
 {
     COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
     ASSERT_NE(form, nullptr);
-    COrgRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     ZyrSendCommand(form, kCmdBeginEdit);
     ::Type(*form, F::kMistoTrv, u"lhota;praha"_s);
     ::Type(*form, F::kUlicePrech, u"O'Brienova"_s);
@@ -345,8 +344,8 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
     ZyrSendCommand(form, F::kKvalifikace);
     const long person = Param().GetCurOsoby();
     ZyrSendCommand(form, F::kBezpOpravneni);
-    ZyrSetDocManager(previous);
-    ASSERT_EQ(recorder.m_picks.size(), 2);
+    const QStringList picks = OpenedPicks(recorder);
+    ASSERT_EQ(picks.size(), 2);
     // Each search asks for buildings sorted by name, with the condition of its own fields.
     // Buildings are a register above this one: the table they stand in is enough here.
     Db().ExecuteSQL(
@@ -365,7 +364,7 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
         QStringList buildings;
     } searches[] = {{u"9020"_s, {u"40"_s, u"41"_s}}, {u"9021"_s, {u"41"_s}}};
     for (int i = 0; i < 2; ++i) {
-        const QStringList pick = recorder.m_picks[i].split(u'|');
+        const QStringList pick = picks[i].split(u'|');
         ASSERT_EQ(pick.size(), 4);
         EXPECT_EQ(pick[0], QString::number(kTplBudovyList));
         EXPECT_EQ(pick[1], searches[i].source);
@@ -376,9 +375,9 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
                   searches[i].buildings);
     }
     ASSERT_EQ(recorder.m_opened.size(), 4u);
-    EXPECT_EQ(recorder.m_opened[2].first, kTplPopOsobyKvalForm);
+    EXPECT_EQ(recorder.m_opened[2].templateId, kTplPopOsobyKvalForm);
     EXPECT_EQ(person, 30) << "the qualification is of the form's person";
-    EXPECT_EQ(recorder.m_opened[3].first, kTplOsobyBezpForm);
+    EXPECT_EQ(recorder.m_opened[3].templateId, kTplOsobyBezpForm);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "an edited person is not saved";
 }
 
@@ -405,8 +404,7 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
         {"forces of the person", 30, F::kZdrojeSilOsoby, kTplZdrojeSilyList, 0, 30, 0, true},
         {"the organisation", 30, F::kOrgVice, kTplOrgExtForm, 0, 0, 0, false},
     };
-    COrgRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
+    COpenRecorder recorder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The view opened last would have reset the context the form passed on.
@@ -419,10 +417,8 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
         Param().SetCurOsoby(0);
         Param().SetCurFunkce(0);
         recorder.m_opened.clear();
-        ZyrSetDocManager(&recorder);
         ZyrSendCommand(form, c.command);
-        ZyrSetDocManager(previous);
-        EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{c.opened, c.org}}));
+        EXPECT_EQ(OpenedOrgs(recorder), (std::vector<std::pair<int, long>>{{c.opened, c.org}}));
         EXPECT_EQ(Param().GetCurOsoby(), c.contextPerson);
         EXPECT_EQ(Param().GetCurFunkce(), c.contextFunction);
         EXPECT_EQ(form->GetState(), c.saves ? CZyrRecordView::kBrowse : CZyrRecordView::kEdit);
@@ -439,9 +435,7 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
     ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
     ::Type(*form, F::kPrijmeni, u"Bez funkce"_s);
     recorder.m_opened.clear();
-    ZyrSetDocManager(&recorder);
     ZyrSendCommand(form, F::kZdrojeSilFunkce);
-    ZyrSetDocManager(previous);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Bez funkce'"_s), QStringList{u"1"_s});
 }

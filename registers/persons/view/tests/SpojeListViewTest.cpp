@@ -3,6 +3,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -74,13 +75,10 @@ TEST_P(SpojeListViewTest, ANewContactOpensForTheListedOrganisation)
     Param().SetCurOrg(10);
     auto* list = OpenList();
     ASSERT_NE(list, nullptr);
-    COrgRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
+    COpenRecorder recorder;
     Param().SetCurOrg(0);
     ZyrSendCommand(list, kCmdNew);
-    ZyrSetDocManager(previous);
-    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplSpojeOrgFormAdd, 10}}));
+    EXPECT_EQ(OpenedOrgs(recorder), (std::vector<std::pair<int, long>>{{kTplSpojeOrgFormAdd, 10}}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SpojeListViewTest);

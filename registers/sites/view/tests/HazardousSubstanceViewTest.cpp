@@ -8,7 +8,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
@@ -134,7 +134,7 @@ TEST_P(HazardousSubstanceViewTest, APickedWarehouseBringsItsBuildingAndProcessor
 
 TEST_P(HazardousSubstanceViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAndNothingWithoutTheText)
 {
-    CLinkedFormRecorder recorder;
+    COpenRecorder recorder;
     auto* form =
         OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLForm, kTplUlozeniNLForm, u"UlozeniNL.nUlozeniNL = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
@@ -157,8 +157,7 @@ TEST_P(HazardousSubstanceViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldSho
         ASSERT_TRUE(button);
         recorder.m_opened.clear();
         button->click();
-        EXPECT_EQ(recorder.m_opened,
-                  (std::vector<CLinkedFormRecorder::SOpened>{{c.templateId, c.button, c.row, m_nOwnNode}}));
+        EXPECT_EQ(LinkedOpens(recorder), (std::vector<SLinkedOpen>{{c.templateId, c.button, c.row, m_nOwnNode}}));
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

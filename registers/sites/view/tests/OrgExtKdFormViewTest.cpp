@@ -16,7 +16,7 @@
 #include "registers/organisations/view/OrgExtPredForms.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -365,13 +365,13 @@ TEST_P(OrgExtKdFormViewTest, TheMapObjectsMoreButtonOpensItsFormInItsNodeAndNoth
     COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Bod bez"_s);
-    CLinkedFormRecorder recorder;
+    COpenRecorder recorder;
     auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgExtKdForm::kShpVice));
     ASSERT_NE(button, nullptr);
     button->click();
-    EXPECT_EQ(recorder.m_opened, (std::vector<CLinkedFormRecorder::SOpened>{
-                                     {kTplShpForm, COrgExtKdForm::kShpVice,
-                                      static_cast<CRsOrg*>(form->GetRecordset())->m_pShp.get(), m_nOtherNode}}));
+    EXPECT_EQ(LinkedOpens(recorder),
+              (std::vector<SLinkedOpen>{{kTplShpForm, COrgExtKdForm::kShpVice,
+                                         static_cast<CRsOrg*>(form->GetRecordset())->m_pShp.get(), m_nOtherNode}}));
 
     ::Type(*form, COrgExtKdForm::kNazShp, QString());
     recorder.m_opened.clear();

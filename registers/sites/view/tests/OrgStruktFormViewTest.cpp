@@ -7,7 +7,7 @@
 #include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/testkit/LinkedFormRecorder.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -172,7 +172,7 @@ TEST_P(OrgStruktFormViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAnd
 {
     COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
     ASSERT_NE(form, nullptr);
-    CLinkedFormRecorder recorder;
+    COpenRecorder recorder;
     auto* unit = static_cast<CRsOrgStrukt*>(form->GetRecordset());
     using F = COrgStruktForm;
     const struct
@@ -193,8 +193,7 @@ TEST_P(OrgStruktFormViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAnd
         ASSERT_NE(button, nullptr);
         recorder.m_opened.clear();
         button->click();
-        EXPECT_EQ(recorder.m_opened,
-                  (std::vector<CLinkedFormRecorder::SOpened>{{c.templateId, c.button, c.row, m_nOwnNode}}));
+        EXPECT_EQ(LinkedOpens(recorder), (std::vector<SLinkedOpen>{{c.templateId, c.button, c.row, m_nOwnNode}}));
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

@@ -2,6 +2,7 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 #include "registers/sites/RsBudovy.h"
 
@@ -79,25 +80,25 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
          {{F::kNazOrg, u"Krajský úřad"_s}},
          false},
     };
-    COrgRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
     std::vector<COsobyForm*> forms;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         COsobyForm* form = forms.emplace_back(c.saved ? OpenPerson(u"Osoby.nOsoby = 30"_s) : OpenNew());
         ASSERT_NE(form, nullptr);
         // The picker asks for its list; the row chosen there comes back as the framework returns it.
-        ZyrSetDocManager(&recorder);
-        recorder.m_pPickMaster = nullptr;
-        recorder.m_picks.clear();
-        ZyrSendCommand(form, c.command);
-        ZyrSetDocManager(previous);
-        ASSERT_EQ(recorder.m_picks.size(), 1);
-        const int source = recorder.m_picks[0].section(u'|', 1, 1).toInt();
+        int source = 0;
+        CZyrRecordset* master = nullptr;
+        {
+            COpenRecorder recorder;
+            ZyrSendCommand(form, c.command);
+            ASSERT_EQ(OpenedPicks(recorder).size(), 1);
+            source = recorder.Last().request->m_nCallerControlId;
+            master = recorder.Last().request->m_pMasterRecordset;
+        }
         std::unique_ptr<CZyrRecordset> picked = c.picked();
         ASSERT_TRUE(picked->Open());
         ASSERT_FALSE(picked->IsEOF());
-        form->ExchangeSingleControl(source, picked.get(), false, recorder.m_pPickMaster);
+        form->ExchangeSingleControl(source, picked.get(), false, master);
         EXPECT_EQ(form->GetState() != CZyrRecordView::kBrowse, c.edits);
         for (const auto& [id, text] : c.shown)
             EXPECT_EQ(Text(form, id), text) << id;

@@ -7,6 +7,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
@@ -206,16 +207,17 @@ TEST_P(PersonListViewTest, AnOrganisationsPersonsComeOnceWithTheMainFunctionOrPe
     EXPECT_EQ(Cells(*organisation, {u"varOsobyFullPrijmeni"_s, u"NazOrgStrukt"_s, u"NazFunkce"_s}),
               (QStringList{u"Novák Jan|Sekretariát|Tajemník"_s, u"Malá Eva||"_s}));
 
-    COrgRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
-    Param().SetCurOrg(0);
-    organisation->SetCurrentRow(0);
-    ZyrSendCommand(organisation, kCmdNew);
-    Param().SetCurOrg(0);
-    ZyrSendCommand(organisation, kCmdDetail);
-    ZyrSetDocManager(previous);
-    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplOsobyFormAdd, 10}, {kTplOsobyForm, 10}}));
+    std::vector<std::pair<int, long>> opened;
+    {
+        COpenRecorder recorder;
+        Param().SetCurOrg(0);
+        organisation->SetCurrentRow(0);
+        ZyrSendCommand(organisation, kCmdNew);
+        Param().SetCurOrg(0);
+        ZyrSendCommand(organisation, kCmdDetail);
+        opened = OpenedOrgs(recorder);
+    }
+    EXPECT_EQ(opened, (std::vector<std::pair<int, long>>{{kTplOsobyFormAdd, 10}, {kTplOsobyForm, 10}}));
 
     Param().SetCurNode(m_nOwnNode);
     Param().SetCurOrg(10);
