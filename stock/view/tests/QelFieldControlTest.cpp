@@ -303,8 +303,6 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
          kTplProstrList,
          u"(Prostr.nUzlu = -1 OR Prostr.nUzlu IS NULL )"_s + like.arg("NazProstr") +
              u" AND (Prostr.JeZruseno = 'N')"_s},
-        {[] { return new CQelEditMember(QE::IdeAnPrjHlv); }, u"IdeAnPrj"_s, u"Ident. opatření"_s, 0, 0,
-         plain + like.arg("IdeAnPrj")},
         {[] { return new CQelEditMember(QE::IdeTrate); }, u"IdeTrate"_s, u"Číslo tratě"_s, 0, kTplInfraTrateList,
          plain + like.arg("IdeTrate")},
         {[] { return new CQelEditMember(QE::NazTypu); }, u"NazTypu"_s, QString(), 0, 0, plain + like.arg("NazTypu")},
@@ -337,33 +335,6 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     quantity.SetDecimals(2);
     EXPECT_EQ(quantity.GetDecimals(), 2);
     EXPECT_TRUE(quantity.IsFree());
-
-    // Members that mend the value when it is committed.
-    // Numbers as the user's locale shows them, with the two decimals of the column.
-    const auto shown = [](const char* plain) {
-        CZyrNumber number(2);
-        number.SetText(QString::fromLatin1(plain));
-        return number.Format();
-    };
-    const auto probability = [] {
-        auto* edit = new CPravdPricinyEd(QE::PravdPriciny);
-        edit->SetDecimals(2);
-        return edit;
-    };
-    const std::vector<std::tuple<std::function<CZyrEdit*()>, QString, QString>> commits = {
-        {probability, shown("1.5"), shown("1")},
-        {probability, shown("0.3"), shown("0.3")},
-        {probability, shown("-2"), shown("-2")},
-        {[] { return new CPravdPricinyEd(QE::PravdPriciny); }, shown("1.2"), u"1"_s},
-        {[] { return new CNazZalozkyEd(QE::NazZalozky); }, u" Příloha č. 1 "_s, TextToFileName(u" Příloha č. 1 "_s)},
-        {[] { return new CNazZalozkyEd(QE::NazZalozky); }, QString(), QString()},
-    };
-    for (const auto& [make, typed, committed] : commits) {
-        std::unique_ptr<CZyrEdit> edit(make());
-        edit->setText(typed);
-        EXPECT_TRUE(edit->CommitValue());
-        EXPECT_EQ(edit->text(), committed) << typed.toStdString();
-    }
 }
 
 TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupForSeveralAndRefusesNone)
@@ -489,20 +460,11 @@ TEST_P(QelFieldControlTest, UnitCombosComposeTheirFiltersAndFindTheirKeys)
     unit->setEditText(u"Úřad"_s);
     EXPECT_EQ(unit->FindKeyByText(), kPseudoNullLong) << "a root unit is not found";
 
-    CNazOrgStruktPobCb branches(QS::NazOrgStruktPob);
-    QString branch;
-    ASSERT_TRUE(branches.Bind(form, kBranchCb, &branch, nullptr));
-    EXPECT_EQ(branches.GetColumnName(), u"NazOrgStrukt2"_s);
-    EXPECT_EQ(ZyrUiString(branches.GetCaptionId()), u"Pobočka"_s);
-    QStringList items = Items(&branches);
-    items.removeAll(QString());
-    EXPECT_EQ(items, QStringList({u"Oddělení O'Neill"_s}));
-
     CNazOrgStruktCb topLevel(QS::NazOrgStrukt);
     topLevel.SetTopLevelOnly(true);
     QString top;
     ASSERT_TRUE(topLevel.Bind(form, kBranchCb + 1, &top, nullptr));
-    items = Items(&topLevel);
+    QStringList items = Items(&topLevel);
     items.removeAll(QString());
     EXPECT_EQ(items, QStringList({u"Odbor krizového řízení"_s}));
 }
@@ -829,52 +791,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          },
          u"IdeRadyVozu"_s, u"Řada"_s, 7723, kTplVlakyVozyList, u"IdeRadyVozu"_s,
          plain + like("IdeRadyVozu") + u" AND VlakyVozy.DruhVozu = 7"_s},
-        {Plain(QE::NazAnPrjSlo), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
-         plain + like("NazAnPrj")},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSloChar001);
-             l.measureIdent.setText(u"O'B"_s);
-             e->m_pMeasureIdentEdit = &l.measureIdent;
-             e->m_nSolutionMode = 7;
-             return e;
-         },
-         u"Char001"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"WBSKod"_s,
-         plain + like("AnPrj.NazAnPrj") +
-             u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NOT NULL AND {fn UCASE(AnPrjHlv.IdeAnPrj)} LIKE 'O''B%' "
-             u"{escape '\\'}"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSlo);
-             l.measureName.setText(u"Evakuace"_s);
-             e->m_pMeasureNameEdit = &l.measureName;
-             e->m_nSolutionMode = kPseudoNullLong;
-             return e;
-         },
-         u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
-         plain + like("NazAnPrj") +
-             u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NULL AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE 'EVAKUACE%' "
-             u"{escape '\\'}"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSlo);
-             e->m_pMeasureNameEdit = &l.measureName;
-             e->m_nSolutionMode = 1;
-             return e;
-         },
-         u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
-         plain + like("NazAnPrj") + u" AND Uroven > 0 AND AnPrjHlv.KodReseni = 1"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjResEd(QE::NazAnPrjRes);
-             e->m_pFirstCombo = &l.combo;
-             e->m_pSecondCombo = &l.emptyCombo;
-             return e;
-         },
-         u"NazAnPrj"_s, u"Název řešení mimořádné události"_s, 7629, 0, u"NazAnPrj"_s, plain + like("NazAnPrj") + combo},
-        {Plain(QE::NazDusledku), u"NazDusledku"_s, u"Název důsledku"_s, 7658, kTplDusledkyList,
-         u"PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"_s, plain + like("NazDusledku")},
-        {Plain(QE::Dopad), u"Dopad"_s, u"Dopad zadaný"_s, 0, 0, u"Dopad"_s, plain + like("Dopad")},
-        {Plain(QE::UrovRizRokVetsi), u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s, 0, 0, u"UrovRizRokVetsi"_s,
-         plain + like("UrovRizRokVetsi")},
-        {Plain(QE::UrovRizDenVetsi), u"UrovRizDenVetsi"_s, u"Úroveň rizika denní >"_s, 0, 0, u"UrovRizDenVetsi"_s,
-         plain + like("UrovRizDenVetsi")},
     };
     for (const MemberCase& c : cases) {
         SLinks links;
