@@ -1,6 +1,5 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/util/TextHelpers.h"
 #include "plan/view/KpEd.h"
 
 #include <memory>
@@ -20,7 +19,7 @@ TEST_P(PlanMemberTest, ABookmarkNameBecomesANameTheDocumentAccepts)
         QString typed;
         QString committed;
     } cases[] = {
-        {u" Příloha č. 1 "_s, TextToFileName(u" Příloha č. 1 "_s)},
+        {u" Příloha č. 1 "_s, u"_Priloha_c_1"_s},
         {QString(), QString()},
     };
     for (const auto& c : cases) {
