@@ -23,7 +23,7 @@ namespace {
 
 // Shared head measures with the steps of their computed plans: "Evakuace obce" (solution 1),
 // "Evakuace školy" (no solution) and "O'Brien požár" (solution 0), whose plan has a step of another
-// node too. Each plan has its top at level 0.
+// node too. The plans of the first and the last have their top at level 0.
 class MeasuresMemberTest : public EntityBaseTest
 {
 protected:
@@ -47,7 +47,7 @@ protected:
     // measure, and the head measure where the member's condition names it.
     QStringList Steps(CZyrEdit& member)
     {
-        CRsAnVystPrj plan(&ZyrDb());
+        CRsAnVystPrj plan(Product().GetDatabase());
         plan.Initialize();
         plan.m_pAnPrj->SetUsed();
         plan.m_pAnPrj->Initialize();
