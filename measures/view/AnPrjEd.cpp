@@ -55,11 +55,13 @@ constexpr E OblKatList{.column = "OblKatList",
 constexpr E IdeAnPrjHlv{.column = "IdeAnPrj", .captionId = kCapIdeAnPrjHlv};
 constexpr E NazUdalosti{.column = "NazAnPrj", .captionId = kCapNazUdalosti};
 constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = kCapIdeUdalosti};
+// The plan list sorts by the step's name on the measure table: it may join the head measure too.
 constexpr E NazAnPrjSlo{.column = "NazAnPrj",
                         .captionId = kCapNazAnPrj,
                         .targetId = 7630,
                         .templateId = kTplAnVystPrjList,
                         .flags = kS,
+                        .queryColumn = "AnPrj.NazAnPrj",
                         .create = QelEditOf<CNazAnPrjSloEd>};
 constexpr E NazAnPrjSloChar001{.column = "Char001",
                                .captionId = kCapNazAnPrj,
@@ -83,10 +85,11 @@ QString CNazAnPrjSloEd::GetQueryCondition()
     const QString own = CQelEditMember::GetQueryCondition();
     if (!m_pMeasureIdentEdit && !m_pMeasureNameEdit)
         return own;
-    // A field bound to a plan chapter column names the measure table instead.
+    // A field bound to a plan chapter column names the measure table instead; the step's name is
+    // qualified either way, the head measure the links name having a name too.
     const QString onMeasures =
         QelRenameOutsideLiterals(QelRenameOutsideLiterals(own, QStringLiteral("KpObj"), QStringLiteral("AnPrj")),
-                                 QStringLiteral("Char001"), QStringLiteral("AnPrj.NazAnPrj"));
+                                 GetLookupColumn(), QStringLiteral("AnPrj.NazAnPrj"));
     return QelJoinConditions({onMeasures, QStringLiteral("Uroven > 0"), SolutionPart(m_nSolutionMode),
                               HeadMeasurePart(m_pMeasureIdentEdit, QStringLiteral("IdeAnPrj")),
                               HeadMeasurePart(m_pMeasureNameEdit, QStringLiteral("NazAnPrj"))});

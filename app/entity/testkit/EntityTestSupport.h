@@ -5,10 +5,17 @@
 
 #include <QStringList>
 
+class CZyrBoundEdit;
+class CZyrRecordset;
 class QComboBox;
 
 // The texts of a combo's items, in list order.
 QStringList ComboItems(const QComboBox& combo);
+
+// The texts of the column (an expression of the list's query) over the rows the member's lookup
+// list shows: the list's recordset, prepared as its list prepares it, filtered by the member's
+// condition and sorted by its query column, both fitted as a pick list fits them.
+QStringList LookupTexts(CZyrBoundEdit& member, CZyrRecordset& list, const QString& column);
 
 // Keeps the text of every box the program shows, each question answered with the answer (OK
 // unless a test sets another). The product application's recorder still sees every message and

@@ -2,9 +2,18 @@
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/RsBase.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrNumber.h"
+#include "risk/RsDuslSkup.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsOhrozDusl.h"
 #include "risk/RsRizHodn.h"
+#include "risk/view/JoinLookups.h"
+#include "risk/view/RiskTemplateIds.h"
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -100,6 +109,86 @@ TEST_P(QelEditMemberCodesTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
     other.setText(u"730"_s);
     EXPECT_TRUE(other.CommitValue());
     EXPECT_EQ(record.m_strUrovRizDenVetsi, QString()) << "another record keeps its daily level";
+}
+
+// A probability above 1 becomes 1 once committed; others stay as typed.
+TEST_P(QelEditMemberCodesTest, AProbabilityAboveOneBecomesOne)
+{
+    // Numbers as the user's locale shows them, with the two decimals of the column.
+    const auto shown = [](const char* plain) {
+        CZyrNumber number(2);
+        number.SetText(QString::fromLatin1(plain));
+        return number.Format();
+    };
+    const auto withDecimals = [] {
+        auto* edit = new CPravdPricinyEd(QE::PravdPriciny);
+        edit->SetDecimals(2);
+        return edit;
+    };
+    const auto plain = [] { return new CPravdPricinyEd(QE::PravdPriciny); };
+    const std::vector<std::tuple<std::function<CZyrEdit*()>, QString, QString>> commits = {
+        {withDecimals, shown("1.5"), shown("1")},
+        {withDecimals, shown("0.3"), shown("0.3")},
+        {withDecimals, shown("-2"), shown("-2")},
+        {plain, shown("1.2"), u"1"_s},
+    };
+    for (const auto& [make, typed, committed] : commits) {
+        std::unique_ptr<CZyrEdit> edit(make());
+        edit->setText(typed);
+        EXPECT_TRUE(edit->CommitValue());
+        EXPECT_EQ(edit->text(), committed) << typed.toStdString();
+    }
+}
+
+// The consequence of a threat's row lists the consequences of this node and the shared ones whose
+// name begins with the typed text, by the order of their group, then by their average impact.
+TEST_P(QelEditMemberCodesTest, TheConsequenceListsItsNodesConsequencesByGroupAndImpact)
+{
+    Db().ExecuteSQL(u"INSERT INTO DuslSkup (nDuslSkup, gDuslSkup, NazDuslSkup, PorDuslSkup, nUzlu) VALUES "
+                    "(1, 'G1', 'Zdraví', 2, NULL), (2, 'G2', 'Majetek', 1, NULL)"_s);
+    Db().ExecuteSQL(u"INSERT INTO Dusledky (nDusledku, gDusledku, NazDusledku, nDuslSkup, DopadPrum, nUzlu) VALUES "
+                    "(1, 'D1', 'O''Brien požár', 1, 1, %1), (2, 'D2', 'O''Brien úraz', 2, 2, %1), "
+                    "(3, 'D3', 'O''Brady škoda', 2, 9, NULL), (4, 'D4', 'O''Brien jinde', 2, 1, %2), "
+                    "(5, 'D5', 'Povodeň', 2, 1, %1), (6, 'D6', 'Obava', 2, 1, %1)"_s.arg(m_nOwnNode)
+                        .arg(m_nOtherNode));
+    QWidget form;
+    CRsOhrozDusl row(&ZyrDb());
+    std::unique_ptr<CZyrEdit> consequence(QelNewMember(QE::NazDusledku));
+    ASSERT_TRUE(consequence->Bind(&form, 7425, &row.m_pDusledky->m_strNazDusledku, &row));
+    EXPECT_EQ(consequence->GetColumnName(), u"NazDusledku"_s);
+    EXPECT_EQ(ZyrUiString(consequence->GetCaptionId()), u"Název důsledku"_s);
+    EXPECT_EQ(consequence->GetLookupTargetId(), 7658);
+    EXPECT_EQ(consequence->GetLookupTemplateId(), kTplDusledkyList);
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {u"O'B"_s, {u"O'Brien úraz"_s, u"O'Brady škoda"_s, u"O'Brien požár"_s}},
+        {u"o'brien"_s, {u"O'Brien úraz"_s, u"O'Brien požár"_s}},
+        {u"Požár"_s, {}},
+    };
+    for (const auto& [typed, names] : cases) {
+        consequence->setText(typed);
+        // The consequences' list joins their groups, by which it sorts.
+        CRsDusledky list(&ZyrDb());
+        list.Initialize();
+        JoinLookups({list.m_pDuslSkup});
+        EXPECT_EQ(LookupTexts(*consequence, list, u"NazDusledku"_s), names) << typed.toStdString();
+    }
+}
+
+// The values of a threat and of a risk band answer their column and caption and open no list.
+TEST_P(QelEditMemberCodesTest, ThreatValuesAnswerTheirColumnAndCaption)
+{
+    const std::vector<std::tuple<const SQelEditSpec*, QString, QString>> cases = {
+        {&QE::Dopad, u"Dopad"_s, u"Dopad zadaný"_s},
+        {&QE::UrovRizRokVetsi, u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s},
+        {&QE::UrovRizDenVetsi, u"UrovRizDenVetsi"_s, u"Úroveň rizika denní >"_s},
+    };
+    for (const auto& [spec, column, caption] : cases) {
+        std::unique_ptr<CZyrEdit> edit(QelNewMember(*spec));
+        EXPECT_EQ(edit->GetColumnName(), column);
+        EXPECT_EQ(ZyrUiString(edit->GetCaptionId()), caption);
+        EXPECT_EQ(edit->GetLookupTemplateId(), 0) << column.toStdString();
+        EXPECT_EQ(edit->GetLookupTargetId(), 0) << column.toStdString();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelEditMemberCodesTest);

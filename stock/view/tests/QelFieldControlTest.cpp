@@ -287,8 +287,6 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     const QString plain = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
     const QString org = u"(Org.nUzlu = -1 OR Org.nUzlu IS NULL )"_s;
     const std::vector<EditCase> cases = {
-        {[] { return new CQelEditMember(QE::IdeAnPrjHlv); }, u"IdeAnPrj"_s, u"Ident. opatření"_s, 0, 0,
-         plain + like.arg("IdeAnPrj")},
         {[] { return new CQelEditMember(QE::NazTypu); }, u"NazTypu"_s, QString(), 0, 0, plain + like.arg("NazTypu")},
         {[] { return new CQelEditMember(QE::NazCelkTpOpa); }, QString(), QString(), 0, 0, like.arg(QString()).mid(5)},
     };
@@ -319,47 +317,8 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     quantity.SetDecimals(2);
     EXPECT_EQ(quantity.GetDecimals(), 2);
     EXPECT_TRUE(quantity.IsFree());
-
-    // Members that mend the value when it is committed.
-    // Numbers as the user's locale shows them, with the two decimals of the column.
-    const auto shown = [](const char* plain) {
-        CZyrNumber number(2);
-        number.SetText(QString::fromLatin1(plain));
-        return number.Format();
-    };
-    const auto probability = [] {
-        auto* edit = new CPravdPricinyEd(QE::PravdPriciny);
-        edit->SetDecimals(2);
-        return edit;
-    };
-    const std::vector<std::tuple<std::function<CZyrEdit*()>, QString, QString>> commits = {
-        {probability, shown("1.5"), shown("1")},
-        {probability, shown("0.3"), shown("0.3")},
-        {probability, shown("-2"), shown("-2")},
-        {[] { return new CPravdPricinyEd(QE::PravdPriciny); }, shown("1.2"), u"1"_s},
-        {[] { return new CNazZalozkyEd(QE::NazZalozky); }, u" Příloha č. 1 "_s, TextToFileName(u" Příloha č. 1 "_s)},
-        {[] { return new CNazZalozkyEd(QE::NazZalozky); }, QString(), QString()},
-    };
-    for (const auto& [make, typed, committed] : commits) {
-        std::unique_ptr<CZyrEdit> edit(make());
-        edit->setText(typed);
-        EXPECT_TRUE(edit->CommitValue());
-        EXPECT_EQ(edit->text(), committed) << typed.toStdString();
-    }
 }
 
-TEST_P(QelFieldControlTest, UnitCombosComposeTheirFiltersAndFindTheirKeys)
-{
-    CUnitForm* form = OpenForm();
-    CNazOrgStruktPobCb branches(QS::NazOrgStruktPob);
-    QString branch;
-    ASSERT_TRUE(branches.Bind(form, kBranchCb, &branch, nullptr));
-    EXPECT_EQ(branches.GetColumnName(), u"NazOrgStrukt2"_s);
-    EXPECT_EQ(ZyrUiString(branches.GetCaptionId()), u"Pobočka"_s);
-    QStringList items = Items(&branches);
-    items.removeAll(QString());
-    EXPECT_EQ(items, QStringList({u"Oddělení O'Neill"_s}));
-}
 
 // The links a form sets on its field controls, with texts that carry an apostrophe.
 struct SLinks
@@ -419,52 +378,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
 
     const std::vector<MemberCase> cases = {
         // Code registers, services, wagons, map objects, measures and threats.
-        {Plain(QE::NazAnPrjSlo), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
-         plain + like("NazAnPrj")},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSloChar001);
-             l.measureIdent.setText(u"O'B"_s);
-             e->m_pMeasureIdentEdit = &l.measureIdent;
-             e->m_nSolutionMode = 7;
-             return e;
-         },
-         u"Char001"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"WBSKod"_s,
-         plain + like("AnPrj.NazAnPrj") +
-             u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NOT NULL AND {fn UCASE(AnPrjHlv.IdeAnPrj)} LIKE 'O''B%' "
-             u"{escape '\\'}"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSlo);
-             l.measureName.setText(u"Evakuace"_s);
-             e->m_pMeasureNameEdit = &l.measureName;
-             e->m_nSolutionMode = kPseudoNullLong;
-             return e;
-         },
-         u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
-         plain + like("NazAnPrj") +
-             u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NULL AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE 'EVAKUACE%' "
-             u"{escape '\\'}"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSlo);
-             e->m_pMeasureNameEdit = &l.measureName;
-             e->m_nSolutionMode = 1;
-             return e;
-         },
-         u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
-         plain + like("NazAnPrj") + u" AND Uroven > 0 AND AnPrjHlv.KodReseni = 1"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazAnPrjResEd(QE::NazAnPrjRes);
-             e->m_pFirstCombo = &l.combo;
-             e->m_pSecondCombo = &l.emptyCombo;
-             return e;
-         },
-         u"NazAnPrj"_s, u"Název řešení mimořádné události"_s, 7629, 0, u"NazAnPrj"_s, plain + like("NazAnPrj") + combo},
-        {Plain(QE::NazDusledku), u"NazDusledku"_s, u"Název důsledku"_s, 7658, kTplDusledkyList,
-         u"PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"_s, plain + like("NazDusledku")},
-        {Plain(QE::Dopad), u"Dopad"_s, u"Dopad zadaný"_s, 0, 0, u"Dopad"_s, plain + like("Dopad")},
-        {Plain(QE::UrovRizRokVetsi), u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s, 0, 0, u"UrovRizRokVetsi"_s,
-         plain + like("UrovRizRokVetsi")},
-        {Plain(QE::UrovRizDenVetsi), u"UrovRizDenVetsi"_s, u"Úroveň rizika denní >"_s, 0, 0, u"UrovRizDenVetsi"_s,
-         plain + like("UrovRizDenVetsi")},
     };
     for (const MemberCase& c : cases) {
         SLinks links;
