@@ -345,54 +345,10 @@ struct SLinks
     CZyrEdit measureName{u"NazAnPrj"_s};
 };
 
-struct MemberCase
-{
-    std::function<CZyrEdit*(SLinks&)> make;
-    QString column;
-    QString caption;
-    int target;
-    int lookup;
-    QString sort;
-    QString condition;
-};
-
-std::function<CZyrEdit*(SLinks&)> Plain(const SQelEditSpec& spec)
-{
-    return [&spec](SLinks&) { return QelNewMember(spec); };
-}
-
 // Every member with its constants and the exact condition it composes for the typed text "O'B":
 // an edit without a recordset names the plain nUzlu with node -1, or its own lookup table.
 TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswersItsConstants)
 {
-    const auto like = [](const char* column) {
-        return u" AND {fn UCASE(%1)} LIKE 'O''B%' {escape '\\'}"_s.arg(QString::fromLatin1(column));
-    };
-    const QString plain = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
-    const QString link = u" AND {fn UCASE(NazOrgStrukt)} LIKE 'O''NEILL%' {escape '\\'}"_s;
-    const QString orgName = u" AND NazOrg LIKE 'Hasiči O''Brien%' {escape '\\'}"_s;
-    const QString combo = orgName;
-    const QString person = u"Osoba odpovědná za "_s;
-    const QString unitCaption = u"Název org.jedn."_s;
-    const QString means = u"Název prostředku"_s;
-
-    const std::vector<MemberCase> cases = {
-        // Code registers, services, wagons, map objects, measures and threats.
-    };
-    for (const MemberCase& c : cases) {
-        SLinks links;
-        std::unique_ptr<CZyrEdit> edit(c.make(links));
-        edit->setText(u"O'B"_s);
-        const CZyrEdit& made = *edit;
-        SCOPED_TRACE(c.column.toStdString() + " " + typeid(made).name());
-        EXPECT_EQ(edit->GetColumnName(), c.column);
-        EXPECT_EQ(ZyrUiString(edit->GetCaptionId()), c.caption);
-        EXPECT_EQ(edit->GetLookupTargetId(), c.target);
-        EXPECT_EQ(edit->GetLookupTemplateId(), c.lookup);
-        EXPECT_EQ(edit->GetQueryColumn(), c.sort);
-        EXPECT_EQ(edit->GetQueryCondition(), c.condition);
-    }
-
     // The date and value members answer their column and caption; the form names the column of
     // the plain date and time fields.
     const std::vector<std::tuple<std::function<CZyrEdit*()>, QString, QString>> constants = {
