@@ -1,11 +1,19 @@
 #include "framework/ui/ZyrClientRecordView.h"
 
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrParamCreateReport.h"
 
 CZyrClientRecordView::CZyrClientRecordView(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
     : CZyrRecordView(nTemplateId, nFirstFocusCtrlId, parent)
 {
+}
+
+CZyrClientRecordView::CZyrClientRecordView(const CZyrFormDecl& decl) : CZyrRecordView(decl.templateId, decl.focusId)
+{
+    if (decl.newTemplateId)
+        SetNewTemplateId(decl.newTemplateId);
+    SetLayout(decl.controls, decl.groups, decl.tabs, decl.columns);
 }
 
 void CZyrClientRecordView::PrintForm(int nCommand)

@@ -2,11 +2,15 @@
 
 #include "framework/ui/ZyrRecordView.h"
 
+struct CZyrFormDecl;
+
 // The base of the entity forms: prints and previews the form through its report set.
 class CZyrClientRecordView : public CZyrRecordView
 {
 public:
     explicit CZyrClientRecordView(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
+    // The form as its declaration lays it out.
+    explicit CZyrClientRecordView(const CZyrFormDecl& decl);
 
     // A form being edited is saved first; a refused save prints nothing.
     void PrintForm(int nCommand) override;

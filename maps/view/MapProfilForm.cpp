@@ -13,7 +13,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -251,7 +250,8 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kGroupsTab,
-         .row = F::kNazAnZdrojeSkup},
+         .row = F::kNazAnZdrojeSkup,
+         .picks = F::kNazAnZdrojeSkup},
         {.id = F::kSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = "O skupině mobilních zdrojů více",
@@ -533,10 +533,6 @@ bool CMapProfilForm::OnCommand(int nId, qintptr argument)
         if (m_pGroupList)
             ZyrSendCommand(m_pGroupList, kCmdNew);
         return true;
-    case kPickSkupina:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdrojeSkup)))
-            edit->OpenLookup();
-        return true;
     case kExportShp: {
         CTrExportShpCondition command(Text(this, kNazSoub), &CExportShpConditionDialog::Ask);
         command.Execute();
@@ -571,11 +567,6 @@ void CMapProfilForm::EditStyle(int templateId, int nCtrlId, CZyrRecordset* style
     OpenLinked(templateId, nCtrlId, style, false, false, 0);
 }
 
-bool CMapProfilForm::SaveIfChanged()
-{
-    return GetState() == kBrowse || SaveRecord();
-}
-
 bool CMapProfilForm::IsOwnProfile() const
 {
     CQelParam* param = QelGetParam();
@@ -584,7 +575,7 @@ bool CMapProfilForm::IsOwnProfile() const
 
 void CMapProfilForm::OnShowInMap()
 {
-    if (!GetRecordset() || !ZyrIsSetKey(Record().m_nMapPodkl) || !SaveIfChanged())
+    if (!GetRecordset() || !ZyrIsSetKey(Record().m_nMapPodkl) || !SaveIfEditing())
         return;
     QelGetParam()->SetZakrGroup(Record().m_nMapPodkl);
     CZyrParamCreate request;

@@ -107,7 +107,6 @@ protected:
 
 private:
     CMapProfilForm(bool bProfile, int templateId, int newTemplateId);
-    bool SaveIfChanged();
     bool IsOwnProfile() const;
     std::vector<long> SelectedFileKeys() const;
     void ShowDefaultGroup();

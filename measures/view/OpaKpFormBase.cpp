@@ -9,7 +9,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -20,8 +19,6 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/persons/view/QelPersonPicks.h"
-
-#include <utility>
 
 namespace {
 
@@ -40,13 +37,6 @@ constexpr SQelPersonBlock kPersonBlock = {
     .ideOsoby = F::kIdeOsoby,
 };
 
-constexpr std::pair<int, int> kPickers[] = {
-    {F::kPickOrg, F::kNazOrg},
-    {F::kPickOrgStrukt, F::kNazOrgStrukt},
-    {F::kPickFunkce, F::kNazFunkce},
-    {F::kPickPrijmeni, F::kPrijmeni},
-};
-
 } // namespace
 
 std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
@@ -57,7 +47,7 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = nTab},
-        {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazOrg},
+        {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazOrg, .picks = kNazOrg},
         {.id = kOrgVice,
          .field = ZyrCommandButtonField,
          .label = "O org. více",
@@ -69,7 +59,12 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = nTab},
-        {.id = kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazOrgStrukt},
+        {.id = kPickOrgStrukt,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = nTab,
+         .row = kNazOrgStrukt,
+         .picks = kNazOrgStrukt},
         {.id = kOrgStruktVice,
          .field = ZyrCommandButtonField,
          .label = "O org. struktuře více",
@@ -80,14 +75,29 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
          .column = "Funkce.NazFunkce",
          .label = "Název funkce:",
          .tab = nTab},
-        {.id = kPickFunkce, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kNazFunkce},
+        {.id = kPickFunkce,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = nTab,
+         .row = kNazFunkce,
+         .picks = kNazFunkce},
         {.id = kPrijmeni,
          .field = QelField<QE::PrijmeniFunkce>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = nTab},
-        {.id = kPickPrijmeni, .field = ZyrCommandButtonField, .label = "...", .tab = nTab, .row = kPrijmeni},
-        {.id = kOsobaVice, .field = ZyrCommandButtonField, .label = "O osobě více", .tab = nTab, .row = kPrijmeni},
+        {.id = kPickPrijmeni,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = nTab,
+         .row = kPrijmeni,
+         .picks = kPrijmeni},
+        {.id = kOsobaVice,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .tab = nTab,
+         .row = kPrijmeni,
+         .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .saveFirst = true}},
         {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .tab = nTab},
         {.id = kIdeOsoby,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
@@ -241,14 +251,6 @@ bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     }
 }
 
-void COpaKpFormBase::OpenPerson()
-{
-    if (!GetRecordset() || (GetState() != kBrowse && !SaveRecord()))
-        return;
-    if (!ControlText(kPrijmeni).isEmpty())
-        OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
-}
-
 void COpaKpFormBase::OpenOrganisationStructure()
 {
     if (!GetRecordset() || (GetState() != kBrowse && !SaveRecord()))
@@ -262,17 +264,7 @@ void COpaKpFormBase::OpenOrganisationStructure()
 
 bool COpaKpFormBase::OnCommand(int nId, qintptr argument)
 {
-    for (const auto& [button, field] : kPickers) {
-        if (button != nId)
-            continue;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     switch (nId) {
-    case kOsobaVice:
-        OpenPerson();
-        return true;
     case kOrgStruktVice:
         OpenOrganisationStructure();
         return true;

@@ -54,6 +54,5 @@ private:
     // The picks of the responsibility block, taken through the form's pickers.
     CQelPersonPicks PersonPicks();
     CZyrRecordset* LookupOfPicker(int nPickerId) const;
-    void OpenPerson();
     void OpenOrganisationStructure();
 };

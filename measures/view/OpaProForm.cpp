@@ -334,7 +334,7 @@ bool COpaProForm::OnCommand(int nId, qintptr argument)
 
 bool COpaProForm::SavedFirst()
 {
-    return GetRecordset() && (GetState() == kBrowse || SaveRecord());
+    return GetRecordset() && SaveIfEditing();
 }
 
 void COpaProForm::Compute(bool toWord)

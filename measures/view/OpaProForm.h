@@ -52,7 +52,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    // A record being edited is saved first; false when that fails.
+    // A variant is shown and, when edited, saved first; false when that fails.
     bool SavedFirst();
     // The feasibility check of the variant, with its report in a new document when asked.
     void Compute(bool toWord);

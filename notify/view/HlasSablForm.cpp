@@ -6,7 +6,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasPar.h"
@@ -107,7 +106,8 @@ CHlasSablForm::CHlasSablForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kGroupParametry,
-                   .tab = 1},
+                   .tab = 1,
+                   .picks = kNazSitPar},
                   {.id = kSitParMore,
                    .field = ZyrCommandButtonField,
                    .label = "O parametru více",
@@ -199,10 +199,6 @@ bool CHlasSablForm::OnCommand(int nId, qintptr argument)
     case kNewParameter:
         if (m_pParList)
             ZyrSendCommand(m_pParList, kCmdNew);
-        return true;
-    case kPickNazSitPar:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazSitPar)))
-            edit->OpenLookup();
         return true;
     default:
         return CHlasForm::OnCommand(nId, argument);

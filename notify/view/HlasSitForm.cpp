@@ -149,7 +149,11 @@ std::vector<CZyrControlDecl> Controls()
              .column = "Org.NazOrg",
              .label = "Z organ.:",
              .group = F::kGroupHlaseni},
-            {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .group = F::kGroupHlaseni},
+            {.id = F::kPickOrg,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = F::kGroupHlaseni,
+             .picks = F::kNazOrg},
             {.id = F::kOrgMore,
              .field = ZyrCommandButtonField,
              .label = "O org. více",
@@ -176,8 +180,16 @@ std::vector<CZyrControlDecl> Controls()
              .group = F::kGroupHlaseni,
              .follows = F::kJmeno,
              .link = L::Linked},
-            {.id = F::kPickPrijmeni, .field = ZyrCommandButtonField, .label = "...", .group = F::kGroupHlaseni},
-            {.id = F::kOsobaMore, .field = ZyrCommandButtonField, .label = "O osobě více", .group = F::kGroupHlaseni},
+            {.id = F::kPickPrijmeni,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = F::kGroupHlaseni,
+             .picks = F::kPrijmeni},
+            {.id = F::kOsobaMore,
+             .field = ZyrCommandButtonField,
+             .label = "O osobě více",
+             .group = F::kGroupHlaseni,
+             .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .itsNode = true, .saveFirst = true}},
             {.id = F::kPoznHlas,
              .field = ZyrEditField,
              .column = "PoznHlas",
@@ -595,15 +607,6 @@ void CHlasSitForm::OpenOverview(int nCommand)
 bool CHlasSitForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickOrg:
-    case kPickPrijmeni:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickOrg ? kNazOrg : kPrijmeni)))
-            edit->OpenLookup();
-        return true;
-    case kOsobaMore:
-        if (GetRecordset() && Record().m_pOsobyHlas && !ControlText(kPrijmeni).isEmpty() && SaveIfEditing())
-            OpenLinkedInItsNode(kTplOsobyForm, kOsobaMore, Record().m_pOsobyHlas);
-        return true;
     case kWord:
         if (SaveIfEditing() && GetRecordset()) {
             CTrQelWrdHlas word(this, Record().m_nHlas);

@@ -10,7 +10,6 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/RsAnPrj.h"
@@ -108,37 +107,40 @@ CVzdKodVyrForm::CVzdKodVyrForm()
           .templateId = kTplVzdKodVyrForm,
           .newTemplateId = kTplVzdKodVyrFormAdd,
           .focusId = kIdeVzdKod,
-          .controls =
-              Joined(CodeRows(),
-                     {
-                         {.id = kIdeSkupiny,
-                          .field = QelField<QE::IdeSkupiny>,
-                          .column = "Skupiny.IdeSkupiny",
-                          .label = "Skupina kriz. řízení:"},
-                         {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = kIdeSkupiny},
-                         {.id = kNazSkupiny,
-                          .field = QelReadOnlyMember<QE::NazSkupiny>,
-                          .column = "Skupiny.NazSkupiny",
-                          .follows = kIdeSkupiny,
-                          .link = L::Dependent,
-                          .resize = EZyrResize::Right},
-                         {.id = kJeHlavniMobil,
-                          .field = ZyrCheckField,
-                          .column = "JeHlavniMobil",
-                          .label = "Vyrozumět na hlavní mobilní telefon ?",
-                          .resize = EZyrResize::RightMove},
-                         {.id = kJeEmail,
-                          .field = ZyrCheckField,
-                          .column = "JeEmail",
-                          .label = "Vyrozumět na email ?",
-                          .resize = EZyrResize::RightMove},
-                         {.id = kSkupinaVice,
-                          .field = ZyrCommandButtonField,
-                          .label = "O skupině více",
-                          .row = kIdeSkupiny,
-                          .resize = EZyrResize::RightMove},
-                         {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat vyrozumění"},
-                     }),
+          .controls = Joined(CodeRows(),
+                             {
+                                 {.id = kIdeSkupiny,
+                                  .field = QelField<QE::IdeSkupiny>,
+                                  .column = "Skupiny.IdeSkupiny",
+                                  .label = "Skupina kriz. řízení:"},
+                                 {.id = kPickSkupiny,
+                                  .field = ZyrCommandButtonField,
+                                  .label = "...",
+                                  .row = kIdeSkupiny,
+                                  .picks = kIdeSkupiny},
+                                 {.id = kNazSkupiny,
+                                  .field = QelReadOnlyMember<QE::NazSkupiny>,
+                                  .column = "Skupiny.NazSkupiny",
+                                  .follows = kIdeSkupiny,
+                                  .link = L::Dependent,
+                                  .resize = EZyrResize::Right},
+                                 {.id = kJeHlavniMobil,
+                                  .field = ZyrCheckField,
+                                  .column = "JeHlavniMobil",
+                                  .label = "Vyrozumět na hlavní mobilní telefon ?",
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kJeEmail,
+                                  .field = ZyrCheckField,
+                                  .column = "JeEmail",
+                                  .label = "Vyrozumět na email ?",
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kSkupinaVice,
+                                  .field = ZyrCommandButtonField,
+                                  .label = "O skupině více",
+                                  .row = kIdeSkupiny,
+                                  .resize = EZyrResize::RightMove},
+                                 {.id = kActivate, .field = ZyrCommandButtonField, .label = "Aktivovat vyrozumění"},
+                             }),
       })
 {
 }
@@ -172,10 +174,6 @@ bool CVzdKodVyrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
 bool CVzdKodVyrForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickSkupiny:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kIdeSkupiny)))
-            edit->OpenLookup();
-        return true;
     case kSkupinaVice:
         if (!ControlText(kIdeSkupiny).isEmpty() && GetRecordset() && Record().m_pSkupiny) {
             m_nNextNode = Record().m_pSkupiny->m_nUzlu;
@@ -208,7 +206,8 @@ CVzdKodResForm::CVzdKodResForm()
                                   .field = ZyrCommandButtonField,
                                   .label = "...",
                                   .row = kNazAnPrj,
-                                  .resize = EZyrResize::RightMove},
+                                  .resize = EZyrResize::RightMove,
+                                  .picks = kNazAnPrj},
                                  {.id = kIdeAnPrj,
                                   .field = QelField<QE::IdeAnPrj>,
                                   .column = "AnPrj.IdeAnPrj",
@@ -220,7 +219,8 @@ CVzdKodResForm::CVzdKodResForm()
                                   .field = ZyrCommandButtonField,
                                   .label = "...",
                                   .row = kIdeAnPrj,
-                                  .resize = EZyrResize::RightMove},
+                                  .resize = EZyrResize::RightMove,
+                                  .picks = kIdeAnPrj},
                                  {.id = kOpatreniVice,
                                   .field = ZyrCommandButtonField,
                                   .label = "O opatření více ...",
@@ -303,11 +303,6 @@ void CVzdKodResForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 bool CVzdKodResForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickNazAnPrj:
-    case kPickIdeAnPrj:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickNazAnPrj ? kNazAnPrj : kIdeAnPrj)))
-            edit->OpenLookup();
-        return true;
     case kOpatreniVice: {
         if (!SaveIfEditing() || !GetRecordset() || !Record().m_pAnPrj)
             return true;

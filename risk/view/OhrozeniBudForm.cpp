@@ -70,6 +70,10 @@ std::vector<CZyrControlDecl> Controls()
     const auto button = [](int id, const char* label, int row = 0, int group = 0) {
         return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .group = group, .row = row};
     };
+    const auto picker = [](int id, int edit, int group = 0) {
+        return CZyrControlDecl{
+            .id = id, .field = ZyrCommandButtonField, .label = "...", .group = group, .row = edit, .picks = edit};
+    };
     const auto count = [](int id, const char* column, const char* label) {
         return CZyrControlDecl{.id = id, .field = RightAlignedCount, .column = column, .label = label};
     };
@@ -95,20 +99,28 @@ std::vector<CZyrControlDecl> Controls()
          .column = "RizMista.NazRizMista",
          .label = "Místo ohrožení:",
          .resize = EZyrResize::Right},
-        button(F::kRizMistaMore, "O místu více ...", F::kNazRizMista),
+        {.id = F::kRizMistaMore,
+         .field = ZyrCommandButtonField,
+         .label = "O místu více ...",
+         .row = F::kNazRizMista,
+         .more = {.templateId = kTplRizMistaForm, .field = F::kNazRizMista, .saveFirst = true}},
         {.id = F::kNazShp,
          .field = QelField<QE::NazShpPlocha>,
          .column = "Shp.NazShp",
          .label = "Název map.plochy:",
          .resize = EZyrResize::Right},
-        button(F::kPickShp, "...", F::kNazShp),
+        picker(F::kPickShp, F::kNazShp),
         {.id = F::kIdeShp,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident.:",
          .follows = F::kNazShp,
          .link = L::Dependent},
-        button(F::kShpMore, "O map.ploše více", F::kNazShp),
+        {.id = F::kShpMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.ploše více",
+         .row = F::kNazShp,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShp, .itsNode = true, .saveFirst = true}},
         button(F::kShowInMap, "Zobrazit v mapě", F::kIdeShp),
         count(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:"),
         count(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:"),
@@ -124,7 +136,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .group = F::kGrpBudovy},
-        button(F::kPickBudovy, "...", F::kNazBudovy, F::kGrpBudovy),
+        picker(F::kPickBudovy, F::kNazBudovy, F::kGrpBudovy),
         {.id = F::kBudovyMore,
          .field = ZyrCommandButtonField,
          .label = "O budově (areálu) více",
@@ -230,24 +242,9 @@ bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
         if (GetRecordset())
             OpenLinkedWithOwnSet(kTplOhrozeniForm);
         return true;
-    case kRizMistaMore:
-        if (SaveFirst())
-            OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
-        return true;
-    case kShpMore:
-        if (!ControlText(kNazShp).isEmpty() && SaveFirst()) {
-            m_nNextNode = Record().m_pShp->m_nUzlu;
-            OpenLinkedWithSet(kTplShpForm, nId, Record().m_pShp);
-        }
-        return true;
     case kNewBuilding:
         if (m_pBuildingsList)
             ZyrSendCommand(m_pBuildingsList, kCmdNew);
-        return true;
-    case kPickShp:
-    case kPickBudovy:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickShp ? kNazShp : kNazBudovy)))
-            edit->OpenLookup();
         return true;
     case kShowInMap:
         if (GetRecordset())

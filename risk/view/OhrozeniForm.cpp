@@ -69,13 +69,6 @@ constexpr int kLikvOpaControls[] = {F::kNazLikvOpa, F::kIdeLikvOpa, F::kPickNazL
                                     F::kLikvOpaMore};
 
 // Each picker button and the field it fills.
-constexpr std::pair<int, int> kPickers[] = {
-    {F::kPickRizMista, F::kNazRizMista},  {F::kPickPriciny, F::kNazPriciny},    {F::kPickDusledky, F::kNazDusledku},
-    {F::kPickNazPrevOpa, F::kNazPrevOpa}, {F::kPickIdePrevOpa, F::kIdePrevOpa}, {F::kPickNazZachOpa, F::kNazZachOpa},
-    {F::kPickIdeZachOpa, F::kIdeZachOpa}, {F::kPickNazLikvOpa, F::kNazLikvOpa}, {F::kPickIdeLikvOpa, F::kIdeLikvOpa},
-    {F::kPickOsoby, F::kPrijmeni},
-};
-
 QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
 {
     QWidget* check = ZyrCheckField(declaration);
@@ -88,6 +81,10 @@ std::vector<CZyrControlDecl> Controls()
     // Every button stands in the row of the field it serves.
     const auto button = [](int id, const char* label, int row, int tab = -1) {
         return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .tab = tab, .row = row};
+    };
+    const auto picker = [](int id, int edit, int row, int tab = -1) {
+        return CZyrControlDecl{
+            .id = id, .field = ZyrCommandButtonField, .label = "...", .tab = tab, .row = row, .picks = edit};
     };
     const auto shown = [](int id, const char* column, const char* label, int tab, int row = 0) {
         return CZyrControlDecl{
@@ -114,8 +111,12 @@ std::vector<CZyrControlDecl> Controls()
          .column = "RizMista.NazRizMista",
          .label = "Místo ohrožení:",
          .resize = EZyrResize::Right},
-        button(F::kPickRizMista, "...", F::kNazRizMista),
-        button(F::kRizMistaMore, "O místu více ...", F::kNazRizMista),
+        picker(F::kPickRizMista, F::kNazRizMista, F::kNazRizMista),
+        {.id = F::kRizMistaMore,
+         .field = ZyrCommandButtonField,
+         .label = "O místu více ...",
+         .row = F::kNazRizMista,
+         .more = {.templateId = kTplRizMistaForm, .field = F::kNazRizMista, .saveFirst = true}},
         {.id = F::kNazOhrozSkup,
          .field = QelField<QS::NazOhrozSkup>,
          .column = "nOhrozSkup",
@@ -161,14 +162,14 @@ std::vector<CZyrControlDecl> Controls()
          .column = "AnPrj.NazAnPrj",
          .label = "Název záchr. opatř.:",
          .resize = EZyrResize::Right},
-        button(F::kPickNazZachOpa, "...", F::kNazZachOpa),
+        picker(F::kPickNazZachOpa, F::kNazZachOpa, F::kNazZachOpa),
         {.id = F::kIdeZachOpa,
          .field = QelField<QE::IdeZachOpa>,
          .column = "AnPrj.IdeAnPrj",
          .follows = F::kNazZachOpa,
          .link = L::Dependent,
          .row = F::kNazZachOpa},
-        button(F::kPickIdeZachOpa, "...", F::kNazZachOpa),
+        picker(F::kPickIdeZachOpa, F::kIdeZachOpa, F::kNazZachOpa),
         button(F::kZachOpaMore, "O opatření více ...", F::kNazZachOpa),
         {.id = F::kJeZachOpa, .field = ZyrCheckField, .column = "JeZachOpa", .label = "Přijímat záchr. op.?"},
         button(F::kThreatenedArea, "Ohrožená oblast a budovy", F::kJeZachOpa),
@@ -186,7 +187,7 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Název příčiny:",
          .tab = F::kTabPriciny,
          .resize = EZyrResize::Right},
-        button(F::kPickPriciny, "...", F::kNazPriciny, F::kTabPriciny),
+        picker(F::kPickPriciny, F::kNazPriciny, F::kNazPriciny, F::kTabPriciny),
         {.id = F::kPricinyMore,
          .field = ZyrCommandButtonField,
          .label = "O příčině více ...",
@@ -203,7 +204,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "AnPrjPrev.NazAnPrj",
          .label = "Název prev. opatř.:",
          .tab = F::kTabPriciny},
-        button(F::kPickNazPrevOpa, "...", F::kNazPrevOpa, F::kTabPriciny),
+        picker(F::kPickNazPrevOpa, F::kNazPrevOpa, F::kNazPrevOpa, F::kTabPriciny),
         {.id = F::kIdePrevOpa,
          .field = QelField<QE::IdePrevOpa>,
          .column = "AnPrjPrev.IdeAnPrj",
@@ -211,7 +212,7 @@ std::vector<CZyrControlDecl> Controls()
          .follows = F::kNazPrevOpa,
          .link = L::Dependent,
          .row = F::kNazPrevOpa},
-        button(F::kPickIdePrevOpa, "...", F::kNazPrevOpa, F::kTabPriciny),
+        picker(F::kPickIdePrevOpa, F::kIdePrevOpa, F::kNazPrevOpa, F::kTabPriciny),
         button(F::kPrevOpaMore, "O opatření více ...", F::kNazPrevOpa, F::kTabPriciny),
         {.id = F::kPravdPriciny,
          .field = QelField<QE::PravdPriciny>,
@@ -226,7 +227,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Dusledky.NazDusledku",
          .label = "Název důsledku:",
          .tab = F::kTabDusledky},
-        button(F::kPickDusledky, "...", F::kNazDusledku, F::kTabDusledky),
+        picker(F::kPickDusledky, F::kNazDusledku, F::kNazDusledku, F::kTabDusledky),
         {.id = F::kDusledkyMore,
          .field = ZyrCommandButtonField,
          .label = "O důsledku více ...",
@@ -292,7 +293,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "AnPrjLikv.NazAnPrj",
          .label = "Název likv. opatř.:",
          .tab = F::kTabDusledky},
-        button(F::kPickNazLikvOpa, "...", F::kNazLikvOpa, F::kTabDusledky),
+        picker(F::kPickNazLikvOpa, F::kNazLikvOpa, F::kNazLikvOpa, F::kTabDusledky),
         {.id = F::kIdeLikvOpa,
          .field = QelField<QE::IdeLikvOpa>,
          .column = "AnPrjLikv.IdeAnPrj",
@@ -300,7 +301,7 @@ std::vector<CZyrControlDecl> Controls()
          .follows = F::kNazLikvOpa,
          .link = L::Dependent,
          .row = F::kNazLikvOpa},
-        button(F::kPickIdeLikvOpa, "...", F::kNazLikvOpa, F::kTabDusledky),
+        picker(F::kPickIdeLikvOpa, F::kIdeLikvOpa, F::kNazLikvOpa, F::kTabDusledky),
         button(F::kLikvOpaMore, "O opatření více ...", F::kNazLikvOpa, F::kTabDusledky),
         {.id = F::kUrovRizRok,
          .field = QelReadOnlyMember<QE::UrovRizRok>,
@@ -337,8 +338,13 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = F::kTabOdpovednost},
-        button(F::kPickOsoby, "...", F::kPrijmeni, F::kTabOdpovednost),
-        button(F::kOsobyMore, "O osobě více", F::kPrijmeni, F::kTabOdpovednost),
+        picker(F::kPickOsoby, F::kPrijmeni, F::kPrijmeni, F::kTabOdpovednost),
+        {.id = F::kOsobyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .tab = F::kTabOdpovednost,
+         .row = F::kPrijmeni,
+         .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .saveFirst = true}},
         {.id = F::kJmeno,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
@@ -359,7 +365,8 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Název organizace:",
          .tab = F::kTabOdpovednost,
          .follows = F::kPrijmeni,
-         .link = L::Dependent},
+         .link = L::Dependent,
+         .shown = ZyrNeverShown},
     };
 }
 
@@ -467,7 +474,6 @@ void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
 void COhrozeniForm::UpdateControlStates()
 {
     COhrozeniFormBase::UpdateControlStates();
-    ZyrShowControl(GetControl(kNazOrg), false);
     const QTabWidget* tabs = GetTabs();
     const int page = tabs ? tabs->currentIndex() : -1;
     const auto show = [this](const auto& controls, bool visible) {
@@ -535,13 +541,6 @@ void COhrozeniForm::OpenMeasure(const long* pAnPrj)
 
 bool COhrozeniForm::OnCommand(int nId, qintptr argument)
 {
-    for (const auto& [picker, field] : kPickers) {
-        if (nId != picker)
-            continue;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     switch (nId) {
     case kEvaluate:
         RunAndReload<CTrRizHodnOhrozeni>("Ohrožení bylo vyhodnoceno !");
@@ -557,14 +556,6 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
     case kNewConsequence:
         if (m_pConsequencesList)
             ZyrSendCommand(m_pConsequencesList, kCmdNew);
-        return true;
-    case kRizMistaMore:
-        if (SaveFirst())
-            OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
-        return true;
-    case kOsobyMore:
-        if (SaveFirst())
-            OpenLinkedWithSet(kTplOsobyForm, nId, Record().m_pOsoby);
         return true;
     case kZachOpaMore:
         if (GetRecordset())

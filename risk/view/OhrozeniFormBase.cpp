@@ -106,7 +106,7 @@ long COhrozeniFormBase::StoredKey() const
 
 bool COhrozeniFormBase::SaveFirst()
 {
-    return GetRecordset() && (GetState() == kBrowse || SaveRecord());
+    return GetRecordset() && SaveIfEditing();
 }
 
 bool COhrozeniFormBase::StoredAndSaved()
@@ -118,12 +118,6 @@ void COhrozeniFormBase::ReportAndReload(const char* done)
 {
     ZyrMessageBox(QString::fromUtf8(done), MB_OK | MB_ICONINFORMATION);
     Requery(false);
-}
-
-void COhrozeniFormBase::OpenMore(int nTemplateId, int nButton, int nField, CZyrRecordset* pRow)
-{
-    if (pRow && !ControlText(nField).isEmpty())
-        OpenLinkedWithSet(nTemplateId, nButton, pRow);
 }
 
 void COhrozeniFormBase::FitListToForm(QWidget* pList)

@@ -33,7 +33,7 @@ protected:
     QString ControlText(int nId) const;
     // The threat's key once it is stored; 0 for a new one.
     long StoredKey() const;
-    // The threat being edited is saved; false when that did not succeed.
+    // A threat is shown and, when edited, saved; false when that did not succeed.
     bool SaveFirst();
     // The threat is stored and saved when edited.
     bool StoredAndSaved();
@@ -64,8 +64,6 @@ protected:
         if (command.Execute())
             ReportAndReload(done);
     }
-    // Opens the form of the looked-up row of the button, when the field beside it holds a name.
-    void OpenMore(int nTemplateId, int nButton, int nField, CZyrRecordset* pRow);
 
 private:
     void ReportAndReload(const char* done);

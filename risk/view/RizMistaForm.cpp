@@ -64,6 +64,10 @@ std::vector<CZyrControlDecl> Controls()
     const auto button = [](int id, const char* label, int tab, int row = 0) {
         return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .tab = tab, .row = row};
     };
+    const auto picker = [](int id, int tab, int edit) {
+        return CZyrControlDecl{
+            .id = id, .field = ZyrCommandButtonField, .label = "...", .tab = tab, .row = edit, .picks = edit};
+    };
     return {
         {.id = F::kNazRizMista,
          .field = ZyrEditField,
@@ -102,7 +106,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .tab = kBudovy},
-        button(F::kPickBudovy, "...", kBudovy, F::kNazBudovy),
+        picker(F::kPickBudovy, kBudovy, F::kNazBudovy),
         {.id = F::kBudovyMore,
          .field = ZyrCommandButtonField,
          .label = "O budově (areálu) více",
@@ -127,7 +131,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "ShpBod.NazShp",
          .label = "Název map.bodu:",
          .tab = kMapa},
-        button(F::kPickShpBod, "...", kMapa, F::kNazShpBod),
+        picker(F::kPickShpBod, kMapa, F::kNazShpBod),
         {.id = F::kShpBodMore,
          .field = ZyrCommandButtonField,
          .label = "O map.bodu více",
@@ -147,7 +151,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "ShpUsek.NazShp",
          .label = "Název map.úseku:",
          .tab = kMapa},
-        button(F::kPickShpUsek, "...", kMapa, F::kNazShpUsek),
+        picker(F::kPickShpUsek, kMapa, F::kNazShpUsek),
         {.id = F::kShpUsekMore,
          .field = ZyrCommandButtonField,
          .label = "O map.úseku více",
@@ -167,7 +171,7 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Shp.NazShp",
          .label = "Název map.plochy:",
          .tab = kMapa},
-        button(F::kPickShpPlocha, "...", kMapa, F::kNazShpPlocha),
+        picker(F::kPickShpPlocha, kMapa, F::kNazShpPlocha),
         {.id = F::kShpPlochaMore,
          .field = ZyrCommandButtonField,
          .label = "O map.ploše více",
@@ -196,8 +200,13 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = kOdpovednost},
-        button(F::kPickOsoby, "...", kOdpovednost, F::kPrijmeni),
-        button(F::kOsobyMore, "O osobě více", kOdpovednost, F::kPrijmeni),
+        picker(F::kPickOsoby, kOdpovednost, F::kPrijmeni),
+        {.id = F::kOsobyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O osobě více",
+         .tab = kOdpovednost,
+         .row = F::kPrijmeni,
+         .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .saveFirst = true}},
         {.id = F::kJmeno,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
@@ -312,7 +321,7 @@ long CRizMistaForm::StoredKey() const
 
 bool CRizMistaForm::StoredAndSaved()
 {
-    return StoredKey() && (GetState() == kBrowse || SaveRecord());
+    return StoredKey() && SaveIfEditing();
 }
 
 bool CRizMistaForm::MayChangeFiles()
@@ -442,24 +451,6 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
         return true;
     case kThreatenedBuildings:
         OpenPlaceList(kTplOhrozeniBudovyList, &CQelParam::SetCurRizMista);
-        return true;
-    case kPickBudovy:
-    case kPickShpBod:
-    case kPickShpUsek:
-    case kPickShpPlocha:
-    case kPickOsoby: {
-        const int field = nId == kPickBudovy    ? kNazBudovy
-                          : nId == kPickShpBod  ? kNazShpBod
-                          : nId == kPickShpUsek ? kNazShpUsek
-                          : nId == kPickOsoby   ? kPrijmeni
-                                                : kNazShpPlocha;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
-    case kOsobyMore:
-        if (GetRecordset() && (GetState() == kBrowse || SaveRecord()))
-            OpenLinkedWithSet(kTplOsobyForm, kOsobyMore, Record().m_pOsoby);
         return true;
     case kShowShpBod:
         if (GetRecordset())

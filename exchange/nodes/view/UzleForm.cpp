@@ -26,47 +26,50 @@ QWidget* DesignationField(const CZyrControlDecl&)
 
 } // namespace
 
-CUzleForm::CUzleForm() : CZyrClientRecordView(kTemplateId, kNazUzlu)
+CUzleForm::CUzleForm()
+    : CZyrClientRecordView(
+          {.templateId = kTemplateId,
+           .focusId = kNazUzlu,
+           .controls = {
+               {.id = kGidUzlu,
+                .field = ZyrReadOnlyField,
+                .column = "gUzlu",
+                .label = "Ident. uzlu:",
+                .resize = EZyrResize::Right},
+               {.id = kNazUzlu,
+                .field = ZyrEditField,
+                .column = "NazUzlu",
+                .label = "Název uzlu:",
+                .resize = EZyrResize::Right},
+               {.id = kEmailUzlu,
+                .field = ZyrEditField,
+                .column = "EmailUzlu",
+                .label = "E-mail uzlu:",
+                .resize = EZyrResize::Right},
+               {.id = kDatImpSoub, .field = ZyrDateField, .column = "DatImpSoub", .label = "Datum posledního importu:"},
+               {.id = kKodUrceniTpkv,
+                .field = DesignationField,
+                .column = "KodUrceniTpkv",
+                .label = "Určení uzlu:",
+                .shown = QelShownInTpkvEdition},
+               {.id = kPorUzlu, .field = ZyrLongField, .column = "PorUzlu", .label = "Pořadí:"},
+               {.id = kNazImpSoub,
+                .field = ZyrEditField,
+                .column = "NazImpSoub",
+                .label = "Poslední soubor importu:",
+                .resize = EZyrResize::Right},
+               {.id = kJeSkryt, .field = ZyrCheckField, .column = "JeSkryt", .label = "Skrýt uzel?"},
+               {.id = kRecomputePlans, .field = ZyrCommandButtonField, .label = "Přepočítat všechny plány v uzlu"},
+               {.id = kRecalcImpacts, .field = ZyrCommandButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
+               {.id = kShowFingerprint,
+                .field = ZyrCommandButtonField,
+                .label = "Zobrazit kontrolní otisk veřejného klíče"},
+               {.id = kRecountPersons,
+                .field = ZyrCommandButtonField,
+                .label = "Přepočítat počty osob v budovách a ohroženích"},
+               {.id = kEvaluateRisks, .field = ZyrCommandButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
+           }})
 {
-    SetLayout({
-        {.id = kGidUzlu,
-         .field = ZyrReadOnlyField,
-         .column = "gUzlu",
-         .label = "Ident. uzlu:",
-         .resize = EZyrResize::Right},
-        {.id = kNazUzlu,
-         .field = ZyrEditField,
-         .column = "NazUzlu",
-         .label = "Název uzlu:",
-         .resize = EZyrResize::Right},
-        {.id = kEmailUzlu,
-         .field = ZyrEditField,
-         .column = "EmailUzlu",
-         .label = "E-mail uzlu:",
-         .resize = EZyrResize::Right},
-        {.id = kDatImpSoub, .field = ZyrDateField, .column = "DatImpSoub", .label = "Datum posledního importu:"},
-        {.id = kKodUrceniTpkv, .field = DesignationField, .column = "KodUrceniTpkv", .label = "Určení uzlu:"},
-        {.id = kPorUzlu, .field = ZyrLongField, .column = "PorUzlu", .label = "Pořadí:"},
-        {.id = kNazImpSoub,
-         .field = ZyrEditField,
-         .column = "NazImpSoub",
-         .label = "Poslední soubor importu:",
-         .resize = EZyrResize::Right},
-        {.id = kJeSkryt, .field = ZyrCheckField, .column = "JeSkryt", .label = "Skrýt uzel?"},
-        {.id = kRecomputePlans, .field = ZyrCommandButtonField, .label = "Přepočítat všechny plány v uzlu"},
-        {.id = kRecalcImpacts, .field = ZyrCommandButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
-        {.id = kShowFingerprint, .field = ZyrCommandButtonField, .label = "Zobrazit kontrolní otisk veřejného klíče"},
-        {.id = kRecountPersons,
-         .field = ZyrCommandButtonField,
-         .label = "Přepočítat počty osob v budovách a ohroženích"},
-        {.id = kEvaluateRisks, .field = ZyrCommandButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
-    });
-}
-
-void CUzleForm::UpdateControlStates()
-{
-    CZyrClientRecordView::UpdateControlStates();
-    ZyrShowControl(GetControl(kKodUrceniTpkv), IsTpkvEdition());
 }
 
 bool CUzleForm::IsEditable()

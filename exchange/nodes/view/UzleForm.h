@@ -26,8 +26,6 @@ public:
 
     CUzleForm();
 
-    // The designation only in the TPKV edition.
-    void UpdateControlStates() override;
     bool IsEditable() override;
     // The main window reloads after a saved or deleted node.
     bool SaveRecord() override;

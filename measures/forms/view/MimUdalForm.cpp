@@ -160,11 +160,6 @@ bool CMimUdalForm::IsRealEvent() const
     return GetRecordset() && Record().m_nKodReseni == CRsAnPrj::kRealEvent;
 }
 
-bool CMimUdalForm::SavedFirst()
-{
-    return GetState() == kBrowse || SaveRecord();
-}
-
 void CMimUdalForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 {
     CQelParamCreate own;
@@ -185,7 +180,7 @@ bool CMimUdalForm::OnCommand(int nId, qintptr argument)
     case kStavAHlaseni:
     case kEvidence:
     case kDokument: {
-        if (!GetRecordset() || !SavedFirst())
+        if (!GetRecordset() || !SaveIfEditing())
             return true;
         const int opened[] = {IsRealEvent() ? kTplOpaUdalSkuTree : kTplOpaUdalSimTree, kTplUdalForm, kTplEvidUdalForm,
                               kTplKpObjTreeRes};

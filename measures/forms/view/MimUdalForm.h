@@ -38,6 +38,4 @@ public:
 
 private:
     bool IsRealEvent() const;
-    // Saves a record being edited first; false when that save fails.
-    bool SavedFirst();
 };

@@ -15,7 +15,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -106,13 +105,6 @@ constexpr int kResourceFollowers[][2] = {
     {F::kNazSilyZdr, F::kPrijmeniSily},
     {F::kNazSilyZdr, F::kJmenoSily},
     {F::kNazSilyZdr, F::kIdeOsobySily},
-};
-
-constexpr int kPickers[][2] = {
-    {F::kPickIdeProstr, F::kIdeProstr},
-    {F::kPickNazProstr, F::kNazProstrZdr},
-    {F::kPickIdeSily, F::kIdeSily},
-    {F::kPickNazSily, F::kNazSilyZdr},
 };
 
 // The fields that show the record a linked form returns to its button.
@@ -286,7 +278,8 @@ CZyrFormDecl Declaration(bool solver)
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kProstrTab,
-         .row = F::kIdeProstr},
+         .row = F::kIdeProstr,
+         .picks = F::kIdeProstr},
         {.id = F::kNazProstrZdr,
          .field = QelField<QE::NazAnZdrojeProstr>,
          .column = "AnZdroje.NazAnZdroje",
@@ -297,7 +290,8 @@ CZyrFormDecl Declaration(bool solver)
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kProstrTab,
-         .row = F::kIdeProstr},
+         .row = F::kIdeProstr,
+         .picks = F::kNazProstrZdr},
         {.id = F::kZdrojProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O zdroji více",
@@ -388,14 +382,24 @@ CZyrFormDecl Declaration(bool solver)
          .column = "AnZdrojeSily.IdeAnZdroje",
          .label = "Ident.zdr.:",
          .tab = kSilyTab},
-        {.id = F::kPickIdeSily, .field = ZyrCommandButtonField, .label = "...", .tab = kSilyTab, .row = F::kIdeSily},
+        {.id = F::kPickIdeSily,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kSilyTab,
+         .row = F::kIdeSily,
+         .picks = F::kIdeSily},
         {.id = F::kNazSilyZdr,
          .field = QelField<QE::NazAnZdrojeSily>,
          .column = "AnZdrojeSily.NazAnZdroje",
          .label = "Název zdr.:",
          .tab = kSilyTab,
          .row = F::kIdeSily},
-        {.id = F::kPickNazSily, .field = ZyrCommandButtonField, .label = "...", .tab = kSilyTab, .row = F::kIdeSily},
+        {.id = F::kPickNazSily,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = kSilyTab,
+         .row = F::kIdeSily,
+         .picks = F::kNazSilyZdr},
         {.id = F::kZdrojSilyVice,
          .field = ZyrCommandButtonField,
          .label = "O zdroji více",
@@ -1115,13 +1119,6 @@ bool COpaKpUkolForm::OnCommand(int nId, qintptr argument)
     // The lookups' own commands of the four resource fields; the pickers serve them.
     if (std::find(std::begin(kQuietCommands), std::end(kQuietCommands), nId) != std::end(kQuietCommands))
         return true;
-    for (const auto& [button, field] : kPickers) {
-        if (button != nId)
-            continue;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     CRsAnZdroje* means = m_pProstrRow ? m_pProstrRow->m_pAnZdroje.get() : nullptr;
     CRsAnZdroje* force = m_pSilyRow ? m_pSilyRow->m_pAnZdroje.get() : nullptr;
     CRsAnZdroje* action = m_pSkuRow ? m_pSkuRow->m_pAnZdroje.get() : nullptr;

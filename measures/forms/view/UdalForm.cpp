@@ -369,11 +369,6 @@ void CUdalForm::ShowPicture(long nObr)
     m_pPicture->DoPictureExchange(&show, &m_picture);
 }
 
-bool CUdalForm::SavedFirst()
-{
-    return GetState() == kBrowse || SaveRecord();
-}
-
 void CUdalForm::OpenPicture()
 {
     if (!GetRecordset() || !m_pPictureRow || !m_pPictureRow->m_pObr)
@@ -386,7 +381,7 @@ void CUdalForm::OpenPicture()
 
 void CUdalForm::ShowDrawingInMap()
 {
-    if (!m_pDrawingRow || !ZyrIsSetKey(m_pDrawingRow->m_nMapZakr) || m_pDrawingRow->m_nMapZakr <= 0 || !SavedFirst())
+    if (!m_pDrawingRow || !ZyrIsSetKey(m_pDrawingRow->m_nMapZakr) || m_pDrawingRow->m_nMapZakr <= 0 || !SaveIfEditing())
         return;
     if (CQelParam* param = QelGetParam()) {
         param->SetMapObjKind(kMapKindDrawing);
@@ -416,7 +411,7 @@ void CUdalForm::TakeReport()
         ZyrMessageBox(kForeignTake, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!SavedFirst())
+    if (!SaveIfEditing())
         return;
     const CQelParam* param = QelGetParam();
     const long stored = param ? param->GetMemoryHlas() : 0;
@@ -504,7 +499,7 @@ bool CUdalForm::OnCommand(int nId, qintptr argument)
             ZyrMessageBox(kForeignNew, MB_OK | MB_ICONWARNING);
             return true;
         }
-        if (SavedFirst())
+        if (SaveIfEditing())
             CopyReport(0);
         return true;
     default:

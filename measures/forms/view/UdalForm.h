@@ -75,7 +75,6 @@ public:
 
 private:
     QString ControlText(int nId) const;
-    bool SavedFirst();
     // Makes a situation report of the event, a copy of the source report when one is given, and
     // opens it once it reads back.
     void CopyReport(long nSourceReport);

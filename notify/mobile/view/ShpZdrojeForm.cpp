@@ -3,7 +3,6 @@
 #include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileEd.h"
@@ -31,7 +30,8 @@ CShpZdrojeForm::CShpZdrojeForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .row = kNazAnZdroje,
-                   .resize = EZyrResize::RightMove},
+                   .resize = EZyrResize::RightMove,
+                   .picks = kNazAnZdroje},
                   {.id = kZdrojVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zdroji více",
@@ -113,10 +113,6 @@ void CShpZdrojeForm::OpenResource()
 bool CShpZdrojeForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickAnZdroje:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdroje)))
-            edit->OpenLookup();
-        return true;
     case kZdrojVice:
         OpenResource();
         return true;

@@ -86,8 +86,11 @@ constexpr int kForceFields[] = {F::kIdeSkupiny,   F::kNazSkupiny, F::kNazOrg,   
                                 F::kPrijmeniSily, F::kJmenoSily,  F::kIdeOsobySily, F::kJeVyk,        F::kJeRid};
 
 // The switches, the other e-mail and the activation codes of the extended editions.
-constexpr int kExtendedControls[] = {F::kKodMobEmailVyr, F::kZaslatKody, F::kJeEmail, F::kJeMobil,
-                                     F::kJeEmailVyr,     F::kJeMobilVyr, F::kJeVzdAkt};
+// The notification's controls of the extended edition.
+bool ShownInExtendedEdition(const CZyrRecordView&)
+{
+    return MobileIsExtendedEdition();
+}
 
 QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
 {
@@ -138,19 +141,34 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::KodMobEmailVyr>,
          .column = "KodMobEmailVyr",
          .label = "Jiný email:",
-         .resize = EZyrResize::Right},
+         .resize = EZyrResize::Right,
+         .shown = ShownInExtendedEdition},
         {.id = F::kPoznEmailVyr, .field = NoteField},
         {.id = F::kJeEmail,
          .field = ZyrCheckField,
          .column = "JeEmail",
-         .label = "Úkoly zasílat na email (chytrý mobil) ?"},
-        {.id = F::kJeEmailVyr, .field = ZyrCheckField, .column = "JeEmailVyr", .label = "Vyrozumívat na email ?"},
-        {.id = F::kJeMobil, .field = ZyrCheckField, .column = "JeMobil", .label = "Úkoly zasílat na mobil přes SMS ?"},
+         .label = "Úkoly zasílat na email (chytrý mobil) ?",
+         .shown = ShownInExtendedEdition},
+        {.id = F::kJeEmailVyr,
+         .field = ZyrCheckField,
+         .column = "JeEmailVyr",
+         .label = "Vyrozumívat na email ?",
+         .shown = ShownInExtendedEdition},
+        {.id = F::kJeMobil,
+         .field = ZyrCheckField,
+         .column = "JeMobil",
+         .label = "Úkoly zasílat na mobil přes SMS ?",
+         .shown = ShownInExtendedEdition},
         {.id = F::kJeMobilVyr,
          .field = ZyrCheckField,
          .column = "JeMobilVyr",
-         .label = "Vyrozumívat na mobil přes SMS ?"},
-        {.id = F::kJeVzdAkt, .field = ZyrCheckField, .column = "JeVzdAkt", .label = "Smí vzdáleně aktivovat ?"},
+         .label = "Vyrozumívat na mobil přes SMS ?",
+         .shown = ShownInExtendedEdition},
+        {.id = F::kJeVzdAkt,
+         .field = ZyrCheckField,
+         .column = "JeVzdAkt",
+         .label = "Smí vzdáleně aktivovat ?",
+         .shown = ShownInExtendedEdition},
         {.id = F::kZaslatEmail, .field = ZyrCommandButtonField, .label = "Zaslat email"},
         {.id = F::kZaslatUkoly,
          .field = ZyrCommandButtonField,
@@ -159,7 +177,8 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kZaslatKody,
          .field = ZyrCommandButtonField,
          .label = "Zaslat aktivační kódy",
-         .row = F::kZaslatEmail},
+         .row = F::kZaslatEmail,
+         .shown = ShownInExtendedEdition},
         // Identifikace.
         {.id = F::kNazOrgMob,
          .field = QelField<QE::NazOrgMob>,
@@ -180,7 +199,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::NazOrgStruktMob>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
-         .tab = kIdentifikaceTab},
+         .tab = kIdentifikaceTab,
+         .condition = F::kNazOrgMob},
         {.id = F::kPickOrgStruktMob,
          .field = ZyrCommandButtonField,
          .label = "...",
@@ -215,7 +235,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = "O osobě více",
          .tab = kIdentifikaceTab,
-         .row = F::kPrijmeniMob},
+         .row = F::kPrijmeniMob,
+         .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeniMob, .itsNode = true, .saveFirst = true}},
         {.id = F::kJmenoMob,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
@@ -365,11 +386,6 @@ CZdrojeMobilForm::CZdrojeMobilForm()
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
     }
-    // Here a unit is also looked up in the organisation typed, among its superior units.
-    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStruktMob))) {
-        unit->m_pConditionEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgMob));
-        unit->m_bSuperior = true;
-    }
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
@@ -428,14 +444,6 @@ void CZdrojeMobilForm::OnInitialUpdate()
     if (auto* date = dynamic_cast<CZyrEdit*>(GetControl(kDatPozice)))
         date->setReadOnly(true);
     CZdrojeForm::OnInitialUpdate();
-}
-
-void CZdrojeMobilForm::UpdateControlStates()
-{
-    CZdrojeForm::UpdateControlStates();
-    const bool extended = MobileIsExtendedEdition();
-    for (const int id : kExtendedControls)
-        ZyrShowControl(GetControl(id), extended);
 }
 
 void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
@@ -616,16 +624,13 @@ void CZdrojeMobilForm::NewForce()
     }
 }
 
-void CZdrojeMobilForm::OpenPerson(int nButton, CZyrRecordset* pPerson)
+void CZdrojeMobilForm::OpenForcePerson(CZyrRecordset* pPerson)
 {
     auto* person = Row<CRsOsoby>(pPerson);
-    const int surname = nButton == kOsobaMobVice ? kPrijmeniMob : kPrijmeniSily;
-    if (!person || ControlText(surname).isEmpty())
-        return;
-    if (GetState() != kBrowse && !SaveRecord())
+    if (!person || ControlText(kPrijmeniSily).isEmpty() || !SaveIfEditing())
         return;
     m_nNextNode = person->m_nUzlu;
-    OpenLinkedWithSet(kTplOsobyForm, nButton, person);
+    OpenLinkedWithSet(kTplOsobyForm, kOsobaSilyVice, person);
 }
 
 void CZdrojeMobilForm::OpenUnits(CZyrRecordset* pOrganisation)
@@ -652,11 +657,8 @@ bool CZdrojeMobilForm::OnCommand(int nId, qintptr argument)
     case kOrgStruktVice:
         OpenUnits(force ? force->m_pOrg.get() : nullptr);
         return true;
-    case kOsobaMobVice:
-        OpenPerson(nId, Record().m_pOsoby);
-        return true;
     case kOsobaSilyVice:
-        OpenPerson(nId, force ? force->m_pOsoby.get() : nullptr);
+        OpenForcePerson(force ? force->m_pOsoby.get() : nullptr);
         return true;
     case kNovaSila:
         NewForce();

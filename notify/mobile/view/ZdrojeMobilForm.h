@@ -66,7 +66,6 @@ public:
 
     bool PrepareRecord(CRsAnZdroje& resource) override;
     void OnInitialUpdate() override;
-    void UpdateControlStates() override;
     bool ValidateRecord() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
@@ -103,8 +102,8 @@ private:
     void ShowControlValues(std::initializer_list<int> ids);
     // Empties the force's shown data for a new structure row and starts it in the list.
     void NewForce();
-    // The person's form, once a record being edited is saved.
-    void OpenPerson(int nButton, CZyrRecordset* pPerson);
+    // The form of the force's person, once a record being edited is saved.
+    void OpenForcePerson(CZyrRecordset* pPerson);
     // The structure tree of the organisation, once a record being edited is saved.
     void OpenUnits(CZyrRecordset* pOrganisation);
 

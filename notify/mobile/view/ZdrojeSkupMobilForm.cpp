@@ -5,7 +5,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
@@ -52,7 +51,8 @@ CZdrojeSkupMobilForm::CZdrojeSkupMobilForm()
                    .label = "...",
                    .group = kClenove,
                    .row = kNazAnZdroje,
-                   .resize = EZyrResize::RightMove},
+                   .resize = EZyrResize::RightMove,
+                   .picks = kNazAnZdroje},
                   {.id = kZdrojVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zdroji více",
@@ -132,10 +132,6 @@ bool CZdrojeSkupMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pVa
 bool CZdrojeSkupMobilForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickAnZdroje:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdroje)))
-            edit->OpenLookup();
-        return true;
     case kNovyClen:
         if (m_pMemberList)
             ZyrSendCommand(m_pMemberList, kCmdNew);

@@ -43,9 +43,9 @@ public:
     // What the picker command opened.
     SWizQOpened Picked(int command)
     {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(m_pSheet->GetQueryPage(), command);
-        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+        return m_recorder->m_opened.empty() ? SWizQOpened{} : WizQOpened(m_recorder->m_opened.back());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/entity/QelParamCreate.h"
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -18,10 +19,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <memory>
+#include <optional>
 #include <vector>
 
-// What a search page asked the doc manager for: the template, the request's filter, sort and
-// flags, and the context the opened view would find.
+// What a search page asked the doc manager for, as its tests compare it: the template, the
+// request's filter, sort and flags, and the context the opened view would find.
 struct SWizQOpened
 {
     int templateId = 0;
@@ -39,36 +41,30 @@ struct SWizQOpened
     bool periodOption = false;
 };
 
+inline SWizQOpened WizQOpened(const COpenRecorder::SOpened& opened)
+{
+    const auto* request = opened.RequestAs<CQelParamCreate>();
+    const CQelParam::CContext& context = opened.context;
+    return {.templateId = opened.templateId,
+            .filter = opened.Filter(),
+            .sort = opened.Sort(),
+            .allNodes = request && request->m_bSearchResult,
+            .pick = opened.Pick(),
+            .returnId = opened.request ? opened.request->m_nCallerSideValue : 0,
+            .overviewKind = context.OverviewKind,
+            .curNode = context.CurNode,
+            .processor = request && request->m_bProcessorScope,
+            .solver = request && request->m_bSolverScope,
+            .periodFrom = context.PeriodFrom,
+            .periodTo = context.PeriodTo,
+            .periodOption = context.PeriodOption};
+}
+
 // The map-drawing wizard as far as the pages see it.
 class CWizQMapDrawingSheet : public CWizQOpen
 {
 public:
     bool IsMapDrawingWizard() const override { return true; }
-};
-
-class CWizQRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        const auto* request = dynamic_cast<const CQelParamCreate*>(pParam);
-        m_opened.push_back({.templateId = nTemplateId,
-                            .filter = pParam ? pParam->m_strFilter : QString(),
-                            .sort = pParam ? pParam->m_strSort : QString(),
-                            .allNodes = request && request->m_bSearchResult,
-                            .pick = pParam && pParam->m_bPick,
-                            .returnId = pParam ? pParam->m_nCallerSideValue : 0,
-                            .overviewKind = QelGetParam()->GetOverviewKind(),
-                            .curNode = QelGetParam()->GetCurNode(),
-                            .processor = request && request->m_bProcessorScope,
-                            .solver = request && request->m_bSolverScope,
-                            .periodFrom = QelGetParam()->GetPeriodFrom(),
-                            .periodTo = QelGetParam()->GetPeriodTo(),
-                            .periodOption = QelGetParam()->GetPeriodOption()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<SWizQOpened> m_opened;
 };
 
 // A search page of the sheet, shown offscreen on the seeded product database, with a doc manager
@@ -81,8 +77,7 @@ public:
         RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_pPrevious = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
+        m_recorder.emplace();
         Seed();
     }
     // The rows a fixture's pages search, written once the database is open.
@@ -90,7 +85,7 @@ public:
     void TearDown() override
     {
         m_pSheet.reset();
-        ZyrSetDocManager(m_pPrevious);
+        m_recorder.reset();
         RegisterViewTest::TearDown();
     }
     // The sheet of the code, shown; its page.
@@ -127,12 +122,12 @@ public:
     // What the page's picker button opened (an empty record when it opened nothing).
     SWizQOpened PressPicker(int id)
     {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         if (auto* button = qobject_cast<QPushButton*>(Control(id)))
             button->click();
         else
             ADD_FAILURE() << "no button " << id;
-        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+        return m_recorder->m_opened.empty() ? SWizQOpened{} : WizQOpened(m_recorder->m_opened.back());
     }
     void Check(int id, bool on = true) const
     {
@@ -337,22 +332,19 @@ public:
     // Presses the page's button: what it opened.
     SWizQOpened Press(int command)
     {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(m_pSheet->GetQueryPage(), command);
-        EXPECT_EQ(m_recorder.m_opened.size(), 1u) << command;
-        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+        EXPECT_EQ(m_recorder->m_opened.size(), 1u) << command;
+        return m_recorder->m_opened.empty() ? SWizQOpened{} : WizQOpened(m_recorder->m_opened.back());
     }
     // Presses Finish; what the page opened (an empty record when it opened nothing).
     SWizQOpened Finish()
     {
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(m_pSheet.get(), kCmdWizFinish);
-        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+        return m_recorder->m_opened.empty() ? SWizQOpened{} : WizQOpened(m_recorder->m_opened.back());
     }
 
-    CWizQRecorder m_recorder;
+    std::optional<COpenRecorder> m_recorder;
     std::unique_ptr<CWizQOpen> m_pSheet;
-
-private:
-    CZyrDocManager* m_pPrevious = nullptr;
 };

@@ -185,10 +185,10 @@ TEST_P(WizQDzCodesTest, TheSearchButtonOfACodeListAsksForItsPage)
         CZyrListView* list = nullptr;
         CodeListRows(code, QString(), &list);
         ASSERT_NE(list, nullptr);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         ZyrSendCommand(list, kCmdSearch);
-        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder.m_opened[0].templateId, code);
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, code);
         EXPECT_NE(Show(code), nullptr) << "the code has its page";
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             m_pSheet->grab().save(folder + u"/wizq-%1.png"_s.arg(code));

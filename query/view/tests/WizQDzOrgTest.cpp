@@ -161,11 +161,11 @@ TEST_P(WizQDzOrgTest, InTheMapDrawingWizardThePageMovesOnWithItsConditionAndOpen
     EXPECT_FALSE(Control(kOverview)->isVisible());
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Type(S::kNazOrg, u"alf"_s);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     EXPECT_EQ(page->OnWizardNext(), 8436);
     EXPECT_EQ(page->GetCaptionText(), u"Org.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%ALF%') "_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplOrgExtList);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzOrgTest);

@@ -166,12 +166,12 @@ TEST_P(WizQDzRizikoTest, InTheMapDrawingWizardThePlacesPageMovesOnWithItsConditi
     EXPECT_FALSE(ZyrFindControl(m_pSheet.get(), kCmdWizFinish)->isEnabled());
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Type(R::kNazRizMista, u"ř'b"_s);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
     EXPECT_EQ(page->GetCaptionText(),
               u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%'"_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplRizMistaList);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzRizikoTest);

@@ -144,11 +144,11 @@ TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
         EXPECT_FALSE(ZyrFindControl(m_pSheet.get(), kCmdWizFinish)->isEnabled());
         Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
         Type(c.nameControl, u"x"_s);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
         EXPECT_EQ(page->GetCaptionText(), c.condition.arg(m_nOwnNode));
         EXPECT_EQ(page->GetTargetTemplateId(), c.templateId);
-        EXPECT_TRUE(m_recorder.m_opened.empty());
+        EXPECT_TRUE(m_recorder->m_opened.empty());
     }
 }
 

@@ -147,11 +147,11 @@ TEST_P(WizQKpBudovyTest, InTheMapDrawingWizardBuildingsMoveOnWithTheirCondition)
     ASSERT_NE(page, nullptr);
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Check(kVsechnySklady);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
     EXPECT_EQ(page->GetCaptionText(), u"Budovy.nUzlu = %1"_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplBudovySkladyList);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpBudovyTest);

@@ -277,11 +277,11 @@ TEST_P(WizQRegistersTest, APickedGroupIsSearchedByItsExactName)
     ASSERT_NE(Show(kQrySkupiny), nullptr);
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Type(G::kIdeSkupiny, u"ks"_s);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(m_pSheet->GetQueryPage(), G::kPick);
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplSkupinyList);
-    EXPECT_EQ(m_recorder.m_opened[0].filter,
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplSkupinyList);
+    EXPECT_EQ(m_recorder->m_opened[0].Filter(),
               u"Skupiny.nUzlu = %1 AND {fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS%'"_s.arg(m_nOwnNode));
     CRsSkupiny groups;
     ReturnPick(G::kPick, groups, 42);
@@ -352,10 +352,10 @@ TEST_P(WizQRegistersTest, InTheMapDrawingWizardRailwayAndMapObjectPagesMoveOnWit
         ASSERT_NE(next, nullptr);
         EXPECT_TRUE(next->isEnabled());
         c.fill(*this);
-        m_recorder.m_opened.clear();
+        m_recorder->m_opened.clear();
         EXPECT_EQ(page->OnWizardNext(), 8436);
         EXPECT_EQ(page->GetCaptionText(), c.caption);
-        EXPECT_TRUE(m_recorder.m_opened.empty());
+        EXPECT_TRUE(m_recorder->m_opened.empty());
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             m_pSheet->grab().save(folder + u"/wizq-map-%1.png"_s.arg(c.code));
     }

@@ -167,14 +167,14 @@ TEST_P(WizQStockTest, TheOrganisationPickerOffersTheChosenNodesOrganisationsOfTh
     ASSERT_NE(Show(kQryEvidDoklVydeje), nullptr);
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Type(D::kNazOrg, u"o'n"_s);
-    m_recorder.m_opened.clear();
+    m_recorder->m_opened.clear();
     ZyrSendCommand(m_pSheet->GetQueryPage(), D::kPickOrg);
-    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
-    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplOrgExtList);
-    EXPECT_EQ(m_recorder.m_opened[0].filter,
+    ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplOrgExtList);
+    EXPECT_EQ(m_recorder->m_opened[0].Filter(),
               u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''N%'"_s.arg(m_nOwnNode));
-    EXPECT_EQ(m_recorder.m_opened[0].sort, u"Org.NazOrg"_s);
-    EXPECT_TRUE(m_recorder.m_opened[0].pick);
+    EXPECT_EQ(m_recorder->m_opened[0].Sort(), u"Org.NazOrg"_s);
+    EXPECT_TRUE(m_recorder->m_opened[0].Pick());
 }
 
 TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)

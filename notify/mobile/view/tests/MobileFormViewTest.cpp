@@ -149,6 +149,22 @@ TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
         EXPECT_EQ(Text(form, id), QString()) << id;
 }
 
+TEST_P(MobileFormViewTest, AUnitIsLookedUpAmongTheSuperiorUnitsOfTheOrganisationTyped)
+{
+    F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdNew);
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrgMob));
+    auto* unit = dynamic_cast<CZyrBoundEdit*>(form->GetControl(F::kNazOrgStruktMob));
+    ASSERT_TRUE(organisation && unit);
+    organisation->setText(u"Hasiči"_s);
+    const QString named = organisation->GetQueryCondition();
+    ASSERT_FALSE(named.isEmpty());
+    const QString condition = unit->GetQueryCondition();
+    EXPECT_TRUE(condition.contains(named)) << condition.toStdString();
+    EXPECT_TRUE(condition.contains(u"nOrgStruktVys IS NOT NULL"_s)) << condition.toStdString();
+}
+
 TEST_P(MobileFormViewTest, ASubordinateForceIsAddedListedAndShownReadOnly)
 {
     F* form = Open<CZdrojeMobilForm>(u"AnZdroje.nAnZdroje = 10"_s, kTplZdrojeMobilForm);
