@@ -41,6 +41,8 @@ constexpr E IdeCzCpaPlan{.column = "IdeCzCpa",
                          .condition = "CzCpa.JeZruseno = 'N'",
                          .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeNomen{.column = "IdeNomen", .captionId = kCapIdeNomen, .flags = kS};
+constexpr E IdeNomenProstr{
+    .column = "IdeNomen", .captionId = kCapIdeNomen, .targetId = 8833, .templateId = kTplNomenList, .flags = kS};
 constexpr E NazNd{.column = "NazNd", .captionId = kCapNazNd, .targetId = 7667, .templateId = kTplNdList, .flags = kS};
 constexpr E NazNomen{
     .column = "NazNomen", .captionId = kCapNazNomen, .targetId = 8832, .templateId = kTplNomenList, .flags = kS};

@@ -16,6 +16,8 @@ extern const E IdeNdPlan;
 extern const E IdeCzCpa;
 extern const E IdeCzCpaPlan;
 extern const E IdeNomen;
+// The nomenclature of a means catalogue item, picked from the nomenclature's list.
+extern const E IdeNomenProstr;
 extern const E NazNd;
 extern const E NazNomen;
 extern const E NazCzCpa;

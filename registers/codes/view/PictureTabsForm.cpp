@@ -15,6 +15,7 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ObrEd.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -55,80 +56,106 @@ void ExchangePicture(CDataExchange* pDX, CZyrPictureView* view, QByteArray& byte
     view->ExchangeControl(pDX);
 }
 
-} // namespace
-
-CPictureTabsForm::CPictureTabsForm(int nTemplateId, int nFirstFocusCtrlId) : CBaseForm(nTemplateId, nFirstFocusCtrlId)
-{
-}
-
-void CPictureTabsForm::AppendPictureControls(std::vector<CZyrControlDecl>& controls, int nMainTab, int nFurtherTab,
-                                             const QString& orderColumn, CFurtherPicturesLayout layout)
+// The controls of both picture tabs, in the order of their rows.
+std::vector<CZyrControlDecl> PictureControls(const F::CPictureTabs& pictures)
 {
     using L = EZyrControlLink;
-    const int zoomRow = layout.zoomBesideIdent ? kIdeObr2 : kPorObr;
-    const CZyrControlDecl list = {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
-    controls.insert(
-        controls.end(),
-        {
-            {.id = kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
-            {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = kNazObr},
-            {.id = kObrVice,
-             .field = ZyrCommandButtonField,
-             .label = "O obrázku více ...",
-             .tab = nMainTab,
-             .row = kNazObr},
-            {.id = kIdeObr,
-             .field = QelField<QE::IdeObr>,
-             .column = "Obr.IdeObr",
-             .label = "Ident.:",
-             .tab = nMainTab,
-             .follows = kNazObr,
-             .link = L::Linked},
-            {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = kIdeObr},
-            {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab, .row = kIdeObr},
-            {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab, .row = kIdeObr},
-            {.id = kObrazek, .field = PictureField, .tab = nMainTab},
-        });
-    if (layout.listAbove)
+    const int nMainTab = pictures.mainTab;
+    const int nFurtherTab = pictures.furtherTab;
+    const int zoomRow = pictures.layout.zoomBesideIdent ? F::kIdeObr2 : F::kPorObr;
+    const CZyrControlDecl list = {.id = F::kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
+    std::vector<CZyrControlDecl> controls = {
+        {.id = F::kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
+        {.id = F::kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = F::kNazObr},
+        {.id = F::kObrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O obrázku více ...",
+         .tab = nMainTab,
+         .row = F::kNazObr},
+        {.id = F::kIdeObr,
+         .field = QelField<QE::IdeObr>,
+         .column = "Obr.IdeObr",
+         .label = "Ident.:",
+         .tab = nMainTab,
+         .follows = F::kNazObr,
+         .link = L::Linked},
+        {.id = F::kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = F::kIdeObr},
+        {.id = F::kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab, .row = F::kIdeObr},
+        {.id = F::kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab, .row = F::kIdeObr},
+        {.id = F::kObrazek, .field = PictureField, .tab = nMainTab},
+    };
+    if (pictures.layout.listAbove)
         controls.push_back(list);
     controls.insert(
         controls.end(),
         {
-            {.id = kNazObr2,
+            {.id = F::kNazObr2,
              .field = QelField<QE::NazObr2>,
              .column = "ObrDalsi.NazObr",
              .label = "Název obrázku:",
              .tab = nFurtherTab},
-            {.id = kPickNazObr2, .field = ZyrCommandButtonField, .label = "...", .tab = nFurtherTab, .row = kNazObr2},
-            {.id = kObr2Vice,
+            {.id = F::kPickNazObr2,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .tab = nFurtherTab,
+             .row = F::kNazObr2},
+            {.id = F::kObr2Vice,
              .field = ZyrCommandButtonField,
              .label = "O obrázku více ...",
              .tab = nFurtherTab,
-             .row = kNazObr2},
-            {.id = kIdeObr2,
+             .row = F::kNazObr2},
+            {.id = F::kIdeObr2,
              .field = QelField<QE::IdeObr2>,
              .column = "ObrDalsi.IdeObr",
              .label = "Ident. obrázku:",
              .tab = nFurtherTab,
-             .follows = kNazObr2,
+             .follows = F::kNazObr2,
              .link = L::Linked},
-            {.id = kPickIdeObr2, .field = ZyrCommandButtonField, .label = "...", .tab = nFurtherTab, .row = kIdeObr2},
-            {.id = kPorObr,
+            {.id = F::kPickIdeObr2,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .tab = nFurtherTab,
+             .row = F::kIdeObr2},
+            {.id = F::kPorObr,
              .field = ZyrLongField,
-             .column = orderColumn,
+             .column = pictures.orderColumn,
              .label = "Pořadí obrázku:",
              .tab = nFurtherTab},
-            {.id = kZmensit2, .field = ZyrCommandButtonField, .label = "-", .tab = nFurtherTab, .row = zoomRow},
-            {.id = kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .tab = nFurtherTab, .row = zoomRow},
-            {.id = kNovyObrazek,
+            {.id = F::kZmensit2, .field = ZyrCommandButtonField, .label = "-", .tab = nFurtherTab, .row = zoomRow},
+            {.id = F::kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .tab = nFurtherTab, .row = zoomRow},
+            {.id = F::kNovyObrazek,
              .field = ZyrCommandButtonField,
              .label = "Nový obrázek",
              .tab = nFurtherTab,
-             .row = kPorObr},
+             .row = F::kPorObr},
         });
-    if (!layout.listAbove)
+    if (!pictures.layout.listAbove)
         controls.push_back(list);
-    controls.push_back({.id = kObrazek2, .field = PictureField, .tab = nFurtherTab});
+    controls.push_back({.id = F::kObrazek2, .field = PictureField, .tab = nFurtherTab});
+    return controls;
+}
+
+// The picture tabs' controls go before the first control of a later tab.
+CZyrFormDecl WithPictureTabs(CZyrFormDecl decl, const F::CPictureTabs& pictures)
+{
+    const auto later = std::ranges::find_if(decl.controls, [&pictures](const CZyrControlDecl& control) {
+        return control.tab > std::max(pictures.mainTab, pictures.furtherTab);
+    });
+    const std::vector<CZyrControlDecl> added = PictureControls(pictures);
+    decl.controls.insert(later, added.begin(), added.end());
+    return decl;
+}
+
+} // namespace
+
+CPictureTabsForm::CPictureTabsForm(const CZyrFormDecl& decl) : CBaseForm(decl)
+{
+    TakePictureViews();
+}
+
+CPictureTabsForm::CPictureTabsForm(CZyrFormDecl decl, const CPictureTabs& pictures)
+    : CPictureTabsForm(WithPictureTabs(std::move(decl), pictures))
+{
 }
 
 void CPictureTabsForm::TakePictureViews()

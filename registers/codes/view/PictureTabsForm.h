@@ -46,7 +46,21 @@ public:
         bool zoomBesideIdent = false; // the zoom buttons beside the identifier, else beside the order
     };
 
-    explicit CPictureTabsForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0);
+    // The tabs of a form's pictures: the pages of the main and the further pictures, the further
+    // picture's order column and where its tab puts its list and zoom buttons.
+    struct CPictureTabs
+    {
+        int mainTab;
+        int furtherTab;
+        QString orderColumn;
+        CFurtherPicturesLayout layout;
+    };
+
+    // A form that declares its picture controls itself.
+    explicit CPictureTabsForm(const CZyrFormDecl& decl);
+    // A form whose picture tabs this base declares: their controls join the table in the place of
+    // their tabs, before the controls of the later tabs.
+    CPictureTabsForm(CZyrFormDecl decl, const CPictureTabs& pictures);
 
     void OnInitialUpdate() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
@@ -54,11 +68,6 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
-    // Appends the controls of both picture tabs; orderColumn is the further picture's order.
-    static void AppendPictureControls(std::vector<CZyrControlDecl>& controls, int nMainTab, int nFurtherTab,
-                                      const QString& orderColumn, CFurtherPicturesLayout layout);
-    // After the layout: the picture views of both tabs.
-    void TakePictureViews();
     // The record's picture, the further picture that the rows edit and the list of further pictures.
     void SetPictureSources(const CZyrLookup<CRsObr>* pMain, const CZyrLookup<CRsObr>* pFurther, QObject* pList);
     // A picture's identifier needs its name.
@@ -69,6 +78,8 @@ protected:
     QString ControlText(int nId) const;
 
 private:
+    // After the layout: the picture views of both tabs.
+    void TakePictureViews();
     void OpenPicture(int nCommand, CRsObr* pPicture);
 
     const CZyrLookup<CRsObr>* m_pMainPicture = nullptr;

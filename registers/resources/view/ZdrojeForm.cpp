@@ -29,7 +29,12 @@ std::vector<CZyrControlDecl> CZdrojeForm::GroupRows(int nGroupBox, const QString
          .column = "Skupiny.IdeSkupiny",
          .label = label,
          .group = nGroupBox},
-        {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .group = nGroupBox, .row = kIdeSkupiny},
+        {.id = kPickSkupiny,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .group = nGroupBox,
+         .row = kIdeSkupiny,
+         .picks = kIdeSkupiny},
         {.id = kSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = "O skupině více",
@@ -38,11 +43,13 @@ std::vector<CZyrControlDecl> CZdrojeForm::GroupRows(int nGroupBox, const QString
         {.id = kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
-         .group = nGroupBox},
+         .group = nGroupBox,
+         .follows = kIdeSkupiny,
+         .link = EZyrControlLink::Linked},
     };
 }
 
-std::vector<CZyrControlDecl> CZdrojeForm::OwnerRows(int nGroupBox)
+std::vector<CZyrControlDecl> CZdrojeForm::OwnerRows(int nGroupBox, EZyrControlLink unitLink)
 {
     return {
         {.id = kNazOrg,
@@ -50,18 +57,27 @@ std::vector<CZyrControlDecl> CZdrojeForm::OwnerRows(int nGroupBox)
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .group = nGroupBox},
-        {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .group = nGroupBox, .row = kNazOrg},
+        {.id = kPickOrg,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .group = nGroupBox,
+         .row = kNazOrg,
+         .picks = kNazOrg},
         {.id = kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .group = nGroupBox, .row = kNazOrg},
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
-         .group = nGroupBox},
+         .group = nGroupBox,
+         .follows = kNazOrg,
+         .link = unitLink,
+         .condition = kNazOrg},
         {.id = kPickOrgStrukt,
          .field = ZyrCommandButtonField,
          .label = "...",
          .group = nGroupBox,
-         .row = kNazOrgStrukt},
+         .row = kNazOrgStrukt,
+         .picks = kNazOrgStrukt},
         {.id = kOrgStruktVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
@@ -83,7 +99,12 @@ std::vector<CZyrControlDecl> CZdrojeForm::ContractRows()
          .column = "Smlouvy.IdeSmlouvy",
          .label = "Číslo smlouvy:",
          .group = kSmlouva},
-        {.id = kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .group = kSmlouva, .row = kIdeSmlouvy},
+        {.id = kPickSmlouvy,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .group = kSmlouva,
+         .row = kIdeSmlouvy,
+         .picks = kIdeSmlouvy},
         {.id = kSmlouvaVice,
          .field = ZyrCommandButtonField,
          .label = "O smlouvě více",
@@ -110,7 +131,12 @@ std::vector<CZyrControlDecl> CZdrojeForm::PlaceRows()
          .column = "Pracov.NazPracov",
          .label = "Název pracoviště:",
          .group = kUmisteni},
-        {.id = kPickPracov, .field = ZyrCommandButtonField, .label = "...", .group = kUmisteni, .row = kNazPracov},
+        {.id = kPickPracov,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .group = kUmisteni,
+         .row = kNazPracov,
+         .picks = kNazPracov},
         {.id = kPracovVice,
          .field = ZyrCommandButtonField,
          .label = "O pracovišti více",
@@ -120,21 +146,15 @@ std::vector<CZyrControlDecl> CZdrojeForm::PlaceRows()
          .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
-         .group = kUmisteni},
+         .group = kUmisteni,
+         .follows = kNazPracov,
+         .link = EZyrControlLink::Linked},
         {.id = kBudovaVice,
          .field = ZyrCommandButtonField,
          .label = "O budově (areálu) více",
          .group = kUmisteni,
          .row = kNazBudovy},
     };
-}
-
-void CZdrojeForm::LinkUnitToOrganisation()
-{
-    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt))) {
-        unit->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
-        unit->m_bSuperior = true;
-    }
 }
 
 void CZdrojeForm::UseSharedLookups(CRsAnZdroje& resource)

@@ -56,7 +56,7 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
-    // A picker button and the field whose list it opens.
+    // A picker button that the form's table does not declare, and the field whose list it opens.
     struct SPicker
     {
         int button;
@@ -74,14 +74,13 @@ public:
     };
 
 protected:
-    // The rows of the group, of the owner's organisation and unit, of the contract, and of the
-    // processor and the workplace, in the group boxes given.
+    // The rows of the group, of the owner's organisation and unit (the unit's list offers the units
+    // of the organisation named; the unit follows the organisation by unitLink), of the contract,
+    // and of the processor and the workplace, in the group boxes given.
     static std::vector<CZyrControlDecl> GroupRows(int nGroupBox, const QString& label);
-    static std::vector<CZyrControlDecl> OwnerRows(int nGroupBox);
+    static std::vector<CZyrControlDecl> OwnerRows(int nGroupBox, EZyrControlLink unitLink);
     static std::vector<CZyrControlDecl> ContractRows();
     static std::vector<CZyrControlDecl> PlaceRows();
-    // The unit field offers the units of the organisation that the organisation field names.
-    void LinkUnitToOrganisation();
     // The lookups both forms use beside their own: the unit with its organisation, the processor,
     // the workplace with its building and the contract.
     static void UseSharedLookups(CRsAnZdroje& resource);
@@ -95,7 +94,8 @@ protected:
     bool PresetContextGroup(CRsAnZdroje& resource) const;
     // The lookup whose row a picker's or more-about button's field shows; none for other ids.
     virtual CZyrRecordset* LookupOfPicker(int nPickerId) const;
-    virtual std::span<const SPicker> Pickers() const = 0;
+    // The pickers beside the declared ones; none unless a form lists its own.
+    virtual std::span<const SPicker> Pickers() const { return {}; }
     virtual std::span<const SMoreAbout> MoreAbouts() const = 0;
     // The structure tree of the resource's organisation, once a record being edited is saved;
     // nothing while the unit field is empty.

@@ -73,7 +73,7 @@ QWidget* ConvertedQuantityField(const CZyrControlDecl& declaration)
     return edit;
 }
 
-// The "..." pickers and the fields whose lookup list each opens.
+// The "..." pickers and the fields that their picked rows fill.
 constexpr std::pair<int, int> kPickers[] = {
     {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickProstr, F::kNazProstr},
     {F::kPickSkupiny, F::kIdeSkupiny},     {F::kPickOrg, F::kNazOrg},
@@ -122,7 +122,11 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .field = QelField<QE::IdeUcelUziti>,
          .column = "UcelUziti.IdeUcelUziti",
          .label = "Kód PKW:"},
-        {.id = F::kPickUcelUziti, .field = ZyrCommandButtonField, .label = "...", .row = F::kIdeUcelUziti},
+        {.id = F::kPickUcelUziti,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kIdeUcelUziti,
+         .picks = F::kIdeUcelUziti},
         {.id = F::kNazUcelUziti,
          .field = QelReadOnlyMember<QE::NazUcelUziti>,
          .column = "UcelUziti.NazUcelUziti",
@@ -149,13 +153,21 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .field = QelField<QE::NazProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:"},
-        {.id = F::kPickProstr, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazProstr},
+        {.id = F::kPickProstr,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kNazProstr,
+         .picks = F::kNazProstr},
         {.id = F::kProstrVice, .field = ZyrCommandButtonField, .label = "O prostředku více", .row = F::kNazProstr},
         {.id = F::kIdeSkupiny,
          .field = QelField<QE::IdeSkupiny>,
          .column = "Skupiny.IdeSkupiny",
          .label = "Skupina kriz.řízení:"},
-        {.id = F::kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = F::kIdeSkupiny},
+        {.id = F::kPickSkupiny,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kIdeSkupiny,
+         .picks = F::kIdeSkupiny},
         {.id = F::kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
@@ -164,7 +176,7 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .row = F::kIdeSkupiny},
         {.id = F::kSkupinaVice, .field = ZyrCommandButtonField, .label = "O skupině více", .row = F::kIdeSkupiny},
         {.id = F::kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Název organizace:"},
-        {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrg},
+        {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrg, .picks = F::kNazOrg},
         {.id = F::kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .row = F::kNazOrg},
         {.id = F::kNazOrgStrukt,
          .field = QelField<QE::NazOrgStruktZdr>,
@@ -172,14 +184,22 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .label = "Název org. jednotky:",
          .follows = F::kNazOrg,
          .link = L::Linked},
-        {.id = F::kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrgStrukt},
+        {.id = F::kPickOrgStrukt,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kNazOrgStrukt,
+         .picks = F::kNazOrgStrukt},
         {.id = F::kOrgStruktVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
          .row = F::kNazOrgStrukt},
 
         {.id = F::kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
-        {.id = F::kPickSkladu, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazSkladu},
+        {.id = F::kPickSkladu,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kNazSkladu,
+         .picks = F::kNazSkladu},
         {.id = F::kIdeSkladu,
          .field = QelReadOnlyMember<QE::IdeSkladu>,
          .column = "Sklady.IdeSkladu",
@@ -217,7 +237,11 @@ const std::vector<CZyrControlDecl>& FamilyControls()
          .field = QelField<QE::IdeSmlouvy>,
          .column = "Smlouvy.IdeSmlouvy",
          .label = "Čís. sml.:"},
-        {.id = F::kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .row = F::kIdeSmlouvy},
+        {.id = F::kPickSmlouvy,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kIdeSmlouvy,
+         .picks = F::kIdeSmlouvy},
         {.id = F::kSmlouvaVice, .field = ZyrCommandButtonField, .label = "O sml. více", .row = F::kIdeSmlouvy},
         {.id = F::kPodpol, .field = QelField<QE::Podpol>, .column = "Podpol", .label = "Podpoložka:"},
         {.id = F::kPartie, .field = QelField<QE::Partie>, .column = "Partie", .label = "Partie:"},
@@ -596,11 +620,6 @@ void CZdrojeProstrForm::OpenRelatedRow(int nFieldId, int nTemplateId, int nComma
 
 bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
 {
-    if (const int field = FieldOf(nId)) {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     CRsAnZdrojeProstr* means = GetRecordset() ? &Record() : nullptr;
     switch (nId) {
     case kProstrVice:

@@ -38,22 +38,26 @@ std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrCon
          .field = QelReadOnlyMember<QE::NazAnZdroje>,
          .column = "NazAnZdroje",
          .label = "Název zdroje:",
-         .group = F::kIdentifikace},
+         .group = F::kIdentifikace,
+         .shown = ShownWithNameAndIdent},
         {.id = F::kIdeAnZdroje,
          .field = QelReadOnlyMember<QE::IdeAnZdroje>,
          .column = "IdeAnZdroje",
          .label = "Ident.zdroje:",
-         .group = F::kIdentifikace},
+         .group = F::kIdentifikace,
+         .shown = ShownWithNameAndIdent},
         {.id = F::kIdeAnZdrojeZuka,
          .field = QelReadOnlyMember<QE::IdeAnZdroje>,
          .column = "IdeAnZdroje",
          .label = "Ident.zdroje:",
-         .group = F::kIdentifikace},
+         .group = F::kIdentifikace,
+         .shown = ShownWithIdentAndNote},
         {.id = F::kPoznAnZdroje,
          .field = ZyrReadOnlyField,
          .column = "PoznAnZdroje",
          .label = "Poznámka ke zdroji:",
-         .group = F::kIdentifikace},
+         .group = F::kIdentifikace,
+         .shown = ShownWithIdentAndNote},
         {.id = F::kNazTypu,
          .field = DisabledTypeField,
          .column = "Prostr.nTypuProstr",
@@ -98,14 +102,15 @@ void CZdrojeProstrPageForm::OnInitialUpdate()
     CEntityForm::OnInitialUpdate();
 }
 
-void CZdrojeProstrPageForm::UpdateControlStates()
+bool CZdrojeProstrPageForm::ShownWithIdentAndNote(const CZyrRecordView& form)
 {
-    CEntityForm::UpdateControlStates();
-    const bool zuka = ShowsIdentAndNote();
-    for (const int id : {kNazAnZdroje, kIdeAnZdroje})
-        ZyrShowControl(GetControl(id), !zuka);
-    for (const int id : {kIdeAnZdrojeZuka, kPoznAnZdroje})
-        ZyrShowControl(GetControl(id), zuka);
+    const auto* page = dynamic_cast<const CZdrojeProstrPageForm*>(&form);
+    return page && page->ShowsIdentAndNote();
+}
+
+bool CZdrojeProstrPageForm::ShownWithNameAndIdent(const CZyrRecordView& form)
+{
+    return !ShownWithIdentAndNote(form);
 }
 
 void CZdrojeProstrPageForm::OnRecordShown()

@@ -29,7 +29,6 @@ public:
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void UpdateControlStates() override;
     bool CanAddNew() override { return false; }
     bool CanDelete() override { return false; }
 
@@ -39,4 +38,9 @@ protected:
     void OnRecordShown() override;
     // The head shows the ident and the note instead of the name and the ident.
     virtual bool ShowsIdentAndNote() const { return GetNodeRole().m_bZukaNode; }
+
+private:
+    // The head's rules, fixed while the page is open: the ident and the note, or the name and the ident.
+    static bool ShownWithIdentAndNote(const CZyrRecordView& form);
+    static bool ShownWithNameAndIdent(const CZyrRecordView& form);
 };

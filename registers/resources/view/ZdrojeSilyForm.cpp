@@ -5,7 +5,6 @@
 #include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrLinkedControls.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -20,8 +19,6 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-
-#include <tuple>
 
 namespace {
 
@@ -42,12 +39,6 @@ constexpr SQelPersonBlock kPersonBlock = {
 
 constexpr int kCounts[] = {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml};
 
-constexpr CZdrojeForm::SPicker kPickers[] = {
-    {F::kPickSkupiny, F::kIdeSkupiny}, {F::kPickOrg, F::kNazOrg},        {F::kPickOrgStrukt, F::kNazOrgStrukt},
-    {F::kPickFunkce, F::kNazFunkce},   {F::kPickPrijmeni, F::kPrijmeni}, {F::kPickPracov, F::kNazPracov},
-    {F::kPickSmlouvy, F::kIdeSmlouvy},
-};
-
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
     {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
@@ -59,11 +50,6 @@ constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
 
 // The fields that follow another: its dependants are cleared and read again when it changes, the
 // fields of its own row are read again with it.
-constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
-    {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
-    {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
-};
-
 } // namespace
 
 CZdrojeSilyForm::CZdrojeSilyForm()
@@ -95,7 +81,7 @@ CZdrojeSilyForm::CZdrojeSilyForm()
                            .label = "Poř.:",
                            .group = kDodavatel,
                            .row = kNazSkupiny}});
-                  append(OwnerRows(kDodavatel));
+                  append(OwnerRows(kDodavatel, EZyrControlLink::None));
                   append({
                       {.id = kNazFunkce,
                        .field = QelField<QE::NazFunkceOsoby>,
@@ -106,7 +92,8 @@ CZdrojeSilyForm::CZdrojeSilyForm()
                        .field = ZyrCommandButtonField,
                        .label = "...",
                        .group = kDodavatel,
-                       .row = kNazFunkce},
+                       .row = kNazFunkce,
+                       .picks = kNazFunkce},
                       {.id = kJeVyk,
                        .field = ZyrCheckField,
                        .column = "JeVyk",
@@ -128,12 +115,14 @@ CZdrojeSilyForm::CZdrojeSilyForm()
                        .field = ZyrCommandButtonField,
                        .label = "...",
                        .group = kDodavatel,
-                       .row = kPrijmeni},
+                       .row = kPrijmeni,
+                       .picks = kPrijmeni},
                       {.id = kOsobaVice,
                        .field = ZyrCommandButtonField,
                        .label = "O osobě více",
                        .group = kDodavatel,
-                       .row = kPrijmeni},
+                       .row = kPrijmeni,
+                       .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .itsNode = true, .saveFirst = true}},
                       {.id = kJmeno,
                        .field = QelField<QE::Jmeno>,
                        .column = "Osoby.Jmeno",
@@ -184,10 +173,6 @@ CZdrojeSilyForm::CZdrojeSilyForm()
           .columns = {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}},
       })
 {
-    LinkUnitToOrganisation();
-
-    for (const auto& [field, follower, link] : kFollowers)
-        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
@@ -293,11 +278,6 @@ CZyrRecordset* CZdrojeSilyForm::LookupOfPicker(int nPickerId) const
     }
 }
 
-std::span<const CZdrojeForm::SPicker> CZdrojeSilyForm::Pickers() const
-{
-    return kPickers;
-}
-
 std::span<const CZdrojeForm::SMoreAbout> CZdrojeSilyForm::MoreAbouts() const
 {
     return kMoreAbouts;
@@ -321,24 +301,11 @@ bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
     }
 }
 
-void CZdrojeSilyForm::OpenPerson()
-{
-    if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
-        return;
-    if (GetState() != kBrowse && !SaveRecord())
-        return;
-    m_nNextNode = Record().m_pOsoby->m_nUzlu;
-    OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
-}
-
 bool CZdrojeSilyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kOrgStruktVice:
         OpenOrganisationStructure(kNazOrgStrukt);
-        return true;
-    case kOsobaVice:
-        OpenPerson();
         return true;
     default:
         return CZdrojeForm::OnCommand(nId, argument);

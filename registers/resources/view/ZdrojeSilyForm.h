@@ -37,11 +37,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     CZyrRecordset* LookupOfPicker(int nPickerId) const override;
-    std::span<const SPicker> Pickers() const override;
     std::span<const SMoreAbout> MoreAbouts() const override;
-
-private:
-    void OpenPerson();
 };
 
 // The same form opened for a new force; New adds the next one in place.

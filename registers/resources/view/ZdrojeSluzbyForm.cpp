@@ -9,7 +9,6 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrLinkedControls.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/view/CodeEd.h"
@@ -24,19 +23,11 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
-#include <tuple>
-
 namespace {
 
 using F = CZdrojeSluzbyForm;
 
 constexpr int kCapNazSluzby = 4562;
-
-constexpr CZdrojeForm::SPicker kPickers[] = {
-    {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickSkupiny, F::kIdeSkupiny}, {F::kPickOrg, F::kNazOrg},
-    {F::kPickOrgStrukt, F::kNazOrgStrukt}, {F::kPickSluzby, F::kNazSluzby},   {F::kPickSmlouvy, F::kIdeSmlouvy},
-    {F::kPickPracov, F::kNazPracov},
-};
 
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
@@ -50,14 +41,6 @@ constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
 
 // The fields that follow another: the service name depends on the type, the other fields are of
 // their field's own row and are read again with it.
-constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
-    {F::kIdeUcelUziti, F::kNazUcelUziti, EZyrControlLink::Linked},
-    {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
-    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
-    {F::kTypSluzby, F::kNazSluzby, EZyrControlLink::Dependent},
-    {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
-};
-
 constexpr int kQuantities[] = {F::kMnoDod,          F::kMnoDodPoz,     F::kMnoDodSml,
                                F::kPocetOsobSluzba, F::kPocetOsobHome, F::kPocetDnuVypadek};
 
@@ -98,18 +81,21 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
                        .field = ZyrCommandButtonField,
                        .label = "...",
                        .group = kZdroj,
-                       .row = kIdeUcelUziti},
+                       .row = kIdeUcelUziti,
+                       .picks = kIdeUcelUziti},
                       {.id = kNazUcelUziti,
                        .field = DisabledField,
                        .column = "UcelUziti.NazUcelUziti",
                        .group = kZdroj,
+                       .follows = kIdeUcelUziti,
+                       .link = EZyrControlLink::Linked,
                        .row = kIdeUcelUziti},
                   };
                   const auto append = [&controls](std::vector<CZyrControlDecl> more) {
                       controls.insert(controls.end(), more.begin(), more.end());
                   };
                   append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
-                  append(OwnerRows(kDodavatel));
+                  append(OwnerRows(kDodavatel, EZyrControlLink::Dependent));
                   append({
                       {.id = kTypSluzby,
                        .field = QelField<QS::NazTypuSluzby>,
@@ -120,12 +106,15 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
                        .field = QelField<QE::NazSluzby>,
                        .column = "Sluzby.NazSluzby",
                        .label = "Název služby:",
-                       .group = kDodavatel},
+                       .group = kDodavatel,
+                       .follows = kTypSluzby,
+                       .link = EZyrControlLink::Dependent},
                       {.id = kPickSluzby,
                        .field = ZyrCommandButtonField,
                        .label = "...",
                        .group = kDodavatel,
-                       .row = kNazSluzby},
+                       .row = kNazSluzby,
+                       .picks = kNazSluzby},
                       {.id = kSluzbaVice,
                        .field = ZyrCommandButtonField,
                        .label = "O službě více",
@@ -176,10 +165,6 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
           .columns = {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}},
       })
 {
-    LinkUnitToOrganisation();
-
-    for (const auto& [field, follower, link] : kFollowers)
-        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     auto* type = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypSluzby));
     if (type)
         type->SetAllowEmpty(true);
@@ -259,11 +244,6 @@ CZyrRecordset* CZdrojeSluzbyForm::LookupOfPicker(int nPickerId) const
     default:
         return CZdrojeForm::LookupOfPicker(nPickerId);
     }
-}
-
-std::span<const CZdrojeForm::SPicker> CZdrojeSluzbyForm::Pickers() const
-{
-    return kPickers;
 }
 
 std::span<const CZdrojeForm::SMoreAbout> CZdrojeSluzbyForm::MoreAbouts() const

@@ -110,7 +110,8 @@ CBudovyForm::CBudovyForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kZakladni,
-                   .row = kNazOrgMaj},
+                   .row = kNazOrgMaj,
+                   .picks = kNazOrgMaj},
                   {.id = kOrgMajVice,
                    .field = ZyrCommandButtonField,
                    .label = "O vlastníku více",
@@ -172,7 +173,8 @@ CBudovyForm::CBudovyForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kKompetence,
-                   .row = kPrijmeni},
+                   .row = kPrijmeni,
+                   .picks = kPrijmeni},
                   {.id = kJmeno,
                    .field = QelField<QE::Jmeno>,
                    .column = "Osoby.Jmeno",
@@ -191,7 +193,8 @@ CBudovyForm::CBudovyForm()
                    .field = ZyrCommandButtonField,
                    .label = "O osobě zpr. více",
                    .group = kKompetence,
-                   .row = kIdeOsoby},
+                   .row = kIdeOsoby,
+                   .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .saveFirst = true}},
                   {.id = kVztahOrg,
                    .field = QelField<QF::VztahOrg>,
                    .column = "VztahOrg",
@@ -253,7 +256,12 @@ CBudovyForm::CBudovyForm()
                    .column = "Shp.NazShp",
                    .label = "Název map.objektu:",
                    .group = kDalsi},
-                  {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .group = kDalsi, .row = kNazShp},
+                  {.id = kPickShp,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kDalsi,
+                   .row = kNazShp,
+                   .picks = kNazShp},
                   {.id = kShpVice,
                    .field = ZyrCommandButtonField,
                    .label = "O map.objektu více",
@@ -548,25 +556,9 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
         if (GetRecordset())
             QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
-    case kPickOrgMaj:
-    case kPickOsoby:
-    case kPickShp: {
-        const int field = nId == kPickOrgMaj ? kNazOrgMaj : nId == kPickOsoby ? kPrijmeni : kNazShp;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     case kZprVice:
         if (!ControlText(kNazOrgZpr).isEmpty() && GetRecordset() && Record().m_pOrg)
             OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pOrg);
-        return true;
-    case kOsobyVice:
-        if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
-            return true;
-        if (GetState() != kBrowse && !SaveRecord())
-            return true;
-        if (Record().m_pOsoby)
-            OpenLinkedWithSet(kTplOsobyForm, kOsobyVice, Record().m_pOsoby);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -90,7 +90,8 @@ CPracovForm::CPracovForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kUmisteni,
-                   .row = kNazBudovy},
+                   .row = kNazBudovy,
+                   .picks = kNazBudovy},
                   {.id = kBudovaVice,
                    .field = ZyrCommandButtonField,
                    .label = "O budově (areálu) více",
@@ -138,7 +139,12 @@ CPracovForm::CPracovForm()
                    .column = "Shp.NazShp",
                    .label = "Název map.objektu:",
                    .group = kUmisteni},
-                  {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .group = kUmisteni, .row = kNazShp},
+                  {.id = kPickShp,
+                   .field = ZyrCommandButtonField,
+                   .label = "...",
+                   .group = kUmisteni,
+                   .row = kNazShp,
+                   .picks = kNazShp},
                   {.id = kShpVice,
                    .field = ZyrCommandButtonField,
                    .label = "O map.objektu více",
@@ -528,13 +534,6 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
         const QString typed = ControlText(kNazPracovVys);
         OpenLookup(kTplPracovList, kNazPracovVys, nullptr,
                    typed.isEmpty() ? QString() : QelStartsWith(QStringLiteral("Pracov.NazPracov"), typed), QString());
-        return true;
-    }
-    case kPickBudovy:
-    case kPickShp: {
-        const int field = nId == kPickBudovy ? kNazBudovy : kNazShp;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
         return true;
     }
     case kPracovVysVice:

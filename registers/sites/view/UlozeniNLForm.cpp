@@ -6,7 +6,6 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/MJCb.h"
@@ -44,7 +43,8 @@ CUlozeniNLForm::CUlozeniNLForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .row = kNazNebLatky,
-                   .resize = EZyrResize::RightMove},
+                   .resize = EZyrResize::RightMove,
+                   .picks = kNazNebLatky},
                   {.id = kNebLatkyVice,
                    .field = ZyrCommandButtonField,
                    .label = "O látce více",
@@ -70,7 +70,8 @@ CUlozeniNLForm::CUlozeniNLForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .row = kNazSkladu,
-                   .resize = EZyrResize::RightMove},
+                   .resize = EZyrResize::RightMove,
+                   .picks = kNazSkladu},
                   {.id = kSkladVice,
                    .field = ZyrCommandButtonField,
                    .label = "O skladu více",
@@ -165,19 +166,4 @@ bool CUlozeniNLForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     if (nCtrlId == kPickSkladu && picked && !bSave && GetRecordset())
         QelTakeWarehouseBuilding(*this, *Record().m_pSklady, picked->m_nSkladu, kNazBudovy, kNazOrg);
     return exchanged;
-}
-
-bool CUlozeniNLForm::OnCommand(int nId, qintptr argument)
-{
-    switch (nId) {
-    case kPickNebLatky:
-    case kPickSkladu: {
-        const int field = nId == kPickNebLatky ? kNazNebLatky : kNazSkladu;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
-    default:
-        return CEntityForm::OnCommand(nId, argument);
-    }
 }

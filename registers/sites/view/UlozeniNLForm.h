@@ -27,7 +27,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
-    bool OnCommand(int nId, qintptr argument) override;
 
 private:
     QString ControlText(int nId) const;

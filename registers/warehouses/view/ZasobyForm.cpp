@@ -90,7 +90,8 @@ CZasobyForm::CZasobyForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kZasoba,
-                   .row = kNazProstr},
+                   .row = kNazProstr,
+                   .picks = kNazProstr},
                   {.id = kProstrVice,
                    .field = ZyrCommandButtonField,
                    .label = "O prostředku více",
@@ -111,7 +112,8 @@ CZasobyForm::CZasobyForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kZasoba,
-                   .row = kNazOrgDod},
+                   .row = kNazOrgDod,
+                   .picks = kNazOrgDod},
                   {.id = kOrgDodVice,
                    .field = ZyrCommandButtonField,
                    .label = "O dodavateli více",
@@ -149,7 +151,8 @@ CZasobyForm::CZasobyForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kZasoba,
-                   .row = kNazSkladu},
+                   .row = kNazSkladu,
+                   .picks = kNazSkladu},
                   {.id = kSkladVice,
                    .field = ZyrCommandButtonField,
                    .label = "O skladu více",
@@ -326,21 +329,12 @@ void CZasobyForm::TakeMeansUnit(long nProstr)
 bool CZasobyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickProstr:
-    case kPickOrgDod:
     case kPickOsoby:
-    case kPickSkladu: {
-        const int field = nId == kPickProstr   ? kNazProstr
-                          : nId == kPickOrgDod ? kNazOrgDod
-                          : nId == kPickOsoby  ? kPrijmeni
-                                               : kNazSkladu;
         // The persons offered are those of the processor's organisation.
-        if (nId == kPickOsoby)
-            QelGetParam()->SetCurOrg(m_nOrg);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+        QelGetParam()->SetCurOrg(m_nOrg);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kPrijmeni)))
             edit->OpenLookup();
         return true;
-    }
     case kOsobaVice:
         if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
             return true;

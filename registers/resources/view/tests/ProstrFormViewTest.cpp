@@ -14,6 +14,7 @@
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/view/ProstrForm.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +222,26 @@ TEST_P(ProstrFormViewTest, AnItemOfTheClientAuthorityKeepsItsIdentifyingFields)
     own->ExchangeSingleControl(F::kPickNd, &entry, false, static_cast<CRsProstr*>(own->GetRecordset())->m_pNd);
     EXPECT_EQ(ZyrGetWindowText(own->GetControl(F::kIdeNd)), u"N1"_s);
     EXPECT_EQ(ZyrGetWindowText(own->GetControl(F::kNazNd)), u"Přikrývky"_s);
+}
+
+TEST_P(ProstrFormViewTest, EachPickerOpensItsFieldsListToPickFrom)
+{
+    auto* form = OpenForm(20);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    const std::pair<int, int> cases[] = {
+        {F::kPickNd, kTplNdList},
+        {F::kPickCzCpa, kTplCzCpaList},
+        {F::kPickNomen, kTplNomenList},
+        {F::kPickPrvku, kTplProstrList},
+    };
+    for (const auto& [picker, list] : cases) {
+        SCOPED_TRACE(picker);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, picker);
+        ASSERT_EQ(recorder.TemplateIds(), std::vector<int>{list});
+        EXPECT_TRUE(recorder.Last().Pick());
+    }
 }
 
 TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesOfTheItemOpen)
