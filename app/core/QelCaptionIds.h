@@ -4,9 +4,10 @@
 // once, and the owning module's caption-ids header includes this one, so that the module's caption rows and the other
 // users name one constant. A caption is named after the column it heads.
 
-// The form tabs' captions that the services' and the resources' forms both name.
+// The form tabs' captions that the services', the resources' and the warehouses' forms name.
 inline constexpr int kCapTabIdentifikace = 3023;
 inline constexpr int kCapTabParametry = 3040;
+inline constexpr int kCapTabPopis = 3045;
 
 // The code lists register's captions, which the modules' lists and forms name for the register's columns.
 inline constexpr int kCapIdeObr = 4182;
@@ -18,6 +19,7 @@ inline constexpr int kCapPoznamka = 4703;
 // The contracts register's captions, which the modules' lists and forms name for the register's columns.
 inline constexpr int kCapSmluvniUroven = 4564;
 inline constexpr int kCapJePdf = 5146;
+inline constexpr int kCapLink = 4968;
 
 // The organisations register's captions, which the modules' lists and forms name for the register's columns.
 inline constexpr int kCapNazOrg = 4514;

@@ -1,6 +1,7 @@
 #include "app/entity/CodeListCb.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
@@ -70,21 +71,21 @@ constexpr L KodZvlSku{.column = "KodZvlSku", .codes = QelCodesOf<CKodZvlSku>};
 constexpr L KodSitPar{.column = "KodSitPar", .codes = QelCodesOf<CKodSitPar>};
 constexpr L KodSmluvniUrovne{
     .column = "KodSmluvniUrovne", .codes = QelCodesOf<CKodSmluvniUrovne>, .captionId = kCapSmluvniUroven};
-constexpr L KodSourPodkl{.column = "KodSourPodkl", .codes = QelCodesOf<CKodSourPodkl>, .captionId = 4334};
+constexpr L KodSourPodkl{.column = "KodSourPodkl", .codes = QelCodesOf<CKodSourPodkl>, .captionId = kCapKodSourPodkl};
 constexpr L KodKoefDopad{.column = "KodKoefDopad", .codes = QelCodesOf<CKodKoefDopad>, .captionId = kCapTypKoef};
 constexpr L KodCalc{
     .column = "KodCalc", .codes = QelCodesOf<CKodCalc>, .empty = EEmptyItem::None, .refillLinked = false};
 constexpr L KodUkolu{.column = "KodUkolu", .codes = QelCodesOf<CKodUkolu>};
 constexpr L KodUrceniTpkv{.column = "KodUrceniTpkv", .codes = QelCodesOf<CKodUrceniTpkv>};
-constexpr L KodJmenovky{.column = "KodJmenovky", .codes = QelCodesOf<CKodJmenovky>, .captionId = 4489};
+constexpr L KodJmenovky{.column = "KodJmenovky", .codes = QelCodesOf<CKodJmenovky>, .captionId = kCapNazKodJmenovky};
 constexpr L FunkceVozidla{
-    .column = "FunkceVozidla", .codes = QelCodesOf<CFunkceVozidla>, .captionId = 4136, .allowEmpty = true};
-constexpr L DruhVozu{.column = "DruhVozu", .codes = QelCodesOf<CDruhVozu>, .captionId = 4120};
-constexpr L KodUkonu{.column = "KodUkonu", .codes = QelCodesOf<CKodUkonu>, .captionId = 5287};
-constexpr L KodPoz{.column = "KodPoz", .codes = QelCodesOf<CKodPoz>, .captionId = 5288};
+    .column = "FunkceVozidla", .codes = QelCodesOf<CFunkceVozidla>, .captionId = kCapFunkceVozidla, .allowEmpty = true};
+constexpr L DruhVozu{.column = "DruhVozu", .codes = QelCodesOf<CDruhVozu>, .captionId = kCapDruhVozu};
+constexpr L KodUkonu{.column = "KodUkonu", .codes = QelCodesOf<CKodUkonu>, .captionId = kCapKodUkonu};
+constexpr L KodPoz{.column = "KodPoz", .codes = QelCodesOf<CKodPoz>, .captionId = kCapKodPoz};
 constexpr L KodSkladu{.column = "KodSkladu", .codes = QelCodesOf<CKodSkladu>, .captionId = kCapKodSkladu};
-constexpr L KodZobrazeni{.column = "KodZobrazeni", .codes = QelCodesOf<CKodZobrazeni>, .captionId = 4342};
-constexpr L KodHistBody{.column = "KodHistBody", .codes = QelCodesOf<CKodHistBody>, .captionId = 4320};
+constexpr L KodZobrazeni{.column = "KodZobrazeni", .codes = QelCodesOf<CKodZobrazeni>, .captionId = kCapHistorie};
+constexpr L KodHistBody{.column = "KodHistBody", .codes = QelCodesOf<CKodHistBody>, .captionId = kCapBodyHistorie};
 constexpr L KodObdobi{
     .column = "Období", .codes = QelCodesOf<CObdobi>, .empty = EEmptyItem::None, .refillLinked = false};
 constexpr L TypZpravy{.column = "TypZpravy",
@@ -92,7 +93,7 @@ constexpr L TypZpravy{.column = "TypZpravy",
                       .empty = EEmptyItem::None,
                       .refillLinked = false,
                       .allowEmpty = true};
-constexpr L KodMapObj{.column = "KodMapObj", .codes = QelCodesOf<CKodMapObj>, .captionId = 4490};
+constexpr L KodMapObj{.column = "KodMapObj", .codes = QelCodesOf<CKodMapObj>, .captionId = kCapKodMapObj};
 constexpr L Hodnost{.column = "Hodnost",
                     .codes = QelCodesOf<CKodHodnosti>,
                     .empty = EEmptyItem::None,

@@ -12,13 +12,8 @@ QWidget* QelPushButtonField(const CZyrControlDecl&)
     return new QPushButton;
 }
 
-CCodeListForm::CCodeListForm(const CDecl& decl)
-    : CBaseForm({.templateId = decl.templateId,
-                 .newTemplateId = decl.newTemplateId,
-                 .focusId = decl.focusId,
-                 .controls = decl.controls,
-                 .groups = decl.groups}),
-      m_required(decl.required), m_disabled(decl.disabled), m_lock(decl.lock)
+CCodeListForm::CCodeListForm(const CZyrFormDecl& decl, const CRules& rules)
+    : CBaseForm(decl), m_required(rules.required), m_disabled(rules.disabled), m_lock(rules.lock)
 {
 }
 

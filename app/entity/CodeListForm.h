@@ -16,24 +16,19 @@ struct CCodeListRequired
 // buttons send their own commands: ZyrCommandButtonField).
 QWidget* QelPushButtonField(const CZyrControlDecl& declaration);
 
-// The form of a code list on the entity form base, declared by its tables: controls, required
-// fields, controls that are never enabled and the lock of its rows.
+// The form of a code list on the entity form base, declared by its form declaration and its rules:
+// required fields, controls that are never enabled and the lock of its rows.
 class CCodeListForm : public CBaseForm
 {
 public:
-    struct CDecl
+    struct CRules
     {
-        int templateId;
-        int newTemplateId = 0;
-        int focusId;
-        std::vector<CZyrControlDecl> controls;
-        std::vector<CZyrGroupDecl> groups = {};
-        std::vector<CCodeListRequired> required;
+        std::vector<CCodeListRequired> required = {};
         std::vector<int> disabled = {};
         ECodeListLock lock = ECodeListLock::None;
     };
 
-    explicit CCodeListForm(const CDecl& decl);
+    CCodeListForm(const CZyrFormDecl& decl, const CRules& rules);
 
     void OnInitialUpdate() override;
     bool IsEditable() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/BaseForm.h"
+#include "app/entity/QelTypedHooks.h"
 
 #include <type_traits>
 
@@ -22,25 +23,12 @@ public:
     }
 
 protected:
-// A typed view over another typed view has a hook per level, each of its own class, and both run
-// (the base level first): the outer hook hides the inner one on purpose.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Woverloaded-virtual"
-#endif
+    QEL_TYPED_HOOKS_BEGIN()
     // What the form attaches to its recordset (lookups, sorts) before the document opens it; the
     // document may ask more than once. False refuses the recordset.
-    virtual bool PrepareRecord(Rs&)
-    {
-        return true;
-    }
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
+    virtual bool PrepareRecord(Rs&) { return true; }
+    QEL_TYPED_HOOKS_END()
 
     // The form's recordset; only valid once the form has one.
-    Rs& Record() const
-    {
-        return static_cast<Rs&>(*this->GetRecordset());
-    }
+    Rs& Record() const { return static_cast<Rs&>(*this->GetRecordset()); }
 };

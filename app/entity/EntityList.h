@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/BaseList.h"
+#include "app/entity/QelTypedHooks.h"
 
 #include <type_traits>
 
@@ -28,31 +29,15 @@ public:
     }
 
 protected:
-// A typed view over another typed view has a hook per level, each of its own class, and both run
-// (the base level first): the outer hook hides the inner one on purpose.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Woverloaded-virtual"
-#endif
+    QEL_TYPED_HOOKS_BEGIN()
     // What the list sets on its recordset (sorts, lookups, filters) before it first reads it.
     // False refuses the recordset.
-    virtual bool AcceptRecord(Rs&)
-    {
-        return true;
-    }
+    virtual bool AcceptRecord(Rs&) { return true; }
     // What the list adds once the document has handed it its open request (the request's
     // filters), before the first read. False refuses the recordset.
-    virtual bool PrepareRecord(Rs&)
-    {
-        return true;
-    }
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
+    virtual bool PrepareRecord(Rs&) { return true; }
+    QEL_TYPED_HOOKS_END()
 
     // The list's recordset; only valid once the list has one.
-    Rs& Record() const
-    {
-        return static_cast<Rs&>(*this->m_pSet);
-    }
+    Rs& Record() const { return static_cast<Rs&>(*this->m_pSet); }
 };

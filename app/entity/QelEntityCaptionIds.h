@@ -26,3 +26,14 @@ inline constexpr int kCapPopis = 4659;
 inline constexpr int kCapPrazdnySloupec = 5121;
 inline constexpr int kCapCasZacRes = 5123;
 inline constexpr int kCapDatumZacRes = 5124;
+
+// The columns of the code-list combos (CodeListCb.cpp), which the modules' lists head as well.
+inline constexpr int kCapDruhVozu = 4120;
+inline constexpr int kCapFunkceVozidla = 4136;
+inline constexpr int kCapBodyHistorie = 4320;
+inline constexpr int kCapKodSourPodkl = 4334;
+inline constexpr int kCapHistorie = 4342;
+inline constexpr int kCapNazKodJmenovky = 4489;
+inline constexpr int kCapKodMapObj = 4490;
+inline constexpr int kCapKodUkonu = 5287;
+inline constexpr int kCapKodPoz = 5288;

@@ -67,9 +67,8 @@ CMapAtribForm::CMapAtribForm()
                        .resize = EZyrResize::RightMove},
                   },
                   "Zobrazit nadpis ?"),
-              .required = {},
           },
-          {{.id = kRozmerBodu, .largest = 200}, {.id = kRozmerCary, .largest = 100}})
+          {}, {{.id = kRozmerBodu, .largest = 200}, {.id = kRozmerCary, .largest = 100}})
 {
     m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kPicture));
     if (auto* icon = dynamic_cast<CNazMapObrCb*>(GetControl(kNazMapObr)))

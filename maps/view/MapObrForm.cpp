@@ -35,31 +35,32 @@ QWidget* NoteField(const CZyrControlDecl&)
 } // namespace
 
 CMapObrForm::CMapObrForm()
-    : CEntityForm({
-          .templateId = kTplMapObrForm,
-          .focusId = kNazMapObr,
-          .controls =
-              {
-                  {.id = kNazMapObr,
-                   .field = ZyrEditField,
-                   .column = "NazMapObr",
-                   .label = "Název ikony:",
-                   .resize = EZyrResize::Right},
-                  {.id = kImport,
-                   .field = ZyrCommandButtonField,
-                   .label = "Import ikony",
-                   .resize = EZyrResize::RightMove},
-                  {.id = kExport,
-                   .field = ZyrCommandButtonField,
-                   .label = "Export ikony",
-                   .resize = EZyrResize::RightMove},
-                  {.id = kPicture, .field = PictureField, .resize = EZyrResize::RightMove},
-                  {.id = kHotSpotNote, .field = NoteField},
-                  {.id = kBodX, .field = ZyrLongField, .column = "BodX", .label = "Posun souřadnice X:"},
-                  {.id = kBodY, .field = ZyrLongField, .column = "BodY", .label = "Posun souřadnice Y:"},
-              },
-          .required = {},
-      })
+    : CEntityForm(
+          {
+              .templateId = kTplMapObrForm,
+              .focusId = kNazMapObr,
+              .controls =
+                  {
+                      {.id = kNazMapObr,
+                       .field = ZyrEditField,
+                       .column = "NazMapObr",
+                       .label = "Název ikony:",
+                       .resize = EZyrResize::Right},
+                      {.id = kImport,
+                       .field = ZyrCommandButtonField,
+                       .label = "Import ikony",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kExport,
+                       .field = ZyrCommandButtonField,
+                       .label = "Export ikony",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kPicture, .field = PictureField, .resize = EZyrResize::RightMove},
+                      {.id = kHotSpotNote, .field = NoteField},
+                      {.id = kBodX, .field = ZyrLongField, .column = "BodX", .label = "Posun souřadnice X:"},
+                      {.id = kBodY, .field = ZyrLongField, .column = "BodY", .label = "Posun souřadnice Y:"},
+                  },
+          },
+          {})
 {
     m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kPicture));
 }

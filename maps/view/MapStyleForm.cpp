@@ -23,8 +23,8 @@ long MulDiv(long a, long b, long c)
 
 } // namespace
 
-CMapStyleForm::CMapStyleForm(const CDecl& decl, std::vector<SSizeRange> ranges)
-    : CEntityForm(decl), m_ranges(std::move(ranges))
+CMapStyleForm::CMapStyleForm(const CZyrFormDecl& decl, const CRules& rules, std::vector<SSizeRange> ranges)
+    : CEntityForm(decl, rules), m_ranges(std::move(ranges))
 {
 }
 

@@ -25,7 +25,7 @@ public:
         long largest;
     };
 
-    CMapStyleForm(const CDecl& decl, std::vector<SSizeRange> ranges);
+    CMapStyleForm(const CZyrFormDecl& decl, const CRules& rules, std::vector<SSizeRange> ranges);
 
     bool PrepareRecord(CRsMapAtrib& style) override;
     bool OnCommand(int nId, qintptr argument) override;

@@ -8,23 +8,26 @@
 #include "maps/view/MapsTemplateIds.h"
 
 CMapZakrSkupForm::CMapZakrSkupForm()
-    : CEntityForm({
-          .templateId = kTplMapZakrSkupForm,
-          .focusId = kNazMapZakrSkup,
-          .controls =
-              {
-                  {.id = kNazMapZakrSkup,
-                   .field = ZyrEditField,
-                   .column = "NazMapZakrSkup",
-                   .label = "Název skupiny zákresů:",
-                   .resize = EZyrResize::Right},
-                  {.id = kZakresyVeSkupine,
-                   .field = ZyrCommandButtonField,
-                   .label = "Zákresy ve skupině",
-                   .resize = EZyrResize::RightMove},
-              },
-          .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
-      })
+    : CEntityForm(
+          {
+              .templateId = kTplMapZakrSkupForm,
+              .focusId = kNazMapZakrSkup,
+              .controls =
+                  {
+                      {.id = kNazMapZakrSkup,
+                       .field = ZyrEditField,
+                       .column = "NazMapZakrSkup",
+                       .label = "Název skupiny zákresů:",
+                       .resize = EZyrResize::Right},
+                      {.id = kZakresyVeSkupine,
+                       .field = ZyrCommandButtonField,
+                       .label = "Zákresy ve skupině",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
+          })
 {
     SetNewTemplateId(kTplMapZakrSkupFormAdd);
 }

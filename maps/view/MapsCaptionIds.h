@@ -1,5 +1,7 @@
 #pragma once
 
+// The code-list combos' captions, which the module's caption rows and lists name.
+#include "app/entity/QelEntityCaptionIds.h"
 // The map engine's captions, which the module's caption rows declare.
 #include "maps/engine/view/MapEngineCaptionIds.h"
 // The measures' caption of a pictures tab.
@@ -19,7 +21,6 @@ inline constexpr int kCapBodX = 5662;
 inline constexpr int kCapBodY = 5663;
 inline constexpr int kCapIdeMapPodkl = 4173;
 inline constexpr int kCapIdeMapProfil = 4174;
-inline constexpr int kCapKodSourPodkl = 4334;
 inline constexpr int kCapNazMapPodkl = 4498;
 inline constexpr int kCapNazMapProfil = 4499;
 inline constexpr int kCapJeZLokal = 5588;
@@ -30,7 +31,6 @@ inline constexpr int kCapSouradniceX = 5675;
 inline constexpr int kCapSouradniceY = 5678;
 inline constexpr int kCapPorShpObr = 4687;
 inline constexpr int kCapPorShpLink = 4967;
-inline constexpr int kCapLink = 4968;
 // The drawings, their groups, layers and objects.
 inline constexpr int kCapNazMapZakrSkup = 4501;
 inline constexpr int kCapNazZakrVrstvy = 4604;
@@ -66,8 +66,6 @@ inline constexpr int kCapPorPodklZdroje = 4682;
 // Registered by the sites module.
 inline constexpr int kCapJeZobrazitSkup = 4301;
 inline constexpr int kCapJeZobrazitPosl = 4300;
-inline constexpr int kCapHistorie = 4342;
-inline constexpr int kCapBodyHistorie = 4320;
 inline constexpr int kCapDatHistOd = 4071;
 inline constexpr int kCapDatHistDo = 4070;
 // The map parameters wizard.

@@ -4,8 +4,6 @@
 #include "app/core/QelCaptionIds.h"
 
 // Caption ids of the activation codes' and activations' fields and columns.
-// The group name of the resources register, shown in the notification codes list.
-inline constexpr int kCapNazSkupiny = 4561;
 inline constexpr int kCapNazKodReseniTyp = 4902;
 inline constexpr int kCapNazOrgZprCol = 5051;
 inline constexpr int kCapNazZprCol = 5052;
@@ -18,16 +16,16 @@ inline constexpr int kCapNazStavVzdAkt = 5062;
 inline constexpr int kCapJeMistni = 5063;
 inline constexpr int kCapDatPotvrzOde = 5065;
 inline constexpr int kCapDatPotvrzPri = 5066;
-inline constexpr int kCapDatAkt = 5067;
+inline constexpr int kCapDatAktVzd = 5067;
 inline constexpr int kCapVlozeno = 5068;
-inline constexpr int kCapNazUdalosti = 5069;
-inline constexpr int kCapIdeUdalosti = 5070;
+inline constexpr int kCapNazUdalostiVzd = 5069;
+inline constexpr int kCapIdeUdalostiVzd = 5070;
 inline constexpr int kCapAktivoval = 5091;
-inline constexpr int kCapKodMobSpoje = 5094;
+inline constexpr int kCapKodMobSpojeVzd = 5094;
 inline constexpr int kCapJeHlavniMobil = 5096;
 inline constexpr int kCapJeEmail = 5076;
 inline constexpr int kCapOpatreni = 5077;
-inline constexpr int kCapIdeOpatreni = 5099;
+inline constexpr int kCapIdeOpatreniVzd = 5099;
 inline constexpr int kCapZacatekReseni = 5122;
 
 // The local activation's wizard: its title and the subtitles of the two kinds.
@@ -60,7 +58,7 @@ inline constexpr int kCapIdeZpravy = 4222;
 inline constexpr int kCapIdeEvent = 4613;
 inline constexpr int kCapOdesilatel = 4625;
 inline constexpr int kCapPotvrdit = 4702;
-inline constexpr int kCapStav = 4800;
+inline constexpr int kCapStavZpravy = 4800;
 inline constexpr int kCapTextEvent = 4805;
 inline constexpr int kCapText = 4806;
 inline constexpr int kCapTypEvent = 4825;

@@ -12,6 +12,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr CZyrColumnDecl kNotificationColumns[] = {
 
 constexpr CZyrColumnDecl kSolutionColumns[] = {
     {.column = "NazAnPrj", .captionId = kCapOpatreni, .width = 350},
-    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .width = 120},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreniVzd, .width = 120},
     {.column = "DatZacRes", .captionId = kCapZacatekReseni, .width = 130},
     {.column = "varNazKodReseni", .captionId = kCapNazKodReseniTyp, .width = 100, .computed = true},
     {.column = "Org.NazOrg", .captionId = kCapNazOrgZprCol, .width = 100},

@@ -386,7 +386,7 @@ COhrozeniForm::COhrozeniForm()
     : COhrozeniFormBase({.templateId = kTplOhrozeniForm,
                          .newTemplateId = kTplOhrozeniFormAdd,
                          .controls = Controls(),
-                         .tabs = {{.captionId = kCapTabPopis, .caption = "Popis"},
+                         .tabs = {{.captionId = kCapTabPopisOhrozeni, .caption = "Popis"},
                                   {.captionId = kCapTabPriciny, .caption = "Příčiny"},
                                   {.captionId = kCapTabDusledky, .caption = "Důsledky"},
                                   {.captionId = kCapTabCelkoveHodnoceni, .caption = "Celkové hodnocení"},

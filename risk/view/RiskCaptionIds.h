@@ -7,7 +7,7 @@
 // one of its files or a higher module name. A caption is named after the column it heads.
 inline constexpr int kCapTabDusledky = 3020;
 inline constexpr int kCapTabOdpovednost = 3036;
-inline constexpr int kCapTabPopis = 3044;
+inline constexpr int kCapTabPopisOhrozeni = 3044;
 inline constexpr int kCapTabPriciny = 3050;
 inline constexpr int kCapTabCelkoveHodnoceni = 3262;
 inline constexpr int kCapTabRizika = 3283;

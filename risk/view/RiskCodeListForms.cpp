@@ -20,21 +20,24 @@ QString LongText(long value)
 } // namespace
 
 CMnoRokForm::CMnoRokForm()
-    : CEntityForm({
-          .templateId = kTplMnoRokForm,
-          .newTemplateId = kTplMnoRokFormAdd,
-          .focusId = kMnoRok,
-          .controls =
-              {
-                  {.id = kMnoRok, .field = ZyrEditField, .column = "MnoRok", .label = "Roční četnost:"},
-                  {.id = kNazMnoRok,
-                   .field = QelField<QE::NazMnoRok>,
-                   .column = "NazMnoRok",
-                   .label = "Název roční četnosti:",
-                   .resize = EZyrResize::Right},
-              },
-          .required = {{.column = "NazMnoRok", .captionId = kCapNazMnoRok}},
-      })
+    : CEntityForm(
+          {
+              .templateId = kTplMnoRokForm,
+              .newTemplateId = kTplMnoRokFormAdd,
+              .focusId = kMnoRok,
+              .controls =
+                  {
+                      {.id = kMnoRok, .field = ZyrEditField, .column = "MnoRok", .label = "Roční četnost:"},
+                      {.id = kNazMnoRok,
+                       .field = QelField<QE::NazMnoRok>,
+                       .column = "NazMnoRok",
+                       .label = "Název roční četnosti:",
+                       .resize = EZyrResize::Right},
+                  },
+          },
+          {
+              .required = {{.column = "NazMnoRok", .captionId = kCapNazMnoRok}},
+          })
 {
 }
 
@@ -51,26 +54,32 @@ CMnoRokFormAdd::CMnoRokFormAdd()
 }
 
 CKoefDopadForm::CKoefDopadForm()
-    : CEntityForm({
-          .templateId = kTplKoefDopadForm,
-          .newTemplateId = kTplKoefDopadFormAdd,
-          .focusId = kNazKoefSkup,
-          .controls =
-              {
-                  {.id = kNazKoefSkup,
-                   .field = QelField<QS::NazKoefSkup>,
-                   .column = "nKoefSkup",
-                   .label = "Skupina koeficientů:"},
-                  {.id = kKodKoefDopad, .field = QelField<QL::KodKoefDopad>, .column = "KodKoefDopad", .label = "Typ:"},
-                  {.id = kKoefDopad, .field = ZyrEditField, .column = "KoefDopad", .label = "Hodnota:"},
-                  {.id = kNazKoefDopad,
-                   .field = QelField<QE::NazKoefDopad>,
-                   .column = "NazKoefDopad",
-                   .label = "Název koeficientu dopadu:",
-                   .resize = EZyrResize::Right},
-              },
-          .required = {{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad}},
-      })
+    : CEntityForm(
+          {
+              .templateId = kTplKoefDopadForm,
+              .newTemplateId = kTplKoefDopadFormAdd,
+              .focusId = kNazKoefSkup,
+              .controls =
+                  {
+                      {.id = kNazKoefSkup,
+                       .field = QelField<QS::NazKoefSkup>,
+                       .column = "nKoefSkup",
+                       .label = "Skupina koeficientů:"},
+                      {.id = kKodKoefDopad,
+                       .field = QelField<QL::KodKoefDopad>,
+                       .column = "KodKoefDopad",
+                       .label = "Typ:"},
+                      {.id = kKoefDopad, .field = ZyrEditField, .column = "KoefDopad", .label = "Hodnota:"},
+                      {.id = kNazKoefDopad,
+                       .field = QelField<QE::NazKoefDopad>,
+                       .column = "NazKoefDopad",
+                       .label = "Název koeficientu dopadu:",
+                       .resize = EZyrResize::Right},
+                  },
+          },
+          {
+              .required = {{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad}},
+          })
 {
 }
 
@@ -89,42 +98,45 @@ CKoefDopadFormAdd::CKoefDopadFormAdd()
 }
 
 CRizHodnForm::CRizHodnForm()
-    : CEntityForm({
-          .templateId = kTplRizHodnForm,
-          .newTemplateId = kTplRizHodnFormAdd,
-          .focusId = kUrovRizRokVetsi,
-          .controls =
-              {
-                  {.id = kUrovRizRokVetsi,
-                   .field = QelField<QE::UrovRizRokVetsi>,
-                   .column = "UrovRizRokVetsi",
-                   .label = "Úroveň rizika roční >:",
-                   .follows = kUrovRizDenVetsi,
-                   .link = EZyrControlLink::Linked},
-                  {.id = kUrovRizDenVetsi,
-                   .field = QelField<QE::UrovRizDenVetsi>,
-                   .column = "UrovRizDenVetsi",
-                   .label = "Úroveň rizika denní >:",
-                   .follows = kUrovRizRokVetsi,
-                   .link = EZyrControlLink::Linked},
-                  {.id = kIndexRiz, .field = ZyrLongField, .column = "IndexRiz", .label = "Index rizika:"},
-                  {.id = kTextRizOhrozDusl,
-                   .field = ZyrEditField,
-                   .column = "TextRizOhrozDusl",
-                   .label = "Hodnocení rizika - důsledky:"},
-                  {.id = kTextRizOhrozeni,
-                   .field = ZyrEditField,
-                   .column = "TextRizOhrozeni",
-                   .label = "Hodnocení rizika - ohrožení:"},
-                  {.id = kTextRizRizMista,
-                   .field = ZyrEditField,
-                   .column = "TextRizRizMista",
-                   .label = "Hodnocení rizika - místa:"},
-              },
-          .required = {{.column = "TextRizOhrozDusl", .captionId = kCapTextRizOhrozDusl},
-                       {.column = "TextRizOhrozeni", .captionId = kCapTextRizOhrozeni},
-                       {.column = "TextRizRizMista", .captionId = kCapTextRizRizMista}},
-      })
+    : CEntityForm(
+          {
+              .templateId = kTplRizHodnForm,
+              .newTemplateId = kTplRizHodnFormAdd,
+              .focusId = kUrovRizRokVetsi,
+              .controls =
+                  {
+                      {.id = kUrovRizRokVetsi,
+                       .field = QelField<QE::UrovRizRokVetsi>,
+                       .column = "UrovRizRokVetsi",
+                       .label = "Úroveň rizika roční >:",
+                       .follows = kUrovRizDenVetsi,
+                       .link = EZyrControlLink::Linked},
+                      {.id = kUrovRizDenVetsi,
+                       .field = QelField<QE::UrovRizDenVetsi>,
+                       .column = "UrovRizDenVetsi",
+                       .label = "Úroveň rizika denní >:",
+                       .follows = kUrovRizRokVetsi,
+                       .link = EZyrControlLink::Linked},
+                      {.id = kIndexRiz, .field = ZyrLongField, .column = "IndexRiz", .label = "Index rizika:"},
+                      {.id = kTextRizOhrozDusl,
+                       .field = ZyrEditField,
+                       .column = "TextRizOhrozDusl",
+                       .label = "Hodnocení rizika - důsledky:"},
+                      {.id = kTextRizOhrozeni,
+                       .field = ZyrEditField,
+                       .column = "TextRizOhrozeni",
+                       .label = "Hodnocení rizika - ohrožení:"},
+                      {.id = kTextRizRizMista,
+                       .field = ZyrEditField,
+                       .column = "TextRizRizMista",
+                       .label = "Hodnocení rizika - místa:"},
+                  },
+          },
+          {
+              .required = {{.column = "TextRizOhrozDusl", .captionId = kCapTextRizOhrozDusl},
+                           {.column = "TextRizOhrozeni", .captionId = kCapTextRizOhrozeni},
+                           {.column = "TextRizRizMista", .captionId = kCapTextRizRizMista}},
+          })
 {
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The sites register's captions of the mobile resources and their groups.
+#include "registers/sites/view/SitesCaptionIds.h"
+
 // The captions of the views of mobile resources, their positions and groups.
 inline constexpr int kCapTabPodrizeneSily = 3055;
 inline constexpr int kCapDatPoziceMob = 4082;
@@ -8,8 +11,6 @@ inline constexpr int kCapJePosledni = 4250;
 inline constexpr int kCapIdeAnZdrojeMob = 4217;
 inline constexpr int kCapKodMobEmail = 4325;
 inline constexpr int kCapKodMobSpoje = 4326;
-inline constexpr int kCapNazAnZdrojeSkupMob = 4460;
-inline constexpr int kCapNazAnZdrojeMob = 4608;
 inline constexpr int kCapPorZdrojeSkupPol = 4701;
 inline constexpr int kCapZemDelka = 4891;
 inline constexpr int kCapZemSirka = 4893;

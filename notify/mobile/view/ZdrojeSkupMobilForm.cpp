@@ -112,7 +112,7 @@ void CZdrojeSkupMobilForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, name, kCapNazAnZdrojeSkupMob);
+    DDV_Required(pDX, name, kCapNazAnZdrojeSkup);
 }
 
 bool CZdrojeSkupMobilForm::NeedsCodeListCheck(int nCtrlId)

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazAnZdrojeSkup", .captionId = kCapNazAnZdrojeSkupMob, .width = 300},
+    {.column = "NazAnZdrojeSkup", .captionId = kCapNazAnZdrojeSkup, .width = 300},
     {.column = "AnZdrojeSkup.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnZdrojeSkup.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -5,23 +5,26 @@
 #include "framework/platform/PseudoNull.h"
 
 COpaSkupForm::COpaSkupForm()
-    : CEntityForm({
-          .templateId = kTplOpaSkupForm,
-          .focusId = kNazAnPrjSkup,
-          .controls =
-              {
-                  {.id = kNazAnPrjSkup,
-                   .field = ZyrEditField,
-                   .column = "NazAnPrjSkup",
-                   .label = "Skupina opatření:",
-                   .resize = EZyrResize::Right},
-                  {.id = kSeznamOpatreni,
-                   .field = ZyrCommandButtonField,
-                   .label = "Seznam opatření",
-                   .resize = EZyrResize::RightMove},
-              },
-          .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
-      })
+    : CEntityForm(
+          {
+              .templateId = kTplOpaSkupForm,
+              .focusId = kNazAnPrjSkup,
+              .controls =
+                  {
+                      {.id = kNazAnPrjSkup,
+                       .field = ZyrEditField,
+                       .column = "NazAnPrjSkup",
+                       .label = "Skupina opatření:",
+                       .resize = EZyrResize::Right},
+                      {.id = kSeznamOpatreni,
+                       .field = ZyrCommandButtonField,
+                       .label = "Seznam opatření",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
+          })
 {
 }
 

@@ -2,6 +2,8 @@
 
 // The persons' and the organisations' captions, which the contracts' lists and forms name as well.
 #include "registers/persons/view/PersonsCaptionIds.h"
+// The link column, which the maps module heads as well.
+#include "app/core/QelCaptionIds.h"
 
 // Caption ids of the contracts module's columns, fields and tab pages that its lists and forms name. A caption is
 // named after the column it heads, or after its text where columns share a name.
@@ -21,7 +23,6 @@ inline constexpr int kCapPredmetSmlouvy = 4720;
 inline constexpr int kCapOsobyPosk = 4723;
 inline constexpr int kCapOsobyPrij = 4724;
 inline constexpr int kCapDocPopSmlouvy = 4812;
-inline constexpr int kCapLink = 4968;
 inline constexpr int kCapDatVlozPdf = 5234;
 inline constexpr int kCapCenJednProdSml = 5394;
 inline constexpr int kCapCenJednNakSml = 5509;

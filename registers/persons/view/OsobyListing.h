@@ -1,5 +1,8 @@
 #pragma once
 
+// The organisations' captions of the ident, the workplace and the contact columns.
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
+
 #include <QString>
 #include <initializer_list>
 #include <span>
@@ -32,20 +35,7 @@ struct COsobyColumn
 };
 
 // The captions of the person lists' columns.
-inline constexpr int kCapIdeOrg = 4185;
 inline constexpr int kCapOsobyFullPrijmeniTitulyZa = 5683;
-inline constexpr int kCapPorCisSpoje = 4690;
-inline constexpr int kCapNazTypuSpoje = 4829;
-inline constexpr int kCapKodSpoje = 4335;
-inline constexpr int kCapPopisSpoje = 4662;
-inline constexpr int kCapJeHlavni = 4139;
-inline constexpr int kCapJeKrizovy = 4354;
-inline constexpr int kCapJeAdresyPrech = 4224;
-inline constexpr int kCapJeAdresyTrv = 4225;
-inline constexpr int kCapJeEvak = 4228;
-inline constexpr int kCapJeZkpn = 5617;
-inline constexpr int kCapIdePracov = 4190;
-inline constexpr int kCapNazPracov = 4538;
 inline constexpr int kCapOrgAdresaPracov = 4957;
 inline constexpr int kCapOrgAdresaOrg = 4956;
 inline constexpr int kCapPoznOsoby = 4704;

@@ -33,7 +33,7 @@ constexpr CZyrColumnDecl kColumns[] = {
 // The organisation and the processor: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 150},
-    {.column = "Zpr.NazZpr", .captionId = kCapOddZpr, .width = 150},
+    {.column = "Zpr.NazZpr", .captionId = kCapOddeleniZpr, .width = 150},
 };
 
 constexpr CZyrColumnDecl kTailColumns[] = {

@@ -23,6 +23,7 @@
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/view/ServicesCaptionIds.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ constexpr CZyrColumnDecl kState[] = {
 constexpr CZyrColumnDecl kNd[] = {
     {.column = "IdeNd", .captionId = kCapIdeNd, .width = 100},
     {.column = "NazNd", .captionId = kCapNazNd, .width = 300},
-    {.column = "NazRezortu", .captionId = kCapNazRezortu, .width = 150},
+    {.column = "NazRezortu", .captionId = kCapOdpovednostNd, .width = 150},
 };
 
 constexpr CZyrColumnDecl kCzCpa[] = {
@@ -74,7 +75,7 @@ constexpr CZyrColumnDecl kCzCpa[] = {
 
 // The codes and the further units with their coefficients.
 constexpr CZyrColumnDecl kCodesAndUnits[] = {
-    {.column = "KodSkp", .captionId = kCapSkp, .width = 100},
+    {.column = "KodSkp", .captionId = kCapKodSkp, .width = 100},
     {.column = "Prostr.Jkpov", .captionId = kCapJkpov, .width = 100},
     {.column = "IdeNomen", .captionId = kCapIdeNomen, .width = 100},
     {.column = "NazNomen", .captionId = kCapNazNomen, .width = 150},

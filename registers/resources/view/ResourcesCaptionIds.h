@@ -1,29 +1,22 @@
 #pragma once
 
+// The lower registers' captions, which the resources' lists and forms name for the same columns.
+#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
+#include "registers/sites/view/SitesCaptionIds.h"
+
 // Caption ids of the resources module's columns, fields and tabs that its lists and forms name. A caption is named
 // after the column it heads; a tab's after its text.
 inline constexpr int kCapTabDalsiMj = 3027;
 inline constexpr int kCapTabDalsiObrazky = 3033;
 inline constexpr int kCapTabHlavniObrazek = 3034;
-inline constexpr int kCapTabPopis = 3045;
 inline constexpr int kCapTabSoupravy = 3058;
-inline constexpr int kCapOsobySpojeFullLine = 3061;
-inline constexpr int kCapPracovSpojeFullLine = 3062;
 inline constexpr int kCapDodavatel = 4113;
 inline constexpr int kCapTelefonPrace = 4116;
 inline constexpr int kCapEmail = 4122;
 inline constexpr int kCapEvak = 4125;
-inline constexpr int kCapFax = 4127;
 inline constexpr int kCapMJMan = 4176;
 inline constexpr int kCapMJPom = 4177;
-inline constexpr int kCapIdeNd = 4179;
-inline constexpr int kCapIdeOrgStrukt = 4186;
-inline constexpr int kCapIdePracov = 4190;
-inline constexpr int kCapIdeSkladu = 4198;
-inline constexpr int kCapIdeSmlouvy = 4200;
-inline constexpr int kCapIdeUcelUziti = 4207;
-inline constexpr int kCapJeKrizRiz = 4236;
-inline constexpr int kCapJeObnova = 4243;
 inline constexpr int kCapJeObr = 4244;
 inline constexpr int kCapJePrvekTpkv = 4277;
 inline constexpr int kCapJkpov = 4303;
@@ -33,47 +26,29 @@ inline constexpr int kCapKoefMJPom = 4344;
 inline constexpr int kCapKrizovy = 4355;
 inline constexpr int kCapMJSoupr = 4410;
 inline constexpr int kCapMnoNezbytne = 4427;
-inline constexpr int kCapMobil = 4449;
 inline constexpr int kCapTelefonAdresaPrech = 4452;
 inline constexpr int kCapTelefonAdresaTrv = 4454;
-inline constexpr int kCapNazNd = 4505;
 inline constexpr int kCapDodavatelSluzby = 4524;
-inline constexpr int kCapOrgZpr = 4534;
-inline constexpr int kCapNazPracov = 4538;
 inline constexpr int kCapNazPrvku = 4546;
-inline constexpr int kCapNazSkladu = 4559;
 inline constexpr int kCapNazSkupiny = 4561;
-inline constexpr int kCapNazSluzby = 4562;
-inline constexpr int kCapNazSmlouvy = 4563;
-inline constexpr int kCapNazUcelUziti = 4593;
 inline constexpr int kCapIdeObrDalsi = 4595;
-inline constexpr int kCapOddZpr = 4611;
 inline constexpr int kCapNameObdobi = 4615;
 inline constexpr int kCapPrijmeniOdp = 4626;
 inline constexpr int kCapObrDalsi = 4639;
 inline constexpr int kCapNazObrDalsi = 4640;
 inline constexpr int kCapPorProstrObr = 4684;
 inline constexpr int kCapPracovSpojeSkupiny = 4715;
-inline constexpr int kCapSkp = 4780;
 inline constexpr int kCapNazTypu = 4827;
-inline constexpr int kCapUzivKod = 4842;
-inline constexpr int kCapUzivRozlis = 4843;
-inline constexpr int kCapIdeCzCpa = 5023;
-inline constexpr int kCapNazCzCpa = 5024;
 inline constexpr int kCapJeZajTech = 5126;
-inline constexpr int kCapIdeNomen = 5254;
-inline constexpr int kCapNazNomen = 5255;
 inline constexpr int kCapSarze = 5258;
 inline constexpr int kCapJeZaokrMJMan = 5260;
 inline constexpr int kCapJeZaokrMJPom = 5261;
-inline constexpr int kCapMistnostPracov = 5594;
 inline constexpr int kCapIdeBudovyPracov = 5598;
 inline constexpr int kCapNazBudovyPracov = 5599;
 inline constexpr int kCapKodBezpProv = 5605;
 inline constexpr int kCapDatBezpOsvDo = 5608;
 inline constexpr int kCapKodZvlSku = 5613;
 inline constexpr int kCapDatZvlUrcDo = 5616;
-inline constexpr int kCapNazRezortu = 5674;
 inline constexpr int kCapOsobyFullPrijmeniTitulyZa = 5683;
 inline constexpr int kCapPoznZdrojeSily = 5700;
 inline constexpr int kCapMnoAkt = 5701;
@@ -100,7 +75,7 @@ inline constexpr int kCapMnoManip = 5808;
 inline constexpr int kCapMnoPom = 5809;
 inline constexpr int kCapNumberRow = 5870;
 inline constexpr int kCapNazOrgOchr = 5871;
-inline constexpr int kCapZkrBudovy = 5872;
+inline constexpr int kCapSklad = 5872;
 inline constexpr int kCapZtMajetek = 5873;
 inline constexpr int kCapZtNazProstr = 5874;
 inline constexpr int kCapZtNazNd = 5875;

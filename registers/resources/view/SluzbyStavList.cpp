@@ -28,7 +28,7 @@ constexpr CZyrColumnDecl kColumns[] = {
 // The processor and its organisation: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
     {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 200},
-    {.column = "Zpr.NazZpr", .captionId = kCapOddZpr, .width = 150},
+    {.column = "Zpr.NazZpr", .captionId = kCapOddeleniZpr, .width = 150},
 };
 
 constexpr CZyrColumnDecl kTailColumns[] = {

@@ -34,6 +34,7 @@
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrSums.h"
+#include "registers/services/view/ServicesCaptionIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
 
@@ -49,15 +50,10 @@ constexpr int kCapPartie = 5792;
 constexpr int kCapSarze = 5258;
 constexpr int kCapUmisteni = 5793;
 constexpr int kCapNomenklatura = 5794;
-constexpr int kCapOrgZpr = 4534;
+constexpr int kCapOrgZpracovatele = 4534;
 constexpr int kCapUzivRozlis = 4843;
 constexpr int kCapCzCpa = 5716;
-constexpr int kCapSkp = 4780;
 constexpr int kCapJkpov = 4303;
-constexpr int kCapIdeNd = 4179;
-constexpr int kCapNazNd = 4505;
-constexpr int kCapIdeUcelUziti = 4207;
-constexpr int kCapNazUcelUziti = 4593;
 constexpr int kCapJeZajTech = 5126;
 constexpr int kCapHodnParNum = 4447;
 constexpr int kCapHodnParText = 4537;
@@ -298,10 +294,10 @@ void CZdrojeProstrList::DefineColumns()
         text("IdeSmlouvy", kCapIdeSmlouvy, 130);
     }
     if (!role.m_bZukaNode) {
-        text("OrgZpr.NazOrg", kCapOrgZpr, 150);
+        text("OrgZpr.NazOrg", kCapOrgZpracovatele, 150);
         text("Prostr.UzivRozlis", kCapUzivRozlis, 150);
         text("CzCpa.IdeCzCpa", kCapCzCpa, 100);
-        text("Skp.KodSkp", kCapSkp, 100);
+        text("Skp.KodSkp", kCapKodSkp, 100);
         text("Jkpov", kCapJkpov, 100);
         text("IdeNd", kCapIdeNd, 100);
         text("NazNd", kCapNazNd, 300);

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/services/view/ServicesCaptionIds.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr CZyrColumnDecl kByUserMark[] = {
 constexpr CZyrColumnDecl kByNd[] = {
     {.column = "IdeNd", .captionId = kCapIdeNd, .width = 100},
     {.column = "NazNd", .captionId = kCapNazNd, .width = 300},
-    {.column = "Skp.KodSkp", .captionId = kCapSkp, .width = 100},
+    {.column = "Skp.KodSkp", .captionId = kCapKodSkp, .width = 100},
     {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByCzCpa[] = {

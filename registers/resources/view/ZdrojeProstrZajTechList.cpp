@@ -15,7 +15,7 @@ namespace {
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "varNumberRow", .captionId = kCapNumberRow, .align = kColumnCentre, .width = 45, .computed = true},
     {.column = "Ochr.NazOrg", .captionId = kCapNazOrgOchr, .align = kColumnLeft, .width = 150},
-    {.column = "EvidBudovy.ZkrBudovy", .captionId = kCapZkrBudovy, .align = kColumnLeft, .width = 65},
+    {.column = "EvidBudovy.ZkrBudovy", .captionId = kCapSklad, .align = kColumnLeft, .width = 65},
     {.column = "varZT_Majetek", .captionId = kCapZtMajetek, .align = kColumnLeft, .width = 90, .computed = true},
     {.column = "NazProstr", .captionId = kCapZtNazProstr, .align = kColumnLeft, .width = 200},
     {.column = "Nd.NazNd", .captionId = kCapZtNazNd, .align = kColumnLeft, .width = 150},

@@ -38,7 +38,7 @@ constexpr CZyrColumnDecl kBeforeUnsecured[] = {
 };
 
 constexpr CZyrColumnDecl kAfterUnsecured[] = {
-    {.column = "OrgZpr.NazOrg", .captionId = kCapOrgZpr, .align = kColumnLeft, .width = 150},
+    {.column = "OrgZpr.NazOrg", .captionId = kCapOrgZpracovatele, .align = kColumnLeft, .width = 150},
     {.column = "Prac.IdePracov", .captionId = kCapIdePracov, .align = kColumnLeft, .width = 60},
     {.column = "Prac.NazPracov", .captionId = kCapNazPracov, .align = kColumnLeft, .width = 150},
     {.column = "Prac.MistnostPracov", .captionId = kCapMistnostPracov, .align = kColumnLeft, .width = 110},
@@ -64,7 +64,7 @@ constexpr CZyrColumnDecl kCatalogueOnly[] = {
      .width = 200,
      .computed = true},
     {.column = "varOsobySpojeFullLine",
-     .captionId = kCapOsobySpojeFullLine,
+     .captionId = kCapTabSpojeniNaOsobu,
      .align = kColumnLeft,
      .width = 200,
      .computed = true},
@@ -74,7 +74,7 @@ constexpr CZyrColumnDecl kCatalogueOnly[] = {
      .width = 200,
      .computed = true},
     {.column = "varPracovSpojeFullLine",
-     .captionId = kCapPracovSpojeFullLine,
+     .captionId = kCapTabSpojeniPracov,
      .align = kColumnLeft,
      .width = 200,
      .computed = true},

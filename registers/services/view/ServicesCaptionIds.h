@@ -5,6 +5,5 @@
 
 // Caption ids of the services module's columns and tab pages that its lists and forms name. A caption is named after
 // the column it heads.
-inline constexpr int kCapTabPopis = 3045;
 inline constexpr int kCapKodSkp = 4780;
 inline constexpr int kCapUzivKod = 4842;

@@ -9,6 +9,7 @@
 #include "maps/engine/view/ShowInMap.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

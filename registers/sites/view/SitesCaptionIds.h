@@ -1,5 +1,8 @@
 #pragma once
 
+// The organisations' captions, which the sites' lists name for the same columns.
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
+
 // Caption ids of the sites register's columns and fields (most of them rows of SitesCaptions.inc) that its lists,
 // forms and edits name, and the modules above it with them. A caption is named after the column it heads; the
 // workplace's ident and name and the contact columns are the persons' lists' (OsobyListing.h).
@@ -21,10 +24,7 @@ inline constexpr int kCapDocRozvody = 4828;
 inline constexpr int kCapDocStrezeni = 4892;
 inline constexpr int kCapDocDalsi = 5014;
 // The region and district of an address; the code lists' table gives their texts.
-inline constexpr int kCapNazKraje = 4464;
-inline constexpr int kCapNazOkresu = 4465;
 // A map object's coordinates and height, which the maps module's lists head the same.
-inline constexpr int kCapJeXY = 4293;
 inline constexpr int kCapVyska = 5672;
 
 // Warehouses and what they hold.

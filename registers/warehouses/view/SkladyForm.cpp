@@ -1,5 +1,6 @@
 #include "registers/warehouses/view/SkladyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/entity/CodeListCb.h"

@@ -21,11 +21,11 @@ namespace {
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazProstr", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 120},
     {.column = "NazTypu", .captionId = kCapTypProstr, .align = kColumnLeft, .width = 175},
-    {.column = "OrgDod.NazOrg", .captionId = kCapOrgDod, .align = kColumnLeft, .width = 150},
+    {.column = "OrgDod.NazOrg", .captionId = kCapDodavatel, .align = kColumnLeft, .width = 150},
     {.column = "MnoZasoby", .captionId = kCapMnoZasoby, .align = kColumnRight, .width = 190},
     {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 40},
     {.column = "NazSkladu", .captionId = kCapNazSkladu, .align = kColumnLeft, .width = 100},
-    {.column = "Prijmeni", .captionId = kCapOdpOsoba, .align = kColumnLeft, .width = 100},
+    {.column = "Prijmeni", .captionId = kCapPrijmeniOdp, .align = kColumnLeft, .width = 100},
 };
 
 // The organisation of the supply's unit and the processor: only where all nodes are listed.
