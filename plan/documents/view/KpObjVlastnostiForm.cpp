@@ -57,9 +57,6 @@ constexpr int kChapterPart[] = {F::kJeNovaSekce,       F::kKodTypuKpObj,    F::k
                                 F::kNazOrgZprKpObj,    F::kChangeProcessor, F::kWordGroup, F::kNazZalozky,
                                 F::kJeNazSkryt,        F::kChapterGroup,    F::kTabSirka,  F::kJeZahlaviSekceSkryt,
                                 F::kJeZapatiSekceSkryt};
-// The document fields that an emergency event's document has not.
-constexpr int kProcessorDocumentPart[] = {F::kIdeVerKp, F::kDatPlatOd,  F::kKodStavuKp,
-                                          F::kDatAkt,   F::kSlozkaUziv, F::kNazSoub};
 
 } // namespace
 
@@ -73,12 +70,14 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrReadOnlyField,
                    .label = "Název zpracovatele dokumentu:",
                    .group = kDocumentGroup,
-                   .resize = EZyrResize::Right},
+                   .resize = EZyrResize::Right,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kNazOrgRes,
                    .field = ZyrReadOnlyField,
                    .label = "Název řešitele dokumentu:",
                    .group = kDocumentGroup,
-                   .resize = EZyrResize::Right},
+                   .resize = EZyrResize::Right,
+                   .shown = ShownInEventDocument},
                   {.id = kNazKp,
                    .field = ZyrEditField,
                    .column = "Kp.NazKp",
@@ -108,29 +107,34 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .column = "Kp.IdeVerKp",
                    .label = "Verze dokumentu krizového plánování:",
                    .group = kDocumentGroup,
-                   .resize = EZyrResize::Right},
+                   .resize = EZyrResize::Right,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kDatPlatOd,
                    .field = ZyrDateField,
                    .column = "Kp.DatPlatOd",
                    .label = "Platnost od:",
-                   .group = kDocumentGroup},
+                   .group = kDocumentGroup,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kKodStavuKp,
                    .field = ZyrFieldOf<CNazKodStavuKpCb>,
                    .column = "Kp.KodStavuKp",
                    .label = "Status verze dokumentu krizového plánování:",
                    .group = kDocumentGroup,
-                   .resize = EZyrResize::Right},
+                   .resize = EZyrResize::Right,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kDatAkt,
                    .field = ZyrDateField,
                    .column = "Kp.DatAkt",
                    .label = "Aktualizováno k:",
-                   .group = kDocumentGroup},
+                   .group = kDocumentGroup,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kSlozkaUziv,
                    .field = ZyrEditField,
                    .column = "Kp.SlozkaUziv",
                    .label = "Název uživatelské složky pro hlavní menu:",
                    .group = kDocumentGroup,
-                   .resize = EZyrResize::Right},
+                   .resize = EZyrResize::Right,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kNazTemplate,
                    .field = ZyrEditField,
                    .column = "Kp.NazTemplate",
@@ -146,7 +150,8 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .column = "Kp.NazSoub",
                    .label = "Název generovaného souboru:",
                    .group = kDocumentGroup,
-                   .resize = EZyrResize::Right},
+                   .resize = EZyrResize::Right,
+                   .shown = ShownOutsideEventDocument},
                   {.id = kJeZahlaviSkryt,
                    .field = ZyrCheckField,
                    .column = "Kp.JeZahlaviSkryt",
@@ -252,6 +257,17 @@ bool CKpObjVlastnostiForm::IsEventDocument() const
     return IsKey(m_context.CurRes);
 }
 
+bool CKpObjVlastnostiForm::ShownInEventDocument(const CZyrRecordView& form)
+{
+    const auto* properties = dynamic_cast<const CKpObjVlastnostiForm*>(&form);
+    return properties && properties->IsEventDocument();
+}
+
+bool CKpObjVlastnostiForm::ShownOutsideEventDocument(const CZyrRecordView& form)
+{
+    return !ShownInEventDocument(form);
+}
+
 CKpObjTree* CKpObjVlastnostiForm::GetMasterTree() const
 {
     const CZyrDocument* document = GetDocument();
@@ -282,10 +298,6 @@ void CKpObjVlastnostiForm::UpdateControlStates()
         ShowControls({id}, !documentItem);
     if (!documentItem && event)
         ShowControls({kNazOrgZprKpObj, kChangeProcessor}, false);
-    for (const int id : kProcessorDocumentPart)
-        ShowControls({id}, !event);
-    ShowControls({kNazOrgRes}, event);
-    ShowControls({kNazOrgZpr}, !event);
 
     const bool browsing = GetState() == kBrowse && GetRecordset() && Record().IsOpen() && !Record().IsEOF();
     const CRsKp* document = browsing ? Record().m_pKp.get() : nullptr;
@@ -366,7 +378,7 @@ void CKpObjVlastnostiForm::ChangeProcessor(bool confirmed)
 {
     if (!confirmed || !GetRecordset() || Record().IsEOF())
         return;
-    if (GetState() != kBrowse && !SaveRecord())
+    if (!SaveIfEditing())
         return;
     const long chapterKey = Record().m_nKpObj;
     const long processor = Record().m_pKp ? Record().m_pKp->m_nZpr : kPseudoNullLong;

@@ -68,6 +68,9 @@ protected:
 
 private:
     bool IsEventDocument() const;
+    // The rules of the fields that an emergency event's document has, or a processor's.
+    static bool ShownInEventDocument(const CZyrRecordView& form);
+    static bool ShownOutsideEventDocument(const CZyrRecordView& form);
     // Whether the form was opened on the document item of a chapter tree.
     bool IsOnDocumentItem() const;
     CKpObjTree* GetMasterTree() const;

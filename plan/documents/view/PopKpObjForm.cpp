@@ -2,9 +2,10 @@
 
 #include "app/core/RsDoc.h"
 #include "app/entity/CodeListForm.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -32,7 +33,8 @@ CZyrFormDecl Declaration(int nTemplateId, int nTextId, const char* textColumn, c
         decl.controls.push_back({.id = F::kCmdComment,
                                  .field = ZyrCommandButtonField,
                                  .label = QStringLiteral("Komentář"),
-                                 .group = F::kCtrlTextGroup});
+                                 .group = F::kCtrlTextGroup,
+                                 .resize = EZyrResize::BottomMove});
     return decl;
 }
 
@@ -44,6 +46,9 @@ CKpObjTextForm::CKpObjTextForm(int nTemplateId, int nTextId, DocumentLookup docu
 {
     SetHasFormatBar();
     SetNotifyOwnerForm(notifyOwner);
+    // The button under the text keeps its size while the text's box grows and lays it out anew.
+    if (QWidget* comment = GetControl(kCmdComment))
+        comment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 bool CKpObjTextForm::PrepareRecord(CRsKpObj& chapter)
@@ -59,17 +64,6 @@ bool CKpObjTextForm::PrepareRecord(CRsKpObj& chapter)
     if (GetCurKpObj() > 0)
         chapter.SetFilter(QStringLiteral("KpObj.nKpObj = ") + QString::number(GetCurKpObj()));
     return true;
-}
-
-void CKpObjTextForm::OnInitialUpdate()
-{
-    // The button under the text keeps its size while the text grows; its rule follows the text box's, which lays it
-    // out anew.
-    if (QWidget* comment = GetControl(kCmdComment)) {
-        comment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        AddEnlargeControl(new CZyrECBottomMove(kCmdComment));
-    }
-    CBaseKpForm::OnInitialUpdate();
 }
 
 CPopKpObjForm::CPopKpObjForm()

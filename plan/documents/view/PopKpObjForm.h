@@ -18,7 +18,6 @@ public:
                    bool notifyOwner);
 
     bool PrepareRecord(CRsKpObj& chapter) override;
-    void OnInitialUpdate() override;
 
 private:
     DocumentLookup m_document;

@@ -133,6 +133,11 @@ CZyrControlDecl CKpObjDeclForm::Button(int id, const char* caption, int group)
     return {.id = id, .field = ZyrCommandButtonField, .label = QString::fromUtf8(caption), .group = group};
 }
 
+CZyrControlDecl CKpObjDeclForm::Picker(int id, int edit, int group)
+{
+    return {.id = id, .field = ZyrCommandButtonField, .label = QStringLiteral("..."), .group = group, .picks = edit};
+}
+
 namespace {
 
 CZyrControlDecl& Declared(std::vector<CZyrControlDecl>& controls, int id)
@@ -188,7 +193,8 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
-         .row = kCtrlIdeSkupiny},
+         .row = kCtrlIdeSkupiny,
+         .picks = kCtrlIdeSkupiny},
         {.id = kCmdSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = QString::fromUtf8("O skupině více"),
@@ -268,6 +274,12 @@ bool CKpObjDeclForm::PrepareRecord(CRsKpObj& chapter)
 bool CKpObjDeclForm::IsSolverPlan() const
 {
     return IsKey(m_context.CurRes);
+}
+
+bool CKpObjDeclForm::ShownOutsideSolverPlan(const CZyrRecordView& form)
+{
+    const auto* chapter = dynamic_cast<const CKpObjDeclForm*>(&form);
+    return !chapter || !chapter->IsSolverPlan();
 }
 
 const CZyrRecordsetClass* CKpObjDeclForm::PlanMeasureClass() const
@@ -427,8 +439,6 @@ void CKpObjDeclForm::UpdateControlStates()
         return;
     if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl)))
         name->ChangeEditable(false);
-    for (const int id : m_decl.data->solverHidden)
-        ZyrShowControl(GetControl(id), false);
 }
 
 bool CKpObjDeclForm::ValidateRecord()
@@ -513,11 +523,6 @@ void CKpObjDeclForm::OpenOverview(const SKpOverview& overview)
     OpenTemplate(overview.templateId, filter, false);
 }
 
-bool CKpObjDeclForm::SaveFirst()
-{
-    return GetState() == kBrowse || SaveRecord();
-}
-
 bool CKpObjDeclForm::OpenMeasure(CRsAnPrj* measure)
 {
     if (!measure || !IsKey(measure->m_nAnPrj))
@@ -544,7 +549,7 @@ void CKpObjDeclForm::OpenMoreAbout(const SKpMoreAbout& more)
 {
     if (!GetRecordset())
         return;
-    if (more.saveChanged && more.row != EKpRowOf::Processor && !SaveFirst())
+    if (more.saveChanged && more.row != EKpRowOf::Processor && !SaveIfEditing())
         return;
     if (more.field && ControlText(more.field).isEmpty())
         return;
@@ -629,14 +634,6 @@ bool CKpObjDeclForm::OnCommand(int nId, qintptr argument)
     if (m_decl.data && m_decl.data->picker == nId && m_decl.data->pickerCondition) {
         OpenDataPicker();
         return true;
-    }
-    // A "..." button beside an edit with a list of its own opens that list.
-    for (const CZyrControlDecl& control : m_decl.controls) {
-        auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(control.id));
-        if (edit && edit->GetLookupTargetId() == nId && nId != control.id) {
-            edit->OpenLookup();
-            return true;
-        }
     }
     return CBaseKpForm::OnCommand(nId, argument);
 }

@@ -112,7 +112,7 @@ enum class EKpMeasures
 // The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, the
 // button of a new row and the register record each row links. While the record belongs to another node the row
 // controls cannot be changed. The rows of a solver's plan link the measures of its events: they are not chosen by
-// hand, so the name edit is read only and the solver-hidden controls go.
+// hand, so the name edit is read only (the controls for choosing them declare ShownOutsideSolverPlan).
 struct SKpDataDecl
 {
     CZyrListView* (*list)(CZyrRecordset* rows);
@@ -127,7 +127,6 @@ struct SKpDataDecl
     // The name edit's "..." and what every record it offers meets beside the typed text.
     int picker = 0;
     const char* pickerCondition = nullptr;
-    std::vector<int> solverHidden = {};
     // The lookups of the edit record that the form shows beside the linked one.
     void (*prepare)(CRsKpData& row) = nullptr;
     // Reads what the form shows of a record just picked beyond its own columns.
@@ -220,6 +219,8 @@ public:
     static std::vector<CZyrControlDecl> TextButtons(bool textParts = true, bool comment = true);
     // A button that sends its id to the form.
     static CZyrControlDecl Button(int id, const char* caption, int group = 0);
+    // A "..." button that opens the lookup of the edit.
+    static CZyrControlDecl Picker(int id, int edit, int group = 0);
     // Sets how the declared controls follow the form's size; an id the declarations lack is a fault.
     static void Resize(std::vector<CZyrControlDecl>& controls, EZyrResize rule, std::initializer_list<int> ids);
     // Puts the declared controls into the row of the head, after it in the table's order.
@@ -228,6 +229,8 @@ public:
     static std::vector<CZyrControlDecl> GroupPicker(int group);
     // The processor's name, read only, and its more-about button in the box "Zpracovatel", following its right edge.
     static std::vector<CZyrControlDecl> ProcessorBox(int group = kCtrlRegisterGroup);
+    // The rule of a control that shows unless the form was opened for a solver's plan.
+    static bool ShownOutsideSolverPlan(const CZyrRecordView& form);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -242,8 +245,6 @@ protected:
     // Hands the measure's owners to the next view and opens its form, as the plan's kind and the measure's solution
     // code choose; false when nothing opens.
     bool OpenMeasure(CRsAnPrj* measure);
-    // Saves a new or changed record first; false when that save fails.
-    bool SaveFirst();
     const CDecl& Decl() const { return m_decl; }
     QString ControlText(int nId) const;
 

@@ -87,16 +87,16 @@ F::CDecl FunctionsAndPersons()
     std::vector<CZyrControlDecl> rows{
         {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
         Field(P::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:"),
-        F::Button(P::kCmdPickOrg, "...", box),
+        F::Picker(P::kCmdPickOrg, P::kCtrlNazOrg, box),
         F::Button(P::kCmdOrgVice, "O org. více", box),
         Field(P::kCtrlNazOrgStrukt, QelField<QE::NazOrgStrukt>, "OrgStrukt.NazOrgStrukt", "Název org. jednotky:"),
-        F::Button(P::kCmdPickOrgStrukt, "...", box),
+        F::Picker(P::kCmdPickOrgStrukt, P::kCtrlNazOrgStrukt, box),
         F::Button(P::kCmdOrgStruktVice, "O org. struktuře více", box),
         Field(P::kCtrlNazFunkce, QelField<QE::NazFunkceOsoby>, "Funkce.NazFunkce", "Název funkce:"),
-        F::Button(P::kCmdPickFunkce, "...", box),
+        F::Picker(P::kCmdPickFunkce, P::kCtrlNazFunkce, box),
         Field(P::kCtrlTitulPred, QelReadOnlyMember<QE::TitulPred>, "Osoby.TitulPred", "Titul před"),
         Field(P::kCtrlPrijmeni, QelField<QE::PrijmeniFunkce>, "Osoby.Prijmeni", "Příjmení"),
-        F::Button(P::kCmdPickPrijmeni, "...", box),
+        F::Picker(P::kCmdPickPrijmeni, P::kCtrlPrijmeni, box),
         F::Button(P::kCmdOsobaVice, "O osobě více", box),
         Field(P::kCtrlJmeno, QelField<QE::Jmeno>, "Osoby.Jmeno", "Jméno"),
         Field(P::kCtrlTitulZa, QelReadOnlyMember<QE::TitulZa>, "Osoby.TitulZa", "Titul za"),
@@ -251,17 +251,6 @@ bool CKpObjFunkceOsoForm::ValidateRecord()
 bool CKpObjFunkceOsoForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kCmdPickOrg:
-    case kCmdPickOrgStrukt:
-    case kCmdPickFunkce:
-    case kCmdPickPrijmeni:
-        for (const auto& [picker, field] :
-             {std::pair{kCmdPickOrg, kCtrlNazOrg}, std::pair{kCmdPickOrgStrukt, kCtrlNazOrgStrukt},
-              std::pair{kCmdPickFunkce, kCtrlNazFunkce}, std::pair{kCmdPickPrijmeni, kCtrlPrijmeni}})
-            if (picker == nId)
-                if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(field)))
-                    edit->OpenLookup();
-        return true;
     case kCmdOrgVice:
         if (CZyrRecordset* organisation = LookupOfPicker(kCmdPickOrg);
             organisation && !ControlText(kCtrlNazOrg).isEmpty())
@@ -281,7 +270,7 @@ bool CKpObjFunkceOsoForm::OnCommand(int nId, qintptr argument)
 void CKpObjFunkceOsoForm::OpenStructure()
 {
     CRsFunkce* function = Function();
-    if (!function || !SaveFirst())
+    if (!function || !SaveIfEditing())
         return;
     const CRsOrgStrukt& unit = *function->m_pOrgStrukt;
     if (CQelParam* param = QelGetParam())
@@ -293,7 +282,7 @@ void CKpObjFunkceOsoForm::OpenStructure()
 void CKpObjFunkceOsoForm::OpenPerson()
 {
     CRsOsoby* person = Person();
-    if (!person || ControlText(kCtrlPrijmeni).isEmpty() || !SaveFirst())
+    if (!person || ControlText(kCtrlPrijmeni).isEmpty() || !SaveIfEditing())
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurOrg(person->m_nOrg);

@@ -41,8 +41,7 @@ SKpDataDecl MeasureRows(CZyrListView* (*list)(CZyrRecordset*), EKpMeasures measu
             .rowControls = {L::kCtrlNazAnPrj, L::kCtrlOrder},
             .measures = measures,
             .picker = L::kCmdPickAnPrj,
-            .pickerCondition = pickerCondition,
-            .solverHidden = {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj}};
+            .pickerCondition = pickerCondition};
 }
 
 const SKpDataDecl kCards = MeasureRows(Measures, EKpMeasures::OfPlan, "JeKartaOpatr = 'A'");
@@ -68,6 +67,12 @@ struct SMember
 F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
 {
     constexpr int box = F::kCtrlListGroup;
+    // A solver's plan links its events' measures: none is chosen or numbered by hand.
+    const CZyrShownRule byHand = member.rows->measures == EKpMeasures::OfPlan ? F::ShownOutsideSolverPlan : nullptr;
+    const auto chosenByHand = [byHand](CZyrControlDecl control) {
+        control.shown = byHand;
+        return control;
+    };
     Rows rows = std::move(flags);
     for (const CZyrControlDecl& row : Rows{
              {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
@@ -76,7 +81,9 @@ F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
              .column = QStringLiteral("AnPrj.NazAnPrj"),
              .label = QString::fromUtf8(member.nameLabel),
              .group = box},
-             F::Button(L::kCmdPickAnPrj, "...", box),
+             // With a condition of the rows the "..." opens their list narrowed by it, as the form's code does.
+             chosenByHand(member.rows->pickerCondition ? F::Button(L::kCmdPickAnPrj, "...", box)
+                                                       : F::Picker(L::kCmdPickAnPrj, L::kCtrlNazAnPrj, box)),
              {.id = L::kCtrlIdeAnPrj,
              .field = QelReadOnlyMember<QE::IdeAnPrj>,
              .column = QStringLiteral("AnPrj.IdeAnPrj"),
@@ -84,12 +91,12 @@ F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
              .follows = L::kCtrlNazAnPrj,
              .link = EZyrControlLink::Dependent},
              F::Button(L::kCmdAnPrjVice, member.moreCaption, box),
-             {.id = L::kCtrlOrder,
+             chosenByHand({.id = L::kCtrlOrder,
              .field = ZyrLongField,
              .column = QStringLiteral("KpData.PorCisKpData"),
              .label = QStringLiteral("Pořadí:"),
-             .group = box},
-             F::Button(L::kCmdNewAnPrj, member.newCaption, box),
+             .group = box}),
+             chosenByHand(F::Button(L::kCmdNewAnPrj, member.newCaption, box)),
          })
         rows.push_back(row);
     F::Resize(rows, EZyrResize::Right, {L::kCtrlNazAnPrj});

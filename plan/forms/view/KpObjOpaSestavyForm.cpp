@@ -41,7 +41,12 @@ F::CDecl Reports()
          .column = QStringLiteral("AnPrj.NazAnPrj"),
          .label = QStringLiteral("Název opatření:"),
          .group = box},
-        F::Button(S::kCmdPickAnPrj, "...", box),
+        {.id = S::kCmdPickAnPrj,
+         .field = ZyrCommandButtonField,
+         .label = QStringLiteral("..."),
+         .group = box,
+         .picks = S::kCtrlNazAnPrj,
+         .shown = F::ShownOutsideSolverPlan},
         {.id = S::kCtrlIdeAnPrj,
          .field = QelReadOnlyMember<QE::IdeAnPrj>,
          .column = QStringLiteral("AnPrj.IdeAnPrj"),
@@ -145,8 +150,6 @@ void CKpObjOpaSestavyForm::UpdateControlStates()
         combo->setEnabled(own && IsEditable());
     if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlNazAnPrj)))
         name->ChangeEditable(own && !IsSolverPlan());
-    if (IsSolverPlan())
-        ZyrShowControl(GetControl(kCmdPickAnPrj), false);
 }
 
 bool CKpObjOpaSestavyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
@@ -193,7 +196,7 @@ bool CKpObjOpaSestavyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kCmdAnPrjVice:
-        if (SaveFirst() && m_pMeasureRow)
+        if (SaveIfEditing() && m_pMeasureRow)
             OpenMeasure(m_pMeasureRow->m_pAnPrj);
         return true;
     case kCmdPickProcedure:

@@ -66,7 +66,7 @@ F::CDecl Organisations()
              Field(O::kCtrlHeading, F::PlainEdit, "Char001", "Záhlaví místo \"Název organizace\":", F::kCtrlPartsGroup),
              {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
              Field(O::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", F::kCtrlListGroup),
-             F::Button(O::kCmdPickOrg, "...", F::kCtrlListGroup),
+             F::Picker(O::kCmdPickOrg, O::kCtrlNazOrg, F::kCtrlListGroup),
              F::Button(O::kCmdOrgVice, "O organizace více", F::kCtrlListGroup),
              Field(O::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", F::kCtrlListGroup),
              F::Button(O::kCmdNewOrg, "Nová organizace", F::kCtrlListGroup),
@@ -152,7 +152,7 @@ F::CDecl OrganisationData()
     std::vector<CZyrControlDecl> rows{
         {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
         Field(D::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název:", box),
-        F::Button(D::kCmdPickOrg, "...", box),
+        F::Picker(D::kCmdPickOrg, D::kCtrlNazOrg, box),
         F::Button(D::kCmdOrgVice, "O org. více", box),
         Field(D::kCtrlNazCinnosti, QelField<QS::NazCinnosti>, "Cinnosti.NazCinnosti", "Typ činnosti:", box),
         Field(D::kCtrlUlice, QelField<QE::Ulice>, "Adresy.Ulice", "Adresa:", box),
@@ -221,7 +221,7 @@ F::CDecl OrganisationStructure()
     for (const CZyrControlDecl& row : std::vector<CZyrControlDecl>{
              {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
              Field(T::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", box),
-             F::Button(T::kCmdPickOrg, "...", box),
+             F::Picker(T::kCmdPickOrg, T::kCtrlNazOrg, box),
              F::Button(T::kCmdOrgVice, "O org. více", box),
              {.id = T::kCtrlNazOrgStrukt,
              .field = QelField<QE::NazOrgStrukt>,
@@ -230,7 +230,7 @@ F::CDecl OrganisationStructure()
              .group = box,
              .follows = T::kCtrlNazOrg,
              .link = EZyrControlLink::Linked},
-             F::Button(T::kCmdPickOrgStrukt, "...", box),
+             F::Picker(T::kCmdPickOrgStrukt, T::kCtrlNazOrgStrukt, box),
              F::Button(T::kCmdOrgStruktVice, "O org. struktuře více", box),
              Field(T::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", box),
              F::Button(T::kCmdNewUnit, "Nové org. oddělení", box),
@@ -333,7 +333,7 @@ bool CKpObjOrgStruktForm::OnCommand(int nId, qintptr argument)
 void CKpObjOrgStruktForm::OpenStructure()
 {
     CRsKpData* row = GetDataRow();
-    if (!row || !SaveFirst())
+    if (!row || !SaveIfEditing())
         return;
     const CRsOrgStrukt& unit = *row->m_pOrgStrukt;
     if (CQelParam* param = QelGetParam())

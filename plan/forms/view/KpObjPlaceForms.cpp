@@ -79,7 +79,7 @@ F::CDecl Member(const SMember& member, Rows head, Rows more, bool chapterOnly)
     Rows rows = std::move(head);
     rows.push_back({.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box});
     rows.push_back(member.name);
-    rows.push_back(F::Button(member.picker, "...", box));
+    rows.push_back(F::Picker(member.picker, member.name.id, box));
     rows.insert(rows.end(), more.begin(), more.end());
     rows.push_back(F::Button(member.more, member.moreCaption, box));
     rows.push_back({.id = P::kCtrlOrder,
@@ -246,7 +246,7 @@ bool CKpObjMapZakrForm::OnCommand(int nId, qintptr argument)
 void CKpObjMapZakrForm::ShowInMap()
 {
     CRsKpData* row = GetDataRow();
-    if (!row || !ZyrIsSetKey(row->m_nMapZakr) || row->m_nMapZakr <= 0 || !SaveFirst())
+    if (!row || !ZyrIsSetKey(row->m_nMapZakr) || row->m_nMapZakr <= 0 || !SaveIfEditing())
         return;
     if (CQelParam* param = QelGetParam()) {
         // The wizard opens on the drawing, over the drawing's own map background.

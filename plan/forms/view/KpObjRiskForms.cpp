@@ -124,7 +124,7 @@ F::CDecl Member(const SMember& member, Rows head = {})
              .column = QString::fromLatin1(member.nameColumn),
              .label = QStringLiteral("Název:"),
              .group = box},
-             F::Button(member.picker, "...", box),
+             F::Picker(member.picker, name, box),
              F::Button(member.more, member.moreCaption, box),
              {.id = R::kCtrlOrder,
              .field = ZyrLongField,

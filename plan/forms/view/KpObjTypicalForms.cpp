@@ -364,7 +364,7 @@ bool CKpObjTpOpaForm::OnCommand(int nId, qintptr argument)
             OpenLookup(kTplTpOpaList, kCmdPickTpOpa, GetRecordset(), QString(), QString());
         return true;
     case kCmdMeasureMore:
-        if (CRsKpData* row = GetDataRow(); row && ZyrIsSetKey(row->m_nTpOpa) && (GetState() == kBrowse || SaveRecord()))
+        if (CRsKpData* row = GetDataRow(); row && ZyrIsSetKey(row->m_nTpOpa) && SaveIfEditing())
             OpenLinkedWithSet(kTplTpOpaForm, kCmdMeasureMore, row->m_pTpOpa);
         return true;
     default:

@@ -1,5 +1,6 @@
 #include "plan/forms/view/KpObjTypicalForms.h"
 
+#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -11,6 +12,8 @@
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
 
 using namespace Qt::StringLiterals;
 
@@ -332,6 +335,58 @@ TEST(KpObjTypicalFormKindsTest, TheOverviewDocumentAndTypicalPlanKindsOpenTheFor
         EXPECT_NE(form->GetControl(CBaseKpForm::kCmdComment), nullptr);
         EXPECT_EQ(form->GetControl(CBaseKpForm::kCmdTextBefore) != nullptr, c.textParts);
         EXPECT_EQ(form->GetControl(CBaseKpForm::kCmdTextAfter) != nullptr, c.textParts);
+    }
+}
+
+// The text forms hold their fields and text in the box of their dialog, at the first size and
+// widened: the box and its text take the whole gain, and every control stays inside the box.
+TEST_P(KpObjTypicalFormsTest, TheTextFormsKeepTheirControlsInsideTheirTextBoxWhenWidened)
+{
+    const struct
+    {
+        long kind;
+        int dialog;
+        std::vector<int> fields;
+        int text;
+    } cases[] = {
+        {23, CKpObjTpKsTyp2Form::kDialog, {T::kCtrlType}, T::kCtrlTextAfter},
+        {17, CKpObjTpKsTypForm::kDialog, {T::kCtrlType}, T::kCtrlTextAfter},
+        {19, CKpObjTpKsDopadForm::kDialog, {7418, 7403}, T::kCtrlTextAfter},
+        {21, CKpObjTpKsOdpForm::kDialog, {7830, 7972}, T::kCtrlTextAfter},
+        {4, CKpObjPopStavForm::kDialog, {CKpObjPopStavForm::kCtrlState}, CKpObjPopStavForm::kCtrlText},
+        {18, C::kDialog, {C::kCmdInsertByType}, T::kCtrlTextBefore},
+    };
+    constexpr int gain = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_frames.clear();
+        CKpObjDeclForm* form = OpenKind(AddChapter(c.kind), c.kind, c.dialog);
+        ASSERT_NE(form, nullptr);
+        const auto* box = qobject_cast<const QGroupBox*>(form->GetControl(T::kCtrlTextGroup));
+        const QWidget* text = form->GetControl(c.text);
+        ASSERT_TRUE(box && text);
+        const int boxWidth = box->width();
+        const int textWidth = text->width();
+        QWidget* frame = form->window();
+        const int firstWidth = frame->width();
+        for (const int widen : {0, gain, 3 * gain}) {
+            SCOPED_TRACE(widen);
+            frame->resize(firstWidth + widen, frame->height());
+            QApplication::processEvents();
+            GrabWindow(*frame, u"typical-text-%1-%2"_s.arg(c.kind).arg(widen));
+            EXPECT_EQ(box->width(), boxWidth + widen);
+            EXPECT_EQ(text->width(), textWidth + widen);
+            std::vector<int> controls = c.fields;
+            controls.push_back(c.text);
+            for (const int id : controls) {
+                const QWidget* control = form->GetControl(id);
+                ASSERT_TRUE(control) << id;
+                EXPECT_TRUE(box->isAncestorOf(control)) << id;
+                EXPECT_TRUE(box->rect().contains(QRect(control->mapTo(box, QPoint()), control->size())))
+                    << id << " at " << control->mapTo(box, QPoint()).x() << "+" << control->width() << " in "
+                    << box->width();
+            }
+        }
     }
 }
 
