@@ -319,7 +319,6 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     EXPECT_TRUE(quantity.IsFree());
 }
 
-
 // The links a form sets on its field controls, with texts that carry an apostrophe.
 struct SLinks
 {
