@@ -161,6 +161,47 @@ TEST_P(TaskRecordsetTest, TheFilteredVariantsSelectTheDelayingAndThePlacingHiera
     EXPECT_EQ(alone.GetBaseFilter(), QString());
 }
 
+// The range a task's date fields keep: its own dates, from its measure's start on, which only a
+// task that read its measure knows.
+TEST_P(TaskRecordsetTest, ATasksDatesRangeFromItsMeasuresStart)
+{
+    Exec(u"UPDATE AnPrj SET DatZac = {ts '2010-05-10 08:00:00'} WHERE nAnPrj = 70"_s);
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, DatZac, DatKon) VALUES "
+         "(90, 'H90', %1, 70, {ts '2010-05-11 09:00:00'}, {ts '2010-05-12 17:00:00'}), "
+         "(91, 'H91', %1, 71, NULL, NULL)"_s.arg(m_nNode));
+    const CZyrDateTime none = CZyrDateTime::NullDate();
+    const struct
+    {
+        long key;
+        bool withMeasure;
+        CZyrDateTime start;
+        CZyrDateTime end;
+        CZyrDateTime earliest;
+    } cases[] = {
+        {90, true, CZyrDateTime(2010, 5, 11, 9, 0, 0), CZyrDateTime(2010, 5, 12, 17, 0, 0),
+         CZyrDateTime(2010, 5, 10, 8, 0, 0)},
+        {90, false, CZyrDateTime(2010, 5, 11, 9, 0, 0), CZyrDateTime(2010, 5, 12, 17, 0, 0), none},
+        {91, true, none, none, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        CRsAnHrany task;
+        if (c.withMeasure) {
+            task.Initialize();
+            task.m_pAnPrj->SetUsed();
+        } else {
+            task.InitializeWithoutLookups();
+        }
+        task.SetFilter(u"AnHrany.nAnHrany = %1"_s.arg(c.key));
+        ASSERT_TRUE(task.Open() && !task.IsEOF());
+        const CQelDatedRecord& dated = task;
+        EXPECT_EQ(dated.GetRangeStart(), c.start);
+        EXPECT_EQ(dated.GetRangeEnd(), c.end);
+        EXPECT_EQ(dated.GetEarliestDate(), c.earliest);
+        EXPECT_FALSE(dated.IsRangeWithTimes());
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(TaskRecordsetTest);
 
 } // namespace
