@@ -60,7 +60,7 @@ CBaseForm::CBaseForm(const CZyrFormDecl& decl) : CBaseForm(decl.templateId, decl
 {
     if (decl.newTemplateId)
         SetNewTemplateId(decl.newTemplateId);
-    SetLayout(decl.controls, decl.groups, decl.tabs, decl.columns);
+    SetLayout(decl);
 }
 
 void CBaseForm::OnInitialUpdate()

@@ -13,7 +13,7 @@ CZyrClientRecordView::CZyrClientRecordView(const CZyrFormDecl& decl) : CZyrRecor
 {
     if (decl.newTemplateId)
         SetNewTemplateId(decl.newTemplateId);
-    SetLayout(decl.controls, decl.groups, decl.tabs, decl.columns);
+    SetLayout(decl);
 }
 
 void CZyrClientRecordView::PrintForm(int nCommand)

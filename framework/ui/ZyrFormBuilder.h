@@ -100,7 +100,8 @@ struct CZyrTabDecl
 using CZyrGroupColumns = std::vector<std::vector<int>>;
 
 // A whole form as its constructor declares it to its base: the template it serves, the template
-// of a new record's form (0: the same), the control that takes the focus first and its tables.
+// of a new record's form (0: the same), the control that takes the focus first and its tables;
+// the builder's tab control takes tabsId and follows the form's size by tabsResize.
 struct CZyrFormDecl
 {
     int templateId;
@@ -109,6 +110,8 @@ struct CZyrFormDecl
     std::vector<CZyrControlDecl> controls;
     std::vector<CZyrGroupDecl> groups = {};
     std::vector<CZyrTabDecl> tabs = {};
+    int tabsId = 0;
+    EZyrResize tabsResize = EZyrResize::None;
     CZyrGroupColumns columns = {};
 };
 

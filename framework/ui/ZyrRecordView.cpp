@@ -131,6 +131,16 @@ void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, con
     m_declarations.insert(m_declarations.end(), controls.begin(), controls.end());
 }
 
+void CZyrRecordView::SetLayout(const CZyrFormDecl& decl)
+{
+    SetLayout(decl.controls, decl.groups, decl.tabs, decl.columns);
+    if (!m_pTabs || !decl.tabsId)
+        return;
+    ZyrSetControlId(m_pTabs, decl.tabsId);
+    if (decl.tabsResize != EZyrResize::None)
+        AddEnlargeControl(MakeEnlargeRule(decl.tabsId, decl.tabsResize));
+}
+
 const CZyrControlDecl* CZyrRecordView::FindDeclaration(int nId) const
 {
     const auto found = std::ranges::find(m_declarations, nId, &CZyrControlDecl::id);
@@ -402,6 +412,8 @@ bool CZyrRecordView::OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZ
     return OpenLinkedWithSet(more.templateId, nCtrlId, pRow);
 }
 
+void CZyrRecordView::PrepareLookup(int) {}
+
 bool CZyrRecordView::OnCommand(int nId, qintptr)
 {
     CZyrCmdUI rule(nId);
@@ -416,8 +428,10 @@ bool CZyrRecordView::OnCommand(int nId, qintptr)
         return true;
     }
     if (const CZyrControlDecl* declaration = FindDeclaration(nId); declaration && declaration->picks) {
-        if (auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->picks)))
+        if (auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->picks))) {
+            PrepareLookup(nId);
             field->OpenLookup();
+        }
         return true;
     }
     if (IsRecordMove(nId)) {

@@ -91,6 +91,8 @@ public:
     // ---- The control table: declared in the constructor, laid out at once, bound when shown.
     void SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups = {},
                    const std::vector<CZyrTabDecl>& tabs = {}, const CZyrGroupColumns& columns = {});
+    // The whole declaration's layout, with the tab control's id and its rule.
+    void SetLayout(const CZyrFormDecl& decl);
     // The declaration of the table's control; null for a control the table does not declare.
     const CZyrControlDecl* FindDeclaration(int nId) const;
     // A control the form made itself; it takes part in the data exchange like the table's.
@@ -192,6 +194,9 @@ public:
     // An "O ... více" button: the form of the row that its field looked up, when the field holds a
     // value and the form a record.
     virtual bool OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow);
+    // Before a declared "..." button opens its edit's lookup: a form whose lookup depends on the
+    // context (the node or organisation the list offers) sets it here. Nothing by default.
+    virtual void PrepareLookup(int nPickerId);
     // Saves an edited or new record; true when none was edited or the save succeeded.
     bool SaveIfEditing();
 

@@ -178,6 +178,53 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
     EXPECT_EQ(LabelAt(form, kNote), noteLabel);
 }
 
+constexpr int kTabs = 106;
+constexpr int kPageNote = 107;
+
+// A form whose builder-made tab control takes the declared id and rule.
+class CTabbedForm : public CZyrRecordView
+{
+public:
+    explicit CTabbedForm(EZyrResize tabsResize)
+    {
+        SetLayout(CZyrFormDecl{
+            .templateId = 0,
+            .controls = {{.id = kPlain, .field = MakeEdit, .label = QStringLiteral("Kód:")},
+                         {.id = kPageNote, .field = MakeEdit, .label = QStringLiteral("Poznámka:"), .tab = 0}},
+            .tabs = {{.caption = QStringLiteral("Obecné")}},
+            .tabsId = kTabs,
+            .tabsResize = tabsResize,
+        });
+    }
+};
+
+// The tab control is found by its declared id; it spans the form's width, and only its rule gives it the
+// form's growth in height.
+TEST(EnlargeControlTest, TheTabControlFollowsTheFormByItsDeclaredRule)
+{
+    const struct
+    {
+        EZyrResize rule;
+        QSize growth;
+    } cases[] = {{EZyrResize::None, QSize(200, 0)}, {EZyrResize::BottomRight, QSize(200, 100)}};
+    for (const auto& [rule, growth] : cases) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        CTabbedForm form(rule);
+        ASSERT_NE(form.GetControl(kTabs), nullptr);
+        ASSERT_EQ(form.GetControl(kTabs), form.GetTabs());
+        const QSize design = form.GetContent()->sizeHint();
+        form.resize(design);
+        form.show();
+        form.OnInitialUpdate();
+        QApplication::processEvents();
+        const QRect before = InForm(form, kTabs);
+
+        form.resize(design + QSize(200, 100));
+        QApplication::processEvents();
+        EXPECT_EQ(InForm(form, kTabs), QRect(before.topLeft(), before.size() + growth));
+    }
+}
+
 constexpr int kBox = 110;
 constexpr int kLayerName = 111;
 constexpr int kOrder = 112;

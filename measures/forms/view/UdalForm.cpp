@@ -38,7 +38,6 @@
 
 namespace {
 
-using F = CUdalForm;
 using L = EZyrControlLink;
 
 // The map data kind of drawings, which the map command reads from the context.
@@ -58,13 +57,6 @@ enum ETab
     kTabObrazky,
     kTabZakresy,
     kTabPopis,
-};
-
-// Each picker with the field whose lookup it opens.
-constexpr std::pair<int, int> kPickers[] = {
-    {F::kPickNazObr, F::kNazObr},
-    {F::kPickIdeObr, F::kIdeObr},
-    {F::kPickNazZakr, F::kNazZakr},
 };
 
 QWidget* PictureField(const CZyrControlDecl&)
@@ -146,7 +138,8 @@ CUdalForm::CUdalForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .tab = kTabObrazky,
-                   .row = kNazObr},
+                   .row = kNazObr,
+                   .picks = kNazObr},
                   {.id = kObrVice,
                    .field = ZyrCommandButtonField,
                    .label = "O obrázku více ...",
@@ -163,7 +156,8 @@ CUdalForm::CUdalForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .tab = kTabObrazky,
-                   .row = kIdeObr},
+                   .row = kIdeObr,
+                   .picks = kIdeObr},
                   {.id = kPorUdalObr,
                    .field = ZyrLongField,
                    .column = "UdalObr.PorUdalObr",
@@ -187,7 +181,8 @@ CUdalForm::CUdalForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .tab = kTabZakresy,
-                   .row = kNazZakr},
+                   .row = kNazZakr,
+                   .picks = kNazZakr},
                   {.id = kZakrVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zákresu více",
@@ -456,18 +451,15 @@ void CUdalForm::DeleteReport()
         ZyrSendCommand(m_pReportList, kCmdDelete);
 }
 
+void CUdalForm::PrepareLookup(int)
+{
+    // The pictures and drawings offered are those of the event's node.
+    if (GetRecordset())
+        m_nNextNode = Record().m_nUzlu;
+}
+
 bool CUdalForm::OnCommand(int nId, qintptr argument)
 {
-    for (const auto& [picker, field] : kPickers) {
-        if (nId != picker)
-            continue;
-        // The pictures and drawings offered are those of the event's node.
-        if (GetRecordset())
-            m_nNextNode = Record().m_nUzlu;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     switch (nId) {
     case kObrVice:
         OpenPicture();

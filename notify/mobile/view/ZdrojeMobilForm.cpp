@@ -65,13 +65,6 @@ constexpr SQelPersonBlock kPersonBlock = {
 // joins the same tables.
 constexpr char kForce[] = "AnZdrojeSily";
 
-constexpr CZdrojeForm::SPicker kPickers[] = {
-    {F::kPickOrgMob, F::kNazOrgMob},        {F::kPickOrgStruktMob, F::kNazOrgStruktMob},
-    {F::kPickFunkceMob, F::kNazFunkceMob},  {F::kPickPrijmeniMob, F::kPrijmeniMob},
-    {F::kPickProstrMob, F::kNazProstrMob},  {F::kPickIdeSily, F::kIdeAnZdrojeSily},
-    {F::kPickNazSily, F::kNazAnZdrojeSily},
-};
-
 // The buttons of the force's group and organisation stand for the lookups they open.
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kOrgMobVice, F::kNazOrgMob, kTplOrgExtForm, F::kPickOrgMob, true},
@@ -189,7 +182,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazOrgMob},
+         .row = F::kNazOrgMob,
+         .picks = F::kNazOrgMob},
         {.id = F::kOrgMobVice,
          .field = ZyrCommandButtonField,
          .label = "O org. více",
@@ -205,7 +199,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazOrgStruktMob},
+         .row = F::kNazOrgStruktMob,
+         .picks = F::kNazOrgStruktMob},
         {.id = F::kOrgStruktMobVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
@@ -215,22 +210,26 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::NazFunkceOsobyMob>,
          .column = "Funkce.NazFunkce",
          .label = "Název funkce:",
-         .tab = kIdentifikaceTab},
+         .tab = kIdentifikaceTab,
+         .condition = F::kNazOrgStruktMob},
         {.id = F::kPickFunkceMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazFunkceMob},
+         .row = F::kNazFunkceMob,
+         .picks = F::kNazFunkceMob},
         {.id = F::kPrijmeniMob,
          .field = QelField<QE::PrijmeniFunkceMob>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
-         .tab = kIdentifikaceTab},
+         .tab = kIdentifikaceTab,
+         .condition = F::kNazOrgMob},
         {.id = F::kPickPrijmeniMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kPrijmeniMob},
+         .row = F::kPrijmeniMob,
+         .picks = F::kPrijmeniMob},
         {.id = F::kOsobaMobVice,
          .field = ZyrCommandButtonField,
          .label = "O osobě více",
@@ -256,7 +255,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazProstrMob},
+         .row = F::kNazProstrMob,
+         .picks = F::kNazProstrMob},
         {.id = F::kProstrMobVice,
          .field = ZyrCommandButtonField,
          .label = "O prostředku více",
@@ -272,7 +272,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kSilyTab,
-         .row = F::kIdeAnZdrojeSily},
+         .row = F::kIdeAnZdrojeSily,
+         .picks = F::kIdeAnZdrojeSily},
         {.id = F::kNazAnZdrojeSily,
          .field = QelField<QE::NazAnZdrojeSily>,
          .column = Column(kForce, "NazAnZdroje"),
@@ -283,7 +284,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kSilyTab,
-         .row = F::kIdeAnZdrojeSily},
+         .row = F::kIdeAnZdrojeSily,
+         .picks = F::kNazAnZdrojeSily},
         {.id = F::kZdrojSilyVice,
          .field = ZyrCommandButtonField,
          .label = "O zdroji více",
@@ -539,11 +541,6 @@ CZyrRecordset* CZdrojeMobilForm::LookupOfPicker(int nPickerId) const
     default:
         return nullptr;
     }
-}
-
-std::span<const CZdrojeForm::SPicker> CZdrojeMobilForm::Pickers() const
-{
-    return kPickers;
 }
 
 std::span<const CZdrojeForm::SMoreAbout> CZdrojeMobilForm::MoreAbouts() const

@@ -86,7 +86,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     CZyrRecordset* LookupOfPicker(int nPickerId) const override;
-    std::span<const SPicker> Pickers() const override;
     std::span<const SMoreAbout> MoreAbouts() const override;
 
 private:

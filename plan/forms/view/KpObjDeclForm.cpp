@@ -68,6 +68,8 @@ CZyrFormDecl FormDeclaration(const CKpObjDeclForm::CDecl& decl)
                     .caption = QStringLiteral("Kapitola"),
                     .resize = EZyrResize::Right}},
         .tabs = decl.tabs,
+        .tabsId = decl.tabsId,
+        .tabsResize = decl.tabsResize,
     };
     form.controls.insert(form.controls.end(), decl.controls.begin(), decl.controls.end());
     form.groups.insert(form.groups.end(), decl.groups.begin(), decl.groups.end());

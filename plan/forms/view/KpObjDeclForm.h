@@ -164,8 +164,11 @@ public:
         // Controls of the processor's organisation, editable only while that organisation is this installation's
         // node's or no node's: a row of another node would not be written.
         std::vector<int> processorOrgControls = {};
-        // The pages of the form's tab control; a control's tab index names its page.
+        // The pages of the form's tab control; a control's tab index names its page. The tab
+        // control's id and how it follows the form's size.
         std::vector<CZyrTabDecl> tabs = {};
+        int tabsId = 0;
+        EZyrResize tabsResize = EZyrResize::None;
         // Edits whose typing puts the chapter into editing.
         std::vector<int> startsEdit = {};
         // Edits checked against their register whose name not yet in it is added when the chapter is saved.

@@ -72,13 +72,15 @@ const SKpDataDecl kFunctionsAndPersons{
                     P::kCtrlJmeno, P::kCtrlTitulZa, P::kCtrlIdeOsoby, P::kCtrlOrder},
     .prepare = UseFunctionAndPerson};
 
-CZyrControlDecl Field(int id, CZyrFieldFactory field, const char* column, const char* label)
+// A field of the list's box; the edit of condition, when given, narrows its lookup.
+CZyrControlDecl Field(int id, CZyrFieldFactory field, const char* column, const char* label, int condition = 0)
 {
     return {.id = id,
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = F::kCtrlListGroup};
+            .group = F::kCtrlListGroup,
+            .condition = condition};
 }
 
 F::CDecl FunctionsAndPersons()
@@ -92,10 +94,11 @@ F::CDecl FunctionsAndPersons()
         Field(P::kCtrlNazOrgStrukt, QelField<QE::NazOrgStrukt>, "OrgStrukt.NazOrgStrukt", "Název org. jednotky:"),
         F::Picker(P::kCmdPickOrgStrukt, P::kCtrlNazOrgStrukt, box),
         F::Button(P::kCmdOrgStruktVice, "O org. struktuře více", box),
-        Field(P::kCtrlNazFunkce, QelField<QE::NazFunkceOsoby>, "Funkce.NazFunkce", "Název funkce:"),
+        Field(P::kCtrlNazFunkce, QelField<QE::NazFunkceOsoby>, "Funkce.NazFunkce",
+              "Název funkce:", P::kCtrlNazOrgStrukt),
         F::Picker(P::kCmdPickFunkce, P::kCtrlNazFunkce, box),
         Field(P::kCtrlTitulPred, QelReadOnlyMember<QE::TitulPred>, "Osoby.TitulPred", "Titul před"),
-        Field(P::kCtrlPrijmeni, QelField<QE::PrijmeniFunkce>, "Osoby.Prijmeni", "Příjmení"),
+        Field(P::kCtrlPrijmeni, QelField<QE::PrijmeniFunkce>, "Osoby.Prijmeni", "Příjmení", P::kCtrlNazOrg),
         F::Picker(P::kCmdPickPrijmeni, P::kCtrlPrijmeni, box),
         F::Button(P::kCmdOsobaVice, "O osobě více", box),
         Field(P::kCtrlJmeno, QelField<QE::Jmeno>, "Osoby.Jmeno", "Jméno"),

@@ -5,7 +5,6 @@
 #include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -50,7 +49,7 @@ F::CDecl PictureChapter()
          .column = QStringLiteral("Obr.NazObr"),
          .label = QStringLiteral("Název:"),
          .group = kPictureGroup},
-        F::Button(O::kCmdPickNazObr, "...", kPictureGroup),
+        F::Picker(O::kCmdPickNazObr, O::kCtrlNazObr, kPictureGroup),
         {.id = O::kCtrlIdeObr,
          .field = QelField<QE::IdeObr>,
          .column = QStringLiteral("Obr.IdeObr"),
@@ -58,7 +57,7 @@ F::CDecl PictureChapter()
          .group = kPictureGroup,
          .follows = O::kCtrlNazObr,
          .link = EZyrControlLink::Dependent},
-        F::Button(O::kCmdPickIdeObr, "...", kPictureGroup),
+        F::Picker(O::kCmdPickIdeObr, O::kCtrlIdeObr, kPictureGroup),
         F::Button(O::kCmdObrVice, "O obrázku více ...", kPictureGroup),
         F::Button(O::kCmdSmaller, "-", kPictureGroup),
         F::Button(O::kCmdLarger, "+", kPictureGroup),
@@ -143,18 +142,17 @@ bool CKpObjObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
     return UpdateFormData(false);
 }
 
+void CKpObjObrForm::PrepareLookup(int)
+{
+    // The pictures offered are those of the chapter's node.
+    if (GetRecordset())
+        m_nNextNode = Record().m_nUzlu;
+}
+
 bool CKpObjObrForm::OnCommand(int nId, qintptr argument)
 {
     CRsObr* picture = GetRecordset() ? static_cast<CRsObr*>(Record().m_pObr) : nullptr;
     switch (nId) {
-    case kCmdPickNazObr:
-    case kCmdPickIdeObr:
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId == kCmdPickNazObr ? kCtrlNazObr : kCtrlIdeObr));
-            edit && GetRecordset()) {
-            m_nNextNode = Record().m_nUzlu;
-            edit->OpenLookup();
-        }
-        return true;
     case kCmdObrVice:
         if (picture) {
             // A picture without a node opens under the chapter's.

@@ -8,7 +8,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -17,8 +16,6 @@
 #include "plan/overview/view/TabCodeCb.h"
 #include "plan/overview/view/TabFieldNameCb.h"
 #include "plan/overview/view/TabFilterValueEd.h"
-
-#include <QTabWidget>
 
 namespace {
 
@@ -172,7 +169,9 @@ F::CDecl Overview()
             .tabs = {{.captionId = kCapSloupce, .caption = QStringLiteral("Sloupce")},
                      {.captionId = kCapVyber, .caption = QStringLiteral("Výběr")},
                      {.captionId = kCapPoradi, .caption = QStringLiteral("Pořadí")},
-                     {.captionId = kCapZobrazeni, .caption = QStringLiteral("Zobrazení")}}};
+                     {.captionId = kCapZobrazeni, .caption = QStringLiteral("Zobrazení")}},
+            .tabsId = T::kCtrlTabs,
+            .tabsResize = EZyrResize::BottomRight};
 }
 
 // Adds the list of the chapter's rows of the kind and the row its editor shows.
@@ -212,11 +211,6 @@ CKpObjTabForm::CKpObjTabForm()
                                        .required = {{.control = kCtrlSortSloupec, .captionId = kCapSortSloupec}}},
                                   }
 {
-    // The builder makes the tab control, which the declaration does not name: its rule is set here.
-    if (auto* tabs = GetContent()->findChild<QTabWidget*>()) {
-        ZyrSetControlId(tabs, kCtrlTabs);
-        AddEnlargeControl(new CZyrECBottomRight(kCtrlTabs));
-    }
 }
 
 bool CKpObjTabForm::PrepareRecord(CRsKpObj& chapter)

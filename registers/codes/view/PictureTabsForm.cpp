@@ -9,7 +9,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -24,14 +23,6 @@ using F = CPictureTabsForm;
 
 const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
 const QString kMissingFurtherPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
-
-// Each picker with the field whose lookup it opens.
-constexpr std::pair<int, int> kPickerToField[] = {
-    {F::kPickNazObr, F::kNazObr},
-    {F::kPickIdeObr, F::kIdeObr},
-    {F::kPickNazObr2, F::kNazObr2},
-    {F::kPickIdeObr2, F::kIdeObr2},
-};
 
 // A picture picked by its name or identifier shows the other one too.
 constexpr std::pair<int, int> kPickerToPartner[] = {
@@ -66,7 +57,12 @@ std::vector<CZyrControlDecl> PictureControls(const F::CPictureTabs& pictures)
     const CZyrControlDecl list = {.id = F::kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
     std::vector<CZyrControlDecl> controls = {
         {.id = F::kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
-        {.id = F::kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = F::kNazObr},
+        {.id = F::kPickNazObr,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = nMainTab,
+         .row = F::kNazObr,
+         .picks = F::kNazObr},
         {.id = F::kObrVice,
          .field = ZyrCommandButtonField,
          .label = "O obrázku více ...",
@@ -79,7 +75,12 @@ std::vector<CZyrControlDecl> PictureControls(const F::CPictureTabs& pictures)
          .tab = nMainTab,
          .follows = F::kNazObr,
          .link = L::Linked},
-        {.id = F::kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .tab = nMainTab, .row = F::kIdeObr},
+        {.id = F::kPickIdeObr,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .tab = nMainTab,
+         .row = F::kIdeObr,
+         .picks = F::kIdeObr},
         {.id = F::kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab, .row = F::kIdeObr},
         {.id = F::kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab, .row = F::kIdeObr},
         {.id = F::kObrazek, .field = PictureField, .tab = nMainTab},
@@ -98,7 +99,8 @@ std::vector<CZyrControlDecl> PictureControls(const F::CPictureTabs& pictures)
              .field = ZyrCommandButtonField,
              .label = "...",
              .tab = nFurtherTab,
-             .row = F::kNazObr2},
+             .row = F::kNazObr2,
+             .picks = F::kNazObr2},
             {.id = F::kObr2Vice,
              .field = ZyrCommandButtonField,
              .label = "O obrázku více ...",
@@ -115,7 +117,8 @@ std::vector<CZyrControlDecl> PictureControls(const F::CPictureTabs& pictures)
              .field = ZyrCommandButtonField,
              .label = "...",
              .tab = nFurtherTab,
-             .row = F::kIdeObr2},
+             .row = F::kIdeObr2,
+             .picks = F::kIdeObr2},
             {.id = F::kPorObr,
              .field = ZyrLongField,
              .column = pictures.orderColumn,
@@ -243,18 +246,15 @@ void CPictureTabsForm::OpenPicture(int nCommand, CRsObr* pPicture)
     OpenLinkedWithSet(kTplObrForm, nCommand, pPicture);
 }
 
+void CPictureTabsForm::PrepareLookup(int)
+{
+    // The pictures offered are those of the record's node.
+    if (auto* record = dynamic_cast<CRsBase*>(GetRecordset()))
+        m_nNextNode = record->m_nUzlu;
+}
+
 bool CPictureTabsForm::OnCommand(int nId, qintptr argument)
 {
-    for (const auto& [picker, field] : kPickerToField) {
-        if (nId != picker)
-            continue;
-        // The pictures offered are those of the record's node.
-        if (auto* record = dynamic_cast<CRsBase*>(GetRecordset()))
-            m_nNextNode = record->m_nUzlu;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
     switch (nId) {
     case kObrVice:
         OpenPicture(kObrVice, m_pMainPicture ? m_pMainPicture->get() : nullptr);

@@ -45,12 +45,9 @@ void QelLinkPersonBlockEdits(const CZyrRecordView& view, const SQelPersonBlock& 
     auto* organisation = dynamic_cast<CZyrEdit*>(view.GetControl(block.nazOrg));
     auto* function = dynamic_cast<CNazFunkceOsobyEd*>(view.GetControl(block.nazFunkce));
     auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(view.GetControl(block.prijmeni));
-    if (function) {
-        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(view.GetControl(block.nazOrgStrukt));
+    if (function)
         function->m_pPersonPartner = surname;
-    }
     if (surname) {
-        surname->m_pConditionEdit = organisation;
         surname->m_pOrgNameEdit = organisation;
         surname->m_pFunctionPartner = function;
     }

@@ -27,7 +27,8 @@ struct SQelPersonBlock
 };
 
 // Links the block's fields to the owners above them. The function typed is looked up in the unit and
-// the surname in the organisation; each of the two fills the other when it finds a single holder.
+// the surname in the organisation, as the form's table declares by their conditions; each of the two
+// fills the other when it finds a single holder.
 void QelLinkPersonBlockEdits(const CZyrRecordView& view, const SQelPersonBlock& block);
 
 // The owners that a picked person brings into the block before itself.

@@ -41,7 +41,11 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Org. jednotka zpracovatele:"},
-        {.id = kPickOrgStrukt, .field = ZyrCommandButtonField, .label = "...", .row = kNazOrgStrukt},
+        {.id = kPickOrgStrukt,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = kNazOrgStrukt,
+         .picks = kNazOrgStrukt},
         {.id = kOrgStruktVice, .field = ZyrCommandButtonField, .label = "O org. jednotce více", .row = kNazOrgStrukt},
     };
 }
@@ -62,7 +66,12 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
          .follows = kNazSmlouvy,
          .link = EZyrControlLink::Linked,
          .row = kNazSmlouvy},
-        {.id = kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .group = nGroup, .row = kNazSmlouvy},
+        {.id = kPickSmlouvy,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .group = nGroup,
+         .row = kNazSmlouvy,
+         .picks = kNazSmlouvy},
         {.id = kSmlouvaVice,
          .field = ZyrCommandButtonField,
          .label = "O smlouvě více",
@@ -190,14 +199,6 @@ bool CProcessorRecordForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pVa
 bool CProcessorRecordForm::OnCommand(int nId, qintptr argument)
 {
     for (const SLookupField& lookup : m_lookups) {
-        if (nId == lookup.pick) {
-            // The persons offered are those of the processor's organisation.
-            if (lookup.field == m_nPersonCtrl)
-                QelGetParam()->SetCurOrg(m_nOrg);
-            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(lookup.field)))
-                edit->OpenLookup();
-            return true;
-        }
         if (nId == lookup.more && lookup.field == m_nUnitCtrl) {
             OpenUnitStructure();
             return true;

@@ -39,8 +39,8 @@ public:
     static QWidget* ProcessorField(const CZyrControlDecl& declaration);
 
 protected:
-    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button, whose
-    // form's saved row comes back as a picked one. The button of the unit opens its organisation's
+    // A looked-up row of the form: its field, the declared "..." picker and the "O ... více"
+    // button, whose form's saved row comes back as a picked one. The button of the unit opens its organisation's
     // structure, the person's one the person's form once the record is saved; the others declare
     // the form they open.
     struct SLookupField

@@ -284,13 +284,6 @@ bool CZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
 
 bool CZdrojeForm::OnCommand(int nId, qintptr argument)
 {
-    for (const SPicker& picker : Pickers()) {
-        if (picker.button != nId)
-            continue;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(picker.field)))
-            edit->OpenLookup();
-        return true;
-    }
     for (const SMoreAbout& more : MoreAbouts()) {
         if (more.button != nId)
             continue;

@@ -56,12 +56,6 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
-    // A picker button that the form's table does not declare, and the field whose list it opens.
-    struct SPicker
-    {
-        int button;
-        int field;
-    };
     // A more-about button: the field that must hold text, the form it opens, the picker whose
     // fields the saved row refills, and whether the related row's node becomes the context node.
     struct SMoreAbout
@@ -94,8 +88,6 @@ protected:
     bool PresetContextGroup(CRsAnZdroje& resource) const;
     // The lookup whose row a picker's or more-about button's field shows; none for other ids.
     virtual CZyrRecordset* LookupOfPicker(int nPickerId) const;
-    // The pickers beside the declared ones; none unless a form lists its own.
-    virtual std::span<const SPicker> Pickers() const { return {}; }
     virtual std::span<const SMoreAbout> MoreAbouts() const = 0;
     // The structure tree of the resource's organisation, once a record being edited is saved;
     // nothing while the unit field is empty.

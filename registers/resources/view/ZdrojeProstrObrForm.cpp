@@ -41,7 +41,12 @@ CZdrojeProstrObrForm::CZdrojeProstrObrForm()
                .column = "Obr.NazObr",
                .label = "Název obrázku:",
                .group = kObrazky},
-              {.id = kPickNazObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kNazObr},
+              {.id = kPickNazObr,
+               .field = ZyrCommandButtonField,
+               .label = "...",
+               .group = kObrazky,
+               .row = kNazObr,
+               .picks = kNazObr},
               {.id = kIdeObr,
                .field = QelField<QE::IdeObr2>,
                .column = "Obr.IdeObr",
@@ -49,7 +54,12 @@ CZdrojeProstrObrForm::CZdrojeProstrObrForm()
                .group = kObrazky,
                .follows = kNazObr,
                .link = L::Linked},
-              {.id = kPickIdeObr, .field = ZyrCommandButtonField, .label = "...", .group = kObrazky, .row = kIdeObr},
+              {.id = kPickIdeObr,
+               .field = ZyrCommandButtonField,
+               .label = "...",
+               .group = kObrazky,
+               .row = kIdeObr,
+               .picks = kIdeObr},
               {.id = kPorObr,
                .field = ZyrLongField,
                .column = "AnZdrojeStru.PorAnZdrojeStru",
@@ -166,17 +176,16 @@ bool CZdrojeProstrObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pVa
     return exchanged;
 }
 
+void CZdrojeProstrObrForm::PrepareLookup(int)
+{
+    // The pictures offered are those of the resource's node.
+    if (GetRecordset())
+        m_nNextNode = Record().m_nUzlu;
+}
+
 bool CZdrojeProstrObrForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickNazObr:
-    case kPickIdeObr:
-        // The pictures offered are those of the resource's node.
-        if (GetRecordset())
-            m_nNextNode = Record().m_nUzlu;
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickNazObr ? kNazObr : kIdeObr)))
-            edit->OpenLookup();
-        return true;
     case kObrVice: {
         // Also with no picture chosen: a picture created there comes back to the page.
         if (!GetRecordset() || !m_pPictureRow || !m_pPictureRow->m_pObr)

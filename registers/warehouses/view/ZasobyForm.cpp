@@ -129,7 +129,8 @@ CZasobyForm::CZasobyForm()
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kZasoba,
-                   .row = kPrijmeni},
+                   .row = kPrijmeni,
+                   .picks = kPrijmeni},
                   {.id = kOsobaVice,
                    .field = ZyrCommandButtonField,
                    .label = "O osobě více",
@@ -329,12 +330,6 @@ void CZasobyForm::TakeMeansUnit(long nProstr)
 bool CZasobyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickOsoby:
-        // The persons offered are those of the processor's organisation.
-        QelGetParam()->SetCurOrg(m_nOrg);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kPrijmeni)))
-            edit->OpenLookup();
-        return true;
     case kOsobaVice:
         if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
             return true;

@@ -200,6 +200,28 @@ TEST_P(UdalFormTest, TheDrawingButtonOpensTheShownDrawingAndNothingForANewOne)
     ZyrSendCommand(form, kCmdCancelEdit);
 }
 
+// The picture and drawing pickers offer the rows of the event's node, also for another node's event.
+TEST_P(UdalFormTest, ThePickersOpenTheirListsInTheEventsNode)
+{
+    const struct
+    {
+        long solution;
+        long node;
+    } events[] = {{11, m_nOwnNode}, {12, m_nOtherNode}};
+    for (const auto& event : events) {
+        F* form = OpenState(event.solution);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        for (const int picker : {F::kPickNazObr, F::kPickIdeObr, F::kPickNazZakr}) {
+            SCOPED_TRACE(std::to_string(event.solution) + " " + std::to_string(picker));
+            COpenRecorder recorder;
+            ZyrSendCommand(form, picker);
+            ASSERT_EQ(recorder.m_opened.size(), 1u);
+            EXPECT_TRUE(recorder.m_opened[0].Pick());
+            EXPECT_EQ(recorder.m_opened[0].context.CurNode, event.node);
+        }
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(UdalFormTest);
 
 } // namespace

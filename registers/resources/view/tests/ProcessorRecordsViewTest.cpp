@@ -8,6 +8,7 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/PotrebyForm.h"
 #include "registers/resources/view/PotrebyList.h"
@@ -292,6 +293,37 @@ TEST_P(ProcessorRecordsViewTest, AMoreAboutButtonOpensTheFormOfItsFieldsRowOnce)
             ASSERT_EQ(Filters(recorder).size(), 1);
             EXPECT_TRUE(Filters(recorder).first().contains(c.row)) << Filters(recorder).first().toStdString();
         }
+    }
+}
+
+// The person pickers offer the persons of the processor's organisation whatever organisation the context held.
+TEST_P(ProcessorRecordsViewTest, ThePersonPickersOpenTheListInTheProcessorsOrganisation)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CZyrRecordView*()> open;
+        int picker;
+    } cases[] = {
+        {"need", [this] { return Open<CRsPotreby, CPotrebyForm>(kTplPotrebyForm, 1, u"Potreby.nPotreby = 1"_s); },
+         CPotrebyForm::kPickOsoby},
+        {"service state",
+         [this] {
+             return Open<CRsSluzbyStav, CSluzbyStavForm>(kTplSluzbyStavForm, 1, u"SluzbyStav.nSluzbyStav = 1"_s);
+         },
+         CSluzbyStavForm::kPickOsoby},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrRecordView* form = c.open();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        Param().SetCurOrg(2);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, c.picker);
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplOsobyList);
+        EXPECT_TRUE(recorder.m_opened[0].Pick());
+        EXPECT_EQ(recorder.m_opened[0].context.CurOrg, 1);
     }
 }
 

@@ -150,6 +150,25 @@ TEST_P(ZdrojeProstrPagesViewTest, TheHeadsMoreAboutButtonOpensTheCatalogueItemOn
     }
 }
 
+// The picture pickers offer the pictures of the resource's node, also when the page was opened from another node.
+TEST_P(ZdrojeProstrPagesViewTest, ThePicturePickersOpenTheListInTheResourcesNode)
+{
+    for (const long node : {m_nOwnNode, m_nOtherNode}) {
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE AnZdroje SET nUzlu = %1 WHERE nAnZdroje = 10"_s.arg(node));
+        auto* page = OpenPage<O>(kTplZdrojeProstrObrForm);
+        ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+        for (const int picker : {O::kPickNazObr, O::kPickIdeObr}) {
+            SCOPED_TRACE(std::to_string(node) + " " + std::to_string(picker));
+            COpenRecorder recorder;
+            ZyrSendCommand(page, picker);
+            ASSERT_EQ(recorder.m_opened.size(), 1u);
+            EXPECT_TRUE(recorder.m_opened[0].Pick());
+            EXPECT_EQ(recorder.m_opened[0].context.CurNode, node);
+        }
+    }
+}
+
 TEST_P(ZdrojeProstrPagesViewTest, TheDescriptionIsSavedIntoANewDocumentAndShownAgain)
 {
     auto* page = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);

@@ -8,6 +8,7 @@
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/warehouses/RsZasoby.h"
@@ -152,6 +153,20 @@ TEST_P(SupplyViewTest, TheMoreAboutButtonsOpenTheFormOfWhatTheirFieldShows)
         ZyrSendCommand(form, c.command);
         EXPECT_EQ(recorder.TemplateIds(), c.opened ? std::vector<int>{c.opened} : std::vector<int>{});
     }
+}
+
+// The person picker offers the persons of the processor's organisation whatever organisation the context held.
+TEST_P(SupplyViewTest, ThePersonPickerOpensTheListInTheProcessorsOrganisation)
+{
+    CZasobyForm* form = OpenForm(1, u"Zasoby.nZasoby = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    Param().SetCurOrg(7);
+    COpenRecorder recorder;
+    ZyrSendCommand(form, CZasobyForm::kPickOsoby);
+    ASSERT_EQ(recorder.m_opened.size(), 1u);
+    EXPECT_EQ(recorder.m_opened[0].templateId, kTplOsobyList);
+    EXPECT_TRUE(recorder.m_opened[0].Pick());
+    EXPECT_EQ(recorder.m_opened[0].context.CurOrg, 1);
 }
 
 TEST_P(SupplyViewTest, ATypedUnknownSurnameWarnsAndIsCreatedInTheProcessorsOrganisation)

@@ -140,6 +140,32 @@ TEST_P(WarehouseFormViewTest, ThePicturesNameIsNeededForItsIdentifierAndAPicture
     }
 }
 
+// The picture pickers of both tabs offer the pictures of the warehouse's node, also when the form was opened
+// from another node.
+TEST_P(WarehouseFormViewTest, ThePicturePickersOpenTheListInTheWarehousesNode)
+{
+    Db().ExecuteSQL(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu) VALUES "
+                    "(3, 'G-S-3', %1, 'Sklad C', '003')"_s.arg(m_nOtherNode));
+    const struct
+    {
+        long warehouse;
+        long node;
+    } cases[] = {{1, m_nOwnNode}, {3, m_nOtherNode}};
+    for (const auto& [warehouse, node] : cases) {
+        CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(warehouse));
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        for (const int picker : {CSkladyForm::kPickNazObr, CSkladyForm::kPickIdeObr, CSkladyForm::kPickNazObr2,
+                                 CSkladyForm::kPickIdeObr2}) {
+            SCOPED_TRACE(std::to_string(node) + " " + std::to_string(picker));
+            m_recorder->m_opened.clear();
+            ZyrSendCommand(form, picker);
+            ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+            EXPECT_TRUE(m_recorder->m_opened[0].Pick());
+            EXPECT_EQ(m_recorder->m_opened[0].context.CurNode, node);
+        }
+    }
+}
+
 TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAMapObject)
 {
     const struct
