@@ -10,7 +10,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -148,6 +151,13 @@ TEST_P(GeneralKindsTest, APictureIsPlacedScaledFramedAndNamedAsItsSwitchesSay)
          QString::number(m_pictures[1]) + u", 'A', 'A', 'A', 'A', 'N', 'N', 50"_s, u"|"_s},
         {"nor does a chapter without a picture", u"NULL, 'A', 'A', 'A', 'A', 'N', 'N', 50"_s, u"|"_s},
     };
+    // Tests running beside this one write pictures into the shared temporary folder: this one takes its own.
+    const QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const QByteArray sharedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(own.path()));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", sharedTemp); });
+    ASSERT_TRUE(GetTempFolder().startsWith(own.path()));
     const auto pictures = [] { return QDir(GetTempFolder()).entryList({u"*.jpg"_s}, QDir::Files); };
     const QStringList before = pictures();
     long key = 74;
