@@ -58,8 +58,6 @@ CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
 
 CBaseForm::CBaseForm(const CZyrFormDecl& decl) : CBaseForm(decl.templateId, decl.focusId)
 {
-    if (decl.newTemplateId)
-        SetNewTemplateId(decl.newTemplateId);
     SetLayout(decl);
 }
 

@@ -11,8 +11,6 @@ CZyrClientRecordView::CZyrClientRecordView(int nTemplateId, int nFirstFocusCtrlI
 
 CZyrClientRecordView::CZyrClientRecordView(const CZyrFormDecl& decl) : CZyrRecordView(decl.templateId, decl.focusId)
 {
-    if (decl.newTemplateId)
-        SetNewTemplateId(decl.newTemplateId);
     SetLayout(decl);
 }
 

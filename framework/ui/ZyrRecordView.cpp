@@ -133,6 +133,8 @@ void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, con
 
 void CZyrRecordView::SetLayout(const CZyrFormDecl& decl)
 {
+    if (decl.newTemplateId)
+        m_nNewTemplateId = decl.newTemplateId;
     SetLayout(decl.controls, decl.groups, decl.tabs, decl.columns);
     if (!m_pTabs || !decl.tabsId)
         return;

@@ -91,7 +91,7 @@ public:
     // ---- The control table: declared in the constructor, laid out at once, bound when shown.
     void SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups = {},
                    const std::vector<CZyrTabDecl>& tabs = {}, const CZyrGroupColumns& columns = {});
-    // The whole declaration's layout, with the tab control's id and its rule.
+    // The whole declaration: its layout, the tab control's id and rule, the new record's template.
     void SetLayout(const CZyrFormDecl& decl);
     // The declaration of the table's control; null for a control the table does not declare.
     const CZyrControlDecl* FindDeclaration(int nId) const;
