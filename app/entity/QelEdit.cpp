@@ -68,7 +68,7 @@ long CQelEdit::GetLookupNode()
     return QelOwnNode(row ? row->m_nUzlu : 0);
 }
 
-QString CQelEdit::GetLookupTable()
+QString CQelEdit::GetLookupTable() const
 {
     return m_strLookupTable.isEmpty() ? BoundTable(*this) : m_strLookupTable;
 }

@@ -18,7 +18,7 @@ public:
     // The node whose rows the lookup shows; 0 for no scoping, -1 without a recordset.
     virtual long GetLookupNode();
     // The table that qualifies nUzlu in the node condition.
-    virtual QString GetLookupTable();
+    QString GetLookupTable() const;
     // Empty when the lookup node is 0.
     virtual QString GetNodeCondition();
 

@@ -4,6 +4,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
 #include "app/core/ZyrClassRegistry.h"
+#include "app/entity/QelEdit.h"
 #include "app/tests/AppTestSupport.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/view/ExchangeTemplateIds.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "maps/view/MapZakrObjForm.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/MjForm.h"
 
@@ -255,8 +257,8 @@ void ExpectMoreButtonsOpenTheirRowsForms(const CZyrRecordView* form, const CZyrC
     }
 }
 
-// Every "..." button of the form opens the lookup of its edit: a list template over the table whose
-// row the edit looks up; the count of the buttons seen goes to checked.
+// Every "..." button of the form opens the lookup of its edit: a list template over the table the
+// edit looks up (its row's, or the one it copies from); the count of the buttons seen goes to checked.
 void ExpectPickersOpenTheirFieldsLookups(const CZyrRecordView* form, const CZyrClientDocManager& manager, int& checked)
 {
     for (const QWidget* control : form->GetContent()->findChildren<QWidget*>()) {
@@ -267,13 +269,19 @@ void ExpectPickersOpenTheirFieldsLookups(const CZyrRecordView* form, const CZyrC
         EXPECT_NE(qobject_cast<const QPushButton*>(control), nullptr);
         const auto* field = dynamic_cast<const CZyrBoundEdit*>(form->GetControl(declaration->picks));
         ASSERT_NE(field, nullptr) << declaration->picks;
+        // The drawing object's map-object lookup follows its layer's data kind, which a form opened
+        // without a drawing's context has not; the drawings' own test opens it for each kind.
+        if (dynamic_cast<const CMapZakrObjForm*>(form) && !field->GetLookupTemplateId())
+            continue;
         const CZyrMultiDocTemplate* lookup = manager.FindTemplate(field->GetLookupTemplateId());
         ASSERT_NE(lookup, nullptr) << "no lookup template " << field->GetLookupTemplateId();
         if (CZyrRecordset* row = field->GetRecordset()) {
             const std::unique_ptr<CZyrRecordset> rows =
                 ZyrCreateRecordsetOfClass(lookup->GetRecordsetClass(), row->GetDatabase());
             ASSERT_NE(rows, nullptr) << lookup->GetRecordsetClass().toStdString();
-            EXPECT_EQ(rows->GetTableName(), row->GetTableName()) << field->GetLookupTemplateId();
+            const auto* edit = dynamic_cast<const CQelEdit*>(field);
+            EXPECT_EQ(rows->GetTableName(), edit ? edit->GetLookupTable() : row->GetTableName())
+                << field->GetLookupTemplateId();
         }
         ++checked;
     }

@@ -414,7 +414,10 @@ bool CZyrRecordView::OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZ
     return OpenLinkedWithSet(more.templateId, nCtrlId, pRow);
 }
 
-void CZyrRecordView::PrepareLookup(int) {}
+bool CZyrRecordView::PrepareLookup(int)
+{
+    return true;
+}
 
 bool CZyrRecordView::OnCommand(int nId, qintptr)
 {
@@ -430,10 +433,8 @@ bool CZyrRecordView::OnCommand(int nId, qintptr)
         return true;
     }
     if (const CZyrControlDecl* declaration = FindDeclaration(nId); declaration && declaration->picks) {
-        if (auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->picks))) {
-            PrepareLookup(nId);
+        if (auto* field = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration->picks)); field && PrepareLookup(nId))
             field->OpenLookup();
-        }
         return true;
     }
     if (IsRecordMove(nId)) {

@@ -195,8 +195,8 @@ public:
     // value and the form a record.
     virtual bool OpenMoreAboutRow(int nCtrlId, const CZyrMoreAbout& more, CZyrRecordset* pRow);
     // Before a declared "..." button opens its edit's lookup: a form whose lookup depends on the
-    // context (the node or organisation the list offers) sets it here. Nothing by default.
-    virtual void PrepareLookup(int nPickerId);
+    // context (the node or organisation the list offers) sets it here; false opens nothing.
+    virtual bool PrepareLookup(int nPickerId);
     // Saves an edited or new record; true when none was edited or the save succeeded.
     bool SaveIfEditing();
 

@@ -246,7 +246,8 @@ CMapZakrObjForm::CMapZakrObjForm()
                     .label = "...",
                     .group = kZakresnyObjekt,
                     .row = kNazShp,
-                    .resize = EZyrResize::RightMove},
+                    .resize = EZyrResize::RightMove,
+                    .picks = kNazShp},
                    {.id = kIdeShp,
                     .field = QelField<QE::IdeShp>,
                     .column = "Shp.IdeShp",
@@ -260,7 +261,8 @@ CMapZakrObjForm::CMapZakrObjForm()
                     .label = "...",
                     .group = kZakresnyObjekt,
                     .row = kNazShp,
-                    .resize = EZyrResize::RightMove},
+                    .resize = EZyrResize::RightMove,
+                    .picks = kIdeShp},
                    {
                        .id = kMapObjektVice,
                        .field = ZyrCommandButtonField,
@@ -463,12 +465,6 @@ bool CMapZakrObjForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
 bool CMapZakrObjForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    // The map object's lookup follows the kind of the layer's data, known only once a row is shown.
-    case kPickNazShp:
-    case kPickIdeShp:
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickNazShp ? kNazShp : kIdeShp)))
-            edit->OpenLookup();
-        return true;
     case kPickEntity:
         OnPickEntity();
         return true;

@@ -21,11 +21,15 @@ QString SolutionPart(long nMode)
     return QStringLiteral("AnPrjHlv.KodReseni IS NOT NULL");
 }
 
-// The linked edit's condition with its column named on the head measure.
+// The linked edit's condition with its column named on the head measure; an edit bound to the
+// measure's qualified column (a chapter form's) names it on the head measure as well.
 QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
 {
-    return pEdit ? QelRenameOutsideLiterals(pEdit->GetQueryCondition(), column, QStringLiteral("AnPrjHlv.") + column)
-                 : QString();
+    if (!pEdit)
+        return QString();
+    const QString bare =
+        QelRenameOutsideLiterals(pEdit->GetQueryCondition(), QStringLiteral("AnPrj.") + column, column);
+    return QelRenameOutsideLiterals(bare, column, QStringLiteral("AnPrjHlv.") + column);
 }
 
 } // namespace

@@ -41,11 +41,6 @@ void CHlasForm::AddParameters(CHlasParCtrlList* (*makeList)(CZyrRecordset*))
     AddDetailList(m_pParList, m_pPartList)->EmbedInForm(kParList);
 }
 
-bool CHlasForm::SaveIfEditing()
-{
-    return (GetState() != kEdit && GetState() != kNew) || SaveRecord();
-}
-
 QString CHlasForm::ControlText(int nId) const
 {
     return ZyrGetWindowText(GetControl(nId)).trimmed();

@@ -35,8 +35,6 @@ protected:
     }
     void AddParts(CRsHlas& row, CHlasCastCtrlList* (*makeList)(CZyrRecordset*));
     void AddParameters(CHlasParCtrlList* (*makeList)(CZyrRecordset*));
-    // A record being edited or added is saved first; false when that save failed.
-    bool SaveIfEditing();
     QString ControlText(int nId) const;
 
     CRsHlasCast* m_pPartRow = nullptr;

@@ -71,11 +71,6 @@ QString CVzdKodForm::ControlText(int nId) const
     return edit ? edit->GetText() : QString();
 }
 
-bool CVzdKodForm::SaveIfEditing()
-{
-    return (GetState() != kEdit && GetState() != kNew) || SaveRecord();
-}
-
 void CVzdKodForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);

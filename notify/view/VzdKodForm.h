@@ -22,8 +22,6 @@ public:
 
 protected:
     QString ControlText(int nId) const;
-    // An edited or new record is saved first; false when that save failed.
-    bool SaveIfEditing();
 
 private:
     void Activate();

@@ -33,7 +33,8 @@ bool ShownAlways(const CZyrRecordView&)
 }
 
 // A person with the organisation picked by "...", two "O org. více" buttons (one saves the edited
-// person first), a field kept for the data only and one that a rule shows; an empty surname is refused.
+// person first), a field kept for the data only and one that a rule shows; an empty surname is refused,
+// and the picker opens only while the form lets it.
 class CDeclaredButtonsForm : public CZyrRecordView
 {
 public:
@@ -64,9 +65,12 @@ public:
         return true;
     }
     bool ValidateRecord() override { return !Person()->m_strPrijmeni.isEmpty(); }
+    bool PrepareLookup(int nPickerId) override { return nPickerId == kPickOrg && !m_bRefuseLookup; }
 
     CRsFixOsoby* Person() const { return static_cast<CRsFixOsoby*>(GetRecordset()); }
     QPushButton* Button(int nId) const { return dynamic_cast<QPushButton*>(GetControl(nId)); }
+
+    bool m_bRefuseLookup = false;
 };
 
 class ZyrDeclaredButtonsTest : public UiDatabaseTest
@@ -99,6 +103,9 @@ TEST_P(ZyrDeclaredButtonsTest, PickersOpenTheLookupMoreButtonsSaveFirstWhenDecla
 
     form->Button(kPickOrg)->click();
     EXPECT_EQ(Manager().m_opened, std::vector<int>({kOrgList})) << "the picker opens its edit's lookup";
+    form->m_bRefuseLookup = true;
+    form->Button(kPickOrg)->click();
+    EXPECT_EQ(Manager().m_opened.size(), 1u) << "nothing opens when the form refuses the lookup";
 
     const QStringList stored = StoredSurname();
     auto* surname = dynamic_cast<CZyrEdit*>(form->GetControl(kPrijmeni));

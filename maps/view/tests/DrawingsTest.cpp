@@ -525,6 +525,40 @@ TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
     }
 }
 
+// The map object's "..." buttons open the list of the map objects of the kind of the layer's data:
+// points, segments or areas; a layer of another kind has no such list and opens nothing.
+TEST_P(DrawingsTest, TheMapObjectPickersOpenTheListOfTheLayersKind)
+{
+    using F = CMapZakrObjForm;
+    Db().ExecuteSQL(u"INSERT INTO MapZakrVrstvy (nMapZakrVrstvy, gMapZakrVrstvy, nUzlu, nMapZakr, nMapAtrib, "
+                    "NazZakrVrstvy, PorVrstvy, KodTypuDat, JeZobrazit) VALUES (14, 'G-V-14', %1, 2, 33, 'Silnice', "
+                    "3, 101, 'A'), (15, 'G-V-15', %1, 2, 33, 'Lesy', 4, 102, 'A'), (16, 'G-V-16', %1, 2, 33, "
+                    "'Zákresy', 5, 255, 'A')"_s.arg(m_nOwnNode));
+    const struct
+    {
+        long layer;
+        std::vector<int> opened;
+    } cases[] = {
+        {13, {kTplShpBodyList}},
+        {14, {kTplShpUsekyList}},
+        {15, {kTplShpPlochyList}},
+        {16, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        Param().SetZakrFlag(c.layer);
+        CMapZakrObjForm* form =
+            OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        for (const int button : {F::kPickNazShp, F::kPickIdeShp}) {
+            COpenRecorder recorder;
+            ZyrSendCommand(form, button);
+            EXPECT_EQ(recorder.TemplateIds(), c.opened) << button;
+        }
+        m_frames.clear();
+    }
+}
+
 // The drawing form and the object form hold their controls in the group boxes of their dialogs,
 // at the first size and widened: every control lies inside its box.
 TEST_P(DrawingsTest, TheDrawingFormsKeepTheirControlsInsideTheirGroupBoxesWhenWidened)

@@ -451,11 +451,12 @@ void CUdalForm::DeleteReport()
         ZyrSendCommand(m_pReportList, kCmdDelete);
 }
 
-void CUdalForm::PrepareLookup(int)
+bool CUdalForm::PrepareLookup(int)
 {
     // The pictures and drawings offered are those of the event's node.
     if (GetRecordset())
         m_nNextNode = Record().m_nUzlu;
+    return true;
 }
 
 bool CUdalForm::OnCommand(int nId, qintptr argument)

@@ -62,6 +62,9 @@ TEST_P(MeasuresMemberTest, AStepListsTheStepsOfTheLinkedHeadMeasureAndSolution)
 {
     CZyrEdit ident{u"IdeAnPrj"_s};
     CZyrEdit name{u"NazAnPrj"_s};
+    // A chapter form's measure edits name the measure's columns qualified.
+    CZyrEdit chapterIdent{u"AnPrj.IdeAnPrj"_s};
+    CZyrEdit chapterName{u"AnPrj.NazAnPrj"_s};
     struct Case
     {
         const SQelEditSpec* spec;
@@ -80,6 +83,8 @@ TEST_P(MeasuresMemberTest, AStepListsTheStepsOfTheLinkedHeadMeasureAndSolution)
         {&QE::NazAnPrjSlo, nullptr, &name, kPseudoNullLong, u"evakuace"_s, {brien}},
         {&QE::NazAnPrjSlo, nullptr, &name, 1, QString(), {brady, brien}},
         {&QE::NazAnPrjSlo, nullptr, &name, 0, QString(), {brien}},
+        {&QE::NazAnPrjSloChar001, &chapterIdent, nullptr, 7, u"H-1"_s, {brady, brien}},
+        {&QE::NazAnPrjSlo, nullptr, &chapterName, kPseudoNullLong, u"evakuace"_s, {brien}},
         // Unlinked: every level, by name.
         {&QE::NazAnPrjSlo, nullptr, nullptr, 0, QString(), {brady, brien, brien, brien, u"O'Brien požár"_s}},
     };
@@ -94,8 +99,8 @@ TEST_P(MeasuresMemberTest, AStepListsTheStepsOfTheLinkedHeadMeasureAndSolution)
         step->m_pMeasureIdentEdit = c.identEdit;
         step->m_pMeasureNameEdit = c.nameEdit;
         step->m_nSolutionMode = c.solution;
-        ident.setText(c.linked);
-        name.setText(c.linked);
+        for (CZyrEdit* linked : {&ident, &name, &chapterIdent, &chapterName})
+            linked->setText(c.linked);
         step->setText(u"O'B"_s);
         SCOPED_TRACE((step->GetColumnName() + u' ' + c.linked + u' ' + QString::number(c.solution)).toStdString());
         EXPECT_EQ(Steps(*step), c.steps);

@@ -142,11 +142,12 @@ bool CKpObjObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
     return UpdateFormData(false);
 }
 
-void CKpObjObrForm::PrepareLookup(int)
+bool CKpObjObrForm::PrepareLookup(int)
 {
     // The pictures offered are those of the chapter's node.
     if (GetRecordset())
         m_nNextNode = Record().m_nUzlu;
+    return true;
 }
 
 bool CKpObjObrForm::OnCommand(int nId, qintptr argument)

@@ -26,7 +26,7 @@ public:
 
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
-    void PrepareLookup(int nPickerId) override;
+    bool PrepareLookup(int nPickerId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
 protected:

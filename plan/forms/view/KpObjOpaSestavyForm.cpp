@@ -61,7 +61,7 @@ F::CDecl Reports()
          .group = box,
          .follows = S::kCtrlNazAnPrj,
          .link = EZyrControlLink::Dependent},
-        F::Button(S::kCmdPickProcedure, "...", box),
+        F::Picker(S::kCmdPickProcedure, S::kCtrlProcedure, box),
     };
     F::Resize(rows, EZyrResize::Right, {CKodSestavyCb::kCtrlId, S::kCtrlNazAnPrj, S::kCtrlProcedure});
     F::Resize(rows, EZyrResize::RightMove,
@@ -192,17 +192,18 @@ bool CKpObjOpaSestavyForm::SaveRecord()
     return true;
 }
 
+bool CKpObjOpaSestavyForm::PrepareLookup(int nPickerId)
+{
+    // The procedures offered are those of the measure the form holds now, typed or not yet saved.
+    return CKpObjDeclForm::PrepareLookup(nPickerId) && (nPickerId != kCmdPickProcedure || UpdateFormData(true));
+}
+
 bool CKpObjOpaSestavyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kCmdAnPrjVice:
         if (SaveIfEditing() && m_pMeasureRow)
             OpenMeasure(m_pMeasureRow->m_pAnPrj);
-        return true;
-    case kCmdPickProcedure:
-        if (auto* procedure = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlProcedure));
-            procedure && UpdateFormData(true))
-            procedure->OpenLookup();
         return true;
     default:
         return CKpObjDeclForm::OnCommand(nId, argument);

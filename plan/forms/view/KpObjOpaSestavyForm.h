@@ -27,6 +27,7 @@ public:
 
 protected:
     void UpdateControlStates() override;
+    bool PrepareLookup(int nPickerId) override;
     // A solver's chapter re-pointed at its event's measure is read again.
     void OnRecordShown() override;
 

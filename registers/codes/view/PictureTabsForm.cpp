@@ -246,11 +246,12 @@ void CPictureTabsForm::OpenPicture(int nCommand, CRsObr* pPicture)
     OpenLinkedWithSet(kTplObrForm, nCommand, pPicture);
 }
 
-void CPictureTabsForm::PrepareLookup(int)
+bool CPictureTabsForm::PrepareLookup(int)
 {
     // The pictures offered are those of the record's node.
     if (auto* record = dynamic_cast<CRsBase*>(GetRecordset()))
         m_nNextNode = record->m_nUzlu;
+    return true;
 }
 
 bool CPictureTabsForm::OnCommand(int nId, qintptr argument)

@@ -66,7 +66,7 @@ public:
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
-    void PrepareLookup(int nPickerId) override;
+    bool PrepareLookup(int nPickerId) override;
 
 protected:
     // The record's picture, the further picture that the rows edit and the list of further pictures.

@@ -240,7 +240,8 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .tab = kProstredky,
-         .row = F::kNazProstrSml},
+         .row = F::kNazProstrSml,
+         .picks = F::kNazProstrSml},
         {.id = F::kProstrMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O prostředku více"),
@@ -529,11 +530,6 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
         return true;
     case kProstrMore:
         OpenCatalogueMeans();
-        return true;
-    case kPickProstr:
-        // The item's name is its own column; the catalogue's means is copied into it, not looked up.
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazProstrSml)))
-            edit->OpenLookup();
         return true;
     case kOrgStruktPoskMore:
     case kOrgStruktPrijMore:

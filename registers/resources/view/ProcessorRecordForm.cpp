@@ -214,22 +214,17 @@ bool CProcessorRecordForm::OnCommand(int nId, qintptr argument)
 void CProcessorRecordForm::OpenUnitStructure()
 {
     // The structure of the processor's organisation.
-    if (GetRecordset() && SaveBeforeOpening())
+    if (GetRecordset() && SaveIfEditing())
         OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
 }
 
 void CProcessorRecordForm::OpenPerson(int nMoreId)
 {
-    if (!GetRecordset() || ControlText(m_nPersonCtrl).isEmpty() || !SaveBeforeOpening())
+    if (!GetRecordset() || ControlText(m_nPersonCtrl).isEmpty() || !SaveIfEditing())
         return;
     QelGetParam()->SetCurOrg(m_nOrg);
     if (CZyrRecordset* person = GetRecordset()->FindLookup(QStringLiteral("nOsoby")))
         OpenLinkedWithSet(kTplOsobyForm, nMoreId, person);
-}
-
-bool CProcessorRecordForm::SaveBeforeOpening()
-{
-    return GetState() == kBrowse || SaveRecord();
 }
 
 void CProcessorRecordForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)

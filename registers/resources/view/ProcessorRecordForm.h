@@ -72,8 +72,6 @@ protected:
     QString ControlText(int nId) const;
 
 private:
-    // Saves a record being edited before another window opens on its row; false when that failed.
-    bool SaveBeforeOpening();
     void OpenUnitStructure();
     void OpenPerson(int nMoreId);
 

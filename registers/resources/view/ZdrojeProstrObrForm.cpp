@@ -176,11 +176,12 @@ bool CZdrojeProstrObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pVa
     return exchanged;
 }
 
-void CZdrojeProstrObrForm::PrepareLookup(int)
+bool CZdrojeProstrObrForm::PrepareLookup(int)
 {
     // The pictures offered are those of the resource's node.
     if (GetRecordset())
         m_nNextNode = Record().m_nUzlu;
+    return true;
 }
 
 bool CZdrojeProstrObrForm::OnCommand(int nId, qintptr argument)

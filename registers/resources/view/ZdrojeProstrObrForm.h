@@ -35,7 +35,7 @@ public:
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
-    void PrepareLookup(int nPickerId) override;
+    bool PrepareLookup(int nPickerId) override;
 
     CZdrojeObrListCtrl* GetPictureList() const { return m_pPictureList; }
 

@@ -175,6 +175,7 @@ constexpr E NazProstrSml{.column = "NazProstrSml",
                          .captionId = kCapNazProstr,
                          .targetId = 7705,
                          .templateId = kTplProstrList,
+                         .lookupTable = "Prostr",
                          .queryColumn = kProstr,
                          .create = QelEditOf<CNazProstrSmlEd>};
 constexpr E CenCelkPlan{.column = "CenCelk", .captionId = kCapCenCelk, .create = QelEditOf<CCenCelkPlanEd>};
@@ -307,9 +308,8 @@ QString CNazProstrPlanEd::GetQueryCondition()
 QString CNazProstrSmlEd::GetQueryCondition()
 {
     return QelJoinConditions(
-        {QelRenameOutsideLiterals(GetNodeCondition(), QStringLiteral("SmlouvyProstr"), QStringLiteral("Prostr")),
-         QelRenameOutsideLiterals(CZyrEdit::GetQueryCondition(), QStringLiteral("NazProstrSml"),
-                                  QStringLiteral("NazProstr"))});
+        {GetNodeCondition(), QelRenameOutsideLiterals(CZyrEdit::GetQueryCondition(), QStringLiteral("NazProstrSml"),
+                                                      QStringLiteral("NazProstr"))});
 }
 
 bool CCenCelkPlanEd::CommitValue()

@@ -1,11 +1,13 @@
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
 
+#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/RsOpa.h"
+#include "measures/view/MeasuresTemplateIds.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -73,6 +75,25 @@ TEST_P(KpObjOpaSestavyFormTest, TheReportChapterNeedsAMeasureAndAProcedureBrings
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlProcedure)), QString());
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nAnPrj FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"200"_s});
+}
+
+// The procedure's "..." takes the form's data first: it offers the procedures of the measure just
+// picked, and opens nothing while the form's data is refused.
+TEST_P(KpObjOpaSestavyFormTest, TheProcedurePickerOffersTheProceduresOfTheMeasureJustPicked)
+{
+    CKpObjDeclForm* form = Open(AddChapter(34), 34);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    COpenRecorder recorder;
+    ZyrSendCommand(form, S::kCmdPickProcedure);
+    EXPECT_TRUE(recorder.m_opened.empty()) << "no measure yet";
+
+    ASSERT_TRUE(PickMeasure(form, 200));
+    ZyrSendCommand(form, S::kCmdPickProcedure);
+    ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplAnVystPrjList});
+    EXPECT_TRUE(recorder.Last().Pick());
+    EXPECT_TRUE(recorder.Last().Filter().contains(u"UCASE(AnPrjHlv.IdeAnPrj)} LIKE 'O1%'"_s))
+        << recorder.Last().Filter().toStdString();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOpaSestavyFormTest);
