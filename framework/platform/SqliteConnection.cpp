@@ -86,8 +86,20 @@ int CSqliteConnection::Progress(void* connection)
     return std::chrono::steady_clock::now() > static_cast<CSqliteConnection*>(connection)->m_deadline ? 1 : 0;
 }
 
+void CSqliteConnection::ReleaseSnapshots(const CSqliteStatement* running)
+{
+    if (!sqlite3_get_autocommit(m_db))
+        return;
+    for (CSqliteStatement* statement : m_statements) {
+        if (statement != running)
+            statement->ReleaseSnapshot();
+    }
+}
+
 void CSqliteConnection::BeginTransaction()
 {
+    // The transaction starts from what is committed now.
+    ReleaseSnapshots(nullptr);
     Run("BEGIN");
 }
 

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <chrono>
+#include <set>
 
+class CSqliteStatement;
 struct sqlite3;
 
 // The embedded database file through the SQLite C API: foreign keys enforced, a WAL journal, a
@@ -33,6 +35,12 @@ public:
     // A statement of the connection is about to run for at most timeoutSeconds (0: no limit);
     // SQLite interrupts it at the deadline.
     void SetDeadline(int timeoutSeconds);
+    // The statements made on the connection, for ReleaseSnapshots.
+    void Attach(CSqliteStatement* statement) { m_statements.insert(statement); }
+    void Detach(CSqliteStatement* statement) { m_statements.erase(statement); }
+    // Outside a transaction every statement sees what is committed when it starts: the results
+    // being read by the other statements give up the snapshot they keep.
+    void ReleaseSnapshots(const CSqliteStatement* running);
 
 private:
     static int Progress(void* connection);
@@ -41,6 +49,7 @@ private:
     sqlite3* m_db = nullptr;
     QString m_strConnect;
     QString m_strPath;
+    std::set<CSqliteStatement*> m_statements;
     bool m_bHasDeadline = false;
     std::chrono::steady_clock::time_point m_deadline;
 };

@@ -18,17 +18,9 @@ namespace {
 }
 
 // A binary value as text, as the SQLite ODBC driver gives it: X'hexadecimal digits'.
-QByteArray BinaryText(sqlite3_stmt* statement, int column)
+QByteArray BinaryText(std::string_view blob)
 {
-    const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                                     sqlite3_column_bytes(statement, column));
-    return "X'" + bytes.toHex().toUpper() + '\'';
-}
-
-std::string_view TextOf(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement, column))) : std::string_view();
+    return "X'" + QByteArray::fromRawData(blob.data(), qsizetype(blob.size())).toHex().toUpper() + '\'';
 }
 
 // True when what is left of a statement text holds no further statement.
@@ -57,10 +49,12 @@ bool HoldsNoStatement(const QByteArray& rest)
 CSqliteStatement::CSqliteStatement(CSqliteConnection& connection, bool scrollable)
     : m_connection(connection), m_bScrollable(scrollable)
 {
+    m_connection.Attach(this);
 }
 
 CSqliteStatement::~CSqliteStatement()
 {
+    m_connection.Detach(this);
     sqlite3_finalize(m_stmt);
 }
 
@@ -134,6 +128,7 @@ qint64 CSqliteStatement::ExecuteBatch(const std::vector<SqlValue>& values, int c
     if (!m_stmt || columns <= 0)
         return 0;
     sqlite3* db = m_connection.Handle();
+    m_connection.ReleaseSnapshots(this);
     m_connection.SetDeadline(m_nTimeout);
     const size_t rows = values.size() / size_t(columns);
     for (size_t row = 0; row < rows; ++row) {
@@ -201,6 +196,9 @@ void CSqliteStatement::Run()
 void CSqliteStatement::Restart()
 {
     sqlite3_reset(m_stmt);
+    m_held.clear();
+    m_bHolding = false;
+    m_connection.ReleaseSnapshots(this);
     m_bOpen = true;
     m_bOnRow = false;
     m_bDone = false;
@@ -212,6 +210,8 @@ void CSqliteStatement::Restart()
 
 bool CSqliteStatement::Step()
 {
+    if (m_bHolding)
+        return ++m_nHeldRow < m_held.size();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -242,6 +242,8 @@ void CSqliteStatement::CloseCursor()
 {
     if (m_stmt)
         sqlite3_reset(m_stmt);
+    m_held.clear();
+    m_bHolding = false;
     m_columns.clear();
     m_rowset.clear();
     m_nRowsetSize = 0;
@@ -350,21 +352,21 @@ void CSqliteStatement::CheckColumn(int column) const
 bool CSqliteStatement::IsNull(int column) const
 {
     CheckColumn(column);
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return CellType(column) == SQLITE_NULL;
 }
 
 std::optional<SqlTimestamp> CSqliteStatement::TimestampValue(int column) const
 {
-    return SqlTimestamp::FromUtf8(TextOf(m_stmt, column));
+    return SqlTimestamp::FromUtf8(CellBytes(column));
 }
 
 std::optional<QString> CSqliteStatement::GetText(int column)
 {
     if (IsNull(column))
         return std::nullopt;
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB)
-        return QString::fromLatin1(BinaryText(m_stmt, column));
-    const std::string_view text = TextOf(m_stmt, column);
+    if (CellType(column) == SQLITE_BLOB)
+        return QString::fromLatin1(BinaryText(CellBytes(column)));
+    const std::string_view text = CellBytes(column);
     if (m_columns[size_t(column)].IsTimestamp()) {
         if (const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(text))
             return timestamp->ToCanonicalText();
@@ -376,14 +378,14 @@ std::optional<qint64> CSqliteStatement::GetLong(int column)
 {
     if (IsNull(column))
         return std::nullopt;
-    return sqlite3_column_int64(m_stmt, column);
+    return CellInteger(column);
 }
 
 std::optional<double> CSqliteStatement::GetDouble(int column)
 {
     if (IsNull(column))
         return std::nullopt;
-    return sqlite3_column_double(m_stmt, column);
+    return CellReal(column);
 }
 
 std::optional<SqlTimestamp> CSqliteStatement::GetTimestamp(int column)
@@ -400,8 +402,8 @@ std::optional<QByteArray> CSqliteStatement::GetBinary(int column)
 {
     if (IsNull(column))
         return std::nullopt;
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
-    return QByteArray(bytes, sqlite3_column_bytes(m_stmt, column));
+    const std::string_view bytes = CellBytes(column);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 void CSqliteStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& columns)
@@ -427,7 +429,7 @@ void CSqliteStatement::ReadRowsetRow(int row)
     for (size_t c = 0; c < m_rowset.size(); ++c) {
         RowsetColumn& column = m_rowset[c];
         const int index = int(c);
-        const int type = sqlite3_column_type(m_stmt, index);
+        const int type = CellType(index);
         if (row == 0)
             column.text.clear();
         if (!column.timestamp)
@@ -437,20 +439,20 @@ void CSqliteStatement::ReadRowsetRow(int row)
             continue;
         }
         if (column.timestamp) {
-            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(TextOf(m_stmt, index));
+            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(CellBytes(index));
             column.null[size_t(row)] = !timestamp;
             column.timestamps[size_t(row)] = timestamp.value_or(SqlTimestamp{});
         } else {
             if (type == SQLITE_BLOB) {
-                const QByteArray text = BinaryText(m_stmt, index);
+                const QByteArray text = BinaryText(CellBytes(index));
                 column.text.append(text.constData(), size_t(text.size()));
             } else if (type == SQLITE_INTEGER) {
                 // The same digits as SQLite's text of the value, without its conversion.
                 char digits[24];
-                const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(m_stmt, index)).ptr;
+                const auto end = std::to_chars(digits, digits + sizeof digits, CellInteger(index)).ptr;
                 column.text.append(digits, size_t(end - digits));
             } else {
-                column.text.append(TextOf(m_stmt, index));
+                column.text.append(CellBytes(index));
             }
             column.textEnds[size_t(row)] = column.text.size();
             column.null[size_t(row)] = 0;
@@ -525,4 +527,62 @@ std::optional<SqlTimestamp> CSqliteStatement::RowsetTimestamp(int row, int colum
     if (!c.timestamp || c.null.at(size_t(row)))
         return std::nullopt;
     return c.timestamps[size_t(row)];
+}
+
+void CSqliteStatement::ReleaseSnapshot()
+{
+    if (!m_stmt || !m_bOpen || m_bDone || m_bHolding)
+        return;
+    // The row the statement stands on (or waits with) comes first, then the rest of the result,
+    // read within the statement's own time limit.
+    m_connection.SetDeadline(m_nTimeout);
+    std::vector<std::vector<HeldCell>> held;
+    int rc = SQLITE_ROW;
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(m_stmt)) {
+        std::vector<HeldCell>& row = held.emplace_back(m_columns.size());
+        for (int column = 0; column < int(row.size()); ++column) {
+            HeldCell& cell = row[size_t(column)];
+            // The type is read before any conversion, the bytes last: their text form changes the value.
+            cell.type = sqlite3_column_type(m_stmt, column);
+            cell.integer = sqlite3_column_int64(m_stmt, column);
+            cell.real = sqlite3_column_double(m_stmt, column);
+            if (const void* bytes = sqlite3_column_blob(m_stmt, column))
+                cell.bytes.assign(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(m_stmt, column)));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(m_stmt);
+        m_bDone = true;
+        m_bOnRow = m_bRowWaiting = false;
+        m_connection.ThrowError(rc);
+    }
+    sqlite3_reset(m_stmt);
+    m_held = std::move(held);
+    m_nHeldRow = 0;
+    m_bHolding = true;
+}
+
+int CSqliteStatement::CellType(int column) const
+{
+    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].type : sqlite3_column_type(m_stmt, column);
+}
+
+qint64 CSqliteStatement::CellInteger(int column) const
+{
+    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].integer : sqlite3_column_int64(m_stmt, column);
+}
+
+double CSqliteStatement::CellReal(int column) const
+{
+    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].real : sqlite3_column_double(m_stmt, column);
+}
+
+std::string_view CSqliteStatement::CellBytes(int column) const
+{
+    if (m_bHolding)
+        return m_held[m_nHeldRow][size_t(column)].bytes;
+    // A blob's bytes, or the text of any other value.
+    const void* bytes = sqlite3_column_blob(m_stmt, column);
+    return bytes ? std::string_view(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(m_stmt, column)))
+                 : std::string_view();
 }

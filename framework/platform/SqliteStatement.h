@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CSqliteConnection;
@@ -13,8 +14,10 @@ struct sqlite3_stmt;
 // A statement on the embedded database through the SQLite C API, doing what the ODBC layer does
 // for SQLite: ODBC escapes translated, timestamps bound in their canonical text, columns described
 // with the codes of the SQLite ODBC driver, catalog calls answered from the schema. Results are
-// read step by step and never held whole: rowsets are filled from the running statement, and a
-// scrollable statement moving back runs again and skips to the row wanted.
+// read step by step: rowsets are filled from the running statement, and a scrollable statement
+// moving back runs again and skips to the row wanted. A result is held whole only when another
+// statement of the connection runs outside a transaction while it is being read (see
+// ReleaseSnapshot).
 class CSqliteStatement : public CDbStatement
 {
 public:
@@ -53,6 +56,13 @@ public:
     QString RowsetText(int row, int column) const override;
     std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const override;
 
+    // A result being read keeps the connection's read snapshot from its first step: every other
+    // statement of the connection would see the database as it was then, missing what other
+    // connections committed since, and could not write after such a commit. The rest of the
+    // result is read into memory and the statement reset, as a client that takes a whole result
+    // at once has it.
+    void ReleaseSnapshot();
+
 private:
     // A rowset column keeps its rows' texts as UTF-8 one after another, each row's ending at its
     // end offset: filling copies bytes into a buffer that is kept from rowset to rowset, and a
@@ -65,6 +75,14 @@ private:
         std::vector<size_t> textEnds;
         std::vector<SqlTimestamp> timestamps;
         std::vector<char> null;
+    };
+
+    struct HeldCell
+    {
+        int type = 0;
+        qint64 integer = 0;
+        double real = 0;
+        std::string bytes;
     };
 
     void Finalize();
@@ -82,6 +100,11 @@ private:
     void Describe();
     void CheckColumn(int column) const;
     bool IsNull(int column) const;
+    // The current row's value of the column, from the statement or from the rows held.
+    int CellType(int column) const;
+    qint64 CellInteger(int column) const;
+    double CellReal(int column) const;
+    std::string_view CellBytes(int column) const;
     std::optional<SqlTimestamp> TimestampValue(int column) const;
     void ReadRowsetRow(int row);
     int FillRowset(qint64 firstRow);
@@ -102,6 +125,10 @@ private:
     bool m_bOnRow = false;
     bool m_bDone = true;
     qint64 m_nDelivered = 0;
+    // The rows held once the snapshot was released, the current one first.
+    std::vector<std::vector<HeldCell>> m_held;
+    size_t m_nHeldRow = 0;
+    bool m_bHolding = false;
     // Rowsets, and for a scrollable statement the first row of the current one (0 before the
     // start) and the result's row count (-1 until known).
     std::vector<RowsetColumn> m_rowset;

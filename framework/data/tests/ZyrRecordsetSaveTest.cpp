@@ -321,6 +321,55 @@ TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgainOnTheSe
               QStringList({"4|Jiný", "5|Souběžný"}));
 }
 
+// A recordset of one connection stands part-way through its rows while another connection saves
+// a row of another table in a committed transaction: the first connection reads the saved row and
+// writes over it, and its recordset goes on through its rows.
+TEST_P(ZyrRecordsetSaveTest, ARowSavedOnAnotherConnectionIsReadAndWrittenBesideAnOpenRecordset)
+{
+    const struct
+    {
+        const char* name;
+        bool adding;
+        long key;
+    } cases[] = {{"a new row", true, 3}, {"a changed row", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRsFixOrgStrukt open(&ZyrDb());
+        ASSERT_TRUE(open.Open() && !open.IsEOF());
+        ASSERT_EQ(open.m_nOrgStrukt, 1);
+
+        std::unique_ptr<CZyrDatabase> other = OtherConnection();
+        CRsOrgSaved saving(other.get());
+        if (c.adding) {
+            ASSERT_TRUE(saving.OpenEmpty());
+        } else {
+            saving.SetKeyFilter(c.key);
+            ASSERT_TRUE(saving.Open() && !saving.IsEOF());
+        }
+        ASSERT_TRUE(other->BeginTrans());
+        c.adding ? saving.AddNew() : saving.Edit();
+        saving.m_strIdeOrg = QStringLiteral("ORG%1").arg(c.key);
+        saving.m_strNazOrg = QStringLiteral("Uloženo jinde");
+        ASSERT_TRUE(saving.Update());
+        ASSERT_TRUE(other->CommitTrans());
+
+        CRsOrgSaved reading(&ZyrDb());
+        reading.SetKeyFilter(c.key);
+        ASSERT_TRUE(reading.Open() && !reading.IsEOF());
+        EXPECT_EQ(reading.m_strNazOrg, QStringLiteral("Uloženo jinde"));
+        reading.Edit();
+        reading.m_strNazOrg = QStringLiteral("Přepsáno");
+        EXPECT_TRUE(reading.Update());
+        EXPECT_EQ(QueryRows(*other, QStringLiteral("SELECT nOrg, NazOrg FROM Org WHERE nOrg = %1").arg(c.key)),
+                  QStringList{QStringLiteral("%1|Přepsáno").arg(c.key)});
+
+        open.MoveNext();
+        ASSERT_FALSE(open.IsEOF());
+        EXPECT_EQ(open.m_nOrgStrukt, 2);
+        EXPECT_EQ(open.m_strNazOrgStrukt, QStringLiteral("Oddělení plánování"));
+    }
+}
+
 // A table of identifiers six characters wide.
 class CRsIdent : public CZyrDynCreate<CRsIdent>
 {

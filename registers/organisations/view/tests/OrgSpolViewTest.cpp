@@ -108,7 +108,8 @@ TEST_P(OrgSpolViewTest, TheMoreButtonOpensTheCooperatingOrganisationShownAndNoth
     EXPECT_TRUE(recorder.m_opened.empty());
 }
 
-// The picker asks for the organisations to pick from; the one picked there fills the field.
+// The picker asks for the organisations to pick from; the one picked there fills the field and
+// is saved.
 TEST_P(OrgSpolViewTest, ThePickerAsksForTheOrganisationsAndThePickedOneFillsTheField)
 {
     COrgSpolForm* form = OpenForm(10);
@@ -134,6 +135,11 @@ TEST_P(OrgSpolViewTest, ThePickerAsksForTheOrganisationsAndThePickedOneFillsTheF
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
     form->ExchangeSingleControl(source, &picked, false, master);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(COrgSpolForm::kNazOrg)), u"Beta"_s);
+
+    // Saved while the picker's result is still open: the row is there for every connection.
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrg, nOrgVys FROM OrgSouc"_s), QStringList{u"11|10"_s});
 }
 
 TEST_P(OrgSpolViewTest, TheListShowsTheContextOrganisationsCooperationsOrAllOfTheNode)
