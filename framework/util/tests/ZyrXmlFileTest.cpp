@@ -160,6 +160,23 @@ TEST_F(ZyrXmlFile, MarkupIsRefusedWhereItsElementsWouldLackRecords)
     }
 }
 
+TEST_F(ZyrXmlFile, EveryWindows1250ByteReadsAsTheCodePageHasIt)
+{
+    // Every byte of the high half after ASCII runs of every length up to two words, so that a
+    // byte falls at each place of an eight-byte word; the reference is the code page's own table.
+    QByteArray content;
+    for (int b = 0x80; b < 0x100; ++b) {
+        content += QByteArray((b - 0x80) % 17, 'x');
+        content += static_cast<char>(b);
+    }
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>";
+    WriteBytes("cp.xml", head + content + "</a>");
+    Doc reader;
+    ASSERT_TRUE(reader.Open(Path("cp.xml"), Doc::kDocReadFile));
+    ASSERT_TRUE(reader.FindElement());
+    EXPECT_EQ(S(reader.GetElementText()), S(Cp1250::Decode(content)));
+}
+
 TEST_F(ZyrXmlFile, RoundTripsThroughEveryEncodingByteForByte)
 {
     const QString element =
