@@ -530,18 +530,14 @@ void CZyrXmlDocument::GrowAncestors(int pos, int delta)
     ElemTable& table = *m_pElemPosTree;
     for (int ancestor = pos; ancestor; ancestor = table[ancestor].parent) {
         table[ancestor].length += delta;
-        if (table[ancestor].next)
-            ShiftAfter(table[ancestor].next, delta);
+        ShiftAfter(table[ancestor].next, delta);
     }
     table[0].length = static_cast<int>(m_strDoc.size());
 }
 
-// Every value of an export passes here: the element's text is built in one buffer kept from
-// element to element (emptied, it keeps its capacity).
 bool CZyrXmlDocument::InsertEmptyElement(const QString& name, int flags)
 {
     QString& text = StartElementText(name, 0);
-    text.chop(1);
     if (flags & kAddStartTagOnly)
         text += u'>';
     else
@@ -549,7 +545,8 @@ bool CZyrXmlDocument::InsertEmptyElement(const QString& name, int flags)
     return InsertText(text, flags, static_cast<int>(text.size()), 0, kNodeElement);
 }
 
-// The buffer holding the start tag, with room for the content and the end tag.
+// Every value of an export passes here: the element's text is built in one buffer kept from
+// element to element (emptied, it keeps its capacity). It holds "<name" on return.
 QString& CZyrXmlDocument::StartElementText(const QString& name, qsizetype contentSize)
 {
     constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
@@ -558,11 +555,10 @@ QString& CZyrXmlDocument::StartElementText(const QString& name, qsizetype conten
     text.reserve(2 * name.size() + contentSize + kMarkup);
     text += u'<';
     text += name;
-    text += u'>';
     return text;
 }
 
-// Ends the element that StartElementText began and the content followed, and inserts it.
+// Ends the element whose start tag and content the buffer holds, and inserts it.
 bool CZyrXmlDocument::InsertElementText(const QString& name, int flags)
 {
     QString& text = m_strElement;
@@ -583,6 +579,7 @@ bool CZyrXmlDocument::AddElement(const QString& name, const QString& data, int f
     if ((flags & kAddCData) && data.contains(u"]]>"))
         return false;
     QString& text = StartElementText(name, data.size() + data.size() / 8);
+    text += u'>';
     if (flags & kAddCData) {
         text += u"<![CDATA[";
         text += data;
@@ -600,7 +597,9 @@ bool CZyrXmlDocument::AddElementMarkup(const QString& name, QStringView markup, 
         return false;
     if (markup.isEmpty())
         return InsertEmptyElement(name, flags);
-    StartElementText(name, markup.size()) += markup;
+    QString& text = StartElementText(name, markup.size());
+    text += u'>';
+    text += markup;
     return InsertElementText(name, flags);
 }
 

@@ -441,7 +441,6 @@ qsizetype IncompleteUtf8Tail(const QByteArray& bytes)
     return 0;
 }
 
-// Grows an output buffer of iconv so that at least a few characters fit behind out.
 // Windows-1250 bytes as text. Most of a transfer file is ASCII: eight bytes without a high bit
 // are widened at once, the others take the code page's character.
 QString DecodeCp1250(const QByteArray& bytes)
@@ -481,6 +480,7 @@ QString DecodeCp1250(const QByteArray& bytes)
     return text;
 }
 
+// Grows an output buffer of iconv so that at least a few characters fit behind out.
 void EnsureSpace(QByteArray& buffer, char*& out, size_t& outLeft, bool grow = false)
 {
     constexpr size_t kReserve = 16;
