@@ -135,9 +135,12 @@ private:
         CODBCFieldInfo info;
         QString element;
     };
+    // Appends the column's element to the row's markup.
     void WriteFieldValue(const QString& value, const CColumn& column, bool binaryData);
     std::vector<CColumn> m_columns;
     QString m_strTable;
+    // The markup of the current row's elements, kept from row to row.
+    QString m_strRow;
 
     ProgressFactory m_progressFactory;
     std::unique_ptr<CZyrProgressCallback> m_pProgress;

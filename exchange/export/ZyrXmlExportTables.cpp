@@ -141,9 +141,7 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
 void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
 {
     ZyrTransferStep("CZyrXmlExport::ExportRow(shared_ptr<CZyrRecordset>)", [&] {
-        const QString failure = QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !");
-        AddElement(QStringLiteral("Row"), QString(), failure);
-        Enter(failure);
+        m_strRow.resize(0);
         const bool clearGid = m_bClearGid && CanClearGid(recordset);
         for (int i = 0; i < int(m_columns.size()); ++i) {
             QString value = ColumnValue(*recordset, i);
@@ -152,7 +150,9 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
             FilterFieldValue(m_strTable, m_columns[size_t(i)].element, value);
             WriteFieldValue(value, m_columns[size_t(i)], recordset->HasBinaryData());
         }
-        Leave(failure);
+        // The row goes to the file as one insertion, not one per value.
+        if (!m_pDocument->AddElementMarkup(QStringLiteral("Row"), m_strRow, CZyrXmlDocument::kAddNoLineBreak))
+            ZyrThrowTransferText(QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !"));
         ++m_nTableRows;
         ++m_nRows;
         if (m_pProgress && m_nTableRows % kProgressRows == 0) {
@@ -184,20 +184,23 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
 
 void CZyrXmlExport::WriteFieldValue(const QString& value, const CColumn& column, bool binaryData)
 {
-    ZyrTransferStep("CZyrXmlExport::WriteFieldValue(const string& value)", [&] {
-        const auto failure = [&] {
-            return QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(column.element);
-        };
-        const bool base64 = binaryData && ZyrIsTransferBinaryType(column.info.m_nSQLType);
-        // Base64 text is plain ASCII whose line ends readers skip: it goes in as it is.
-        if (!m_pDocument->AddElement(column.element, base64 ? value : ZyrTransferXmlText(value),
-                                     CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
-            ZyrThrowTransferText(failure());
-        if (base64 && (!m_pDocument->SetAttribute(QStringLiteral("xmlns:dt"),
-                                                  QStringLiteral("urn:schemas-microsoft-com:datatypes")) ||
-                       !m_pDocument->SetAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"))))
-            ZyrThrowTransferText(failure());
-    });
+    // The element as the engine writes one: a text's "&", "<" and ">" are references already, and
+    // Base64 text is plain ASCII whose line ends readers skip.
+    const bool base64 = binaryData && ZyrIsTransferBinaryType(column.info.m_nSQLType);
+    QString& row = m_strRow;
+    row += u'<';
+    row += column.element;
+    if (base64)
+        row += QStringLiteral(" xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" dt:dt=\"bin.base64\"");
+    if (value.isEmpty()) {
+        row += QStringLiteral("/>");
+        return;
+    }
+    row += u'>';
+    row += base64 ? value : ZyrTransferXmlText(value);
+    row += QStringLiteral("</");
+    row += column.element;
+    row += u'>';
 }
 
 void CZyrXmlExport::ExportDeleted()

@@ -109,7 +109,8 @@ QString CZyrXmlImport::ReadNextValue(const QString& name)
 
 QString CZyrXmlImport::ReadElementText(int depth)
 {
-    const QString text = m_xml.GetElementText();
+    // Not const: the text is moved out, not copied.
+    QString text = m_xml.GetElementText();
     if (text.size() > m_nMaxValueLength)
         ZyrThrowTransferText(FailureText(
             "Nepodařilo se najít další element za elementem s názvem '%1' v XML souboru: '%2' !", m_strPrevious));

@@ -54,6 +54,11 @@ void CZyrXmlDocument::ReleaseElemPos(int pos)
 void CZyrXmlDocument::ReleaseSubtree(int pos)
 {
     ElemTable& table = *m_pElemPosTree;
+    // Most records released are values without elements inside: no list to walk them.
+    if (!table[pos].firstChild) {
+        ReleaseElemPos(pos);
+        return;
+    }
     std::vector<int> pending{pos};
     while (!pending.empty()) {
         const int current = pending.back();
@@ -240,13 +245,13 @@ bool CZyrXmlDocument::FindAttribute(QStringView tag, QStringView name, int& valu
     return found;
 }
 
-QString CZyrXmlDocument::ApplyWhitespaceFlags(const QString& text) const
+QString CZyrXmlDocument::ApplyWhitespaceFlags(QString text) const
 {
     if (m_nDocFlags & kDocCollapseWhitespace) {
         QString collapsed;
         collapsed.reserve(text.size());
         bool inRun = false;
-        for (const QChar c : text) {
+        for (const QChar c : std::as_const(text)) {
             if (IsSpace(c)) {
                 inRun = true;
                 continue;
@@ -261,9 +266,10 @@ QString CZyrXmlDocument::ApplyWhitespaceFlags(const QString& text) const
     if (m_nDocFlags & kDocTrimWhitespace) {
         qsizetype begin = 0;
         qsizetype end = text.size();
-        while (begin < end && IsSpace(text[begin]))
+        const QStringView view(text);
+        while (begin < end && IsSpace(view[begin]))
             ++begin;
-        while (end > begin && IsSpace(text[end - 1]))
+        while (end > begin && IsSpace(view[end - 1]))
             --end;
         return text.mid(begin, end - begin);
     }
@@ -292,7 +298,7 @@ QString CZyrXmlDocument::ContentData(QStringView content) const
             data += node.mid(9, node.size() - 12);
         offset = token.start + token.length;
     }
-    return ApplyWhitespaceFlags(data);
+    return ApplyWhitespaceFlags(std::move(data));
 }
 
 QString CZyrXmlDocument::NodeData() const
@@ -362,7 +368,7 @@ QString CZyrXmlDocument::GetElementText()
         if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data) < 0)
             return QString();
         (*m_pElemPosTree)[m_iPos].endTagLength = 0;
-        m_pFile->mainData = ApplyWhitespaceFlags(data);
+        m_pFile->mainData = ApplyWhitespaceFlags(std::move(data));
         return m_pFile->mainData;
     }
     const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
@@ -504,6 +510,8 @@ bool CZyrXmlDocument::LeaveElement()
 
 void CZyrXmlDocument::ShiftAfter(int pos, int delta)
 {
+    if (!pos)
+        return;
     ElemTable& table = *m_pElemPosTree;
     std::vector<int> pending;
     for (int sibling = pos; sibling; sibling = table[sibling].next)
@@ -527,41 +535,72 @@ void CZyrXmlDocument::GrowAncestors(int pos, int delta)
     table[0].length = static_cast<int>(m_strDoc.size());
 }
 
+bool CZyrXmlDocument::InsertEmptyElement(const QString& name, int flags)
+{
+    QString& text = StartElementText(name, 0);
+    if (flags & kAddStartTagOnly)
+        text += u'>';
+    else
+        text += (flags & kAddSpaceBeforeSlash) ? QStringView(u" />") : QStringView(u"/>");
+    return InsertText(text, flags, static_cast<int>(text.size()), 0, kNodeElement);
+}
+
+// Every value of an export passes here: the element's text is built in one buffer kept from
+// element to element (emptied, it keeps its capacity). It holds "<name" on return.
+QString& CZyrXmlDocument::StartElementText(const QString& name, qsizetype contentSize)
+{
+    constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
+    QString& text = m_strElement;
+    text.resize(0);
+    text.reserve(2 * name.size() + contentSize + kMarkup);
+    text += u'<';
+    text += name;
+    return text;
+}
+
+// Ends the element whose start tag and content the buffer holds, and inserts it.
+bool CZyrXmlDocument::InsertElementText(const QString& name, int flags)
+{
+    QString& text = m_strElement;
+    const int startTagLength = static_cast<int>(name.size()) + 2;
+    const int endTagLength = static_cast<int>(name.size()) + 3;
+    text += u"</";
+    text += name;
+    text += u'>';
+    return InsertText(text, flags, startTagLength, endTagLength, kNodeElement);
+}
+
 bool CZyrXmlDocument::AddElement(const QString& name, const QString& data, int flags)
 {
     if ((flags & kAddStartTagOnly) && !data.isEmpty())
         return false;
-    // Every value of an export passes here: the element's text is built in one buffer kept from
-    // element to element (emptied, it keeps its capacity).
-    constexpr qsizetype kMarkup = 16; // the brackets, the slash and a CDATA section's markers
-    QString& text = m_strElement;
-    text.resize(0);
-    text.reserve(2 * name.size() + data.size() + data.size() / 8 + kMarkup);
-    text += u'<';
-    text += name;
-    if (data.isEmpty()) {
-        if (flags & kAddStartTagOnly)
-            text += u'>';
-        else
-            text += (flags & kAddSpaceBeforeSlash) ? QStringView(u" />") : QStringView(u"/>");
-        return InsertText(text, flags, static_cast<int>(text.size()), 0, kNodeElement);
-    }
+    if (data.isEmpty())
+        return InsertEmptyElement(name, flags);
+    if ((flags & kAddCData) && data.contains(u"]]>"))
+        return false;
+    QString& text = StartElementText(name, data.size() + data.size() / 8);
     text += u'>';
-    const int startTagLength = static_cast<int>(text.size());
     if (flags & kAddCData) {
-        if (data.contains(u"]]>"))
-            return false;
         text += u"<![CDATA[";
         text += data;
         text += u"]]>";
     } else {
         AppendEscaped(text, data, false, flags & kAddKeepReferences);
     }
-    const int endTagLength = static_cast<int>(name.size()) + 3;
-    text += u"</";
-    text += name;
+    return InsertElementText(name, flags);
+}
+
+bool CZyrXmlDocument::AddElementMarkup(const QString& name, QStringView markup, int flags)
+{
+    if (!m_pFile || !(m_pFile->flags & kDocWriteFile) || (flags & kAddCData) ||
+        ((flags & kAddStartTagOnly) && !markup.isEmpty()))
+        return false;
+    if (markup.isEmpty())
+        return InsertEmptyElement(name, flags);
+    QString& text = StartElementText(name, markup.size());
     text += u'>';
-    return InsertText(text, flags, startTagLength, endTagLength, kNodeElement);
+    text += markup;
+    return InsertElementText(name, flags);
 }
 
 bool CZyrXmlDocument::InsertNode(int type, const QString& text, int flags)
@@ -742,6 +781,12 @@ bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLen
             LinkBefore(following, pos);
         else
             LinkAsLastChild(parent, pos);
+        if (m_pFile && sibling) {
+            // A file written reaches no element behind the new main one: its records go now,
+            // still in the cache, rather than at the next flush.
+            Unlink(sibling);
+            ReleaseSubtree(sibling);
+        }
         if (childMode) {
             m_iPosChild = pos;
         } else {

@@ -68,6 +68,10 @@ public:
     QString GetAttributeName(int n) const;
 
     bool AddElement(const QString& name, const QString& data = QString(), int flags = 0);
+    // As AddElement, with content that is markup already, written as it stands (the caller makes
+    // it well formed). The engine keeps no records of the elements inside, so only a file being
+    // written, which is not navigated, takes it: a whole row of values goes in as one insertion.
+    bool AddElementMarkup(const QString& name, QStringView markup, int flags = 0);
     bool InsertNode(int type, const QString& text, int flags = 0);
     bool SetAttribute(const QString& name, const QString& value);
     bool SetAttributeNumber(const QString& name, int value);
@@ -147,7 +151,8 @@ private:
     bool NamesEqual(QStringView a, QStringView b) const;
     bool TagNameMatches(QStringView tag, QStringView name) const;
     bool FindAttribute(QStringView tag, QStringView name, int& valueStart, int& valueLength, bool& quoted) const;
-    QString ApplyWhitespaceFlags(const QString& text) const;
+    // Takes the text by value: without the flags it passes on as it came, with no copy.
+    QString ApplyWhitespaceFlags(QString text) const;
     QString DecodeText(QStringView text) const;
     QString ContentData(QStringView content) const;
     QString NodeData() const;
@@ -159,6 +164,9 @@ private:
     int FindPath(int parent, const std::vector<PathStep>& steps, size_t index, int after) const;
 
     // Editing
+    bool InsertEmptyElement(const QString& name, int flags);
+    QString& StartElementText(const QString& name, qsizetype contentSize);
+    bool InsertElementText(const QString& name, int flags);
     bool InsertText(const QString& node, int flags, int startTagLength, int endTagLength, int nodeType);
     void ShiftAfter(int pos, int delta);
     void GrowAncestors(int pos, int delta);

@@ -384,7 +384,10 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                            {QStringLiteral("offset"), QString::number(f.windowBase + token.start)}});
             }
         } else if (data && open.empty()) {
-            if (token.type == kNodeText || token.type == kNodeWhitespace)
+            // A value is mostly one text: it is taken over, not appended.
+            if ((token.type == kNodeText || token.type == kNodeWhitespace) && data->isEmpty())
+                *data = DecodeReferences(node);
+            else if (token.type == kNodeText || token.type == kNodeWhitespace)
                 *data += DecodeReferences(node);
             else if (token.type == kNodeCData)
                 *data += node.mid(9, node.size() - 12);
@@ -506,7 +509,9 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                 } else {
                     rec.endTagLength = kEndTagUnread;
                 }
-                f.mainTag = node.toString();
+                // The tag's buffer serves element after element.
+                f.mainTag.resize(0);
+                f.mainTag.append(node);
                 f.mainName = *name;
                 f.mainData.clear();
                 m_iPos = pos;

@@ -11,6 +11,7 @@
 namespace {
 
 using Doc = CZyrXmlDocument;
+using namespace Qt::StringLiterals;
 
 const QString kCzech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
 
@@ -75,6 +76,105 @@ void BuildRows(Doc& doc, int rows)
     }
     doc.LeaveElement();
     doc.AddElement("nstdeletedinfo");
+}
+
+// Rows of values element by element or each row as one markup, the same text either way: rows
+// without values among them, and at the end an element put before the last row.
+void BuildValueRows(Doc& doc, int rows, bool asMarkup)
+{
+    doc.AddElement("nst");
+    doc.EnterElement();
+    for (int i = 0; i < rows; ++i) {
+        const QString name = kCzech + QString::number(i);
+        const QString note = i % 3 ? QStringLiteral("a < b & c") : QString();
+        if (asMarkup) {
+            const QString markup =
+                i % 7 == 0 ? QString()
+                           : u"\r\n<name>"_s + name + u"</name>\r\n"_s +
+                                 (note.isEmpty() ? u"<note/>"_s : u"<note>a &lt; b &amp; c</note>"_s) + u"\r\n"_s;
+            EXPECT_TRUE(doc.AddElementMarkup("row", markup)) << i;
+        } else {
+            doc.AddElement("row");
+            if (i % 7 != 0) {
+                doc.EnterElement();
+                doc.AddElement("name", name);
+                doc.AddElement("note", note);
+                doc.LeaveElement();
+            }
+        }
+        doc.SetAttributeNumber("id", i);
+    }
+    doc.AddElement("last", "before", Doc::kAddBefore);
+    doc.LeaveElement();
+}
+
+TEST_F(ZyrXmlFile, MarkupAddedWholeWritesWhatElementsAddedOneByOneWrite)
+{
+    constexpr int kRows = 1500;
+    Doc memory;
+    BuildValueRows(memory, kRows, false);
+    const QString memoryText = memory.GetDocumentText();
+    ASSERT_GT(memoryText.toUtf8().size(), 8 * 16384);
+    ASSERT_TRUE(memoryText.contains(u"<row id=\"7\"/>"));
+
+    Doc writer;
+    ASSERT_TRUE(writer.Open(Path("rows.xml"), Doc::kDocWriteFile));
+    BuildValueRows(writer, kRows, true);
+    ASSERT_TRUE(writer.Close());
+    EXPECT_GT(writer.GetResult().count("<write "), 1);
+    EXPECT_EQ(S(QString::fromUtf8(ReadBytes("rows.xml"))), S(memoryText));
+}
+
+TEST_F(ZyrXmlFile, MarkupIsRefusedWhereItsElementsWouldLackRecords)
+{
+    WriteBytes("in.xml", "<a><b/></a>");
+    struct Case
+    {
+        const char* title;
+        unsigned openFlags; // 0: a document in memory
+        int flags;
+        QString markup;
+    };
+    const Case cases[] = {
+        {"a document in memory", 0, 0, "<b/>"},
+        {"a file read", Doc::kDocReadFile, 0, "<b/>"},
+        {"a CDATA section asked for", Doc::kDocWriteFile, Doc::kAddCData, "x"},
+        {"a start tag only, with content", Doc::kDocWriteFile, Doc::kAddStartTagOnly, "<b/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Doc doc;
+        if (c.openFlags) {
+            ASSERT_TRUE(doc.Open(Path(c.openFlags & Doc::kDocReadFile ? "in.xml" : "out.xml"), c.openFlags));
+        } else {
+            ASSERT_TRUE(doc.SetDocumentText("<a/>"));
+        }
+        EXPECT_FALSE(doc.AddElementMarkup("c", c.markup, c.flags));
+        if (!c.openFlags) {
+            EXPECT_EQ(S(doc.GetDocumentText()), S(QStringLiteral("<a/>")));
+        }
+        if (c.openFlags & Doc::kDocWriteFile) {
+            ASSERT_TRUE(doc.Close());
+            EXPECT_EQ(ReadBytes("out.xml"), QByteArray());
+        }
+    }
+}
+
+TEST_F(ZyrXmlFile, EveryWindows1250ByteReadsAsTheCodePageHasIt)
+{
+    // Every byte of the high half after ASCII runs of every length up to two words, so that a
+    // byte falls at each place of an eight-byte word; the reference is the code page's own table.
+    QByteArray content;
+    for (int b = 0x80; b < 0x100; ++b) {
+        content += QByteArray((b - 0x80) % 17, 'x');
+        content += static_cast<char>(b);
+    }
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>";
+    WriteBytes("cp.xml", head + content + "</a>");
+    Doc reader;
+    ASSERT_TRUE(reader.Open(Path("cp.xml"), Doc::kDocReadFile));
+    ASSERT_TRUE(reader.FindElement());
+    EXPECT_EQ(S(reader.GetElementText()), S(Cp1250::Decode(content)));
 }
 
 TEST_F(ZyrXmlFile, RoundTripsThroughEveryEncodingByteForByte)
