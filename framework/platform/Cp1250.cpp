@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -48,10 +49,27 @@ QString Decode(const QByteArray& bytes)
             table[b] = kHighHalf[b - 0x80] != 0 ? kHighHalf[b - 0x80] : char16_t(QChar::ReplacementCharacter);
         return table;
     }();
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Most of a transfer file is ASCII: eight bytes without a high bit are widened at once.
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    constexpr qsizetype kWord = 8;
+    const qsizetype n = bytes.size();
+    QString text(n, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const char byte : bytes)
-        *out++ = characters[static_cast<unsigned char>(byte)];
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    qsizetype i = 0;
+    while (i < n) {
+        quint64 word = kHighBits;
+        if (i + kWord <= n)
+            std::memcpy(&word, in + i, kWord);
+        if (!(word & kHighBits)) {
+            for (qsizetype k = 0; k < kWord; ++k)
+                out[i + k] = in[i + k];
+            i += kWord;
+            continue;
+        }
+        out[i] = characters[in[i]];
+        ++i;
+    }
     return text;
 }
 

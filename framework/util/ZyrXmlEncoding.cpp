@@ -4,9 +4,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
-#include <array>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -441,45 +439,6 @@ qsizetype IncompleteUtf8Tail(const QByteArray& bytes)
     return 0;
 }
 
-// Windows-1250 bytes as text. Most of a transfer file is ASCII: eight bytes without a high bit
-// are widened at once, the others take the code page's character.
-QString DecodeCp1250(const QByteArray& bytes)
-{
-    static const std::array<char16_t, 128> highHalf = [] {
-        QByteArray high(128, '\0');
-        for (int i = 0; i < 128; ++i)
-            high[i] = static_cast<char>(0x80 + i);
-        const QString text = Cp1250::Decode(high);
-        std::array<char16_t, 128> table{};
-        for (int i = 0; i < 128; ++i)
-            table[static_cast<size_t>(i)] = text[i].unicode();
-        return table;
-    }();
-    constexpr quint64 kHighBits = 0x8080808080808080ULL;
-    constexpr qsizetype kWord = 8;
-    const qsizetype n = bytes.size();
-    QString text(n, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-    qsizetype i = 0;
-    while (i < n) {
-        if (i + kWord <= n) {
-            quint64 word = 0;
-            std::memcpy(&word, in + i, kWord);
-            if (!(word & kHighBits)) {
-                for (qsizetype k = 0; k < kWord; ++k)
-                    out[i + k] = in[i + k];
-                i += kWord;
-                continue;
-            }
-        }
-        const unsigned char b = in[i];
-        out[i] = b < 0x80 ? char16_t(b) : highHalf[b - 0x80];
-        ++i;
-    }
-    return text;
-}
-
 // Grows an output buffer of iconv so that at least a few characters fit behind out.
 void EnsureSpace(QByteArray& buffer, char*& out, size_t& outLeft, bool grow = false)
 {
@@ -548,7 +507,7 @@ QString CZyrXmlDecoder::Decode(const QByteArray& bytes, bool last, qsizetype& co
     loss = false;
     consumed = bytes.size();
     if (m_nCodePage == ZyrXmlEncoding::kAnsi)
-        return DecodeCp1250(bytes);
+        return Cp1250::Decode(bytes);
     if (m_nCodePage == ZyrXmlEncoding::kUtf8) {
         if (!last)
             consumed -= IncompleteUtf8Tail(bytes);

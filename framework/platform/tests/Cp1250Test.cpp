@@ -32,6 +32,22 @@ TEST(Cp1250Test, KnownBytes)
     }
 }
 
+TEST(Cp1250Test, EveryByteDecodesAsAloneWhereverItFallsInAnAsciiRun)
+{
+    // Every byte of the high half after ASCII runs of every length up to two words, so that it
+    // falls at each place of an eight-byte word; decoded alone, it takes the byte-by-byte path.
+    QByteArray bytes;
+    QString expected;
+    for (int b = 0x80; b < 0x100; ++b) {
+        const QByteArray run((b - 0x80) % 17, 'x');
+        bytes += run;
+        bytes += static_cast<char>(b);
+        expected += QString::fromLatin1(run) + Cp1250::Decode(QByteArray(1, static_cast<char>(b)));
+    }
+    EXPECT_EQ(Cp1250::Decode(bytes), expected);
+    EXPECT_EQ(Cp1250::Decode(bytes).size(), bytes.size());
+}
+
 TEST(Cp1250Test, ReportsConversionLoss)
 {
     int lost = 0;
