@@ -355,6 +355,8 @@ void CQelXmlImport::DeleteLocalTemplates(const CZyrXmlRow& row)
             keys.push_back(templates.m_nHlas);
         templates.Close();
     }
+    if (!keys.empty())
+        ForgetKnownRows();
     for (const long key : keys) {
         CZyrTransactionDelete deletion(ZyrRecordsetClassOf<CRsHlas>(), key, m_pTransaction);
         deletion.SetQuiet();

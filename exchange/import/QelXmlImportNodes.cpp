@@ -180,6 +180,7 @@ void CQelXmlImport::AfterImportTableEvidDoklPolVaz()
 void CQelXmlImport::DeleteNode(const QString& nodeGuid)
 {
     QelImportStep("CQelXmlImport::DeleteNode(...)", kQelPassNothing, [&] {
+        ForgetKnownRows();
         CTrDelUzel deletion(nodeGuid, m_pTransaction);
         deletion.SetMissingIsError(!m_bInsertNodes);
         deletion.SetAsk(false);

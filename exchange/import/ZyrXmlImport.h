@@ -2,6 +2,7 @@
 
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/crypto/ZyrSignFile.h"
+#include "exchange/import/ZyrGuidIndex.h"
 #include "exchange/import/ZyrImportRecords.h"
 #include "exchange/import/ZyrKeyMap.h"
 #include "framework/data/ZyrMessageService.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -180,6 +182,9 @@ protected:
     bool IsExistRecordForFk(CZyrRecordset& recordset, const QString& condition);
     void SetFkPermission(const QString& table, const QString& referencedTable, long localKey, long node, bool allowed);
     bool GetFkPermission(const QString& table, const QString& referencedTable, long localKey, long node) const;
+    // A hook that writes rows or deletion entries of its own calls this: until the current table
+    // ends, its rows and the deletion log are asked of the database row by row.
+    void ForgetKnownRows();
 
     // ---- Reading the file: each step fails with a text that names the element and the file.
     void ExpectElement(const QString& name);
@@ -206,8 +211,10 @@ protected:
     QString m_strUniqueFilter;
     SqlTimestamp m_tmDatUpd;
     bool m_bHasDatUpd = false;
-    // The statement that finds a row of the current table by its GUID, made once per table.
+    // The statements that find a row of the current table by its GUID, and that read all its GUIDs,
+    // made once per table.
     QString m_strGuidSelect;
+    QString m_strGuidIndexSelect;
     QString m_strGidUzluSender;
     QString m_strNazUzluSender, m_strEmailUzluSender, m_strPopisDavky;
     bool m_bEmptyGidAllowed = false;
@@ -282,6 +289,11 @@ private:
     const CZyrFieldInfo* RowColumnInfo(const QString& column, size_t index);
     // The current row filled into the writer and counted, or cancelled when the writer refuses it.
     void WriteRow(CZyrImportRecordset& writer, long& written);
+    // The local row of the current GUID (its key and change time); none when the table has none.
+    std::optional<CZyrGuidIndex::CRow> FindRowByGuid();
+    bool IsLoggedAsDeleted();
+    // The current row was inserted or updated: its GUID is asked of the database from now on.
+    void NoteWrittenRow();
 
     ProgressFactory m_progressFactory;
     // The file holds a signature: the envelope's flag or a ".sgn" beside a plain file.
@@ -292,4 +304,8 @@ private:
     // The element before the current one at its level, which the reading failures name.
     QString m_strPrevious;
     qint64 m_nMaxValueLength = 0;
+    // The current table's rows by GUID, read at its first lookup and dropped when it ends; the
+    // deletion log's GUIDs, read at the first lookup of the import.
+    CZyrGuidIndex m_rowsByGuid;
+    CZyrGuidIndex m_deletedGuids;
 };

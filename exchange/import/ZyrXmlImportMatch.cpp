@@ -36,6 +36,7 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
     ZyrTransferStep("CZyrXmlImport::ImportRecord()", [&] {
         if (m_bDeleteAll) {
             InsertRecord();
+            NoteWrittenRow();
             return;
         }
         if (m_strGid.isEmpty()) {
@@ -50,8 +51,13 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
             }
             SendPendingRows(QString());
             const int code = SelectRecordNoGid(lookup);
-            if (code == 2)
+            if (code == 2) {
                 InsertRecord();
+                NoteWrittenRow();
+            } else if (code == 1) {
+                // Updated through its recordset class, whose save may change more than the row.
+                m_rowsByGuid.Distrust();
+            }
             const int status = code == 2 ? 0 : code == 1 ? 1 : 2;
             AfterImportRecordNoGid(status, code >= 3 ? code : 0, m_tableInfo.strTable, newGuid);
             return;
@@ -62,6 +68,7 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
                 return;
             if (flags != m_mapNodeFlags.end() && flags->second.bInsertOnly) {
                 InsertRecord();
+                NoteWrittenRow();
                 return;
             }
         }
@@ -71,6 +78,8 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
             UpdateRecord();
         else if (code == 2)
             InsertRecord();
+        if (code == 1 || code == 2)
+            NoteWrittenRow();
     });
 }
 
@@ -80,39 +89,82 @@ int CZyrXmlImport::SelectRecord()
         const QString& table = m_tableInfo.strTable;
         if (m_tableInfo.strGidColumn.isEmpty())
             ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít název gid pole pro tabulku: '%1' !").arg(table));
-        // One statement per table, bound anew for each row: a filter spelled into the text
-        // would make the database parse a new statement for every row.
-        COdbcStatement& found = GetDatabase()->PreparedStatement(m_strGuidSelect);
-        found.BindParameter(1, m_strGid);
-        found.Execute();
-        const bool exists = found.Fetch();
-        const long target = exists ? long(found.GetLong(0).value_or(0)) : 0;
-        const std::optional<SqlTimestamp> local = exists && m_bHasDatUpd ? found.GetTimestamp(1) : std::nullopt;
-        found.CloseCursor();
+        const std::optional<CZyrGuidIndex::CRow> local = FindRowByGuid();
         int result = 2;
-        if (exists) {
-            if (target == 0)
+        if (local) {
+            if (local->nKey == 0)
                 ZyrThrowTransferText(kZeroTarget.arg(table));
             if (!m_bDeleteAll)
-                MapKeysFromSourceToTarget(table, m_nPkSource, target);
+                MapKeysFromSourceToTarget(table, m_nPkSource, local->nKey);
             // Only a later change, to the second, brings the row in again.
-            result = local && TimeParts(m_tmDatUpd) > TimeParts(*local) ? 1 : 0;
+            result = local->changed && TimeParts(m_tmDatUpd) > TimeParts(*local->changed) ? 1 : 0;
         }
-        if (result == 2 && m_bDeletionLog) {
-            static const QString kDeletedSelect =
-                QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable + QStringLiteral(" WHERE gDel = ?");
-            COdbcStatement& deleted = GetDatabase()->PreparedStatement(kDeletedSelect);
-            deleted.BindParameter(1, m_strGid);
-            deleted.Execute();
-            // A row deleted here does not come back through another node's file.
-            if (deleted.Fetch()) {
-                result = 0;
-                m_mapKeysRefused[table].insert(m_nPkSource);
-            }
-            deleted.CloseCursor();
+        // A row deleted here does not come back through another node's file.
+        if (result == 2 && m_bDeletionLog && IsLoggedAsDeleted()) {
+            result = 0;
+            m_mapKeysRefused[table].insert(m_nPkSource);
         }
         return result;
     });
+}
+
+std::optional<CZyrGuidIndex::CRow> CZyrXmlImport::FindRowByGuid()
+{
+    if (!m_rowsByGuid.IsLoaded()) {
+        // The rows still in the batch are read with the others.
+        SendPendingRows(QString());
+        m_rowsByGuid.Load(*GetDatabase(), m_strGuidIndexSelect, m_bHasDatUpd ? 3 : 2);
+    }
+    if (m_rowsByGuid.Vouches(m_strGid)) {
+        const CZyrGuidIndex::CRow* row = m_rowsByGuid.Find(m_strGid);
+        return row ? std::optional(*row) : std::nullopt;
+    }
+    // One statement per table, bound anew for each row: a filter spelled into the text would make
+    // the database parse a new statement for every row.
+    COdbcStatement& found = GetDatabase()->PreparedStatement(m_strGuidSelect);
+    found.BindParameter(1, m_strGid);
+    found.Execute();
+    std::optional<CZyrGuidIndex::CRow> row;
+    if (found.Fetch())
+        row = CZyrGuidIndex::CRow{.nKey = long(found.GetLong(0).value_or(0)),
+                                  .changed = m_bHasDatUpd ? found.GetTimestamp(1) : std::nullopt};
+    found.CloseCursor();
+    return row;
+}
+
+bool CZyrXmlImport::IsLoggedAsDeleted()
+{
+    static const QString kDeletedSelect = QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable;
+    if (!m_deletedGuids.IsLoaded())
+        m_deletedGuids.Load(*GetDatabase(), kDeletedSelect, 1);
+    if (m_deletedGuids.Vouches(m_strGid))
+        return m_deletedGuids.Find(m_strGid) != nullptr;
+    COdbcStatement& deleted = GetDatabase()->PreparedStatement(kDeletedSelect + QStringLiteral(" WHERE gDel = ?"));
+    deleted.BindParameter(1, m_strGid);
+    deleted.Execute();
+    const bool logged = deleted.Fetch();
+    deleted.CloseCursor();
+    return logged;
+}
+
+void CZyrXmlImport::NoteWrittenRow()
+{
+    const QString* guid = FindCurrentRowFieldValue(m_tableInfo.strGidColumn);
+    if (!guid)
+        return;
+    const auto info = m_mapFieldsInfo.find(m_tableInfo.strGidColumn);
+    const int length = info == m_mapFieldsInfo.end() ? 0 : info->second.nPrecision;
+    // The writer stores such a GUID otherwise than the row has it: no GUID of the index can be trusted.
+    if (guid->contains(QLatin1Char('\r')) || guid->contains(QLatin1Char('\n')) || (length > 0 && guid->size() > length))
+        m_rowsByGuid.Distrust();
+    else
+        m_rowsByGuid.SetWritten(*guid);
+}
+
+void CZyrXmlImport::ForgetKnownRows()
+{
+    m_rowsByGuid.Distrust();
+    m_deletedGuids.Distrust();
 }
 
 int CZyrXmlImport::SelectRecordNoGid(CZyrRecordset& lookup)

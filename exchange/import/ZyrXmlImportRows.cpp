@@ -138,6 +138,9 @@ void CZyrXmlImport::SetFieldsInfo()
                           (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) + QStringLiteral(" FROM ") +
                           m_tableInfo.strTable + QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn +
                           QStringLiteral(" = ?");
+        m_strGuidIndexSelect = QStringLiteral("SELECT ") + m_tableInfo.strGidColumn + QStringLiteral(", ") +
+                               m_tableInfo.strPkColumn + (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) +
+                               QStringLiteral(" FROM ") + m_tableInfo.strTable;
     } catch (const CDBException&) {
         throw;
     } catch (const std::exception& e) {
@@ -160,6 +163,7 @@ void CZyrXmlImport::ImportTables()
         if (!m_xml.EnterElement())
             return;
         m_strPrevious = QStringLiteral("nstdata");
+        m_deletedGuids.Clear();
         if (m_pProgress) {
             m_pProgress->SetRange(0, int(m_vecTables.size()));
             m_pProgress->SetPos(0);
@@ -195,6 +199,10 @@ void CZyrXmlImport::ImportTable()
         if (!m_xml.EnterElement())
             return;
         m_strPrevious = QStringLiteral("Table");
+        m_rowsByGuid.Clear();
+        // What a hook of the last table wrote is read afresh.
+        if (m_deletedGuids.IsDistrusted())
+            m_deletedGuids.Clear();
         BeforeImportTable(m_tableInfo.strTable);
         SetFieldsInfo();
         CZyrRecordset lookup(GetDatabase());
@@ -212,6 +220,7 @@ void CZyrXmlImport::ImportTable()
         m_pInsert->Close();
         m_pUpdate.reset();
         m_pInsert.reset();
+        m_rowsByGuid.Clear();
         AfterImportTable(m_tableInfo.strTable);
         LeaveElement();
     });

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/platform/SqlValue.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+class CZyrDatabase;
+
+// The GUIDs of one table (or of the deletion log) as the database held them, read in one streamed
+// statement, so that matching a row costs no round trip to the server. GUIDs compare exactly, as
+// the GUID columns compare on both kinds. The index vouches only for what it read: a GUID that the
+// import has written since, or every GUID once the index is distrusted, is asked of the database.
+class CZyrGuidIndex
+{
+public:
+    struct CRow
+    {
+        long nKey = 0;
+        std::optional<SqlTimestamp> changed;
+    };
+
+    bool IsLoaded() const { return m_bLoaded; }
+    bool IsDistrusted() const { return m_bLoaded && !m_bTrusted; }
+    // The statement selects the GUID, then optionally the key and then the change time.
+    void Load(CZyrDatabase& database, const QString& sql, int columns);
+    // Frees the memory; the next user loads it again.
+    void Clear();
+    // Something the index cannot follow changed the table: until it is cleared, it vouches for nothing.
+    void Distrust();
+    void SetWritten(const QString& guid);
+    // Whether Find answers for the GUID as the database would.
+    bool Vouches(const QString& guid) const;
+    // The row of the GUID as read; none when the table held no such GUID.
+    const CRow* Find(const QString& guid) const;
+
+private:
+    QHash<QString, CRow> m_rows;
+    QSet<QString> m_written;
+    bool m_bLoaded = false;
+    bool m_bTrusted = false;
+};
