@@ -28,6 +28,7 @@ public:
         AddColumn(QStringLiteral("KoefZapisu"), &m_dKoef);
         AddColumn(QStringLiteral("DatZapisu"), &m_datZapisu);
         AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
+        AddColumn(QStringLiteral("DataZapisu"), &m_data);
     }
 
     long m_nZapisy = 0;
@@ -37,6 +38,7 @@ public:
     double m_dKoef = 0;
     CZyrDateTime m_datZapisu;
     long m_nUzlu = 0;
+    CLongBinary m_data;
 };
 
 const QStringList kColumns = {QStringLiteral("nZapisy"),   QStringLiteral("NazZapisu"),  QStringLiteral("CenaZapisu"),
@@ -74,7 +76,8 @@ protected:
 };
 
 // Rows go in batches (a full one of mixed NULLs and values, then one row alone) and read back as
-// they were written, NULLs as NULL columns.
+// they were written, NULLs as NULL columns: texts with quotes, backslashes, control characters and
+// characters beyond the basic plane, doubles that need all their digits, every byte value.
 TEST_P(ZyrBulkWriterTest, EveryValueTypeReadsBackAsWritten)
 {
     struct Row
@@ -86,16 +89,26 @@ TEST_P(ZyrBulkWriterTest, EveryValueTypeReadsBackAsWritten)
         double factor;
         CZyrDateTime date;
         long node;
+        QByteArray data;
     };
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.append(char(byte));
     const Row rows[] = {
-        {1, QStringLiteral("O'Brien \\ C:\\cesta\\ 'a' \"b\""), QStringLiteral("12345678901.2345"),
-         QStringLiteral("1234.5"), 0.1, CZyrDateTime(2024, 1, 31, 13, 45, 0), 7},
-        {2, QString(), QString(), QString(), kPseudoNullDouble, CZyrDateTime::NullDate(), kPseudoNullLong},
+        {1, QStringLiteral("O'Brien \\ C:\\cesta\\ 'a' \"b\" \\u0041 \\x41"), QStringLiteral("12345678901.2345"),
+         QStringLiteral("1234.5"), 0.1, CZyrDateTime(2024, 1, 31, 13, 45, 0), 7, everyByte},
+        {2, QString(), QString(), QString(), kPseudoNullDouble, CZyrDateTime::NullDate(), kPseudoNullLong,
+         QByteArray()},
         {3, QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"), QStringLiteral("-0.0001"),
-         QStringLiteral("-0.25"), -2.5e10, CZyrDateTime(1999, 12, 31, 23, 59, 59), 1},
+         QStringLiteral("-0.25"), -2.5e10, CZyrDateTime(1999, 12, 31, 23, 59, 59), 1, QByteArrayLiteral("\0")},
+        {4, QStringLiteral("řádek\tdruhý\r\ntřetí\x01\x1f konec \U0001D11E {\"a\":[1]}"), QStringLiteral("0"),
+         QStringLiteral("99999999.99"), 1.0 / 3.0, CZyrDateTime(1900, 1, 1, 0, 0, 1), 2147483647,
+         QByteArrayLiteral("\\x00'\"")},
+        {5, QStringLiteral("null"), QStringLiteral("7.5"), QStringLiteral("0.01"), -1e-300,
+         CZyrDateTime(2100, 12, 31, 0, 0, 0), -1, QByteArray(70000, 'x')},
     };
-    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"), kColumns, CDbRowWriter::Mode::Insert, QString(),
-                          kBatchRows);
+    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"), kColumns + QStringList{QStringLiteral("DataZapisu")},
+                          CDbRowWriter::Mode::Insert, QString(), kBatchRows);
     for (const Row& row : rows) {
         CZyrCurrency money;
         if (row.money.isEmpty())
@@ -105,13 +118,15 @@ TEST_P(ZyrBulkWriterTest, EveryValueTypeReadsBackAsWritten)
         CZyrNumber decimal(2);
         decimal.SetText(row.decimal);
         writer << row.key << row.name << money << decimal << row.factor << row.date << row.node;
+        writer << (row.data.isEmpty() ? SqlValue(SqlNull{SqlType::LongVarBinary}) : SqlValue(row.data));
         writer.EndRow();
     }
     writer.Flush();
-    EXPECT_EQ(writer.RowsSent(), 3);
+    EXPECT_EQ(writer.RowsSent(), 5);
 
     EXPECT_EQ(Rows(QStringLiteral("SELECT nZapisy FROM Zapisy WHERE NazZapisu IS NULL AND CenaZapisu IS NULL AND "
-                                  "MnoZapisu IS NULL AND KoefZapisu IS NULL AND DatZapisu IS NULL AND nUzlu IS NULL")),
+                                  "MnoZapisu IS NULL AND KoefZapisu IS NULL AND DatZapisu IS NULL AND nUzlu IS NULL "
+                                  "AND DataZapisu IS NULL")),
               QStringList{QStringLiteral("2")});
     CRsZapisy rs(&ZyrDb());
     rs.Initialize();
@@ -127,6 +142,7 @@ TEST_P(ZyrBulkWriterTest, EveryValueTypeReadsBackAsWritten)
         EXPECT_EQ(rs.m_dKoef, row.factor);
         EXPECT_EQ(rs.m_datZapisu.Format(), row.date.Format());
         EXPECT_EQ(rs.m_nUzlu, row.node);
+        EXPECT_EQ(rs.m_data.GetData(), row.data);
         rs.MoveNext();
     }
     EXPECT_TRUE(rs.IsEOF());
@@ -184,6 +200,41 @@ TEST_P(ZyrBulkWriterTest, AFailingRowRollsTheCommandBackAndIsNamed)
     };
     EXPECT_TRUE(command.Execute());
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QString::number(kRows)});
+}
+
+// On the server a full batch is written while the next one is built: a statement of the same
+// connection between batches sees every row sent before it, and a batch that failed meanwhile is
+// named by the writer's next call, not lost.
+TEST_P(ZyrBulkWriterTest, AStatementBetweenBatchesSeesTheRowsSentBeforeIt)
+{
+    constexpr int kRows = 9;
+    constexpr int kDuplicate = 6;
+    QString failure;
+    CTrZapis command;
+    command.m_exec = [&](CZyrDatabase& database) {
+        CZyrBulkWriter writer(database, QStringLiteral("Zapisy"), {QStringLiteral("nZapisy")},
+                              CDbRowWriter::Mode::Insert, QString(), kBatchRows);
+        for (int row = 1; row <= kRows; ++row) {
+            try {
+                writer << (row == kDuplicate ? 1 : row);
+                writer.EndRow();
+            } catch (const CDBException& e) {
+                failure = e.m_strError;
+                return false;
+            }
+            const qint64 sent = writer.RowsSent();
+            // The batch holding the duplicate is not there: it failed on its own.
+            const qint64 expected = sent >= kDuplicate ? sent - kBatchRows : sent;
+            EXPECT_EQ(QueryRows(database, QStringLiteral("SELECT COUNT(*) FROM Zapisy")),
+                      QStringList{QString::number(expected)})
+                << "after row " << row;
+        }
+        writer.Flush();
+        return true;
+    };
+    EXPECT_FALSE(command.Execute());
+    EXPECT_TRUE(failure.contains(QStringLiteral("řádku %1:").arg(kDuplicate))) << failure.toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QStringLiteral("0")});
 }
 
 // A batch asked larger than one statement may bind (here 42,000 values) still writes every row:
