@@ -113,6 +113,9 @@ public:
     // The signature of the file was checked and held.
     bool IsSignVerified() const { return m_bSignVerified; }
 
+    // The deletion entries of a table are looked up, applied and logged this many at a time.
+    static constexpr int kDeletionChunk = 500;
+
     long m_nRowsRead = 0;
     long m_nDeletionsRead = 0;
     long m_nInserted = 0;
@@ -161,8 +164,6 @@ protected:
     virtual void UpdateRecord();
     virtual void ImportDeleted();
     virtual void ImportDeletedTable();
-    // Logs the deletion entry whose "g" the reader stands on; whether a further element follows.
-    virtual bool WriteDeletionLog(const QString& guid, bool found);
     virtual void DeleteAllTables();
     void DeleteTable(const QString& table);
     // A full restore empties the database only for a file that is whole: read once to its end, well
@@ -281,10 +282,22 @@ private:
     void CheckElementLimits();
     void CheckNesting(int depth);
     QString FailureText(const char* message, const QString& element) const;
+    // One entry of the file's deletion log: its GUID and the node and time that may follow it.
+    struct CDeletionEntry
+    {
+        QString guid;
+        QString node;
+        QString time;
+    };
     // The "nUzlu" and "w_datupd" that follow an entry's "g", each optional; whether a further
     // element follows them.
-    bool ReadDeletionEntry(QString& node, QString& time);
-    bool SkipDeletionEntry();
+    bool ReadDeletionEntry(CDeletionEntry& entry);
+    // Entries of the current table (named so in statements) applied in file order, then those to
+    // log written together; the own-node rule applies to the table or not.
+    void ApplyDeletions(const std::vector<CDeletionEntry>& chunk, const QString& tableName, bool ownRule);
+    // The entries entered into the local deletion log in one batch: each GUID once, none that the
+    // log holds already, and one by one when the batch is refused.
+    void WriteDeletionLog(const std::vector<const CDeletionEntry*>& entries);
     // The description of the row's column at that place, none for a column the table lacks.
     const CZyrFieldInfo* RowColumnInfo(const QString& column, size_t index);
     // The current row filled into the writer and counted, or cancelled when the writer refuses it.

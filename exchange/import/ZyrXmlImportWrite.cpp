@@ -1,14 +1,22 @@
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/RsZyrDel.h"
+#include "framework/data/ZyrBulkWriter.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/OdbcStatement.h"
 #include "framework/util/ZyrProgressCallback.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
+#include <functional>
+#include <optional>
 
 // Writing what the file brings: rows inserted and updated through the import recordsets, the
 // deletion log applied, and the database emptied before a full restore.
@@ -22,15 +30,15 @@ constexpr int kEntryDepth = 4;
 constexpr int kProgressRows = 100;
 constexpr qint64 kReadChunk = 1 << 20;
 
-// A statement whose failure the import lets pass: on PostgreSQL a failed statement would end the
-// whole transaction, so it runs under a savepoint there. Empty when it succeeded, else the
+// Statements whose failure the import lets pass: on PostgreSQL a failed statement would end the
+// whole transaction, so they run under a savepoint there. Empty when they succeeded, else the
 // database's text.
-QString RunForgivable(CZyrDatabase& database, const QString& sql)
+QString RunForgivable(CZyrDatabase& database, const std::function<void()>& statements)
 {
     const bool guarded = database.IsPostgreSql() && database.InTransaction();
     const QString savepoint = guarded ? database.SetSavepoint() : QString();
     try {
-        database.ExecuteSQL(sql);
+        statements();
     } catch (const CDBException& e) {
         if (guarded)
             database.RollbackToSavepoint(savepoint);
@@ -39,6 +47,29 @@ QString RunForgivable(CZyrDatabase& database, const QString& sql)
     if (guarded)
         database.ReleaseSavepoint(savepoint);
     return QString();
+}
+
+// The rows of the select (GUID first, then optionally a number) whose GUID is one of the GUIDs,
+// bound: each GUID with its number (0 without one). Of two rows with one GUID the first read stands.
+QHash<QString, long> SelectByGuids(CZyrDatabase& database, const QString& select, const QString& guidColumn,
+                                   const QStringList& guids)
+{
+    COdbcStatement& statement =
+        database.PreparedStatement(select + QStringLiteral(" WHERE ") + guidColumn + QStringLiteral(" IN (") +
+                                   QStringList(guids.size(), QStringLiteral("?")).join(u',') + QLatin1Char(')'));
+    for (qsizetype i = 0; i < guids.size(); ++i)
+        statement.BindParameter(int(i) + 1, guids[i]);
+    statement.Execute();
+    const bool numbered = statement.ColumnCount() > 1;
+    QHash<QString, long> rows;
+    while (statement.Fetch()) {
+        const std::optional<QString> guid = statement.GetText(0);
+        const long number = numbered ? long(statement.GetLong(1).value_or(0)) : 0;
+        if (guid && !rows.contains(*guid))
+            rows.insert(*guid, number);
+    }
+    statement.CloseCursor();
+    return rows;
 }
 
 } // namespace
@@ -143,10 +174,9 @@ void CZyrXmlImport::ImportDeletedTable()
         const bool ownRule = !m_bDeleteAll && m_nUzluOwn > 0 && !m_strGidUzluOwn.isEmpty() &&
                              m_strGidUzluSender.compare(m_strGidUzluOwn, Qt::CaseInsensitive) != 0 && schema &&
                              schema->FindColumn(kNodeKey);
-        CZyrRecordset local(&database);
-        local.SetDefaultSQL(table);
-        local.SetMultiFetch(1, gidColumn + (ownRule ? QStringLiteral(", ") + kNodeKey : QString()));
-        local.SetSelectListOnly(true);
+        const QString tableName = CZyrRecordset(&database).GetTableName(table);
+        std::vector<CDeletionEntry> chunk;
+        chunk.reserve(kDeletionChunk);
         bool more = m_xml.FindElement();
         while (more) {
             CheckElementLimits();
@@ -154,92 +184,160 @@ void CZyrXmlImport::ImportDeletedTable()
                 more = m_xml.FindElement();
                 continue;
             }
-            const QString guid = ReadElementText(kEntryDepth);
-            if (guid.isEmpty()) {
+            CDeletionEntry entry;
+            entry.guid = ReadElementText(kEntryDepth);
+            if (entry.guid.isEmpty()) {
                 more = m_xml.FindElement();
                 continue;
             }
-            bool found = true;
-            bool log = true;
-            m_bDeletionFailed = false;
-            if (!m_bDeleteAll) {
-                const QString condition = gidColumn + QStringLiteral(" = ") + SqlTextLiteral(guid);
-                local.SetFilter(condition);
-                if (!local.Open())
-                    ZyrThrowTransferText(kOpenFailure.arg(table));
-                found = !local.IsEOF();
-                const long node = found && ownRule ? CZyrRecordset::TextToLong(local.GetFieldText(2, true, true)) : 0;
-                local.Close();
-                if (found && ownRule && node == m_nUzluOwn) {
-                    log = false;
-                    AddNumberedMessage(
-                        QStringLiteral("Záznam '%1' tabulky '%2' vlastního uzlu nebyl smazán.").arg(guid, table));
-                } else if (found && CanDeleteRecord(table, gidColumn, guid)) {
-                    const QString error =
-                        RunForgivable(database, QStringLiteral("delete from ") + local.GetTableName() +
-                                                    QStringLiteral(" where ") + condition);
-                    if (error.isEmpty())
-                        ++m_nDeleted;
-                    else
-                        AddMessage(QStringLiteral("Záznam '%1' tabulky '%2' se nepodařilo smazat: %3")
-                                       .arg(guid, table, CZyrDatabase::TranslateSqlError(error)));
-                }
-                log = log && !m_bDeletionFailed;
-            }
-            more = log ? WriteDeletionLog(guid, found) : SkipDeletionEntry();
+            more = ReadDeletionEntry(entry);
+            chunk.push_back(std::move(entry));
             ++m_nRowsTable;
             ++m_nDeletionsRead;
             if (m_pProgress && m_nRowsTable % kProgressRows == 0)
                 m_pProgress->SetText(m_strProgressText + QStringLiteral(" (%1)").arg(m_nRowsTable));
+            if (chunk.size() == size_t(kDeletionChunk)) {
+                ApplyDeletions(chunk, tableName, ownRule);
+                chunk.clear();
+            }
         }
+        if (!chunk.empty())
+            ApplyDeletions(chunk, tableName, ownRule);
         LeaveElement();
     });
 }
 
-bool CZyrXmlImport::SkipDeletionEntry()
-{
-    QString node, time;
-    return ReadDeletionEntry(node, time);
-}
-
-bool CZyrXmlImport::ReadDeletionEntry(QString& node, QString& time)
+bool CZyrXmlImport::ReadDeletionEntry(CDeletionEntry& entry)
 {
     bool more = m_xml.FindElement();
     if (more && m_xml.GetElementName() == QLatin1String("nUzlu")) {
         CheckElementLimits();
-        node = ReadElementText(kEntryDepth);
+        entry.node = ReadElementText(kEntryDepth);
         more = m_xml.FindElement();
         if (more && m_xml.GetElementName() == QLatin1String("w_datupd")) {
             CheckElementLimits();
-            time = ReadElementText(kEntryDepth);
+            entry.time = ReadElementText(kEntryDepth);
             more = m_xml.FindElement();
         }
     }
     return more;
 }
 
-bool CZyrXmlImport::WriteDeletionLog(const QString& guid, bool)
+void CZyrXmlImport::ApplyDeletions(const std::vector<CDeletionEntry>& chunk, const QString& tableName, bool ownRule)
 {
-    QString node, time;
-    const bool more = ReadDeletionEntry(node, time);
-    QString sql = QStringLiteral("insert into ZyrDel (gDel, NazTabulky) values (%1, %2)")
-                      .arg(SqlTextLiteral(guid), SqlTextLiteral(m_tableInfo.strTable));
-    if (!node.isEmpty() && !time.isEmpty()) {
-        bool number = false;
-        const long nodeKey = node.trimmed().toLong(&number);
-        // A node that is no whole number never enters the statement: the entry is not logged.
-        if (!number)
-            return more;
-        const SqlTimestamp deleted = ZyrImportTime(time);
-        if (deleted.year != 0)
-            sql =
-                QStringLiteral("insert into ZyrDel (gDel, NazTabulky, nUzlu, w_datupd) values (%1, %2, %3, {ts '%4'})")
-                    .arg(SqlTextLiteral(guid), SqlTextLiteral(m_tableInfo.strTable), QString::number(nodeKey),
-                         deleted.ToCanonicalText());
+    std::vector<const CDeletionEntry*> logged;
+    logged.reserve(chunk.size());
+    if (m_bDeleteAll) {
+        for (const CDeletionEntry& entry : chunk)
+            logged.push_back(&entry);
+    } else {
+        CZyrDatabase& database = *GetDatabase();
+        const QString& table = m_tableInfo.strTable;
+        const QString& gidColumn = m_tableInfo.strGidColumn;
+        const QString rowSelect = QStringLiteral("SELECT ") + gidColumn +
+                                  (ownRule ? QStringLiteral(", ") + kNodeKey : QString()) + QStringLiteral(" FROM ") +
+                                  tableName;
+        QStringList guids;
+        for (const CDeletionEntry& entry : chunk)
+            guids << entry.guid;
+        guids.removeDuplicates();
+        const QHash<QString, long> held = SelectByGuids(database, rowSelect, gidColumn, guids);
+        // A hook may delete more than its own row (a tree, a cascade): once anything may have been
+        // deleted, a row the chunk found is asked for again before it is acted on.
+        bool deleting = false;
+        for (const CDeletionEntry& entry : chunk) {
+            const QString& guid = entry.guid;
+            std::optional<long> node;
+            if (const auto row = held.constFind(guid); row != held.constEnd()) {
+                if (!deleting)
+                    node = *row;
+                else if (const QHash<QString, long> again = SelectByGuids(database, rowSelect, gidColumn, {guid});
+                         !again.isEmpty())
+                    node = *again.constBegin();
+            }
+            m_bDeletionFailed = false;
+            if (node && ownRule && *node == m_nUzluOwn) {
+                AddNumberedMessage(
+                    QStringLiteral("Záznam '%1' tabulky '%2' vlastního uzlu nebyl smazán.").arg(guid, table));
+                continue;
+            }
+            if (node) {
+                deleting = true;
+                if (CanDeleteRecord(table, gidColumn, guid)) {
+                    const QString sql = QStringLiteral("delete from ") + tableName + QStringLiteral(" where ") +
+                                        gidColumn + QStringLiteral(" = ") + SqlTextLiteral(guid);
+                    const QString error = RunForgivable(database, [&] { database.ExecuteSQL(sql); });
+                    if (error.isEmpty())
+                        ++m_nDeleted;
+                    else
+                        AddMessage(QStringLiteral("Záznam '%1' tabulky '%2' se nepodařilo smazat: %3")
+                                       .arg(guid, table, CZyrDatabase::TranslateSqlError(error)));
+                }
+            }
+            if (!m_bDeletionFailed)
+                logged.push_back(&entry);
+        }
     }
-    // A GUID logged already keeps its entry (the log's unique index refuses the second).
-    RunForgivable(*GetDatabase(), sql);
-    return more;
+    // Without the log table every entry would be refused.
+    if (m_bDeletionLog)
+        WriteDeletionLog(logged);
+}
+
+void CZyrXmlImport::WriteDeletionLog(const std::vector<const CDeletionEntry*>& entries)
+{
+    struct CLogRow
+    {
+        QString guid;
+        SqlValue node = SqlNull{SqlType::Integer};
+        SqlValue time = SqlNull{SqlType::Timestamp};
+    };
+    std::vector<CLogRow> rows;
+    QStringList guids;
+    QSet<QString> queued;
+    for (const CDeletionEntry* entry : entries) {
+        CLogRow row{.guid = entry->guid};
+        if (!entry->node.isEmpty() && !entry->time.isEmpty()) {
+            bool number = false;
+            const long node = entry->node.trimmed().toLong(&number);
+            // A node that is no whole number never enters the log: the entry is not logged.
+            if (!number)
+                continue;
+            const SqlTimestamp deleted = ZyrImportTime(entry->time);
+            if (deleted.year != 0) {
+                row.node = qint64(node);
+                row.time = deleted;
+            }
+        }
+        // The first entry of a GUID stands, as the log's unique index keeps it.
+        if (queued.contains(row.guid))
+            continue;
+        queued.insert(row.guid);
+        guids << row.guid;
+        rows.push_back(std::move(row));
+    }
+    CZyrDatabase& database = *GetDatabase();
+    // A GUID logged already keeps its entry; a full restore emptied the log.
+    if (!m_bDeleteAll && !rows.empty()) {
+        const QHash<QString, long> logged = SelectByGuids(
+            database, QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable, QStringLiteral("gDel"), guids);
+        std::erase_if(rows, [&](const CLogRow& row) { return logged.contains(row.guid); });
+    }
+    if (rows.empty())
+        return;
+    const QStringList columns = CRsZyrDel::kColumns.split(QStringLiteral(", "));
+    const auto write = [&](auto first, auto last) {
+        CZyrBulkWriter writer(database, CRsZyrDel::kTable, columns);
+        for (auto row = first; row != last; ++row) {
+            writer << row->guid << m_tableInfo.strTable << row->node << row->time;
+            writer.EndRow();
+        }
+        writer.Flush();
+    };
+    if (RunForgivable(database, [&] { write(rows.cbegin(), rows.cend()); }).isEmpty())
+        return;
+    // An entry the log refuses (one a hook's own deletion logged meanwhile) is passed over alone.
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row)
+        RunForgivable(database, [&] { write(row, row + 1); });
 }
 
 void CZyrXmlImport::DeleteAllTables()
