@@ -110,3 +110,11 @@ QStringList ImportWriteTest::Snapshot()
     rows << Rows(u"SELECT COUNT(*) FROM ZyrExp"_s);
     return rows;
 }
+
+void ImportWriteTest::ExpectMessages(const CZyrXmlImport& importer, const QStringList& expected)
+{
+    const CZyrMessages& messages = importer.GetMessages();
+    EXPECT_EQ(messages.GetSize(), expected.size());
+    for (qsizetype i = 0; i < qMin(messages.GetSize(), expected.size()); ++i)
+        EXPECT_TRUE(messages[i].m_strText.contains(expected[i])) << messages[i].m_strText.toStdString();
+}

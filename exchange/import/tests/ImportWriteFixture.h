@@ -9,6 +9,17 @@ class ImportWriteTest : public ImportTest
 {
 protected:
     static inline const QString kTables = QStringLiteral("Uzle;ImpSkup;ImpClen;ExpHodn;ExpSoub");
+    // A full restore brings every node the rows name, under the sender's keys.
+    static inline const QString kRestoreNodes = QStringLiteral(
+        "<Table Name=\"Uzle\"><Row><nUzlu>1</nUzlu><gUzlu>11111111-2222-3333-4444-555555555555</gUzlu></Row>"
+        "<Row><nUzlu>2</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row>"
+        "<Row><nUzlu>7</nUzlu><gUzlu>77777777-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row></Table>");
+
+    // One table of a file's data or deletion part.
+    static QString Table(const QString& name, const QString& content)
+    {
+        return QStringLiteral("<Table Name=\"%1\">%2</Table>").arg(name, content);
+    }
 
     void SetUp() override;
     // A transfer file of the foreign node with the tables and the deletion entries given.
@@ -17,6 +28,8 @@ protected:
     // empty when it was committed.
     QString Run(CZyrXmlImport& importer, const QByteArray& file, bool deleteAll = false,
                 const QString& tables = kTables);
+    // The import's messages, one for each expected text, each containing its text.
+    static void ExpectMessages(const CZyrXmlImport& importer, const QStringList& expected);
     // Every row of every table the import may touch, by GUID, for comparing a database before and after.
     QStringList Snapshot();
 };

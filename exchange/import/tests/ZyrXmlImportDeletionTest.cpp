@@ -15,17 +15,6 @@ const QString kLater = u"3.4.2022 11:00:00"_s;
 const QString kLaterLogged = u"2022-04-03 11:00:00"_s;
 const QString kGone = u"GONE|ImpSkup|2|<NULL>"_s;
 
-// A full restore brings every node the rows name, under the sender's keys.
-const QString kRestoreNodes =
-    u"<Table Name=\"Uzle\"><Row><nUzlu>1</nUzlu><gUzlu>11111111-2222-3333-4444-555555555555</gUzlu></Row>"
-    "<Row><nUzlu>2</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row>"
-    "<Row><nUzlu>7</nUzlu><gUzlu>77777777-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row></Table>"_s;
-
-QString Table(const QString& name, const QString& entries)
-{
-    return u"<Table Name=\"%1\">%2</Table>"_s.arg(name, entries);
-}
-
 QString Entry(const QString& guid, const QString& node = QString(), const QString& time = QString())
 {
     QString entry = u"<g>%1</g>"_s.arg(guid);
@@ -163,10 +152,7 @@ TEST_P(ZyrXmlImportDeletionTest, EachEntryEndsAsIfAppliedAloneWhateverChunkItFal
         EXPECT_EQ(Rows(u"SELECT gImpClen FROM ImpClen ORDER BY gImpClen"_s), c.members);
         EXPECT_EQ(importer.m_nDeleted, c.deletedRows);
         EXPECT_EQ(importer.m_asked, c.asked);
-        ASSERT_EQ(importer.GetMessages().GetSize(), qsizetype(c.messages.size()));
-        for (qsizetype i = 0; i < qsizetype(c.messages.size()); ++i)
-            EXPECT_TRUE(importer.GetMessages()[i].m_strText.contains(c.messages[i]))
-                << importer.GetMessages()[i].m_strText.toStdString();
+        ExpectMessages(importer, c.messages);
         TearDown();
         SetUp();
     }

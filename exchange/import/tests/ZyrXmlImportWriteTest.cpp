@@ -15,17 +15,6 @@ namespace {
 const QString kNodes = u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu>"
                        "</Row></Table>"_s;
 
-// A full restore brings every node the rows name, under the sender's keys.
-const QString kRestoreNodes =
-    u"<Table Name=\"Uzle\"><Row><nUzlu>1</nUzlu><gUzlu>11111111-2222-3333-4444-555555555555</gUzlu></Row>"
-    "<Row><nUzlu>2</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row>"
-    "<Row><nUzlu>7</nUzlu><gUzlu>77777777-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row></Table>"_s;
-
-QString Table(const QString& name, const QString& rows)
-{
-    return u"<Table Name=\"%1\">%2</Table>"_s.arg(name, rows);
-}
-
 QString Group(int key, const QString& guid, const QString& more = QString())
 {
     return u"<Row><nImpSkup>%1</nImpSkup><gImpSkup>%2</gImpSkup><nUzlu>7</nUzlu>%3</Row>"_s.arg(key).arg(guid, more);
@@ -332,10 +321,7 @@ TEST_P(ZyrXmlImportWriteTest, TheDeletionLogIsAppliedLoggedAndGuarded)
         EXPECT_EQ(Run(importer, File(QString(), c.deleted)), c.thrown);
         EXPECT_EQ(Rows(u"SELECT gDel, NazTabulky, nUzlu, w_datupd FROM ZyrDel ORDER BY gDel"_s), c.log);
         EXPECT_EQ(Rows(u"SELECT gImpClen FROM ImpClen ORDER BY gImpClen"_s), c.members);
-        ASSERT_EQ(importer.GetMessages().GetSize(), qsizetype(c.messages.size()));
-        for (qsizetype i = 0; i < qsizetype(c.messages.size()); ++i)
-            EXPECT_TRUE(importer.GetMessages()[i].m_strText.contains(c.messages[i]))
-                << importer.GetMessages()[i].m_strText.toStdString();
+        ExpectMessages(importer, c.messages);
         TearDown();
         SetUp();
     }
