@@ -37,7 +37,6 @@ bool CDatabase::OpenEx(const QString& connect, unsigned options)
 
 void CDatabase::Close()
 {
-    AwaitBackground();
     if (!m_pConnection)
         return;
     m_prepared.clear();
@@ -52,7 +51,6 @@ void CDatabase::Close()
 
 CDbConnection& CDatabase::Connection() const
 {
-    AwaitBackground();
     if (!m_pConnection)
         throw CDBException(SqlReturn::Error, QStringLiteral("08003"), 0, QStringLiteral("Databáze není otevřena."));
     return *m_pConnection;
@@ -90,7 +88,7 @@ bool CDatabase::BeginTrans()
 {
     if (!IsOpen() || !m_bCanTransact || m_bInTransaction)
         return false;
-    Connection().BeginTransaction();
+    m_pConnection->BeginTransaction();
     m_bInTransaction = true;
     m_nSavepoints = 0;
     return true;
@@ -101,7 +99,7 @@ bool CDatabase::CommitTrans()
     if (!m_bInTransaction)
         return false;
     CDbFaultInjection::OnCommit();
-    Connection().CommitTransaction(); // a failure leaves the transaction open: the caller rolls back
+    m_pConnection->CommitTransaction(); // a failure leaves the transaction open: the caller rolls back
     m_bInTransaction = false;
     return true;
 }
@@ -111,20 +109,8 @@ bool CDatabase::Rollback()
     if (!m_bInTransaction)
         return false;
     m_bInTransaction = false;
-    Connection().RollbackTransaction();
+    m_pConnection->RollbackTransaction();
     return true;
-}
-
-void CDatabase::RunInBackground(std::function<void()> work)
-{
-    AwaitBackground();
-    m_background = std::async(std::launch::async, std::move(work));
-}
-
-void CDatabase::AwaitBackground() const
-{
-    if (m_background.valid())
-        m_background.get();
 }
 
 void CDatabase::RunControl(const QString& sql)
@@ -161,12 +147,12 @@ void CDatabase::RollbackToSavepoint(const QString& name)
 
 QString CDatabase::GetInfoString(unsigned short infoType) const
 {
-    return IsOpen() ? Connection().InfoString(infoType) : QString();
+    return IsOpen() ? m_pConnection->InfoString(infoType) : QString();
 }
 
 quint32 CDatabase::GetInfoUInt(unsigned short infoType, bool* answered) const
 {
-    const std::optional<quint32> value = IsOpen() ? Connection().InfoUInt(infoType) : std::nullopt;
+    const std::optional<quint32> value = IsOpen() ? m_pConnection->InfoUInt(infoType) : std::nullopt;
     if (answered)
         *answered = value.has_value();
     return value.value_or(0);

@@ -5,8 +5,6 @@
 #include "framework/platform/SqlCodes.h"
 
 #include <QString>
-#include <functional>
-#include <future>
 #include <memory>
 #include <set>
 #include <vector>
@@ -68,13 +66,6 @@ public:
     void ReleaseSavepoint(const QString& name);
     void RollbackToSavepoint(const QString& name);
 
-    // Runs the work on a thread of its own, so that the caller goes on preparing what comes next
-    // (a batch of writes on PostgreSQL, whose server works meanwhile). Every other use of the
-    // connection waits for it first. The work reports its own outcome and must not throw.
-    void RunInBackground(std::function<void()> work);
-    // Waits for the work started in the background, if any.
-    void AwaitBackground() const;
-
     // Driver information, asked by SqlInfo code.
     QString GetInfoString(unsigned short infoType) const;
     quint32 GetInfoUInt(unsigned short infoType, bool* answered = nullptr) const;
@@ -115,5 +106,4 @@ private:
     };
     std::vector<PreparedEntry> m_prepared;
     quint64 m_nPreparedUses = 0;
-    mutable std::future<void> m_background;
 };

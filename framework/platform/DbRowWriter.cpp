@@ -103,13 +103,6 @@ CDbRowWriter::CDbRowWriter(CDatabase& database, const QString& table, const QStr
     m_values.reserve(size_t(m_nParameters) * size_t(m_nBatchRows));
 }
 
-CDbRowWriter::~CDbRowWriter()
-{
-    // A batch still running in the background is waited for: its rows go before anything else.
-    if (m_pending)
-        m_database.AwaitBackground();
-}
-
 void CDbRowWriter::EndRow()
 {
     if (m_values.size() % size_t(m_nParameters) != 0) {
@@ -119,59 +112,38 @@ void CDbRowWriter::EndRow()
             QStringLiteral("Řádek tabulky '%1' nemá hodnotu pro každý sloupec zápisu: %2").arg(m_strTable, m_strSql));
     }
     if (m_values.size() >= size_t(m_nParameters) * size_t(m_nBatchRows))
-        Send(true);
+        Flush();
 }
 
 qint64 CDbRowWriter::Flush()
 {
-    return Send(false);
-}
-
-qint64 CDbRowWriter::Send(bool overlap)
-{
-    TakePending();
     if (m_values.empty())
         return 0;
     const qint64 rows = qint64(m_values.size() / size_t(m_nParameters));
     int failedRow = -1;
     try {
-        qint64 changed = 0;
-        if (m_mode == Mode::Insert && rows > 1 && m_database.Kind() == DbmsKind::PostgreSql) {
-            if (overlap) {
-                SendInBackground(rows, failedRow);
-                return 0;
-            }
-            changed = InsertAsOneStatement(rows, failedRow);
-        } else {
-            changed = m_database.PreparedStatement(m_strSql).ExecuteBatch(m_values, m_nParameters, failedRow);
-        }
+        const qint64 changed =
+            m_mode == Mode::Insert && rows > 1 && m_database.Kind() == DbmsKind::PostgreSql
+                ? InsertAsOneStatement(rows, failedRow)
+                : m_database.PreparedStatement(m_strSql).ExecuteBatch(m_values, m_nParameters, failedRow);
         m_values.clear();
         m_nRowsSent += rows;
         return changed;
     } catch (const CDBException& e) {
         m_values.clear();
-        throw Failure(e, m_nRowsSent, rows, failedRow);
+        const QString row = failedRow >= 0 ? QString::number(m_nRowsSent + failedRow + 1)
+                                           : QStringLiteral("%1 až %2").arg(m_nRowsSent + 1).arg(m_nRowsSent + rows);
+        throw CDBException(
+            e.m_nRetCode, e.m_strSqlState, e.m_nNativeError,
+            QStringLiteral("Zápis do tabulky '%1' selhal na řádku %2:\n%3").arg(m_strTable, row, e.m_strError));
     }
 }
 
-CDBException CDbRowWriter::Failure(const CDBException& e, qint64 firstRow, qint64 rows, int failedRow) const
+qint64 CDbRowWriter::InsertAsOneStatement(qint64 rows, int& failedRow)
 {
-    const QString row = failedRow >= 0 ? QString::number(firstRow + failedRow + 1)
-                                       : QStringLiteral("%1 až %2").arg(firstRow + 1).arg(firstRow + rows);
-    return CDBException(
-        e.m_nRetCode, e.m_strSqlState, e.m_nNativeError,
-        QStringLiteral("Zápis do tabulky '%1' selhal na řádku %2:\n%3").arg(m_strTable, row, e.m_strError));
-}
-
-QString CDbRowWriter::JsonInsert() const
-{
-    const QString columns = m_columns.join(u',');
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM json_populate_recordset(NULL::%1, CAST(? AS json))")
-        .arg(m_strTable, columns);
-}
-
-QString CDbRowWriter::RowsAsJson()
-{
+    // The rows go as one JSON array in one parameter: the server reads them as a set of records of
+    // the table, with far less work per value than for a parameter each, and the statement is the
+    // same for every batch.
     if (m_jsonKeys.isEmpty()) {
         for (const QString& column : m_columns) {
             QString key;
@@ -194,62 +166,18 @@ QString CDbRowWriter::RowsAsJson()
             json += u'}';
     }
     json += u']';
-    return json;
-}
-
-// PostgreSQL: the rows go as one JSON array in one parameter. The server reads them as a set of
-// records of the table with far less work per value than for a parameter each, and the statement
-// is the same for every batch.
-qint64 CDbRowWriter::InsertAsOneStatement(qint64 rows, int& failedRow)
-{
+    const QString columns = m_columns.join(u',');
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM json_populate_recordset(NULL::%1, CAST(? AS json))")
+            .arg(m_strTable, columns);
     try {
-        return m_database.PreparedStatement(JsonInsert())
-            .ExecuteBatch({SqlValue(RowsAsJson())}, 1, failedRow, int(rows));
+        return m_database.PreparedStatement(sql).ExecuteBatch({SqlValue(std::move(json))}, 1, failedRow, int(rows));
     } catch (const CDBException&) {
-        if (failedRow < 0)
-            RetryRowByRow(m_values, failedRow);
+        if (failedRow >= 0)
+            throw;
+        // The database names no row of the statement, which it undid alone: the rows run again
+        // one by one up to the one that fails.
+        m_database.PreparedStatement(m_strSql).ExecuteBatch(m_values, m_nParameters, failedRow);
         throw;
     }
-}
-
-void CDbRowWriter::SendInBackground(qint64 rows, int& failedRow)
-{
-    auto outcome = std::make_shared<COdbcStatement::CBackgroundOutcome>();
-    m_database.PreparedStatement(JsonInsert())
-        .ExecuteBatchInBackground({SqlValue(RowsAsJson())}, 1, failedRow, int(rows), outcome);
-    m_pending =
-        CPending{.outcome = std::move(outcome), .values = std::move(m_values), .firstRow = m_nRowsSent, .rows = rows};
-    m_values = {};
-    m_values.reserve(size_t(m_nParameters) * size_t(m_nBatchRows));
-    m_nRowsSent += rows;
-}
-
-void CDbRowWriter::TakePending()
-{
-    if (!m_pending)
-        return;
-    const CPending pending = std::move(*m_pending);
-    m_pending.reset();
-    m_database.AwaitBackground();
-    if (!pending.outcome->failure)
-        return;
-    m_values.clear();
-    try {
-        std::rethrow_exception(pending.outcome->failure);
-    } catch (const CDBException& e) {
-        int failedRow = -1;
-        try {
-            RetryRowByRow(pending.values, failedRow);
-        } catch (const CDBException& rowFailure) {
-            throw Failure(rowFailure, pending.firstRow, pending.rows, failedRow);
-        }
-        throw Failure(e, pending.firstRow, pending.rows, -1);
-    }
-}
-
-// The database names no row of the statement, which it undid alone: the rows run again one by one
-// up to the one that fails, whose failure the caller reports.
-void CDbRowWriter::RetryRowByRow(const std::vector<SqlValue>& values, int& failedRow)
-{
-    m_database.PreparedStatement(m_strSql).ExecuteBatch(values, m_nParameters, failedRow);
 }

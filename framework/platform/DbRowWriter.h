@@ -1,24 +1,18 @@
 #pragma once
 
-#include "framework/platform/OdbcStatement.h"
 #include "framework/platform/SqlValue.h"
 
 #include <QString>
 #include <QStringList>
-#include <memory>
-#include <optional>
 #include <vector>
 
 class CDatabase;
-class CDBException;
 
 // Writes rows of one table through one prepared statement of the connection: an INSERT of the
 // columns, or an UPDATE of the columns in the row whose key column holds the row's last value.
 // Values are always bound, never written into the statement's text; rows go in batches within the
 // transaction that is open. A failure raises the database's exception, its text naming the table
-// and the row (counted from 1 over the writer's rows), and drops the rows not yet sent. On
-// PostgreSQL a full batch of an INSERT runs in the background while the next one is built: its
-// failure is raised by the writer's next batch or Flush, which the caller must reach.
+// and the row (counted from 1 over the writer's rows), and drops the rows not yet sent.
 class CDbRowWriter
 {
 public:
@@ -32,7 +26,6 @@ public:
 
     CDbRowWriter(CDatabase& database, const QString& table, const QStringList& columns, Mode mode = Mode::Insert,
                  const QString& keyColumn = QString(), int batchRows = kBatchRows);
-    ~CDbRowWriter();
     CDbRowWriter(const CDbRowWriter&) = delete;
     CDbRowWriter& operator=(const CDbRowWriter&) = delete;
 
@@ -40,8 +33,7 @@ public:
     void Add(SqlValue value) { m_values.push_back(std::move(value)); }
     // Ends the row (it must have a value for each parameter) and sends the batch once it is full.
     void EndRow();
-    // Sends the rows not yet sent and waits for every batch; returns how many rows the database
-    // reports changed by those rows.
+    // Sends the rows not yet sent; returns how many rows the database reports changed by them.
     qint64 Flush();
 
     const QString& Table() const { return m_strTable; }
@@ -49,24 +41,9 @@ public:
     qint64 RowsSent() const { return m_nRowsSent; }
 
 private:
-    // A batch running in the background, with its rows for naming the one that fails.
-    struct CPending
-    {
-        std::shared_ptr<COdbcStatement::CBackgroundOutcome> outcome;
-        std::vector<SqlValue> values;
-        qint64 firstRow = 0;
-        qint64 rows = 0;
-    };
-
-    // Waits for the batch in the background first; overlap lets this one run in the background.
-    qint64 Send(bool overlap);
-    CDBException Failure(const CDBException& e, qint64 firstRow, qint64 rows, int failedRow) const;
-    QString JsonInsert() const;
-    QString RowsAsJson();
+    // PostgreSQL: psqlODBC sends the rows of a parameter array one by one, so a batch of an INSERT
+    // goes as one INSERT of all its rows.
     qint64 InsertAsOneStatement(qint64 rows, int& failedRow);
-    void SendInBackground(qint64 rows, int& failedRow);
-    void TakePending();
-    void RetryRowByRow(const std::vector<SqlValue>& values, int& failedRow);
 
     CDatabase& m_database;
     Mode m_mode;
@@ -78,6 +55,5 @@ private:
     std::vector<SqlValue> m_values;
     // The columns' names in the rows of a PostgreSQL insert batch, as "\"name\":".
     QStringList m_jsonKeys;
-    std::optional<CPending> m_pending;
     qint64 m_nRowsSent = 0;
 };

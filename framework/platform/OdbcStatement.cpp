@@ -14,8 +14,6 @@ COdbcStatement::COdbcStatement(CDatabase& database, Cursor cursor)
 
 COdbcStatement::~COdbcStatement()
 {
-    // The back-end statement may be the one running in the background.
-    m_database.AwaitBackground();
     if (m_pStatement) {
         m_pStatement.reset();
         m_database.Detach(this);
@@ -29,7 +27,6 @@ void COdbcStatement::Free()
 
 CDbStatement& COdbcStatement::Statement() const
 {
-    m_database.AwaitBackground();
     if (!m_pStatement)
         throw CDBException(SqlReturn::Error, QStringLiteral("08003"), 0, QStringLiteral("Databáze není otevřena."));
     return *m_pStatement;
@@ -63,10 +60,11 @@ void COdbcStatement::Execute()
     Statement().Execute();
 }
 
-void COdbcStatement::InjectFaults(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet)
+qint64 COdbcStatement::ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet)
 {
     failedRow = -1;
     const size_t rows = columns > 0 ? values.size() / size_t(columns) * size_t(rowsPerSet) : 0;
+    // An injected fault fails its row: the sets before it are written, as a database would.
     for (size_t row = 0; row < rows; ++row) {
         try {
             CDbFaultInjection::OnStatement(m_strPrepared);
@@ -79,12 +77,6 @@ void COdbcStatement::InjectFaults(const std::vector<SqlValue>& values, int colum
             throw;
         }
     }
-}
-
-qint64 COdbcStatement::ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet)
-{
-    // An injected fault fails its row: the sets before it are written, as a database would.
-    InjectFaults(values, columns, failedRow, rowsPerSet);
     try {
         return Statement().ExecuteBatch(values, columns, failedRow);
     } catch (const CDBException&) {
@@ -95,24 +87,8 @@ qint64 COdbcStatement::ExecuteBatch(const std::vector<SqlValue>& values, int col
     }
 }
 
-void COdbcStatement::ExecuteBatchInBackground(std::vector<SqlValue> values, int columns, int& failedRow, int rowsPerSet,
-                                              std::shared_ptr<CBackgroundOutcome> outcome)
-{
-    InjectFaults(values, columns, failedRow, rowsPerSet);
-    CDbStatement& statement = Statement();
-    m_database.RunInBackground([&statement, values = std::move(values), columns, outcome = std::move(outcome)] {
-        try {
-            int failed = -1;
-            outcome->changed = statement.ExecuteBatch(values, columns, failed);
-        } catch (...) {
-            outcome->failure = std::current_exception();
-        }
-    });
-}
-
 void COdbcStatement::CloseCursor()
 {
-    m_database.AwaitBackground();
     if (m_pStatement)
         m_pStatement->CloseCursor();
 }

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,16 +48,6 @@ public:
     // failedRow is the failing row's index, -1 when the back-end cannot tell. The parameters bound
     // singly are cleared. Returns the rows changed, as the back-end counts them.
     qint64 ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet = 1);
-    // What a batch run in the background came to, once the connection waited for it.
-    struct CBackgroundOutcome
-    {
-        qint64 changed = 0;
-        std::exception_ptr failure;
-    };
-    // ExecuteBatch on a thread of its own (CDatabase::RunInBackground): an injected fault fails
-    // here at once, as in ExecuteBatch; the back-end's answer reaches the outcome.
-    void ExecuteBatchInBackground(std::vector<SqlValue> values, int columns, int& failedRow, int rowsPerSet,
-                                  std::shared_ptr<CBackgroundOutcome> outcome);
     // Closes the cursor so that the statement can run again; parameters stay bound.
     void CloseCursor();
     // Rows changed by the last INSERT, UPDATE or DELETE.
@@ -104,9 +93,6 @@ public:
 private:
     friend class CDatabase;
     CDbStatement& Statement() const;
-    // A test's injected fault for one of the rows: the sets before it are written, failedRow
-    // names it and the fault is raised.
-    void InjectFaults(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet);
     void Free(); // the connection is closing: the back-end statement goes with it
 
     CDatabase& m_database;

@@ -202,41 +202,6 @@ TEST_P(ZyrBulkWriterTest, AFailingRowRollsTheCommandBackAndIsNamed)
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QString::number(kRows)});
 }
 
-// On the server a full batch is written while the next one is built: a statement of the same
-// connection between batches sees every row sent before it, and a batch that failed meanwhile is
-// named by the writer's next call, not lost.
-TEST_P(ZyrBulkWriterTest, AStatementBetweenBatchesSeesTheRowsSentBeforeIt)
-{
-    constexpr int kRows = 9;
-    constexpr int kDuplicate = 6;
-    QString failure;
-    CTrZapis command;
-    command.m_exec = [&](CZyrDatabase& database) {
-        CZyrBulkWriter writer(database, QStringLiteral("Zapisy"), {QStringLiteral("nZapisy")},
-                              CDbRowWriter::Mode::Insert, QString(), kBatchRows);
-        for (int row = 1; row <= kRows; ++row) {
-            try {
-                writer << (row == kDuplicate ? 1 : row);
-                writer.EndRow();
-            } catch (const CDBException& e) {
-                failure = e.m_strError;
-                return false;
-            }
-            const qint64 sent = writer.RowsSent();
-            // The batch holding the duplicate is not there: it failed on its own.
-            const qint64 expected = sent >= kDuplicate ? sent - kBatchRows : sent;
-            EXPECT_EQ(QueryRows(database, QStringLiteral("SELECT COUNT(*) FROM Zapisy")),
-                      QStringList{QString::number(expected)})
-                << "after row " << row;
-        }
-        writer.Flush();
-        return true;
-    };
-    EXPECT_FALSE(command.Execute());
-    EXPECT_TRUE(failure.contains(QStringLiteral("řádku %1:").arg(kDuplicate))) << failure.toStdString();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QStringLiteral("0")});
-}
-
 // A batch asked larger than one statement may bind (here 42,000 values) still writes every row:
 // the writer sends it in statements the connection takes.
 TEST_P(ZyrBulkWriterTest, ABatchOfMoreValuesThanAStatementBindsWritesEveryRow)
