@@ -2,9 +2,11 @@
 
 #include "app/core/QelPasswordCipher.h"
 #include "app/core/RsUziv.h"
+#include "app/seed/QelDb.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,6 +17,7 @@
 #include <crypto++/hex.h>
 #include <crypto++/osrng.h>
 #include <crypto++/rsa.h>
+#include <stdexcept>
 
 const CTestKeys& TestKeys()
 {
@@ -106,12 +109,34 @@ Entries DatabaseEntries(const QString& connect)
     return entries;
 }
 
+const CReadyDatabase* AppDatabaseTest::ReadyDatabase()
+{
+    if (m_bEmptyDatabase)
+        return nullptr;
+    // The tables registered by the time the case starts decide what the first start creates.
+    CQelDb declared;
+    const QByteArray key =
+        "started once" + DeclaredTablesKey(declared, GetParam() == TestDbKind::Sqlite ? EZyrSqlDialect::Sqlite
+                                                                                      : EZyrSqlDialect::PostgreSql);
+    m_ready = {key, [](const QString& connect) {
+                   // The first start's window positions and log stay in a folder of its own.
+                   const QTemporaryDir folder;
+                   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                                      folder.filePath(QStringLiteral("config")));
+                   CTestQelZyr program(folder, DatabaseEntries(connect));
+                   if (!program.InitInstance({}))
+                       throw std::runtime_error("the first start failed: " +
+                                                program.m_boxes.m_texts.join(u'\n').toStdString());
+               }};
+    return &m_ready;
+}
+
 void AppDatabaseTest::SetUp()
 {
+    CRsUziv::SetHashIterations(1000);
+    DatabaseTest::SetUp();
     // Window positions and list layouts stay within the test.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.filePath(QStringLiteral("config")));
-    DatabaseTest::SetUp();
-    CRsUziv::SetHashIterations(1000);
 }
 
 void AppDatabaseTest::TearDown()

@@ -13,11 +13,6 @@
 #include <utility>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // Every box the program shows with its kind; a question is refused (OK where it asks OK or Cancel).
 class CRecordingBoxes : public CZyrMessageService
 {
@@ -89,12 +84,14 @@ QString WriteSettings(const QString& path, const Entries& entries);
 // credentials, which go to "Login" = "Ano" with "UserID" and the enciphered "PwdSec".
 Entries DatabaseEntries(const QString& connect);
 
-// A start of the program on a fresh test database of the kind.
+// A start of the program on a test database of the kind: a copy of the database that a first start
+// of the program left, unless the fixture asks for an empty one (m_bEmptyDatabase, set before SetUp).
 class AppDatabaseTest : public DatabaseTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    const CReadyDatabase* ReadyDatabase() override;
     // A started program with the extra settings; null when the start failed.
     CTestQelZyr* Start(const Entries& extra = {}, const QStringList& arguments = {});
     CTestQelZyr& App() { return *m_pApp; }
@@ -104,4 +101,9 @@ protected:
 
     QTemporaryDir m_folder;
     std::unique_ptr<CTestQelZyr> m_pApp;
+    // The case starts the program on a database that no start has opened yet.
+    bool m_bEmptyDatabase = false;
+
+private:
+    CReadyDatabase m_ready;
 };

@@ -40,8 +40,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The start itself is the subject: each case starts on a database no start has opened.
 class QelZyrStartTest : public AppDatabaseTest
 {
+protected:
+    QelZyrStartTest() { m_bEmptyDatabase = true; }
 };
 
 // Qt's own texts: what the standard buttons and the file dialog show, without their mnemonics.

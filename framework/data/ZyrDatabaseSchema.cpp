@@ -18,45 +18,66 @@ struct CStoredColumn
     int digits = 0;
 };
 
-// The catalog's names compare without case: PostgreSQL folds them to lower case.
-QHash<QString, CStoredColumn> StoredColumns(CDatabase& database, const QString& table)
+// What the catalog holds, read once for every table: its names compare without case, as
+// PostgreSQL folds them to lower case.
+struct CStoredCatalog
 {
-    COdbcStatement catalog(database);
-    catalog.Columns(table);
-    const int name = catalog.FindColumn(QStringLiteral("COLUMN_NAME"));
-    const int type = catalog.FindColumn(QStringLiteral("TYPE_NAME"));
-    const int size = catalog.FindColumn(QStringLiteral("COLUMN_SIZE"));
-    const int digits = catalog.FindColumn(QStringLiteral("DECIMAL_DIGITS"));
-    QHash<QString, CStoredColumn> columns;
-    while (catalog.Fetch()) {
-        const QString column = catalog.GetText(name).value_or(QString()).toLower();
-        CStoredColumn stored;
-        stored.typeName = catalog.GetText(type).value_or(QString());
-        stored.size = int(catalog.GetLong(size).value_or(0));
-        stored.digits = int(catalog.GetLong(digits).value_or(0));
-        columns.insert(column, stored);
-    }
-    return columns;
-}
+    QSet<QString> tables;
+    QHash<QString, QHash<QString, CStoredColumn>> columns;
+    QHash<QString, QSet<QString>> indexes;
+};
 
-QSet<QString> StoredIndexes(CDatabase& database, const QString& table)
+CStoredCatalog ReadCatalog(CDatabase& database)
 {
-    COdbcStatement catalog(database);
-    catalog.Statistics(table, false);
-    const int name = catalog.FindColumn(QStringLiteral("INDEX_NAME"));
-    QSet<QString> indexes;
-    while (catalog.Fetch()) {
-        if (const std::optional<QString> index = catalog.GetText(name))
-            indexes.insert(index->toLower());
+    CStoredCatalog stored;
+    {
+        COdbcStatement catalog(database);
+        catalog.Tables();
+        const int name = catalog.FindColumn(QStringLiteral("TABLE_NAME"));
+        while (catalog.Fetch())
+            stored.tables.insert(catalog.GetText(name).value_or(QString()).toLower());
     }
-    return indexes;
-}
-
-bool StoredTable(CDatabase& database, const QString& table)
-{
-    COdbcStatement catalog(database);
-    catalog.Tables(table);
-    return catalog.Fetch();
+    {
+        COdbcStatement catalog(database);
+        catalog.Columns(QString());
+        const int table = catalog.FindColumn(QStringLiteral("TABLE_NAME"));
+        const int name = catalog.FindColumn(QStringLiteral("COLUMN_NAME"));
+        const int type = catalog.FindColumn(QStringLiteral("TYPE_NAME"));
+        const int size = catalog.FindColumn(QStringLiteral("COLUMN_SIZE"));
+        const int digits = catalog.FindColumn(QStringLiteral("DECIMAL_DIGITS"));
+        while (catalog.Fetch()) {
+            CStoredColumn column;
+            column.typeName = catalog.GetText(type).value_or(QString());
+            column.size = int(catalog.GetLong(size).value_or(0));
+            column.digits = int(catalog.GetLong(digits).value_or(0));
+            stored.columns[catalog.GetText(table).value_or(QString()).toLower()].insert(
+                catalog.GetText(name).value_or(QString()).toLower(), column);
+        }
+    }
+    if (database.Kind() == DbmsKind::PostgreSql) {
+        // The driver describes the indexes of one table a call; the server's catalog answers for
+        // every table it finds as the driver does, on the search path.
+        COdbcStatement catalog(database);
+        catalog.ExecDirect(QStringLiteral("SELECT t.relname, i.relname FROM pg_catalog.pg_index x "
+                                          "JOIN pg_catalog.pg_class t ON t.oid = x.indrelid "
+                                          "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
+                                          "WHERE pg_catalog.pg_table_is_visible(t.oid)"));
+        while (catalog.Fetch())
+            stored.indexes[catalog.GetText(0).value_or(QString()).toLower()].insert(
+                catalog.GetText(1).value_or(QString()).toLower());
+        return stored;
+    }
+    for (const QString& table : std::as_const(stored.tables)) {
+        COdbcStatement catalog(database);
+        catalog.Statistics(table, false);
+        const int name = catalog.FindColumn(QStringLiteral("INDEX_NAME"));
+        QSet<QString>& indexes = stored.indexes[table];
+        while (catalog.Fetch()) {
+            if (const std::optional<QString> index = catalog.GetText(name))
+                indexes.insert(index->toLower());
+        }
+    }
+    return stored;
 }
 
 // A number that SQLite keeps in the file's header.
@@ -120,18 +141,19 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
                            SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version"))))
             return true;
         CZyrTransactionScope scope(*this);
+        const CStoredCatalog catalog = ReadCatalog(*this);
         // PostgreSQL refuses a reference to a table that does not exist yet (in a cycle of
         // references): such a foreign key is added once every table is there.
         QSet<QString> present;
         std::vector<CZyrForeignKey> laterKeys;
         for (const CZyrTableSchema& declared : tables) {
             table = declared.table;
-            if (!StoredTable(*this, declared.table)) {
+            if (!catalog.tables.contains(declared.table.toLower())) {
                 CZyrTableSchema created = declared;
                 if (dialect != EZyrSqlDialect::Sqlite) {
                     std::erase_if(created.foreignKeys, [&](const CZyrForeignKey& key) {
                         const bool later = key.referencedTable != key.table && !present.contains(key.referencedTable) &&
-                                           !StoredTable(*this, key.referencedTable);
+                                           !catalog.tables.contains(key.referencedTable.toLower());
                         if (later)
                             laterKeys.push_back(key);
                         return later;
@@ -145,7 +167,7 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
                 continue;
             }
             present.insert(declared.table);
-            const QHash<QString, CStoredColumn> stored = StoredColumns(*this, declared.table);
+            const QHash<QString, CStoredColumn> stored = catalog.columns.value(declared.table.toLower());
             for (const CZyrColumn& column : declared.columns) {
                 const auto found = stored.constFind(column.name.toLower());
                 if (found == stored.cend()) {
@@ -157,7 +179,7 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
                                        .arg(declared.table, column.name, found->typeName);
                 }
             }
-            const QSet<QString> indexes = StoredIndexes(*this, declared.table);
+            const QSet<QString> indexes = catalog.indexes.value(declared.table.toLower());
             for (const CZyrIndex& index : declared.Indexes()) {
                 if (indexes.contains(index.name.toLower()))
                     continue;

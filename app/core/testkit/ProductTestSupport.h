@@ -6,12 +6,14 @@
 
 // A test on a database that the product's database object opened as the application does: the
 // tables of the framework, the core and every module the test program registered created, and
-// the code tree seeded; the product application is the running one.
+// the code tree seeded; the product application is the running one. The case starts from a copy
+// of the database so opened once per build of the test program, and opens it again.
 class SeededProductTest : public ZyrDataTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    const CReadyDatabase* ReadyDatabase() override;
 
     CTestDataApp& Product() { return *m_pProduct; }
     // Set before SetUp: the product application runs with the product's global context
@@ -32,4 +34,5 @@ protected:
 
 private:
     std::unique_ptr<CTestDataApp> m_pProduct;
+    CReadyDatabase m_ready;
 };

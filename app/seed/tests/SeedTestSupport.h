@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/tests/support/TestDatabase.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,12 +10,6 @@
 class CDatabase;
 class CZyrDatabase;
 class CZyrAdo;
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The tables of the scripting examples in an embedded database: T (a, b; primary key a),
 // P (id, Kód; primary key id, unique Kód), C (nC, pid referencing P, Poznámka; two indexes)

@@ -56,6 +56,23 @@ QString WriteSettings(const QTemporaryDir& folder, const Entries& entries)
     return path;
 }
 
+QByteArray DeclaredTablesKey(CZyrDatabase& declared, EZyrSqlDialect dialect)
+{
+    QByteArray key;
+    for (const CZyrTableSchema& table : declared.GetTableSchemas())
+        key += '\n' + CreateTableStatement(table, dialect).toUtf8();
+    return key;
+}
+
+std::unique_ptr<CTestDataApp> ConnectingApp(const QString& settingsPath, const QString& logPath,
+                                            const CTestConnection& connection)
+{
+    auto app = std::make_unique<CTestDataApp>(settingsPath, logPath);
+    app->TestCore().SetUser(connection.user);
+    app->TestCore().SetPassword(connection.password);
+    return app;
+}
+
 void ZyrDataTest::SetUp()
 {
     DatabaseTest::SetUp();
@@ -64,9 +81,7 @@ void ZyrDataTest::SetUp()
     // A core that connects by itself, as the command objects' own database objects do.
     m_connection = ConnectionSettings(ConnectString());
     m_strSettingsPath = WriteSettings(m_settingsFolder, m_connection.entries);
-    m_pApp = std::make_unique<CTestDataApp>(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
-    m_pApp->TestCore().SetUser(m_connection.user);
-    m_pApp->TestCore().SetPassword(m_connection.password);
+    m_pApp = ConnectingApp(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")), m_connection);
     m_pDatabase = m_pApp->GetDatabase();
     m_pDatabase->OpenEx(ConnectString());
 }
@@ -79,10 +94,7 @@ void ZyrDataTest::TearDown()
 
 std::unique_ptr<CTestDataApp> ZyrDataTest::ProductApp(std::function<std::unique_ptr<CZyrDatabase>()> createDatabase)
 {
-    auto app =
-        std::make_unique<CTestDataApp>(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
-    app->TestCore().SetUser(m_connection.user);
-    app->TestCore().SetPassword(m_connection.password);
+    auto app = ConnectingApp(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")), m_connection);
     app->TestCore().m_createDatabase =
         createDatabase ? std::move(createDatabase) : [] { return std::make_unique<CTestQelDb>(); };
     return app;

@@ -20,12 +20,6 @@
 #include <utility>
 #include <vector>
 
-// Texts in failure messages as UTF-8.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // Keeps every message the data layer shows and every question it asks with its default button;
 // questions are answered from m_answers in turn, then with No.
 class CRecordingMessages : public CZyrMessageService
@@ -163,6 +157,14 @@ CTestConnection ConnectionSettings(const QString& connect);
 
 // Writes a settings file with the given "Database" entries into the folder; returns its path.
 QString WriteSettings(const QTemporaryDir& folder, const Entries& entries);
+
+// The tables the database object declares, as text that changes with any of them: what a ready
+// database of its schema is known by.
+QByteArray DeclaredTablesKey(CZyrDatabase& declared, EZyrSqlDialect dialect);
+
+// An application object whose core connects through the settings file as the connection's user.
+std::unique_ptr<CTestDataApp> ConnectingApp(const QString& settingsPath, const QString& logPath,
+                                            const CTestConnection& connection);
 
 // A database test with the framework's database object on the test database and an application
 // object whose database it is.

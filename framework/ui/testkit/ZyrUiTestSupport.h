@@ -19,12 +19,6 @@
 
 class CZyrFrameWnd;
 
-// Texts in failure messages as UTF-8.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // Keeps every box the framework shows and answers its questions from a queue (the default
 // button when the queue is empty).
 class CScriptedMessages : public CZyrMessageService

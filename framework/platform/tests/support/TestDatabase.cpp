@@ -5,19 +5,79 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 QAtomicInt g_databaseCounter;
 
+const QString kSqliteFile = QStringLiteral("test.sqlite");
+
+// The test program's file: its path, size and time of linking change with any code of it that
+// could write a ready database otherwise.
+QFileInfo ProgramFile()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+}
+
+// The ready database of the recipe for this build of the program and the kind.
+QByteArray ReadyHash(TestDbKind kind, const CReadyDatabase& ready)
+{
+    const QFileInfo program = ProgramFile();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(program.absoluteFilePath().toUtf8());
+    hash.addData(QByteArray::number(program.size()));
+    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    hash.addData(kind == TestDbKind::Sqlite ? QByteArrayView("sqlite") : QByteArrayView("postgresql"));
+    hash.addData(ready.key);
+    return hash.result().toHex().left(15);
+}
+
+// An exclusive lock on a file, held until destruction: the processes of one program wait for
+// the one that builds.
+class CFileLock
+{
+public:
+    explicit CFileLock(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock " + path.toStdString());
+    }
+    ~CFileLock() { ::close(m_fd); }
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Removes the ready databases that older builds of the program left in the folder.
+void RemoveOlderReadyFiles(const QDir& folder, const QFileInfo& program)
+{
+    for (const QFileInfo& file : folder.entryInfoList({program.fileName() + QStringLiteral("-*")}, QDir::Files)) {
+        if (file.lastModified() < program.lastModified())
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 } // namespace
 
-CTestDatabase::CTestDatabase(TestDbKind kind) : m_kind(kind)
+CTestDatabase::CTestDatabase(TestDbKind kind, const CReadyDatabase* ready) : m_kind(kind)
 {
     if (kind == TestDbKind::Sqlite) {
-        m_connect = SqliteConnectString(m_folder.filePath(QStringLiteral("test.sqlite")));
+        if (ready)
+            CopyReadySqlite(*ready);
+        else
+            m_connect = SqliteConnectString(m_folder.filePath(kSqliteFile));
         return;
     }
     m_pgMaintenance = qEnvironmentVariable("QELZYR_TEST_PG");
@@ -25,10 +85,79 @@ CTestDatabase::CTestDatabase(TestDbKind kind) : m_kind(kind)
         m_unavailable = QStringLiteral("QELZYR_TEST_PG is not set (no PostgreSQL test cluster)");
         return;
     }
+    if (ready) {
+        CloneReadyPostgreSql(*ready);
+        return;
+    }
     m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
     CDatabase maintenance;
     maintenance.OpenEx(m_pgMaintenance);
     maintenance.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+    m_connect = WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), m_pgDatabase);
+}
+
+void CTestDatabase::CopyReadySqlite(const CReadyDatabase& ready)
+{
+    const QFileInfo program = ProgramFile();
+    const QDir folder(program.absolutePath() + QStringLiteral("/ready-databases"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot make " + folder.path().toStdString());
+    const QString name = program.fileName() + QLatin1Char('-') + QString::fromLatin1(ReadyHash(m_kind, ready));
+    const QString readyPath = folder.filePath(name + QStringLiteral(".sqlite"));
+    if (!QFileInfo::exists(readyPath)) {
+        const CFileLock lock(folder.filePath(name + QStringLiteral(".lock")));
+        if (!QFileInfo::exists(readyPath)) {
+            const QString building = folder.filePath(name + QStringLiteral(".building"));
+            for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                QFile::remove(building + suffix);
+            ready.build(SqliteConnectString(building));
+            // A connection still open would keep part of the database in its log.
+            if (QFileInfo::exists(building + QStringLiteral("-wal")))
+                throw std::runtime_error("the ready database " + building.toStdString() + " is still open");
+            QFile::setPermissions(building, QFile::ReadOwner | QFile::ReadUser);
+            RemoveOlderReadyFiles(folder, program);
+            if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(readyPath).constData()) != 0)
+                throw std::runtime_error("cannot name the ready database " + readyPath.toStdString());
+        }
+    }
+    const QString copy = m_folder.filePath(kSqliteFile);
+    if (!QFile::copy(readyPath, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
+        throw std::runtime_error("cannot copy the ready database " + readyPath.toStdString());
+    m_connect = SqliteConnectString(copy);
+}
+
+void CTestDatabase::CloneReadyPostgreSql(const CReadyDatabase& ready)
+{
+    const QByteArray hash = ReadyHash(m_kind, ready);
+    const QString readyName = QStringLiteral("zyrready_") + QString::fromLatin1(hash);
+    {
+        CDatabase maintenance;
+        maintenance.OpenEx(m_pgMaintenance);
+        // One process builds, the others wait; the lock ends with the connection.
+        QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(hash.toLongLong(nullptr, 16)));
+        if (QueryRows(maintenance, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(readyName))
+                .isEmpty()) {
+            const QString building =
+                QStringLiteral("zyrbuild_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
+            maintenance.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(building));
+            try {
+                ready.build(WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), building));
+            } catch (...) {
+                maintenance.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
+                throw;
+            }
+            // Nobody connects to the ready database: it stays as it was built.
+            maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(building));
+            maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, readyName));
+        }
+    }
+    m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
+    CDatabase maintenance;
+    maintenance.OpenEx(m_pgMaintenance);
+    // A copy of the files beats writing every page through the log for a database of this size.
+    maintenance.ExecuteSQL(
+        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY").arg(m_pgDatabase, readyName));
     m_connect = WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), m_pgDatabase);
 }
 
@@ -47,7 +176,11 @@ CTestDatabase::~CTestDatabase()
 
 void DatabaseTest::SetUp()
 {
-    m_testDb = std::make_unique<CTestDatabase>(GetParam());
+    try {
+        m_testDb = std::make_unique<CTestDatabase>(GetParam(), ReadyDatabase());
+    } catch (const std::exception& e) {
+        FAIL() << "the test database could not be made: " << e.what();
+    }
     if (!m_testDb->Unavailable().isEmpty()) {
         if (qEnvironmentVariable("CI") == QLatin1String("true"))
             FAIL() << m_testDb->Unavailable().toStdString();

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 // The database kinds every database-facing test runs on.
 enum class TestDbKind
@@ -15,12 +17,26 @@ enum class TestDbKind
     PostgreSql,
 };
 
-// A fresh, empty database for one test: a new SQLite file in a temporary folder, or a new
-// database in the throwaway PostgreSQL cluster named by QELZYR_TEST_PG (dropped afterwards).
+// How a ready database is made. The cases of one test program that give the same recipe start
+// from copies of one database, which the recipe's build writes once per build of the program and
+// kind and nothing writes again: a case changes only its own copy.
+struct CReadyDatabase
+{
+    // What the database holds beside what the program's own code writes (the tables registered,
+    // the context it was opened in): recipes of one program with the same key share the database.
+    QByteArray key;
+    // Writes the ready state into the fresh, empty database of the connect string; a failure
+    // throws.
+    std::function<void(const QString& connect)> build;
+};
+
+// A fresh database for one test: a new SQLite file in a temporary folder, or a new database in
+// the throwaway PostgreSQL cluster named by QELZYR_TEST_PG (dropped afterwards); empty, or a copy
+// of the ready database of the recipe.
 class CTestDatabase
 {
 public:
-    explicit CTestDatabase(TestDbKind kind);
+    explicit CTestDatabase(TestDbKind kind, const CReadyDatabase* ready = nullptr);
     ~CTestDatabase();
 
     TestDbKind Kind() const { return m_kind; }
@@ -30,6 +46,9 @@ public:
     QString Folder() const { return m_folder.path(); }
 
 private:
+    void CopyReadySqlite(const CReadyDatabase& ready);
+    void CloneReadyPostgreSql(const CReadyDatabase& ready);
+
     TestDbKind m_kind;
     QTemporaryDir m_folder;
     QString m_connect;
@@ -46,6 +65,9 @@ class DatabaseTest : public testing::TestWithParam<TestDbKind>
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The recipe of the database the case starts from; none (an empty database) unless a fixture
+    // gives one.
+    virtual const CReadyDatabase* ReadyDatabase() { return nullptr; }
 
     CDatabase& Db() { return *m_db; }
     QString ConnectString() const { return m_testDb->ConnectString(); }
@@ -61,6 +83,12 @@ private:
 
 // The rows the query selects, each as its column texts joined by "|", NULL as "<NULL>".
 QStringList QueryRows(CDatabase& database, const QString& sql);
+
+// Texts in failure messages as UTF-8.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 std::string TestDbKindName(const testing::TestParamInfo<TestDbKind>& info);
 void PrintTo(TestDbKind kind, std::ostream* out);

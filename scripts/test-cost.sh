@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# What the last test run cost: reads ctest's own log of it (Testing/Temporary/LastTest.log of the
+# build folder, default build/) and prints, per database kind, the cases, their summed time and
+# median, then the twenty costliest cases and the twenty costliest suites (summed over their cases).
+#   scripts/test-cost.sh [BUILD_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+log="${1:-build}/Testing/Temporary/LastTest.log"
+[[ -f "$log" ]] || { echo "no test log at $log: run ctest in that folder first" >&2; exit 1; }
+
+exec /usr/bin/python3 - "$log" <<'EOF'
+import re
+import statistics
+import sys
+from collections import defaultdict
+
+# A case's block in the log: "N/M Testing: name" ... "Test time =   1.23 sec".
+START = re.compile(r"^\d+/\d+ Testing: (\S+)")
+TIME = re.compile(r"^Test time =\s*([0-9.]+) sec")
+
+cases = {}
+name = None
+with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
+    for line in log:
+        started = START.match(line)
+        if started:
+            name = started.group(1)
+            continue
+        timed = TIME.match(line)
+        if timed and name:
+            cases[name] = float(timed.group(1))
+            name = None
+
+if not cases:
+    sys.exit("the log holds no timed case")
+
+def kind(case):
+    # The database tests carry their kind as the last part of their name.
+    last = case.rsplit("/", 1)[-1]
+    if last.startswith("Sqlite"):
+        return "SQLite"
+    if last.startswith("PostgreSql"):
+        return "PostgreSQL"
+    return "no database"
+
+def suite(case):
+    # "Prefix/Suite.Case/Param": the suite is the part before the case's name.
+    return case.split(".", 1)[0].rsplit("/", 1)[-1]
+
+by_kind = defaultdict(list)
+by_suite = defaultdict(float)
+for case, seconds in cases.items():
+    by_kind[kind(case)].append(seconds)
+    by_suite[suite(case)] += seconds
+
+print(f"{'kind':<12} {'cases':>6} {'summed':>10} {'median':>8}")
+for label in ("PostgreSQL", "SQLite", "no database"):
+    times = by_kind.get(label, [])
+    if times:
+        print(f"{label:<12} {len(times):>6} {sum(times):>9.0f}s {statistics.median(times):>7.2f}s")
+every = list(cases.values())
+print(f"{'all':<12} {len(every):>6} {sum(every):>9.0f}s {statistics.median(every):>7.2f}s")
+
+print("\nthe twenty costliest cases")
+for case, seconds in sorted(cases.items(), key=lambda item: -item[1])[:20]:
+    print(f"{seconds:>9.1f}s  {case}")
+print("\nthe twenty costliest suites")
+for name, seconds in sorted(by_suite.items(), key=lambda item: -item[1])[:20]:
+    print(f"{seconds:>9.1f}s  {name}")
+EOF
