@@ -85,14 +85,15 @@ CTestDatabase::CTestDatabase(TestDbKind kind, const CReadyDatabase* ready) : m_k
         m_unavailable = QStringLiteral("QELZYR_TEST_PG is not set (no PostgreSQL test cluster)");
         return;
     }
+    // One connection makes the database and drops it.
+    m_pMaintenance = std::make_unique<CDatabase>();
+    m_pMaintenance->OpenEx(m_pgMaintenance);
     if (ready) {
         CloneReadyPostgreSql(*ready);
         return;
     }
     m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
-    CDatabase maintenance;
-    maintenance.OpenEx(m_pgMaintenance);
-    maintenance.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+    m_pMaintenance->ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
     m_connect = WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), m_pgDatabase);
 }
 
@@ -131,11 +132,11 @@ void CTestDatabase::CloneReadyPostgreSql(const CReadyDatabase& ready)
 {
     const QByteArray hash = ReadyHash(m_kind, ready);
     const QString readyName = QStringLiteral("zyrready_") + QString::fromLatin1(hash);
+    CDatabase& maintenance = *m_pMaintenance;
     {
-        CDatabase maintenance;
-        maintenance.OpenEx(m_pgMaintenance);
-        // One process builds, the others wait; the lock ends with the connection.
-        QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(hash.toLongLong(nullptr, 16)));
+        // One process builds, the others wait; a failure ends the lock with the connection.
+        const qint64 lock = hash.toLongLong(nullptr, 16);
+        QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(lock));
         if (QueryRows(maintenance, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(readyName))
                 .isEmpty()) {
             const QString building =
@@ -151,10 +152,9 @@ void CTestDatabase::CloneReadyPostgreSql(const CReadyDatabase& ready)
             maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(building));
             maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, readyName));
         }
+        QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(lock));
     }
     m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
-    CDatabase maintenance;
-    maintenance.OpenEx(m_pgMaintenance);
     // A copy of the files beats writing every page through the log for a database of this size.
     maintenance.ExecuteSQL(
         QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY").arg(m_pgDatabase, readyName));
@@ -166,9 +166,7 @@ CTestDatabase::~CTestDatabase()
     if (m_pgDatabase.isEmpty())
         return;
     try {
-        CDatabase maintenance;
-        maintenance.OpenEx(m_pgMaintenance);
-        maintenance.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgDatabase));
+        m_pMaintenance->ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgDatabase));
     } catch (const CDBException& e) {
         ADD_FAILURE() << "dropping the test database failed: " << e.what();
     }

@@ -54,6 +54,7 @@ private:
     QString m_connect;
     QString m_unavailable;
     QString m_pgMaintenance;
+    std::unique_ptr<CDatabase> m_pMaintenance;
     QString m_pgDatabase;
 };
 
