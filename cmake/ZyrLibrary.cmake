@@ -77,11 +77,12 @@ function(zyr_test_program name sources gui test_depends)
     zyr_warnings(${name}_tests)
     zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${test_depends})
     # Sources are compiled from the build folder and ccache makes their paths relative to it:
-    # tests that find their data beside their source (__FILE__) run from there too.
+    # tests that find their data beside their source (__FILE__) run from there too. Each case is
+    # labelled with its library, so that a run can choose the cases of some libraries.
     gtest_discover_tests(${name}_tests
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
 
 # The include folder of the target NAME from the current source folder: a folder of the build tree that holds only a

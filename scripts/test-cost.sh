@@ -35,12 +35,12 @@ if not cases:
     sys.exit("the log holds no timed case")
 
 def kind(case):
-    # The database tests carry their kind as the last part of their name.
-    last = case.rsplit("/", 1)[-1]
-    if last.startswith("Sqlite"):
-        return "SQLite"
-    if last.startswith("PostgreSql"):
+    # The database tests carry their kind in the last part of their name.
+    last = case.rsplit("/", 1)[-1] if "/" in case else ""
+    if "PostgreSql" in last:
         return "PostgreSQL"
+    if "Sqlite" in last:
+        return "SQLite"
     return "no database"
 
 def suite(case):

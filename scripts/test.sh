@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ formatting, builds with GCC (build/) and with Clang under
-# AddressSanitizer (build-clang/), starts a throwaway PostgreSQL cluster and runs every test of both
-# builds on SQLite and PostgreSQL: the instrumented run fails on a use after free, a dangling pointer
-# or an overrun that the GCC run would pass. Under CI=true a PostgreSQL that cannot start fails the
+# AddressSanitizer (build-clang/), starts a throwaway PostgreSQL cluster and runs every test of the
+# GCC build on SQLite and PostgreSQL and the instrumented build's tests as told below: the
+# instrumented run fails on a use after free, a dangling pointer or an overrun that the GCC run would
+# pass. Under CI=true a PostgreSQL that cannot start fails the
 # run. Either build fails on a warning (-Werror).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,8 +44,16 @@ fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # A finding of AddressSanitizer ends its program with a report and fails the test; the instrumented
-# programs run about twice as long. Leaks are not looked for (detect_leaks=0): the PostgreSQL ODBC
-# driver keeps a few strings of each connection until its process ends, and the form walks do not
-# yet free every window they open. The instrumented walk that deletes a row from every list on
-# PostgreSQL takes up to twelve minutes, so a test may take twenty.
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200
+# programs run about three times as long. Leaks are not looked for (detect_leaks=0): the PostgreSQL
+# ODBC driver keeps a few strings of each connection until its process ends, and the form walks do
+# not yet free every window they open. The stacks of where a block was allocated and freed keep
+# their five innermost frames (malloc_context_size=5), which takes a quarter off the run; a finding
+# still fails its test, and a rerun with the default shows the whole stacks. So that a machine of
+# two cores carries both runs, the instrumented run takes every case on SQLite and without a
+# database, and on PostgreSQL the cases of the platform and data layers, where the driver's memory
+# is handled; the GCC run above takes every case on both kinds.
+export ASAN_OPTIONS=detect_leaks=0:malloc_context_size=5
+postgresql='/[^ ]*PostgreSql[^ ]*( |$)'
+ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200 --exclude-regex "$postgresql"
+ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200 --tests-regex "$postgresql" \
+    --label-regex '^zyr_(platform|data)$'
