@@ -7,6 +7,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTableInfo.h"
+#include "framework/platform/OdbcStatement.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -162,14 +163,42 @@ void Empty(const std::vector<QPointer<QWidget>>& filled)
 class FormWalkTest : public ViewWalkBase
 {
 protected:
+    // Every row of every registered table, read in few statements. A row comes as one text that keeps NULL, an empty
+    // text and a text holding a separator apart: PostgreSQL's text of the row, or SQLite's literals of its columns.
     Digest TakeDigest()
     {
-        Digest digest;
-        for (const CZyrRecordsetInfo& info : App().GetDatabase()->GetTableInfos()) {
-            const QStringList rows = Rows(u"SELECT * FROM "_s + info.table);
-            digest[info.table] = std::multiset<QString>(rows.begin(), rows.end());
+        if (m_digestTables.isEmpty()) {
+            for (const CZyrRecordsetInfo& info : App().GetDatabase()->GetTableInfos())
+                m_digestTables << info.table;
+            if (IsSqlite())
+                m_sqliteRows = SqliteRowTexts();
         }
+        Digest digest;
+        for (const QString& table : std::as_const(m_digestTables))
+            digest[table];
+        const auto rowText = [this](const QString& table) {
+            return IsSqlite() ? m_sqliteRows.value(table.toLower()) : u"ROW(%1.*)::text"_s.arg(table);
+        };
+        for (const QString& row : SelectFromTables(Db(), m_digestTables, rowText))
+            digest[row.section(u'|', 0, 0)].insert(row.section(u'|', 1));
         return digest;
+    }
+
+    // For each table of the catalog (by its name in lower case), the expression that joins the literals of all its
+    // columns.
+    QHash<QString, QString> SqliteRowTexts()
+    {
+        QHash<QString, QString> rowTexts;
+        COdbcStatement catalog(Db());
+        catalog.Columns(QString());
+        const int table = catalog.FindColumn(u"TABLE_NAME"_s);
+        const int column = catalog.FindColumn(u"COLUMN_NAME"_s);
+        while (catalog.Fetch()) {
+            QString& text = rowTexts[catalog.GetText(table).value_or(QString()).toLower()];
+            text += (text.isEmpty() ? QString() : u" || '|' || "_s) +
+                    u"quote(\"%1\")"_s.arg(catalog.GetText(column).value_or(QString()));
+        }
+        return rowTexts;
     }
 
     // What changed from before to after other than one row more in the table.
@@ -339,6 +368,8 @@ protected:
 
     long m_nForms = 0;
     int m_nSerial = 0;
+    QStringList m_digestTables;
+    QHash<QString, QString> m_sqliteRows;
 };
 
 TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
