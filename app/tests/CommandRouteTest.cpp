@@ -83,7 +83,7 @@ protected:
         WalkEveryTemplate([this](CZyrTemplateFrame* frame, int id) { CheckFrame(frame, id); });
         std::cout << "[ routes   ] " << m_nFrames << " windows\n";
         EXPECT_GT(m_nFrames, 0);
-        WalkExpectKnownFaults(m_failures, kOpenFaults);
+        WalkExpectKnownFaults(m_failures, kOpenFaults, m_module);
     }
 
     QStringList m_failures;
@@ -95,6 +95,6 @@ TEST_P(CommandRouteTest, EveryCommandOfEveryWindowHasAHandlerAndItsKey)
     Walk();
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(CommandRouteTest);
+ZYR_INSTANTIATE_WALK_TESTS(CommandRouteTest);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTableInfo.h"
+#include "framework/platform/OdbcStatement.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -157,19 +158,66 @@ void Empty(const std::vector<QPointer<QWidget>>& filled)
     }
 }
 
+// The modules whose lists save no form of a new record: they have no New, or it opens no form.
+const QStringList kWithoutNewForms = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
+// The modules whose lists' first rows open no form with a number or date field to type into.
+const QStringList kWithoutNumberFields = {u"app"_s, u"registers/organisations"_s, u"registers/processors"_s,
+                                          u"registers/services"_s, u"plan"_s};
+// The modules whose lists open no editable form of their first row in a window of its own.
+const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
+// The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
+const QStringList kKeepingFirstRows = {u"registers/organisations"_s,
+                                       u"registers/persons"_s,
+                                       u"registers/processors"_s,
+                                       u"registers/warehouses"_s,
+                                       u"registers/services"_s,
+                                       u"registers/resources"_s,
+                                       u"registers/codes"_s,
+                                       u"measures"_s,
+                                       u"plan"_s,
+                                       u"exchange"_s};
+
 // Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
 // Exactly one row more stands in the form's table, and no stored row of any table has changed.
 class FormWalkTest : public ViewWalkBase
 {
 protected:
+    // Every row of every registered table, read in few statements. A row comes as one text that keeps NULL, an empty
+    // text and a text holding a separator apart: PostgreSQL's text of the row, or SQLite's literals of its columns.
     Digest TakeDigest()
     {
-        Digest digest;
-        for (const CZyrRecordsetInfo& info : App().GetDatabase()->GetTableInfos()) {
-            const QStringList rows = Rows(u"SELECT * FROM "_s + info.table);
-            digest[info.table] = std::multiset<QString>(rows.begin(), rows.end());
+        if (m_digestTables.isEmpty()) {
+            for (const CZyrRecordsetInfo& info : App().GetDatabase()->GetTableInfos())
+                m_digestTables << info.table;
+            if (IsSqlite())
+                m_sqliteRows = SqliteRowTexts();
         }
+        Digest digest;
+        for (const QString& table : std::as_const(m_digestTables))
+            digest[table];
+        const auto rowText = [this](const QString& table) {
+            return IsSqlite() ? m_sqliteRows.value(table.toLower()) : u"ROW(%1.*)::text"_s.arg(table);
+        };
+        for (const QString& row : SelectFromTables(Db(), m_digestTables, rowText))
+            digest[row.section(u'|', 0, 0)].insert(row.section(u'|', 1));
         return digest;
+    }
+
+    // For each table of the catalog (by its name in lower case), the expression that joins the literals of all its
+    // columns.
+    QHash<QString, QString> SqliteRowTexts()
+    {
+        QHash<QString, QString> rowTexts;
+        COdbcStatement catalog(Db());
+        catalog.Columns(QString());
+        const int table = catalog.FindColumn(u"TABLE_NAME"_s);
+        const int column = catalog.FindColumn(u"COLUMN_NAME"_s);
+        while (catalog.Fetch()) {
+            QString& text = rowTexts[catalog.GetText(table).value_or(QString()).toLower()];
+            text += (text.isEmpty() ? QString() : u" || '|' || "_s) +
+                    u"quote(\"%1\")"_s.arg(catalog.GetText(column).value_or(QString()));
+        }
+        return rowTexts;
     }
 
     // What changed from before to after other than one row more in the table.
@@ -258,17 +306,15 @@ protected:
             delete frame.data();
     }
 
-    // Opens every template that shows lists, with two rows in every table, and hands each list to the walk.
+    // Opens every template of the case's module that shows lists, with two rows in every table, and hands each list
+    // to the walk.
     int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk)
     {
         const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
         EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
         m_boxes.m_shown.clear();
         int lists = 0;
-        for (const auto& docTemplate : Manager().GetTemplates()) {
-            const int id = docTemplate->GetTemplateId();
-            if (!WalkOpensTemplate(*docTemplate))
-                continue;
+        for (const int id : CaseTemplates()) {
             const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
             QelGetParam()->SetCurNode(m_nOwnNode);
             QelGetParam()->SetCurOrg(0);
@@ -339,13 +385,15 @@ protected:
 
     long m_nForms = 0;
     int m_nSerial = 0;
+    QStringList m_digestTables;
+    QHash<QString, QString> m_sqliteRows;
 };
 
 TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
 {
     const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
     std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved\n";
-    EXPECT_GT(m_nForms, 0);
+    WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
@@ -396,7 +444,8 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
     });
     std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
               << refusedAtInput << " at input\n";
-    EXPECT_GT(typed + refusedAtInput, 0);
+    WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
+                    kWithoutNumberFields);
 }
 
 // A form opened from a list outlives the list: with the list's window closed, Save and Cancel neither crash nor
@@ -438,7 +487,7 @@ TEST_P(FormWalkTest, EveryFormSavesAndCancelsAfterItsListIsClosed)
             delete frame.data();
     });
     std::cout << "[ walk     ] " << lists << " lists, " << forms << " forms saved and cancelled without their list\n";
-    EXPECT_GT(forms, 0);
+    WalkExpectCount(m_module, "first row's form in a window of its own", forms, kWithoutOwnForms);
 }
 
 // A row deleted in its list while its form is open: the form that showed it closes, and a form whose row the
@@ -482,9 +531,9 @@ TEST_P(FormWalkTest, DeletingAListsRowLeavesNoFormOnIt)
     });
     std::cout << "[ walk     ] " << lists << " lists, " << deleted << " rows deleted under their form, " << kept
               << " kept\n";
-    EXPECT_GT(deleted, 0);
+    WalkExpectCount(m_module, "first row deleted under its form", deleted, kKeepingFirstRows);
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(FormWalkTest);
+ZYR_INSTANTIATE_WALK_TESTS(FormWalkTest);
 
 } // namespace

@@ -33,6 +33,11 @@ qsizetype Occurrences(const QString& text, const QString& part)
     return part.isEmpty() ? 0 : text.count(part);
 }
 
+// The windows whose title ends as their register names them.
+const QHash<int, QString> kRegisterTitleEnds = {{kTplRizHodnFormList, u" - Hodnocení rizika"_s}};
+// The modules whose windows have no name of their template.
+const QStringList kWithoutNames = {u"exchange"_s};
+
 TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
 {
     // The organisation that the views of one organisation open for.
@@ -46,17 +51,18 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
     ownNode.Close();
     std::set<int> seen;
     int titled = 0;
-    for (const auto& docTemplate : Manager().GetTemplates()) {
-        const int id = docTemplate->GetTemplateId();
-        if (!seen.insert(id).second || !WalkOpensTemplate(*docTemplate))
+    for (const int id : CaseTemplates()) {
+        if (!seen.insert(id).second)
             continue;
         QPointer<CZyrTemplateFrame> frame = Open(id);
         if (!frame) {
             QelGetParam()->SetCurOrg(1);
             frame = Open(id);
         }
-        if (!frame)
+        if (!frame) {
+            EXPECT_FALSE(kRegisterTitleEnds.contains(id)) << id << " does not open";
             continue;
+        }
         SCOPED_TRACE(id);
         // After the views have shown their first rows.
         QApplication::processEvents();
@@ -71,18 +77,20 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
             EXPECT_EQ(Occurrences(title, name), 1) << title.toStdString();
             ++titled;
         }
+        if (kRegisterTitleEnds.contains(id)) {
+            EXPECT_TRUE(title.endsWith(kRegisterTitleEnds[id])) << title.toStdString();
+        }
         delete frame.data();
         QApplication::processEvents();
     }
-    EXPECT_GT(titled, 0);
-
-    // The risk bands are titled as their register names them.
-    CZyrTemplateFrame* bands = Open(kTplRizHodnFormList);
-    ASSERT_NE(bands, nullptr);
-    EXPECT_TRUE(bands->windowTitle().endsWith(u" - Hodnocení rizika"_s)) << bands->windowTitle().toStdString();
-    delete bands;
+    WalkExpectCount(m_module, "window named by its template", titled, kWithoutNames);
+    for (const int id : kRegisterTitleEnds.keys()) {
+        if (m_module.templates.contains(id)) {
+            EXPECT_TRUE(seen.contains(id)) << id << " is not walked";
+        }
+    }
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(FrameTitlesTest);
+ZYR_INSTANTIATE_WALK_TESTS(FrameTitlesTest);
 
 } // namespace

@@ -19,6 +19,8 @@ namespace {
 
 // Faults known and left open, each with its reason (WalkExpectKnownFaults).
 const QStringList kOpenFaults = {};
+// The modules whose windows have no field whose pick list has rows to pick.
+const QStringList kWithoutPicks = {u"app"_s, u"measures"_s, u"exchange"_s};
 
 // Every field of every registered window that offers a pick list: the list it opens is a picker, and a double
 // click on a row returns that row into the field and closes the picker, where a list window would open the row's
@@ -104,8 +106,8 @@ protected:
     {
         WalkEveryTemplate([this](CZyrTemplateFrame* frame, int id) { CheckLookups(frame, id); });
         std::cout << "[ pickers  ] " << m_nPickers << " pickers, " << m_nPicked << " with rows picked\n";
-        EXPECT_GT(m_nPicked, 0);
-        WalkExpectKnownFaults(m_failures, kOpenFaults);
+        WalkExpectCount(m_module, "row picked", m_nPicked, kWithoutPicks);
+        WalkExpectKnownFaults(m_failures, kOpenFaults, m_module);
     }
 
     QStringList m_failures;
@@ -118,6 +120,6 @@ TEST_P(PickerRouteTest, EveryPickListReturnsTheRowItsDoubleClickPicks)
     Walk();
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(PickerRouteTest);
+ZYR_INSTANTIATE_WALK_TESTS(PickerRouteTest);
 
 } // namespace

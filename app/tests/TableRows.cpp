@@ -4,9 +4,11 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTableInfo.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrDateTime.h"
 
 #include <QDate>
@@ -15,6 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// SQLite's limit of the terms of one compound SELECT.
+constexpr qsizetype kCompoundTerms = 500;
+
 // A recordset of the registered table, for its own queries.
 std::unique_ptr<CZyrRecordset> TableRecordset(CZyrDatabase& database, const QString& table)
 {
@@ -22,35 +27,54 @@ std::unique_ptr<CZyrRecordset> TableRecordset(CZyrDatabase& database, const QStr
     return recordsetClass ? recordsetClass->CreateObject(&database) : nullptr;
 }
 
-// The key of the table's row number n by key order, or of its last row when it has fewer; 0 when it has none.
-long KeyOfRow(CZyrDatabase& database, const QString& table, long n)
+// The keys of the tables' first rows by key order, as their recordsets open them: a table's keys are read once, and
+// again after it gains a row. A reference may spell a table's name in another case than the registry does.
+class CRowKeys
 {
-    const std::unique_ptr<CZyrRecordset> rows = TableRecordset(database, table);
-    if (!rows || rows->GetKeyColumn().isEmpty())
-        return 0;
-    rows->InitializeWithoutLookups();
-    rows->SetSort(rows->GetKeyColumn());
-    if (!rows->Open() || rows->IsEOF())
-        return 0;
-    long key = rows->GetKey();
-    for (long row = 1; row < n; ++row) {
-        rows->MoveNext();
-        if (rows->IsEOF())
-            break;
-        key = rows->GetKey();
+public:
+    CRowKeys(CZyrDatabase& database, long count) : m_database(database), m_nCount(count) {}
+
+    // The key of the table's row number n (up to the count), or of its last row when it has fewer; 0 when it has
+    // none.
+    long Key(const QString& table, long n)
+    {
+        auto found = m_keys.find(table.toLower());
+        if (found == m_keys.end())
+            found = m_keys.insert(table.toLower(), Read(table));
+        return found->empty() ? 0 : found->at(std::min(size_t(n), found->size()) - 1);
     }
-    return key;
-}
+    void Forget(const QString& table) { m_keys.remove(table.toLower()); }
+
+private:
+    std::vector<long> Read(const QString& table) const
+    {
+        const std::unique_ptr<CZyrRecordset> rows = TableRecordset(m_database, table);
+        std::vector<long> keys;
+        if (!rows || rows->GetKeyColumn().isEmpty())
+            return keys;
+        rows->InitializeWithoutLookups();
+        rows->SetSort(rows->GetKeyColumn());
+        if (!rows->Open())
+            return keys;
+        for (; !rows->IsEOF() && long(keys.size()) < m_nCount; rows->MoveNext())
+            keys.push_back(rows->GetKey());
+        return keys;
+    }
+
+    CZyrDatabase& m_database;
+    long m_nCount;
+    QHash<QString, std::vector<long>> m_keys;
+};
 
 long CountRows(CZyrDatabase& database, const QString& table)
 {
-    const std::unique_ptr<CZyrRecordset> rows = TableRecordset(database, table);
-    return rows ? CZyrRecordset::SelectCount(*rows, QString()) : 0;
+    return QueryRows(database, u"SELECT COUNT(*) FROM "_s + table).value(0).toLong();
 }
 
 // The value of the column in the table's row number n (1, 2, ...): texts and numbers differ from row to row, so
 // that no unique key repeats.
-void FillColumn(CZyrDatabase& database, CZyrRecordset& row, const CZyrColumn& column, long ownNode, long n)
+void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, const CZyrColumn& column, long ownNode,
+                long n)
 {
     if (column.name.compare(row.GetKeyColumn(), Qt::CaseInsensitive) == 0)
         return;
@@ -74,8 +98,7 @@ void FillColumn(CZyrDatabase& database, CZyrRecordset& row, const CZyrColumn& co
             return;
         }
         // A row of its own table would be the row itself: the first row of a tree has no parent.
-        const long key =
-            target.compare(row.GetTableName(), Qt::CaseInsensitive) == 0 ? 0 : KeyOfRow(database, target, n);
+        const long key = target.compare(row.GetTableName(), Qt::CaseInsensitive) == 0 ? 0 : keys.Key(target, n);
         value = key > 0 ? key : kPseudoNullLong;
         return;
     }
@@ -121,6 +144,7 @@ long KeyOfARow(CZyrDatabase& database, const QString& table)
 QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count)
 {
     QStringList failures;
+    CRowKeys keys(database, count);
     for (const CZyrRecordsetInfo& info : database.GetTableInfos()) {
         for (long n = CountRows(database, info.table) + 1; n <= count; ++n) {
             try {
@@ -136,8 +160,10 @@ QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count
                     key && !row->IsGenerateKey() && (*key == 0 || *key == kPseudoNullLong))
                     *key = row->SelectMaxKey() + 1;
                 for (const CZyrColumn& column : row->GetColumns())
-                    FillColumn(database, *row, column, ownNode, n);
-                if (!row->Update()) {
+                    FillColumn(database, keys, *row, column, ownNode, n);
+                const bool written = row->Update();
+                keys.Forget(info.table);
+                if (!written) {
                     failures << info.table + u": "_s + database.GetSqlError();
                     break;
                 }
@@ -147,9 +173,25 @@ QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count
             }
         }
     }
-    for (const CZyrRecordsetInfo& info : database.GetTableInfos()) {
-        if (const long rows = CountRows(database, info.table); rows < count)
-            failures << u"%1: %2 rows"_s.arg(info.table).arg(rows);
+    QStringList tables;
+    for (const CZyrRecordsetInfo& info : database.GetTableInfos())
+        tables << info.table;
+    for (const QString& counted : SelectFromTables(database, tables, [](const QString&) { return u"COUNT(*)"_s; })) {
+        if (const long rows = counted.section(u'|', 1).toLong(); rows < count)
+            failures << u"%1: %2 rows"_s.arg(counted.section(u'|', 0, 0)).arg(rows);
     }
     return failures;
+}
+
+QStringList SelectFromTables(CDatabase& database, const QStringList& tables,
+                             const std::function<QString(const QString&)>& selectList)
+{
+    QStringList rows;
+    for (qsizetype first = 0; first < tables.size(); first += kCompoundTerms) {
+        QStringList terms;
+        for (const QString& table : tables.mid(first, kCompoundTerms))
+            terms << u"SELECT %1, %2 FROM %3"_s.arg(SqlTextLiteral(table), selectList(table), table);
+        rows << QueryRows(database, terms.join(u" UNION ALL "_s));
+    }
+    return rows;
 }

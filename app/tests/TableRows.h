@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class CDatabase;
 class CZyrDatabase;
 
 // Gives every registered table rows of the own node up to the count, written through the table's recordset: each
@@ -12,3 +14,7 @@ class CZyrDatabase;
 QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count);
 // The key of a row of the registered table; 0 when it has none.
 long KeyOfARow(CZyrDatabase& database, const QString& table);
+// What the select list gives for each row of each of the tables, as its table's name and the list's texts
+// ("Org|2" for "COUNT(*)"), read in as few statements as the terms of a compound SELECT allow on SQLite.
+QStringList SelectFromTables(CDatabase& database, const QStringList& tables,
+                             const std::function<QString(const QString& table)>& selectList);

@@ -6,6 +6,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelEdit.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/WalkModules.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/ZyrRecordset.h"
@@ -310,8 +311,23 @@ void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
         EXPECT_EQ(InForm(form, rule->GetControl()), place.translated(200, 0)) << rule->GetCtrlId();
 }
 
-TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
+// The views of the case's module, a walk case of its own.
+class ViewFramesWalkTest : public ViewFramesTest
 {
+};
+
+// The modules whose windows show no list.
+const QStringList kWithoutLists = {u"registers/processors"_s};
+// The modules whose forms have no "O ... více" button.
+const QStringList kWithoutMoreButtons = {u"app"_s, u"registers/services"_s, u"registers/codes"_s, u"plan"_s,
+                                         u"exchange"_s};
+// The modules whose forms have no "..." button.
+const QStringList kWithoutPickers = {u"app"_s, u"registers/codes"_s, u"plan"_s, u"exchange"_s};
+
+TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
+{
+    const SWalkModule module = WalkCaseModule();
+    ASSERT_FALSE(module.name.isEmpty());
     // A few rows, so that the catalogue tree opens and the looks show data.
     auto* database = App().GetDatabase();
     for (const char* row : {"1, NULL, 'KTO', 'Katalog typových opatření'", "2, 1, '1.', 'Ochrana obyvatelstva'",
@@ -330,8 +346,8 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
     int checkedPickers = 0;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
-        if (!seen.insert(id).second || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
-            docTemplate->GetKind() == EZyrTemplateKind::Document)
+        if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
+            docTemplate->IsReportTemplate() || docTemplate->GetKind() == EZyrTemplateKind::Document)
             continue;
         CZyrTemplateFrame* frame = Open(id);
         // A view of one organisation opens for a context organisation.
@@ -397,9 +413,9 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
         QApplication::processEvents();
     }
     EXPECT_GT(checkedForms, 0);
-    EXPECT_GT(checkedLists, 0);
-    EXPECT_GT(checkedMoreButtons, 0);
-    EXPECT_GT(checkedPickers, 0);
+    WalkExpectCount(module, "list", checkedLists, kWithoutLists);
+    WalkExpectCount(module, "\"O ... více\" button", checkedMoreButtons, kWithoutMoreButtons);
+    WalkExpectCount(module, "\"...\" button", checkedPickers, kWithoutPickers);
 }
 
 // "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.
@@ -484,5 +500,6 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ViewFramesTest);
+ZYR_INSTANTIATE_WALK_TESTS(ViewFramesWalkTest);
 
 } // namespace

@@ -105,6 +105,8 @@ void ViewWalkBase::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     ASSERT_NE(Start(), nullptr);
+    m_module = WalkCaseModule();
+    ASSERT_FALSE(m_module.name.isEmpty()) << "no module of the walk's modules has the case's name";
     m_nOwnNode = QelGetParam()->GetOwnNode();
     App().SetMessageService(&m_boxes);
     m_expected = ExpectedBoxes();
@@ -128,12 +130,17 @@ void ViewWalkBase::TearDown()
     AppDatabaseTest::TearDown();
 }
 
-void WalkExpectKnownFaults(QStringList failures, const QStringList& known)
+void WalkExpectKnownFaults(QStringList failures, const QStringList& known, const SWalkModule& module)
 {
     failures.removeDuplicates();
+    const std::vector<SWalkModule> modules = WalkRegisteredModules();
     QStringList mended;
     for (const QString& fault : known) {
-        if (failures.removeAll(fault) == 0)
+        const int id = fault.section(u' ', 0, 0).toInt();
+        EXPECT_TRUE(
+            std::ranges::any_of(modules, [id](const SWalkModule& other) { return other.templates.contains(id); }))
+            << "the known fault names no template of a module: " << fault.toStdString();
+        if (module.templates.contains(id) && failures.removeAll(fault) == 0)
             mended << fault;
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
@@ -167,12 +174,19 @@ void ViewWalkBase::CloseFrames(const std::vector<QPointer<CZyrTemplateFrame>>& f
     }
 }
 
+std::vector<int> ViewWalkBase::CaseTemplates()
+{
+    std::vector<int> ids;
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        if (WalkOpensTemplate(*docTemplate) && m_module.templates.contains(docTemplate->GetTemplateId()))
+            ids.push_back(docTemplate->GetTemplateId());
+    }
+    return ids;
+}
+
 void ViewWalkBase::WalkEveryTemplate(const std::function<void(CZyrTemplateFrame*, int)>& check)
 {
-    for (const auto& docTemplate : Manager().GetTemplates()) {
-        const int id = docTemplate->GetTemplateId();
-        if (!WalkOpensTemplate(*docTemplate))
-            continue;
+    for (const int id : CaseTemplates()) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
         Step(id, u"template"_s, u"open"_s, [&] { OpenForContextOrg(id); });
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/WalkModules.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -46,32 +47,37 @@ std::vector<QPointer<CZyrTemplateFrame>> WalkOpenFrames();
 std::vector<QPointer<CZyrTemplateFrame>> WalkNewFrames(const std::vector<QPointer<CZyrTemplateFrame>>& before);
 // Runs the command as its toolbar button would: only when the view enables it.
 bool WalkRunCommand(CZyrView* view, int command);
-// A walk's failures, each once, against the faults known and left open: a failure not listed fails the test, and so
-// does a listed fault that no longer shows, so that it leaves the list once mended.
-void WalkExpectKnownFaults(QStringList failures, const QStringList& known);
+// A walk's failures, each once, against the faults known and left open in the case's module (a fault names its
+// template first): a failure not listed fails the test, and so does a listed fault that no longer shows, so that it
+// leaves the list once mended.
+void WalkExpectKnownFaults(QStringList failures, const QStringList& known, const SWalkModule& module);
 // Whether a walk opens the template's window by its id: a built view, not a report or a document window.
 bool WalkOpensTemplate(const CZyrMultiDocTemplate& docTemplate);
 
 // A started program whose boxes the walk records and whose modal dialogs it closes at once (the walk looks at
-// windows). A step fails on a warning or error box that the reviewed list of boxes shown by design does not hold,
-// on an SQL error in the log and on an exception, naming the template, the view and the step.
+// windows), for a walk over the templates of the case's module (ZYR_INSTANTIATE_WALK_TESTS). A step fails on a
+// warning or error box that the reviewed list of boxes shown by design does not hold, on an SQL error in the log and
+// on an exception, naming the template, the view and the step.
 class ViewWalkBase : public AppDatabaseTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
     CZyrClientDocManager& Manager();
+    // The templates of the case's module that a walk opens, in the manager's order.
+    std::vector<int> CaseTemplates();
     void Step(int templateId, const QString& view, const QString& step, const std::function<void()>& action);
     // Opens the template's window as the menu would; a view of one organisation, which does not open without one,
     // opens for the context organisation, and the box of the first try is not counted.
     void OpenForContextOrg(int templateId);
     // Closes the frames in steps of the template, so that a box shown on closing counts.
     void CloseFrames(const std::vector<QPointer<CZyrTemplateFrame>>& frames, int templateId);
-    // Opens each window a walk opens, for the context organisation where it needs one, hands each frame of its own
-    // template to the check and closes every frame that opened with it.
+    // Opens each window of the case's module that a walk opens, for the context organisation where it needs one,
+    // hands each frame of its own template to the check and closes every frame that opened with it.
     void WalkEveryTemplate(const std::function<void(CZyrTemplateFrame* frame, int templateId)>& check);
 
     long m_nOwnNode = 0;
+    SWalkModule m_module;
     CWalkBoxes m_boxes;
     std::set<std::pair<int, QString>> m_expected;
     QTimer m_modalCloser;

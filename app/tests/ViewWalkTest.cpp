@@ -25,13 +25,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every template opened as a user opens it: the main tree's items, the main menu's commands, and then every other
-// registered view by its template id. In each window the walk opens the New form where the view has one, and in a
-// list the form of its first row. Any warning or error box, SQL error in the log and exception fails the walk with
-// the template, the view class and the text.
+// Every template of the case's module opened as a user opens it: the main tree's items, the main menu's commands, and
+// then every other registered view by its template id. In each window the walk opens the New form where the view has
+// one, and in a list the form of its first row. Any warning or error box, SQL error in the log and exception fails
+// the walk with the template, the view class and the text.
 class ViewWalkTest : public ViewWalkBase
 {
 protected:
+    // Whether the case opens what the tree's item or the menu's command opens: a template of its module, and in the
+    // shell's case what no module's template is (the tree's own items and its commands).
+    bool OpensInCase(int id) const
+    {
+        return m_module.templates.contains(id) || (m_bShell && !m_modulesTemplates.contains(id));
+    }
+
     // Walks the windows that appeared since before: each template's first window is walked, every one is closed.
     void WalkFramesOpened(const std::vector<QPointer<CZyrTemplateFrame>>& before, int depth)
     {
@@ -113,7 +120,7 @@ protected:
             for (const int index : path)
                 item = item ? item->child(index) : nullptr;
             const int id = item ? CQelMainTreeContent::GetItemTemplate(QelTreeItemData(item)) : 0;
-            if (!item || (id && m_walked.contains(id)))
+            if (!item || (id && m_walked.contains(id)) || !OpensInCase(id))
                 continue;
             OpenAndWalk(id, u"tree item "_s + item->text(0), [&] {
                 tree->setCurrentItem(item);
@@ -138,23 +145,25 @@ protected:
         collect(App().GetMainWindow()->findChild<QMenuBar*>()->actions());
         for (QAction* action : actions) {
             const int id = ZyrActionCommandId(action);
-            if (!m_walked.contains(id))
+            if (!m_walked.contains(id) && OpensInCase(id))
                 OpenAndWalk(id, u"menu "_s + action->text(), [&] { action->trigger(); });
         }
     }
 
     void WalkRemainingTemplates()
     {
-        for (const auto& docTemplate : Manager().GetTemplates()) {
-            const int id = docTemplate->GetTemplateId();
-            if (m_walked.contains(id) || !WalkOpensTemplate(*docTemplate))
-                continue;
-            OpenAndWalk(id, u"template"_s, [&] { OpenForContextOrg(id); });
+        for (const int id : CaseTemplates()) {
+            if (!m_walked.contains(id))
+                OpenAndWalk(id, u"template"_s, [&] { OpenForContextOrg(id); });
         }
     }
 
     void Walk(const char* database)
     {
+        const std::vector<SWalkModule> modules = WalkRegisteredModules();
+        m_bShell = m_module.name == modules.front().name;
+        for (const SWalkModule& module : modules)
+            m_modulesTemplates.insert(module.templates.begin(), module.templates.end());
         WalkMainTree();
         WalkMainMenu();
         WalkRemainingTemplates();
@@ -164,6 +173,9 @@ protected:
         EXPECT_GT(m_nForms, 0);
     }
 
+    // Whether the case is the shell's, whose templates register first, and the templates of every module.
+    bool m_bShell = false;
+    std::set<int> m_modulesTemplates;
     std::set<int> m_walked;
     int m_nTemplates = 0;
     int m_nForms = 0;
@@ -182,6 +194,6 @@ TEST_P(ViewWalkTest, EveryViewOpensCleanWithARowInEveryTable)
     Walk("a row in every table");
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(ViewWalkTest);
+ZYR_INSTANTIATE_WALK_TESTS(ViewWalkTest);
 
 } // namespace
