@@ -137,14 +137,14 @@ long CQelDbBase::EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& 
     types.Close();
     types.SetFilter(QStringLiteral("gTypu = ") + SqlTextLiteral(row.guid.toString()));
     long key = -1;
+    // The recordset stays on the row's own condition: a recordset open on the whole tree would
+    // read every row again at the next statement, for each of the thousands of rows.
     if (types.Open()) {
         if (!types.IsEOF()) {
             // The row exists: it gets its built-in definition back.
             if (types.TryEdit() && WriteSeedType(row, parentKey, run) > -1)
                 key = types.m_nTypu;
-            if (!ReopenAll(types))
-                key = -1;
-        } else if (ReopenAll(types)) {
+        } else {
             key = InsertSeedType(row, parentKey, run);
         }
     }
