@@ -82,7 +82,12 @@ function(zyr_test_program name sources gui test_depends)
     gtest_discover_tests(${name}_tests
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} FIXTURES_REQUIRED ${name}_ready)
+    # The ready databases the cases start from are made before any of them runs, so that no case
+    # waits while another builds one.
+    add_test(NAME ${name}_tests.ready COMMAND ${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name}_tests.ready PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELZYR_TEST_READY=all" FIXTURES_SETUP ${name}_ready LABELS ${name})
 endfunction()
 
 # The include folder of the target NAME from the current source folder: a folder of the build tree that holds only a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the last test run cost: reads ctest's own log of it (Testing/Temporary/LastTest.log of the
 # build folder, default build/) and prints, per database kind, the cases, their summed time and
-# median, then the twenty costliest cases and the twenty costliest suites (summed over their cases).
+# median (and so for the programs' runs that make the ready databases), then the twenty costliest
+# cases and the twenty costliest suites (summed over their cases).
 #   scripts/test-cost.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,9 @@ if not cases:
     sys.exit("the log holds no timed case")
 
 def kind(case):
+    # A program's run that makes the ready databases before its cases ("zyr_app_tests.ready").
+    if case.endswith("_tests.ready"):
+        return "ready databases"
     # The database tests carry their kind in the last part of their name.
     last = case.rsplit("/", 1)[-1] if "/" in case else ""
     if "PostgreSql" in last:
@@ -54,7 +58,7 @@ for case, seconds in cases.items():
     by_suite[suite(case)] += seconds
 
 print(f"{'kind':<12} {'cases':>6} {'summed':>10} {'median':>8}")
-for label in ("PostgreSQL", "SQLite", "no database"):
+for label in ("PostgreSQL", "SQLite", "no database", "ready databases"):
     times = by_kind.get(label, [])
     if times:
         print(f"{label:<12} {len(times):>6} {sum(times):>9.0f}s {statistics.median(times):>7.2f}s")

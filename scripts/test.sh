@@ -54,6 +54,7 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 # is handled; the GCC run above takes every case on both kinds.
 export ASAN_OPTIONS=detect_leaks=0:malloc_context_size=5
 postgresql='/[^ ]*PostgreSql[^ ]*( |$)'
-ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200 --exclude-regex "$postgresql"
+QELZYR_TEST_READY_KINDS=SQLite \
+    ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200 --exclude-regex "$postgresql"
 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200 --tests-regex "$postgresql" \
     --label-regex '^zyr_(platform|data)$'

@@ -1,8 +1,10 @@
 #include "app/tests/AppTestSupport.h"
 
+#include "app/core/QelParam.h"
 #include "app/core/QelPasswordCipher.h"
 #include "app/core/RsUziv.h"
 #include "app/seed/QelDb.h"
+#include "app/tests/TableRows.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
@@ -115,19 +117,26 @@ const CReadyDatabase* AppDatabaseTest::ReadyDatabase()
         return nullptr;
     // The tables registered by the time the case starts decide what the first start creates.
     CQelDb declared;
-    const QByteArray key =
-        "started once" + DeclaredTablesKey(declared, GetParam() == TestDbKind::Sqlite ? EZyrSqlDialect::Sqlite
-                                                                                      : EZyrSqlDialect::PostgreSql);
-    m_ready = {key, [](const QString& connect) {
-                   // The first start's window positions and log stay in a folder of its own.
-                   const QTemporaryDir folder;
-                   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                                      folder.filePath(QStringLiteral("config")));
-                   CTestQelZyr program(folder, DatabaseEntries(connect));
-                   if (!program.InitInstance({}))
-                       throw std::runtime_error("the first start failed: " +
-                                                program.m_boxes.m_texts.join(u'\n').toStdString());
-               }};
+    const QByteArray key = "started once, rows " + QByteArray::number(m_nReadyRows) +
+                           DeclaredTablesKey(declared, GetParam() == TestDbKind::Sqlite ? EZyrSqlDialect::Sqlite
+                                                                                        : EZyrSqlDialect::PostgreSql);
+    m_ready = {
+        key, [rows = m_nReadyRows](const QString& connect) {
+            // The first start's window positions and log stay in a folder of its own.
+            const QTemporaryDir folder;
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
+            CTestQelZyr program(folder, DatabaseEntries(connect));
+            if (!program.InitInstance({}))
+                throw std::runtime_error("the first start failed: " +
+                                         program.m_boxes.m_texts.join(u'\n').toStdString());
+            if (rows == 0)
+                return;
+            CZyrDatabase& database = *program.GetDatabase();
+            const QStringList failures = AddRowsToEveryTable(database, QelGetParam()->GetOwnNode(), rows,
+                                                             TablesReferringTo(database, CRsUziv().GetTableName()));
+            if (!failures.isEmpty())
+                throw std::runtime_error("rows in every table: " + failures.join(u'\n').toStdString());
+        }};
     return &m_ready;
 }
 

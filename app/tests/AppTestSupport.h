@@ -85,7 +85,8 @@ QString WriteSettings(const QString& path, const Entries& entries);
 Entries DatabaseEntries(const QString& connect);
 
 // A start of the program on a test database of the kind: a copy of the database that a first start
-// of the program left, unless the fixture asks for an empty one (m_bEmptyDatabase, set before SetUp).
+// of the program left, unless the fixture asks for an empty one (m_bEmptyDatabase, set before SetUp) or for one
+// whose tables hold rows (m_nReadyRows).
 class AppDatabaseTest : public DatabaseTest
 {
 protected:
@@ -103,6 +104,10 @@ protected:
     std::unique_ptr<CTestQelZyr> m_pApp;
     // The case starts the program on a database that no start has opened yet.
     bool m_bEmptyDatabase = false;
+    // The case starts the program on a database whose every table holds this many rows of the own node, written as
+    // AddRowsToEveryTable writes them after the first start; but the users' tables, whose rows would have the start
+    // ask who logs in, are left empty for the case to fill.
+    long m_nReadyRows = 0;
 
 private:
     CReadyDatabase m_ready;

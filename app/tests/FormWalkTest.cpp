@@ -28,7 +28,9 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -182,6 +184,8 @@ const QStringList kKeepingFirstRows = {u"registers/organisations"_s,
 class FormWalkTest : public ViewWalkBase
 {
 protected:
+    FormWalkTest() { m_nReadyRows = 2; }
+
     // Every row of every registered table, read in few statements. A row comes as one text that keeps NULL, an empty
     // text and a text holding a separator apart: PostgreSQL's text of the row, or SQLite's literals of its columns.
     Digest TakeDigest()
@@ -244,7 +248,9 @@ protected:
         ++m_nForms;
         const QString name = WalkClassOf(*form);
         const QString table = form->GetRecordset()->GetTableName();
-        const Digest before = TakeDigest();
+        // The state the last save left stands for the state now: what the walk did since (a list opened, a form's
+        // New) writes nothing, and would show as a change of this save if it did.
+        const Digest before = m_lastSaved ? *std::exchange(m_lastSaved, std::nullopt) : TakeDigest();
         // A refusal of one try is the form's answer to the values, not a fault; the last try's boxes count.
         std::vector<QPointer<QWidget>> filled;
         QStringList refusals;
@@ -277,9 +283,11 @@ protected:
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString()
                           << ": not saved; asked: " << m_boxes.m_questions.join(u" | "_s).toStdString()
                           << "; told: " << refusals.join(u" | "_s).toStdString();
-        for (const QString& change : Changes(before, TakeDigest(), table))
+        Digest after = TakeDigest();
+        for (const QString& change : Changes(before, after, table))
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString() << ": "
                           << change.toStdString();
+        m_lastSaved = std::move(after);
         return true;
     }
 
@@ -306,8 +314,8 @@ protected:
             delete frame.data();
     }
 
-    // Opens every template of the case's module that shows lists, with two rows in every table, and hands each list
-    // to the walk.
+    // Opens every template of the case's module that shows lists, with two rows in every table (the users' are
+    // written here), and hands each list to the walk.
     int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk)
     {
         const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
@@ -387,6 +395,8 @@ protected:
     int m_nSerial = 0;
     QStringList m_digestTables;
     QHash<QString, QString> m_sqliteRows;
+    // Every row after the last save, until the next save takes it as its state before.
+    std::optional<Digest> m_lastSaved;
 };
 
 TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)

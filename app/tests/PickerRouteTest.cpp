@@ -28,7 +28,9 @@ const QStringList kWithoutPicks = {u"app"_s, u"measures"_s, u"exchange"_s};
 class PickerRouteTest : public ViewWalkBase
 {
 protected:
-    // Rows in every table, so that every pick list has rows to return.
+    // Rows in every table, so that every pick list has rows to return; the users' are written after the start.
+    PickerRouteTest() { m_nReadyRows = 2; }
+
     void SetUp() override
     {
         ViewWalkBase::SetUp();

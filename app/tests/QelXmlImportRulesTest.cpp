@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(Start());
         m_strOwnGuid = QelGetParam()->GetOwnNodeGuid();
         m_nOwnNode = QelGetParam()->GetOwnNode();

@@ -66,11 +66,6 @@ private:
     QHash<QString, std::vector<long>> m_keys;
 };
 
-long CountRows(CZyrDatabase& database, const QString& table)
-{
-    return QueryRows(database, u"SELECT COUNT(*) FROM "_s + table).value(0).toLong();
-}
-
 // The value of the column in the table's row number n (1, 2, ...): texts and numbers differ from row to row, so
 // that no unique key repeats.
 void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, const CZyrColumn& column, long ownNode,
@@ -141,12 +136,27 @@ long KeyOfARow(CZyrDatabase& database, const QString& table)
     return rows && !rows->GetKeyColumn().isEmpty() ? rows->SelectMaxKey() : 0;
 }
 
-QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count)
+QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count, const QStringList& leftEmpty)
 {
+    QStringList tables;
+    for (const CZyrRecordsetInfo& info : database.GetTableInfos()) {
+        if (!leftEmpty.contains(info.table, Qt::CaseInsensitive))
+            tables << info.table;
+    }
+    // A table's count changes only by its own rows below: the counts are read once.
+    const auto countAll = [&] {
+        QHash<QString, long> counts;
+        for (const QString& counted : SelectFromTables(database, tables, [](const QString&) { return u"COUNT(*)"_s; }))
+            counts.insert(counted.section(u'|', 0, 0), counted.section(u'|', 1).toLong());
+        return counts;
+    };
     QStringList failures;
     CRowKeys keys(database, count);
+    const QHash<QString, long> counts = countAll();
     for (const CZyrRecordsetInfo& info : database.GetTableInfos()) {
-        for (long n = CountRows(database, info.table) + 1; n <= count; ++n) {
+        if (!counts.contains(info.table))
+            continue;
+        for (long n = counts.value(info.table) + 1; n <= count; ++n) {
             try {
                 std::unique_ptr<CZyrRecordset> row = info.recordsetClass->CreateObject(&database);
                 row->InitializeWithoutLookups();
@@ -173,14 +183,24 @@ QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count
             }
         }
     }
-    QStringList tables;
-    for (const CZyrRecordsetInfo& info : database.GetTableInfos())
-        tables << info.table;
-    for (const QString& counted : SelectFromTables(database, tables, [](const QString&) { return u"COUNT(*)"_s; })) {
-        if (const long rows = counted.section(u'|', 1).toLong(); rows < count)
-            failures << u"%1: %2 rows"_s.arg(counted.section(u'|', 0, 0)).arg(rows);
+    const QHash<QString, long> written = countAll();
+    for (const QString& table : tables) {
+        if (const long rows = written.value(table); rows < count)
+            failures << u"%1: %2 rows"_s.arg(table).arg(rows);
     }
     return failures;
+}
+
+QStringList TablesReferringTo(CZyrDatabase& database, const QString& table)
+{
+    QStringList tables{table};
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        for (const CZyrRecordsetFkInfo& key : database.GetReferringKeys(tables.at(i))) {
+            if (!tables.contains(key.table, Qt::CaseInsensitive))
+                tables << key.table;
+        }
+    }
+    return tables;
 }
 
 QStringList SelectFromTables(CDatabase& database, const QStringList& tables,

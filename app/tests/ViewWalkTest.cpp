@@ -186,7 +186,14 @@ TEST_P(ViewWalkTest, EveryViewOpensCleanOnAFreshDatabase)
     Walk("fresh");
 }
 
-TEST_P(ViewWalkTest, EveryViewOpensCleanWithARowInEveryTable)
+// The walk on a database with a row in every table; the users' are written after the start.
+class ViewWalkRowsTest : public ViewWalkTest
+{
+protected:
+    ViewWalkRowsTest() { m_nReadyRows = 1; }
+};
+
+TEST_P(ViewWalkRowsTest, EveryViewOpensCleanWithARowInEveryTable)
 {
     const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 1);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
@@ -195,5 +202,6 @@ TEST_P(ViewWalkTest, EveryViewOpensCleanWithARowInEveryTable)
 }
 
 ZYR_INSTANTIATE_WALK_TESTS(ViewWalkTest);
+ZYR_INSTANTIATE_WALK_TESTS(ViewWalkRowsTest);
 
 } // namespace

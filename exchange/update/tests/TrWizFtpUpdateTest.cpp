@@ -86,7 +86,12 @@ protected:
         m_strLocal = QString::fromStdString(GetProgramFolder()) + u"UPDATE/"_s;
         m_pLock = std::make_unique<QLockFile>(QString::fromStdString(GetProgramFolder()) + u"UPDATE.lock"_s);
         m_pLock->setStaleLockTime(0);
-        ASSERT_TRUE(m_pLock->lock());
+        // The update writes beside the program, which the cases of every process share: they take turns, each as
+        // soon as the last is done (the lock's own waits double up to seconds).
+        while (!m_pLock->tryLock(0)) {
+            ASSERT_EQ(m_pLock->error(), QLockFile::LockFailedError);
+            QThread::msleep(10);
+        }
         QDir(m_strLocal).removeRecursively();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_temporary.filePath(u"config"_s));
         ASSERT_TRUE(m_server.Start()) << m_server.Error().toStdString();

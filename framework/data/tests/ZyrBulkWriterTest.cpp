@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         ZyrDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         CreateTable(CRsZapisy(&ZyrDb()));
     }
     // Writes rows of keys from 1 with a name each, in batches of kBatchRows.

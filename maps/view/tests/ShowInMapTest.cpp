@@ -126,8 +126,11 @@ protected:
     }
     void TearDown() override
     {
-        Param().SetMapObjKind(-1);
-        Param().SetMapObjId(0);
+        // A case skipped in its SetUp has no program parameters to reset.
+        if (!IsSkipped()) {
+            Param().SetMapObjKind(-1);
+            Param().SetMapObjId(0);
+        }
         QelZyrMapViewTest::TearDown();
     }
     long Store(const QString& name, long kind, std::vector<QPointF> points)

@@ -1,4 +1,5 @@
 #include "framework/platform/Utf8Locale.h"
+#include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -9,5 +10,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     EnsureUtf8CType();
+    if (ReadyDatabasesRun())
+        return MakeReadyDatabases();
     return RUN_ALL_TESTS();
 }

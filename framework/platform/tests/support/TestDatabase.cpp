@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iostream>
 #include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,6 +22,8 @@ namespace {
 QAtomicInt g_databaseCounter;
 
 const QString kSqliteFile = QStringLiteral("test.sqlite");
+
+constexpr const char* kReadyVariable = "QELZYR_TEST_READY";
 
 // The test program's file: its path, size and time of linking change with any code of it that
 // could write a ready database otherwise.
@@ -69,6 +73,64 @@ void RemoveOlderReadyFiles(const QDir& folder, const QFileInfo& program)
     }
 }
 
+// The file of the ready SQLite database of the recipe, built first when this build of the
+// program has none.
+QString ReadySqliteFile(const CReadyDatabase& ready)
+{
+    const QFileInfo program = ProgramFile();
+    const QDir folder(program.absolutePath() + QStringLiteral("/ready-databases"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot make " + folder.path().toStdString());
+    const QString name =
+        program.fileName() + QLatin1Char('-') + QString::fromLatin1(ReadyHash(TestDbKind::Sqlite, ready));
+    const QString readyPath = folder.filePath(name + QStringLiteral(".sqlite"));
+    if (QFileInfo::exists(readyPath))
+        return readyPath;
+    const CFileLock lock(folder.filePath(name + QStringLiteral(".lock")));
+    if (QFileInfo::exists(readyPath))
+        return readyPath;
+    const QString building = folder.filePath(name + QStringLiteral(".building"));
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(building + suffix);
+    ready.build(SqliteConnectString(building));
+    // A connection still open would keep part of the database in its log.
+    if (QFileInfo::exists(building + QStringLiteral("-wal")))
+        throw std::runtime_error("the ready database " + building.toStdString() + " is still open");
+    QFile::setPermissions(building, QFile::ReadOwner | QFile::ReadUser);
+    RemoveOlderReadyFiles(folder, program);
+    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(readyPath).constData()) != 0)
+        throw std::runtime_error("cannot name the ready database " + readyPath.toStdString());
+    return readyPath;
+}
+
+// The name of the ready PostgreSQL database of the recipe in the cluster, built first when this
+// build of the program has none there.
+QString ReadyPostgreSqlDatabase(CDatabase& maintenance, const QString& maintenanceConnect, const CReadyDatabase& ready)
+{
+    const QByteArray hash = ReadyHash(TestDbKind::PostgreSql, ready);
+    const QString readyName = QStringLiteral("zyrready_") + QString::fromLatin1(hash);
+    // One process builds, the others wait; a failure ends the lock with the connection.
+    const qint64 lock = hash.toLongLong(nullptr, 16);
+    QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(lock));
+    if (QueryRows(maintenance, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(readyName))
+            .isEmpty()) {
+        const QString building =
+            QStringLiteral("zyrbuild_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
+        maintenance.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(building));
+        try {
+            ready.build(WithConnectStringValue(maintenanceConnect, QStringLiteral("Database"), building));
+        } catch (...) {
+            maintenance.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
+            throw;
+        }
+        // Nobody connects to the ready database: it stays as it was built.
+        maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(building));
+        maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, readyName));
+    }
+    QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(lock));
+    return readyName;
+}
+
 } // namespace
 
 CTestDatabase::CTestDatabase(TestDbKind kind, const CReadyDatabase* ready) : m_kind(kind)
@@ -99,28 +161,7 @@ CTestDatabase::CTestDatabase(TestDbKind kind, const CReadyDatabase* ready) : m_k
 
 void CTestDatabase::CopyReadySqlite(const CReadyDatabase& ready)
 {
-    const QFileInfo program = ProgramFile();
-    const QDir folder(program.absolutePath() + QStringLiteral("/ready-databases"));
-    if (!folder.mkpath(QStringLiteral(".")))
-        throw std::runtime_error("cannot make " + folder.path().toStdString());
-    const QString name = program.fileName() + QLatin1Char('-') + QString::fromLatin1(ReadyHash(m_kind, ready));
-    const QString readyPath = folder.filePath(name + QStringLiteral(".sqlite"));
-    if (!QFileInfo::exists(readyPath)) {
-        const CFileLock lock(folder.filePath(name + QStringLiteral(".lock")));
-        if (!QFileInfo::exists(readyPath)) {
-            const QString building = folder.filePath(name + QStringLiteral(".building"));
-            for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-                QFile::remove(building + suffix);
-            ready.build(SqliteConnectString(building));
-            // A connection still open would keep part of the database in its log.
-            if (QFileInfo::exists(building + QStringLiteral("-wal")))
-                throw std::runtime_error("the ready database " + building.toStdString() + " is still open");
-            QFile::setPermissions(building, QFile::ReadOwner | QFile::ReadUser);
-            RemoveOlderReadyFiles(folder, program);
-            if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(readyPath).constData()) != 0)
-                throw std::runtime_error("cannot name the ready database " + readyPath.toStdString());
-        }
-    }
+    const QString readyPath = ReadySqliteFile(ready);
     const QString copy = m_folder.filePath(kSqliteFile);
     if (!QFile::copy(readyPath, copy) ||
         !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
@@ -130,35 +171,26 @@ void CTestDatabase::CopyReadySqlite(const CReadyDatabase& ready)
 
 void CTestDatabase::CloneReadyPostgreSql(const CReadyDatabase& ready)
 {
-    const QByteArray hash = ReadyHash(m_kind, ready);
-    const QString readyName = QStringLiteral("zyrready_") + QString::fromLatin1(hash);
-    CDatabase& maintenance = *m_pMaintenance;
-    {
-        // One process builds, the others wait; a failure ends the lock with the connection.
-        const qint64 lock = hash.toLongLong(nullptr, 16);
-        QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(lock));
-        if (QueryRows(maintenance, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(readyName))
-                .isEmpty()) {
-            const QString building =
-                QStringLiteral("zyrbuild_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
-            maintenance.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(building));
-            try {
-                ready.build(WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), building));
-            } catch (...) {
-                maintenance.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
-                throw;
-            }
-            // Nobody connects to the ready database: it stays as it was built.
-            maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(building));
-            maintenance.ExecuteSQL(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, readyName));
-        }
-        QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(lock));
-    }
+    const QString readyName = ReadyPostgreSqlDatabase(*m_pMaintenance, m_pgMaintenance, ready);
     m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
     // A copy of the files beats writing every page through the log for a database of this size.
-    maintenance.ExecuteSQL(
+    m_pMaintenance->ExecuteSQL(
         QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY").arg(m_pgDatabase, readyName));
     m_connect = WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), m_pgDatabase);
+}
+
+void CTestDatabase::MakeReady(TestDbKind kind, const CReadyDatabase& ready)
+{
+    if (kind == TestDbKind::Sqlite) {
+        ReadySqliteFile(ready);
+        return;
+    }
+    const QString connect = qEnvironmentVariable("QELZYR_TEST_PG");
+    if (connect.isEmpty())
+        return;
+    CDatabase maintenance;
+    maintenance.OpenEx(connect);
+    ReadyPostgreSqlDatabase(maintenance, connect, ready);
 }
 
 CTestDatabase::~CTestDatabase()
@@ -174,6 +206,15 @@ CTestDatabase::~CTestDatabase()
 
 void DatabaseTest::SetUp()
 {
+    if (qEnvironmentVariable(kReadyVariable) == QLatin1String("case")) {
+        try {
+            if (const CReadyDatabase* ready = ReadyDatabase())
+                CTestDatabase::MakeReady(GetParam(), *ready);
+        } catch (const std::exception& e) {
+            FAIL() << "the ready database could not be made: " << e.what();
+        }
+        GTEST_SKIP() << "only the ready database is made";
+    }
     try {
         m_testDb = std::make_unique<CTestDatabase>(GetParam(), ReadyDatabase());
     } catch (const std::exception& e) {
@@ -233,4 +274,47 @@ QStringList QueryRows(CDatabase& database, const QString& sql)
         rows << row.join(u'|');
     }
     return rows;
+}
+
+bool ReadyDatabasesRun()
+{
+    return qEnvironmentVariable(kReadyVariable) == QLatin1String("all");
+}
+
+int MakeReadyDatabases()
+{
+    const QStringList kinds = qEnvironmentVariable("QELZYR_TEST_READY_KINDS", QStringLiteral("SQLite,PostgreSQL"))
+                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The cases of one suite and kind share their fixture's recipe: the first stands for them.
+    QStringList cases;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(s);
+        QStringList kindsSeen;
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const testing::TestInfo& info = *suite.GetTestInfo(t);
+            const QString kind = QString::fromLatin1(info.value_param() ? info.value_param() : "");
+            if (!kinds.contains(kind) || kindsSeen.contains(kind))
+                continue;
+            kindsSeen << kind;
+            cases << QString::fromLatin1(info.test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info.name());
+        }
+    }
+    // Each in a process of its own, as ctest runs a case: what one case registers or leaves behind
+    // in the process does not change the recipe or the database of the next.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kReadyVariable), QStringLiteral("case"));
+    int failed = 0;
+    for (const QString& name : std::as_const(cases)) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            std::cerr << "the ready database of " << name.toStdString() << " could not be made\n";
+            ++failed;
+        }
+    }
+    std::cout << cases.size() << " cases gave their ready databases, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
 }

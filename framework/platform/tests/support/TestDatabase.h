@@ -45,6 +45,10 @@ public:
     QString Unavailable() const { return m_unavailable; }
     QString Folder() const { return m_folder.path(); }
 
+    // Builds the recipe's ready database of the kind unless this build of the program has it;
+    // nothing without the PostgreSQL cluster.
+    static void MakeReady(TestDbKind kind, const CReadyDatabase& ready);
+
 private:
     void CopyReadySqlite(const CReadyDatabase& ready);
     void CloneReadyPostgreSql(const CReadyDatabase& ready);
@@ -81,6 +85,15 @@ private:
     std::unique_ptr<CTestDatabase> m_testDb;
     std::unique_ptr<CDatabase> m_db;
 };
+
+// Before the cases of a test program run, ctest runs the program once with QELZYR_TEST_READY=all:
+// its main then makes only the ready databases, so that no case waits while another builds one.
+// The first case of each suite and kind runs in a process of its own with QELZYR_TEST_READY=case,
+// as ctest would run it, where SetUp builds the case's ready database and skips the case.
+// QELZYR_TEST_READY_KINDS ("SQLite,PostgreSQL") names the kinds made.
+bool ReadyDatabasesRun();
+// The exit code of the run: 0 when every ready database was made.
+int MakeReadyDatabases();
 
 // The rows the query selects, each as its column texts joined by "|", NULL as "<NULL>".
 QStringList QueryRows(CDatabase& database, const QString& sql);

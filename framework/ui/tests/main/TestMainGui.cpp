@@ -1,4 +1,5 @@
 #include "framework/platform/Utf8Locale.h"
+#include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,5 +25,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     EnsureUtf8CType();
+    if (ReadyDatabasesRun())
+        return MakeReadyDatabases();
     return RUN_ALL_TESTS();
 }
