@@ -1,7 +1,7 @@
 #include "app/MainDoc.h"
 
 #include "app/MainTreeView.h"
-#include "app/core/QelShellApp.h"
+#include "product/core/QelShellApp.h"
 
 void CMainDoc::RefillTree()
 {

@@ -5,12 +5,12 @@
 #include "app/QelAboutDlg.h"
 #include "app/ShellTemplateIds.h"
 #include "app/ZyrMenuTables.h"
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/QelShellApp.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelShellApp.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -4,16 +4,16 @@
 #include "app/MainFrame.h"
 #include "app/QelMainTreeContent.h"
 #include "app/ZyrMenuTables.h"
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/QelShellApp.h"
-#include "app/entity/ZyrIcons.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/KpTreeView.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelShellApp.h"
+#include "product/entity/ZyrIcons.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -6,12 +6,6 @@
 #include "app/QelDocManager.h"
 #include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelParam.h"
-#include "app/core/QelPasswordCipher.h"
-#include "app/core/QelZyrUser.h"
-#include "app/core/RsUziv.h"
-#include "app/core/UzivPassword.h"
 #include "exchange/ftp/ZyrFtpClient.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -27,6 +21,12 @@
 #include "framework/util/ZyrVersion.h"
 #include "maps/engine/MapShpDataCache.h"
 #include "plan/outlines/KpOutlines.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelPasswordCipher.h"
+#include "product/core/QelZyrUser.h"
+#include "product/core/RsUziv.h"
+#include "product/core/UzivPassword.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

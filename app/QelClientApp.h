@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ZyrWinApp.h"
-#include "app/core/QelShellApp.h"
+#include "product/core/QelShellApp.h"
 
 #include <QWidget>
 

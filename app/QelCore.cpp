@@ -2,10 +2,10 @@
 
 #include "app/RsZyrSysQel.h"
 #include "app/ZyrLoginDialog.h"
-#include "app/core/QelParam.h"
 #include "app/seed/QelDb.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrProgress.h"
+#include "product/core/QelParam.h"
 
 CQelCore::CQelCore(const QString& settingsPath) : CZyrCore(settingsPath) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/QelShellApp.h"
+#include "product/core/QelShellApp.h"
 
 #include <QString>
 

@@ -4,15 +4,15 @@
 #include "app/ShellTemplateIds.h"
 #include "app/UzivForm.h"
 #include "app/UzivList.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/RsUziv.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "app/seed/QelModules.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/RsUziv.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 
 namespace {
 

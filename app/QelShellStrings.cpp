@@ -4,8 +4,8 @@
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellCaptionIds.h"
 #include "app/ShellTemplateIds.h"
-#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelCommandIds.h"
 
 #include <QHash>
 #include <span>

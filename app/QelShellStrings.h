@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEntityCaptions.h"
+#include "product/entity/QelEntityCaptions.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "app/QelShellRegistration.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
-#include "app/core/QelMenuIds.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
+#include "product/core/QelMenuIds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelTemplateRow.h"
+#include "product/entity/QelTemplateRow.h"
 
 #include <span>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/QelClientVersion.h"
+#include "product/core/QelClientVersion.h"
 
 // The edition layer of the QelZyr product: every question of the product's editions is answered
 // for QelZyr.

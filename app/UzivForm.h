@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ShellTemplateIds.h"
-#include "app/core/RsUziv.h"
-#include "app/entity/EntityForm.h"
+#include "product/core/RsUziv.h"
+#include "product/entity/EntityForm.h"
 
 // The form of one user: login name, a new password, the active flag and the access rights. Only
 // an administrator changes anything here (the recordset checks again before it writes); the

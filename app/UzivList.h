@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ShellTemplateIds.h"
-#include "app/core/RsUziv.h"
-#include "app/entity/EntityList.h"
+#include "product/core/RsUziv.h"
+#include "product/entity/EntityList.h"
 
 // The list of users ("Správa uživatelů"): login name, active flag and rights; Enter opens the
 // user's form, New the form for a new user. Only an administrator adds or deletes.

@@ -3,8 +3,8 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelShellApp.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelShellApp.h"
 
 CZyrClientDocManager::CZyrClientDocManager() = default;
 

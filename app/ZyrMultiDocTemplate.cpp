@@ -3,8 +3,6 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelShellApp.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/report/ZyrReportDocument.h"
@@ -18,6 +16,8 @@
 #include "framework/ui/ZyrParamCreateReport.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
+#include "product/core/QelShellApp.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <QMenuBar>
 #include <QSplitter>

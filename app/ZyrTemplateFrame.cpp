@@ -2,9 +2,6 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/QelShellApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/AppProfile.h"
@@ -19,6 +16,9 @@
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
 #include "maps/engine/view/ZyrMapFrame.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelShellApp.h"
 
 #include <QApplication>
 #include <QCloseEvent>

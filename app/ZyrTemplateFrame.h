@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/QelMenuIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/core/QelMenuIds.h"
 
 #include <QString>
 #include <vector>

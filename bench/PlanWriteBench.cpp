@@ -1,8 +1,6 @@
 #include "PlanWriteBench.h"
 
 #include "BenchFixture.h"
-#include "app/core/QelDbBase.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -11,6 +9,8 @@
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisTime.h"
+#include "product/core/QelDbBase.h"
+#include "product/core/QelParam.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

@@ -9,9 +9,6 @@
 // forks, or runs the tool), so that its peak resident memory is its own. Arguments: the sizes in
 // rows (default 10,000 and 100,000); the growth from the first size is printed at the end.
 #include "BenchFixture.h"
-#include "app/core/QelDbBase.h"
-#include "app/core/QelParam.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExport.h"
@@ -21,6 +18,9 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
+#include "product/core/QelDbBase.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QDir>
 #include <QElapsedTimer>

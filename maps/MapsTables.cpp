@@ -1,6 +1,5 @@
 #include "maps/MapsTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/RsAnZdrojeSkup.h"
@@ -16,6 +15,7 @@
 #include "maps/RsShpObr.h"
 #include "maps/RsShpZdroje.h"
 #include "maps/engine/MapEngineTables.h"
+#include "product/core/QelTableRegistry.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
 
 void QelRegisterMapsTables()

@@ -1,10 +1,10 @@
 #include "maps/RsMapPodkl.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrSqlText.h"
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "product/core/KodEnums.h"
 
 namespace {
 

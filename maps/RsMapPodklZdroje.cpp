@@ -1,10 +1,10 @@
 #include "maps/RsMapPodklZdroje.h"
 
-#include "app/core/KodEnums.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/engine/MapColour.h"
+#include "product/core/KodEnums.h"
 
 namespace {
 

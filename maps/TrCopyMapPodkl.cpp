@@ -1,6 +1,5 @@
 #include "maps/TrCopyMapPodkl.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
@@ -10,6 +9,7 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "product/core/QelParam.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "measures/MeasuresTables.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/RsAnHrany.h"
@@ -20,6 +18,8 @@
 #include "measures/RsUdalObr.h"
 #include "measures/RsUdalZakr.h"
 #include "measures/forms/RsTxt.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdrojePrj.h"
 

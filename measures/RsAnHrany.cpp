@@ -1,6 +1,5 @@
 #include "measures/RsAnHrany.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
@@ -16,6 +15,7 @@
 #include "measures/structure/EdgeRowDeletion.h"
 #include "measures/structure/TrDelHrany.h"
 #include "measures/structure/TrRelaChangeSingle.h"
+#include "product/core/KodEnums.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/QelDatedRecord.h"
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
+#include "product/core/QelDatedRecord.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 #include "measures/RsAnVystHrany.h"
 
-#include "app/core/KodEnums.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/plans/PlanTexts.h"
+#include "product/core/KodEnums.h"
 #include "registers/processors/RsZpr.h"
 
 CRsAnVystHrany::CRsAnVystHrany(CZyrDatabase* pDatabase) : CRsAnVystHrany(pDatabase, true) {}

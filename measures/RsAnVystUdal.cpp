@@ -1,9 +1,9 @@
 #include "measures/RsAnVystUdal.h"
 
-#include "app/core/KodEnums.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/plans/PlanTexts.h"
+#include "product/core/KodEnums.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"

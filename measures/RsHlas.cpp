@@ -1,12 +1,12 @@
 #include "measures/RsHlas.h"
 
-#include "app/core/RsSoub.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/ReportNumbering.h"
 #include "measures/RsUdal.h"
+#include "product/core/RsSoub.h"
 #include "registers/persons/RsOsoby.h"
 
 #include <QScopeGuard>

@@ -1,12 +1,12 @@
 #include "measures/RsUdal.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "measures/RsUdalObr.h"
 #include "measures/RsUdalZakr.h"
+#include "product/core/RsDoc.h"
 
 CRsUdal::CRsUdal(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

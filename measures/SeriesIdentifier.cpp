@@ -1,8 +1,8 @@
 #include "measures/SeriesIdentifier.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/QelParam.h"
 
 QString QelNextSeriesIdentifier(CZyrRecordset& rows, const QString& within, const QString& column, long processor,
                                 long solver)

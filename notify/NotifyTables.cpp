@@ -1,7 +1,5 @@
 #include "notify/NotifyTables.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "notify/dispatch/RsVzdAkt.h"
@@ -13,6 +11,8 @@
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/RsSitParHodn.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 
 void QelRegisterNotifyTables()
 {

@@ -1,12 +1,12 @@
 #include "plan/PlanTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 #include "plan/overview/RsKpTab.h"
+#include "product/core/QelTableRegistry.h"
 
 void QelRegisterPlanTables()
 {

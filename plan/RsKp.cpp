@@ -1,10 +1,10 @@
 #include "plan/RsKp.h"
 
-#include "app/core/RsSoub.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "measures/RsUdal.h"
 #include "plan/RsKpObj.h"
+#include "product/core/RsSoub.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,10 +1,10 @@
 #include "plan/RsKpData.h"
 
-#include "app/core/KodEnums.h"
 #include "maps/engine/RsMapZakr.h"
 #include "measures/RsOpa.h"
 #include "plan/PlanNumbering.h"
 #include "plan/RsKpObj.h"
+#include "product/core/KodEnums.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsFunkce.h"

@@ -1,6 +1,6 @@
 #include "risk/MeasureLookup.h"
 
-#include "app/core/QelHigherTables.h"
+#include "product/core/QelHigherTables.h"
 
 CZyrRecordset* QelAddMeasureLookup(CZyrRecordset& rows, long* measure)
 {

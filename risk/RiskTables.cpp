@@ -1,8 +1,8 @@
 #include "risk/RiskTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"

@@ -1,6 +1,6 @@
 #include "risk/RsDusledky.h"
 
-#include "app/core/RsDoc.h"
+#include "product/core/RsDoc.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsDuslSkup.h"
 

@@ -1,6 +1,6 @@
 #include "risk/RsKoefDopad.h"
 
-#include "app/core/KodEnums.h"
+#include "product/core/KodEnums.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsKoefSkup.h"
 

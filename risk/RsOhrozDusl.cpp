@@ -1,10 +1,10 @@
 #include "risk/RsOhrozDusl.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"
+#include "product/core/RsTypy.h"
 #include "risk/MeasureLookup.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsDusledky.h"

@@ -1,6 +1,6 @@
 #include "risk/RsPriciny.h"
 
-#include "app/core/RsDoc.h"
+#include "product/core/RsDoc.h"
 #include "risk/RsDusledky.h"
 
 CRsPriciny::CRsPriciny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

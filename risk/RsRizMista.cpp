@@ -1,10 +1,10 @@
 #include "risk/RsRizMista.h"
 
-#include "app/core/RsDoc.h"
-#include "app/core/RsSoub.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/RsShp.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsSoub.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/sites/RsBudovy.h"

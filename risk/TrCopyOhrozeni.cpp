@@ -1,11 +1,11 @@
 #include "risk/TrCopyOhrozeni.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsDoc.h"
 #include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"

@@ -1,8 +1,8 @@
 #include "stock/StockTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidDoklPol.h"
 #include "stock/RsEvidDoklPolVaz.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/QelDbBase.h"
+#include "product/core/QelDbBase.h"
 
 #include <optional>
 

@@ -1,6 +1,5 @@
 #include "app/seed/QelModules.h"
 
-#include "app/entity/QelEntityCaptions.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/view/MapsModule.h"
@@ -8,6 +7,7 @@
 #include "notify/mobile/view/MobileModule.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/view/PlanModule.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"

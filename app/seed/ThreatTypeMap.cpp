@@ -1,7 +1,7 @@
 #include "app/seed/ThreatTypeMap.h"
 
-#include "app/core/SeedTypeTables.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/SeedTypeTables.h"
 
 #include <QHash>
 

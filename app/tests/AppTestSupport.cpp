@@ -1,14 +1,14 @@
 #include "app/tests/AppTestSupport.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/QelPasswordCipher.h"
-#include "app/core/RsUziv.h"
 #include "app/seed/QelDb.h"
 #include "app/tests/TableRows.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelPasswordCipher.h"
+#include "product/core/RsUziv.h"
 
 #include <QFile>
 #include <QRegularExpression>

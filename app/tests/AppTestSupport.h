@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/QelZyr.h"
-#include "app/core/RsUziv.h"
-#include "app/core/UzivPassword.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/RsUziv.h"
+#include "product/core/UzivPassword.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

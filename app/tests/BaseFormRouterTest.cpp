@@ -1,6 +1,6 @@
 #include "app/QelDocManager.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "app/QelCommandLineInfo.h"
-#include "app/core/QelCommandIds.h"
 #include "app/tests/AppTestSupport.h"
+#include "product/core/QelCommandIds.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/ViewWalk.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "product/core/QelParam.h"
 
 #include <QKeySequence>
 #include <QMenu>

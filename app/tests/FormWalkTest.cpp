@@ -1,7 +1,6 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/TableRows.h"
 #include "app/tests/ViewWalk.h"
 #include "framework/data/ZyrDatabase.h"
@@ -19,6 +18,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelParam.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,9 +2,9 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/ViewWalk.h"
 #include "framework/data/RsUzle.h"
+#include "product/core/QelParam.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QApplication>

@@ -1,8 +1,3 @@
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -14,6 +9,11 @@
 #include "notify/insert/view/WizInsOrgRow.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/WizInsKp.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/CommandRecorder.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrOfficeConverter.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/util/ZyrFolders.h"
+#include "product/core/QelParam.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/ZyrCommandLineInfo.h"
 #include "app/ZyrLoginDialog.h"
-#include "app/core/QelPasswordCipher.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrUser.h"
+#include "product/core/QelPasswordCipher.h"
 
 #include <QApplication>
 #include <QLineEdit>

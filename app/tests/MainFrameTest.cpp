@@ -4,8 +4,6 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrMenuTables.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/testkit/ClassStandIn.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
@@ -14,6 +12,8 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "plan/RsKpZpr.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/testkit/ClassStandIn.h"
 
 #include <QApplication>
 #include <QMenu>

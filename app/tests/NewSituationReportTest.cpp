@@ -1,8 +1,3 @@
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -12,6 +7,11 @@
 #include "notify/view/HlasNewPage.h"
 #include "notify/view/HlasPage.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrDatabase.h"
 #include "measures/RsAnPrj.h"
+#include "product/core/QelParam.h"
 
 using namespace Qt::StringLiterals;
 

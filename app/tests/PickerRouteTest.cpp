@@ -1,13 +1,13 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/TableRows.h"
 #include "app/tests/ViewWalk.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListView.h"
+#include "product/core/QelParam.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,6 @@
 #include "app/QelShellStrings.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellTemplateIds.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/testkit/ClassStandIn.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrDataApp.h"
@@ -15,6 +13,8 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/testkit/ClassStandIn.h"
 #include "query/view/WizQOpen.h"
 #include "query/view/WizQPage.h"
 

@@ -1,9 +1,9 @@
-#include "app/core/QelParam.h"
+#include "product/core/QelParam.h"
 
-#include "app/core/QelTreeItemIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
+#include "product/core/QelTreeItemIds.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/QelDocManager.h"
-#include "app/core/QelCommandIds.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "app/seed/QelModules.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <deque>
 

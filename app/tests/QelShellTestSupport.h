@@ -2,9 +2,9 @@
 
 #include "app/QelDocManager.h"
 #include "app/QelZyrVersion.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "app/core/QelClientVersion.h"
-#include "app/core/testkit/ClassStandIn.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/testkit/ClassStandIn.h"
 
 #include <optional>
 

@@ -1,4 +1,3 @@
-#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/export/QelXmlExportProfiles.h"
@@ -10,6 +9,7 @@
 #include "framework/platform/DbFaultInjection.h"
 #include "framework/util/ZyrMessages.h"
 #include "measures/RsAnPrj.h"
+#include "product/core/QelParam.h"
 #include "registers/sites/RsEvidSklady.h"
 
 #include <QDate>

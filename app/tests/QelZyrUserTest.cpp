@@ -1,4 +1,4 @@
-#include "app/core/QelZyrUser.h"
+#include "product/core/QelZyrUser.h"
 
 #include "app/tests/AppTestSupport.h"
 

@@ -5,8 +5,6 @@
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundControl.h"
@@ -18,6 +16,8 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelParam.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,5 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/report/ZyrReportDocument.h"
@@ -15,6 +13,8 @@
 #include "framework/ui/ZyrClientListView.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "app/QelDocManager.h"
-#include "app/core/QelCommandIds.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

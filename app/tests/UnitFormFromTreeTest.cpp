@@ -1,12 +1,12 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

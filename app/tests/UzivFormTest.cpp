@@ -1,14 +1,14 @@
 #include "app/UzivForm.h"
 
 #include "app/UzivList.h"
-#include "app/core/QelParam.h"
-#include "app/core/QelZyrUser.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelZyrUser.h"
 
 #include <QLineEdit>
 

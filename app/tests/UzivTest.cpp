@@ -1,7 +1,7 @@
-#include "app/core/QelZyrUser.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
+#include "product/core/QelZyrUser.h"
 
 using namespace Qt::StringLiterals;
 

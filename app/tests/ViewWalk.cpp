@@ -4,9 +4,9 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrView.h"
+#include "product/core/QelParam.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -6,11 +6,11 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelParam.h"
 #include "app/tests/TableRows.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/core/QelParam.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,13 +2,13 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <QLineEdit>
 #include <QSplitter>

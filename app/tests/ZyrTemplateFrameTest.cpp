@@ -2,8 +2,6 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
-#include "app/core/QelMenuIds.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/seed/QelModules.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
@@ -16,6 +14,8 @@
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/engine/view/ZyrMapFrame.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "exchange/crypto/ZyrAesPipeline.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/crypto/ZyrCryptoError.h"
 #include "exchange/crypto/ZyrNstFileFilter.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>
 #include <crypto++/aes.h>

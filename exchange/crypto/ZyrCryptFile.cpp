@@ -1,11 +1,11 @@
 #include "exchange/crypto/ZyrCryptFile.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrCryptoError.h"
 #include "exchange/crypto/ZyrTargetFile.h"
 #include "framework/util/ZyrFolders.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "exchange/crypto/ZyrCryptoError.h"
 
-#include "app/core/ZyrCryptFunction.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <crypto++/cryptlib.h>
 #include <exception>

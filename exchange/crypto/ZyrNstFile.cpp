@@ -1,6 +1,5 @@
 #include "exchange/crypto/ZyrNstFile.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrCryptoError.h"
 #include "exchange/crypto/ZyrSignFile.h"
@@ -11,6 +10,7 @@
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrFolders.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "exchange/crypto/ZyrSignFile.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/crypto/ZyrCryptoError.h"
 #include "framework/util/ZyrFolders.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>
 #include <crypto++/files.h>

@@ -1,6 +1,5 @@
 #include "exchange/ftp/TrMdbManager.h"
 
-#include "app/core/QelShellApp.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/data/ZyrCore.h"
@@ -14,6 +13,7 @@
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFileInfo.h"
 #include "framework/util/ZyrFolders.h"
+#include "product/core/QelShellApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "exchange/ftp/TrWizFtpClient.h"
 
-#include "app/core/QelParam.h"
 #include "exchange/ftp/ZyrFtpErrors.h"
 #include "exchange/ftp/ZyrFtpFile.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/util/SystemFunctions.h"
+#include "product/core/QelParam.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "exchange/import/QelXmlImport.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/RsTypy.h"
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "framework/data/RsZyrSys.h"
@@ -17,6 +15,8 @@
 #include "framework/util/ZyrNumber.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsSitPar.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

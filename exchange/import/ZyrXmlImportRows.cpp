@@ -1,4 +1,3 @@
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/export/ZyrXmlExportText.h"
 #include "exchange/import/ZyrImportRecordset.h"
@@ -10,6 +9,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/SqlCodes.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 #include "exchange/transfer/TrWizGenKey.h"
 
-#include "app/core/ZyrCryptFunction.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>
 #include <cstdio>

@@ -1,7 +1,5 @@
 #include "exchange/transfer/TrWizPren.h"
 
-#include "app/core/QelShellApp.h"
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "framework/data/RsUzle.h"
@@ -13,6 +11,8 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/QelShellApp.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "exchange/update/ExchangeTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "exchange/update/RsZyrUpd.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
 
 void QelRegisterExchangeTables()
 {

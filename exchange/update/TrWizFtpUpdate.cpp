@@ -1,7 +1,5 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/QelShellApp.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/TrWizFtpClient.h"
@@ -16,6 +14,8 @@
 #include "framework/platform/DbException.h"
 #include "framework/util/DateTimeText.h"
 #include "framework/util/SystemFunctions.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelShellApp.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,3 @@
-#include "app/core/QelShellApp.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/TrWizFtpUpdate.h"
@@ -6,6 +5,7 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/Cp1250.h"
+#include "product/core/QelShellApp.h"
 
 #include <QFile>
 #include <QProcess>

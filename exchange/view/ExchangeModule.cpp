@@ -1,7 +1,5 @@
 #include "exchange/view/ExchangeModule.h"
 
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "exchange/crypto/view/KeyLoginDialog.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/ftp/ZyrFtpFile.h"
@@ -29,6 +27,8 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "app/core/QelDbBase.h"
-#include "app/core/ZyrCryptFunction.h"
 #include "exchange/import/ZyrHeaderFile.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/data/ZyrCore.h"
@@ -9,6 +7,8 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/OdbcConnectString.h"
+#include "product/core/QelDbBase.h"
+#include "product/core/ZyrCryptFunction.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "maps/engine/MapEngineTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/RsMapZakr.h"
@@ -9,6 +8,7 @@
 #include "maps/engine/RsShpObj.h"
 #include "maps/engine/RsShpObjData.h"
 #include "maps/engine/RsShpSkup.h"
+#include "product/core/QelTableRegistry.h"
 
 void QelRegisterMapEngineTables()
 {

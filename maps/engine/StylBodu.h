@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/CodeList.h"
+#include "product/core/CodeList.h"
 
 // The map-style enumerations: point symbol, line style and area fill of map objects.
 

@@ -1,5 +1,5 @@
-#include "app/core/testkit/DeleteAsList.h"
 #include "maps/RsShpQel.h"
+#include "product/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "maps/view/ExportShpConditionDialog.h"
 
-#include "app/entity/FixedTextCb.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "maps/view/NazDbfPoleCb.h"
+#include "product/entity/FixedTextCb.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

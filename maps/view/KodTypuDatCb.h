@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelComboBox.h"
+#include "product/entity/QelComboBox.h"
 
 #include <memory>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "maps/view/MapAtribForm.h"
 
-#include "app/entity/CodeListCb.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/RsMapObr.h"
 #include "maps/engine/view/StylBoduCb.h"
 #include "maps/view/MapCb.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/entity/CodeListCb.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/QelComboBox.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "product/entity/QelComboBox.h"
 
 // The map scale denominators a layer or drawing is shown between; the column keeps the chosen
 // denominator, the list shows each padded to nine characters.

@@ -1,6 +1,5 @@
 #include "maps/view/MapObrForm.h"
 
-#include "app/entity/QelFileRowsImport.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/entity/QelFileRowsImport.h"
 #include "registers/codes/view/PictureFileName.h"
 
 #include <QFile>

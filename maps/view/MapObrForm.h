@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/EntityForm.h"
 #include "maps/RsMapObr.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #include "maps/view/MapPodklList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/view/MapProfilList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
 
 CMapPodklList::CMapPodklList()
     : CEntityList({

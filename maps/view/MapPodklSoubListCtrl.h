@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "maps/RsMapPodklSoub.h"
+#include "product/entity/EntityList.h"
 
 // The background files of a map profile, in their drawing order.
 class CMapPodklSoubListCtrl : public CEntityList<CRsMapPodklSoub>

@@ -1,10 +1,5 @@
 #include "maps/view/MapProfilForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelEntityCaptions.h"
-#include "app/entity/QelField.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -37,6 +32,11 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/NazDbfPoleCb.h"
 #include "maps/view/TrImportShpData.h"
+#include "product/core/QelParam.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelField.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "maps/RsMapPodkl.h"
+#include "product/entity/EntityForm.h"
 
 #include <QStringList>
 #include <functional>

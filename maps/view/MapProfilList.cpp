@@ -1,10 +1,5 @@
 #include "maps/view/MapProfilList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/ZakrModes.h"
-#include "app/entity/QelEntityCaptions.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -19,6 +14,11 @@
 #include "maps/view/MapPodklCopyDialog.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/ZakrModes.h"
+#include "product/entity/QelEntityCaptions.h"
 
 CMapProfilList::CMapProfilList()
     : CEntityList({

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The members that name and identify drawings, their groups, layers and objects.
 namespace QelEditSpecs {

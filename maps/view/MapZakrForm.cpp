@@ -1,8 +1,5 @@
 #include "maps/view/MapZakrForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -29,6 +26,9 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
-#include "app/entity/EntityForm.h"
 #include "maps/engine/RsMapZakr.h"
+#include "product/entity/BaseForm.h"
+#include "product/entity/EntityForm.h"
 
 class CMapZakrVrstvyListCtrl;
 class CRsMapZakrVrstvy;

@@ -1,9 +1,5 @@
 #include "maps/view/MapZakrList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/entity/QelShowInMapParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "maps/engine/MapDataTypes.h"
@@ -12,6 +8,10 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelShowInMapParam.h"
 
 CMapZakrList::CMapZakrList()
     : CEntityList({

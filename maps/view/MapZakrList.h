@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListList.h"
-#include "app/entity/EntityList.h"
 #include "maps/engine/RsMapZakr.h"
+#include "product/entity/CodeListList.h"
+#include "product/entity/EntityList.h"
 
 class CZyrListView;
 class QWidget;

@@ -1,9 +1,5 @@
 #include "maps/view/MapZakrObjForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -26,6 +22,10 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/ShpSkupCb.h"
 #include "maps/view/TrMapObjOpen.h"
+#include "product/core/QelParam.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
 
 #include <QPushButton>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
-#include "app/entity/EntityForm.h"
 #include "maps/RsMapZakrObj.h"
+#include "product/entity/BaseForm.h"
+#include "product/entity/EntityForm.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,5 @@
 #include "maps/view/MapZakrObjList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/RsMapZakrVrstvy.h"
 #include "maps/engine/RsMapZakr.h"
@@ -10,6 +8,8 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
 
 CMapZakrObjList::CMapZakrObjList()
     : CEntityList({

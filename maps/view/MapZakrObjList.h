@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListList.h"
-#include "app/entity/EntityList.h"
 #include "maps/RsMapZakrObj.h"
+#include "product/entity/CodeListList.h"
+#include "product/entity/EntityList.h"
 
 // The objects of one drawing layer (the layer the context held when the list was made), or of
 // every layer, by drawing, layer and order. The forms it opens work in its layer.

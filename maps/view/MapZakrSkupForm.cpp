@@ -1,11 +1,11 @@
 #include "maps/view/MapZakrSkupForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelField.h"
 
 CMapZakrSkupForm::CMapZakrSkupForm()
     : CEntityForm(

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/EntityForm.h"
 #include "maps/engine/RsMapZakrSkup.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
 
 // A drawing group: its name, and the list of its drawings (9089).
 class CMapZakrSkupForm : public CEntityForm<CRsMapZakrSkup, CCodeListForm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListList.h"
-#include "app/entity/EntityList.h"
 #include "maps/engine/RsMapZakrSkup.h"
+#include "product/entity/CodeListList.h"
+#include "product/entity/EntityList.h"
 
 // The drawing groups of a node by name.
 class CMapZakrSkupList : public CEntityList<CRsMapZakrSkup, CCodeListList>

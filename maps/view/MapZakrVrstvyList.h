@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "maps/RsMapZakrVrstvy.h"
+#include "product/entity/EntityList.h"
 
 // The layers of the drawing inside the drawing form, in their order. Enter on a row saves the
 // form first and opens the objects of the layer.

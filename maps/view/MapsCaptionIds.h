@@ -1,7 +1,7 @@
 #pragma once
 
 // The code-list combos' captions, which the module's caption rows and lists name.
-#include "app/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptionIds.h"
 // The map engine's captions, which the module's caption rows declare.
 #include "maps/engine/view/MapEngineCaptionIds.h"
 // The measures' caption of a pictures tab.

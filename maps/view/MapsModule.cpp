@@ -1,9 +1,5 @@
 #include "maps/view/MapsModule.h"
 
-#include "app/core/QelMenuIds.h"
-#include "app/core/QelTreeItemIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
@@ -43,6 +39,10 @@
 #include "maps/view/TrWizMapShp.h"
 #include "maps/view/WizMapZakr.h"
 #include "maps/view/WizQMapPodkl.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 
 namespace {
 

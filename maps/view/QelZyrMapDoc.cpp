@@ -1,9 +1,9 @@
 #include "maps/view/QelZyrMapDoc.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/platform/AppProfile.h"
 #include "maps/view/QelZyrMapView.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #include "maps/view/QelZyrMapView.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
@@ -31,6 +29,8 @@
 #include "maps/view/QelZyrMapCommandIds.h"
 #include "maps/view/QelZyrMapDoc.h"
 #include "maps/view/QelZyrMapFrame.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 
 namespace {
 

@@ -1,7 +1,3 @@
-#include "app/core/QelParam.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelEntityCaptions.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -24,6 +20,10 @@
 #include "maps/view/TrMapFieldsOpen.h"
 #include "maps/view/TrMapImageOpen.h"
 #include "maps/view/TrMapObjOpen.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -17,6 +16,7 @@
 #include "maps/view/QelLayerStyle.h"
 #include "maps/view/QelZyrMapDoc.h"
 #include "maps/view/QelZyrMapView.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <QTextStream>
 #include <iterator>

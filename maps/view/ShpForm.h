@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "maps/RsShpQel.h"
+#include "product/entity/EntityForm.h"
 #include "registers/codes/view/PictureTabsForm.h"
 
 #include <QUrl>

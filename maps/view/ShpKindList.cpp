@@ -1,13 +1,13 @@
 #include "maps/view/ShpKindList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShpSkup.h"
 #include "maps/engine/view/ShowInMap.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
 #include "risk/view/RiskCaptionIds.h"
 
 namespace {

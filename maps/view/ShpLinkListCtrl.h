@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "maps/RsShpLink.h"
+#include "product/entity/EntityList.h"
 
 // The internet links of a map object in their order, listed inside the map-object form.
 class CShpLinkListCtrl : public CEntityList<CRsShpLink>

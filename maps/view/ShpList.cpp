@@ -1,9 +1,9 @@
 #include "maps/view/ShpList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShpSkup.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 
 CShpList::CShpList()
     : CEntityList({

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListList.h"
-#include "app/entity/EntityList.h"
 #include "maps/engine/RsShp.h"
+#include "product/entity/CodeListList.h"
+#include "product/entity/EntityList.h"
 
 // The map objects of any kind, as the wizards that pick one embed them.
 class CShpList : public CEntityList<CRsShp, CCodeListList>

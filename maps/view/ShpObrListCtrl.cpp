@@ -1,8 +1,8 @@
 #include "maps/view/ShpObrListCtrl.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsObr.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
+#include "product/entity/QelComboBoxMember.h"
 
 namespace QelComboSpecs {
 // The group of map objects of a record, by its name.

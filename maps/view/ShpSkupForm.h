@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/EntityForm.h"
 #include "maps/engine/RsShpSkup.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
 
 // A group of map objects: its name only, required and unique within its node.
 class CShpSkupForm : public CEntityForm<CRsShpSkup, CCodeListForm>

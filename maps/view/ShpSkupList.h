@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/CodeListList.h"
-#include "app/entity/EntityList.h"
 #include "maps/engine/RsShpSkup.h"
+#include "product/entity/CodeListList.h"
+#include "product/entity/EntityList.h"
 
 // The groups of map objects of a node.
 class CShpSkupList : public CEntityList<CRsShpSkup, CCodeListList>

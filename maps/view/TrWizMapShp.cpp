@@ -1,6 +1,5 @@
 #include "maps/view/TrWizMapShp.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -8,6 +7,7 @@
 #include "maps/engine/RsShp.h"
 #include "maps/view/QelZyrMapView.h"
 #include "maps/view/WizMapShp.h"
+#include "product/core/QelParam.h"
 
 #include <QWidget>
 

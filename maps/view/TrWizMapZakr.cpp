@@ -1,10 +1,5 @@
 #include "maps/view/TrWizMapZakr.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/core/ZakrModes.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/QelShowInMapParam.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -19,6 +14,11 @@
 #include "maps/view/QelZyrMapDoc.h"
 #include "maps/view/QelZyrMapView.h"
 #include "maps/view/WizMapZakr.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/ZakrModes.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/QelShowInMapParam.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

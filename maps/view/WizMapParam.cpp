@@ -1,6 +1,5 @@
 #include "maps/view/WizMapParam.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -12,6 +11,7 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/TrWizMapParam.h"
+#include "product/core/QelParam.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,5 @@
 #include "maps/view/WizMapShp.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -13,6 +11,8 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/ShpList.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 
 #include <QComboBox>
 #include <QFormLayout>

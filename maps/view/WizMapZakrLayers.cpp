@@ -1,4 +1,3 @@
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
@@ -13,6 +12,7 @@
 #include "maps/engine/RsMapZakr.h"
 #include "maps/view/KodTypuDatCb.h"
 #include "maps/view/WizMapZakr.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "query/view/WizQPage.h"
 
 #include <algorithm>

@@ -1,9 +1,3 @@
-#include "app/core/QelTemplateIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelComboBoxMember.h"
-#include "app/entity/QelEditMember.h"
-#include "app/entity/QelField.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/DbException.h"
@@ -21,6 +15,12 @@
 #include "maps/view/KodTypuDatCb.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizMapZakr.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelField.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "maps/view/WizQMapPodkl.h"
 
-#include "app/core/QelCommandIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/WizQOpen.h"
 
 namespace {

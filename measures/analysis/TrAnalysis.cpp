@@ -1,7 +1,5 @@
 #include "measures/analysis/TrAnalysis.h"
 
-#include "app/core/QelDbBase.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
@@ -15,6 +13,8 @@
 #include "measures/network/ZyrAnalysisPrjStru.h"
 #include "measures/network/ZyrAnalysisResource.h"
 #include "measures/network/ZyrAnalysisTime.h"
+#include "product/core/QelDbBase.h"
+#include "product/core/QelParam.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePrj.h"

@@ -1,9 +1,9 @@
 #include "measures/plans/PlanTexts.h"
 
-#include "app/core/CodeList.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/PlanOffsets.h"
+#include "product/core/CodeList.h"
 
 namespace QelPlanTexts {
 

@@ -1,6 +1,5 @@
 #include "measures/structure/TrCopyHrany.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordsetClass.h"
@@ -9,6 +8,7 @@
 #include "measures/structure/ProjectRow.h"
 #include "measures/structure/TrCopyHranyOne.h"
 #include "measures/structure/TrCopyHranyPozOne.h"
+#include "product/core/QelParam.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "measures/structure/TrCopyPrj.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordsetClass.h"
@@ -19,6 +18,7 @@
 #include "measures/structure/TrCopyHranyPozOne.h"
 #include "measures/structure/TrCopyPrjOne.h"
 #include "measures/structure/TrTakePrjZdr.h"
+#include "product/core/QelParam.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 namespace {

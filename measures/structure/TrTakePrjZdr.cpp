@@ -1,8 +1,8 @@
 #include "measures/structure/TrTakePrjZdr.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/QelParam.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 

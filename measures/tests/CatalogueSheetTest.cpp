@@ -1,9 +1,9 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "app/core/KodEnums.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/StylBodu.h"
+#include "product/core/KodEnums.h"
 #include "registers/resources/KodAnHranyPoz.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/core/testkit/DeleteAsList.h"
 #include "measures/RsAnPrj.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/organisations/RsFunkce.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/RiskProgress.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/RsAnVystUdal.h"
 #include "measures/RsAnVystZdroje.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 
 using namespace Qt::StringLiterals;

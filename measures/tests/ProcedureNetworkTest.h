@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnCalc.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <array>
 #include <map>

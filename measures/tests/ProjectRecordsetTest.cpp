@@ -1,10 +1,10 @@
-#include "app/core/QelParam.h"
-#include "app/core/RsDoc.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
 #include "measures/testkit/ProjectDeleteCommand.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsDoc.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "risk/RsOhrozeni.h"
 

@@ -1,10 +1,10 @@
-#include "app/core/QelDbBase.h"
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/data/ZyrTransaction.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsOpa.h"
+#include "product/core/QelDbBase.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <functional>
 

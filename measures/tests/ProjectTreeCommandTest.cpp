@@ -1,5 +1,3 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
@@ -13,6 +11,8 @@
 #include "measures/structure/TrDelPrjZdr.h"
 #include "measures/structure/TrLinkPrj.h"
 #include "measures/structure/TrTakePrjZdr.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnHrany.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"

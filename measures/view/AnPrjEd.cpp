@@ -1,12 +1,12 @@
 #include "measures/view/AnPrjEd.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelTemplateIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace {

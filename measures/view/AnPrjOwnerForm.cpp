@@ -1,10 +1,10 @@
 #include "measures/view/AnPrjOwnerForm.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

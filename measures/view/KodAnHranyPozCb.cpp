@@ -1,10 +1,10 @@
 #include "measures/view/KodAnHranyPozCb.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "measures/RsAnHrany.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

@@ -1,10 +1,5 @@
 #include "measures/view/MeasuresModule.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelTreeItemIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
-#include "app/entity/RtQel.h"
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -40,6 +35,11 @@
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
 #include "measures/view/OpatreniList.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
+#include "product/entity/RtQel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The module's templates that lower layers open are named there.
-#include "app/core/QelTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 
 // Template ids of measures, their plans and the emergency events they solve; each id is also the command that opens its
 // template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:

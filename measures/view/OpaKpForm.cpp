@@ -1,9 +1,5 @@
 #include "measures/view/OpaKpForm.h"
 
-#include "app/entity/QelEditMember.h"
-#include "app/entity/QelEditMemberDates.h"
-#include "app/entity/QelEntityCaptionIds.h"
-#include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditLong.h"
@@ -11,6 +7,10 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelEditMemberDates.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/view/AnPrjSkupCb.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "measures/view/OpaKpKlForm.h"
 
-#include "app/entity/QelField.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -12,6 +10,8 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"

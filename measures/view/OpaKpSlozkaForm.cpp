@@ -1,7 +1,5 @@
 #include "measures/view/OpaKpSlozkaForm.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -13,6 +11,8 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelField.h"
 
 namespace {
 

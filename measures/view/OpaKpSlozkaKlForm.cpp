@@ -1,6 +1,5 @@
 #include "measures/view/OpaKpSlozkaKlForm.h"
 
-#include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "measures/RsAnPrjRoz.h"
@@ -10,6 +9,7 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/ZkrCb.h"
 

@@ -1,9 +1,9 @@
 #include "measures/view/OpaProCtrlList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "risk/view/JoinLookups.h"
 #include "risk/view/RiskCaptionIds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "measures/RsOpa.h"
+#include "product/entity/EntityList.h"
 
 #include <span>
 

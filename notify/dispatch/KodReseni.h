@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/CodeList.h"
+#include "product/core/CodeList.h"
 
 // VzdKod.KodReseni and AnPrj.KodReseni as the activations show them: the kind of emergency event a solution starts.
 struct CKodReseni : CCodeList

@@ -1,12 +1,12 @@
 #include "notify/dispatch/RsVzdAkt.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "notify/NodeKeys.h"
 #include "notify/dispatch/KodReseni.h"
 #include "notify/dispatch/RsVzdKod.h"
+#include "product/core/KodEnums.h"
 
 CRsVzdAkt::CRsVzdAkt(CZyrDatabase* pDatabase) : CRsVzdAkt(pDatabase, true) {}
 

@@ -1,12 +1,12 @@
 #include "notify/dispatch/RsVzdUkol.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "notify/NodeKeys.h"
 #include "notify/dispatch/KodReseni.h"
+#include "product/core/KodEnums.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <QScopedValueRollback>

@@ -1,10 +1,10 @@
 #include "notify/messages/RsZpravyOde.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/RsZyrEvent.h"
 #include "framework/platform/PseudoNull.h"
 #include "notify/NodeKeys.h"
 #include "notify/dispatch/RsVzdAkt.h"
+#include "product/core/QelParam.h"
 
 namespace {
 

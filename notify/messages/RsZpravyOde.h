@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/KodEnums.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrLookup.h"
+#include "product/core/KodEnums.h"
 
 class CRsVzdAkt;
 class CRsZyrEvent;

@@ -1,11 +1,11 @@
 #include "notify/reports/RsSitPar.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/ReportNumbering.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitParHodn.h"
+#include "product/core/KodEnums.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
@@ -7,6 +5,8 @@
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "notify/view/HlasEd.h"
 
-#include "app/entity/QelEditMemberDates.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/QelEditMemberDates.h"
 
 namespace {
 // The "..." button of the parameter name.

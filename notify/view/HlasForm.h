@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "measures/RsHlas.h"
+#include "product/entity/EntityForm.h"
 
 class CHlasCastCtrlList;
 class CHlasParCtrlList;

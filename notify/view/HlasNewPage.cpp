@@ -1,8 +1,5 @@
 #include "notify/view/HlasNewPage.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
@@ -17,6 +14,9 @@
 #include "measures/RsHlas.h"
 #include "measures/RsUdal.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 

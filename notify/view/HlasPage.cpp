@@ -1,6 +1,5 @@
 #include "notify/view/HlasPage.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -11,6 +10,7 @@
 #include "measures/RsHlas.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelParam.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

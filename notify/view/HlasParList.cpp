@@ -1,6 +1,5 @@
 #include "notify/view/HlasParList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasCast.h"
@@ -9,6 +8,7 @@
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasTextColumns.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "notify/view/HlasSablForm.h"
 
-#include "app/entity/QelField.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -15,6 +14,7 @@
 #include "notify/view/HlasEd.h"
 #include "notify/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/QelField.h"
 
 CHlasSablForm::CHlasSablForm()
     : CHlasForm({

@@ -1,8 +1,5 @@
 #include "notify/view/HlasSablList.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/RsUzle.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -15,6 +12,9 @@
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasTextColumns.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "notify/view/HlasSitList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelTemplateIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
@@ -9,6 +7,8 @@
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/HlasTextColumns.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"

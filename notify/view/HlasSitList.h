@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "measures/RsHlas.h"
+#include "product/entity/EntityList.h"
 
 // The overview of the situation reports with their events, the events' solutions and solvers and
 // the reporting persons, by event and the newest report first.

@@ -1,8 +1,5 @@
 #include "notify/view/NotifyModule.h"
 
-#include "app/core/QelTreeItemIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -36,6 +33,9 @@
 #include "notify/view/ZpravyPriList.h"
 #include "notify/view/ZpravyUnionList.h"
 #include "notify/view/ZyrEventList.h"
+#include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "notify/view/SitParForm.h"
 
-#include "app/entity/CodeListCb.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -13,6 +11,8 @@
 #include "notify/view/HlasCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/SitParHodnList.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelField.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "notify/reports/RsSitPar.h"
+#include "product/entity/EntityForm.h"
 
 class CRsSitParHodn;
 class CSitParHodnList;

@@ -1,11 +1,11 @@
 #include "notify/view/TrWizVzdAkt.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/WizVzdAkt.h"
+#include "product/core/QelParam.h"
 
 #include <QWidget>
 

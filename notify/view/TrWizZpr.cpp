@@ -1,6 +1,5 @@
 #include "notify/view/TrWizZpr.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrProgress.h"
@@ -8,6 +7,7 @@
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/WizZpr.h"
+#include "product/core/KodEnums.h"
 
 #include <QWidget>
 

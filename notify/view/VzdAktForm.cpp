@@ -1,9 +1,5 @@
 #include "notify/view/VzdAktForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelMultiLineEdit.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -19,6 +15,10 @@
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/VzdKodEd.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelMultiLineEdit.h"
 
 namespace {
 

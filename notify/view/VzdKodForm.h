@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/VzdKodActivation.h"
+#include "product/entity/EntityForm.h"
 
 // What the forms of both kinds of activation codes share: the identifier, the name and the message text, the
 // buttons sent to the form as commands, and the activation of the code (1820), which saves an edited code first.

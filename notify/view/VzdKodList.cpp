@@ -1,7 +1,5 @@
 #include "notify/view/VzdKodList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -9,6 +7,8 @@
 #include "measures/RsOpa.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsSkupiny.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/VzdKodActivation.h"
+#include "product/entity/EntityList.h"
 
 // What the lists of both kinds of activation codes share: the dispatcher's right, the codes sorted by identifier,
 // and the activation (1820) of the current row's code, offered for one row with a key at most.

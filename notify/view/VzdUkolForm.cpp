@@ -1,7 +1,5 @@
 #include "notify/view/VzdUkolForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelMultiLineEdit.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrFormBuilder.h"
@@ -11,6 +9,8 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelMultiLineEdit.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "notify/dispatch/RsVzdUkol.h"
+#include "product/entity/EntityForm.h"
 
 class CRsAnZdroje;
 

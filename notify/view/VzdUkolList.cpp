@@ -1,6 +1,5 @@
 #include "notify/view/VzdUkolList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -9,6 +8,7 @@
 #include "measures/RsUdal.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/resources/RsAnHranyPoz.h"

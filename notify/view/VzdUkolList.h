@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "notify/dispatch/RsVzdUkol.h"
+#include "product/entity/EntityList.h"
 
 #include <span>
 

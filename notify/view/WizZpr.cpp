@@ -1,7 +1,5 @@
 #include "notify/view/WizZpr.h"
 
-#include "app/core/KodEnums.h"
-#include "app/entity/QelMultiLineEdit.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ListViewEx.h"
@@ -12,6 +10,8 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/TrWizZpr.h"
+#include "product/core/KodEnums.h"
+#include "product/entity/QelMultiLineEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

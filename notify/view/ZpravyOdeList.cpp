@@ -1,7 +1,5 @@
 #include "notify/view/ZpravyOdeList.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/entity/BaseForm.h"
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
@@ -15,6 +13,8 @@
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/BaseForm.h"
 #include "registers/persons/view/OsobyListing.h"
 
 #include <QItemSelectionModel>

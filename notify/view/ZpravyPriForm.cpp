@@ -1,10 +1,10 @@
 #include "notify/view/ZpravyPriForm.h"
 
-#include "app/entity/QelMultiLineEdit.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/QelMultiLineEdit.h"
 
 namespace {
 

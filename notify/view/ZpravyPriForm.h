@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "notify/messages/RsZpravyPri.h"
+#include "product/entity/EntityForm.h"
 
 // One received message with its whole text joined from its parts.
 class CZpravyPriForm : public CEntityForm<CRsZpravyPri>

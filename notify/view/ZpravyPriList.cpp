@@ -1,6 +1,5 @@
 #include "notify/view/ZpravyPriList.h"
 
-#include "app/core/QelCommandIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
@@ -10,6 +9,7 @@
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "registers/persons/view/OsobyListing.h"
 
 namespace {

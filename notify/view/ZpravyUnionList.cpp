@@ -1,6 +1,5 @@
 #include "notify/view/ZpravyUnionList.h"
 
-#include "app/core/QelCommandIds.h"
 #include "framework/data/ZyrSelect.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "registers/persons/view/OsobyListing.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "notify/messages/RsZpravyOde.h"
+#include "product/entity/EntityList.h"
 
 #include <span>
 

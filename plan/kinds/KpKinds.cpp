@@ -1,7 +1,7 @@
 #include "plan/kinds/KpKinds.h"
 
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordset.h"
+#include "product/core/ZyrClassRegistry.h"
 
 namespace {
 

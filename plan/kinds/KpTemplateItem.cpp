@@ -1,11 +1,11 @@
 #include "plan/kinds/KpTemplateItem.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
+#include "product/core/RsDoc.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "plan/outlines/KpOutlines.h"
 
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/outlines/KpOutlineTable.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelShellApp.h"
 
 namespace {
 

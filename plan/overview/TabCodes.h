@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/CodeList.h"
+#include "product/core/CodeList.h"
 
 // The codes of the general-overview definition rows; the operator texts "> " and "< " keep their
 // blank, since the builder writes them into the condition as they stand.

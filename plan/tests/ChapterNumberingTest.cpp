@@ -1,6 +1,6 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,3 @@
-#include "app/core/RsDoc.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbException.h"
@@ -10,6 +8,8 @@
 #include "plan/kinds/KpTemplateItem.h"
 #include "plan/outlines/KpOutlineTable.h"
 #include "plan/outlines/KpOutlines.h"
+#include "product/core/RsDoc.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

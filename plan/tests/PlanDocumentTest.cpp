@@ -1,9 +1,9 @@
-#include "app/core/RsDoc.h"
-#include "app/core/RsSoub.h"
-#include "app/core/testkit/DeleteAsList.h"
 #include "framework/data/ZyrStrings.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsSoub.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QTemporaryFile>

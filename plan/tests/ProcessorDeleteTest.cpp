@@ -1,4 +1,4 @@
-#include "app/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

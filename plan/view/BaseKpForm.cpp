@@ -1,7 +1,5 @@
 #include "plan/view/BaseKpForm.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -12,6 +10,8 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/KpTreeView.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {

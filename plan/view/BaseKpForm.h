@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "framework/ui/TreeCursor.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/entity/EntityForm.h"
 
 class CKpTreeView;
 struct CZyrControlDecl;

@@ -1,8 +1,5 @@
 #include "plan/view/ChainCb.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelShellApp.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -13,6 +10,9 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "plan/RsKpZpr.h"
 #include "plan/view/PlanCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelShellApp.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

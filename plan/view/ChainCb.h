@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelComboBoxMember.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrUser.h"
 #include "plan/RsKpZpr.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelComboBoxMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/processors/RsRes.h"

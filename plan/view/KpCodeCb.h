@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/QelComboBox.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
+#include "product/entity/QelComboBox.h"
 
 #include <QMap>
 

@@ -1,8 +1,5 @@
 #include "plan/view/KpForm.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelShellApp.h"
-#include "app/entity/QelEditMember.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -11,6 +8,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "plan/view/KpEd.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelShellApp.h"
+#include "product/entity/QelEditMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/persons/view/QelEditMemberPersons.h"

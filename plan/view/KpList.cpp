@@ -1,9 +1,5 @@
 #include "plan/view/KpList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/RsSoub.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -13,6 +9,10 @@
 #include "plan/view/KpPdf.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsSoub.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "plan/view/KpPdf.h"
 
-#include "app/core/RsSoub.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "plan/RsKp.h"
+#include "product/core/RsSoub.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 void QelShowKpPdf(CZyrDatabase* database, long nKp)

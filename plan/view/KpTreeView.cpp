@@ -1,7 +1,5 @@
 #include "plan/view/KpTreeView.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/ZyrIcons.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
@@ -11,6 +9,8 @@
 #include "plan/RsKpObj.h"
 #include "plan/kinds/KpKinds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/ZyrIcons.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

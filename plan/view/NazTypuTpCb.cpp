@@ -1,7 +1,7 @@
 #include "plan/view/NazTypuTpCb.h"
 
-#include "app/core/RsTypyBranch.h"
-#include "app/entity/QelEntityCaptionIds.h"
+#include "product/core/RsTypyBranch.h"
+#include "product/entity/QelEntityCaptionIds.h"
 
 namespace QelComboSpecs {
 constexpr C NazTypuTp =

@@ -1,9 +1,5 @@
 #include "plan/view/PlanModule.h"
 
-#include "app/core/QelMenuIds.h"
-#include "app/core/QelTreeItemIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
@@ -40,6 +36,10 @@
 #include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 
 namespace {
 

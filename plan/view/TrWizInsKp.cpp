@@ -1,7 +1,5 @@
 #include "plan/view/TrWizInsKp.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelNewRowReload.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrUser.h"
@@ -12,6 +10,8 @@
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/WizInsKp.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelNewRowReload.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QWidget>

@@ -1,6 +1,5 @@
 #include "plan/view/WizInsKp.h"
 
-#include "app/core/QelParam.h"
 #include "framework/platform/DbException.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -8,6 +7,7 @@
 #include "plan/RsKp.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/TrWizInsKp.h"
+#include "product/core/QelParam.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "query/view/WizQDzCodes.h"
 
-#include "app/entity/QelField.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/RezortyCb.h"

@@ -1,8 +1,8 @@
 #include "query/view/WizQDzOrg.h"
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "query/view/KodPrehledu.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/view/OrgExtList.h"

@@ -1,7 +1,7 @@
 #include "query/view/WizQDzOsoby.h"
 
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQDzOrg.h"
 #include "registers/persons/RsOsoby.h"

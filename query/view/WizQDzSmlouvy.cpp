@@ -1,8 +1,8 @@
 #include "query/view/WizQDzSmlouvy.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,7 +1,7 @@
 #include "query/view/WizQInfra.h"
 
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

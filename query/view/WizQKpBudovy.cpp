@@ -1,9 +1,9 @@
 #include "query/view/WizQKpBudovy.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
 #include "plan/view/ChainCb.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
 #include "query/view/WizQProcessor.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/sites/view/BudovyList.h"

@@ -1,9 +1,9 @@
 #include "query/view/WizQKpObj.h"
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 

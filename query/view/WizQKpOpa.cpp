@@ -1,10 +1,10 @@
 #include "query/view/WizQKpOpa.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/ui/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "query/view/WizQOwner.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/view/CodeListQueryCb.h"

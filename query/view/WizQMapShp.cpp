@@ -1,7 +1,5 @@
 #include "query/view/WizQMapShp.h"
 
-#include "app/entity/CodeListCb.h"
-#include "app/entity/QelField.h"
 #include "framework/data/RsUzle.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
@@ -9,6 +7,8 @@
 #include "maps/engine/RsShpSkup.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 #include "maps/engine/view/ShpSkupQueryCb.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelField.h"
 #include "query/view/WizQOpen.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "query/view/WizQObce.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/CodeListQueryCb.h"

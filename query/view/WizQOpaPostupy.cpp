@@ -1,11 +1,11 @@
 #include "query/view/WizQOpaPostupy.h"
 
-#include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "query/view/WizQOwner.h"
 
 namespace {

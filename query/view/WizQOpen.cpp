@@ -1,8 +1,8 @@
 #include "query/view/WizQOpen.h"
 
-#include "app/core/QelCommandIds.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"

@@ -1,11 +1,11 @@
 #include "query/view/WizQOwner.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/ChainCb.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelField.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

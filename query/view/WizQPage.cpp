@@ -1,8 +1,5 @@
 #include "query/view/WizQPage.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
@@ -17,6 +14,9 @@
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "plan/view/ChainCb.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQOpen.h"
 #include "registers/codes/RsOrp.h"

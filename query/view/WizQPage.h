@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
+#include "product/entity/QelComboBoxMember.h"
 #include "query/view/WizQTerms.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "query/view/WizQProcessor.h"
 
-#include "app/entity/QelField.h"
 #include "plan/view/ChainCb.h"
+#include "product/entity/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,7 +1,7 @@
 #include "query/view/WizQSkupiny.h"
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelParamCreate.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelParamCreate.h"
 #include "query/view/KodPrehledu.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #include "registers/codes/RsDruhZasob.h"
 
-#include "app/core/CodeListRules.h"
+#include "product/core/CodeListRules.h"
 
 CRsDruhZasob::CRsDruhZasob(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,6 +1,6 @@
 #include "registers/codes/RsRezorty.h"
 
-#include "app/core/CodeListRules.h"
+#include "product/core/CodeListRules.h"
 
 CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,8 +1,8 @@
 #include "registers/contracts/ContractsTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 

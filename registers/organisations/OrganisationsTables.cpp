@@ -1,9 +1,9 @@
 #include "registers/organisations/OrganisationsTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
+#include "product/core/QelTableRegistry.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsFunkce.h"

@@ -1,9 +1,9 @@
 #include "registers/organisations/RsAdresy.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/ComposedText.h"
 

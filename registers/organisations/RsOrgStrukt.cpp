@@ -1,11 +1,11 @@
 #include "registers/organisations/RsOrgStrukt.h"
 
-#include "app/core/QelHigherTables.h"
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelHigherTables.h"
+#include "product/core/RsDoc.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

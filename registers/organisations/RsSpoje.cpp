@@ -1,8 +1,8 @@
 #include "registers/organisations/RsSpoje.h"
 
-#include "app/core/QelHigherTables.h"
-#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/QelHigherTables.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsOrg.h"
 
 CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

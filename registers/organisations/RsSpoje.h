@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/QelContactKinds.h"
 #include "framework/data/RsBase.h"
+#include "product/core/QelContactKinds.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "registers/persons/PersonsTables.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"

@@ -1,5 +1,5 @@
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/KodEnums.h"
 #include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"

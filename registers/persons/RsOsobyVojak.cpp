@@ -1,6 +1,6 @@
 #include "registers/persons/RsOsobyVojak.h"
 
-#include "app/core/KodEnums.h"
+#include "product/core/KodEnums.h"
 #include "registers/organisations/RsOrg.h"
 
 CRsOsobyVojak::CRsOsobyVojak(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

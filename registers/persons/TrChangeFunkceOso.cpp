@@ -1,10 +1,10 @@
 #include "registers/persons/TrChangeFunkceOso.h"
 
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
+#include "product/core/ZyrClassRegistry.h"
 
 namespace {
 

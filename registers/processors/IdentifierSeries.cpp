@@ -1,8 +1,8 @@
 #include "registers/processors/IdentifierSeries.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelParam.h"
 
 void StoreIdentifierSeries(CZyrRecordset& saved, const QString& kind, long key, const QString& prefix, long maxLength)
 {

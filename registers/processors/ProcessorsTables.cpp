@@ -1,9 +1,9 @@
 #include "registers/processors/ProcessorsTables.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/CodeList.h"
+#include "product/core/CodeList.h"
 
 // InfraDopravny.KodKvalif: the qualification of a railway traffic point. Each text begins with
 // its two-digit code and "-"; the column stores only the code.

@@ -1,9 +1,9 @@
 #include "registers/railway/RailwayTables.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraMosty.h"
 #include "registers/railway/RsInfraTrate.h"

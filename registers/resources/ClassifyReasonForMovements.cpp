@@ -1,6 +1,6 @@
 #include "registers/resources/ClassifyReasonForMovements.h"
 
-#include "app/core/KodEnums.h"
+#include "product/core/KodEnums.h"
 
 bool ClassifyReasonForMovements(long reasonCode)
 {

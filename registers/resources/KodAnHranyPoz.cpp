@@ -1,8 +1,8 @@
 #include "registers/resources/KodAnHranyPoz.h"
 
-#include "app/core/SeededKinds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/SeededKinds.h"
 
 namespace {
 

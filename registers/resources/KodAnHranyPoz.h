@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/CodeList.h"
+#include "product/core/CodeList.h"
 
 // The kind of a task's resource requirement. Its texts depend on the task (a delivery or an own
 // activity) and on the kind of means of the resource (a need or a consumption), while the codes

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/KodEnums.h"
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
+#include "product/core/KodEnums.h"
 
 class CRsAnZdroje;
 

@@ -1,7 +1,7 @@
 #include "registers/resources/RsAnZdrojePar.h"
 
-#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/services/ParameterNumber.h"

@@ -1,8 +1,8 @@
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/util/NumberText.h"
+#include "product/core/RsTypy.h"
 #include "registers/resources/ClassifyReasonForMovements.h"
 #include "registers/resources/ParameterRows.h"
 #include "registers/resources/RsAnZdrojePar.h"

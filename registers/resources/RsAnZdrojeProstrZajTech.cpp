@@ -1,7 +1,7 @@
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
+#include "product/core/RsTypy.h"
 #include "registers/resources/ParameterRows.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"

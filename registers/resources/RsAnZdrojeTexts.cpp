@@ -1,11 +1,11 @@
 // The derived texts of a resource row: its owner's names, addresses and contacts, grade,
 // specialty and clearance, the unit and the parameter, and the quantities in the other units.
 
-#include "app/core/KodEnums.h"
-#include "app/core/QelContactKinds.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
+#include "product/core/KodEnums.h"
+#include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,7 +1,7 @@
 #include "registers/resources/RsPotreby.h"
 
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "product/core/KodEnums.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrgDod.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,10 +1,10 @@
 #include "registers/resources/RsProstrPar.h"
 
-#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/services/ParameterNumber.h"

@@ -1,9 +1,9 @@
 #include "registers/resources/RsSkupiny.h"
 
-#include "app/core/KodEnums.h"
-#include "app/core/RsDoc.h"
-#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "product/core/KodEnums.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsSpoje.h"

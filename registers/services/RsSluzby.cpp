@@ -1,11 +1,11 @@
 #include "registers/services/RsSluzby.h"
 
-#include "app/core/RsDoc.h"
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"

@@ -1,6 +1,6 @@
 #include "registers/services/RsSluzbyPar.h"
 
-#include "app/core/RsTypy.h"
+#include "product/core/RsTypy.h"
 #include "registers/services/ParameterNumber.h"
 #include "registers/services/RsSluzby.h"
 

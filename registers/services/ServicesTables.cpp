@@ -1,8 +1,8 @@
 #include "registers/services/ServicesTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 

@@ -1,7 +1,7 @@
 #include "registers/sites/RsBudovy.h"
 
-#include "app/core/RsDoc.h"
 #include "maps/engine/RsShp.h"
+#include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"

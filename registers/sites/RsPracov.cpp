@@ -1,8 +1,8 @@
 #include "registers/sites/RsPracov.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrSqlText.h"
 #include "maps/engine/RsShp.h"
+#include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"

@@ -1,9 +1,9 @@
 #include "registers/sites/RsSklady.h"
 
-#include "app/core/KodEnums.h"
-#include "app/core/RsDoc.h"
 #include "framework/util/ZyrMessages.h"
 #include "maps/engine/RsShp.h"
+#include "product/core/KodEnums.h"
+#include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/codes/RsObr.h"
 #include "registers/organisations/RsAdresy.h"

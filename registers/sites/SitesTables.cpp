@@ -1,10 +1,10 @@
 #include "registers/sites/SitesTables.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsNebLatky.h"

@@ -1,6 +1,6 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 
-#include "app/core/KodEnums.h"
+#include "product/core/KodEnums.h"
 
 CRsEvidInventSkup::CRsEvidInventSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,8 +1,8 @@
 #include "registers/warehouses/WarehousesTables.h"
 
-#include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTableRegistry.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/RsZasoby.h"
 

@@ -1,7 +1,7 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/DbException.h"
 #include "framework/util/ZyrNumber.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsKoefSkup.h"

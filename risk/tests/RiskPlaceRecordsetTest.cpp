@@ -1,6 +1,6 @@
-#include "app/core/testkit/DeleteAsList.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/sites/RsBudovy.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/RsRizMista.h"

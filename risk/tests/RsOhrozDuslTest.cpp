@@ -1,9 +1,9 @@
 #include "risk/RsOhrozDusl.h"
 
-#include "app/core/testkit/ProductTestSupport.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"
+#include "product/core/testkit/ProductTestSupport.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsOhrozeni.h"

@@ -1,6 +1,6 @@
 #include "risk/TrCalcDuslNasl.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"
 

@@ -1,10 +1,10 @@
 #include "risk/TrCopyOhrozeni.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/RsDoc.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsDoc.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

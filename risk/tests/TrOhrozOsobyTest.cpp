@@ -1,6 +1,6 @@
 #include "risk/TrOhrozOsoby.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/testkit/RiskTestProgress.h"
 
 using namespace Qt::StringLiterals;

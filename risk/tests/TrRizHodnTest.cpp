@@ -1,7 +1,7 @@
 #include "risk/TrRizHodn.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/util/NumberText.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/testkit/RiskTestProgress.h"
 
 using namespace Qt::StringLiterals;

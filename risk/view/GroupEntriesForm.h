@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/core/QelParam.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/EntityForm.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelParam.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
 
 // The form of a risk group whose button lists the entries of the shown group: the button sets the
 // group into the context and opens the list, which filters by it; an unsaved group has none.

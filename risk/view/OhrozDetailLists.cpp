@@ -1,8 +1,8 @@
 #include "risk/view/OhrozDetailLists.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/BaseList.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/BaseList.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"

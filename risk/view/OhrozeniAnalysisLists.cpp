@@ -1,9 +1,9 @@
 #include "risk/view/OhrozeniAnalysisLists.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypy.h"
-#include "app/entity/BaseList.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/BaseList.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

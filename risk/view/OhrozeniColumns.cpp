@@ -1,11 +1,11 @@
 #include "risk/view/OhrozeniColumns.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/BaseList.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/BaseList.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "risk/view/MeasureJoin.h"
 #include "risk/view/RiskCaptionIds.h"
 

@@ -1,7 +1,7 @@
 #include "risk/view/OhrozeniJoins.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/RsTypy.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/view/JoinLookups.h"
 

@@ -1,7 +1,5 @@
 #include "risk/view/OhrozeniList.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
@@ -10,6 +8,8 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/ShowInMap.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"

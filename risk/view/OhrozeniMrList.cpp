@@ -1,6 +1,6 @@
 #include "risk/view/OhrozeniMrList.h"
 
-#include "app/core/RsTypy.h"
+#include "product/core/RsTypy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/RsRizHodn.h"

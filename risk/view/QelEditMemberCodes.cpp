@@ -1,10 +1,10 @@
 #include "risk/view/QelEditMemberCodes.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelNodeScope.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/ZyrNumber.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelNodeScope.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsMnoRok.h"

@@ -1,8 +1,8 @@
 #include "risk/view/RegisterEntryLists.h"
 
-#include "app/core/RsDoc.h"
-#include "app/core/RsTypy.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsTypy.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"

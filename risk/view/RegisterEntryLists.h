@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsPriciny.h"
 

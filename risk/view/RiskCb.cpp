@@ -1,7 +1,7 @@
 #include "risk/view/RiskCb.h"
 
-#include "app/core/RsTypyBranch.h"
-#include "app/entity/QelEdit.h"
+#include "product/core/RsTypyBranch.h"
+#include "product/entity/QelEdit.h"
 #include "risk/RsKoefSkup.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozSkup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/NazTypuCb.h"
-#include "app/entity/QelComboBoxMember.h"
+#include "product/entity/NazTypuCb.h"
+#include "product/entity/QelComboBoxMember.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsMnoRok.h"

@@ -1,10 +1,10 @@
 #include "risk/view/RiskCodeListForms.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListCb.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelField.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCb.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/CodeListForm.h"
-#include "app/entity/EntityForm.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsMnoRok.h"
 #include "risk/RsRizHodn.h"

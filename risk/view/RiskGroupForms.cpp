@@ -1,6 +1,6 @@
 #include "risk/view/RiskGroupForms.h"
 
-#include "app/entity/QelField.h"
+#include "product/entity/QelField.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "risk/view/RiskCaptionIds.h"
 

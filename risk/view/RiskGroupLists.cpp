@@ -1,7 +1,7 @@
 #include "risk/view/RiskGroupLists.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #include "risk/view/RiskQueryCb.h"
 
-#include "app/core/RsTypyBranch.h"
+#include "product/core/RsTypyBranch.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozSkup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
+#include "product/entity/EntityForm.h"
 #include "risk/RsRizMista.h"
 
 // One risk place: name, group, critical-infrastructure mark and description; on its tabs the risk

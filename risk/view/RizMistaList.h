@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "risk/RsRizMista.h"
 
 // The risk places of the node with their group, file marks, risk figures, building with its

@@ -1,6 +1,6 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsOpa.h"
 #include "measures/testkit/ProjectDeleteCommand.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "app/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsAnZdroje.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/RsAnZdroje.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/ClassifyReasonForMovements.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/FixedTextCb.h"
-#include "app/entity/QelComboBoxMember.h"
 #include "measures/RsUdal.h"
+#include "product/entity/FixedTextCb.h"
+#include "product/entity/QelComboBoxMember.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 
 // An inventory group that may be chosen once and is then kept, also after the record is saved.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/NazTypuCb.h"
+#include "product/entity/NazTypuCb.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/view/RezortyCb.h"
 #include "registers/organisations/view/OrgCb.h"

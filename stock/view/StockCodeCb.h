@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/CodeListCb.h"
+#include "product/entity/CodeListCb.h"
 
 class QLineEdit;
 

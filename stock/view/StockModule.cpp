@@ -1,9 +1,9 @@
 #include "stock/view/StockModule.h"
 
-#include "app/core/QelTreeItemIds.h"
-#include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTreeItemIds.h"
+#include "product/entity/QelTemplateRow.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"

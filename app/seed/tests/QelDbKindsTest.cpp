@@ -1,4 +1,3 @@
-#include "app/core/SeedTypeTables.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/data/RsZyrTypy.h"
@@ -6,6 +5,7 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "product/core/SeedTypeTables.h"
 
 #include <QHash>
 

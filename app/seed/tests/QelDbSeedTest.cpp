@@ -1,4 +1,3 @@
-#include "app/core/SeedTypeTables.h"
 #include "app/seed/DefaultMapProfile.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/tests/SeedTestSupport.h"
@@ -9,6 +8,7 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/SeedTypeTables.h"
 
 #include <QFile>
 #include <QRegularExpression>

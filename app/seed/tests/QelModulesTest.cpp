@@ -1,10 +1,5 @@
 #include "app/seed/QelModules.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelEntityCaptionIds.h"
-#include "app/entity/QelEntityCaptions.h"
-#include "app/entity/QelTemplateRow.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrAccelTable.h"
@@ -21,6 +16,11 @@
 #include "notify/view/NotifyModule.h"
 #include "plan/PlanTables.h"
 #include "plan/view/PlanModule.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelTemplateRow.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/ContractsTables.h"
@@ -125,7 +125,7 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
         {"a template", [] { QelRegisterTemplateRows(kPersonsList, {}); },
          u"Dvojí registrace šablony %1: registers/persons a tests."_s.arg(kTplOsobyList)},
         {"a caption", [] { ZyrAddStringTable(kNodeName); },
-         u"Dvojí registrace textu %1: app/entity a tests."_s.arg(kCapNazUzlu)},
+         u"Dvojí registrace textu %1: product/entity a tests."_s.arg(kCapNazUzlu)},
         {"a view class", [] { ZyrRegisterViewClass(u"COsobyList"_s, {}); },
          u"Dvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s},
         {"a recordset class", [] { ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby"); },

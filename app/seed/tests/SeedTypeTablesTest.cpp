@@ -1,4 +1,4 @@
-#include "app/core/SeedTypeTables.h"
+#include "product/core/SeedTypeTables.h"
 
 #include "app/seed/tests/SeedTestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "app/core/SeededKinds.h"
+#include "product/core/SeededKinds.h"
 
-#include "app/core/SeedTypeTables.h"
 #include "app/seed/tests/SeedTestSupport.h"
+#include "product/core/SeedTypeTables.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

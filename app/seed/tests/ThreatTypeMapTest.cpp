@@ -1,8 +1,8 @@
 #include "app/seed/ThreatTypeMap.h"
 
-#include "app/core/SeedTypeTables.h"
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/SeedTypeTables.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

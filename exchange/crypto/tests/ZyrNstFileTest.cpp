@@ -1,11 +1,11 @@
 #include "exchange/crypto/ZyrNstFile.h"
 
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QDateTime>
 #include <QDir>

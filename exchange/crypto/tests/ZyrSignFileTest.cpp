@@ -1,8 +1,8 @@
 #include "exchange/crypto/ZyrSignFile.h"
 
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/crypto/ZyrCryptFile.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

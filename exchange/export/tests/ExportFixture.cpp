@@ -1,9 +1,9 @@
 #include "exchange/export/tests/ExportFixture.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/LongBinary.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/testkit/ProductTestSupport.h"
 #include "exchange/export/ZyrXmlExport.h"
 #include "framework/data/ZyrTransaction.h"
+#include "product/core/testkit/ProductTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

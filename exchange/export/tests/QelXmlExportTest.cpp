@@ -1,7 +1,7 @@
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

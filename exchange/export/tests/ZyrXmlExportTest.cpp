@@ -1,5 +1,3 @@
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
@@ -8,6 +6,8 @@
 #include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

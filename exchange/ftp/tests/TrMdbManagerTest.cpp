@@ -1,9 +1,9 @@
 #include "exchange/ftp/TrMdbManager.h"
 
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/import/tests/ImportFixture.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/platform/OdbcConnectString.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,5 @@
 #include "exchange/ftp/view/WizFtpClient.h"
 
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -10,6 +8,8 @@
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelShellApp.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

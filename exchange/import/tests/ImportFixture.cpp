@@ -1,7 +1,7 @@
 #include "exchange/import/tests/ImportFixture.h"
 
-#include "app/core/testkit/OpenSslTool.h"
 #include "framework/platform/Cp1250.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>

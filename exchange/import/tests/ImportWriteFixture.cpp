@@ -1,9 +1,9 @@
 #include "exchange/import/tests/ImportWriteFixture.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/Cp1250.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "exchange/import/ZyrHeaderFile.h"
 
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/Cp1250.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

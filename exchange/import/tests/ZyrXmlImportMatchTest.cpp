@@ -1,8 +1,8 @@
-#include "app/core/QelTableRegistry.h"
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/import/tests/ImportFixture.h"
 #include "framework/data/RsBase.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QCryptographicHash>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/import/tests/ImportFixture.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QDir>
 #include <QFile>

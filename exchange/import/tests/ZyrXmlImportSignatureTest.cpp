@@ -1,7 +1,7 @@
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/import/tests/ImportFixture.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "app/core/QelDbBase.h"
-#include "app/core/testkit/OpenSslTool.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "product/core/QelDbBase.h"
+#include "product/core/testkit/OpenSslTool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "exchange/nodes/view/PrenUzleDlg.h"
 
-#include "app/entity/QelEntityCaptionIds.h"
 #include "exchange/nodes/view/NodeCaptionIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
+#include "product/entity/QelEntityCaptionIds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

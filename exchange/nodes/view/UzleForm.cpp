@@ -1,10 +1,5 @@
 #include "exchange/nodes/view/UzleForm.h"
 
-#include "app/entity/BaseForm.h"
-#include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelEntityCaptionIds.h"
-#include "app/entity/QelEntityCaptions.h"
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/view/ExchangeTemplateIds.h"
@@ -16,6 +11,11 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "product/entity/BaseForm.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptions.h"
 
 namespace {
 

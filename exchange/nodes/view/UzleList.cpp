@@ -1,16 +1,16 @@
 #include "exchange/nodes/view/UzleList.h"
 
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
-#include "app/entity/BaseForm.h"
-#include "app/entity/BaseList.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "exchange/nodes/view/NodeCaptionIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelShellApp.h"
+#include "product/entity/BaseForm.h"
+#include "product/entity/BaseList.h"
+#include "product/entity/QelEntityCaptionIds.h"
 
 #include <QWidget>
 

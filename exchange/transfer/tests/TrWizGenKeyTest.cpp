@@ -1,8 +1,8 @@
 #include "exchange/transfer/TrWizGenKey.h"
 
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/ProductTestSupport.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/ProductTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,5 @@
 #include "exchange/transfer/TrWizPren.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/testkit/OpenSslTool.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/ftp/tests/FtpTestFixture.h"
 #include "exchange/import/ZyrHeaderFile.h"
 #include "exchange/import/tests/ImportFixture.h"
@@ -11,6 +8,9 @@
 #include "framework/data/RsBase.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/testkit/OpenSslTool.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "exchange/transfer/TrZyrHistoryDel.h"
 
-#include "app/core/testkit/ProductTestSupport.h"
+#include "product/core/testkit/ProductTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

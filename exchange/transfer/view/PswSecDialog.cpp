@@ -1,10 +1,10 @@
 #include "exchange/transfer/view/PswSecDialog.h"
 
-#include "app/core/QelPasswordCipher.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelPasswordCipher.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "exchange/transfer/view/WizPrenKpPages.h"
 
-#include "app/entity/QelField.h"
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
@@ -16,6 +15,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/view/ChainCb.h"
+#include "product/entity/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,7 +1,5 @@
 #include "exchange/transfer/view/WizPrenPage.h"
 
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "framework/ui/ZyrControls.h"
@@ -9,6 +7,8 @@
 #include "framework/ui/ZyrFieldControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelShellApp.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>

@@ -1,6 +1,5 @@
 #include "exchange/transfer/view/WizPrenXlsPages.h"
 
-#include "app/entity/QelField.h"
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
@@ -17,6 +16,7 @@
 #include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "plan/view/ChainCb.h"
+#include "product/entity/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

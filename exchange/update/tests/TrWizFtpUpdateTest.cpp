@@ -1,7 +1,5 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/tests/FtpTestFixture.h"
@@ -12,6 +10,8 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/util/SystemFunctions.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,7 +1,5 @@
 #include "exchange/update/view/WizFtpUpdate.h"
 
-#include "app/core/QelShellApp.h"
-#include "app/entity/BaseList.h"
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/view/UpdateCaptionIds.h"
@@ -11,6 +9,8 @@
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/util/DateTimeText.h"
+#include "product/core/QelShellApp.h"
+#include "product/entity/BaseList.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

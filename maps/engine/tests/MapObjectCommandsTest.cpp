@@ -1,9 +1,9 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/DbFaultInjection.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/TrDelShp.h"
 #include "maps/engine/TrDelShpObj.h"
 #include "maps/engine/TrUpdShp.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,3 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "maps/engine/RsShp.h"
@@ -7,6 +6,7 @@
 #include "maps/engine/RsShpSkup.h"
 #include "maps/engine/SjtskConverter.h"
 #include "maps/engine/tests/TestPlace.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <algorithm>
 

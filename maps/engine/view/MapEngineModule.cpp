@@ -1,12 +1,12 @@
 #include "maps/engine/view/MapEngineModule.h"
 
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/view/ZuvMapView.h"
 #include "maps/engine/view/ZyrMapView.h"
 #include "maps/engine/view/ZyrMapViewIds.h"
+#include "product/core/ZyrClassRegistry.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "maps/engine/view/NazShpEd.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The members with which register forms pick a map object by its name or identifier.
 namespace QelEditSpecs {

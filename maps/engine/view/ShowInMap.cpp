@@ -1,15 +1,15 @@
 #include "maps/engine/view/ShowInMap.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelShowInMapParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "maps/engine/RsShp.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelShowInMapParam.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

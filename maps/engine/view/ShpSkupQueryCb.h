@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelQueryCombo.h"
+#include "product/entity/QelQueryCombo.h"
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeShpSkup{"ShpSkup", kScopeNode};

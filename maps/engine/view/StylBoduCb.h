@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/CodeListCb.h"
 #include "maps/engine/StylBodu.h"
+#include "product/entity/CodeListCb.h"
 
 class QPainter;
 class QStyleOptionViewItem;

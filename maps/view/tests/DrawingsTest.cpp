@@ -1,8 +1,3 @@
-#include "app/core/QelParam.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -22,6 +17,11 @@
 #include "maps/view/MapZakrObjList.h"
 #include "maps/view/MapZakrVrstvyList.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/sites/RsBudovy.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -9,6 +8,7 @@
 #include "maps/view/MapObrForm.h"
 #include "maps/view/MapObrList.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,3 @@
-#include "app/core/QelCommandIds.h"
-#include "app/entity/QelShowInMapParam.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -15,6 +10,11 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/ShpForm.h"
 #include "maps/view/ShpKindList.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/QelShowInMapParam.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QApplication>
 #include <QComboBox>

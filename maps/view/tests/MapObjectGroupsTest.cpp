@@ -1,4 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -7,6 +6,7 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/ShpSkupForm.h"
 #include "maps/view/ShpSkupList.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,3 @@
-#include "app/core/QelParam.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -9,6 +6,9 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/TrWizMapParam.h"
 #include "maps/view/WizMapParam.h"
+#include "product/core/QelParam.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QLineEdit>
 

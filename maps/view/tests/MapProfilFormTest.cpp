@@ -1,8 +1,5 @@
 #include "maps/view/MapProfilForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxColor.h"
@@ -16,6 +13,9 @@
 #include "maps/view/MapPodklList.h"
 #include "maps/view/MapPodklSoubListCtrl.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
-#include "app/core/QelParam.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/DbFaultInjection.h"
 #include "maps/TrCopyMapPodkl.h"
 #include "maps/view/MapPodklCopyDialog.h"
+#include "product/core/QelParam.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,3 @@
-#include "app/core/QelParam.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -11,6 +9,8 @@
 #include "maps/view/MapPodklDatListCtrl.h"
 #include "maps/view/MapPodklSoubListCtrl.h"
 #include "maps/view/MapPodklZdrojeListCtrl.h"
+#include "product/core/QelParam.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,3 @@
-#include "app/core/QelCommandIds.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -9,6 +6,9 @@
 #include "maps/engine/view/ShowInMap.h"
 #include "maps/view/MapProfilList.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -12,6 +10,8 @@
 #include "maps/view/MapAtribForm.h"
 #include "maps/view/MapAtribPoziceForm.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QApplication>
 #include <QBuffer>

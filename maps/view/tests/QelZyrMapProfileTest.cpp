@@ -1,10 +1,10 @@
-#include "app/entity/QelParamCreate.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "maps/MapFilePaths.h"
 #include "maps/engine/MapColour.h"
 #include "maps/engine/view/MapShp.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
+#include "product/entity/QelParamCreate.h"
 
 #include <QApplication>
 

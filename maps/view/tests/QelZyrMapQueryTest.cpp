@@ -1,8 +1,8 @@
-#include "app/entity/QelParamCreate.h"
 #include "framework/platform/Cp1250.h"
 #include "maps/engine/TrUpdShp.h"
 #include "maps/engine/view/MapShpMemory.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
+#include "product/entity/QelParamCreate.h"
 
 using namespace Qt::StringLiterals;
 

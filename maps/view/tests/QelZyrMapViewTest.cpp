@@ -1,12 +1,12 @@
 #include "maps/view/tests/QelZyrMapViewTest.h"
 
-#include "app/entity/QelParamCreate.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/Cp1250.h"
 #include "maps/engine/testkit/RasterFixtures.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
 #include "maps/engine/view/MapObject.h"
 #include "maps/engine/view/ZyrMapFrame.h"
+#include "product/entity/QelParamCreate.h"
 
 #include <QApplication>
 #include <QFileInfo>

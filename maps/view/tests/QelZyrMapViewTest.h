@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "maps/engine/view/MapLayerEntry.h"
 #include "maps/view/QelZyrMapDoc.h"
 #include "maps/view/QelZyrMapView.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QTemporaryDir>
 #include <memory>

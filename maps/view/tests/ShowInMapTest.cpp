@@ -1,10 +1,5 @@
 #include "maps/engine/view/ShowInMap.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/QelShowInMapParam.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/Cp1250.h"
@@ -24,6 +19,11 @@
 #include "maps/view/TrWizMapZakr.h"
 #include "maps/view/WizMapZakr.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/QelShowInMapParam.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/RsRizMista.h"
 

@@ -1,4 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -8,6 +7,7 @@
 #include "maps/view/MapProfilForm.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizMapShp.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

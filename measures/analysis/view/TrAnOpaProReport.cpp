@@ -1,10 +1,10 @@
-#include "app/core/KodEnums.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/office/ZyrMsWordTable.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrNumber.h"
 #include "measures/analysis/view/TrAnOpaPro.h"
+#include "product/core/KodEnums.h"
 
 using namespace Qt::StringLiterals;
 

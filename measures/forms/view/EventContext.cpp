@@ -1,10 +1,10 @@
 #include "measures/forms/view/EventContext.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnPrj.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "measures/forms/view/HlasSitCtrlList.h"
 
-#include "app/core/QelTemplateIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 
 namespace {
 

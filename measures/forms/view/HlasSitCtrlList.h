@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "measures/RsHlas.h"
+#include "product/entity/EntityList.h"
 
 class CRsUdal;
 

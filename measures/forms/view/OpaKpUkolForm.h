@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
-#include "app/entity/QelEditMemberDates.h"
 #include "measures/RsAnHrany.h"
 #include "measures/forms/view/PrjTreeCaller.h"
+#include "product/entity/EntityForm.h"
+#include "product/entity/QelEditMemberDates.h"
 
 #include <QList>
 #include <memory>

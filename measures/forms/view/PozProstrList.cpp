@@ -1,9 +1,9 @@
 #include "measures/forms/view/PozProstrList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypy.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "measures/RsUdal.h"
+#include "product/entity/EntityForm.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 #include "measures/forms/view/UdalObrListCtrl.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsObr.h"
 
 namespace {

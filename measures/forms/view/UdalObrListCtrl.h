@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "measures/RsUdalObr.h"
+#include "product/entity/EntityList.h"
 
 // The pictures of one emergency event in their order, inside the event's form.
 class CUdalObrListCtrl : public CEntityList<CRsUdalObr>

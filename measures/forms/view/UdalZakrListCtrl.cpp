@@ -1,9 +1,9 @@
 #include "measures/forms/view/UdalZakrListCtrl.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsMapZakr.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 
 namespace {
 

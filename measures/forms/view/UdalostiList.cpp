@@ -1,10 +1,5 @@
 #include "measures/forms/view/UdalostiList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelCommandIds.h"
-#include "app/entity/BaseForm.h"
-#include "app/entity/QelEntityCaptionIds.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -14,6 +9,11 @@
 #include "measures/forms/view/EventContext.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/BaseForm.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 

@@ -1,8 +1,8 @@
 #include "measures/forms/view/ZakrEd.h"
 
-#include "app/core/QelTemplateIds.h"
 #include "measures/forms/view/UdalForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazZakr{.column = "NazZakr",

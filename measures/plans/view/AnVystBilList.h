@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "measures/RsAnVystZdroje.h"
 #include "measures/plans/view/PlanList.h"
+#include "product/entity/EntityList.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/plans/view/PlanList.h"
+#include "product/entity/EntityList.h"
 
 // The task plan of a main project: per edge its start, duration and finish (times, or dates for a
 // solver), its delay and total float, in the order of the outline and of the tasks; Enter opens

@@ -1,12 +1,12 @@
 #include "measures/plans/view/AnVystPrjList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

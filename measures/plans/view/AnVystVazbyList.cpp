@@ -1,12 +1,12 @@
 #include "measures/plans/view/AnVystVazbyList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "measures/plans/view/AnVystZdrojeList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypy.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
@@ -10,6 +7,9 @@
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

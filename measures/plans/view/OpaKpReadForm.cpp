@@ -1,10 +1,10 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/entity/QelField.h"
 
 namespace {
 

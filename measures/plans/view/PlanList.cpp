@@ -1,11 +1,11 @@
 #include "measures/plans/view/PlanList.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

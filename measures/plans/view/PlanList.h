@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/BaseList.h"
+#include "product/entity/BaseList.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,5 @@
 #include "measures/tree/view/BaseTreePrj.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/OwnerScope.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -19,6 +17,8 @@
 #include "measures/structure/TrTakePrjZdr.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/OwnerScope.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "measures/tree/view/OpaKpTree.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
@@ -20,6 +19,7 @@
 #include "measures/tree/view/PrjLabel.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelParam.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

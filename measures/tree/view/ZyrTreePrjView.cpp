@@ -1,6 +1,5 @@
 #include "measures/tree/view/ZyrTreePrjView.h"
 
-#include "app/entity/ZyrIcons.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionOrdDownUp.h"
@@ -12,6 +11,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
+#include "product/entity/ZyrIcons.h"
 
 namespace {
 

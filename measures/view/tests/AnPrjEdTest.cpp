@@ -1,8 +1,8 @@
 #include "measures/view/AnPrjEd.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,6 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -13,6 +10,9 @@
 #include "measures/view/OpaProCtrlList.h"
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -7,6 +5,8 @@
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpatreniList.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <algorithm>
 #include <functional>

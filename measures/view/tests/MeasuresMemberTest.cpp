@@ -1,4 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrEdit.h"
@@ -9,6 +8,7 @@
 #include "measures/RsOpa.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 

@@ -1,6 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -8,6 +5,9 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 using namespace Qt::StringLiterals;
 

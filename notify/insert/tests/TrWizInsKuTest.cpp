@@ -1,11 +1,11 @@
 #include "notify/insert/TrWizInsKu.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
 #include "measures/RsAnPrj.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <optional>
 

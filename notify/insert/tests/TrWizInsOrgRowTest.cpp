@@ -1,6 +1,6 @@
 #include "notify/insert/TrWizInsOrgRow.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,5 @@
 #include "notify/insert/view/WizInsKu.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelEntityCaptionIds.h"
-#include "app/entity/QelNewRowReload.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -13,6 +10,9 @@
 #include "notify/insert/TrWizInsKu.h"
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelNewRowReload.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

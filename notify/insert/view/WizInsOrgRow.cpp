@@ -1,8 +1,5 @@
 #include "notify/insert/view/WizInsOrgRow.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
-#include "app/entity/QelNewRowReload.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
@@ -14,6 +11,9 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelNewRowReload.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,5 @@
 #include "notify/mobile/view/KuNazAnPrj.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -8,6 +7,7 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "product/core/QelParam.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "notify/mobile/view/MobileEd.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

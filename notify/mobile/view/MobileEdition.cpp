@@ -1,7 +1,7 @@
 #include "notify/mobile/view/MobileEdition.h"
 
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelShellApp.h"
 
 bool MobileIsExtendedEdition()
 {

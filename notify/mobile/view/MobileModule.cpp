@@ -1,6 +1,5 @@
 #include "notify/mobile/view/MobileModule.h"
 
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -13,6 +12,7 @@
 #include "notify/mobile/view/ZdrojeMobilList.h"
 #include "notify/mobile/view/ZdrojeSkupMobilForm.h"
 #include "notify/mobile/view/ZdrojeSkupMobilList.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

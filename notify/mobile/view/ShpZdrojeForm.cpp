@@ -1,12 +1,12 @@
 #include "notify/mobile/view/ShpZdrojeForm.h"
 
-#include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileEd.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 

@@ -1,10 +1,10 @@
 #include "notify/mobile/view/ShpZdrojeList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileLookups.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

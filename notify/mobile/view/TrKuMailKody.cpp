@@ -1,9 +1,9 @@
 #include "notify/mobile/view/TrKuMailKody.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "notify/dispatch/RsVzdKod.h"
+#include "product/core/QelParam.h"
 
 CTrKuMailKody::CTrKuMailKody(QObject* form) : CZyrTransaction(form)
 {

@@ -1,6 +1,5 @@
 #include "notify/mobile/view/TrKuMailTasks.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -9,6 +8,7 @@
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsOpa.h"
 #include "notify/mobile/view/KuNazAnPrj.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,11 +1,11 @@
 #include "notify/mobile/view/ZdrojeMobilList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrUser.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileColumns.h"
 #include "notify/mobile/view/MobileLookups.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 

@@ -1,6 +1,5 @@
 #include "notify/mobile/view/ZdrojeSkupMobilForm.h"
 
-#include "app/entity/QelField.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -9,6 +8,7 @@
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
 #include "registers/sites/view/QelEditMemberSites.h"

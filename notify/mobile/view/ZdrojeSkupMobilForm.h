@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "maps/RsAnZdrojeSkup.h"
+#include "product/entity/EntityForm.h"
 
 class CRsAnZdrojeSkupPol;
 class CZdrojeMobilCtrlList;

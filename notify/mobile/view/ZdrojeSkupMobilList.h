@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "maps/RsAnZdrojeSkup.h"
+#include "product/entity/EntityList.h"
 
 // The overview of the groups of mobile resources by name.
 class CZdrojeSkupMobilList : public CEntityList<CRsAnZdrojeSkupMobily>

@@ -1,8 +1,8 @@
-#include "app/core/testkit/DeleteAsList.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "measures/RsUdal.h"
 #include "measures/RsUdalObr.h"
 #include "measures/RsUdalZakr.h"
+#include "product/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

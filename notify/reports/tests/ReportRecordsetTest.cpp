@@ -1,4 +1,3 @@
-#include "app/core/testkit/DeleteAsList.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrMessages.h"
@@ -10,6 +9,7 @@
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/RsSitParHodn.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/persons/RsOsoby.h"
 
 #include <functional>

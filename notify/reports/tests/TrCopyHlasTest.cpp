@@ -1,11 +1,11 @@
 #include "notify/reports/TrCopyHlas.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "measures/RsUdal.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 

@@ -1,6 +1,6 @@
 #include "notify/reports/TrSumHlas.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <set>
 #include <vector>

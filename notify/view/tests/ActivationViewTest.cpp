@@ -1,7 +1,3 @@
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -18,6 +14,10 @@
 #include "notify/view/VzdKodForm.h"
 #include "notify/view/VzdKodList.h"
 #include "notify/view/WizVzdAkt.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QPlainTextEdit>
 #include <optional>

@@ -1,8 +1,5 @@
 #include "notify/view/HlasSablForm.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -13,6 +10,9 @@
 #include "notify/view/HlasCastCtrlList.h"
 #include "notify/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 using namespace Qt::StringLiterals;
 

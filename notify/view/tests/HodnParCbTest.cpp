@@ -1,11 +1,11 @@
 #include "notify/view/HodnParCb.h"
 
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/UserException.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/util/NumberText.h"
 #include "notify/reports/RsHlasPar.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QWidget>
 

@@ -1,5 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -14,6 +12,8 @@
 #include "notify/view/ZpravyPriList.h"
 #include "notify/view/ZpravyUnionList.h"
 #include "notify/view/ZyrEventList.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>

@@ -1,6 +1,3 @@
-#include "app/core/QelCommandIds.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -10,6 +7,9 @@
 #include "notify/view/HlasNewPage.h"
 #include "notify/view/HlasPage.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QComboBox>
 #include <QLineEdit>

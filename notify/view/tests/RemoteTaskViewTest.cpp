@@ -1,6 +1,3 @@
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
@@ -11,6 +8,9 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/VzdUkolForm.h"
 #include "notify/view/VzdUkolList.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QLineEdit>

@@ -1,9 +1,3 @@
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -24,6 +18,12 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/SitParHodnList.h"
 #include "notify/view/SitParList.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

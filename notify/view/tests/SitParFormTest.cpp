@@ -1,13 +1,13 @@
 #include "notify/view/SitParForm.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QComboBox>
 

@@ -1,10 +1,10 @@
 #include "notify/view/WizQHlas.h"
 
-#include "app/core/QelCommandIds.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <QRadioButton>

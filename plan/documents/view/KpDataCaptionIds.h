@@ -2,7 +2,7 @@
 
 // The chapter data lists head the registers' columns and the code-list combos' as their own lists do, by the same
 // caption ids.
-#include "app/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "plan/RsKpData.h"
+#include "product/entity/EntityList.h"
 
 #include <span>
 

@@ -1,7 +1,5 @@
 #include "plan/documents/view/KpObjList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -12,6 +10,8 @@
 #include "plan/kinds/KpKinds.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,7 +1,5 @@
 #include "plan/documents/view/KpObjTree.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/entity/ZyrIcons.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
@@ -21,6 +19,8 @@
 #include "plan/view/KpPdf.h"
 #include "plan/view/KpTreeView.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/ZyrIcons.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

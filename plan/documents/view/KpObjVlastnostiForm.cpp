@@ -1,8 +1,5 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/RsSoub.h"
-#include "app/entity/CodeListForm.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -19,6 +16,9 @@
 #include "plan/view/KpEd.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsSoub.h"
+#include "product/entity/CodeListForm.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"

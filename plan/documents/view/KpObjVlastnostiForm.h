@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "plan/RsKpObj.h"
+#include "product/entity/EntityForm.h"
 
 class CKpObjTree;
 

@@ -1,9 +1,9 @@
 #include "plan/documents/view/PopKpObjForm.h"
 
-#include "app/core/RsDoc.h"
-#include "app/entity/CodeListForm.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/RsDoc.h"
+#include "product/entity/CodeListForm.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/CodeListForm.h"
 #include "plan/view/BaseKpForm.h"
+#include "product/entity/CodeListForm.h"
 
 #include <functional>
 #include <vector>

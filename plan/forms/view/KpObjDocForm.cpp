@@ -1,13 +1,13 @@
 #include "plan/forms/view/KpObjDocForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/RsSoub.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsSoub.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "plan/forms/view/KpObjNsrkForms.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelComboBoxMember.h"
-#include "app/entity/QelField.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/view/AnPrjSkupCb.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 

@@ -1,8 +1,5 @@
 #include "plan/forms/view/KpObjObrForm.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelEditMember.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
@@ -10,6 +7,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ObrEd.h"

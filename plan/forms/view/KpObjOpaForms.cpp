@@ -1,13 +1,13 @@
 #include "plan/forms/view/KpObjOpaForms.h"
 
-#include "app/entity/QelField.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrControls.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
 
-#include "app/entity/QelEditMember.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -14,6 +11,9 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KodSestavy.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "plan/forms/view/KpObjSkupinyForms.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListCb.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxColor.h"
@@ -11,6 +8,9 @@
 #include "framework/ui/ZyrFontDialog.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelField.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <cmath>

@@ -1,8 +1,5 @@
 #include "plan/forms/view/KpObjTabForm.h"
 
-#include "app/entity/CodeListCb.h"
-#include "app/entity/NazUzluGidCb.h"
-#include "app/entity/QelField.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -16,6 +13,9 @@
 #include "plan/overview/view/TabCodeCb.h"
 #include "plan/overview/view/TabFieldNameCb.h"
 #include "plan/overview/view/TabFilterValueEd.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/NazUzluGidCb.h"
+#include "product/entity/QelField.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plan/forms/view/KpObjZdrojeForms.h"
 
-#include "app/core/QelTemplateIds.h"
 #include "plan/documents/view/KodSestavy.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #include "plan/forms/view/KpObjZprForms.h"
 
-#include "app/core/QelTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"

@@ -1,11 +1,11 @@
 #include "plan/generation/view/DocMsWordColumns.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrLongBinaryFile.h"
+#include "product/core/RsDoc.h"
 #include "registers/codes/RsObr.h"
 
 #include <QFile>

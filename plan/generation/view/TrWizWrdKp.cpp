@@ -1,9 +1,5 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/RsDoc.h"
-#include "app/core/RsSoub.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/AppProfile.h"
@@ -16,6 +12,10 @@
 #include "plan/generation/view/WizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpSwitch.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsSoub.h"
 
 #include <QDesktopServices>
 #include <QUrl>

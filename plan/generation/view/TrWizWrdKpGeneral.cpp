@@ -1,4 +1,3 @@
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
@@ -18,6 +17,7 @@
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/TabBuilder.h"
 #include "plan/overview/view/TabFieldNameCb.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsObr.h"
 
 #include <QFile>

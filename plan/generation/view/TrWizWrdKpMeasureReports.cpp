@@ -1,4 +1,3 @@
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
@@ -10,6 +9,7 @@
 #include "plan/generation/view/MeasureChapterSupport.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"

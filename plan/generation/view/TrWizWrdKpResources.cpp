@@ -1,4 +1,3 @@
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/MeasureChapterSupport.h"
@@ -6,6 +5,7 @@
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpResourceSupport.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsOrp.h"

@@ -1,4 +1,3 @@
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
@@ -8,6 +7,7 @@
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
+#include "product/core/RsTypy.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"

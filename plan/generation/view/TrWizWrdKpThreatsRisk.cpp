@@ -1,4 +1,3 @@
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/DocMsWordColumns.h"
@@ -6,6 +5,7 @@
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
+#include "product/core/RsTypy.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"

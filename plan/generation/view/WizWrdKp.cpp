@@ -1,6 +1,5 @@
 #include "plan/generation/view/WizWrdKp.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
@@ -15,6 +14,7 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "product/core/QelParam.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QCheckBox>

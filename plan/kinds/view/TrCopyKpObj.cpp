@@ -1,6 +1,5 @@
 #include "plan/kinds/view/TrCopyKpObj.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsUdal.h"
@@ -9,6 +8,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/kinds/view/TrCopyKpObjOne.h"
 #include "plan/overview/RsKpTab.h"
+#include "product/core/QelParam.h"
 
 #include <QHash>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "plan/overview/view/TabBuilder.h"
 
-#include "app/entity/BaseList.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
@@ -10,6 +9,7 @@
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/TabCodes.h"
 #include "plan/overview/view/TabSourceList.h"
+#include "product/entity/BaseList.h"
 
 #include <QLocale>
 #include <optional>

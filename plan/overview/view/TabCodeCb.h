@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/CodeListCb.h"
+#include "product/entity/CodeListCb.h"
 
 // The enumeration combos of the overview definition rows; the chapter form lets each take an
 // empty value.

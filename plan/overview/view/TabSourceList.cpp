@@ -1,11 +1,11 @@
 #include "plan/overview/view/TabSourceList.h"
 
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 
 namespace {
 

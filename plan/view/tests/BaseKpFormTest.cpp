@@ -1,7 +1,5 @@
 #include "plan/view/BaseKpForm.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -10,6 +8,8 @@
 #include "plan/RsKpObj.h"
 #include "plan/view/KpTreeView.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <tuple>

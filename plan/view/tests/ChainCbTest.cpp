@@ -1,9 +1,9 @@
 #include "plan/view/ChainCb.h"
 
-#include "app/core/QelShellApp.h"
-#include "app/core/QelZyrUser.h"
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelShellApp.h"
+#include "product/core/QelZyrUser.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"

@@ -1,7 +1,7 @@
 #include "plan/view/KpCodeCb.h"
 
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QWidget>
 #include <array>

@@ -1,11 +1,11 @@
 #include "plan/view/KpForm.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,5 @@
 #include "plan/view/KpList.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/RsSoub.h"
-#include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -12,6 +8,10 @@
 #include "framework/util/ZyrFolders.h"
 #include "plan/RsKpZpr.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/RsSoub.h"
+#include "product/entity/testkit/CommandRecorder.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 #include <QDir>

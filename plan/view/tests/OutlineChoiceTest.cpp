@@ -1,9 +1,9 @@
-#include "app/core/QelClientVersion.h"
-#include "app/core/testkit/ClassStandIn.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "plan/kinds/KpKinds.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/NazKpTemplateCb.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/testkit/ClassStandIn.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/view/KpEd.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,5 @@
 #include "plan/view/TrWizInsKp.h"
 
-#include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrProgress.h"
@@ -12,6 +9,9 @@
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/WizInsKp.h"
+#include "product/entity/testkit/CommandRecorder.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

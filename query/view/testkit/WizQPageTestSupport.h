@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQOpen.h"
 #include "query/view/WizQPage.h"

@@ -1,4 +1,4 @@
-#include "app/core/QelCommandIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"

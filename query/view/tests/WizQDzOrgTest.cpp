@@ -1,6 +1,6 @@
 #include "query/view/WizQDzOrg.h"
 
-#include "app/core/QelCommandIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"

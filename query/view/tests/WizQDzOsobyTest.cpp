@@ -1,4 +1,4 @@
-#include "app/core/QelCommandIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/testkit/WizQPageTestSupport.h"

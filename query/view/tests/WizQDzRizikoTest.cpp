@@ -1,7 +1,7 @@
 #include "query/view/WizQDzRiziko.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"

@@ -1,7 +1,7 @@
 #include "query/view/WizQDzSklady.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"

@@ -1,5 +1,5 @@
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

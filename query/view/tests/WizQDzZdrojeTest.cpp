@@ -1,8 +1,8 @@
 #include "query/view/WizQDzZdroje.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelTemplateIds.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQKpObj.h"
 #include "query/view/testkit/WizQPageTestSupport.h"

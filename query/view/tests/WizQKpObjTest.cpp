@@ -1,7 +1,7 @@
 #include "query/view/WizQKpObj.h"
 
-#include "app/core/QelCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

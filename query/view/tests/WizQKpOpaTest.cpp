@@ -1,6 +1,6 @@
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelTemplateIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "query/view/WizQOwner.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 

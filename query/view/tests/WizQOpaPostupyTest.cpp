@@ -1,9 +1,9 @@
 #include "query/view/WizQOpaPostupy.h"
 
-#include "app/core/QelCommandIds.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/WizQOwner.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"

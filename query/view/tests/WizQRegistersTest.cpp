@@ -1,6 +1,6 @@
-#include "app/core/QelCommandIds.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQMapShp.h"
 #include "query/view/WizQObce.h"

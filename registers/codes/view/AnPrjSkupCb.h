@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
+#include "product/entity/QelComboBoxMember.h"
 
 // The measure group of a record, by its name; the second keeps the name in a column of its own.
 namespace QelComboSpecs {

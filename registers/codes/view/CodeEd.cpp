@@ -1,7 +1,7 @@
 #include "registers/codes/view/CodeEd.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelCancelledCheck.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelCancelledCheck.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 

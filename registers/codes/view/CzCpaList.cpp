@@ -1,7 +1,7 @@
 #include "registers/codes/view/CzCpaList.h"
 
-#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCommandIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/CzCpaForm.h"
 

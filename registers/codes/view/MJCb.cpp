@@ -1,6 +1,6 @@
 #include "registers/codes/view/MJCb.h"
 
-#include "app/core/QelCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 

@@ -1,6 +1,6 @@
 #include "registers/codes/view/MjForm.h"
 
-#include "app/core/QelCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 
 CMjForm::CMjForm()
     : CEntityForm(

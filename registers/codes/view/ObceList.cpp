@@ -1,8 +1,8 @@
 #include "registers/codes/view/ObceList.h"
 
-#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelCommandIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/OrpList.h"
 

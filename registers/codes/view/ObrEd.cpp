@@ -1,6 +1,6 @@
 #include "registers/codes/view/ObrEd.h"
 
-#include "app/core/QelCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/PictureTabsForm.h"
 

@@ -1,7 +1,5 @@
 #include "registers/codes/view/ObrForm.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelFileRowsImport.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -10,6 +8,8 @@
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelFileRowsImport.h"
 
 #include <QBuffer>
 #include <QFile>

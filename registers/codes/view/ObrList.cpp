@@ -1,8 +1,5 @@
 #include "registers/codes/view/ObrList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -15,6 +12,9 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrFolders.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
 #include "registers/codes/view/ObrForm.h"
 #include "registers/codes/view/ObrSkupForm.h"
 #include "registers/codes/view/PictureFileName.h"

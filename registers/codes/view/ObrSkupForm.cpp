@@ -1,7 +1,7 @@
 #include "registers/codes/view/ObrSkupForm.h"
 
-#include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelParam.h"
 
 CObrSkupForm::CObrSkupForm()
     : CEntityForm(

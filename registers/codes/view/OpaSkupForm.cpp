@@ -1,8 +1,8 @@
 #include "registers/codes/view/OpaSkupForm.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
 
 COpaSkupForm::COpaSkupForm()
     : CEntityForm(

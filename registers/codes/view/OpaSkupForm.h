@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/EntityForm.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 

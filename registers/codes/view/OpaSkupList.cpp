@@ -1,7 +1,7 @@
 #include "registers/codes/view/OpaSkupList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/view/OpaSkupForm.h"
 
 COpaSkupList::COpaSkupList()

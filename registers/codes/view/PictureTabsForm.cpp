@@ -1,8 +1,5 @@
 #include "registers/codes/view/PictureTabsForm.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/CodeListForm.h"
-#include "app/entity/QelField.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -10,6 +7,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ObrEd.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
 #include "framework/data/ZyrLookup.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/entity/BaseForm.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
+#include "product/entity/QelComboBoxMember.h"
 
 // The department of a record, chosen by its code or by its name among the departments not
 // cancelled; the key is stored.

@@ -1,6 +1,6 @@
 #include "registers/codes/view/TpOpaForm.h"
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 CTpOpaForm::CTpOpaForm()
     : CEntityForm(

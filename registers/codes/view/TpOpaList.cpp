@@ -1,8 +1,8 @@
 #include "registers/codes/view/TpOpaList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/TpOpaForm.h"
 

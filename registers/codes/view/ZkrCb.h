@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
+#include "product/entity/QelComboBoxMember.h"
 #include "registers/codes/RsZkr.h"
 
 #include <QStringList>

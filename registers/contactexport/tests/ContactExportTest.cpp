@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/Cp1250.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/contactexport/PhoneContactFile.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"

@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
 

@@ -1,7 +1,7 @@
-#include "app/core/RsSoub.h"
-#include "app/core/testkit/DeleteAsList.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/RsSoub.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 

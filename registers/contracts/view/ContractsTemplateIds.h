@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/QelTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 
 // Template ids of contracts, needs, supplies and service states; each id is also the command that opens its template.
 // An id is named after its view class, with a suffix where one class serves several ids.

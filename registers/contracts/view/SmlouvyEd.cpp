@@ -1,6 +1,6 @@
 #include "registers/contracts/view/SmlouvyEd.h"
 
-#include "app/entity/QelEditMemberDates.h"
+#include "product/entity/QelEditMemberDates.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrgEd.h"

@@ -1,12 +1,12 @@
 #include "registers/contracts/view/SmlouvyPdf.h"
 
-#include "app/core/RsSoub.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrLongBinaryFile.h"
+#include "product/core/RsSoub.h"
 
 #include <QDesktopServices>
 #include <QFile>

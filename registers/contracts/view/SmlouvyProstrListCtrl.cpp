@@ -1,7 +1,7 @@
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/testkit/DeleteAsList.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 

@@ -1,6 +1,6 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 

@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"

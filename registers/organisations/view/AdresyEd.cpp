@@ -1,6 +1,6 @@
 #include "registers/organisations/view/AdresyEd.h"
 
-#include "app/core/QelCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 
 namespace QelEditSpecs {

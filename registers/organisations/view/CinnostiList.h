@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/CodeListList.h"
-#include "app/entity/EntityList.h"
+#include "product/entity/CodeListList.h"
+#include "product/entity/EntityList.h"
 #include "registers/organisations/RsCinnosti.h"
 
 // The list of the economic activities of a node, in the order the database gives them until the

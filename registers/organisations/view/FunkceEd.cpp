@@ -1,6 +1,6 @@
 #include "registers/organisations/view/FunkceEd.h"
 
-#include "app/core/QelCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {

@@ -1,7 +1,7 @@
 #include "registers/organisations/view/FunkceNazList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/view/FunkceList.h"
 
 namespace {

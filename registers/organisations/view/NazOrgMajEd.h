@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The owner of a building: an organisation picked by its name, added on save when missing.
 namespace QelEditSpecs {

@@ -1,10 +1,10 @@
 #include "registers/organisations/view/OrgCb.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelEdit.h"
-#include "app/entity/QelNodeScope.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelEdit.h"
+#include "product/entity/QelNodeScope.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 

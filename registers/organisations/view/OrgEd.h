@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The organisation name and its copies with their own column and button, without or with their
 // own lookup table.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelListReport.h"
+#include "product/entity/QelListReport.h"
 
 // The report set of the organisation lists: the list report, and in the basic overview also the
 // organisation card.

@@ -1,11 +1,11 @@
 #include "registers/organisations/view/OrgKpDocForm.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/core/QelShellApp.h"
-#include "app/core/RsDoc.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelShellApp.h"
+#include "product/core/RsDoc.h"
 
 namespace {
 

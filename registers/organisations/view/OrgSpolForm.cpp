@@ -1,9 +1,9 @@
 #include "registers/organisations/view/OrgSpolForm.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,9 +1,9 @@
 #include "registers/organisations/view/OrgSpolList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"

@@ -1,7 +1,7 @@
 #include "registers/organisations/view/OrgStruktList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"

@@ -1,9 +1,9 @@
 #include "registers/organisations/view/OrgStruktTree.h"
 
-#include "app/entity/BaseForm.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/entity/BaseForm.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

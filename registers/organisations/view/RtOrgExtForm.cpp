@@ -1,10 +1,10 @@
 #include "registers/organisations/view/RtOrgExtForm.h"
 
-#include "app/core/RsTypyBranch.h"
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportItem.h"
 #include "framework/report/ZyrReportSection.h"
 #include "framework/report/ZyrStyle.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"

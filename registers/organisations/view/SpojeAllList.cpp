@@ -1,8 +1,8 @@
 #include "registers/organisations/view/SpojeAllList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypyBranch.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

@@ -1,10 +1,10 @@
 #include "registers/organisations/view/SpojeList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

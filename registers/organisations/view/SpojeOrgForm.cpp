@@ -1,8 +1,8 @@
 #include "registers/organisations/view/SpojeOrgForm.h"
 
-#include "app/entity/NazTypuCb.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/entity/NazTypuCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/testkit/DeleteAsList.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
+#include "product/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 
 // The persons' fixtures, shared with the tests of the registers above that refer to persons and functions.

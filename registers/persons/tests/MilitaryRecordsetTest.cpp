@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
 

@@ -1,6 +1,6 @@
 #include "registers/persons/view/DatNarozeniEd.h"
 
-#include "app/entity/QelEditMemberDates.h"
+#include "product/entity/QelEditMemberDates.h"
 #include "registers/persons/view/OsobyListing.h"
 
 namespace QelEditSpecs {

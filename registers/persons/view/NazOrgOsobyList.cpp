@@ -1,9 +1,9 @@
 #include "registers/persons/view/NazOrgOsobyList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/FunkceList.h"

@@ -1,11 +1,11 @@
 #include "registers/persons/view/OsobyBezpForm.h"
 
-#include "app/entity/CodeListCb.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/persons/view/KodBezpProvCb.h"

@@ -1,7 +1,7 @@
 #include "registers/persons/view/OsobyFunkceList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/view/FunkceList.h"
 

@@ -1,7 +1,7 @@
 #include "registers/persons/view/OsobyFunkceOrgList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/FunkceOsobyList.h"

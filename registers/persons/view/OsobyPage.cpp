@@ -1,6 +1,5 @@
 #include "registers/persons/view/OsobyPage.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -10,6 +9,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelListReport.h"
+#include "product/entity/QelListReport.h"
 
 // The report set of the person lists: the list report, and in the basic overview of a person list
 // also the personal card and the notification and evacuation plans.

@@ -1,9 +1,9 @@
 #include "registers/persons/view/OsobyVojakForm.h"
 
-#include "app/entity/CodeListCb.h"
-#include "app/entity/CodeListForm.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/CodeListForm.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,9 +1,9 @@
 #include "registers/persons/view/PopOsobyKvalForm.h"
 
-#include "app/core/RsDoc.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/RsDoc.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

@@ -1,10 +1,10 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

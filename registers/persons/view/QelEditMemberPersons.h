@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrRadio.h"
+#include "product/entity/QelEditMember.h"
 // The unit, function and contact-person members that the person fields chain with.
 #include "registers/organisations/view/FunkceEd.h"
 #include "registers/organisations/view/KontaktEd.h"

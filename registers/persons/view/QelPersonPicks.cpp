@@ -1,11 +1,11 @@
 #include "registers/persons/view/QelPersonPicks.h"
 
-#include "app/entity/QelEditMember.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/entity/QelEditMember.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

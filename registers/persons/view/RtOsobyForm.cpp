@@ -1,12 +1,12 @@
 #include "registers/persons/view/RtOsobyForm.h"
 
-#include "app/core/RsTypyBranch.h"
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportItem.h"
 #include "framework/report/ZyrReportSection.h"
 #include "framework/report/ZyrReportTable.h"
 #include "framework/report/ZyrStyle.h"
+#include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/RtForm.h"
+#include "product/entity/RtForm.h"
 
 class CRsOsoby;
 

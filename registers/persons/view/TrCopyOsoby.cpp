@@ -1,10 +1,10 @@
 #include "registers/persons/view/TrCopyOsoby.h"
 
-#include "app/core/QelParam.h"
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsDoc.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/ComposedText.h"

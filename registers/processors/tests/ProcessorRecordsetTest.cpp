@@ -1,8 +1,8 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/DeleteAsList.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "product/core/QelParam.h"
+#include "product/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

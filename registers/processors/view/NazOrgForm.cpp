@@ -1,7 +1,7 @@
 #include "registers/processors/view/NazOrgForm.h"
 
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/view/OrgEd.h"
 
 // The organisation is edited in its own form.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
+#include "product/entity/EntityForm.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,9 +1,9 @@
 #include "registers/processors/view/OrgForm.h"
 
-#include "app/entity/QelComboBoxMember.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"

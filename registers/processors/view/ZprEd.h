@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The processor of a record, by its department's name.
 namespace QelEditSpecs {

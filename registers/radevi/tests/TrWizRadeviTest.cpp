@@ -1,12 +1,12 @@
 #include "registers/radevi/TrWizRadevi.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "framework/util/ZyrRtfFile.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/radevi/RadeviTexts.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/codes/RsObr.h"
 #include "registers/railway/RsInfraVleckyObr.h"
 

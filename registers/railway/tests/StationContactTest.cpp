@@ -1,4 +1,4 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/railway/RsInfraDopravny.h"
 

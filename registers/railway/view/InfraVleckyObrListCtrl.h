@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "registers/railway/RsInfraVleckyObr.h"
 
 // The pictures of a siding in their order, listed inside the siding's form.

@@ -1,10 +1,10 @@
 #include "registers/railway/view/RailwayRegister.h"
 
-#include "app/core/QelTreeItemIds.h"
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

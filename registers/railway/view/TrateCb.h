@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
-#include "app/entity/QelQueryCombo.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelQueryCombo.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 

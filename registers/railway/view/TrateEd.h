@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The railway line of a record, by its number.
 namespace QelEditSpecs {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
-#include "app/entity/QelQueryCombo.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelQueryCombo.h"
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeInfraVlecky{"InfraVlecky", kAnyScope};

@@ -1,5 +1,5 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"

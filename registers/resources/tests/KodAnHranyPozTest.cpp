@@ -1,7 +1,7 @@
 #include "registers/resources/KodAnHranyPoz.h"
 
-#include "app/core/SeedTypeTables.h"
-#include "app/core/testkit/ProductTestSupport.h"
+#include "product/core/SeedTypeTables.h"
+#include "product/core/testkit/ProductTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSluzbyStav.h"

@@ -1,4 +1,4 @@
-#include "app/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 

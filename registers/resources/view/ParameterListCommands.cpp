@@ -1,9 +1,9 @@
 #include "registers/resources/view/ParameterListCommands.h"
 
-#include "app/entity/BaseList.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/entity/BaseList.h"
 
 void ResourcesDeleteParameter(CBaseList* pList)
 {

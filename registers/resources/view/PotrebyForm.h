@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
+#include "product/entity/EntityForm.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/view/ProcessorRecordForm.h"
 

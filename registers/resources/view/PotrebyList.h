@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "registers/resources/RsPotreby.h"
 
 // The needs of means with their type, supplier, quantity, unit, period, contract and responsible

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "product/entity/QelEditMember.h"
 
 // The suppliers of a processor's service state and need of means.
 namespace QelEditSpecs {

@@ -1,10 +1,10 @@
 #include "registers/resources/view/ProcessorRecordForm.h"
 
-#include "app/entity/QelField.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/entity/QelField.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/entity/BaseForm.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 
 #include <initializer_list>

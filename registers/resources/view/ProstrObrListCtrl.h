@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "registers/resources/RsProstrObr.h"
 
 // The further pictures of a catalogue item in their order, inside the catalogue form.

@@ -1,7 +1,7 @@
 #include "registers/resources/view/ProstrSouprList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

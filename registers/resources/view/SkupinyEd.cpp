@@ -1,6 +1,6 @@
 #include "registers/resources/view/SkupinyEd.h"
 
-#include "app/core/QelCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

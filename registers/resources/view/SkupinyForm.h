@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
+#include "product/entity/EntityForm.h"
 #include "registers/resources/RsSkupiny.h"
 
 // One crisis-management group: identifier, name, kind, note and description, the numbers of its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "registers/resources/RsSkupiny.h"
 
 // The crisis-management groups with their kind, identifier, name and note.

@@ -1,10 +1,10 @@
 #include "registers/resources/view/SluzbyStavList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelParam.h"
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsTypy.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"

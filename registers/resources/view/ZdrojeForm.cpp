@@ -1,11 +1,11 @@
 #include "registers/resources/view/ZdrojeForm.h"
 
-#include "app/entity/QelField.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/organisations/RsOrg.h"

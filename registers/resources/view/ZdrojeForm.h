@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/entity/EntityForm.h"
 #include "registers/resources/RsAnZdroje.h"
 
 #include <span>

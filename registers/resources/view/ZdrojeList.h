@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/entity/EntityList.h"
 
 #include <initializer_list>
 #include <span>

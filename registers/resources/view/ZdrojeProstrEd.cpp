@@ -1,8 +1,8 @@
 #include "registers/resources/view/ZdrojeProstrEd.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/core/RsTypy.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"

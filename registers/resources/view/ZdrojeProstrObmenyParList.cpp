@@ -1,10 +1,10 @@
 #include "registers/resources/view/ZdrojeProstrObmenyParList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypy.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

@@ -1,7 +1,7 @@
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/RsDoc.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "registers/resources/view/ZdrojeProstrSums.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/services/view/ServicesCaptionIds.h"

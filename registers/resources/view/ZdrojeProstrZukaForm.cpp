@@ -1,7 +1,5 @@
 #include "registers/resources/view/ZdrojeProstrZukaForm.h"
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -9,6 +7,8 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {

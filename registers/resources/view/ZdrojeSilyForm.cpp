@@ -1,10 +1,10 @@
 #include "registers/resources/view/ZdrojeSilyForm.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/entity/QelField.h"
-#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "registers/services/RsSluzby.h"
 
 // The services catalogue of the node with their kind, unit and classification codes.

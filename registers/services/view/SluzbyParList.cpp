@@ -1,9 +1,9 @@
 #include "registers/services/view/SluzbyParList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypy.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptionIds.h"
 
 namespace {
 

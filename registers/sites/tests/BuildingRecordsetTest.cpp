@@ -1,6 +1,6 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "maps/engine/RsShp.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/sites/RsBudovy.h"

@@ -1,6 +1,6 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"

@@ -1,6 +1,6 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMessages.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/sites/RsSklady.h"
 
 using namespace Qt::StringLiterals;

@@ -1,12 +1,12 @@
 #include "registers/sites/view/BudovyList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/ShowInMap.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"

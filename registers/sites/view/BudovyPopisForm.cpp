@@ -1,10 +1,10 @@
 #include "registers/sites/view/BudovyPopisForm.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/RsDoc.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QFormLayout>

@@ -1,10 +1,10 @@
 #include "registers/sites/view/BuildingPlace.h"
 
-#include "app/entity/QelEditMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "maps/engine/RsShp.h"
+#include "product/entity/QelEditMember.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

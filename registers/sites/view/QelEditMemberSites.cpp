@@ -1,8 +1,5 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -10,6 +7,9 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelCancelledCheck.h"
 #include "registers/persons/view/OsobyListing.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"

@@ -1,7 +1,7 @@
 #include "registers/sites/view/SpojePracovList.h"
 
-#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
 #include "registers/persons/view/OsobyListing.h"
 
 namespace {

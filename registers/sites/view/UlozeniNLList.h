@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityList.h"
+#include "product/entity/EntityList.h"
 #include "registers/sites/RsUlozeniNL.h"
 
 // The stored hazardous substances with their quantity, warehouse, building and the building's

@@ -1,5 +1,5 @@
-#include "app/core/testkit/DeleteAsList.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsProstr.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
-#include "app/core/KodEnums.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/KodEnums.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/sites/testkit/SaveNamingWarehouse.h"
 #include "registers/warehouses/RsZasoby.h"
 

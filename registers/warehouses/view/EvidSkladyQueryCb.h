@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelQueryCombo.h"
+#include "product/entity/QelQueryCombo.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListQueryCb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/EntityForm.h"
+#include "product/entity/EntityForm.h"
 #include "registers/codes/view/PictureTabsForm.h"
 #include "registers/sites/RsSklady.h"
 

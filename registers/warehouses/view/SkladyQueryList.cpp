@@ -1,6 +1,6 @@
 #include "registers/warehouses/view/SkladyQueryList.h"
 
-#include "app/core/RsTypy.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsSkp.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

@@ -1,10 +1,10 @@
 #include "registers/warehouses/view/ZasobyList.h"
 
-#include "app/core/QelCaptionIds.h"
-#include "app/core/RsTypy.h"
-#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,9 +1,9 @@
 #include "risk/view/QelEditMemberCodes.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrNumber.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"

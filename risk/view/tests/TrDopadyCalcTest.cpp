@@ -1,6 +1,6 @@
 #include "risk/TrDopadyCalc.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "risk/testkit/RiskTestProgress.h"
 
 using namespace Qt::StringLiterals;

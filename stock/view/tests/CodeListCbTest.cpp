@@ -1,10 +1,10 @@
-#include "app/entity/CodeListCb.h"
+#include "product/entity/CodeListCb.h"
 
-#include "app/entity/FixedTextCb.h"
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "maps/engine/view/StylBoduCb.h"
+#include "product/entity/FixedTextCb.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 #include "registers/persons/view/KodBezpProvCb.h"
 #include "stock/view/StockCodeCb.h"
 

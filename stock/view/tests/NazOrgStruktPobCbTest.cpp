@@ -1,7 +1,7 @@
-#include "app/entity/QelNodeScope.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/entity/QelNodeScope.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "stock/view/StockCb.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "exchange/ftp/view/WizFtpClient.h"
 
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/ftp/view/ZyrFtpProgressStatus.h"
 #include "exchange/view/ExchangeModule.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/SystemFunctions.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "exchange/nodes/view/PrenUzleDlg.h"
 
-#include "app/entity/QelEntityCaptions.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
+#include "product/entity/QelEntityCaptions.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "exchange/nodes/TrDelUzel.h"
 
-#include "app/core/QelTableRegistry.h"
-#include "app/core/testkit/ProductTestSupport.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/testkit/ProductTestSupport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

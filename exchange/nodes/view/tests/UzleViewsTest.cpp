@@ -1,12 +1,12 @@
-#include "app/core/KodEnums.h"
-#include "app/core/QelRsUzle.h"
-#include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
+#include "product/core/KodEnums.h"
+#include "product/core/QelRsUzle.h"
+#include "product/entity/testkit/CommandRecorder.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

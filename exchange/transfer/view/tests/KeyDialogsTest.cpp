@@ -1,13 +1,13 @@
-#include "app/core/QelPasswordCipher.h"
-#include "app/core/QelRsUzle.h"
-#include "app/core/ZyrCryptFunction.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/transfer/view/PswSecDialog.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
+#include "product/core/QelPasswordCipher.h"
+#include "product/core/QelRsUzle.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

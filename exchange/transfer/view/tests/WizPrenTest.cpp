@@ -1,8 +1,5 @@
 #include "exchange/transfer/view/WizPren.h"
 
-#include "app/core/ZyrCryptFunction.h"
-#include "app/core/testkit/ProductTestSupport.h"
-#include "app/core/testkit/ShellAppTestSupport.h"
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/transfer/TrWizPren.h"
@@ -16,6 +13,9 @@
 #include "framework/ui/testkit/TreeItems.h"
 #include "plan/RsKp.h"
 #include "plan/documents/view/KpObjTree.h"
+#include "product/core/ZyrCryptFunction.h"
+#include "product/core/testkit/ProductTestSupport.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

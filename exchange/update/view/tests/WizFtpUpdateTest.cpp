@@ -1,7 +1,5 @@
 #include "exchange/update/view/WizFtpUpdate.h"
 
-#include "app/core/testkit/ShellAppTestSupport.h"
-#include "app/entity/QelEntityCaptions.h"
 #include "exchange/update/ExchangeTables.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/view/ExchangeModule.h"
@@ -9,6 +7,8 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
+#include "product/entity/QelEntityCaptions.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

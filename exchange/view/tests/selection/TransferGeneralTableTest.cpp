@@ -1,11 +1,11 @@
 #include "exchange/view/TransferGeneralTable.h"
 
-#include "app/entity/QelTemplateRow.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/view/MeasuresModule.h"
 #include "plan/view/PlanModule.h"
+#include "product/entity/QelTemplateRow.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"

@@ -1,8 +1,8 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/office/ZyrDocStyles.h"
 #include "framework/office/ZyrMsWord.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/view/TrAnOpaPro.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

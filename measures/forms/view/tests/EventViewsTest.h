@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "measures/RsAnPrj.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "measures/forms/view/MimUdalForm.h"
 
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -10,6 +9,7 @@
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 namespace {
 

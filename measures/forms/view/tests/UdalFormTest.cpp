@@ -1,7 +1,5 @@
 #include "measures/forms/view/UdalForm.h"
 
-#include "app/core/QelTemplateIds.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -12,6 +10,8 @@
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsObr.h"
 
 namespace {

@@ -1,7 +1,3 @@
-#include "app/entity/QelEntityCaptionIds.h"
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -24,6 +20,10 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "risk/view/RiskCaptionIds.h"
 
 #include <QApplication>

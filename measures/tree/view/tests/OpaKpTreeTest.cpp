@@ -1,7 +1,5 @@
 #include "measures/tree/view/OpaKpTree.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -15,6 +13,8 @@
 #include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/tree/view/tests/ProjectTreeItems.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QAction>
 #include <QApplication>

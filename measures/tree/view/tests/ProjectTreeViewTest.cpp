@@ -1,6 +1,3 @@
-#include "app/core/QelZyrUser.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -16,6 +13,9 @@
 #include "measures/tree/view/tests/ProjectTreeItems.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
+#include "product/core/QelZyrUser.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "notify/insert/view/WizInsKu.h"
 
-#include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/insert/TrWizInsKu.h"
+#include "product/entity/testkit/CommandRecorder.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "notify/insert/view/WizInsOrgRow.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "notify/insert/TrWizInsOrgRow.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,3 @@
-#include "app/entity/testkit/OpenRecorder.h"
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -11,6 +9,8 @@
 #include "notify/mobile/view/ZdrojeSkupMobilList.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 using namespace Qt::StringLiterals;
 

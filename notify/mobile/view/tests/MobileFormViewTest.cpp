@@ -1,4 +1,3 @@
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -8,6 +7,7 @@
 #include "notify/mobile/view/ZdrojeMobilForm.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/QelEditMemberPersons.h"

@@ -1,4 +1,3 @@
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/office/ZyrDocContent.h"
 #include "framework/office/ZyrDocxReader.h"
 #include "framework/office/ZyrMsWord.h"
@@ -12,6 +11,7 @@
 #include "notify/mobile/view/ZdrojeMobilForm.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "registers/resources/RsAnZdroje.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QStringList>
 

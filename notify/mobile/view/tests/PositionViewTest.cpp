@@ -1,4 +1,3 @@
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -9,6 +8,7 @@
 #include "notify/mobile/view/ShpZdrojeList.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/RsAnZdroje.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,10 @@
 #include "notify/reports/view/TrQelWrdHlas.h"
 
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/office/ZyrDocxReader.h"
 #include "framework/office/ZyrDocxWriter.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/office/ZyrOfficeConverter.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "plan/documents/view/KpDataList.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/BaseKpForm.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,5 @@
 #include "plan/documents/view/KpObjTree.h"
 
-#include "app/core/QelCommandIds.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -13,6 +11,8 @@
 #include "plan/kinds/view/TrKpDeleteData.h"
 #include "plan/kinds/view/TrKpSetZpr.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>

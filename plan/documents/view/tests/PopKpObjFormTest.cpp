@@ -1,7 +1,5 @@
 #include "plan/documents/view/PopKpObjForm.h"
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -12,6 +10,8 @@
 #include "plan/documents/view/KpObjList.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/KpTreeView.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 #include <QGroupBox>

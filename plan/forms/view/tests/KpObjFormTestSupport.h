@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/core/ZyrClassRegistry.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "plan/RsKpObj.h"
 #include "plan/forms/view/KpObjDeclForm.h"
 #include "plan/kinds/KpKinds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "app/core/ZyrClassRegistry.h"
 #include "plan/forms/view/KpObjDeclForm.h"
 #include "plan/kinds/KpKinds.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,3 @@
-#include "app/core/QelTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -6,6 +5,7 @@
 #include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"

@@ -1,6 +1,5 @@
 #include "plan/forms/view/KpObjOpaForms.h"
 
-#include "app/core/QelTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -10,6 +9,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/QelTemplateIds.h"
 
 #include <QLineEdit>
 #include <typeinfo>

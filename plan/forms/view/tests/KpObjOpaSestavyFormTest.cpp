@@ -1,6 +1,5 @@
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
 
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -9,6 +8,7 @@
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,3 @@
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -9,6 +8,7 @@
 #include "plan/forms/view/KpObjPlaceForms.h"
 #include "plan/forms/view/KpObjRiskForms.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "plan/forms/view/KpObjRiskForms.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/RsDoc.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsPriciny.h"
 #include "risk/RsRizMista.h"

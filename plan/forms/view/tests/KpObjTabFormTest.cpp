@@ -1,8 +1,5 @@
 #include "plan/forms/view/KpObjTabForm.h"
 
-#include "app/entity/NazUzluGidCb.h"
-#include "app/entity/QelTemplateRow.h"
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -11,6 +8,9 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/overview/view/NazTabCb.h"
+#include "product/entity/NazUzluGidCb.h"
+#include "product/entity/QelTemplateRow.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QTabWidget>
 

@@ -1,12 +1,12 @@
 #include "plan/forms/view/KpObjTypicalForms.h"
 
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"

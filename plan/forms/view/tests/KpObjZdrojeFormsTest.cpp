@@ -1,6 +1,5 @@
 #include "plan/forms/view/KpObjZdrojeForms.h"
 
-#include "app/core/QelTemplateIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
@@ -12,6 +11,7 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/documents/view/KodSestavy.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

@@ -1,7 +1,7 @@
-#include "app/core/QelCommandIds.h"
-#include "app/core/RsSoub.h"
 #include "framework/util/ZyrFolders.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/RsSoub.h"
 
 #include <QDir>
 

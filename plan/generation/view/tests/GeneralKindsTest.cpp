@@ -1,4 +1,3 @@
-#include "app/entity/QelTemplateRow.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
@@ -6,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrFolders.h"
 #include "plan/generation/view/tests/DataPartTestSupport.h"
+#include "product/entity/QelTemplateRow.h"
 #include "registers/codes/RsObr.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "app/core/QelContactKinds.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/generation/view/tests/DataPartTestSupport.h"
+#include "product/core/QelContactKinds.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/core/RsDoc.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/office/ZyrDocStyles.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/AppProfile.h"
 #include "plan/RsKp.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "product/core/RsDoc.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QFile>
 #include <QStringList>

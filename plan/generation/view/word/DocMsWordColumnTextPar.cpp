@@ -1,9 +1,9 @@
 #include "plan/generation/view/word/DocMsWordColumnTextPar.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsWord.h"
+#include "product/core/RsTypy.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"

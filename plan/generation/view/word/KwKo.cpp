@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/KwKo.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/office/ZyrMsWord.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"
@@ -11,6 +10,7 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/word/KwMeasureRows.h"
+#include "product/core/RsDoc.h"
 
 namespace {
 

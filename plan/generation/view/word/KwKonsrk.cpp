@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/KwKonsrk.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/RsAnPrj.h"
@@ -12,6 +11,7 @@
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/word/KwMeasureSteps.h"
 #include "plan/generation/view/word/NsrkSelection.h"
+#include "product/core/RsDoc.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "plan/generation/view/word/KwMeasureSteps.h"
 
-#include "app/core/RsDoc.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
+#include "product/core/RsDoc.h"
 
 void QelForEachMeasureStep(CZyrDatabase* database, long measure, const std::function<void(CRsAnPrj&, int)>& visit)
 {

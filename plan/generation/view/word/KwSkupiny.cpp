@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/KwSkupiny.h"
 
-#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
@@ -8,6 +7,7 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpSwitch.h"
+#include "product/core/RsTypy.h"
 #include "registers/resources/RsSkupiny.h"
 
 namespace {

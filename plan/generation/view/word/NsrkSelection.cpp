@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/NsrkSelection.h"
 
-#include "app/core/QelParam.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsWord.h"
@@ -8,6 +7,7 @@
 #include "measures/RsAnPrj.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "product/core/QelParam.h"
 #include "registers/codes/RsAnPrjSkup.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "plan/overview/view/NazTabCb.h"
 
-#include "app/entity/QelTemplateRow.h"
-#include "app/entity/testkit/CommandRecorder.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/RsKpObj.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
 #include "plan/overview/view/TabFieldNameCb.h"
+#include "product/entity/QelTemplateRow.h"
+#include "product/entity/testkit/CommandRecorder.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "plan/overview/view/TabBuilder.h"
 
-#include "app/entity/QelTemplateRow.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/DbException.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/overview/view/TabSourceList.h"
+#include "product/entity/QelTemplateRow.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QLocale>
 #include <QScopeGuard>

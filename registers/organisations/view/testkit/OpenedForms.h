@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QStringList>
 #include <utility>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/core/QelParam.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/core/QelParam.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,5 @@
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 
-#include "app/entity/testkit/ViewTestKit.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,6 +1,6 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

@@ -1,6 +1,6 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"

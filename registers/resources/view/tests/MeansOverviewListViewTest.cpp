@@ -1,7 +1,7 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"

@@ -1,5 +1,5 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/view/MobilSilyList.h"
 

@@ -1,4 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -6,6 +5,7 @@
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/QelParamCreate.h"
-#include "app/entity/testkit/OpenRecorder.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/testkit/OpenRecorder.h"
 
 #include <QStringList>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/testkit/ShellAppTestSupport.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"

@@ -1,9 +1,9 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/sites/view/BudovyPopisForm.h"
 
 #include <QApplication>

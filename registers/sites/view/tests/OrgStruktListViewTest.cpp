@@ -1,6 +1,6 @@
-#include "app/entity/testkit/OpenRecorder.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "registers/organisations/view/OrgStruktList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"

@@ -1,0 +1,61 @@
+#include "product/entity/CodeListForm.h"
+
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrListView.h"
+
+#include <QPushButton>
+
+QWidget* QelPushButtonField(const CZyrControlDecl&)
+{
+    return new QPushButton;
+}
+
+CCodeListForm::CCodeListForm(const CZyrFormDecl& decl, const CRules& rules)
+    : CBaseForm(decl), m_required(rules.required), m_disabled(rules.disabled), m_lock(rules.lock)
+{
+}
+
+void CCodeListForm::OnInitialUpdate()
+{
+    // Beside its list in a form-and-list frame the form adds, edits and deletes the rows itself.
+    if (CZyrDocument* document = GetDocument(); document && document->GetFormView() == this)
+        document->SetReadOnlyTemplate(false);
+    CBaseForm::OnInitialUpdate();
+}
+
+bool CCodeListForm::IsEditable()
+{
+    return CBaseForm::IsEditable() && CCodeListRules::MayEdit(GetRecordset(), m_lock);
+}
+
+bool CCodeListForm::CanDelete()
+{
+    return CBaseForm::CanDelete() && CCodeListRules::MayDelete(GetRecordset(), m_lock);
+}
+
+void CCodeListForm::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    for (const CCodeListRequired& field : m_required)
+        DDV_Required(pDX, CCodeListRules::TextOf(GetRecordset(), QString::fromUtf8(field.column)), field.captionId);
+}
+
+void CCodeListForm::UpdateControlStates()
+{
+    CBaseForm::UpdateControlStates();
+    for (const int id : m_disabled) {
+        if (QWidget* control = GetControl(id))
+            control->setEnabled(false);
+    }
+}
+
+void CCodeListForm::OnAfterSave()
+{
+    CBaseForm::OnAfterSave();
+    if (CZyrDocument* document = GetDocument(); document && document->GetFormView() == this && document->GetListView())
+        document->GetListView()->Reload();
+}

@@ -1,0 +1,29 @@
+#include "product/entity/QelCancelledCheck.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "product/entity/QelEdit.h"
+#include "product/entity/QelEditMember.h"
+
+bool QelAcceptNotCancelled(CQelEdit& edit, const QString& column, bool bExactA)
+{
+    const QString text = edit.GetText();
+    CZyrRecordset* bound = edit.GetRecordset();
+    if (text.isEmpty() || !bound)
+        return true;
+    std::unique_ptr<CZyrRecordset> codes = bound->Clone();
+    if (!codes)
+        return true;
+    codes->Initialize();
+    codes->SetFilter(QelJoinConditions({edit.GetNodeCondition(), QelEquals(column, text)}));
+    if (!codes->Open())
+        return true;
+    const CZyrBoundColumn flag = ZyrFindBoundColumn(codes.get(), QStringLiteral("JeZruseno"));
+    const QString value = !codes->IsEOF() && flag ? *static_cast<const QString*>(flag.Member()) : QString();
+    codes->Close();
+    if (bExactA ? value != u"A" : value.trimmed() != u"A")
+        return true;
+    ZyrMessageBox(QLatin1Char('\'') + text + QStringLiteral("' je zrušeno !"));
+    return false;
+}

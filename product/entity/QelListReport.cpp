@@ -1,0 +1,10 @@
+#include "product/entity/QelListReport.h"
+
+#include "product/entity/RtQel.h"
+
+void CQelListReport::CreateTemplates()
+{
+    auto* report = new CRtQel(m_nTitleId);
+    report->SetListBound(true);
+    AddTemplate(report);
+}

@@ -1,0 +1,29 @@
+#include "product/entity/QelNewRowReload.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "product/core/QelShellApp.h"
+
+#include <QWidget>
+
+bool QelReloadForNewRow(CZyrRecordset& rows, long key, QObject* caller)
+{
+    try {
+        rows.InitializeWithoutLookups();
+        if (!rows.OpenWaitForRows(key))
+            return false;
+        rows.Close();
+    } catch (const CDBException&) {
+        // Shown by the recordset layer; the windows show the row on their next reload.
+        return false;
+    }
+    const CQelShellApp* app = QelGetShellApp();
+    QWidget* main = app ? app->GetMainWindow() : nullptr;
+    if (main)
+        ZyrSendCommand(main, kCmdReload);
+    if (caller && caller != main)
+        ZyrSendCommand(caller, kCmdReload);
+    return true;
+}

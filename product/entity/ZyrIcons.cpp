@@ -1,0 +1,251 @@
+#include "product/entity/ZyrIcons.h"
+
+#include "framework/ui/ZyrCommandIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <functional>
+
+namespace {
+
+using Painter = std::function<void(QPainter&, qreal)>;
+
+// One picture in a 16 x 16 grid at 1x and 2x, so that it stays sharp on high-density screens.
+QIcon Draw(int size, const Painter& paint)
+{
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(qRound(size * ratio), qRound(size * ratio));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        paint(painter, size / 16.0);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void Badge(QPainter& p, const QColor& colour, const QString& text)
+{
+    p.setPen(QPen(colour.darker(140), 0.8));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    if (text.isEmpty())
+        return;
+    QFont font = p.font();
+    font.setPixelSize(text.size() > 1 ? 7 : 10);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, text);
+}
+
+void Arrow(QPainter& p, qreal angle, bool toEdge)
+{
+    p.save();
+    p.translate(8, 8);
+    p.rotate(angle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 170));
+    QPainterPath path;
+    path.moveTo(5, 0);
+    path.lineTo(-3, -5);
+    path.lineTo(-3, 5);
+    path.closeSubpath();
+    p.drawPath(path);
+    if (toEdge)
+        p.drawRect(QRectF(5, -5, 1.6, 10));
+    p.restore();
+}
+
+void Folder(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour.darker(150), 0.8));
+    p.setBrush(colour);
+    QPainterPath path;
+    path.moveTo(1.5, 4);
+    path.lineTo(6, 4);
+    path.lineTo(7.5, 5.5);
+    path.lineTo(14.5, 5.5);
+    path.lineTo(14.5, 13.5);
+    path.lineTo(1.5, 13.5);
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+void Page(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 1.5, 9, 13));
+    p.setPen(QPen(colour, 1.2));
+    for (qreal y : {5.0, 7.5, 10.0})
+        p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+}
+
+void Node(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour.darker(150), 0.8));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(2, 2, 12, 12));
+    p.setPen(QPen(Qt::white, 1.1));
+    p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+    p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+    p.drawEllipse(QRectF(5, 2.5, 6, 11));
+}
+
+} // namespace
+
+QIcon ZyrCommandIcon(int nCommandId)
+{
+    switch (nCommandId) {
+    case kCmdNew:
+    case kCmdNewTask:
+    case kCmdNewProcedure:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(46, 139, 87), QStringLiteral("+")); });
+    case kCmdDelete:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(190, 50, 50), QStringLiteral("×")); });
+    case kCmdSave:
+    case kCmdDetailSave:
+    case kCmdPickConfirm:
+    case kCmdDetailUse:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(40, 120, 200), QStringLiteral("✓")); });
+    case kCmdCancelEdit:
+    case kCmdPickCancel:
+    case kCmdDetailDiscard:
+    case kCmdDetailRestore:
+    case kCmdDetailDiscardOther:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(150, 150, 150), QStringLiteral("↺")); });
+    case kCmdDetail:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(40, 90, 170)); });
+    case kCmdRecordFirst:
+        return Draw(16, [](QPainter& p, qreal) { Arrow(p, 180, true); });
+    case kCmdRecordPrev:
+    case kCmdTreeLevelUp:
+        return Draw(16, [](QPainter& p, qreal) { Arrow(p, 180, false); });
+    case kCmdRecordNext:
+    case kCmdTreeLevelDown:
+        return Draw(16, [](QPainter& p, qreal) { Arrow(p, 0, false); });
+    case kCmdRecordLast:
+        return Draw(16, [](QPainter& p, qreal) { Arrow(p, 0, true); });
+    case kCmdTreeMoveUp:
+        return Draw(16, [](QPainter& p, qreal) { Arrow(p, 270, false); });
+    case kCmdTreeMoveDown:
+        return Draw(16, [](QPainter& p, qreal) { Arrow(p, 90, false); });
+    case kCmdStoreRecord:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(120, 80, 160), QStringLiteral("M")); });
+    case kCmdAddFromStored:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(120, 80, 160), QStringLiteral("M+")); });
+    case kCmdSearch:
+        return Draw(16, [](QPainter& p, qreal) {
+            p.setPen(QPen(QColor(60, 60, 60), 1.8));
+            p.setBrush(QColor(210, 230, 250));
+            p.drawEllipse(QRectF(2, 2, 8, 8));
+            p.drawLine(QPointF(9, 9), QPointF(14, 14));
+        });
+    case kCmdTransfer:
+        // Two opposite arrows: data going out and coming in.
+        return Draw(16, [](QPainter& p, qreal) {
+            p.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({{2, 5}, {13, 5}, {10, 2}}));
+            p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({{14, 11}, {3, 11}, {6, 14}}));
+        });
+    case kCmdInsertPlanDocument:
+    case kCmdWordDocument:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(30, 100, 200)); });
+    case kCmdInsertEvent:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(220, 120, 20), QStringLiteral("!")); });
+    case kCmdInsertSituationReport:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(220, 120, 20)); });
+    case kCmdShowDataInMap:
+    case kTplQelZyrMapView:
+        return Draw(16, [](QPainter& p, qreal) {
+            p.setPen(QPen(QColor(60, 110, 60), 0.8));
+            p.setBrush(QColor(170, 210, 150));
+            p.drawPolygon(QPolygonF(
+                {{1.5, 3}, {5.5, 1.5}, {10.5, 3}, {14.5, 1.5}, {14.5, 13}, {10.5, 14.5}, {5.5, 13}, {1.5, 14.5}}));
+            p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 13));
+            p.drawLine(QPointF(10.5, 3), QPointF(10.5, 14.5));
+        });
+    default:
+        return Draw(16, [nCommandId](QPainter& p, qreal) {
+            Badge(p, QColor(90, 110, 140), QString::number(nCommandId % 100).rightJustified(2, u'0'));
+        });
+    }
+}
+
+QIcon ZyrTreeKindIcon(int nKind)
+{
+    switch (nKind) {
+    case 0:
+        return Draw(16, [](QPainter& p, qreal) {
+            p.setPen(QPen(QColor(70, 70, 90), 0.8));
+            p.setBrush(QColor(200, 205, 225));
+            p.drawEllipse(QRectF(2.5, 1.5, 11, 4));
+            p.drawRect(QRectF(2.5, 3.5, 11, 9));
+            p.drawEllipse(QRectF(2.5, 10.5, 11, 4));
+        });
+    case 1:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(70, 130, 180), QStringLiteral("Z")); });
+    case 2:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(30, 100, 200)); });
+    case 3:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(90, 90, 90)); });
+    case 4:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(240, 200, 90)); });
+    case 5:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(220, 120, 20), QStringLiteral("»")); });
+    case 6:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(120, 170, 220)); });
+    case 8:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(230, 180, 70)); });
+    case 9:
+        return Draw(16, [](QPainter& p, qreal) { Node(p, QColor(46, 139, 87)); });
+    case 13:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(160, 190, 230)); });
+    case 14:
+        return Draw(16, [](QPainter& p, qreal) { Node(p, QColor(130, 130, 130)); });
+    case 16:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(40, 120, 200), QStringLiteral("KP")); });
+    case 17:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(180, 80, 60), QStringLiteral("Ř")); });
+    case 18:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(200, 160, 40), QStringLiteral("S")); });
+    case 19:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(200, 60, 40), QStringLiteral("!")); });
+    case 20:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(180, 80, 60), QStringLiteral("KS")); });
+    case 21:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(46, 139, 87)); });
+    default:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(200, 200, 200)); });
+    }
+}
+
+QIcon ZyrProjectTreeKindIcon(int nKind)
+{
+    switch (nKind) {
+    case 3:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(40, 120, 200), QStringLiteral("O")); });
+    case 5:
+        return Draw(16, [](QPainter& p, qreal) { Node(p, QColor(170, 200, 170)); });
+    case 7:
+        return Draw(16, [](QPainter& p, qreal) { Node(p, QColor(46, 139, 87)); });
+    case 8:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(200, 60, 40), QStringLiteral("S")); });
+    case 9:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(200, 160, 40), QStringLiteral("P")); });
+    case 16:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(120, 170, 220)); });
+    case 17:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(220, 220, 220)); });
+    default:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(240, 200, 90)); });
+    }
+}

@@ -1,0 +1,47 @@
+#include "product/entity/testkit/EntityTestSupport.h"
+
+#include "framework/data/ZyrConditionFit.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrBoundEdit.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+void SeededEntityTest::SetUp()
+{
+    SeededProductTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_boxes.m_pRecorder = &Product().m_messages;
+    Product().SetMessageService(&m_boxes);
+}
+
+void SeededEntityTest::TearDown()
+{
+    if (m_boxes.m_pRecorder)
+        Product().SetMessageService(&Product().m_messages);
+    SeededProductTest::TearDown();
+}
+
+QStringList ComboItems(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
+QStringList LookupTexts(CZyrBoundEdit& member, CZyrRecordset& list, const QString& column)
+{
+    // In rowsets as a list fetches them, with the key first and the column after it.
+    list.SetMultiFetch(64, column);
+    list.SetOrderBy(ZyrFitPickSort(list, member.GetQueryColumn()));
+    list.AddFilter(ZyrFitPickCondition(list, member.GetQueryCondition()));
+    QStringList texts;
+    EXPECT_TRUE(list.Open()) << list.GetFilter().toStdString();
+    for (; list.IsOpen() && !list.IsEOF(); list.MoveNextRow())
+        texts << list.GetFieldText(1, true, true);
+    if (list.IsOpen())
+        list.Close();
+    return texts;
+}
