@@ -1,14 +1,7 @@
 #pragma once
 
+#include "exchange/QelExportIdentity.h"
 #include "exchange/export/ZyrXmlExport.h"
-
-// What the header of a transfer file names an export profile by, and its description.
-struct SQelExportIdentity
-{
-    const char16_t* guid;
-    const char16_t* caption;
-    const char16_t* description;
-};
 
 // A profile that answers the identity hooks with its entry of the profile table.
 template <typename Base, const SQelExportIdentity& kIdentity> class CQelXmlExportNamed : public Base

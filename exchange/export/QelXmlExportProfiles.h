@@ -4,8 +4,8 @@
 #include "exchange/export/QelXmlExportNeOso.h"
 #include "exchange/export/QelXmlExportSelection.h"
 
-// The export profiles that add nothing but their identity to their family; the importer knows
-// the kind of a received data set by these GUIDs.
+// The export profiles that add nothing but their identity to their family; the identities of the
+// data sets that the import treats by their kind are in QelExportIdentity.h, below both.
 
 inline constexpr SQelExportIdentity kQelExportKp{
     .guid = u"14270BCC-21C7-4941-B72F-10819C11D2E7",
@@ -81,41 +81,6 @@ inline constexpr SQelExportIdentity kQelExportTPKVRezortNeOsoUzel{
     .guid = u"7C21EBCA-7702-42D4-A7A6-97A8FF4EC0CD",
     .caption = u"Majetek TPKV pro rezort bez osobních údajů z vlastního uzlu",
     .description = u"Export majetku TPKV pro rezort bez osobních údajů z vlastního uzlu",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidHlasSabl{
-    .guid = u"C8BCD5DA-B5C7-46FD-9FFF-15FBDD2E8276",
-    .caption = u"Datový set situačních šablon",
-    .description = u"Export situačních šablon",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidMapObr{
-    .guid = u"E7C48B8E-B09C-4731-9353-A3BDF43F8443",
-    .caption = u"Datový set mapových ikon",
-    .description = u"Export mapových ikon",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidEvidPlanPri{
-    .guid = u"076A688B-890F-4F14-8E97-38E262C58429",
-    .caption = u"Datový set plánu příjmů",
-    .description = u"Plán příjmů",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidEvidPlanVyd{
-    .guid = u"B3CBC551-83EB-4EA0-9643-74869E8C0C94",
-    .caption = u"Datový set plánu výdejů",
-    .description = u"Plán výdejů",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidEvidDoklNpri{
-    .guid = u"0B09A924-E824-47DA-953C-BEAB34F7AD18",
-    .caption = u"Datový set naskladňovacích příkazů",
-    .description = u"Naskladňovací příkazy",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidEvidDoklVpri{
-    .guid = u"4F41008E-6B62-40DB-B011-303DC69828C0",
-    .caption = u"Datový set vyskladňovacích příkazů",
-    .description = u"Vyskladňovací příkazy",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidEvidDoklPvst{
-    .guid = u"EAF0839B-5C90-4DF7-8B9C-DCDCA8EA3F57",
-    .caption = u"Datový set povolení ke vstupu",
-    .description = u"Povolení ke vstupu",
 };
 
 class CQelXmlExportKp final : public CQelXmlExportNamed<CQelXmlExportMemo, kQelExportKp>

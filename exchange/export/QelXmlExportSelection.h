@@ -3,20 +3,10 @@
 #include "exchange/export/QelXmlExport.h"
 #include "framework/util/ZyrMemoTables.h"
 
-inline constexpr SQelExportIdentity kQelExportNoGid{
-    .guid = u"3CBCDC48-3131-465E-957E-E41BCFEF3A75",
-    .caption = u"Datový set",
-    .description = u"Data pro jakýkoliv uzel",
-};
 inline constexpr SQelExportIdentity kQelExportUzle{
     .guid = u"6CC523E2-2A5D-4AAC-BD49-91D9468CCB30",
     .caption = u"Vybrané uzly",
     .description = u"Export vybraných uzlů",
-};
-inline constexpr SQelExportIdentity kQelExportNoGidEvidUct{
-    .guid = u"EA087BAF-4462-4AAA-AD31-9AEA488E1D14",
-    .caption = u"Datový set účetních položek",
-    .description = u"Účetní položky pro jakýkoliv uzel",
 };
 
 // Whether the selection holds the table and the key of the recordset's current row: a key text

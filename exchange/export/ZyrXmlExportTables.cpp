@@ -1,3 +1,4 @@
+#include "exchange/ZyrTransferColumns.h"
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/export/ZyrXmlExport.h"
 #include "exchange/export/ZyrXmlExportText.h"

@@ -1,7 +1,7 @@
 #include "exchange/import/QelXmlImport.h"
 
+#include "exchange/QelExportIdentity.h"
 #include "exchange/ZyrTransferStep.h"
-#include "exchange/export/QelXmlExportProfiles.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"

@@ -1,7 +1,7 @@
 #include "exchange/import/ZyrImportRecordset.h"
 
+#include "exchange/ZyrTransferColumns.h"
 #include "exchange/ZyrTransferStep.h"
-#include "exchange/export/ZyrXmlExportText.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbException.h"

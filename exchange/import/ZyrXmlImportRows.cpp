@@ -1,5 +1,5 @@
+#include "exchange/ZyrTransferColumns.h"
 #include "exchange/ZyrTransferStep.h"
-#include "exchange/export/ZyrXmlExportText.h"
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/data/ZyrDataApp.h"

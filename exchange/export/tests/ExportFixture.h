@@ -1,12 +1,10 @@
 #pragma once
 
 #include "exchange/export/ZyrXmlExport.h"
-#include "framework/data/ZyrTransaction.h"
-#include "product/core/testkit/ProductTestSupport.h"
+#include "exchange/tests/TransferFixture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <map>
 #include <optional>
 
@@ -36,25 +34,19 @@ struct CTransferRead
     std::optional<QStringList> Keys(const QString& table, const QString& keyColumn) const;
 };
 
-// A database of two nodes with the tables that the export profiles treat by name, and tables
-// whose values show every form of the transfer file; every export runs on the product database
-// as a command's work.
-class ExportTest : public SeededProductTest
+// Runs the exporter as the own node of the transfer database on the tables into the file; the text
+// of what it threw, empty when nothing.
+QString RunExport(CZyrXmlExport& exporter, CZyrTransaction& command, const QString& tables, const QString& path);
+
+// The transfer database as the sending node: its exports written into a folder of the test and
+// read back by the independent reader.
+class ExportTest : public TransferTest
 {
 protected:
-    static inline const QString kOwnGuid = QStringLiteral("11111111-2222-3333-4444-555555555555");
-    static inline const QString kForeignGuid = QStringLiteral("66666666-7777-8888-9999-AAAAAAAAAAAA");
-
-    void SetUp() override;
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
     QStringList Files() const;
     // Runs the exporter on the tables into the file of the folder; the text of what it threw, empty when nothing.
     QString Run(CZyrXmlExport& exporter, const QString& tables, const QString& file = QStringLiteral("Data.xml"));
     // Reads the file with the independent reader and checks it with xmllint.
     CTransferRead Read(const QString& file = QStringLiteral("Data.xml"));
     void SetOwnPublicKey(const QString& keyText);
-
-    QTemporaryDir m_folder;
-    // The command whose database the exports read.
-    std::unique_ptr<CZyrTransaction> m_pCommand;
 };

@@ -20,7 +20,7 @@ QStringList CRecordingImport::Writes() const
 
 void ImportTest::SetUp()
 {
-    ExportTest::SetUp();
+    TransferTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
     // What the import leaves in the temporary folder is seen there alone.
@@ -36,7 +36,7 @@ void ImportTest::TearDown()
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", m_savedTmpDir);
-    ExportTest::TearDown();
+    TransferTest::TearDown();
 }
 
 ImportTest::Header ImportTest::DefaultHeader() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/export/tests/ExportFixture.h"
 #include "exchange/import/ZyrXmlImport.h"
+#include "exchange/tests/TransferFixture.h"
 #include "framework/util/ZyrProgressCallback.h"
 
 #include <QDir>
@@ -73,10 +73,10 @@ private:
     bool m_bCancel = false;
 };
 
-// The export fixture's database of two nodes as the receiving node: transfer files written by
+// The transfer database of two nodes as the receiving node: transfer files written by
 // hand, the header of the foreign node by default, and a private temporary folder, so that a
 // test sees what an import leaves there.
-class ImportTest : public ExportTest
+class ImportTest : public TransferTest
 {
 protected:
     using Header = std::vector<std::pair<QString, QString>>;

@@ -1,0 +1,61 @@
+#include "exchange/ZyrTransferColumns.h"
+
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/platform/SqlCodes.h"
+
+bool ZyrIsTransferTextType(int sqlType)
+{
+    switch (sqlType) {
+    case SqlType::Char:
+    case SqlType::VarChar:
+    case SqlType::LongVarChar:
+    case SqlType::WChar:
+    case SqlType::WVarChar:
+    case SqlType::WLongVarChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZyrIsTransferDateType(int sqlType)
+{
+    switch (sqlType) {
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
+    case SqlType::TypeDate:
+    case SqlType::TypeTime:
+    case SqlType::TypeTimestamp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZyrIsTransferBinaryType(int sqlType)
+{
+    return sqlType == SqlType::Binary || sqlType == SqlType::VarBinary || sqlType == SqlType::LongVarBinary;
+}
+
+QString ZyrDeclaredColumnSpelling(CZyrDatabase& database, const QString& table, const QString& name,
+                                  const CZyrRecordset* recordset)
+{
+    for (const CZyrTableSchema& schema : database.GetTableSchemas()) {
+        if (schema.table != table)
+            continue;
+        if (const CZyrColumn* column = schema.FindColumn(name))
+            return column->name;
+    }
+    if (!recordset)
+        return name;
+    for (const auto* columns : {&recordset->GetColumns(), &recordset->GetTableOnlyColumns()}) {
+        for (const CZyrColumn& column : *columns) {
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                return column.name;
+        }
+    }
+    return name;
+}
