@@ -100,17 +100,18 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        static const bool strings = [] {
+        // The texts and the report set are registered once per process.
+        static const bool registered = [] {
             ZyrAddStrings({{kTitlePersons, QStringLiteral("Seznam osob")},
                            {kTitleByOrg, QStringLiteral("Osoby podle organizací")}});
+            ZyrRegisterReportsetOf<CFixtureReport>("CFixtureReport");
             return true;
         }();
-        (void)strings;
+        (void)registered;
         CreateFixture(5);
         m_previousView = ZyrReplaceViewClass(QStringLiteral("CZyrReportView"), [] { return new CZyrReportView; });
         ZyrReplaceViewClass(QStringLiteral("CPrintableList"), [] { return new CPrintableList; });
         ZyrReplaceRecordsetClass(QStringLiteral("CRsFixOsoby"), ZyrRecordsetClassOf<CRsFixOsoby>());
-        ZyrRegisterReportsetOf<CFixtureReport>("CFixtureReport");
         ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
         m_app.m_pDatabase = &ZyrDb();
         QelSetShellApp(&m_app);

@@ -1,6 +1,7 @@
 #include "framework/report/ZyrReportsetRegistry.h"
 
 #include "framework/report/ZyrReportset.h"
+#include "framework/util/ZyrRegistrant.h"
 
 #include <QHash>
 
@@ -12,10 +13,17 @@ QHash<QString, CZyrReportsetFactory>& Factories()
     return factories;
 }
 
+CZyrRegistrants& Registrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("třídy sestavy"));
+    return registrants;
+}
+
 } // namespace
 
 void ZyrRegisterReportset(const QString& name, CZyrReportsetFactory factory)
 {
+    Registrants().Claim(name);
     Factories().insert(name, std::move(factory));
 }
 

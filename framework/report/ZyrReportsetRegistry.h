@@ -10,7 +10,7 @@ class CZyrReportset;
 // its own when it registers.
 using CZyrReportsetFactory = std::function<std::unique_ptr<CZyrReportset>()>;
 
-// A second registration of a name replaces the first.
+// A name is registered once: a second registration throws, naming both registrants, and the first stands.
 void ZyrRegisterReportset(const QString& name, CZyrReportsetFactory factory);
 bool ZyrHasReportset(const QString& name);
 // A new report set of the class; none for an unknown name.

@@ -5,6 +5,8 @@
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 
+#include <map>
+
 namespace {
 
 // The outlines in registration order: their kinds, names, tables and the way to a fresh instance.
@@ -71,6 +73,19 @@ std::vector<std::unique_ptr<CKpTemplate>>& Outlines()
     return outlines;
 }
 
+// The way to a fresh instance of each registered kind.
+std::map<long, CQelPlanOutlineFactory>& Factories()
+{
+    static std::map<long, CQelPlanOutlineFactory> factories;
+    return factories;
+}
+
+CZyrRegistrants& Registrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("osnovy"));
+    return registrants;
+}
+
 } // namespace
 
 template <long Kind> void CKpTaBuiltIn<Kind>::BuildOutline()
@@ -89,7 +104,16 @@ void QelRegisterPlanOutlines()
     if (registrant.IsRepeated())
         return;
     for (const SOutline& outline : kOutlines)
-        Outlines().push_back(outline.create());
+        QelRegisterPlanOutline(outline.create);
+}
+
+void QelRegisterPlanOutline(CQelPlanOutlineFactory create)
+{
+    std::unique_ptr<CKpTemplate> outline = create();
+    const long kind = outline->GetKind();
+    Registrants().Claim(QString::number(kind));
+    Factories().emplace(kind, create);
+    Outlines().push_back(std::move(outline));
 }
 
 const std::vector<std::unique_ptr<CKpTemplate>>& QelPlanOutlines()
@@ -128,8 +152,8 @@ const CKpTemplate* QelGetNextPlanOutline(size_t& position)
 
 std::unique_ptr<CKpTemplate> QelCreatePlanOutline(long kind)
 {
-    const SOutline* outline = QelFindPlanOutline(kind) ? FindOutline(kind) : nullptr;
-    return outline ? outline->create() : nullptr;
+    const auto found = Factories().find(kind);
+    return found != Factories().end() ? found->second() : nullptr;
 }
 
 const SKpOutlineTable* QelPlanOutlineTable(long kind)

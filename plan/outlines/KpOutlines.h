@@ -26,13 +26,19 @@ using CKpTaPkp462 = CKpTaBuiltIn<102>;
 using CKpTaTp1 = CKpTaBuiltIn<301>;
 using CKpTaTp2 = CKpTaBuiltIn<302>;
 
+// The factory of an outline class.
+using CQelPlanOutlineFactory = std::unique_ptr<CKpTemplate> (*)();
+
 // The registered outlines, one of each in registration order; they are never built and serve for their names, kinds
-// and fresh instances.
+// and fresh instances. The built-in outlines are registered once per process.
 void QelRegisterPlanOutlines();
+// Registers the outline of the factory's class under its kind. A kind has one outline: a second registration throws,
+// naming both registrants, and the first outline stands.
+void QelRegisterPlanOutline(CQelPlanOutlineFactory create);
 const std::vector<std::unique_ptr<CKpTemplate>>& QelPlanOutlines();
 // The kinds of the registered outlines, in their order.
 std::vector<long> QelPlanOutlineKinds();
-// The first registered outline of the kind, whatever the edition allows; null when none is.
+// The registered outline of the kind, whatever the edition allows; null when none is.
 const CKpTemplate* QelFindPlanOutline(long kind);
 // The next outline that the running edition allows, from the position on (0 for the first), in registration order;
 // the position moves past it. Null at the end.

@@ -1,5 +1,7 @@
 #include "product/entity/RtQel.h"
 
+#include "framework/util/ZyrRegistrant.h"
+
 #include <QHash>
 
 namespace {
@@ -10,10 +12,17 @@ QHash<int, CRtQel::FAdjustment>& Adjustments()
     return adjustments;
 }
 
+CZyrRegistrants& Registrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("úpravy sestavy"));
+    return registrants;
+}
+
 } // namespace
 
 void CRtQel::RegisterAdjustment(int nTitleId, FAdjustment adjustment)
 {
+    Registrants().Claim(nTitleId);
     Adjustments().insert(nTitleId, std::move(adjustment));
 }
 

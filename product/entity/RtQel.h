@@ -10,7 +10,8 @@ class CRtQel : public CZyrReportTemplate
 {
 public:
     // What a list report's recordset takes over from the list's: a module registers it for the
-    // title ids of its reports, since its recordset classes lie above this layer.
+    // title ids of its reports, since its recordset classes lie above this layer. A title id has one adjustment:
+    // a second registration throws, naming both registrants, and the first stands.
     using FAdjustment = std::function<void(CZyrRecordset& report, const CZyrRecordset& list)>;
     static void RegisterAdjustment(int nTitleId, FAdjustment adjustment);
 

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCommandIds.h"
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
@@ -142,6 +143,21 @@ std::map<int, CWizQPageFactory>& RegisteredPages()
     return pages;
 }
 
+// The sheet's own pages are there from the start.
+CZyrRegistrants& PageRegistrants()
+{
+    static CZyrRegistrants registrants = [] {
+        CZyrRegistrants sheet(QStringLiteral("stránky hledání"));
+        const CZyrRegistrant registrant(QStringLiteral("query/view"));
+        for (const SQueryCode& entry : kQueryCodes) {
+            if (entry.page)
+                sheet.Claim(entry.code);
+        }
+        return sheet;
+    }();
+    return registrants;
+}
+
 } // namespace
 
 CWizQOpen::CWizQOpen(QWidget* parent) : CZyrPropertySheetEx(kCaption, parent)
@@ -164,19 +180,17 @@ const std::vector<int>& CWizQOpen::GetQueryCodes()
 std::unique_ptr<CWizQPage> CWizQOpen::NewPage(int nQueryId)
 {
     for (const SQueryCode& entry : kQueryCodes) {
-        if (entry.code != nQueryId)
-            continue;
-        if (entry.page)
+        if (entry.code == nQueryId && entry.page)
             return entry.page();
-        const auto registered = RegisteredPages().find(nQueryId);
-        return registered != RegisteredPages().end() ? registered->second() : nullptr;
     }
-    return nullptr;
+    const auto registered = RegisteredPages().find(nQueryId);
+    return registered != RegisteredPages().end() && registered->second ? registered->second() : nullptr;
 }
 
 void CWizQOpen::RegisterPage(int nQueryId, CWizQPageFactory factory)
 {
-    RegisteredPages()[nQueryId] = factory;
+    PageRegistrants().Claim(nQueryId);
+    RegisteredPages().emplace(nQueryId, factory);
 }
 
 void CWizQOpen::CreateQueryPage()

@@ -39,9 +39,12 @@ public:
 
     // Every query code of the sheet, built page or not, in ascending order.
     static const std::vector<int>& GetQueryCodes();
-    // The page of a code; null when the code has no page in the program yet.
+    // The page of a code: the sheet's own, else the one a module registered; null when the code has no page in the
+    // program yet.
     static std::unique_ptr<CWizQPage> NewPage(int nQueryId);
-    // Enters the page of a code of the sheet that a module above this one declares.
+    // Enters the page of a code of the sheet that a module above this one declares. A code has one page: a second
+    // registration, or one of a code whose page is the sheet's own, throws naming both registrants, and the first
+    // page stands.
     static void RegisterPage(int nQueryId, CWizQPageFactory factory);
 
 private:

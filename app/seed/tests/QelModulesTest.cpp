@@ -1,8 +1,12 @@
 #include "app/seed/QelModules.h"
 
 #include "exchange/view/ExchangeModule.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/report/ZyrReportset.h"
+#include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrAccelTable.h"
+#include "framework/ui/ZyrDialogTemplate.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
 #include "maps/MapsTables.h"
@@ -12,15 +16,21 @@
 #include "measures/MeasuresTables.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresModule.h"
+#include "measures/view/MeasuresTemplateIds.h"
 #include "notify/NotifyTables.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/PlanTables.h"
+#include "plan/outlines/KpOutlines.h"
 #include "plan/view/PlanModule.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/RtQel.h"
+#include "query/view/WizQOpen.h"
+#include "query/view/WizQPage.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/ContractsTables.h"
@@ -48,6 +58,8 @@
 #include "stock/StockTables.h"
 #include "stock/view/StockModule.h"
 
+#include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -137,9 +149,182 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
          u"Dvojí registrace tabulky CRsShp: maps/engine a tests."_s},
         {"an accelerator table", [] { ZyrRegisterAccelTable(kMenuTreePrj, {}); },
          u"Dvojí registrace tabulky kláves %1: measures a tests."_s.arg(kMenuTreePrj)},
+        {"a report set", [] { ZyrRegisterReportset(u"COsobyReport"_s, {}); },
+         u"Dvojí registrace třídy sestavy COsobyReport: registers/persons a tests."_s},
+        {"a search page", [] { CWizQOpen::RegisterPage(kQryEvidZukaPoz, nullptr); },
+         u"Dvojí registrace stránky hledání %1: stock a tests."_s.arg(kQryEvidZukaPoz)},
+        // The sheet's own pages are the query module's.
+        {"a search page of the sheet", [] { CWizQOpen::RegisterPage(kQryObce, nullptr); },
+         u"Dvojí registrace stránky hledání %1: query/view a tests."_s.arg(kQryObce)},
+        {"a report adjustment", [] { CRtQel::RegisterAdjustment(kTitleOpaSlozkyRes, {}); },
+         u"Dvojí registrace úpravy sestavy %1: measures a tests."_s.arg(kTitleOpaSlozkyRes)},
+        {"a plan outline",
+         [] {
+             QelRegisterPlanOutline([]() -> std::unique_ptr<CKpTemplate> { return std::make_unique<CKpTaEmpty>(); });
+         },
+         u"Dvojí registrace osnovy %1: plan/outlines a tests."_s.arg(CKpTaEmpty::kKind)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegistrationRefusal(u"tests"_s, c.registerAgain), c.refusal) << c.registration;
+}
+
+// Ids that no module registers, one or more for each registry.
+constexpr int kProbeId = 9861;
+constexpr int kProbeTreeItem = 9862;
+const QString kProbeClass = u"CQelModulesTestProbe"_s;
+
+class CRsModulesProbe : public CZyrDynCreate<CRsModulesProbe>
+{
+public:
+    explicit CRsModulesProbe(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase) {}
+};
+
+class CRsOtherModulesProbe : public CZyrDynCreate<CRsOtherModulesProbe>
+{
+public:
+    explicit CRsOtherModulesProbe(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase) {}
+};
+
+template <int N> class CProbeOutline : public CKpTemplate
+{
+public:
+    QString GetDisplayName() const override { return QString::number(N); }
+    long GetKind() const override { return kProbeId; }
+};
+
+template <int N> std::unique_ptr<CKpTemplate> ProbeOutline()
+{
+    return std::make_unique<CProbeOutline<N>>();
+}
+
+// Which registration's factory or adjustment a lookup ran: 1 for the first, 2 for the second, 0 for none.
+int& Made()
+{
+    static int made = 0;
+    return made;
+}
+
+template <int N> std::unique_ptr<CWizQPage> ProbePage()
+{
+    Made() = N;
+    return nullptr;
+}
+
+int MadeBy(const std::function<void()>& lookup)
+{
+    Made() = 0;
+    lookup();
+    return Made();
+}
+
+// The rows of the registered modules with the id (as a template or a report) or the tree item.
+size_t RowsWith(int id, int treeItem)
+{
+    size_t rows = 0;
+    for (const SQelModuleTemplates& module : QelRegisteredTemplateRows()) {
+        rows += std::count_if(module.templates.begin(), module.templates.end(), [&](const SQelTemplateRow& row) {
+            return row.id == id || (treeItem && row.treeItem == treeItem);
+        });
+        rows += std::count_if(module.reports.begin(), module.reports.end(),
+                              [&](const SQelReportRow& row) { return row.id == id; });
+    }
+    return rows;
+}
+
+// Every registry of ids in the program, over the modules of the program: an id registered by one registrant and
+// again by another is refused with the same message, naming the kind, the id and both registrants, and keeps its
+// first meaning.
+TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegistrantsAndKeepsTheFirst)
+{
+    ASSERT_EQ(RegistrationRefusal({}, QelRegisterModules), QString());
+    const CZyrRecordsetClass* probe = ZyrRecordsetClassOf<CRsModulesProbe>();
+    const CZyrRecordsetClass* other = ZyrRecordsetClassOf<CRsOtherModulesProbe>();
+    static constexpr SZyrStringRow kFirstText[] = {{kProbeId, "První"}};
+    static constexpr SZyrStringRow kSecondText[] = {{kProbeId, "Druhý"}};
+    static constexpr SQelTemplateRow kFirstTemplate[] = {
+        {.registration = R::ListTemplate, .id = kProbeId, .view = u"CQelModulesTestProbe"}};
+    static constexpr SQelTemplateRow kSecondTemplate[] = {
+        {.registration = R::FormTemplate, .id = kProbeId, .view = u"CQelModulesTestOther"}};
+    static constexpr SQelTemplateRow kFirstItem[] = {
+        {.registration = R::ListTemplate, .id = kProbeId + 2, .caption = u"První", .treeItem = kProbeTreeItem}};
+    static constexpr SQelTemplateRow kSecondItem[] = {
+        {.registration = R::ListTemplate, .id = kProbeId + 3, .caption = u"Druhý", .treeItem = kProbeTreeItem}};
+    const auto adjust = [](int n) { return [n](CZyrRecordset&, const CZyrRecordset&) { Made() = n; }; };
+    const QString refused = u"Dvojí registrace %1 %2: registers/persons a registers/sites."_s;
+    const QString id = QString::number(kProbeId);
+    const SRegisteredTwice cases[] = {
+        {"view classes", [] { ZyrRegisterViewClass(kProbeClass, [] { return nullptr; }); },
+         [] { ZyrRegisterViewClass(kProbeClass, {}); }, refused.arg(u"třídy pohledu"_s, kProbeClass),
+         [] { return bool(ZyrFindViewClass(kProbeClass)); }},
+        {"recordset classes", [probe] { ZyrRegisterRecordsetClass(kProbeClass, probe); },
+         [other] { ZyrRegisterRecordsetClass(kProbeClass, other); }, refused.arg(u"třídy recordsetu"_s, kProbeClass),
+         [probe] { return ZyrFindRecordsetClass(kProbeClass) == probe; }},
+        {"tables", [probe] { QelRegisterTable(probe); }, [probe] { QelRegisterTable(probe); },
+         refused.arg(u"tabulky"_s, u"(anonymous namespace)::CRsModulesProbe"_s),
+         [probe] { return std::ranges::count(QelRegisteredTables(), probe) == 1; }},
+        {"templates", [] { QelRegisterTemplateRows(kFirstTemplate, {}); },
+         [] { QelRegisterTemplateRows(kSecondTemplate, {}); }, refused.arg(u"šablony"_s, id),
+         [] { return RowsWith(kProbeId, 0) == 1; }},
+        {"main tree items", [] { QelRegisterTemplateRows(kFirstItem, {}); },
+         [] { QelRegisterTemplateRows(kSecondItem, {}); },
+         refused.arg(u"položky hlavního stromu"_s, QString::number(kProbeTreeItem)),
+         [] { return RowsWith(kProbeId + 2, kProbeTreeItem) == 1 && RowsWith(kProbeId + 3, 0) == 0; }},
+        {"texts", [] { ZyrAddStringTable(kFirstText); }, [] { ZyrAddStringTable(kSecondText); },
+         refused.arg(u"textu"_s, id), [] { return ZyrUiString(kProbeId) == u"První"_s; }},
+        {"accelerator tables",
+         [] {
+             ZyrRegisterAccelTable(kProbeId, {{Qt::CTRL | Qt::Key_B, 1}});
+         },
+         [] {
+             ZyrRegisterAccelTable(kProbeId, {{Qt::CTRL | Qt::Key_N, 2}});
+         },
+         refused.arg(u"tabulky kláves"_s, id),
+         [] { return ZyrFindAccelTable(kProbeId).size() == 1 && ZyrFindAccelTable(kProbeId)[0].command == 1; }},
+        {"form designs", [] { CZyrDialogTemplate::Register(kProbeId, [] { return new QLabel(u"první"_s); }); },
+         [] { CZyrDialogTemplate::Register(kProbeId, [] { return nullptr; }); }, refused.arg(u"návrhu formuláře"_s, id),
+         [] { return CZyrDialogTemplate(kProbeId).IsLoaded(); }},
+        {"report sets",
+         [] {
+             ZyrRegisterReportset(kProbeClass, [] {
+                 Made() = 1;
+                 return nullptr;
+             });
+         },
+         [] {
+             ZyrRegisterReportset(kProbeClass, [] {
+                 Made() = 2;
+                 return nullptr;
+             });
+         },
+         refused.arg(u"třídy sestavy"_s, kProbeClass),
+         [] { return MadeBy([] { ZyrCreateReportset(kProbeClass); }) == 1; }},
+        {"search pages", [] { CWizQOpen::RegisterPage(kProbeId, ProbePage<1>); },
+         [] { CWizQOpen::RegisterPage(kProbeId, ProbePage<2>); }, refused.arg(u"stránky hledání"_s, id),
+         [] { return MadeBy([] { CWizQOpen::NewPage(kProbeId); }) == 1; }},
+        {"report adjustments", [adjust] { CRtQel::RegisterAdjustment(kProbeId, adjust(1)); },
+         [adjust] { CRtQel::RegisterAdjustment(kProbeId, adjust(2)); }, refused.arg(u"úpravy sestavy"_s, id),
+         [] {
+             return MadeBy([] {
+                        CZyrRecordset report;
+                        CZyrRecordset list;
+                        CRtQel(kProbeId).AdjustRecordset(&report, &list);
+                    }) == 1;
+         }},
+        {"plan outlines", [] { QelRegisterPlanOutline(ProbeOutline<1>); },
+         [] { QelRegisterPlanOutline(ProbeOutline<2>); }, refused.arg(u"osnovy"_s, id),
+         [] {
+             const auto kinds = QelPlanOutlineKinds();
+             const CKpTemplate* outline = QelFindPlanOutline(kProbeId);
+             const std::unique_ptr<CKpTemplate> fresh = QelCreatePlanOutline(kProbeId);
+             return std::ranges::count(kinds, kProbeId) == 1 && outline && outline->GetDisplayName() == u"1"_s &&
+                    fresh && fresh->GetDisplayName() == u"1"_s;
+         }},
+    };
+    ExpectRefusedTheSecondTime(cases);
+    // The program's other cases see none of the probe tables and classes.
+    QelUnregisterTable(probe);
+    ZyrReplaceRecordsetClass(kProbeClass, nullptr);
+    ZyrReplaceViewClass(kProbeClass, {});
 }
 
 } // namespace
