@@ -20,7 +20,7 @@
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/SkupinyEd.h"
+#include "registers/resources/view/groups/SkupinyEd.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
-#include "query/view/WizQOpen.h"
+#include "query/view/pages/WizQOpen.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/view/ResCb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/view/WizQPage.h"
+#include "query/view/pages/WizQPage.h"
 
 // The situation-report search pages: reports (CWizQHlasSit) and reports down to their parts and
 // parameters (CWizQHlasPar). The pickers fill a template, a report number, a situation time or a

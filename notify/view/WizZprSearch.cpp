@@ -22,7 +22,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/view/OsobyListing.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

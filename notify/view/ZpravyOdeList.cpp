@@ -15,7 +15,7 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/BaseForm.h"
-#include "registers/persons/view/OsobyListing.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

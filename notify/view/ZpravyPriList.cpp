@@ -10,7 +10,7 @@
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
-#include "registers/persons/view/OsobyListing.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 
 namespace {
 
