@@ -43,7 +43,7 @@
 #include "notify/view/HlasNewPage.h"
 #include "notify/view/HlasPage.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "notify/view/TrWizZpr.h"
+#include "notify/view/messages/TrWizZpr.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/view/TrWizInsKp.h"
 #include "product/core/QelCommandIds.h"

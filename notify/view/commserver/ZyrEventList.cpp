@@ -1,4 +1,4 @@
-#include "notify/view/ZyrEventList.h"
+#include "notify/view/commserver/ZyrEventList.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrCommandIds.h"

@@ -1,4 +1,4 @@
-#include "notify/view/VzdKodEd.h"
+#include "notify/view/activations/VzdKodEd.h"
 
 #include "notify/view/NotifyCaptionIds.h"
 

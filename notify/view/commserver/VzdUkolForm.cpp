@@ -1,4 +1,4 @@
-#include "notify/view/VzdUkolForm.h"
+#include "notify/view/commserver/VzdUkolForm.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
@@ -7,8 +7,8 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/commserver/ComputedTexts.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelMultiLineEdit.h"
 #include "registers/resources/RsAnHranyPoz.h"

@@ -1,4 +1,4 @@
-#include "notify/view/WizZpr.h"
+#include "notify/view/messages/WizZpr.h"
 
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -9,7 +9,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyCaptionIds.h"
-#include "notify/view/TrWizZpr.h"
+#include "notify/view/messages/TrWizZpr.h"
 #include "product/core/KodEnums.h"
 #include "product/entity/QelMultiLineEdit.h"
 

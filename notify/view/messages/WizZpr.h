@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrPropertyPageListEx.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
-#include "notify/view/WizZprSearch.h"
+#include "notify/view/messages/WizZprSearch.h"
 
 #include <QString>
 

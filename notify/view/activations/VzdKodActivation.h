@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/view/TrWizVzdAkt.h"
+#include "notify/view/activations/TrWizVzdAkt.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "notify/view/VzdKodActivation.h"
+#include "notify/view/activations/VzdKodActivation.h"
 
 #include "framework/platform/DbException.h"
 #include "notify/dispatch/RsVzdAkt.h"

@@ -1,10 +1,10 @@
-#include "notify/view/TrWizVzdAkt.h"
+#include "notify/view/activations/TrWizVzdAkt.h"
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
-#include "notify/view/WizVzdAkt.h"
+#include "notify/view/activations/WizVzdAkt.h"
 #include "product/core/QelParam.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "plan/kinds/view/TrKpSetZpr.h"
+#include "plan/kinds/TrKpSetZpr.h"
 
 #include "framework/data/ZyrDbError.h"
 #include "plan/RsKpObj.h"
-#include "plan/kinds/view/KpChapterCommands.h"
+#include "plan/kinds/KpChapterCommands.h"
 
 CTrKpSetZpr::CTrKpSetZpr(long nKp, long nZpr, QObject* callingWindow)
     : CZyrTransaction(callingWindow), m_nKp(nKp), m_nZpr(nZpr)

@@ -1,4 +1,4 @@
-#include "notify/view/WizVzdAkt.h"
+#include "notify/view/activations/WizVzdAkt.h"
 
 #include "notify/view/NotifyCaptionIds.h"
 

@@ -1,9 +1,9 @@
-#include "notify/view/ZpravyPriForm.h"
+#include "notify/view/messages/ZpravyPriForm.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/commserver/ComputedTexts.h"
 #include "product/entity/QelMultiLineEdit.h"
 
 namespace {

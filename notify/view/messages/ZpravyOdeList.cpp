@@ -1,4 +1,4 @@
-#include "notify/view/ZpravyOdeList.h"
+#include "notify/view/messages/ZpravyOdeList.h"
 
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/ZyrSqlText.h"

@@ -1,4 +1,4 @@
-#include "plan/kinds/view/TrCopyKpObj.h"
+#include "plan/kinds/TrCopyKpObj.h"
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
@@ -6,7 +6,7 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
-#include "plan/kinds/view/TrCopyKpObjOne.h"
+#include "plan/kinds/TrCopyKpObjOne.h"
 #include "plan/overview/RsKpTab.h"
 #include "product/core/QelParam.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/dispatch/RsVzdKod.h"
-#include "notify/view/VzdKodActivation.h"
+#include "notify/view/activations/VzdKodActivation.h"
 #include "product/entity/EntityList.h"
 
 // What the lists of both kinds of activation codes share: the dispatcher's right, the codes sorted by identifier,

@@ -1,4 +1,4 @@
-#include "plan/kinds/view/TrCopyKpObjOne.h"
+#include "plan/kinds/TrCopyKpObjOne.h"
 
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"

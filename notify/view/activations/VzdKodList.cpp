@@ -1,4 +1,4 @@
-#include "notify/view/VzdKodList.h"
+#include "notify/view/activations/VzdKodList.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/dispatch/RsVzdKod.h"
-#include "notify/view/VzdKodActivation.h"
+#include "notify/view/activations/VzdKodActivation.h"
 #include "product/entity/EntityForm.h"
 
 // What the forms of both kinds of activation codes share: the identifier, the name and the message text, the

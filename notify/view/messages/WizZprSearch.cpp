@@ -1,4 +1,4 @@
-#include "notify/view/WizZprSearch.h"
+#include "notify/view/messages/WizZprSearch.h"
 
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
@@ -9,7 +9,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyCaptionIds.h"
-#include "notify/view/WizZpr.h"
+#include "notify/view/messages/WizZpr.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypyBranch.h"

@@ -1,4 +1,4 @@
-#include "plan/kinds/view/KpChapterCommands.h"
+#include "plan/kinds/KpChapterCommands.h"
 
 #include "framework/data/ZyrDbError.h"
 #include "plan/RsKpObj.h"

@@ -1,4 +1,4 @@
-#include "notify/view/VzdUkolList.h"
+#include "notify/view/commserver/VzdUkolList.h"
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"

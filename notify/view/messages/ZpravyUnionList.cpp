@@ -1,4 +1,4 @@
-#include "notify/view/ZpravyUnionList.h"
+#include "notify/view/messages/ZpravyUnionList.h"
 
 #include "framework/data/ZyrSelect.h"
 #include "framework/data/ZyrSqlText.h"

@@ -1,4 +1,4 @@
-#include "notify/view/VzdAktList.h"
+#include "notify/view/activations/VzdAktList.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrCommandIds.h"

@@ -1,4 +1,4 @@
-#include "notify/view/TrWizZpr.h"
+#include "notify/view/messages/TrWizZpr.h"
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUser.h"
@@ -6,7 +6,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/view/NotifyCaptionIds.h"
-#include "notify/view/WizZpr.h"
+#include "notify/view/messages/WizZpr.h"
 #include "product/core/KodEnums.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "plan/kinds/view/TrKpDeleteData.h"
+#include "plan/kinds/TrKpDeleteData.h"
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
-#include "plan/kinds/view/KpChapterCommands.h"
+#include "plan/kinds/KpChapterCommands.h"
 
 #include <vector>
 

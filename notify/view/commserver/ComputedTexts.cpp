@@ -1,4 +1,4 @@
-#include "notify/view/ComputedTexts.h"
+#include "notify/view/commserver/ComputedTexts.h"
 
 #include "framework/ui/ZyrRecordView.h"
 

@@ -1,4 +1,4 @@
-#include "notify/view/ZpravyPriList.h"
+#include "notify/view/messages/ZpravyPriList.h"
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"

@@ -1,4 +1,4 @@
-#include "notify/view/VzdAktForm.h"
+#include "notify/view/activations/VzdAktForm.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
@@ -11,10 +11,10 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/dispatch/RsVzdKod.h"
-#include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "notify/view/VzdKodEd.h"
+#include "notify/view/activations/VzdKodEd.h"
+#include "notify/view/commserver/ComputedTexts.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"

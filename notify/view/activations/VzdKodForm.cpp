@@ -1,4 +1,4 @@
-#include "notify/view/VzdKodForm.h"
+#include "notify/view/activations/VzdKodForm.h"
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
@@ -10,7 +10,7 @@
 #include "measures/view/AnPrjEd.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "notify/view/VzdKodEd.h"
+#include "notify/view/activations/VzdKodEd.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEditMemberDates.h"
