@@ -11,7 +11,7 @@
 #include "maps/view/profiles/MapMeritkoCb.h"
 #include "maps/view/shapefiles/NazDbfPoleCb.h"
 #include "maps/view/styles/MapCb.h"
-#include "notify/view/HodnParCb.h"
+#include "notify/reports/view/HodnParCb.h"
 #include "plan/view/ChainCb.h"
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelEntityCaptions.h"

@@ -1,8 +1,8 @@
-#include "notify/view/SitParList.h"
+#include "notify/reports/view/SitParList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "notify/view/HlasCaptionIds.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "notify/view/SitParHodnList.h"
+#include "notify/reports/view/SitParHodnList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "notify/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "notify/view/WizQHlas.h"
+#include "notify/reports/view/WizQHlas.h"
 
 #include "framework/ui/ZyrControls.h"
 #include "framework/util/ZyrDateTime.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsSitPar.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/view/HlasForm.h"
+#include "notify/reports/view/HlasForm.h"
 
 // One situation report of an emergency event: the event it reports on, its own texts, times, place and reporting
 // person, its parts and the values of each part's parameters in the control the definition's format asks for, and its

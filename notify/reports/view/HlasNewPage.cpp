@@ -1,4 +1,4 @@
-#include "notify/view/HlasNewPage.h"
+#include "notify/reports/view/HlasNewPage.h"
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
@@ -13,7 +13,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "measures/RsUdal.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"

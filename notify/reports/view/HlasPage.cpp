@@ -1,4 +1,4 @@
-#include "notify/view/HlasPage.h"
+#include "notify/reports/view/HlasPage.h"
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -9,7 +9,7 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/TrCopyHlas.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelParam.h"
 
 #include <QFormLayout>

@@ -1,8 +1,8 @@
-#include "notify/view/HlasParCtrlList.h"
+#include "notify/reports/view/HlasParCtrlList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "notify/reports/RsSitPar.h"
-#include "notify/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "notify/view/SitParForm.h"
+#include "notify/reports/view/SitParForm.h"
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -8,9 +8,9 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/reports/RsSitParHodn.h"
-#include "notify/view/HlasCaptionIds.h"
-#include "notify/view/NotifyTemplateIds.h"
-#include "notify/view/SitParHodnList.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
+#include "notify/reports/view/SitParHodnList.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelField.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/view/HlasForm.h"
+#include "notify/reports/view/HlasForm.h"
 
 // One situation-report template: its texts, its parts with their comments, and the parameter definitions each part
 // asks for in their order. A parameter names a definition of the register, picked or typed.

@@ -1,7 +1,7 @@
-#include "notify/view/HlasCastCtrlList.h"
+#include "notify/reports/view/HlasCastCtrlList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "notify/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "notify/reports/TrCopyHlas.h"
-#include "notify/view/HlasPage.h"
+#include "notify/reports/view/HlasPage.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "notify/view/HlasEd.h"
+#include "notify/reports/view/HlasEd.h"
 
 #include "measures/view/MeasuresCaptionIds.h"
-#include "notify/view/HlasCaptionIds.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/entity/QelEditMemberDates.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "notify/view/HlasParList.h"
+#include "notify/reports/view/HlasParList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
-#include "notify/view/HlasCaptionIds.h"
-#include "notify/view/HlasTextColumns.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasTextColumns.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/view/HlasSitList.h"
+#include "notify/reports/view/HlasSitList.h"
 
 // The situation reports with their parameters: one row per parameter of a report's part, with the
 // report's event, solver and reporting person as in the report overview; each column sorts the

@@ -1,4 +1,4 @@
-#include "notify/view/HlasSablForm.h"
+#include "notify/reports/view/HlasSablForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -9,11 +9,11 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
-#include "notify/view/HlasCaptionIds.h"
-#include "notify/view/HlasCastCtrlList.h"
-#include "notify/view/HlasEd.h"
-#include "notify/view/HlasParCtrlList.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasCastCtrlList.h"
+#include "notify/reports/view/HlasEd.h"
+#include "notify/reports/view/HlasParCtrlList.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/entity/QelField.h"
 
 CHlasSablForm::CHlasSablForm()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "notify/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
 
 // The comments of a template or report on who fills it in, by when, and who hands and receives
 // it, as every list of them shows them.

@@ -1,4 +1,4 @@
-#include "notify/view/HlasSablList.h"
+#include "notify/reports/view/HlasSablList.h"
 
 #include "framework/data/RsUzle.h"
 #include "framework/platform/PseudoNull.h"
@@ -9,9 +9,9 @@
 #include "framework/util/ZyrFolders.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/TrCopyHlas.h"
-#include "notify/view/HlasCaptionIds.h"
-#include "notify/view/HlasTextColumns.h"
-#include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasTextColumns.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"

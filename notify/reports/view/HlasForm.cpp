@@ -1,12 +1,12 @@
-#include "notify/view/HlasForm.h"
+#include "notify/reports/view/HlasForm.h"
 
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrControls.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
-#include "notify/view/HlasCastCtrlList.h"
-#include "notify/view/HlasParCtrlList.h"
+#include "notify/reports/view/HlasCastCtrlList.h"
+#include "notify/reports/view/HlasParCtrlList.h"
 
 void CHlasForm::AddParts(CRsHlas& row, CHlasCastCtrlList* (*makeList)(CZyrRecordset*))
 {

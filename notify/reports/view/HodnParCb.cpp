@@ -1,4 +1,4 @@
-#include "notify/view/HodnParCb.h"
+#include "notify/reports/view/HodnParCb.h"
 
 #include "notify/reports/RsHlasPar.h"
 
