@@ -19,7 +19,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrClientListView.h"
 #include "framework/util/ZyrVersion.h"
-#include "maps/engine/MapShpDataCache.h"
+#include "maps/engine/shapefiles/MapShpDataCache.h"
 #include "plan/outlines/KpOutlines.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"

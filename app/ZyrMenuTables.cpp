@@ -4,7 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "maps/view/QelZyrMapCommandIds.h"
+#include "maps/view/mapwindow/QelZyrMapCommandIds.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"

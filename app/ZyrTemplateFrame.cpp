@@ -15,7 +15,7 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
-#include "maps/engine/view/ZyrMapFrame.h"
+#include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelShellApp.h"

@@ -2,8 +2,8 @@
 
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
-#include "maps/engine/MapColour.h"
-#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/layers/MapColour.h"
+#include "maps/engine/objects/MapDataTypes.h"
 
 CRsMapPodklDat::CRsMapPodklDat(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

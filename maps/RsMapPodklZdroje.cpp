@@ -3,7 +3,7 @@
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
-#include "maps/engine/MapColour.h"
+#include "maps/engine/layers/MapColour.h"
 #include "product/core/KodEnums.h"
 
 namespace {

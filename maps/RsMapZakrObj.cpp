@@ -4,7 +4,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/RsMapZakrVrstvy.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 
 CRsMapZakrObj::CRsMapZakrObj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -5,8 +5,8 @@
 #include "framework/platform/PseudoNull.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapZakrObj.h"
-#include "maps/engine/MapDataTypes.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
+#include "maps/engine/objects/MapDataTypes.h"
 
 namespace {
 

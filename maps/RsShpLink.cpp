@@ -1,6 +1,6 @@
 #include "maps/RsShpLink.h"
 
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 
 CRsShpLink::CRsShpLink(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

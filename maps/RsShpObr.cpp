@@ -1,6 +1,6 @@
 #include "maps/RsShpObr.h"
 
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "registers/codes/RsObr.h"
 
 CRsShpObr::CRsShpObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

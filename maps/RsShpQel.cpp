@@ -4,14 +4,14 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "maps/RsShpLink.h"
 #include "maps/RsShpObr.h"
-#include "maps/engine/MapDataTypes.h"
-#include "maps/engine/RsShpObj.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/objects/RsShpObj.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
-#include "risk/RsRizMista.h"
+#include "risk/places/RsRizMista.h"
 
 #include <algorithm>
 

@@ -29,9 +29,9 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsOhrozPric.h"
-#include "risk/RsOhrozeni.h"
+#include "risk/threats/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozPric.h"
+#include "risk/threats/RsOhrozeni.h"
 
 #include <algorithm>
 

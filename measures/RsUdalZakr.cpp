@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/ReportNumbering.h"
 #include "measures/RsUdal.h"
 

@@ -1,6 +1,6 @@
 #include "plan/RsKpData.h"
 
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/RsOpa.h"
 #include "plan/PlanNumbering.h"
 #include "plan/RsKpObj.h"
@@ -14,9 +14,9 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsPriciny.h"
-#include "risk/RsRizMista.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
+#include "risk/places/RsRizMista.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "product/core/RsTypy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
-#include "risk/RsOhrozeni.h"
+#include "risk/threats/RsOhrozeni.h"
 
 namespace {
 

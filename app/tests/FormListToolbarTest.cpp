@@ -8,9 +8,9 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "product/core/QelParam.h"
-#include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/SpojeOrgForm.h"
+#include "registers/organisations/view/activities/CinnostiForm.h"
+#include "registers/organisations/view/contacts/SpojeOrgForm.h"
 #include "registers/sites/view/NebLatkyForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 

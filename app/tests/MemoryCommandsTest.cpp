@@ -10,10 +10,10 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
-#include "registers/persons/view/OsobyPage.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "risk/view/OhrozeniCopyDialog.h"
+#include "registers/persons/view/addressbook/OsobyPage.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/threats/OhrozeniCopyDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -15,8 +15,8 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/testkit/ClassStandIn.h"
-#include "query/view/WizQOpen.h"
-#include "query/view/WizQPage.h"
+#include "query/view/pages/WizQOpen.h"
+#include "query/view/pages/WizQPage.h"
 
 #include <QApplication>
 #include <QLabel>

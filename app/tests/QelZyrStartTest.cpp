@@ -21,8 +21,8 @@
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "query/view/WizQKpObj.h"
-#include "query/view/WizQOpen.h"
+#include "query/view/pages/WizQOpen.h"
+#include "query/view/plans/WizQKpObj.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -7,8 +7,8 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
 #include "product/core/QelParam.h"
-#include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/structure/OrgStruktForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -15,12 +15,12 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "maps/view/MapZakrObjForm.h"
+#include "maps/view/drawings/MapZakrObjForm.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelEdit.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/MjForm.h"
+#include "registers/codes/view/units/MjForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "maps/engine/view/MapEngineModule.h"
-#include "maps/engine/view/ZyrMapFrame.h"
+#include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/ZyrClassRegistry.h"

@@ -8,11 +8,11 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrProgressCallback.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "registers/organisations/RsOrgSouc.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsOhrozPric.h"
+#include "risk/threats/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozPric.h"
 
 // One gathering of the caller's keys: the table read by name, so that this layer needs no
 // recordset class above it, and its texts.

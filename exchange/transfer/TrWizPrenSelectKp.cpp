@@ -25,7 +25,7 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsUlozeniNL.h"
 #include "registers/warehouses/RsZasoby.h"
-#include "risk/RsOhrozeni.h"
+#include "risk/threats/RsOhrozeni.h"
 
 // What the collections of one chapter start from: the chapter and its processor.
 struct CTrWizPren::SKpChapter

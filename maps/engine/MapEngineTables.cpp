@@ -2,12 +2,12 @@
 
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/RsMapZakr.h"
-#include "maps/engine/RsMapZakrSkup.h"
-#include "maps/engine/RsShp.h"
-#include "maps/engine/RsShpObj.h"
-#include "maps/engine/RsShpObjData.h"
-#include "maps/engine/RsShpSkup.h"
+#include "maps/engine/drawings/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakrSkup.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/objects/RsShpObj.h"
+#include "maps/engine/objects/RsShpObjData.h"
+#include "maps/engine/objects/RsShpSkup.h"
 #include "product/core/QelTableRegistry.h"
 
 void QelRegisterMapEngineTables()

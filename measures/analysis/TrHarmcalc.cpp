@@ -4,7 +4,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "measures/RsOpa.h"
 #include "measures/analysis/TrAnCalc.h"
-#include "risk/RiskProgress.h"
+#include "risk/evaluation/RiskProgress.h"
 
 CTrHarmcalc::CTrHarmcalc() : CTrHarmcalc(kAllNodes, 0, nullptr) {}
 

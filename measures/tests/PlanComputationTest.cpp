@@ -3,7 +3,7 @@
 #include "measures/analysis/TrHarmcalc.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "risk/RiskProgress.h"
+#include "risk/evaluation/RiskProgress.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 #include "product/core/RsDoc.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
-#include "risk/RsOhrozeni.h"
+#include "risk/threats/RsOhrozeni.h"
 
 #include <functional>
 

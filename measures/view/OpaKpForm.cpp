@@ -11,7 +11,7 @@
 #include "product/entity/QelEditMemberDates.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelField.h"
-#include "registers/codes/view/AnPrjSkupCb.h"
+#include "registers/codes/view/measures/AnPrjSkupCb.h"
 
 namespace {
 

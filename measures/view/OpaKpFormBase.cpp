@@ -12,13 +12,13 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/JmenoEd.h"
-#include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/organisations/view/contacts/JmenoEd.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/persons/view/QelPersonPicks.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelPersonPicks.h"
 
 namespace {
 

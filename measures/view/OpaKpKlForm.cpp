@@ -15,7 +15,7 @@
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/ZkrCb.h"
+#include "registers/codes/view/abbreviations/ZkrCb.h"
 
 #include <algorithm>
 

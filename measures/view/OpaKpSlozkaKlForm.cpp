@@ -11,7 +11,7 @@
 #include "measures/view/OpaKpKlForm.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsZkr.h"
-#include "registers/codes/view/ZkrCb.h"
+#include "registers/codes/view/abbreviations/ZkrCb.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
-#include "risk/view/JoinLookups.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/threats/JoinLookups.h"
 
 namespace {
 

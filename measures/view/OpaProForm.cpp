@@ -26,7 +26,7 @@
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsMJ.h"
-#include "registers/codes/view/MJCb.h"
+#include "registers/codes/view/units/MJCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

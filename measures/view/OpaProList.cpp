@@ -10,9 +10,9 @@
 #include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
-#include "risk/view/JoinLookups.h"
-#include "risk/view/OhrozeniJoins.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/threats/JoinLookups.h"
+#include "risk/view/threats/OhrozeniJoins.h"
 
 namespace {
 

@@ -23,15 +23,15 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsOhrozPric.h"
-#include "risk/RsOhrozeni.h"
-#include "risk/RsPriciny.h"
-#include "risk/RsRizMista.h"
-#include "risk/view/JoinLookups.h"
-#include "risk/view/OhrozeniJoins.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
+#include "risk/places/RsRizMista.h"
+#include "risk/threats/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozPric.h"
+#include "risk/threats/RsOhrozeni.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/threats/JoinLookups.h"
+#include "risk/view/threats/OhrozeniJoins.h"
 
 #include <typeinfo>
 

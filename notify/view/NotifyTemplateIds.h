@@ -1,10 +1,12 @@
 #pragma once
 
 // The module's templates that lower layers open are named there.
+#include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelTemplateIds.h"
 
-// Template ids of mobile resources, activations, messages and situation reports; each id is also the command that opens
-// its template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:
+// Template ids of mobile resources, activations and messages (the situation reports' are the reports' own); each id is
+// also the command that opens its template. An id is named after its view class, and where one class serves several ids
+// a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own);
 // - "New": the form of a new record.
 inline constexpr int kTplZyrEventList = 1109;
@@ -31,15 +33,6 @@ inline constexpr int kTplVzdUkolPriForm = 1596;
 inline constexpr int kTplZpravySpoList = 1651;
 inline constexpr int kTplZpravyStaList = 1652;
 inline constexpr int kTplZdrojeMobilPodrizList = 1723;
-inline constexpr int kTplHlasSablList = 1725;
-inline constexpr int kTplHlasSablForm = 1727;
-inline constexpr int kTplHlasSablFormAdd = 1728;
-inline constexpr int kTplHlasSitList = 1729;
-inline constexpr int kTplHlasSitFormAdd = 1732;
-inline constexpr int kTplSitParList = 1733;
-inline constexpr int kTplSitParForm = 1735;
-inline constexpr int kTplSitParFormAdd = 1736;
-inline constexpr int kTplHlasParList = 1738;
 
 // Report templates, named after their report class.
 inline constexpr int kRptShpZdrojeReport = 1335;
@@ -51,13 +44,7 @@ inline constexpr int kRptVzdAktReport = 1591;
 inline constexpr int kRptVzdUkolZasReport = 1595;
 inline constexpr int kRptVzdUkolPriReport = 1599;
 inline constexpr int kRptZdrojeMobilPodrizReport = 1724;
-inline constexpr int kRptHlasSablReport = 1726;
-inline constexpr int kRptHlasSitReport = 1730;
-inline constexpr int kRptSitParReport = 1734;
-inline constexpr int kRptHlasParReport = 1739;
 
-// Commands of the lists of activation codes, message templates and sent messages, which the shell's toolbars and menus
-// carry.
+// Commands of the lists of activation codes and sent messages, which the shell's toolbars and menus carry.
 inline constexpr int kCmdActivate = 1820;
-inline constexpr int kCmdSendTemplates = 1821;
 inline constexpr int kCmdResend = 1823;

@@ -1,5 +1,5 @@
 #include "framework/platform/PseudoNull.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/RsAnPrj.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"

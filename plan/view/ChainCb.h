@@ -6,7 +6,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/entity/QelComboBoxMember.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/view/OrgCb.h"
+#include "registers/organisations/view/addressbook/OrgCb.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/ResCb.h"

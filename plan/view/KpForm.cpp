@@ -12,8 +12,8 @@
 #include "product/core/QelShellApp.h"
 #include "product/entity/QelEditMember.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/view/OrgEd.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/ZprEd.h"
 

@@ -4,7 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
 #include "product/core/RsTypyBranch.h"

@@ -1,6 +1,6 @@
 #include "registers/sites/RsBudovy.h"
 
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/codes/RsCzNuts.h"

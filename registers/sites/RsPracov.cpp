@@ -1,7 +1,7 @@
 #include "registers/sites/RsPracov.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"

@@ -1,7 +1,7 @@
 #include "registers/sites/RsSklady.h"
 
 #include "framework/util/ZyrMessages.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/util/ZyrProgressCallback.h"
-#include "risk/RiskProgress.h"
+#include "risk/evaluation/RiskProgress.h"
 
 #include <QStringList>
 #include <memory>

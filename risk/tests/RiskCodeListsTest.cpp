@@ -2,14 +2,14 @@
 #include "framework/platform/DbException.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "risk/RsDuslSkup.h"
-#include "risk/RsKoefDopad.h"
-#include "risk/RsKoefSkup.h"
-#include "risk/RsMnoRok.h"
-#include "risk/RsOhrozSkup.h"
-#include "risk/RsOhrozeni.h"
-#include "risk/RsRizHodn.h"
-#include "risk/RsRizMistaSkup.h"
+#include "risk/codelists/RsKoefDopad.h"
+#include "risk/codelists/RsKoefSkup.h"
+#include "risk/codelists/RsMnoRok.h"
+#include "risk/codelists/RsRizHodn.h"
+#include "risk/consequences/RsDuslSkup.h"
+#include "risk/places/RsRizMistaSkup.h"
+#include "risk/threats/RsOhrozSkup.h"
+#include "risk/threats/RsOhrozeni.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/sites/RsBudovy.h"
-#include "risk/RsOhrozeni.h"
-#include "risk/RsRizMista.h"
+#include "risk/places/RsRizMista.h"
+#include "risk/threats/RsOhrozeni.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "risk/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozDusl.h"
 
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/testkit/ProductTestSupport.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsKoefDopad.h"
-#include "risk/RsOhrozeni.h"
+#include "risk/codelists/RsKoefDopad.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/threats/RsOhrozeni.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,10 +4,10 @@
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
-#include "risk/RsOhrozBud.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsOhrozPric.h"
-#include "risk/RsOhrozeni.h"
+#include "risk/threats/RsOhrozBud.h"
+#include "risk/threats/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozPric.h"
+#include "risk/threats/RsOhrozeni.h"
 
 using namespace Qt::StringLiterals;
 

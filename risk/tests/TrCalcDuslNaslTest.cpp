@@ -1,8 +1,8 @@
-#include "risk/TrCalcDuslNasl.h"
+#include "risk/consequences/TrCalcDuslNasl.h"
 
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsOhrozDusl.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/threats/RsOhrozDusl.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "risk/TrCopyOhrozeni.h"
+#include "risk/threats/TrCopyOhrozeni.h"
 
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/DbFaultInjection.h"

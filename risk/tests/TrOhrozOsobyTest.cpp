@@ -1,4 +1,4 @@
-#include "risk/TrOhrozOsoby.h"
+#include "risk/threats/TrOhrozOsoby.h"
 
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/testkit/RiskTestProgress.h"

@@ -1,4 +1,4 @@
-#include "risk/TrRizHodn.h"
+#include "risk/evaluation/TrRizHodn.h"
 
 #include "framework/util/NumberText.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"

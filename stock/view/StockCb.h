@@ -2,10 +2,10 @@
 
 #include "product/entity/NazTypuCb.h"
 #include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/view/RezortyCb.h"
-#include "registers/organisations/view/OrgCb.h"
+#include "registers/codes/view/departments/RezortyCb.h"
+#include "registers/organisations/view/addressbook/OrgCb.h"
 #include "registers/processors/RsRes.h"
-#include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "stock/view/InventoryCb.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/view/WizQPage.h"
+#include "query/view/pages/WizQPage.h"
 
 // The search pages of stock documents: receipts, issues, transfers and handover protocols, the
 // receipts and issues of the material reserves and their states with turnover. Each opens the

@@ -6,7 +6,7 @@
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
-#include "query/view/WizQOpen.h"
+#include "query/view/pages/WizQOpen.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockTemplateIds.h"

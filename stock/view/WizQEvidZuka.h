@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/view/WizQPage.h"
+#include "query/view/pages/WizQPage.h"
 
 // The search pages of the logistics documents: the requests of the state's organisational units
 // and their items, the store turnover and the items received into and dispatched from the stores.

@@ -11,7 +11,7 @@
 #include "framework/util/testkit/RegistrationRefusal.h"
 #include "maps/MapsTables.h"
 #include "maps/engine/MapEngineTables.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "maps/view/MapsModule.h"
 #include "measures/MeasuresTables.h"
 #include "measures/tree/view/TreePrjCommandIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/engine/MapRect.h"
+#include "maps/engine/coordinates/MapRect.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "maps/engine/Dbf.h"
+#include "maps/engine/shapefiles/Dbf.h"
 
-#include "maps/engine/MapException.h"
+#include "maps/engine/layers/MapException.h"
 
 #include <QDir>
 #include <QFile>

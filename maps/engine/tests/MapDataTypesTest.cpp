@@ -1,4 +1,4 @@
-#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/objects/MapDataTypes.h"
 
 #include "framework/platform/PseudoNull.h"
 

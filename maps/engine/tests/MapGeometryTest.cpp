@@ -1,5 +1,5 @@
-#include "maps/engine/MapRect.h"
-#include "maps/engine/MapSegment.h"
+#include "maps/engine/coordinates/MapRect.h"
+#include "maps/engine/coordinates/MapSegment.h"
 
 #include <gtest/gtest.h>
 

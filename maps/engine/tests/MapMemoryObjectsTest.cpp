@@ -1,4 +1,4 @@
-#include "maps/engine/MapMemoryObjects.h"
+#include "maps/engine/layers/MapMemoryObjects.h"
 
 #include "framework/platform/Cp1250.h"
 

@@ -1,8 +1,8 @@
 #include "framework/platform/DbFaultInjection.h"
-#include "maps/engine/RsShp.h"
-#include "maps/engine/TrDelShp.h"
-#include "maps/engine/TrDelShpObj.h"
-#include "maps/engine/TrUpdShp.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/objects/TrDelShp.h"
+#include "maps/engine/objects/TrDelShpObj.h"
+#include "maps/engine/objects/TrUpdShp.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;

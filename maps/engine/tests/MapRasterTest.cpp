@@ -1,6 +1,6 @@
-#include "maps/engine/MapRaster.h"
+#include "maps/engine/layers/MapRaster.h"
 
-#include "maps/engine/MapException.h"
+#include "maps/engine/layers/MapException.h"
 #include "maps/engine/testkit/RasterFixtures.h"
 
 #include <QDir>

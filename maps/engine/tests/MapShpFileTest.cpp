@@ -1,8 +1,8 @@
-#include "maps/engine/MapShpFile.h"
+#include "maps/engine/shapefiles/MapShpFile.h"
 
-#include "maps/engine/MapException.h"
-#include "maps/engine/MapShpDataCache.h"
-#include "maps/engine/ShapeJobs.h"
+#include "maps/engine/layers/MapException.h"
+#include "maps/engine/shapefiles/MapShpDataCache.h"
+#include "maps/engine/shapefiles/ShapeJobs.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
 
 #include <QDir>

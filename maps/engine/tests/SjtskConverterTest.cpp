@@ -1,7 +1,7 @@
-#include "maps/engine/SjtskConverter.h"
+#include "maps/engine/coordinates/SjtskConverter.h"
 
 #include "framework/platform/UserLocale.h"
-#include "maps/engine/GeoPoint.h"
+#include "maps/engine/coordinates/GeoPoint.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 
 // A register row with a place on the map, as the registers keep one: its map object is a lookup
 // on nShp, found or inserted when the row is saved.

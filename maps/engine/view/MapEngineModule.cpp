@@ -3,9 +3,9 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/view/ZuvMapView.h"
-#include "maps/engine/view/ZyrMapView.h"
-#include "maps/engine/view/ZyrMapViewIds.h"
+#include "maps/engine/view/mapwindow/ZuvMapView.h"
+#include "maps/engine/view/mapwindow/ZyrMapView.h"
+#include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
 #include "product/core/ZyrClassRegistry.h"
 
 namespace {

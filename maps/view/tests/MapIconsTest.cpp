@@ -5,9 +5,9 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
-#include "maps/view/MapObrForm.h"
-#include "maps/view/MapObrList.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/styles/MapObrForm.h"
+#include "maps/view/styles/MapObrList.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>

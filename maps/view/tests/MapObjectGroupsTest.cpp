@@ -2,10 +2,10 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
-#include "maps/engine/RsShpSkup.h"
+#include "maps/engine/objects/RsShpSkup.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "maps/view/ShpSkupForm.h"
-#include "maps/view/ShpSkupList.h"
+#include "maps/view/objects/ShpSkupForm.h"
+#include "maps/view/objects/ShpSkupList.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QLineEdit>

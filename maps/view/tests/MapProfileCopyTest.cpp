@@ -1,6 +1,6 @@
 #include "framework/platform/DbFaultInjection.h"
 #include "maps/TrCopyMapPodkl.h"
-#include "maps/view/MapPodklCopyDialog.h"
+#include "maps/view/profiles/MapPodklCopyDialog.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 

@@ -2,11 +2,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "maps/engine/view/MapObject.h"
-#include "maps/view/ShpList.h"
-#include "maps/view/TrWizMapShp.h"
-#include "maps/view/WizMapShp.h"
+#include "maps/engine/view/layers/MapObject.h"
+#include "maps/view/objects/ShpList.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
+#include "maps/view/wizards/TrWizMapShp.h"
+#include "maps/view/wizards/WizMapShp.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
-#include "maps/view/MapAtribForm.h"
-#include "maps/view/MapAtribPoziceForm.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/styles/MapAtribForm.h"
+#include "maps/view/styles/MapAtribPoziceForm.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 

@@ -5,7 +5,7 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/ObrList.h"
+#include "registers/codes/view/pictures/ObrList.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "maps/view/QelLayerStyle.h"
+#include "maps/view/mapwindow/QelLayerStyle.h"
 
 #include "framework/platform/PseudoNull.h"
 #include "maps/RsMapAtrib.h"
-#include "maps/engine/StylBodu.h"
-#include "maps/engine/view/MapShpMemory.h"
+#include "maps/engine/layers/StylBodu.h"
+#include "maps/engine/view/layers/MapShpMemory.h"
 
 #include <gtest/gtest.h>
 #include <memory>

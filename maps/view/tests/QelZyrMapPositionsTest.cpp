@@ -1,6 +1,6 @@
 #include "framework/platform/AppProfile.h"
-#include "maps/engine/view/MapShpMemory.h"
-#include "maps/view/QelZyrMapFrame.h"
+#include "maps/engine/view/layers/MapShpMemory.h"
+#include "maps/view/mapwindow/QelZyrMapFrame.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"
 

@@ -1,6 +1,6 @@
 #include "framework/platform/Cp1250.h"
-#include "maps/engine/TrUpdShp.h"
-#include "maps/engine/view/MapShpMemory.h"
+#include "maps/engine/objects/TrUpdShp.h"
+#include "maps/engine/view/layers/MapShpMemory.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"
 

@@ -4,8 +4,8 @@
 #include "framework/platform/Cp1250.h"
 #include "maps/engine/testkit/RasterFixtures.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/engine/view/MapObject.h"
-#include "maps/engine/view/ZyrMapFrame.h"
+#include "maps/engine/view/layers/MapObject.h"
+#include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 #include "product/entity/QelParamCreate.h"
 
 #include <QApplication>

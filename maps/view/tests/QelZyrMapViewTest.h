@@ -2,9 +2,9 @@
 
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
-#include "maps/engine/view/MapLayerEntry.h"
-#include "maps/view/QelZyrMapDoc.h"
-#include "maps/view/QelZyrMapView.h"
+#include "maps/engine/view/layers/MapLayerEntry.h"
+#include "maps/view/mapwindow/QelZyrMapDoc.h"
+#include "maps/view/mapwindow/QelZyrMapView.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 

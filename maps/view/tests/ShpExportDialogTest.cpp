@@ -3,10 +3,10 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/view/ExportShpConditionDialog.h"
-#include "maps/view/MapProfilForm.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "maps/view/WizMapShp.h"
+#include "maps/view/profiles/MapProfilForm.h"
+#include "maps/view/shapefiles/ExportShpConditionDialog.h"
+#include "maps/view/wizards/WizMapShp.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>

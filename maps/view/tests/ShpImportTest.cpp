@@ -3,11 +3,11 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/util/testkit/TestProgress.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/engine/view/MapObject.h"
-#include "maps/view/ShpList.h"
-#include "maps/view/TrImportShpData.h"
-#include "maps/view/WizMapShp.h"
+#include "maps/engine/view/layers/MapObject.h"
+#include "maps/view/objects/ShpList.h"
+#include "maps/view/shapefiles/TrImportShpData.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
+#include "maps/view/wizards/WizMapShp.h"
 
 #include <QApplication>
 #include <QFile>

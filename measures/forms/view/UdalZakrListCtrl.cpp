@@ -1,7 +1,7 @@
 #include "measures/forms/view/UdalZakrListCtrl.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 

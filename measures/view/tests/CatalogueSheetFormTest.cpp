@@ -11,7 +11,7 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/ZkrCb.h"
+#include "registers/codes/view/abbreviations/ZkrCb.h"
 
 using namespace Qt::StringLiterals;
 

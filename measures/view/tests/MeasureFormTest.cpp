@@ -14,7 +14,7 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 
 #include <QLabel>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
-#include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
 
 namespace QelEditSpecs {
 constexpr E IdeAnZdrojeMob{.column = "IdeAnZdroje", .captionId = kCapIdeAnZdrojeMob};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/resources/view/ZdrojeForm.h"
+#include "registers/resources/view/forces/ZdrojeForm.h"
 
 class CMobilSilyList;
 class CRsAnZdrojeStruMobilySily;

@@ -1,4 +1,4 @@
-#include "notify/view/HlasSablForm.h"
+#include "notify/reports/view/HlasSablForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -7,8 +7,8 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsSitPar.h"
-#include "notify/view/HlasCastCtrlList.h"
-#include "notify/view/HlasParCtrlList.h"
+#include "notify/reports/view/HlasCastCtrlList.h"
+#include "notify/reports/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

@@ -1,4 +1,4 @@
-#include "notify/view/HlasSitForm.h"
+#include "notify/reports/view/HlasSitForm.h"
 
 #include "framework/data/ZyrTransaction.h"
 #include "framework/office/ZyrMsWord.h"
@@ -10,7 +10,7 @@
 #include "framework/util/ZyrFolders.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
-#include "notify/view/HlasParCtrlList.h"
+#include "notify/reports/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/RsSoub.h"

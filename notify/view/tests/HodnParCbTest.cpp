@@ -1,4 +1,4 @@
-#include "notify/view/HodnParCb.h"
+#include "notify/reports/view/HodnParCb.h"
 
 #include "framework/platform/UserException.h"
 #include "framework/platform/tests/support/TestDatabase.h"

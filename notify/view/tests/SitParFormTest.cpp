@@ -1,4 +1,4 @@
-#include "notify/view/SitParForm.h"
+#include "notify/reports/view/SitParForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"

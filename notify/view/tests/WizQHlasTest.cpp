@@ -1,4 +1,4 @@
-#include "notify/view/WizQHlas.h"
+#include "notify/reports/view/WizQHlas.h"
 
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "measures/RsHlas.h"

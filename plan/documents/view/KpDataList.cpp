@@ -1,7 +1,7 @@
 #include "plan/documents/view/KpDataList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "plan/documents/view/KpDataCaptionIds.h"
@@ -18,9 +18,9 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsPriciny.h"
-#include "risk/RsRizMista.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
+#include "risk/places/RsRizMista.h"
 #include "risk/view/RiskCaptionIds.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/NazOrgZprEd.h"
 #include "registers/resources/RsSkupiny.h"
-#include "registers/resources/view/SkupinyEd.h"
+#include "registers/resources/view/groups/SkupinyEd.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/entity/QelComboBoxMember.h"
 #include "product/entity/QelField.h"
-#include "registers/codes/view/AnPrjSkupCb.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/measures/AnPrjSkupCb.h"
 
 #include <QLabel>
 

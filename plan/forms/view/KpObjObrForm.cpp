@@ -12,7 +12,7 @@
 #include "product/entity/QelField.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/ObrEd.h"
+#include "registers/codes/view/pictures/ObrEd.h"
 
 namespace {
 

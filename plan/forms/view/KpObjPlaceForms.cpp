@@ -2,7 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/forms/view/ZakrEd.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"

@@ -7,11 +7,11 @@
 #include "plan/documents/view/KpDataList.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelField.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsPriciny.h"
-#include "risk/RsRizMista.h"
-#include "risk/view/QelEditMemberCodes.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
+#include "risk/places/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/threats/QelEditMemberCodes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/util/ZyrLongBinaryFile.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/DocMsWordColumns.h"

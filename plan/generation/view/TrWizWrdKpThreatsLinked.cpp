@@ -8,9 +8,9 @@
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsPriciny.h"
-#include "risk/RsRizMista.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
+#include "risk/places/RsRizMista.h"
 
 // Kinds 24, 25 and 26: the places of origin, causes and consequences linked to the chapter.
 

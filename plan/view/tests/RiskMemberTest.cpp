@@ -12,12 +12,12 @@
 #include "product/core/SeedTypeTables.h"
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsKoefDopad.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsOhrozeni.h"
-#include "risk/view/QelEditMemberCodes.h"
-#include "risk/view/RiskCb.h"
+#include "risk/codelists/RsKoefDopad.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/threats/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozeni.h"
+#include "risk/view/codelists/RiskCb.h"
+#include "risk/view/threats/QelEditMemberCodes.h"
 
 #include <QWidget>
 #include <functional>

@@ -7,9 +7,9 @@
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "query/view/KodPrehledu.h"
-#include "query/view/WizQOpen.h"
-#include "query/view/WizQPage.h"
+#include "query/view/pages/KodPrehledu.h"
+#include "query/view/pages/WizQOpen.h"
+#include "query/view/pages/WizQPage.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QCheckBox>

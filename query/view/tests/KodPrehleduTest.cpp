@@ -1,4 +1,4 @@
-#include "query/view/KodPrehledu.h"
+#include "query/view/pages/KodPrehledu.h"
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"

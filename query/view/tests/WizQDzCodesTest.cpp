@@ -5,10 +5,10 @@
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/CzCpaList.h"
-#include "registers/codes/view/MjList.h"
-#include "registers/codes/view/NdList.h"
-#include "registers/codes/view/ObrList.h"
+#include "registers/codes/view/classifications/CzCpaList.h"
+#include "registers/codes/view/pictures/ObrList.h"
+#include "registers/codes/view/supplies/NdList.h"
+#include "registers/codes/view/units/MjList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <functional>

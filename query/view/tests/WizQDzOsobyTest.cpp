@@ -1,6 +1,6 @@
 #include "product/core/QelCommandIds.h"
-#include "query/view/KodPrehledu.h"
-#include "query/view/WizQDzOrg.h"
+#include "query/view/pages/KodPrehledu.h"
+#include "query/view/registers/WizQDzOrg.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

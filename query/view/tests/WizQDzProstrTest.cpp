@@ -1,8 +1,8 @@
-#include "query/view/WizQDzProstr.h"
+#include "query/view/registers/WizQDzProstr.h"
 
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/KodPrehledu.h"
+#include "query/view/pages/KodPrehledu.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
-#include "query/view/WizQDzRiziko.h"
+#include "query/view/registers/WizQDzRiziko.h"
 
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
-#include "risk/RsRizMista.h"
+#include "risk/places/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "query/view/WizQDzSklady.h"
+#include "query/view/registers/WizQDzSklady.h"
 
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"

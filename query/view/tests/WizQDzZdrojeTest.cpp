@@ -1,10 +1,10 @@
-#include "query/view/WizQDzZdroje.h"
+#include "query/view/registers/WizQDzZdroje.h"
 
 #include "framework/ui/ZyrComboBox.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/KodPrehledu.h"
-#include "query/view/WizQKpObj.h"
+#include "query/view/pages/KodPrehledu.h"
+#include "query/view/plans/WizQKpObj.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,8 +1,8 @@
-#include "query/view/WizQKpBudovy.h"
+#include "query/view/plans/WizQKpBudovy.h"
 
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/WizQProcessor.h"
+#include "query/view/plans/WizQProcessor.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,4 +1,4 @@
-#include "query/view/WizQKpObj.h"
+#include "query/view/plans/WizQKpObj.h"
 
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"

@@ -1,9 +1,9 @@
-#include "query/view/WizQKpOhrozeni.h"
+#include "query/view/plans/WizQKpOhrozeni.h"
 
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/KodPrehledu.h"
-#include "query/view/WizQProcessor.h"
+#include "query/view/pages/KodPrehledu.h"
+#include "query/view/plans/WizQProcessor.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/view/RiskTemplateIds.h"
 

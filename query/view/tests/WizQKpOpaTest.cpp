@@ -1,7 +1,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/WizQOwner.h"
+#include "query/view/plans/WizQOwner.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <QRadioButton>

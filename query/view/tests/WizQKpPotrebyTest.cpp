@@ -1,8 +1,8 @@
-#include "query/view/WizQKpPotreby.h"
+#include "query/view/plans/WizQKpPotreby.h"
 
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/WizQProcessor.h"
+#include "query/view/plans/WizQProcessor.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,10 +1,10 @@
-#include "query/view/WizQOpaPostupy.h"
+#include "query/view/plans/WizQOpaPostupy.h"
 
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCommandIds.h"
-#include "query/view/WizQOwner.h"
+#include "query/view/plans/WizQOwner.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"

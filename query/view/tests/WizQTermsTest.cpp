@@ -1,4 +1,4 @@
-#include "query/view/WizQTerms.h"
+#include "query/view/pages/WizQTerms.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "product/entity/QelEditMemberDates.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
-#include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
 
 namespace QelEditSpecs {
 namespace {

@@ -31,7 +31,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrEdit.h"
 #include "product/entity/QelReadOnlyMember.h"
-#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
 
 // The organisation is edited in its own form.
 CNazOrgForm::CNazOrgForm()

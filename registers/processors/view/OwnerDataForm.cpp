@@ -8,7 +8,7 @@
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,7 +1,7 @@
 #include "registers/processors/view/ResForm.h"
 
 #include "framework/data/ZyrUser.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/entity/QelEditMember.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"

@@ -10,7 +10,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelCancelledCheck.h"
-#include "registers/persons/view/OsobyListing.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 

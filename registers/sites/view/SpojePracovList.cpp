@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "product/core/QelCaptionIds.h"
-#include "registers/persons/view/OsobyListing.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/contacts/SpojeList.h"
 
 // The contacts of a workplace, embedded in its form: the contact list's rows with the columns a
 // workplace's contact has.

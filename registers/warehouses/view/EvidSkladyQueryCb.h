@@ -3,7 +3,7 @@
 #include "product/entity/QelQueryCombo.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
-#include "registers/codes/view/CodeListQueryCb.h"
+#include "registers/codes/view/municipalities/CodeListQueryCb.h"
 #include "registers/sites/RsEvidSklady.h"
 
 // The departments of the record stores; each chosen one is put first in the edit with the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "product/entity/EntityForm.h"
-#include "registers/codes/view/PictureTabsForm.h"
+#include "registers/codes/view/pictures/PictureTabsForm.h"
 #include "registers/sites/RsSklady.h"
 
 class CRsSkladyObr;

@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"

@@ -1,7 +1,7 @@
 #include "registers/warehouses/view/ZasobyEd.h"
 
-#include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"
 
 namespace QelEditSpecs {

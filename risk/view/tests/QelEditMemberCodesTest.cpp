@@ -1,15 +1,15 @@
-#include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/threats/QelEditMemberCodes.h"
 
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "risk/RsDuslSkup.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsRizHodn.h"
-#include "risk/view/JoinLookups.h"
+#include "risk/codelists/RsRizHodn.h"
+#include "risk/consequences/RsDuslSkup.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/threats/RsOhrozDusl.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/threats/JoinLookups.h"
 
 #include <QWidget>
 #include <functional>

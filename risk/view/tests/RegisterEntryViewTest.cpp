@@ -4,11 +4,11 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsPriciny.h"
-#include "risk/view/RegisterEntryForms.h"
-#include "risk/view/RegisterEntryLists.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/consequences/RegisterEntryForms.h"
+#include "risk/view/consequences/RegisterEntryLists.h"
 
 #include <QLineEdit>
 

@@ -11,10 +11,10 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
-#include "risk/RsRizMista.h"
+#include "risk/places/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"
-#include "risk/view/RizMistaForm.h"
-#include "risk/view/RizMistaList.h"
+#include "risk/view/places/RizMistaForm.h"
+#include "risk/view/places/RizMistaList.h"
 
 #include <QApplication>
 #include <QFile>

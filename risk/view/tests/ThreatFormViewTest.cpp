@@ -9,13 +9,13 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsOhrozDusl.h"
-#include "risk/RsOhrozeni.h"
-#include "risk/view/OhrozDetailLists.h"
-#include "risk/view/OhrozeniBudForm.h"
-#include "risk/view/OhrozeniForm.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/threats/RsOhrozDusl.h"
+#include "risk/threats/RsOhrozeni.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/threats/OhrozDetailLists.h"
+#include "risk/view/threats/OhrozeniBudForm.h"
+#include "risk/view/threats/OhrozeniForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "risk/TrDopadyCalc.h"
+#include "risk/evaluation/TrDopadyCalc.h"
 
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "risk/testkit/RiskTestProgress.h"

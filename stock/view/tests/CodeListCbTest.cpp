@@ -2,10 +2,10 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "maps/engine/view/StylBoduCb.h"
+#include "maps/engine/view/styles/StylBoduCb.h"
 #include "product/entity/FixedTextCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
-#include "registers/persons/view/KodBezpProvCb.h"
+#include "registers/persons/view/addressbook/KodBezpProvCb.h"
 #include "stock/view/StockCodeCb.h"
 
 #include <QLineEdit>

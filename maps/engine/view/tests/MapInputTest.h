@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
-#include "maps/engine/view/MapLayerEntry.h"
-#include "maps/engine/view/ZyrMapDoc.h"
-#include "maps/engine/view/ZyrMapView.h"
+#include "maps/engine/view/layers/MapLayerEntry.h"
+#include "maps/engine/view/mapwindow/ZyrMapDoc.h"
+#include "maps/engine/view/mapwindow/ZyrMapView.h"
 #include "maps/engine/view/tests/TestLayers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/engine/view/ZyrMapView.h"
+#include "maps/engine/view/mapwindow/ZyrMapView.h"
 #include "maps/engine/view/tests/TestLayers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "maps/engine/view/MapLabelDrawer.h"
-#include "maps/engine/view/MapObject.h"
-#include "maps/engine/view/ZyrMapView.h"
+#include "maps/engine/view/layers/MapObject.h"
+#include "maps/engine/view/mapwindow/ZyrMapView.h"
+#include "maps/engine/view/styles/MapLabelDrawer.h"
 #include "maps/engine/view/tests/TestLayers.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "maps/engine/view/MapPointSprite.h"
+#include "maps/engine/view/styles/MapPointSprite.h"
 
-#include "maps/engine/view/MapStyle.h"
-#include "maps/engine/view/PointSymbol.h"
+#include "maps/engine/view/styles/MapStyle.h"
+#include "maps/engine/view/styles/PointSymbol.h"
 
 #include <QImage>
 #include <QPainter>

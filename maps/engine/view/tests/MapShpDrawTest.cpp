@@ -1,7 +1,7 @@
-#include "maps/engine/MapException.h"
-#include "maps/engine/MapShpDataCache.h"
+#include "maps/engine/layers/MapException.h"
+#include "maps/engine/shapefiles/MapShpDataCache.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/engine/view/MapShp.h"
+#include "maps/engine/view/layers/MapShp.h"
 #include "maps/engine/view/tests/MapLayerViewTest.h"
 
 #include <QTemporaryDir>

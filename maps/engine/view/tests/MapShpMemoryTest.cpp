@@ -1,4 +1,4 @@
-#include "maps/engine/view/MapShpMemory.h"
+#include "maps/engine/view/layers/MapShpMemory.h"
 
 #include "framework/platform/Cp1250.h"
 #include "maps/engine/view/tests/MapLayerViewTest.h"

@@ -1,9 +1,9 @@
-#include "maps/engine/view/NazShpEd.h"
+#include "maps/engine/view/objectfields/NazShpEd.h"
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
-#include "maps/engine/RsShp.h"
-#include "maps/engine/RsShpSkup.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/objects/RsShpSkup.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "maps/engine/view/PointSymbol.h"
+#include "maps/engine/view/styles/PointSymbol.h"
 
-#include "maps/engine/view/MapStyle.h"
+#include "maps/engine/view/styles/MapStyle.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "maps/engine/view/StylBoduCb.h"
+#include "maps/engine/view/styles/StylBoduCb.h"
 
 #include "framework/platform/PseudoNull.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maps/engine/MapException.h"
-#include "maps/engine/view/MapObject.h"
+#include "maps/engine/layers/MapException.h"
+#include "maps/engine/view/layers/MapObject.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "maps/engine/view/ZyrDrawTool.h"
+#include "maps/engine/view/drawtools/ZyrDrawTool.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "maps/engine/view/ZyrDrawObj.h"
-#include "maps/engine/view/ZyrMapViewIds.h"
+#include "maps/engine/view/drawtools/ZyrDrawObj.h"
+#include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
 #include "maps/engine/view/tests/MapInputTest.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
-#include "maps/engine/view/ZyrMapFrame.h"
+#include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "maps/engine/view/MapEngineModule.h"
-#include "maps/engine/view/MapMeasureDlg.h"
-#include "maps/engine/view/ZyrMapViewIds.h"
+#include "maps/engine/view/mapwindow/MapMeasureDlg.h"
+#include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
 #include "maps/engine/view/tests/MapInputTest.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "maps/engine/view/ZyrMapViewIds.h"
+#include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
 #include "maps/engine/view/tests/MapInputTest.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
-#include "maps/engine/SjtskConverter.h"
+#include "maps/engine/coordinates/SjtskConverter.h"
 #include "maps/engine/testkit/RasterFixtures.h"
-#include "maps/engine/view/MapImage.h"
-#include "maps/engine/view/MapLayerEntry.h"
-#include "maps/engine/view/ZyrMapView.h"
+#include "maps/engine/view/layers/MapImage.h"
+#include "maps/engine/view/layers/MapLayerEntry.h"
+#include "maps/engine/view/mapwindow/ZyrMapView.h"
 #include "maps/engine/view/tests/TestLayers.h"
 
 #include <QApplication>

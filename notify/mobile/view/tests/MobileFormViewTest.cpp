@@ -10,10 +10,10 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojeStru.h"
-#include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/forces/MobilSilyList.h"
 
 #include <QTabWidget>
 

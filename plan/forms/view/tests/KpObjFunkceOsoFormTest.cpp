@@ -7,7 +7,7 @@
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 
 using namespace Qt::StringLiterals;
 

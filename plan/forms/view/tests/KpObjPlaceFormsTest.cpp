@@ -4,7 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/UserTyping.h"
-#include "maps/engine/RsMapZakr.h"
+#include "maps/engine/drawings/RsMapZakr.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"

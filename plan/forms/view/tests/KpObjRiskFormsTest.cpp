@@ -5,9 +5,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "product/core/RsDoc.h"
-#include "risk/RsDusledky.h"
-#include "risk/RsPriciny.h"
-#include "risk/RsRizMista.h"
+#include "risk/consequences/RsDusledky.h"
+#include "risk/consequences/RsPriciny.h"
+#include "risk/places/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QTextEdit>

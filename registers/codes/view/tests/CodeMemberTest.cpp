@@ -11,8 +11,8 @@
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/RsUcelUziti.h"
-#include "registers/codes/view/CodeEd.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/classifications/CodeEd.h"
 
 #include <QWidget>
 #include <functional>

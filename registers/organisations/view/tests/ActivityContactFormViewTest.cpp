@@ -7,10 +7,10 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
-#include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/SpojeOrgForm.h"
+#include "registers/organisations/view/activities/CinnostiForm.h"
+#include "registers/organisations/view/contacts/SpojeOrgForm.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,9 +3,9 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "registers/organisations/view/AdresyForm.h"
-#include "registers/organisations/view/CinnostiList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/activities/CinnostiList.h"
+#include "registers/organisations/view/addresses/AdresyForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include "product/core/QelCommandIds.h"
 #include "product/entity/testkit/CommandRecorder.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "registers/organisations/view/OrgKpDocForm.h"
-#include "registers/organisations/view/OsDocForm.h"
-#include "registers/organisations/view/PopOrgForm.h"
+#include "registers/organisations/view/addressbook/PopOrgForm.h"
+#include "registers/organisations/view/structure/OrgKpDocForm.h"
+#include "registers/organisations/view/structure/OsDocForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -17,11 +17,11 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/FunkceEd.h"
-#include "registers/organisations/view/OrgCb.h"
-#include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgStruktEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgCb.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/organisations/view/structure/FunkceEd.h"
+#include "registers/organisations/view/structure/OrgStruktEd.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/view/OrgSpolForm.h"
-#include "registers/organisations/view/OrgSpolList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/cooperation/OrgSpolForm.h"
+#include "registers/organisations/view/cooperation/OrgSpolList.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 

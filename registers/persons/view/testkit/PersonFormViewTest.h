@@ -6,8 +6,8 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/OsobyForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/addressbook/OsobyForm.h"
 
 #include <memory>
 #include <type_traits>

@@ -4,15 +4,15 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/view/FunkceList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/structure/FunkceList.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/view/FunkceOsobyList.h"
-#include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/addressbook/OsobyVojakForm.h"
+#include "registers/persons/view/functions/FunkceOsobyList.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/OsobyBezpForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/PopOsobyKvalForm.h"
+#include "registers/persons/view/addressbook/OsobyBezpForm.h"
+#include "registers/persons/view/addressbook/PopOsobyKvalForm.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,12 +13,12 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/contacts/SpojeList.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/OsobyForm.h"
-#include "registers/persons/view/OsobyFunkceList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/addressbook/OsobyForm.h"
+#include "registers/persons/view/functions/OsobyFunkceList.h"
 
 #include <QScreen>
 #include <QScrollBar>

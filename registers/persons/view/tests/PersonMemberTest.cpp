@@ -15,12 +15,12 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/KontaktEd.h"
-#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/organisations/view/contacts/KontaktEd.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 
 #include <QWidget>
 #include <functional>

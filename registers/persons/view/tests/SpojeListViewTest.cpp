@@ -2,7 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/contacts/SpojeList.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

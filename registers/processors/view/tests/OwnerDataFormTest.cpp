@@ -8,7 +8,7 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
-#include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/contacts/SpojeList.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

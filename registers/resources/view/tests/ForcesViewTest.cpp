@@ -5,10 +5,10 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/ZdrojeSilyForm.h"
-#include "registers/resources/view/ZdrojeSilyList.h"
+#include "registers/resources/view/forces/ZdrojeSilyForm.h"
+#include "registers/resources/view/forces/ZdrojeSilyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/RecordedOpens.h"
 

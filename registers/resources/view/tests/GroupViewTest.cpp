@@ -9,9 +9,9 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/SkupinyForm.h"
-#include "registers/resources/view/SkupinyList.h"
-#include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
+#include "registers/resources/view/groups/SkupinyForm.h"
+#include "registers/resources/view/groups/SkupinyList.h"
+#include "registers/resources/view/groups/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/RecordedOpens.h"
 

@@ -6,8 +6,8 @@
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/ZdrojeProstrObmenyParList.h"
-#include "registers/resources/view/ZdrojeProstrZajTechList.h"
+#include "registers/resources/view/means/ZdrojeProstrObmenyParList.h"
+#include "registers/resources/view/means/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 
 using namespace Qt::StringLiterals;

@@ -7,7 +7,7 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/means/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/RecordedOpens.h"
 

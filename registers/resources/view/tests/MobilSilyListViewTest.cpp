@@ -1,7 +1,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdrojeStru.h"
-#include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/forces/MobilSilyList.h"
 
 using namespace Qt::StringLiterals;
 

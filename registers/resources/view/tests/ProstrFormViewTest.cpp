@@ -17,9 +17,9 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrObr.h"
-#include "registers/resources/view/ProstrForm.h"
-#include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/ProstrForm.h"
+#include "registers/resources/view/catalogue/ProstrParList.h"
 
 #include <QApplication>
 #include <QComboBox>

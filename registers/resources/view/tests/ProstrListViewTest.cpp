@@ -6,8 +6,8 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/ProstrList.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,8 +6,8 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/ZdrojeSluzbyForm.h"
-#include "registers/resources/view/ZdrojeSluzbyList.h"
+#include "registers/resources/view/services/ZdrojeSluzbyForm.h"
+#include "registers/resources/view/services/ZdrojeSluzbyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/services/RsSluzby.h"
 

@@ -1,8 +1,8 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/ZdrojeProstrForm.h"
-#include "registers/resources/view/ZdrojeProstrPzForm.h"
-#include "registers/resources/view/ZdrojeProstrQmtForm.h"
+#include "registers/resources/view/means/ZdrojeProstrForm.h"
+#include "registers/resources/view/means/ZdrojeProstrPzForm.h"
+#include "registers/resources/view/means/ZdrojeProstrQmtForm.h"
 #include "registers/resources/view/tests/ZdrojeProstrFormTestSupport.h"
 
 #include <functional>

@@ -14,11 +14,11 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/ZdrojeObrListCtrl.h"
-#include "registers/resources/view/ZdrojeParList.h"
-#include "registers/resources/view/ZdrojeProstrObrForm.h"
-#include "registers/resources/view/ZdrojeProstrParForm.h"
-#include "registers/resources/view/ZdrojeProstrPopisForm.h"
+#include "registers/resources/view/means/ZdrojeObrListCtrl.h"
+#include "registers/resources/view/means/ZdrojeParList.h"
+#include "registers/resources/view/means/ZdrojeProstrObrForm.h"
+#include "registers/resources/view/means/ZdrojeProstrParForm.h"
+#include "registers/resources/view/means/ZdrojeProstrPopisForm.h"
 #include "registers/resources/view/tests/RecordedOpens.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
-#include "maps/engine/view/ShowInMap.h"
+#include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

@@ -7,8 +7,8 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsSpoje.h"
-#include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgExtList.h"
 
 #include <QItemSelectionModel>
 #include <optional>

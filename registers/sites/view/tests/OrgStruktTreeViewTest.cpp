@@ -6,8 +6,8 @@
 #include "product/core/QelZyrUser.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/structure/OrgStruktTree.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -10,14 +10,14 @@
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/NazOrgOsobyList.h"
-#include "registers/persons/view/OsobyFunkceOrgList.h"
-#include "registers/persons/view/OsobyList.h"
-#include "registers/persons/view/OsobyListing.h"
-#include "registers/persons/view/OsobyOrgStruktList.h"
-#include "registers/persons/view/OsobyPage.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/TrCopyOsoby.h"
+#include "registers/persons/view/addressbook/NazOrgOsobyList.h"
+#include "registers/persons/view/addressbook/OsobyList.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
+#include "registers/persons/view/addressbook/OsobyPage.h"
+#include "registers/persons/view/addressbook/TrCopyOsoby.h"
+#include "registers/persons/view/functions/OsobyFunkceOrgList.h"
+#include "registers/persons/view/functions/OsobyOrgStruktList.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
-#include "maps/engine/RsShp.h"
+#include "maps/engine/objects/RsShp.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

@@ -1,0 +1,322 @@
+#include "maps/engine/layers/MapException.h"
+#include "maps/engine/shapefiles/MapShpFile.h"
+#include "maps/engine/shapefiles/ShapeJobs.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// The three parallel jobs of the shapefile layer. Every worker reads through files of its own
+// and writes only its job record; the shared data and the labels change in the merge, on the
+// calling thread, after all workers have ended.
+
+namespace {
+
+constexpr int kIndexHeaderSize = 100;
+
+struct SJobBase
+{
+    int nFirst = 0;
+    int nLast = 0;
+    QString strPath;
+    int nShapeType = 0;
+    const CMapShpData* pShared = nullptr;
+    QString strError;
+};
+
+struct SLoadJob : SJobBase
+{
+    CShpRecordStore<QByteArray> records;
+    CShpRecordStore<MapSegment> boxes;
+    CShpRecordStore<CMapShpLabelPosition> labelPositions;
+};
+
+struct SVisibleJob : SJobBase
+{
+    MapRect extent;
+    double dUnitsX = 0.0;
+    double dUnitsY = 0.0;
+    float fPointSize = 0.0f;
+    CShpRecordStore<QByteArray> records;
+    std::vector<int> visible;
+};
+
+struct SLabelJob : SJobBase
+{
+    bool bAllRecords = false;
+    int nField = 0;
+    std::vector<CMapLabel> labels;
+};
+
+// The files a worker opens itself, closed when it ends.
+class CWorkerFiles
+{
+public:
+    ~CWorkerFiles()
+    {
+        if (main.pFile)
+            std::fclose(main.pFile);
+    }
+
+    void OpenMain(const QString& path)
+    {
+        if (main.pFile)
+            return;
+        main.pFile = std::fopen(path.toLocal8Bit().constData(), "rb");
+        if (!main.pFile)
+            throw CMapException(u"Soubor '"_s + path + u"' se nepodařilo otevřít !"_s);
+        main.nSize = MeasureFile(main.pFile);
+    }
+
+    // Without shared data: the main file, and the shape type and block of the index file.
+    void OpenShapefile(const QString& path, const QString& indexPath)
+    {
+        OpenMain(path);
+        std::FILE* index = std::fopen(indexPath.toLocal8Bit().constData(), "rb");
+        if (!index)
+            throw CMapException(u"Soubor '"_s + indexPath + u"' se nepodařilo otevřít !"_s);
+        char header[kIndexHeaderSize];
+        const bool whole = std::fread(header, 1, sizeof header, index) == sizeof header;
+        nShapeType = whole ? ReadLittleEndian32(header + 32) : 0;
+        nIndexSize = MeasureFile(index);
+        const qint64 size = qint64(nIndexSize) - kIndexHeaderSize;
+        block = QByteArray(qsizetype(std::max<qint64>(size, 0)), Qt::Uninitialized);
+        const bool read = whole && size >= 0 && std::fread(block.data(), 1, size_t(size), index) == size_t(size);
+        std::fclose(index);
+        if (!read)
+            throw CMapException(u"Chyba na souboru '"_s + indexPath + u"': chybná délka čtení !"_s);
+        bHasBlock = true;
+    }
+
+    SShpMainFile main;
+    QByteArray block;
+    bool bHasBlock = false;
+    int nShapeType = 0;
+    long nIndexSize = -1;
+};
+
+template <class TJob> std::vector<TJob> MakeJobs(int n, const QString& path, int shapeType, const CMapShpData* shared)
+{
+    std::vector<TJob> jobs;
+    for (const SShapeJobRange& range : SplitShapeJob(n, GetShapeJobProcessors())) {
+        TJob job;
+        job.nFirst = range.nFirst;
+        job.nLast = range.nLast;
+        job.strPath = path;
+        job.nShapeType = shapeType;
+        job.pShared = shared;
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+// The worker's files: with shared data its block and type, else its own.
+void PrepareFiles(const SJobBase& job, CWorkerFiles& files)
+{
+    if (job.pShared) {
+        files.OpenMain(job.strPath);
+        files.nShapeType = job.pShared->m_nShapeType;
+        files.bHasBlock = job.pShared->m_indexBlock.has_value();
+        if (files.bHasBlock)
+            files.block = *job.pShared->m_indexBlock;
+        files.nIndexSize = job.pShared->m_nIndexFileSize;
+    } else {
+        files.OpenShapefile(job.strPath, SiblingPath(job.strPath, "shx"));
+    }
+}
+
+void LoadWorker(SLoadJob& job)
+{
+    const QString indexPath = SiblingPath(job.strPath, "shx");
+    CWorkerFiles files;
+    files.OpenMain(job.strPath);
+    const CMapShpData& shared = *job.pShared;
+    if (shared.m_nShapeType != job.nShapeType || !shared.m_indexBlock)
+        return;
+    const bool area = ShpType::IsArea(job.nShapeType);
+    for (int i = job.nFirst; i < job.nLast; ++i) {
+        if (shared.m_records.Find(i))
+            continue;
+        if (area && !shared.m_boxes.IsEmpty())
+            continue;
+        const QByteArray record = ReadShpRecord(files.main, *shared.m_indexBlock, i, indexPath);
+        if (area) {
+            const MapRect box = CShpRecordView(record).GetBox();
+            job.boxes.Put(i, MapSegment{box.XMin, box.YMin, box.XMax, box.YMax});
+        } else {
+            job.records.Put(i, record);
+        }
+        if (shared.m_labelPositions.IsEmpty()) {
+            CMapShpLabelPosition position;
+            ComputeLabelPosition(record, job.nShapeType, position);
+            job.labelPositions.Put(i, position);
+        }
+    }
+}
+
+bool Touches(const MapRect& box, const MapRect& extent)
+{
+    return box.XMin <= extent.XMax && box.XMax >= extent.XMin && box.YMin <= extent.YMax && box.YMax >= extent.YMin;
+}
+
+void VisibleWorker(SVisibleJob& job)
+{
+    const QString indexPath = SiblingPath(job.strPath, "shx");
+    CWorkerFiles files;
+    if (job.pShared) {
+        files.nShapeType = job.pShared->m_nShapeType;
+        files.bHasBlock = job.pShared->m_indexBlock.has_value();
+    } else {
+        files.OpenShapefile(job.strPath, indexPath);
+    }
+    if (files.nShapeType != job.nShapeType || !files.bHasBlock)
+        return;
+    const int type = job.nShapeType;
+    // The symbol's half size only; an icon does not widen the test.
+    double hx = 0.0;
+    double hy = 0.0;
+    if (job.dUnitsX != 0.0 && job.dUnitsY != 0.0) {
+        const int n = int(std::trunc(job.fPointSize * 0.5 + 0.5)) + 1;
+        hx = n * job.dUnitsX;
+        hy = n * job.dUnitsY;
+    }
+    const MapRect& e = job.extent;
+    const MapRect lineExtent{e.XMin - 50 * job.dUnitsX, e.XMax + 50 * job.dUnitsX, e.YMin - 50 * job.dUnitsY,
+                             e.YMax + 50 * job.dUnitsY};
+    for (int i = job.nFirst; i < job.nLast; ++i) {
+        MapRect box;
+        if (ShpType::IsArea(type) && job.pShared) {
+            const MapSegment* segment = job.pShared->m_boxes.Find(i);
+            if (!segment)
+                continue;
+            box = {segment->X1, segment->X2, segment->Y1, segment->Y2};
+        } else {
+            const QByteArray* held = job.pShared ? job.pShared->m_records.Find(i) : nullptr;
+            QByteArray read;
+            if (!held) {
+                if (job.pShared && !files.main.pFile) {
+                    files.OpenMain(job.strPath);
+                    files.block = *job.pShared->m_indexBlock;
+                }
+                read = ReadShpRecord(files.main, files.block, i, indexPath);
+                held = &read;
+            }
+            const CShpRecordView view(*held);
+            if (view.GetType() != type) {
+                if (job.pShared && !read.isNull())
+                    job.records.Put(i, read);
+                continue;
+            }
+            box = view.GetBox();
+            if (job.pShared && !read.isNull())
+                job.records.Put(i, read);
+        }
+        bool visible = false;
+        if (ShpType::IsPoint(type) || ShpType::IsMultiPoint(type))
+            visible = Touches({box.XMin - hx, box.XMax + hx, box.YMin - hy, box.YMax + hy}, e);
+        else if (ShpType::IsLine(type))
+            visible = Touches(box, lineExtent);
+        else if (ShpType::IsArea(type))
+            visible = Touches(box, e);
+        if (visible)
+            job.visible.push_back(i);
+    }
+}
+
+void LabelWorker(SLabelJob& job)
+{
+    const QString indexPath = SiblingPath(job.strPath, "shx");
+    CWorkerFiles files;
+    PrepareFiles(job, files);
+    CDbf dbf;
+    dbf.m_strFileName = SiblingPath(job.strPath, "dbf");
+    dbf.Open();
+    const qint64 entries = files.nIndexSize >= kIndexHeaderSize ? (files.nIndexSize - kIndexHeaderSize) / 8 : 0;
+    for (int v = job.nFirst; v < job.nLast; ++v) {
+        const QByteArray text = dbf.GetFieldText(v, job.nField);
+        if (!job.bAllRecords && text.isEmpty())
+            continue;
+        CMapLabel label;
+        label.text = text;
+        label.colour = {0, 0, 0};
+        const CMapShpLabelPosition* known = job.pShared ? job.pShared->m_labelPositions.Find(v) : nullptr;
+        if (known) {
+            label.X = known->X;
+            label.Y = known->Y;
+            label.nAngle = known->nAngle;
+        } else if (v < entries && files.bHasBlock) {
+            const QByteArray* held = job.pShared ? job.pShared->m_records.Find(v) : nullptr;
+            const QByteArray record = held ? *held : ReadShpRecord(files.main, files.block, v, indexPath);
+            CMapShpLabelPosition position;
+            ComputeLabelPosition(record, files.nShapeType, position);
+            label.X = position.X;
+            label.Y = position.Y;
+            label.nAngle = position.nAngle;
+        }
+        job.labels.push_back(std::move(label));
+    }
+}
+
+} // namespace
+
+void CMapShpFile::LoadShapeData()
+{
+    if (!m_pShared || !m_pShared->m_indexBlock || !m_pShared->m_records.IsEmpty() || m_nRecordCount == 0)
+        return;
+    std::vector<SLoadJob> jobs = MakeJobs<SLoadJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
+    for (SLoadJob& job : jobs) {
+        job.records = CShpRecordStore<QByteArray>(job.nFirst);
+        job.boxes = CShpRecordStore<MapSegment>(job.nFirst);
+        job.labelPositions = CShpRecordStore<CMapShpLabelPosition>(job.nFirst);
+    }
+    CMapShpData& shared = *m_pShared;
+    RunShapeJob(jobs, LoadWorker, u"Nepodařilo se spustit thread pro vytvoření přečtení SHP dat do paměti!"_s,
+                [&shared](SLoadJob& job) {
+                    shared.m_records.MergeFrom(job.records);
+                    shared.m_boxes.MergeFrom(job.boxes);
+                    shared.m_labelPositions.MergeFrom(job.labelPositions);
+                });
+}
+
+std::vector<int> CMapShpFile::SelectVisible(const MapRect& extent, double unitsPerPixelX, double unitsPerPixelY,
+                                            float pointSize)
+{
+    std::vector<int> visible;
+    std::vector<SVisibleJob> jobs = MakeJobs<SVisibleJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
+    for (SVisibleJob& job : jobs) {
+        job.extent = extent;
+        job.dUnitsX = unitsPerPixelX;
+        job.dUnitsY = unitsPerPixelY;
+        job.fPointSize = pointSize;
+        job.records = CShpRecordStore<QByteArray>(job.nFirst);
+    }
+    CMapShpData* shared = m_pShared;
+    RunShapeJob(jobs, VisibleWorker, u"Nepodařilo se spustit thread pro vytvoření viditelných shapes!"_s,
+                [&visible, shared](SVisibleJob& job) {
+                    visible.insert(visible.end(), job.visible.begin(), job.visible.end());
+                    if (shared)
+                        shared->m_records.MergeFrom(job.records);
+                });
+    return visible;
+}
+
+void CMapShpFile::BuildLabels(const QByteArray& attribute, bool allRecords, std::deque<CMapLabel>& labels)
+{
+    ReadIndex();
+    RewindMain();
+    m_labelAttribute = attribute;
+    const int field = m_dbf.IsOpen() ? m_dbf.GetFieldIndex(attribute) : -1;
+    if (field == -1)
+        throw CMapException(u"Chyba na souboru '"_s + m_strFileName + u"': atribut +'"_s +
+                            QString::fromLatin1(attribute) + u"' neexistuje !"_s);
+    std::vector<SLabelJob> jobs = MakeJobs<SLabelJob>(m_dbf.GetRecordCount(), m_strFileName, m_nShapeType, m_pShared);
+    for (SLabelJob& job : jobs) {
+        job.bAllRecords = allRecords;
+        job.nField = field;
+    }
+    RunShapeJob(jobs, LabelWorker, u"Nepodařilo se spustit thread pro vytvoření mapových labelů!"_s,
+                [&labels](SLabelJob& job) {
+                    for (CMapLabel& label : job.labels)
+                        labels.push_back(std::move(label));
+                });
+}

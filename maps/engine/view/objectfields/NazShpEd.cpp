@@ -1,0 +1,56 @@
+#include "maps/engine/view/objectfields/NazShpEd.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
+#include "maps/engine/view/MapEngineTemplateIds.h"
+#include "product/core/QelCaptionIds.h"
+
+namespace {
+
+QString GroupPart(const CZyrComboBox* pGroupCombo)
+{
+    const QString group = QelComboText(pGroupCombo);
+    return group.isEmpty() ? group : QelEquals(QStringLiteral("NazShpSkup"), group);
+}
+
+} // namespace
+
+namespace QelEditSpecs {
+constexpr E NazShp{
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpBod{
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7711, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpUsek{
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7712, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpPlocha{
+    .column = "NazShp", .captionId = kCapNazShpPlochy, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E IdeShp{
+    .column = "IdeShp", .captionId = kCapIdeShp, .targetId = 7709, .flags = kS, .create = QelEditOf<CIdeShpEd>};
+} // namespace QelEditSpecs
+
+int QelMapObjectTemplate(CZyrRecordset* pSet)
+{
+    const auto* shapes = dynamic_cast<CRsShp*>(pSet);
+    switch (shapes ? shapes->GetDefaultMapObjKind() : kPseudoNullLong) {
+    case kMapObjPoint:
+        return kTplShpBodyList;
+    case kMapObjSegment:
+        return kTplShpUsekyList;
+    case kMapObjArea:
+        return kTplShpPlochyList;
+    default:
+        return 0;
+    }
+}
+
+QString CNazShpEd::GetQueryCondition()
+{
+    return QelJoinConditions({GetContainsCondition(), GroupPart(m_pGroupCombo)});
+}
+
+QString CIdeShpEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(), GroupPart(m_pGroupCombo)});
+}

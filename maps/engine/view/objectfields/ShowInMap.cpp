@@ -1,0 +1,90 @@
+#include "maps/engine/view/objectfields/ShowInMap.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "maps/engine/objects/RsShp.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelShowInMapParam.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
+
+void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table,
+                        const QString& column)
+{
+    if (!shape || nShp <= 0 || nShp == kPseudoNullLong) {
+        ZyrMessageBox(QStringLiteral("Nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (shape->m_strJeXY != u"A") {
+        ZyrMessageBox(QStringLiteral("Mapový objekt nemá souřadnice!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (form.GetState() != CZyrRecordView::kBrowse && !form.SaveRecord())
+        return;
+    QelGetParam()->SetMapObjKind(nMapKind);
+    QelGetParam()->SetMapObjId(nShp);
+    CQelShowInMapParam request;
+    request.m_strFilter = table + QLatin1Char('.') + column + QStringLiteral(" = ") + QString::number(nShp);
+    form.OpenRelated(kCmdShowDataInMap, false, &request);
+}
+
+void QelOpenRiskPlaces(CZyrRecordView& form, long nShp)
+{
+    if (!ZyrIsSetKey(nShp))
+        return;
+    QelGetParam()->SetMapObjId(nShp);
+    form.OpenRelated(kTplRizMistaList, false, nullptr);
+}
+
+void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,
+                      const QString& noObjectText, const QString& noCoordinatesText, bool bRowKeysAreMapObjects)
+{
+    const long key = list.GetCurrentKey();
+    if (key <= 0 || key == kPseudoNullLong)
+        return;
+    const std::optional<SQelRowMapObject> current = read(key);
+    if (!current || !current->found)
+        return;
+    // The messages speak of the current row only.
+    if (current->nShp <= 0 || current->nShp == kPseudoNullLong) {
+        ZyrMessageBox(noObjectText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!current->hasCoordinates) {
+        ZyrMessageBox(noCoordinatesText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    QelGetParam()->SetMapObjKind(nMapKind);
+    QelGetParam()->SetMapObjId(current->nShp);
+    CQelShowInMapParam request;
+    request.m_pCallerView = &list;
+    if (list.GetSelectedCount() < 2) {
+        request.m_strFilter = table + QStringLiteral(".nShp = ") + QString::number(current->nShp);
+    } else if (bRowKeysAreMapObjects) {
+        request.m_strFilter = table + QStringLiteral(".nShp = %");
+        request.m_pSourceList = &list;
+    } else {
+        request.m_strFilter = table + QStringLiteral(".nShp = %");
+        request.m_pSourceList = &list;
+        request.m_keys.emplace();
+        std::vector<int> rows;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::ranges::sort(rows);
+        for (const int row : rows) {
+            const std::optional<SQelRowMapObject> shown = read(list.GetRowKey(row));
+            if (!shown)
+                return;
+            if (shown->nShp > 0 && shown->nShp != kPseudoNullLong)
+                request.m_keys->push_back(shown->nShp);
+        }
+    }
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(kCmdShowDataInMap, &request);
+}

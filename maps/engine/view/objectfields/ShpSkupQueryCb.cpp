@@ -1,0 +1,13 @@
+#include "maps/engine/view/objectfields/ShpSkupQueryCb.h"
+
+#include "maps/engine/objects/RsShpSkup.h"
+
+namespace QelComboSpecs {
+constexpr C NazShpSkupQuery{.column = "NazShpSkup",
+                            .flags = C::kNoSelectionCheck | C::kAnyNode,
+                            .listSort = "NazShpSkup",
+                            .keyColumn = "ShpSkup.nShpSkup",
+                            .listSet = QelListOf<CRsShpSkup>,
+                            .ownSet = QelListOf<CRsShpSkup>,
+                            .scope = &ScopeShpSkup};
+} // namespace QelComboSpecs

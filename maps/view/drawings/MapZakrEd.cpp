@@ -1,0 +1,23 @@
+#include "maps/view/drawings/MapZakrEd.h"
+
+#include "maps/engine/drawings/RsMapZakrSkup.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "measures/view/MeasuresCaptionIds.h"
+
+namespace QelEditSpecs {
+constexpr E NazZakr{.column = "NazZakr", .captionId = kCapNazZakr, .targetId = 7663, .templateId = kTplMapZakrList};
+constexpr E IdeZakr{.column = "IdeZakr", .captionId = kCapIdeZakr};
+constexpr E NazMapZakrSkup{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup};
+constexpr E NazZakrVrstvy{
+    .column = "NazZakrVrstvy", .captionId = kCapNazZakrVrstvy, .targetId = 7664, .templateId = kTplMapZakrVrstvyList};
+constexpr E NazZakrObj{.column = "NazZakrObj", .captionId = kCapNazZakrObj, .targetId = 7717};
+} // namespace QelEditSpecs
+
+namespace QelComboSpecs {
+constexpr C NazMapZakrSkup{.column = "NazMapZakrSkup",
+                           .listColumn = "NazMapZakrSkup",
+                           .flags = C::kEmpty,
+                           .listSort = "NazMapZakrSkup",
+                           .listSet = QelListOf<CRsMapZakrSkup>};
+} // namespace QelComboSpecs

@@ -1,0 +1,53 @@
+#include "maps/view/drawings/MapZakrSkupForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelField.h"
+
+CMapZakrSkupForm::CMapZakrSkupForm()
+    : CEntityForm(
+          {
+              .templateId = kTplMapZakrSkupForm,
+              .focusId = kNazMapZakrSkup,
+              .controls =
+                  {
+                      {.id = kNazMapZakrSkup,
+                       .field = ZyrEditField,
+                       .column = "NazMapZakrSkup",
+                       .label = "Název skupiny zákresů:",
+                       .resize = EZyrResize::Right},
+                      {.id = kZakresyVeSkupine,
+                       .field = ZyrCommandButtonField,
+                       .label = "Zákresy ve skupině",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
+          })
+{
+    SetNewTemplateId(kTplMapZakrSkupFormAdd);
+}
+
+bool CMapZakrSkupForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kZakresyVeSkupine) {
+        OnShowGroupDrawings();
+        return true;
+    }
+    return CEntityForm::OnCommand(nId, argument);
+}
+
+void CMapZakrSkupForm::OnShowGroupDrawings()
+{
+    if (!GetRecordset() || !ZyrIsSetKey(Record().m_nMapZakrSkup))
+        return;
+    QelGetParam()->SetCurMapZakrSkup(Record().m_nMapZakrSkup);
+    CZyrParamCreate request;
+    OpenDocument(kTplMapZakrList, &request);
+    // The list has taken the group; a list opened later from the menu shows every group.
+    QelGetParam()->SetCurMapZakrSkup(0);
+}

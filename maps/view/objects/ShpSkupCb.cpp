@@ -1,0 +1,7 @@
+#include "maps/view/objects/ShpSkupCb.h"
+
+#include "maps/engine/objects/RsShpSkup.h"
+
+namespace QelComboSpecs {
+constexpr C NazShpSkup{.column = "NazShpSkup", .listSet = QelListOf<CRsShpSkup>};
+} // namespace QelComboSpecs

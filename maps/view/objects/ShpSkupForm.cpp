@@ -1,0 +1,21 @@
+#include "maps/view/objects/ShpSkupForm.h"
+
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+
+CShpSkupForm::CShpSkupForm()
+    : CEntityForm(
+          {
+              .templateId = kTplShpSkupForm,
+              .focusId = kNazShpSkup,
+              .controls = {{.id = kNazShpSkup,
+                            .field = ZyrEditField,
+                            .column = "NazShpSkup",
+                            .label = "Název skupiny mapových objektů:",
+                            .resize = EZyrResize::Right}},
+          },
+          {
+              .required = {{.column = "NazShpSkup", .captionId = kCapNazShpSkup}},
+          })
+{
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "maps/engine/objects/RsShpSkup.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
+
+// A group of map objects: its name only, required and unique within its node.
+class CShpSkupForm : public CEntityForm<CRsShpSkup, CCodeListForm>
+{
+public:
+    static constexpr int kNazShpSkup = 7372;
+
+    CShpSkupForm();
+};
+
+// The group form opened on a new group.
+class CShpSkupFormAdd : public CShpSkupForm
+{
+public:
+    CShpSkupFormAdd() { SetAddForm(true); }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "query/view/pages/WizQPage.h"
+
+// The map-profile search page: name, identifier and note of a profile.
+class CWizQMapPodkl : public CWizQPage
+{
+public:
+    static constexpr int kNazMapPodkl = 7252;
+    static constexpr int kIdeMapPodkl = 6478;
+    static constexpr int kPozn = 7795;
+
+    CWizQMapPodkl();
+};
+
+// The node-only search pages of the groups of map objects and of map drawings.
+class CWizQShpSkup : public CWizQPage
+{
+public:
+    CWizQShpSkup();
+};
+
+class CWizQMapZakrSkup : public CWizQPage
+{
+public:
+    CWizQMapZakrSkup();
+};
+
+// Enters the pages into the search sheet.
+void QelRegisterMapsSearchPages();

@@ -1,0 +1,171 @@
+#include "maps/view/wizards/WizMapParam.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "maps/RsMapPodkl.h"
+#include "maps/RsShpZdroje.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/wizards/TrWizMapParam.h"
+#include "product/core/QelParam.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit* Edit(int id)
+{
+    auto* edit = new QLineEdit;
+    ZyrSetControlId(edit, id);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
+    return edit;
+}
+
+// The page's record: started, never saved.
+template <typename Rs> bool StartRecord(CZyrPropertyPageEx& page)
+{
+    auto record = std::make_unique<Rs>();
+    record->InitializeWithoutLookups();
+    record->SetEmptyFilter();
+    return page.EditRecordset(record.release());
+}
+
+} // namespace
+
+CWizMapParamNazMapPodkl::CWizMapParamNazMapPodkl()
+    : CZyrPropertyPageEx(kTemplate, 0, kStrMapParameters, kStrDefaultMapProfile), m_pName(Edit(kNazMapPodkl))
+{
+    auto* layout = new QFormLayout(this);
+    auto* name = new QHBoxLayout;
+    name->addWidget(m_pName, 1);
+    auto* pick = new QPushButton(QStringLiteral("..."));
+    ZyrSetControlId(pick, kPickProfile);
+    pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 4);
+    name->addWidget(pick);
+    layout->addRow(QStringLiteral("Název implicitního mapového profilu: "), name);
+    QObject::connect(pick, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kPickProfile); });
+}
+
+CWizMapParamNazMapPodkl::~CWizMapParamNazMapPodkl() = default;
+
+CRsMapPodkl* CWizMapParamNazMapPodkl::GetRecord() const
+{
+    return static_cast<CRsMapPodkl*>(GetRecordset());
+}
+
+bool CWizMapParamNazMapPodkl::OnInitDialog()
+{
+    if (!StartRecord<CRsMapPodkl>(*this))
+        return false;
+    GetRecord()->m_strNazMapPodkl = m_strNazMapPodkl;
+    // The record is filled after the dialog's first exchange.
+    return CZyrPropertyPageEx::OnInitDialog() && UpdateData(false);
+}
+
+bool CWizMapParamNazMapPodkl::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardFinish);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+void CWizMapParamNazMapPodkl::DoDataExchange(CDataExchange* pDX)
+{
+    CZyrPropertyPageEx::DoDataExchange(pDX);
+    CRsMapPodkl* record = GetRecord();
+    if (!record)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        record->m_strNazMapPodkl = m_pName->text().trimmed();
+    else
+        m_pName->setText(record->m_strNazMapPodkl);
+}
+
+void CWizMapParamNazMapPodkl::OnPickProfile()
+{
+    CRsMapPodkl* record = GetRecord();
+    if (!record)
+        return;
+    record->m_strNazMapPodkl = m_pName->text().trimmed();
+    CQelParam* param = QelGetParam();
+    QString filter =
+        SqlKeyTerm(QStringLiteral("MapPodkl.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
+    if (!record->m_strNazMapPodkl.isEmpty())
+        filter += QStringLiteral(" AND ") + SqlLikeCondition(SqlUpper(QStringLiteral("MapPodkl.NazMapPodkl")),
+                                                             record->m_strNazMapPodkl.toUpper(), true, true);
+    OpenTemplate(kTplMapProfilList, kNazMapPodkl, record, filter, QString(), nullptr);
+}
+
+bool CWizMapParamNazMapPodkl::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kPickProfile) {
+        OnPickProfile();
+        return true;
+    }
+    return CZyrPropertyPageEx::OnCommand(nId, argument);
+}
+
+CWizMapParamGpsLastRead::CWizMapParamGpsLastRead()
+    : CZyrPropertyPageEx(kTemplate, 0, kStrMapParameters, kStrGpsLastRead), m_pDate(Edit(kDatPozice))
+{
+    auto* layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Datum posledního přečtení GPS:"), m_pDate);
+}
+
+CWizMapParamGpsLastRead::~CWizMapParamGpsLastRead() = default;
+
+CRsShpZdroje* CWizMapParamGpsLastRead::GetRecord() const
+{
+    return static_cast<CRsShpZdroje*>(GetRecordset());
+}
+
+bool CWizMapParamGpsLastRead::OnInitDialog()
+{
+    if (!StartRecord<CRsShpZdroje>(*this))
+        return false;
+    if (!m_datGps.IsNullDate())
+        GetRecord()->m_DatPozice = m_datGps;
+    return CZyrPropertyPageEx::OnInitDialog() && UpdateData(false);
+}
+
+bool CWizMapParamGpsLastRead::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardFinish);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+void CWizMapParamGpsLastRead::DoDataExchange(CDataExchange* pDX)
+{
+    CZyrPropertyPageEx::DoDataExchange(pDX);
+    CRsShpZdroje* record = GetRecord();
+    if (!record)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        m_pDate->setText(record->m_DatPozice.Format(true));
+        return;
+    }
+    const QString text = m_pDate->text().trimmed();
+    CZyrDateTime date = CZyrDateTime::NullDate();
+    if (!text.isEmpty() && !date.ParseText(text, true)) {
+        ZyrMessageBox(QStringLiteral("Hodnota '") + text + QStringLiteral("' není platné datum !"),
+                      MB_OK | MB_ICONWARNING);
+        pDX->Fail();
+    }
+    record->m_DatPozice = date;
+}
+
+CWizMapParam::CWizMapParam(QWidget* parent) : CZyrPropertySheetEx(kStrMapParameters, parent) {}
+
+void CWizMapParam::AddPageForMode(long mode)
+{
+    AddPage(mode == CTrWizMapParam::kGpsLastRead ? static_cast<CZyrPropertyPageEx*>(&m_pageGpsLastRead)
+                                                 : &m_pageNazMapPodkl);
+}

@@ -1,0 +1,439 @@
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "maps/RsMapPodkl.h"
+#include "maps/RsMapPodklDat.h"
+#include "maps/RsMapZakrVrstvy.h"
+#include "maps/engine/drawings/RsMapZakr.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/profiles/KodTypuDatCb.h"
+#include "maps/view/wizards/WizMapZakr.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/ZyrClassRegistry.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelField.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using F = EWizQForm;
+namespace I = WizMapZakrIds;
+
+QWidget* TypeComboField(const CZyrControlDecl&)
+{
+    return new CKodTypuDatQueryCb;
+}
+
+// A data-layer record per data-type combo, whose type the combo shows.
+SWizQBuffer TypeBuffer(int combo)
+{
+    return {.create = QelListOf<CRsMapPodklDat>, .controls = {combo}};
+}
+
+SWizQBuffer OwnNodeBuffer()
+{
+    return {.create = QelListOf<CRsUzle>, .controls = {CWizQPage::kNodeControl}, .nodeOwned = true};
+}
+
+CZyrControlDecl ProfileEdit(const char* label)
+{
+    return {.id = I::kNazMapPodkl, .field = ZyrEditField, .label = label};
+}
+
+CZyrControlDecl Button(int id, const char* label)
+{
+    return {.id = id, .field = QelPushButtonField, .label = label};
+}
+
+SWizQPicker ProfilePicker()
+{
+    return {.command = I::kPickMapPodkl,
+            .templateId = kTplMapProfilList,
+            .edit = I::kNazMapPodkl,
+            .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapPodkl.nUzlu = "},
+                      {.control = I::kNazMapPodkl, .form = F::Contains, .column = "MapPodkl.NazMapPodkl"}},
+            .copies = {{CWizQPage::kNodeControl, "nUzlu"}, {I::kNazMapPodkl, "NazMapPodkl"}}};
+}
+
+const SWizQPageDecl kTypObj{
+    .dialogId = CWizMapZakrTypObj::kTemplate,
+    .subtitleId = kStrWizMapZakrTypObjPage,
+    .titleId = kStrWizMapZakrTitle,
+    .controls = {CWizQPage::NodeControl(),
+                 ProfileEdit("Název mapového profilu: "),
+                 Button(I::kPickMapPodkl, "..."),
+                 {.id = I::kTypeCombos[0], .field = TypeComboField, .label = "1. Typ mapové vrstvy:"},
+                 Button(I::kConditionButtons[0], "Nastavit podmínku pro výběr dat..."),
+                 {.id = I::kTypeCombos[1], .field = TypeComboField, .label = "2. Typ mapové vrstvy:"},
+                 Button(I::kConditionButtons[1], "Nastavit podmínku pro výběr dat..."),
+                 {.id = I::kTypeCombos[2], .field = TypeComboField, .label = "3. Typ mapové vrstvy:"},
+                 Button(I::kConditionButtons[2], "Nastavit podmínku pro výběr dat..."),
+                 {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
+    .buffers = {OwnNodeBuffer(), TypeBuffer(I::kTypeCombos[0]), TypeBuffer(I::kTypeCombos[1]),
+                TypeBuffer(I::kTypeCombos[2])},
+    .pickers = {ProfilePicker()},
+    .dependents = {{CWizQPage::kNodeControl, I::kNazMapPodkl}},
+    .initial = {{I::kNewWindow, "N"}},
+    .rows = {{I::kNazMapPodkl, I::kPickMapPodkl},
+             {I::kTypeCombos[0], I::kConditionButtons[0]},
+             {I::kTypeCombos[1], I::kConditionButtons[1]},
+             {I::kTypeCombos[2], I::kConditionButtons[2]}},
+};
+
+const SWizQPageDecl kZakrObj{
+    .dialogId = CWizMapZakrZakrObj::kTemplate,
+    .subtitleId = kStrWizMapZakrZakrObjPage,
+    .titleId = kStrWizMapZakrTitle,
+    .controls = {CWizQPage::NodeControl(),
+                 ProfileEdit("Název podkladové vrstvy: "),
+                 Button(I::kPickMapPodkl, "..."),
+                 {.id = I::kNazZakr, .field = ZyrEditField, .label = "Název zákresu:"},
+                 Button(I::kPickZakr, "..."),
+                 {.id = I::kNazZakrVrstvy, .field = ZyrEditField, .label = "Název zákresné vrstvy:"},
+                 Button(I::kPickZakrVrstvy, "..."),
+                 {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
+    .buffers = {OwnNodeBuffer()},
+    .pickers =
+        {ProfilePicker(),
+         {.command = I::kPickZakr,
+          .templateId = kTplMapZakrList,
+          .edit = I::kNazZakr,
+          .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapZakr.nUzlu = "},
+                    {.control = I::kNazZakr, .form = F::Contains, .column = "MapZakr.NazZakr"}}},
+         {.command = I::kPickZakrVrstvy,
+          .templateId = kTplMapZakrVrstvyList,
+          .edit = I::kNazZakrVrstvy,
+          .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapZakrVrstvy.nUzlu = "},
+                    {.control = I::kNazZakr, .form = F::Contains, .column = "MapZakr.NazZakr"},
+                    {.control = I::kNazZakrVrstvy, .form = F::Contains, .column = "MapZakrVrstvy.NazZakrVrstvy"}}}},
+    .dependents = {{CWizQPage::kNodeControl, I::kNazMapPodkl},
+                   {CWizQPage::kNodeControl, I::kNazZakr},
+                   {CWizQPage::kNodeControl, I::kNazZakrVrstvy},
+                   {I::kNazZakr, I::kNazZakrVrstvy}},
+    .initial = {{I::kNewWindow, "N"}},
+    .rows = {{I::kNazMapPodkl, I::kPickMapPodkl}, {I::kNazZakr, I::kPickZakr}, {I::kNazZakrVrstvy, I::kPickZakrVrstvy}},
+};
+
+CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)
+{
+    return dynamic_cast<CWizMapZakr*>(page.GetSheet());
+}
+
+} // namespace
+
+// ---- The selection page.
+
+CWizMapZakrSel::CWizMapZakrSel() : CZyrPropertyPageEx(kTemplate, 0, kStrWizMapZakrTitle, kStrWizMapZakrSelPage)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* byType = new QRadioButton(
+        QStringLiteral("Podle typu mapové vrstvy (sklady, pracoviště, riziková místa, sídla organizací ...)"));
+    auto* byDrawing = new QRadioButton(QStringLiteral("Podle zákresu nebo zákresné vrstvy"));
+    ZyrSetControlId(byType, kByDataType);
+    ZyrSetControlId(byDrawing, kByDrawing);
+    byType->setChecked(true);
+    layout->addWidget(byType);
+    layout->addWidget(byDrawing);
+    layout->addStretch(1);
+}
+
+int CWizMapZakrSel::GetChoice() const
+{
+    const auto* byDrawing = qobject_cast<QRadioButton*>(ZyrFindControl(this, kByDrawing));
+    return byDrawing && byDrawing->isChecked() ? 1 : 0;
+}
+
+void CWizMapZakrSel::SetChoice(int choice)
+{
+    if (auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, choice == 1 ? kByDrawing : kByDataType)))
+        button->setChecked(true);
+}
+
+bool CWizMapZakrSel::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardNext);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+int CWizMapZakrSel::OnWizardNext()
+{
+    if (CZyrPropertyPageEx::OnWizardNext() == kStay)
+        return kStay;
+    return GetChoice() == 0 ? CWizMapZakrTypObj::kTemplate : CWizMapZakrZakrObj::kTemplate;
+}
+
+// ---- What the data-type and drawing pages share.
+
+bool CWizMapZakrNodePage::OnInitDialog()
+{
+    if (!CWizQPage::OnInitDialog())
+        return false;
+    if (m_nPresetNode >= 0) {
+        if (auto* nodes = dynamic_cast<CRsBase*>(BufferOf(kNodeControl))) {
+            nodes->m_nUzlu = m_nPresetNode;
+            if (auto* node = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, kNodeControl)))
+                node->UpdateValue(false);
+        }
+    }
+    QString profile = m_strProfile;
+    if (profile.isEmpty())
+        profile = CWizMapZakr::GetLastProfileName();
+    if (profile.isEmpty())
+        profile = CWizMapZakr::kDefaultProfileName;
+    m_strProfile = profile;
+    SetValue(WizMapZakrIds::kNazMapPodkl, profile);
+    return true;
+}
+
+bool CWizMapZakrNodePage::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+int CWizMapZakrNodePage::OnWizardBack()
+{
+    if (CZyrPropertyPageEx::OnWizardBack() == kStay)
+        return kStay;
+    return CWizMapZakrSel::kTemplate;
+}
+
+long CWizMapZakrNodePage::GetNodeKey() const
+{
+    const auto* nodes = dynamic_cast<const CRsBase*>(BufferOf(kNodeControl));
+    if (!IsInitialised() || !nodes)
+        return m_nPresetNode >= 0 ? m_nPresetNode : kPseudoNullLong;
+    return GetChosenKey(kNodeControl);
+}
+
+bool CWizMapZakrNodePage::IsNewWindow() const
+{
+    return GetValue(WizMapZakrIds::kNewWindow) == QLatin1String("A");
+}
+
+QString CWizMapZakrNodePage::GetProfileName() const
+{
+    return IsInitialised() ? GetValue(WizMapZakrIds::kNazMapPodkl).trimmed() : m_strProfile;
+}
+
+bool CWizMapZakrNodePage::LoadName(const QString& recordsetClass, long key, const QString& column, QString& name)
+{
+    if (key == 0)
+        return true;
+    std::unique_ptr<CZyrRecordset> row = ZyrCreateRecordsetOfClass(recordsetClass, ZyrAppDatabase());
+    auto* owned = dynamic_cast<CRsBase*>(row.get());
+    if (!owned)
+        return false;
+    try {
+        row->InitializeWithoutLookups();
+        row->SetKeyFilter(key);
+        if (!row->Open())
+            return false;
+        if (!row->IsEOF()) {
+            name = QelRowText(row.get(), column);
+            m_nPresetNode = owned->m_nUzlu;
+        }
+        row->Close();
+    } catch (const CDBException&) {
+        return false;
+    }
+    return true;
+}
+
+bool CWizMapZakrNodePage::LoadProfile(long key)
+{
+    return LoadName(QStringLiteral("CRsMapPodkl"), key, QStringLiteral("NazMapPodkl"), m_strProfile);
+}
+
+// ---- The data-type page.
+
+CWizMapZakrTypObj::CWizMapZakrTypObj() : CWizMapZakrNodePage(kTypObj)
+{
+    for (size_t i = 0; i < WizMapZakrIds::kConditionButtons.size(); ++i) {
+        if (auto* button = qobject_cast<QPushButton*>(ZyrFindControl(this, WizMapZakrIds::kConditionButtons[i]))) {
+            button->setAutoDefault(false);
+            const int command = WizMapZakrIds::kConditionButtons[i];
+            QObject::connect(button, &QPushButton::clicked, this, [this, command] { OnCommand(command, 0); });
+        }
+    }
+}
+
+CWizMapZakrTypObj::~CWizMapZakrTypObj() = default;
+
+CKodTypuDatQueryCb* CWizMapZakrTypObj::GetCombo(size_t index) const
+{
+    return dynamic_cast<CKodTypuDatQueryCb*>(ZyrFindControl(this, WizMapZakrIds::kTypeCombos.at(index)));
+}
+
+bool CWizMapZakrTypObj::LoadMapObject(long key)
+{
+    if (key == 0)
+        return true;
+    m_pMapObject = std::make_unique<CRsShp>(ZyrAppDatabase());
+    try {
+        m_pMapObject->InitializeWithoutLookups();
+        m_pMapObject->SetKeyFilter(key);
+        return m_pMapObject->Open();
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+bool CWizMapZakrTypObj::OnInitDialog()
+{
+    if (!CWizMapZakrNodePage::OnInitDialog())
+        return false;
+    // A map object of a plain kind is searched on the page of that kind.
+    CKodTypuDatQueryCb* first = GetCombo(0);
+    if (m_pMapObject && m_pMapObject->IsOpen() && !m_pMapObject->IsEOF() && first) {
+        const long kind = m_pMapObject->m_nKodMapObj;
+        if (kind >= kMapObjPoint && kind <= kMapObjArea) {
+            if (auto* layer = dynamic_cast<CRsMapPodklDat*>(BufferOf(WizMapZakrIds::kTypeCombos[0])))
+                layer->m_nKodTypuDat = 100 + kind;
+            first->UpdateValue(false);
+        }
+    }
+    if (first && first->GetSelectedKey() != kPseudoNullLong)
+        first->OnChanged();
+    return true;
+}
+
+bool CWizMapZakrTypObj::OnCommand(int nId, qintptr argument)
+{
+    for (size_t i = 0; i < WizMapZakrIds::kConditionButtons.size(); ++i) {
+        if (nId != WizMapZakrIds::kConditionButtons[i])
+            continue;
+        UpdateData(true);
+        CKodTypuDatQueryCb* combo = GetCombo(i);
+        CWizMapZakr* sheet = SheetOf(*this);
+        if (combo && sheet)
+            if (CWizQPage* page = combo->GetPage(combo->GetDataType()))
+                sheet->ShowPage(page);
+        return true;
+    }
+    return CWizMapZakrNodePage::OnCommand(nId, argument);
+}
+
+bool CWizMapZakrTypObj::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    for (const int button : WizMapZakrIds::kConditionButtons) {
+        if (cmdUI.m_nID == button) {
+            cmdUI.Enable(true);
+            return true;
+        }
+    }
+    return CWizMapZakrNodePage::OnUpdateCommand(cmdUI);
+}
+
+bool CWizMapZakrTypObj::OnWizardFinish()
+{
+    if (!CZyrPropertyPageEx::OnWizardFinish())
+        return false;
+    UpdateData(true);
+    const QString profile = GetProfileName();
+    if (profile.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Pole 'Název mapového profilu' musí být vyplněné !'"), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    CWizMapZakr* sheet = SheetOf(*this);
+    if (!sheet || !sheet->FindMapProfile(profile, GetNodeKey()))
+        return false;
+    for (size_t i = 0; i < WizMapZakrIds::kTypeCombos.size(); ++i) {
+        if (CKodTypuDatQueryCb* combo = GetCombo(i))
+            sheet->AddEntityLayer(combo->GetDataType(), combo->GetQueryText(), GetNodeKey(), combo, -1, -1);
+    }
+    CWizMapZakr::SaveLastProfileName(profile);
+    return true;
+}
+
+// ---- The drawing page.
+
+CWizMapZakrZakrObj::CWizMapZakrZakrObj() : CWizMapZakrNodePage(kZakrObj) {}
+
+bool CWizMapZakrZakrObj::OnInitDialog()
+{
+    if (!CWizMapZakrNodePage::OnInitDialog())
+        return false;
+    SetValue(WizMapZakrIds::kNazZakr, m_strDrawing);
+    SetValue(WizMapZakrIds::kNazZakrVrstvy, m_strLayer);
+    return true;
+}
+
+bool CWizMapZakrZakrObj::LoadDrawing(long key)
+{
+    return LoadName(QStringLiteral("CRsMapZakr"), key, QStringLiteral("NazZakr"), m_strDrawing);
+}
+
+bool CWizMapZakrZakrObj::LoadDrawingLayer(long key)
+{
+    return LoadName(QStringLiteral("CRsMapZakrVrstvy"), key, QStringLiteral("NazZakrVrstvy"), m_strLayer);
+}
+
+void CWizMapZakrZakrObj::SetDrawing(const QString& name, long node)
+{
+    m_strDrawing = name;
+    m_nPresetNode = node;
+}
+
+void CWizMapZakrZakrObj::TakeDrawing(long drawing)
+{
+    CRsMapZakr row(ZyrAppDatabase());
+    row.InitializeWithoutLookups();
+    row.SetKeyFilter(drawing);
+    if (!row.Open() || row.IsEOF())
+        return;
+    const long profile = row.m_nMapPodkl;
+    SetValue(WizMapZakrIds::kNazZakr, row.m_strNazZakr);
+    row.Close();
+    CRsMapPodkl owner(ZyrAppDatabase());
+    owner.InitializeWithoutLookups();
+    owner.SetKeyFilter(profile);
+    if (!ZyrIsSetKey(profile) || !owner.Open() || owner.IsEOF() || owner.m_strNazMapPodkl.isEmpty())
+        return;
+    SetValue(WizMapZakrIds::kNazMapPodkl, owner.m_strNazMapPodkl);
+    if (auto* node = qobject_cast<QComboBox*>(ZyrFindControl(this, kNodeControl)))
+        node->setCurrentIndex(node->findData(qlonglong(owner.m_nUzlu)));
+}
+
+bool CWizMapZakrZakrObj::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
+{
+    if (!bSave && pSet && nCtrlId == WizMapZakrIds::kPickZakr) {
+        if (const auto* drawing = dynamic_cast<const CRsMapZakr*>(pSet); drawing && !drawing->IsEOF())
+            TakeDrawing(drawing->m_nMapZakr);
+        return UpdateControls();
+    }
+    if (!bSave && pSet && nCtrlId == WizMapZakrIds::kPickZakrVrstvy) {
+        if (const auto* layer = dynamic_cast<const CRsMapZakrVrstvy*>(pSet); layer && !layer->IsEOF()) {
+            TakeDrawing(layer->m_nMapZakr);
+            SetValue(WizMapZakrIds::kNazZakrVrstvy, layer->m_strNazZakrVrstvy);
+        }
+        return UpdateControls();
+    }
+    return CWizMapZakrNodePage::ExchangeSingleControl(nCtrlId, pSet, bSave, pMasterSet);
+}
+
+bool CWizMapZakrZakrObj::OnWizardFinish()
+{
+    if (!CZyrPropertyPageEx::OnWizardFinish())
+        return false;
+    UpdateData(true);
+    m_strProfile = GetProfileName();
+    m_strDrawing = GetValue(WizMapZakrIds::kNazZakr).trimmed();
+    m_strLayer = GetValue(WizMapZakrIds::kNazZakrVrstvy).trimmed();
+    m_nPresetNode = GetNodeKey();
+    CWizMapZakr* sheet = SheetOf(*this);
+    return sheet && BuildDrawingLayers(*sheet, nullptr);
+}

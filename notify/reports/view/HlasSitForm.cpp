@@ -1,0 +1,657 @@
+#include "notify/reports/view/HlasSitForm.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditMultiFields.h"
+#include "framework/ui/ZyrFieldControl.h"
+#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/ZyrFolders.h"
+#include "framework/util/ZyrLongBinaryFile.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsUdal.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
+#include "notify/reports/RsHlasCast.h"
+#include "notify/reports/RsHlasPar.h"
+#include "notify/reports/RsSitPar.h"
+#include "notify/reports/RsSitParHodn.h"
+#include "notify/reports/TrSumHlas.h"
+#include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/HlasCastCtrlList.h"
+#include "notify/reports/view/HlasEd.h"
+#include "notify/reports/view/HlasParCtrlList.h"
+#include "notify/reports/view/HodnParCb.h"
+#include "notify/reports/view/ReportsTemplateIds.h"
+#include "notify/reports/view/TrQelWrdHlas.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsSoub.h"
+#include "product/entity/NazTypuCb.h"
+#include "product/entity/QelEditMemberDates.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "product/entity/QelShownRadio.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/organisations/view/contacts/JmenoEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/view/NazOrgZprEd.h"
+
+#include <QUrl>
+
+namespace {
+
+using F = CHlasSitForm;
+using L = EZyrControlLink;
+
+QWidget* SolverField(const CZyrControlDecl&)
+{
+    return new CNazOrgResEd;
+}
+
+QWidget* ShownCrisisState(const CZyrControlDecl& declaration)
+{
+    QWidget* combo = QelField<QS::NazTypuKrizStavu>(declaration);
+    combo->setEnabled(false);
+    return combo;
+}
+
+std::vector<CZyrControlDecl> Controls()
+{
+    std::vector<CZyrControlDecl> controls = {
+        {.id = F::kNazOrgRes, .field = SolverField, .label = "Název řešitele:", .group = F::kGroupUdalost},
+        {.id = F::kNazTypuKrizStavu,
+         .field = ShownCrisisState,
+         .column = "Udal.nTypuKrizStavu",
+         .label = "Krizový stav:",
+         .group = F::kGroupUdalost},
+        {.id = F::kNazAnPrj,
+         .field = QelReadOnlyMember<QE::NazAnPrjHlv>,
+         .column = "AnPrj.NazAnPrj",
+         .label = "Název řeš. události:",
+         .group = F::kGroupUdalost},
+        {.id = F::kIdeAnPrj,
+         .field = QelReadOnlyMember<QE::IdeAnPrjHlv>,
+         .column = "AnPrj.IdeAnPrj",
+         .label = "Ident. opatření:",
+         .group = F::kGroupUdalost},
+        {.id = F::kIdeEvidUdal,
+         .field = QelField<QE::IdeEvidUdalHlas>,
+         .column = "Udal.IdeEvidUdal",
+         .label = "Evid.č.kriz.sit.:",
+         .group = F::kGroupUdalost},
+        // The event is shown here and changed in its own forms.
+        {.id = F::kSimulovana,
+         .field = QelShownRadioField,
+         .column = "AnPrj.KodReseni",
+         .label = "Simulovaná mimořádná událost",
+         .group = F::kGroupUdalost},
+        {.id = F::kSkutecna,
+         .field = QelShownRadioMemberField,
+         .label = "Skutečná mimořádná událost",
+         .group = F::kGroupUdalost},
+    };
+    const auto text = [&controls](int id, const char* column, const char* label, int group) {
+        controls.push_back({.id = id, .field = ZyrEditField, .column = column, .label = label, .group = group});
+    };
+    text(F::kNazHlas, "NazHlas", "Název hlášení:", F::kGroupSablona);
+    text(F::kIdeHlas, "IdeHlas", "Ident. šabl.:", F::kGroupSablona);
+    text(F::kKomVypln, "KomVypln", "Komentář k vyplnění:", F::kGroupSablona);
+    text(F::kKomTermin, "KomTermin", "Komentář k termínu:", F::kGroupSablona);
+    text(F::kKomPredl, "KomPredl", "Komentář k předložení:", F::kGroupSablona);
+    text(F::kKdoPredkl, "KdoPredkl", "Kdo předkládá:", F::kGroupSablona);
+    text(F::kKdoPrebir, "KdoPrebir", "Kdo přebírá:", F::kGroupSablona);
+    text(F::kKdoNavedomi, "KdoNavedomi", "Komu na vědomí:", F::kGroupSablona);
+    controls.insert(
+        controls.end(),
+        {
+            {.id = F::kPorHlas,
+             .field = ZyrLongField,
+             .column = "PorHlas",
+             .label = "Č. hláš.:",
+             .group = F::kGroupHlaseni},
+            {.id = F::kDatSit,
+             .field = QelField<QE::DatSit>,
+             .column = "DatSit",
+             .label = "Datum a čas situace:",
+             .group = F::kGroupHlaseni},
+            {.id = F::kDatSitHod, .field = QelField<QE::DatSitHod>, .column = "DatSit", .group = F::kGroupHlaseni},
+            {.id = F::kDatHlas,
+             .field = QelField<QE::DatHlas>,
+             .column = "DatHlas",
+             .label = "Datum a čas hlášení:",
+             .group = F::kGroupHlaseni},
+            {.id = F::kDatHlasHod, .field = QelField<QE::DatHlasHod>, .column = "DatHlas", .group = F::kGroupHlaseni},
+            {.id = F::kMistoHlas,
+             .field = ZyrEditField,
+             .column = "MistoHlas",
+             .label = "Místo hlášení:",
+             .group = F::kGroupHlaseni},
+            {.id = F::kNazOrg,
+             .field = QelField<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Z organ.:",
+             .group = F::kGroupHlaseni},
+            {.id = F::kPickOrg,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = F::kGroupHlaseni,
+             .picks = F::kNazOrg},
+            {.id = F::kOrgMore,
+             .field = ZyrCommandButtonField,
+             .label = "O org. více",
+             .group = F::kGroupHlaseni,
+             .more = {.templateId = kTplOrgExtForm, .field = F::kNazOrg, .itsNode = true}},
+            {.id = F::kPrijmeni,
+             .field = QelField<QE::PrijmeniFunkce>,
+             .column = "Osoby.Prijmeni",
+             .label = "Hlásí (příjmení a jméno):",
+             .group = F::kGroupHlaseni,
+             .follows = F::kNazOrg,
+             .link = L::Linked},
+            {.id = F::kJmeno,
+             .field = QelField<QE::Jmeno>,
+             .column = "Osoby.Jmeno",
+             .label = "Jméno:",
+             .group = F::kGroupHlaseni,
+             .follows = F::kPrijmeni,
+             .link = L::Linked},
+            {.id = F::kIdeOsoby,
+             .field = QelField<QE::IdeOsoby>,
+             .column = "Osoby.IdeOsoby",
+             .label = "Ident. osoby:",
+             .group = F::kGroupHlaseni,
+             .follows = F::kJmeno,
+             .link = L::Linked},
+            {.id = F::kPickPrijmeni,
+             .field = ZyrCommandButtonField,
+             .label = "...",
+             .group = F::kGroupHlaseni,
+             .picks = F::kPrijmeni},
+            {.id = F::kOsobaMore,
+             .field = ZyrCommandButtonField,
+             .label = "O osobě více",
+             .group = F::kGroupHlaseni,
+             .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .itsNode = true, .saveFirst = true}},
+            {.id = F::kPoznHlas,
+             .field = ZyrEditField,
+             .column = "PoznHlas",
+             .label = "Poznámka k hlášení:",
+             .group = F::kGroupHlaseni},
+            {.id = F::kPartList, .field = ZyrListPlaceField, .group = F::kGroupCasti},
+            {.id = F::kPorHlasCast,
+             .field = ZyrLongField,
+             .column = "HlasCast.PorHlasCast",
+             .label = "Část hlášení:",
+             .group = F::kGroupCasti},
+            {.id = F::kNazHlasCast,
+             .field = ZyrEditField,
+             .column = "HlasCast.NazHlasCast",
+             .label = "Název části:",
+             .group = F::kGroupCasti},
+            {.id = F::kPoznHlasCast,
+             .field = ZyrEditField,
+             .column = "HlasCast.PoznHlasCast",
+             .label = "Poznámka k části hlášení:",
+             .group = F::kGroupCasti},
+            {.id = F::kParList, .field = ZyrListPlaceField, .group = F::kGroupParametry},
+            {.id = F::kPorHlasPar,
+             .field = ZyrLongField,
+             .column = "HlasPar.PorHlasPar",
+             .label = "Situační parametr:",
+             .group = F::kGroupParametry},
+            {.id = F::kNazSitPar,
+             .field = ZyrReadOnlyField,
+             .column = "SitPar.NazSitPar",
+             .label = "Název parametru:",
+             .group = F::kGroupParametry},
+            // The free edit before its combo: where the definition lists its values, the combo's value is saved.
+            {.id = F::kHodnParText,
+             .field = ZyrEditField,
+             .column = "HlasPar.HodnParText",
+             .label = "Vyplňte hodnotu sit. par.:",
+             .group = F::kGroupParametry},
+            {.id = F::kHodnParTextCb,
+             .field = QelField<QS::HodnParText>,
+             .column = "HlasPar.HodnParText",
+             .label = "Vyplňte hodnotu sit. par.:",
+             .group = F::kGroupParametry},
+            {.id = F::kHodnParNum,
+             .field = ZyrEditField,
+             .column = "HlasPar.HodnParNum",
+             .label = "Vyplňte hodnotu sit. par.:",
+             .group = F::kGroupParametry},
+            {.id = F::kHodnParNumCb,
+             .field = QelField<QS::HodnParNum>,
+             .column = "HlasPar.HodnParNum",
+             .label = "Vyplňte hodnotu sit. par.:",
+             .group = F::kGroupParametry},
+            {.id = F::kHodnParDat,
+             .field = ZyrDateField,
+             .column = "HlasPar.HodnParDat",
+             .label = "Vyplňte hodnotu sit. par.:",
+             .group = F::kGroupParametry},
+            {.id = F::kPoznHlasPar,
+             .field = ZyrEditField,
+             .column = "HlasPar.PoznHlasPar",
+             .label = "Poznámka k sit. parametru:",
+             .group = F::kGroupParametry},
+        });
+    struct SButton
+    {
+        int id;
+        const char* label;
+        int group;
+    };
+    for (const SButton& button : {
+             SButton{F::kWord, "Vytvořit doc", F::kGroupHlaseni},
+             SButton{F::kSum, "Sečíst", F::kGroupHlaseni},
+             SButton{F::kStorePdf, "Vložit pdf", F::kGroupHlaseni},
+             SButton{F::kShowPdf, "Zobrazit pdf", F::kGroupHlaseni},
+             SButton{F::kRemovePdf, "Odstranit pdf", F::kGroupHlaseni},
+             SButton{F::kSend, "Odeslat", F::kGroupHlaseni},
+             SButton{F::kParametersOfReport, "Všechny parametry hlášení", F::kGroupZobrazit},
+             SButton{F::kParametersAtTime, "Všechny parametry v čase", F::kGroupZobrazit},
+             SButton{F::kParametersOfSituation, "Všechny parametry za situaci", F::kGroupZobrazit},
+             SButton{F::kParameterAtTime, "Jeden parametr v čase", F::kGroupZobrazit},
+             SButton{F::kParameterOfSituation, "Jeden parametr za situaci", F::kGroupZobrazit},
+             SButton{F::kReportsAtTime, "Všechna hlašení v čase", F::kGroupZobrazit},
+             SButton{F::kReportsOfSituation, "Všechna hlašení za situaci", F::kGroupZobrazit},
+             SButton{F::kSolverParameters, "Parametry řešitele za situaci", F::kGroupZobrazit},
+         })
+        controls.push_back(
+            {.id = button.id, .field = ZyrCommandButtonField, .label = button.label, .group = button.group});
+    // Three pages, so that the form fits the screen: the event with the report, the template's texts with the
+    // overviews, the parts with their parameters.
+    for (CZyrControlDecl& control : controls)
+        control.tab = control.group == F::kGroupUdalost || control.group == F::kGroupHlaseni    ? 0
+                      : control.group == F::kGroupSablona || control.group == F::kGroupZobrazit ? 1
+                                                                                                : 2;
+    return controls;
+}
+
+QString Number(long value)
+{
+    return QString::number(ZyrIsSetKey(value) ? value : 0);
+}
+
+} // namespace
+
+CHlasSitForm::CHlasSitForm()
+    : CHlasForm({
+          .templateId = kTplHlasSitForm,
+          .newTemplateId = kTplHlasSitFormAdd,
+          .focusId = kNazHlas,
+          .controls = Controls(),
+          .groups = {{.id = kGroupUdalost, .caption = "Událost"},
+                     {.id = kGroupSablona, .caption = "Situační šablona"},
+                     {.id = kGroupHlaseni, .caption = "Situační hlášení"},
+                     {.id = kGroupCasti, .caption = "Části hlášení"},
+                     {.id = kGroupParametry, .caption = "Situační parametry k vybrané části hlášení"},
+                     {.id = kGroupZobrazit, .caption = "Zobrazit:"}},
+          .tabs = {{.caption = "Situační hlášení"}, {.caption = "Situační šablona"}, {.caption = "Části hlášení"}},
+      }),
+      m_nAllowedKey(kPseudoNullLong)
+{
+    // A user bound to one solver changes the reports of that solver.
+    SetRight(CZyrUser::kSolver, m_nRightRecord);
+    // The value combos list the allowed values of the parameter the form moved to.
+    SetRefillOnMove(true);
+}
+
+CHlasSitFormAdd::CHlasSitFormAdd()
+{
+    SetAddForm(true);
+}
+
+bool CHlasSitForm::PrepareRecord(CRsHlas& report)
+{
+    if (report.IsOpen())
+        return true;
+    report.Initialize();
+    CRsUdal& event = *report.m_pUdal;
+    event.Initialize();
+    CRsAnPrj& measure = *event.m_pAnPrj;
+    measure.Initialize();
+    CRsOsoby& person = *report.m_pOsobyHlas;
+    if (!person.m_pOrg)
+        person.m_pOrg =
+            person.AddLookup(&person.m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(report.GetDatabase()));
+    person.m_pOrg->InitializeWithoutLookups();
+    QelUseLookups({&event, &measure, measure.m_pRes, measure.m_pRes->m_pOrg, &person, person.m_pOrg, report.m_pSoub});
+    // The person's organisation keeps its name; the solver's is the other one.
+    measure.m_pRes->m_pOrg->SetSourceName(QStringLiteral("OrgRes"));
+    // The event's solution and solver are shown here and changed in their own forms.
+    for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{&measure, measure.m_pRes, measure.m_pRes->m_pOrg})
+        shown->SetLookupPolicy(EZyrLookupPolicy::Find);
+    report.RemoveUnusedLookups();
+    AddPartsAndParameters<CHlasSitCastCtrlList, CHlasSitParCtrlList>(report);
+    return true;
+}
+
+void CHlasSitForm::OnInitialUpdate()
+{
+    if (auto* solver = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOrgRes)); solver && GetRecordset())
+        solver->Bind(GetContent(), kNazOrgRes, Record().m_pUdal->m_pAnPrj->m_pRes);
+    if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+    for (const auto& [date, time] : {std::pair{kDatSit, kDatSitHod}, std::pair{kDatHlas, kDatHlasHod}}) {
+        auto* day = dynamic_cast<CDatDt*>(GetControl(date));
+        auto* hour = dynamic_cast<CDatHodDt*>(GetControl(time));
+        if (day && hour) {
+            day->m_pPartner = hour;
+            hour->m_pPartner = day;
+        }
+    }
+    CHlasForm::OnInitialUpdate();
+}
+
+long CHlasSitForm::CurrentFormat() const
+{
+    if (!m_pParRow || !ZyrIsSetKey(m_pParRow->m_nHlasPar) || m_pParRow->m_nHlasPar <= 0 || !m_pParRow->m_pSitPar)
+        return CRsSitPar::kFormatText;
+    return m_pParRow->m_pSitPar->m_nKodSitPar;
+}
+
+void CHlasSitForm::RefreshAllowedValues()
+{
+    if (!m_pParRow)
+        return;
+    const long key = m_pParRow->m_nSitPar;
+    if (!ZyrIsSetKey(key) || key == m_nAllowedKey)
+        return;
+    const QString condition = SqlKeyTerm(QStringLiteral("nSitPar"), QLatin1StringView(" = "), key);
+    CRsSitParHodnText texts(m_pParRow->GetDatabase());
+    CRsSitParHodnNum numbers(m_pParRow->GetDatabase());
+    m_bHasTexts = texts.CountWhere(condition) > 0;
+    m_bHasNumbers = numbers.CountWhere(condition) > 0;
+    m_nAllowedKey = key;
+}
+
+void CHlasSitForm::UpdateControlStates()
+{
+    CHlasForm::UpdateControlStates();
+    if (!GetRecordset() || !GetRecordset()->IsOpen())
+        return;
+    RefreshAllowedValues();
+    const long format = CurrentFormat();
+    const bool text = format == CRsSitPar::kFormatText;
+    const bool number = format == CRsSitPar::kFormatNumber;
+    const std::pair<int, bool> shown[] = {
+        {kHodnParText, text && !m_bHasTexts},
+        {kHodnParTextCb, text && m_bHasTexts},
+        {kHodnParNum, number && !m_bHasNumbers},
+        {kHodnParNumCb, number && m_bHasNumbers},
+        {kHodnParDat, format == CRsSitPar::kFormatDate},
+    };
+    for (const auto& [id, visible] : shown)
+        ZyrShowControl(GetControl(id), visible);
+    ZyrShowControl(GetControl(kPoznHlasPar), text || number || format == CRsSitPar::kFormatDate);
+
+    const bool browsing = GetState() == kBrowse;
+    const bool hasDocument = ZyrIsSetKey(Record().m_nSoub) && Record().m_nSoub != 0;
+    CQelParam* param = QelGetParam();
+    const bool own = param && Record().m_nUzlu == param->GetOwnNode();
+    ZyrShowControl(GetControl(kStorePdf), browsing && own && !hasDocument);
+    ZyrShowControl(GetControl(kShowPdf), browsing && hasDocument);
+    ZyrShowControl(GetControl(kRemovePdf), browsing && own && hasDocument);
+}
+
+void CHlasSitForm::OnRecordShown()
+{
+    CHlasForm::OnRecordShown();
+    UpdateControlStates();
+}
+
+void CHlasSitForm::DoDataExchange(CDataExchange* pDX)
+{
+    CHlasForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, ControlText(kNazHlas), kCapNazHlas);
+    DDV_Required(pDX, ControlText(kIdeHlas), kCapIdeHlas);
+    const QString firstName = ControlText(kJmeno);
+    const QString surname = ControlText(kPrijmeni);
+    if (!firstName.isEmpty())
+        DDV_Required(pDX, surname, kCapPrijmeni);
+    if (!firstName.isEmpty() || !surname.isEmpty())
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+    // Both controls of a value hold the column: the one the definition's allowed values ask for is saved.
+    RefreshAllowedValues();
+    for (const int id : {m_bHasTexts ? kHodnParTextCb : kHodnParText, m_bHasNumbers ? kHodnParNumCb : kHodnParNum}) {
+        if (auto* value = dynamic_cast<CZyrFieldControl*>(GetControl(id)))
+            value->ExchangeWith(pDX, GetRecordset());
+    }
+}
+
+bool CHlasSitForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazOrg:
+        return !ControlText(kNazOrg).isEmpty();
+    case kPrijmeni:
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return CHlasForm::NeedsCodeListCheck(nCtrlId);
+    }
+}
+
+bool CHlasSitForm::OffersSaveOfNewOnClose()
+{
+    return false;
+}
+
+bool CHlasSitForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from the organisation's or the person's own form, its fields are refreshed as after a pick.
+    if (nCtrlId == kOrgMore)
+        nCtrlId = kPickOrg;
+    else if (nCtrlId == kOsobaMore)
+        nCtrlId = kPickPrijmeni;
+    if (bSave || !GetRecordset() || nCtrlId != kPickPrijmeni)
+        return CHlasForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // A picked person brings its organisation first, since a new organisation clears the person's fields.
+    const auto* picked = dynamic_cast<CRsOsoby*>(pValue);
+    if (picked && Record().m_pOsobyHlas)
+        TakeRowOfClass(kPickOrg, Record().m_pOsobyHlas->m_pOrg, picked->m_nOrg, ZyrRecordsetClassOf<CRsOrg>());
+    const bool exchanged = CHlasForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (picked) {
+        ZyrSetWindowText(GetControl(kJmeno), picked->m_strJmeno);
+        ZyrSetWindowText(GetControl(kIdeOsoby), picked->m_strIdeOsoby);
+    }
+    return exchanged;
+}
+
+bool CHlasSitForm::MayChange()
+{
+    return GetRecordset() && (GetState() != kBrowse || IsOwnNodeRecord());
+}
+
+void CHlasSitForm::StorePdf(const QString& path)
+{
+    if (MayChange())
+        QelStoreRecordPdf(*this, Record().m_pSoub, path, QStringLiteral("Soubor dokumentu"));
+}
+
+void CHlasSitForm::RemovePdf(bool confirmed)
+{
+    // The document row goes with its data once nothing refers to it.
+    if (confirmed && MayChange())
+        QelRemoveRecordPdf(*this, Record().m_pSoub, Record().m_nSoub);
+}
+
+void CHlasSitForm::ShowPdf()
+{
+    if (!GetRecordset() || !Record().m_pSoub || !Record().m_pSoub->HasFileData())
+        return;
+    const CRsSoub& document = *Record().m_pSoub;
+    // A report of another node may carry any extension: only a pdf is written out, and under a name of our own.
+    if (document.m_strExtSoub.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+        ZyrMessageBox(QStringLiteral("Soubor dokumentu 'Hlaseni ") + Number(Record().m_nPorHlas) + u'.' +
+                      document.m_strExtSoub + QStringLiteral("' nemá příponu 'pdf' !"));
+        return;
+    }
+    const QString name = QStringLiteral("Hlaseni ") + Number(Record().m_nPorHlas) + QStringLiteral(".pdf");
+    const QString path = SaveLongBinaryToTempFile(document.m_DataSoub, name);
+    if (path.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
+                      QStringLiteral("' !"));
+        return;
+    }
+    if (!QelOpenUrl(QUrl::fromLocalFile(path)))
+        ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText));
+}
+
+void CHlasSitForm::Send()
+{
+    if (!MayChange() || !SaveIfEditing())
+        return;
+    CQelParam* param = QelGetParam();
+    if (!param)
+        return;
+    CRsUzle node(Record().GetDatabase());
+    node.InitializeWithoutLookups();
+    node.SetKeyFilter(param->GetOwnNode());
+    if (!node.Open())
+        return;
+    QString name = QStringLiteral("Hlaseni");
+    if (!node.IsEOF())
+        name += u'_' + Number(node.m_nPorUzlu);
+    node.Close();
+    name += u'_' + Number(Record().m_nPorHlas) + QStringLiteral(".nst");
+    // The transfer carries the own node's data with the report; the wizard opens on that page with the file.
+    CQelCommandParam request;
+    request.m_pCallerView = this;
+    request.m_nExportMode = kExportModeOwnNode;
+    request.m_strFileName = GetDesktopFolder() + name;
+    request.m_recordKeys = {Record().m_nHlas};
+    OpenDocument(kCmdTransfer, &request);
+}
+
+void CHlasSitForm::OpenOverview(int nCommand)
+{
+    if (!SaveIfEditing() || !GetRecordset())
+        return;
+    const CRsUdal& event = *Record().m_pUdal;
+    const CRsAnPrj& measure = *event.m_pAnPrj;
+    const QString situation =
+        SqlAnd(SqlKeyTerm(QStringLiteral("AnPrj.KodReseni"), QLatin1StringView(" = "), measure.m_nKodReseni),
+               SqlLikeCondition(QStringLiteral("Udal.IdeEvidUdal"), event.m_strIdeEvidUdal, false, true));
+    const QString time = Record().m_DatSit.IsNullDate()
+                             ? QStringLiteral("Hlas.DatSit IS NULL")
+                             : QStringLiteral("Hlas.DatSit = ") + Record().m_DatSit.GetSqlTimestamp();
+    QString parameter;
+    if (m_pPartRow && m_pParRow)
+        parameter = SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("HlasCast.PorHlasCast"), QLatin1StringView(" = "),
+                                             m_pPartRow->m_nPorHlasCast),
+                                  SqlKeyTerm(QStringLiteral("HlasPar.PorHlasPar"), QLatin1StringView(" = "),
+                                             m_pParRow->m_nPorHlasPar)),
+                           SqlTextTerm(QStringLiteral("SitPar.NazSitPar"),
+                                       m_pParRow->m_pSitPar ? m_pParRow->m_pSitPar->m_strNazSitPar : QString()));
+    int templateId = kTplHlasParList;
+    QString filter;
+    switch (nCommand) {
+    case kParametersOfReport:
+        filter = SqlKeyTerm(QStringLiteral("Hlas.nHlas"), QLatin1StringView(" = "), Record().m_nHlas);
+        break;
+    case kParametersOfSituation:
+        filter = situation;
+        break;
+    case kParametersAtTime:
+        filter = SqlAnd(situation, time);
+        break;
+    case kParameterOfSituation:
+        filter = SqlAnd(situation, parameter);
+        break;
+    case kParameterAtTime:
+        filter = SqlAnd(SqlAnd(situation, time), parameter);
+        break;
+    case kSolverParameters:
+        filter = SqlAnd(situation, SqlKeyTerm(QStringLiteral("Res.nRes"), QLatin1StringView(" = "), measure.m_nRes));
+        break;
+    case kReportsOfSituation:
+        templateId = kTplHlasSitList;
+        filter = situation;
+        break;
+    default:
+        templateId = kTplHlasSitList;
+        filter = SqlAnd(situation, time);
+        break;
+    }
+    // The overviews show the situation's reports of every node and solver.
+    CQelParamCreate request;
+    request.m_pCallerView = this;
+    request.m_strFilter = filter;
+    request.m_bSearchResult = true;
+    request.m_bSolverScope = true;
+    OpenDocument(templateId, &request);
+}
+
+bool CHlasSitForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kWord:
+        if (SaveIfEditing() && GetRecordset()) {
+            CTrQelWrdHlas word(this, Record().m_nHlas);
+            word.Execute();
+        }
+        return true;
+    case kSum:
+        if (SaveIfEditing() && GetRecordset()) {
+            CTrSumHlas sum(Record().m_nHlas, this);
+            if (sum.Execute())
+                Requery(false);
+        }
+        return true;
+    case kStorePdf: {
+        if (!MayChange())
+            return true;
+        CZyrFileDialog dialog(true, QStringLiteral("pdf"), QString(), false,
+                              QStringLiteral("PDF soubor (*.pdf)|*.pdf||"), this);
+        if (dialog.DoModal() == IDOK)
+            StorePdf(dialog.GetPathName());
+        return true;
+    }
+    case kShowPdf:
+        ShowPdf();
+        return true;
+    case kRemovePdf:
+        if (MayChange())
+            RemovePdf(ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit pdf dokument z hlášení č. ") +
+                                        Number(Record().m_nPorHlas) + QStringLiteral(" ?"),
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES);
+        return true;
+    case kSend:
+        Send();
+        return true;
+    case kParametersOfReport:
+    case kParametersAtTime:
+    case kParametersOfSituation:
+    case kParameterAtTime:
+    case kParameterOfSituation:
+    case kReportsAtTime:
+    case kReportsOfSituation:
+    case kSolverParameters:
+        OpenOverview(nId);
+        return true;
+    default:
+        return CHlasForm::OnCommand(nId, argument);
+    }
+}

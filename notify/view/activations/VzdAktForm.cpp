@@ -1,0 +1,239 @@
+#include "notify/view/activations/VzdAktForm.h"
+
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrRadio.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsUdal.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "notify/dispatch/RsVzdKod.h"
+#include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/activations/VzdKodEd.h"
+#include "notify/view/commserver/ComputedTexts.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelMultiLineEdit.h"
+
+namespace {
+
+QWidget* RadioMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+bool HasKey(long key)
+{
+    return key > 0 && ZyrIsSetKey(key);
+}
+
+} // namespace
+
+CVzdAktForm::CVzdAktForm()
+    : CEntityForm({
+          .templateId = kTplVzdAktForm,
+          .focusId = kIdeVzdAkt,
+          .controls =
+              {
+                  {.id = kIdeVzdAkt, .field = QelField<QE::IdeVzdAkt>, .column = "IdeVzdAkt", .label = "Aktivace:"},
+                  {.id = kNazKodVzdKod, .field = ZyrReadOnlyField, .column = "varNazKodVzdKod", .label = "Typ:"},
+                  {.id = kNazStavVzdAkt,
+                   .field = ZyrReadOnlyField,
+                   .column = "varNazStavVzdAkt",
+                   .label = "Stav aktivace:"},
+                  {.id = kJeMistni, .field = ZyrCheckField, .column = "JeMistni", .label = "Místní aktivace ?"},
+                  {.id = kVlozeno, .field = ZyrDateTimeField, .column = "w_datins", .label = "Vloženo:"},
+                  {.id = kDatAkt, .field = ZyrDateTimeField, .column = "DatAkt", .label = "Aktivováno:"},
+                  {.id = kDatPotvrzOde,
+                   .field = ZyrDateTimeField,
+                   .column = "DatPotvrzOde",
+                   .label = "Potvrzení odesláno:"},
+                  {.id = kDatPotvrzPri,
+                   .field = ZyrDateTimeField,
+                   .column = "DatPotvrzPri",
+                   .label = "Potvrzení přijato:"},
+                  {.id = kIdeVzdKod,
+                   .field = QelField<QE::IdeVzdKod>,
+                   .column = "VzdKod.IdeVzdKod",
+                   .label = "Aktivační kód:"},
+                  {.id = kNazVzdKod,
+                   .field = QelField<QE::NazVzdKod>,
+                   .column = "VzdKod.NazVzdKod",
+                   .row = kIdeVzdKod,
+                   .resize = EZyrResize::Right},
+                  {.id = kKodVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O aktivačním kódu více ...",
+                   .row = kIdeVzdKod,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kAktivoval,
+                   .field = ZyrEditField,
+                   .column = "w_osoins",
+                   .label = "Aktivoval:",
+                   .resize = EZyrResize::Right},
+                  {.id = kKodMobSpoje,
+                   .field = ZyrEditField,
+                   .column = "KodMobSpoje",
+                   .row = kAktivoval,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kTextZpravy,
+                   .field = QelMultiLineField,
+                   .column = "TextZpravy",
+                   .label = "Text vyrozumění:",
+                   .resize = EZyrResize::Right},
+                  {.id = kNazAnPrj,
+                   .field = QelField<QE::NazAnPrj>,
+                   .column = "AnPrj.NazAnPrj",
+                   .label = "Událost:",
+                   .resize = EZyrResize::Right},
+                  {.id = kIdeAnPrj,
+                   .field = QelField<QE::IdeAnPrj>,
+                   .column = "AnPrj.IdeAnPrj",
+                   .row = kNazAnPrj,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kUdalostVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O události více ...",
+                   .row = kNazAnPrj,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kDatZacRes, .field = ZyrDateTimeField, .column = "DatZacRes", .label = "Začátek:"},
+                  {.id = kSimulovana,
+                   .field = ZyrFieldOf<CZyrRadio>,
+                   .column = "AnPrj.KodReseni",
+                   .label = "Simulovaná mimořádná událost",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kSkutecna,
+                   .field = RadioMemberField,
+                   .label = "Skutečná mimořádná událost",
+                   .row = kSimulovana,
+                   .resize = EZyrResize::RightMove},
+                  {.id = kPrijateZpravy, .field = ZyrCommandButtonField, .label = "Přijaté zprávy"},
+                  {.id = kZaslaneZpravy,
+                   .field = ZyrCommandButtonField,
+                   .label = "Zaslané zprávy",
+                   .row = kPrijateZpravy},
+                  {.id = kZaslaneUkoly,
+                   .field = ZyrCommandButtonField,
+                   .label = "Zaslané úkoly",
+                   .row = kPrijateZpravy},
+                  {.id = kPrijataPlneni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Přijatá plnění úkolů",
+                   .row = kPrijateZpravy},
+              },
+      })
+{
+    SetRight(CZyrUser::kDispatcher, -1);
+}
+
+bool CVzdAktForm::PrepareRecord(CRsVzdAkt& activation)
+{
+    activation.Initialize();
+    // The code and the event are shown here and kept in their own forms: a typed value adds no row.
+    CRsUdal& event = *activation.m_pUdal;
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{activation.m_pVzdKod.get(), &event, event.m_pAnPrj.get()}) {
+        lookup->Initialize();
+        lookup->SetUsed();
+        lookup->SetLookupPolicy(EZyrLookupPolicy::Find);
+    }
+    return true;
+}
+
+void CVzdAktForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(kIdeVzdAkt));
+    DDV_Required(pDX, edit ? edit->GetText() : QString(), kCapIdeVzdAkt);
+}
+
+void CVzdAktForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    NotifyShowComputedTexts(
+        *this, {{kNazKodVzdKod, &Record().m_varNazKodVzdKod}, {kNazStavVzdAkt, &Record().m_varNazStavVzdAkt}},
+        ActivationKey() != 0);
+}
+
+long CVzdAktForm::ActivationKey() const
+{
+    if (!GetRecordset() || !GetRecordset()->IsOpen() || GetRecordset()->IsEOF())
+        return 0;
+    const long key = Record().m_nVzdAkt;
+    return HasKey(key) ? key : 0;
+}
+
+long CVzdAktForm::MeasureKey() const
+{
+    if (!ActivationKey() || !Record().m_pUdal || !Record().m_pUdal->m_pAnPrj)
+        return 0;
+    const long key = Record().m_pUdal->m_pAnPrj->m_nAnPrj;
+    return HasKey(key) ? key : 0;
+}
+
+void CVzdAktForm::OpenCode()
+{
+    if (!ActivationKey() || !Record().m_pVzdKod)
+        return;
+    switch (Record().m_pVzdKod->m_nKodVzdKod) {
+    case CRsVzdKod::kNotification:
+        OpenLinkedWithSet(kTplVzdKodVyrForm, kKodVice, Record().m_pVzdKod);
+        break;
+    case CRsVzdKod::kSolution:
+        OpenLinkedWithSet(kTplVzdKodResForm, kKodVice, Record().m_pVzdKod);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVzdAktForm::OpenEvent()
+{
+    if (!ActivationKey())
+        return;
+    // The event may have arrived since the record was read.
+    if (!MeasureKey())
+        Requery(false);
+    const long measure = MeasureKey();
+    if (!measure)
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurAnPrj(measure);
+    OpenLinkedWithSet(kTplMimUdalForm, kUdalostVice, Record().m_pUdal->m_pAnPrj);
+}
+
+bool CVzdAktForm::OnCommand(int nId, qintptr argument)
+{
+    CQelParam* param = QelGetParam();
+    switch (nId) {
+    case kKodVice:
+        OpenCode();
+        return true;
+    case kUdalostVice:
+        OpenEvent();
+        return true;
+    case kPrijateZpravy:
+    case kZaslaneZpravy:
+        if (const long key = ActivationKey(); key && param) {
+            param->SetCurVzdAkt(key);
+            OpenDocument(nId == kPrijateZpravy ? kTplZpravyPriList : kTplZpravyOdeList, nullptr);
+        }
+        return true;
+    case kZaslaneUkoly:
+    case kPrijataPlneni:
+        if (const long measure = MeasureKey(); measure && param) {
+            param->SetCurAnPrj(measure);
+            OpenDocument(nId == kZaslaneUkoly ? kTplVzdUkolZasList : kTplVzdUkolPriList, nullptr);
+        }
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

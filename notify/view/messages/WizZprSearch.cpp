@@ -1,0 +1,575 @@
+#include "notify/view/messages/WizZprSearch.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/messages/WizZpr.h"
+#include "product/core/KodEnums.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsTypyBranch.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelParamCreate.h"
+#include "registers/organisations/RsFunkce.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsPracov.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The type boxes in the order of the message types, with the GUIDs of their contact types.
+struct SType
+{
+    int id;
+    const char* label;
+    long messageType;
+};
+
+constexpr SType kTypes[] = {
+    {CWizZprSearch::kEmail, "E-mail adresu ?", 0},
+    {CWizZprSearch::kMobil, "Spojení na mobilní telefon ?", 1},
+    {CWizZprSearch::kFax, "Spojení na fax ?", 2},
+    {CWizZprSearch::kTelefon, "Spojení na telefon ?", 3},
+};
+
+QString Checked(const QString& column)
+{
+    return column + QStringLiteral(" = 'A'");
+}
+
+// A lookup that the search joins: initialised and marked used.
+template <class T> T* Join(T* lookup)
+{
+    if (lookup) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+    return lookup;
+}
+
+// The resources of forces of an owner as a joined detail under its own name, with its group.
+void JoinResources(CZyrRecordset& owner, const QString& column, const QString& relation, const QString& name,
+                   const QString& groupName)
+{
+    auto* resources = owner.AddDetail(column, relation, std::make_unique<CRsAnZdrojeSily>(owner.GetDatabase()));
+    resources->Initialize();
+    resources->SetSourceName(name);
+    Join(resources->m_pSkupiny.get())->SetSourceName(groupName);
+}
+
+// The addressee of a person's contact: the surname, and the first name after a blank when there is one.
+QString PersonName(CZyrRecordset& row)
+{
+    QString name = row.GetFieldTextByName(QStringLiteral("Osoby.Prijmeni"));
+    if (const QString first = row.GetFieldTextByName(QStringLiteral("Osoby.Jmeno")); !first.isEmpty())
+        name += QLatin1Char(' ') + first;
+    return name;
+}
+
+// A text edit of a search page that its form row names.
+QLineEdit* NewEdit(int nId)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::number(nId));
+    return edit;
+}
+
+} // namespace
+
+CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees)
+    : CZyrPropertyPageEx(nTemplateId, 0, kStrCreateNotification, nSubtitleId), m_pForm(new QFormLayout),
+      m_addressees(addressees), m_pNode(new QComboBox)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_pForm);
+    m_pNode->setObjectName(QString::number(kNazUzlu));
+    m_pNode->addItem(QString(), 0);
+    try {
+        CRsUzle nodes(nullptr);
+        nodes.InitializeWithoutLookups();
+        nodes.SetOrderBy(QStringLiteral("NazUzlu"));
+        if (nodes.Open()) {
+            for (; !nodes.IsEOF(); nodes.MoveNext())
+                m_pNode->addItem(nodes.m_strNazUzlu, qlonglong(nodes.m_nUzlu));
+        }
+    } catch (const CDBException&) {
+        // Only the empty item: every node is searched.
+    }
+    if (CQelParam* param = QelGetParam())
+        m_pNode->setCurrentIndex(std::max(0, m_pNode->findData(qlonglong(param->GetOwnNode()))));
+    m_pForm->addRow(QStringLiteral("Název uzlu:"), m_pNode);
+    for (const auto& [id, label] :
+         {std::pair{kJeHlavni, "Pouze hlavní spojení ?"}, std::pair{kJeKrizovy, "Pouze krizové spojení ?"}}) {
+        auto* box = new QCheckBox(QString::fromUtf8(label));
+        box->setObjectName(QString::number(id));
+        layout->addWidget(box);
+    }
+    for (const SType& type : kTypes) {
+        auto* box = new QCheckBox(QString::fromUtf8(type.label));
+        box->setObjectName(QString::number(type.id));
+        box->setChecked(type.id == kMobil);
+        layout->addWidget(box);
+    }
+    layout->addStretch(1);
+}
+
+QCheckBox* CWizZprSearch::Check(int nId) const
+{
+    return findChild<QCheckBox*>(QString::number(nId));
+}
+
+QLineEdit* CWizZprSearch::Field(int nId) const
+{
+    return findChild<QLineEdit*>(QString::number(nId));
+}
+
+bool CWizZprSearch::OnSetActive()
+{
+    const bool active = CZyrPropertyPageEx::OnSetActive();
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+    return active;
+}
+
+long CWizZprSearch::ChosenNode() const
+{
+    return long(m_pNode->currentData().toLongLong());
+}
+
+bool CWizZprSearch::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (std::find(m_pickCommands.begin(), m_pickCommands.end(), cmdUI.m_nID) != m_pickCommands.end()) {
+        cmdUI.Enable(true);
+        return true;
+    }
+    return CZyrPropertyPageEx::OnUpdateCommand(cmdUI);
+}
+
+void CWizZprSearch::AddPickButton(int nCommand)
+{
+    m_pickCommands.push_back(nCommand);
+    const int row = m_pForm->rowCount() - 1;
+    QWidget* field = m_pForm->itemAt(row, QFormLayout::FieldRole)->widget();
+    m_pForm->removeWidget(field);
+    auto* line = new QHBoxLayout;
+    line->addWidget(field, 1);
+    auto* button = new QPushButton(QStringLiteral("..."));
+    button->setObjectName(QString::number(nCommand));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
+    QObject::connect(button, &QPushButton::clicked, this, [this, nCommand] { ZyrSendCommand(this, nCommand); });
+    line->addWidget(button);
+    m_pForm->setLayout(row, QFormLayout::FieldRole, line);
+}
+
+void CWizZprSearch::OpenPicker(int nCommand, int nTemplateId, const QStringList& terms, const QString& sort)
+{
+    QStringList filter;
+    for (const QString& term : terms) {
+        if (!term.isEmpty())
+            filter << term;
+    }
+    CQelParamCreate param;
+    param.m_bSearchResult = true;
+    param.m_nCallerControlId = nCommand;
+    OpenTemplate(nTemplateId, nCommand, nullptr, filter.join(QStringLiteral(" AND ")), sort, &param);
+}
+
+QString CWizZprSearch::BuildCondition() const
+{
+    QStringList terms;
+    if (const long node = ChosenNode(); node > 0)
+        terms << QStringLiteral("Spoje.nUzlu = ") + QString::number(node);
+    if (const QString page = PageCondition(); !page.isEmpty())
+        terms << page;
+    if (Check(kJeHlavni)->isChecked())
+        terms << Checked(QStringLiteral("Spoje.JeHlavni"));
+    if (Check(kJeKrizovy)->isChecked())
+        terms << Checked(QStringLiteral("Spoje.JeKrizovy"));
+    QStringList types;
+    for (const SType& type : kTypes) {
+        if (Check(type.id)->isChecked())
+            types << QStringLiteral("Typy.gTypu = ") + SqlTextLiteral(CTypZpravy::GetContactTypeGuid(type.messageType));
+    }
+    if (!types.isEmpty())
+        terms << QLatin1Char('(') + types.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return terms.join(QStringLiteral(" AND "));
+}
+
+int CWizZprSearch::OnWizardNext()
+{
+    if (CZyrPropertyPageEx::OnWizardNext() == kStay)
+        return kStay;
+    const bool anyType = std::any_of(std::begin(kTypes), std::end(kTypes),
+                                     [this](const SType& type) { return Check(type.id)->isChecked(); });
+    if (!anyType) {
+        ZyrMessageBox(QStringLiteral("Je nutné vybrat některý z typu spojení !"), MB_OK | MB_ICONWARNING);
+        return kStay;
+    }
+    FindContacts();
+    return CWizZprAdresat::kTemplate;
+}
+
+int CWizZprSearch::OnWizardBack()
+{
+    CZyrPropertyPageEx::OnWizardBack();
+    return CWizZprAdresat::kTemplate;
+}
+
+void CWizZprSearch::FindContacts()
+{
+    const auto open = [this](CRsSpoje& contacts) {
+        contacts.Initialize();
+        UseLookups(contacts);
+        contacts.SetSelectPrefix(QStringLiteral("DISTINCT"));
+        contacts.SetSelectListOnly(true);
+        contacts.SetMultiFetch(100, Columns());
+        contacts.SetFilter(SqlAnd(BuildCondition(), FixedCondition()));
+        contacts.SetOrderBy(Order());
+        return contacts.Open();
+    };
+    long count = 0;
+    {
+        CRsSpoje contacts(nullptr);
+        if (!open(contacts))
+            return;
+        for (; !contacts.IsEOF(); contacts.MoveNextRow())
+            ++count;
+    }
+    if (count == 0) {
+        ZyrMessageBox(QStringLiteral("Pro zadaná kritéria nebylo nalezeno žádné spojení !"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const QString question = QStringLiteral("Počet nalezených spojení: ") + QString::number(count) +
+                             QStringLiteral("\n\nPřejete si je vybrat pro vyrozumění ?");
+    if (ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CRsSpoje contacts(nullptr);
+    if (!open(contacts))
+        return;
+    const CTypZpravy types;
+    for (; !contacts.IsEOF(); contacts.MoveNextRow()) {
+        QString addressee;
+        QString person;
+        QString organisation;
+        MapRow(contacts, addressee, person, organisation);
+        m_addressees.AddAddressee(types.GetTextOfContactType(contacts.GetFieldTextByName(QStringLiteral("Typy.gTypu"))),
+                                  contacts.GetFieldTextByName(QStringLiteral("Spoje.KodSpoje")), addressee, person,
+                                  organisation);
+    }
+    m_addressees.SelectRow(0);
+}
+
+CWizZprOrgQ::CWizZprOrgQ(CWizZprAdresat& addressees)
+    : CWizZprSearch(kTemplate, kStrOrgSearchPage, addressees), m_pNazOrg(new QLineEdit), m_pIdeOrg(new QLineEdit),
+      m_pUzivRozlis(new QLineEdit)
+{
+    for (const auto& [id, label, edit] :
+         {std::tuple{kNazOrg, "Název organizace:", m_pNazOrg}, std::tuple{kIdeOrg, "Zkratka:", m_pIdeOrg},
+          std::tuple{kUzivRozlis, "Uživatelské rozlišení:", m_pUzivRozlis}}) {
+        edit->setObjectName(QString::number(id));
+        m_pForm->addRow(QString::fromUtf8(label), edit);
+    }
+}
+
+QString CWizZprOrgQ::PageCondition() const
+{
+    QStringList terms;
+    if (const QString name = m_pNazOrg->text(); !name.isEmpty())
+        terms << SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
+    if (const QString ident = m_pIdeOrg->text(); !ident.isEmpty())
+        terms << SqlLikeCondition(QStringLiteral("Org.IdeOrg"), ident, false, true);
+    if (const QString distinction = m_pUzivRozlis->text(); !distinction.isEmpty())
+        terms << SqlLikeCondition(QStringLiteral("Org.UzivRozlis"), distinction, false, true);
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString CWizZprOrgQ::Columns() const
+{
+    return QStringLiteral("Typy.gTypu, Spoje.KodSpoje, Spoje.PopisSpoje, Spoje.JeMultiSms, Org.NazOrg, "
+                          "Spoje.PorCisSpoje");
+}
+
+QString CWizZprOrgQ::FixedCondition() const
+{
+    return QStringLiteral("Spoje.nOrg IS NOT NULL");
+}
+
+QString CWizZprOrgQ::Order() const
+{
+    return QStringLiteral("Spoje.PorCisSpoje");
+}
+
+void CWizZprOrgQ::MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const
+{
+    addressee = row.GetFieldTextByName(QStringLiteral("Spoje.PopisSpoje"));
+    person.clear();
+    organisation = row.GetFieldTextByName(QStringLiteral("Org.NazOrg"));
+}
+
+void CWizZprOrgQ::UseLookups(CRsSpoje& contacts) const
+{
+    Join(contacts.m_pTypySpoje.get());
+    Join(contacts.m_pOrg.get());
+}
+
+// ---- Persons.
+
+CWizZprOsobyQ::CWizZprOsobyQ(CWizZprAdresat& addressees)
+    : CWizZprSearch(kTemplate, kStrPersonSearchPage, addressees), m_pNazOrg(NewEdit(kNazOrg)),
+      m_pNazOrgStrukt(NewEdit(kNazOrgStrukt)), m_pPrijmeni(NewEdit(kPrijmeni)),
+      m_pPodrizene(new QCheckBox(QStringLiteral("I podřízené organizační jednotky ?")))
+{
+    m_pForm->addRow(QStringLiteral("Název organizace: "), m_pNazOrg);
+    AddPickButton(kPickOrg);
+    m_pNazOrgStrukt->setReadOnly(true);
+    m_pForm->addRow(QStringLiteral("Název org. jednotky:"), m_pNazOrgStrukt);
+    AddPickButton(kPickOrgStrukt);
+    m_pForm->addRow(QStringLiteral("Příjmení:"), m_pPrijmeni);
+    // No value at the start, which counts as unticked.
+    m_pPodrizene->setObjectName(QString::number(kPodrizene));
+    m_pPodrizene->setTristate(true);
+    m_pPodrizene->setCheckState(Qt::PartiallyChecked);
+    QObject::connect(m_pPodrizene, &QCheckBox::clicked, m_pPodrizene,
+                     [box = m_pPodrizene] { box->setTristate(false); });
+    m_pForm->addRow(QString(), m_pPodrizene);
+    // The unit belongs to the organisation: another organisation name drops it.
+    QObject::connect(m_pNazOrg, &QLineEdit::textEdited, this, [this] {
+        m_pNazOrgStrukt->clear();
+        m_strWbsOrgStrukt.clear();
+    });
+}
+
+QString CWizZprOsobyQ::OrganisationNameTerm() const
+{
+    const QString name = m_pNazOrg->text();
+    return name.isEmpty() ? QString() : SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
+}
+
+QStringList CWizZprOsobyQ::OrganisationTerms() const
+{
+    QStringList terms;
+    if (const long node = ChosenNode(); node > 0)
+        terms << QStringLiteral("Org.nUzlu = ") + QString::number(node);
+    terms << OrganisationNameTerm();
+    return terms;
+}
+
+bool CWizZprOsobyQ::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kPickOrg) {
+        OpenPicker(nId, kTplOrgExtList, OrganisationTerms(),
+                   m_pNazOrg->text().isEmpty() ? QString() : QStringLiteral("Org.NazOrg"));
+        return true;
+    }
+    if (nId == kPickOrgStrukt) {
+        OpenPicker(nId, kTplOrgStruktList, OrganisationTerms() << QStringLiteral("OrgStrukt.nOrgStruktVys IS NOT NULL"),
+                   m_pNazOrgStrukt->text().isEmpty() ? QString() : QStringLiteral("OrgStrukt.NazOrgStrukt"));
+        return true;
+    }
+    return CWizZprSearch::OnCommand(nId, argument);
+}
+
+bool CWizZprOsobyQ::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
+{
+    if ((nCtrlId != kPickOrg && nCtrlId != kPickOrgStrukt) || bSave || !pSet)
+        return CWizZprSearch::ExchangeSingleControl(nCtrlId, pSet, bSave, pMasterSet);
+    if (nCtrlId == kPickOrg) {
+        m_pNazOrg->setText(QelRowText(pSet, QStringLiteral("NazOrg")));
+        m_pNazOrgStrukt->clear();
+        m_strWbsOrgStrukt.clear();
+    } else {
+        m_pNazOrgStrukt->setText(QelRowText(pSet, QStringLiteral("NazOrgStrukt")));
+        m_pNazOrg->setText(QelRowText(pSet, QStringLiteral("Org.NazOrg")));
+        m_strWbsOrgStrukt = QelRowText(pSet, QStringLiteral("WbsOrgStrukt"));
+    }
+    return true;
+}
+
+QString CWizZprOsobyQ::PageCondition() const
+{
+    const QString surname = m_pPrijmeni->text();
+    return surname.isEmpty()
+               ? QString()
+               : SqlLikeCondition(SqlUpper(QStringLiteral("Osoby.Prijmeni")), MakeUpperCopy(surname), true, true);
+}
+
+QString CWizZprOsobyQ::Columns() const
+{
+    return QStringLiteral("Typy.gTypu, Spoje.KodSpoje, Spoje.PopisSpoje, Spoje.JeMultiSms, Org.NazOrg, Osoby.Jmeno, "
+                          "Osoby.Prijmeni, Osoby.IdeOsoby, Spoje.PorCisSpoje");
+}
+
+QString CWizZprOsobyQ::FixedCondition() const
+{
+    QStringList terms;
+    if (!m_pNazOrgStrukt->text().isEmpty()) {
+        // A unit without outline number still joins the functions but restricts nothing.
+        if (!m_strWbsOrgStrukt.isEmpty()) {
+            terms << (m_pPodrizene->checkState() == Qt::Checked
+                          ? SqlLikeCondition(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt, false, true)
+                          : SqlTextTerm(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt));
+        }
+    } else if (const QString name = OrganisationNameTerm(); !name.isEmpty()) {
+        terms << name;
+    }
+    terms << QStringLiteral("Spoje.nOsoby IS NOT NULL");
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString CWizZprOsobyQ::Order() const
+{
+    return QStringLiteral("Spoje.PorCisSpoje");
+}
+
+void CWizZprOsobyQ::MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const
+{
+    addressee = PersonName(row);
+    person = row.GetFieldTextByName(QStringLiteral("Osoby.IdeOsoby"));
+    organisation = row.GetFieldTextByName(QStringLiteral("Org.NazOrg"));
+}
+
+void CWizZprOsobyQ::UseLookups(CRsSpoje& contacts) const
+{
+    Join(contacts.m_pTypySpoje.get());
+    auto* persons = Join(static_cast<CRsOsoby*>(contacts.m_pOsoby.get()));
+    if (!persons)
+        return;
+    Join(persons->m_pOrg.get());
+    if (!m_pNazOrgStrukt->text().isEmpty())
+        JoinOsobyFunctions(*persons, QStringLiteral("OsobyFunkce_nOsoby_Mf")).RemoveUnusedLookups();
+    persons->RemoveUnusedLookups();
+}
+
+// ---- Crisis-management groups.
+
+CWizZprSkrQ::CWizZprSkrQ(CWizZprAdresat& addressees)
+    : CWizZprSearch(kTemplate, kStrGroupSearchPage, addressees), m_pIdeSkupiny(NewEdit(kIdeSkupiny)),
+      m_pNazSkupiny(NewEdit(kNazSkupiny))
+{
+    m_pForm->addRow(QStringLiteral("Ident. skupiny:"), m_pIdeSkupiny);
+    AddPickButton(kPickByIdent);
+    m_pForm->addRow(QStringLiteral("Název skupiny:"), m_pNazSkupiny);
+    AddPickButton(kPickByName);
+    // Identifier and name name one group: typing either drops the other.
+    QObject::connect(m_pIdeSkupiny, &QLineEdit::textEdited, m_pNazSkupiny, &QLineEdit::clear);
+    QObject::connect(m_pNazSkupiny, &QLineEdit::textEdited, m_pIdeSkupiny, &QLineEdit::clear);
+}
+
+bool CWizZprSkrQ::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kPickByIdent && nId != kPickByName)
+        return CWizZprSearch::OnCommand(nId, argument);
+    QStringList terms;
+    if (const long node = ChosenNode(); node > 0)
+        terms << QStringLiteral("Skupiny.nUzlu = ") + QString::number(node);
+    const bool byIdent = nId == kPickByIdent;
+    const QString typed = (byIdent ? m_pIdeSkupiny : m_pNazSkupiny)->text();
+    const QString column = byIdent ? QStringLiteral("Skupiny.IdeSkupiny") : QStringLiteral("Skupiny.NazSkupiny");
+    if (!typed.isEmpty())
+        terms << SqlLikeCondition(column, typed, !byIdent, true);
+    OpenPicker(nId, kTplSkupinyList, terms, typed.isEmpty() ? QString() : column);
+    return true;
+}
+
+bool CWizZprSkrQ::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
+{
+    if ((nCtrlId != kPickByIdent && nCtrlId != kPickByName) || bSave || !pSet)
+        return CWizZprSearch::ExchangeSingleControl(nCtrlId, pSet, bSave, pMasterSet);
+    m_pIdeSkupiny->setText(QelRowText(pSet, QStringLiteral("IdeSkupiny")));
+    m_pNazSkupiny->setText(QelRowText(pSet, QStringLiteral("NazSkupiny")));
+    return true;
+}
+
+QString CWizZprSkrQ::PageCondition() const
+{
+    // Exact comparisons against the groups of the person, the organisation and the workplace.
+    const auto anyGroup = [](const QString& column, const QString& value) {
+        QStringList terms;
+        for (const char* group : {"Skupiny.", "SkupinyOrg.", "SkupinyPracov."})
+            terms << SqlTextTerm(QString::fromLatin1(group) + column, value);
+        return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    };
+    QStringList terms;
+    if (const QString ident = m_pIdeSkupiny->text(); !ident.isEmpty())
+        terms << anyGroup(QStringLiteral("IdeSkupiny"), ident);
+    if (const QString name = m_pNazSkupiny->text(); !name.isEmpty())
+        terms << anyGroup(QStringLiteral("NazSkupiny"), name);
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString CWizZprSkrQ::Columns() const
+{
+    return QStringLiteral(
+        "Typy.gTypu, Spoje.KodSpoje, Spoje.PopisSpoje, Spoje.JeMultiSms, Org.NazOrg, OsobyOrg.NazOrg, "
+        "Osoby.Jmeno, Osoby.Prijmeni, Osoby.IdeOsoby, Pracov.NazPracov, AnZdroje.PorSkupiny, "
+        "AnZdrojeOrg.PorSkupiny, AnZdrojePracov.PorSkupiny, Spoje.PorCisSpoje");
+}
+
+QString CWizZprSkrQ::FixedCondition() const
+{
+    // Resource rows of the organisation that name a person or a workplace, and those of the workplace that name a
+    // person, belong to those members, not to the contact's owner.
+    return QStringLiteral("(Spoje.nOsoby IS NOT NULL OR Spoje.nOrg IS NOT NULL OR Spoje.nPracov IS NOT NULL) AND "
+                          "AnZdrojePracov.nOsoby IS NULL AND AnZdrojeOrg.nOsoby IS NULL AND "
+                          "AnZdrojeOrg.nPracov IS NULL");
+}
+
+QString CWizZprSkrQ::Order() const
+{
+    return QStringLiteral("AnZdrojeOrg.PorSkupiny,  AnZdrojePracov.PorSkupiny, AnZdroje.PorSkupiny, Spoje.PorCisSpoje");
+}
+
+void CWizZprSkrQ::MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const
+{
+    addressee = PersonName(row);
+    if (addressee.isEmpty())
+        addressee = row.GetFieldTextByName(QStringLiteral("Pracov.NazPracov"));
+    if (addressee.isEmpty())
+        addressee = row.GetFieldTextByName(QStringLiteral("Spoje.PopisSpoje"));
+    person = row.GetFieldTextByName(QStringLiteral("Osoby.IdeOsoby"));
+    organisation = row.GetFieldTextByName(QStringLiteral("OsobyOrg.NazOrg"));
+    if (organisation.isEmpty())
+        organisation = row.GetFieldTextByName(QStringLiteral("Org.NazOrg"));
+}
+
+void CWizZprSkrQ::UseLookups(CRsSpoje& contacts) const
+{
+    Join(contacts.m_pTypySpoje.get());
+    if (auto* persons = Join(static_cast<CRsOsoby*>(contacts.m_pOsoby.get()))) {
+        Join(persons->m_pOrg.get())->SetSourceName(QStringLiteral("OsobyOrg"));
+        JoinResources(*persons, QStringLiteral("nOsoby"), QStringLiteral("OsobyAnZdroje_nOsoby_Mf"),
+                      QStringLiteral("AnZdroje"), QStringLiteral("Skupiny"));
+        persons->RemoveUnusedLookups();
+    }
+    if (auto* organisation = Join(contacts.m_pOrg.get())) {
+        JoinResources(*organisation, QStringLiteral("nOrg"), QStringLiteral("OrgAnZdroje_nOrg_Mf"),
+                      QStringLiteral("AnZdrojeOrg"), QStringLiteral("SkupinyOrg"));
+        organisation->RemoveUnusedLookups();
+    }
+    if (auto* workplace = Join(static_cast<CRsPracov*>(contacts.m_pPracov.get()))) {
+        JoinResources(*workplace, QStringLiteral("nPracov"), QStringLiteral("PracovAnZdroje_nPracov_Mf"),
+                      QStringLiteral("AnZdrojePracov"), QStringLiteral("SkupinyPracov"));
+        workplace->RemoveUnusedLookups();
+    }
+}

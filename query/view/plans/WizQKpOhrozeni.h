@@ -1,0 +1,27 @@
+#pragma once
+
+#include "query/view/pages/WizQPage.h"
+
+// The controls of the threat page.
+namespace WizQOhrozeniIds {
+inline constexpr int kTypOhrozeni = 7409;
+inline constexpr int kOhrozSkup = 8616;
+inline constexpr int kNazRizMista = 7368;
+inline constexpr int kPickRizMista = 7708;
+inline constexpr int kNazOhrozeni = 7275;
+inline constexpr int kIdeOhrozeni = 8633;
+} // namespace WizQOhrozeniIds
+
+// The threats search page: the overview chooses the list; the map-drawing wizard takes its
+// condition and lets the threat list prepare its recordset.
+class CWizQKpOhrozeni : public CWizQPage
+{
+public:
+    // Threats whose processor's organisation has no node are never listed.
+    static constexpr const char* kAnyNode = "Org.nUzlu IS NOT NULL ";
+
+    CWizQKpOhrozeni();
+    void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode) override;
+    int ChoosePickerTemplate(const SWizQPicker& picker) const override;
+    void PrepareListRecordset(CZyrRecordset* pSet) override;
+};

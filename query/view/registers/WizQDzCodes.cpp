@@ -1,0 +1,89 @@
+#include "query/view/registers/WizQDzCodes.h"
+
+#include "product/entity/QelField.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/departments/RezortyCb.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+namespace {
+
+using F = EWizQForm;
+
+constexpr int kNazRezortu = 7366;
+constexpr int kIdeNd = 6499;
+constexpr int kNazNd = 7266;
+constexpr int kIdeCzCpa = 8704;
+constexpr int kNazCzCpa = 8706;
+constexpr int kNazNebLatky = 7268;
+constexpr int kKodUN = 6942;
+constexpr int kIdeTridy = 6552;
+constexpr int kNazObr = 7271;
+
+const SWizQPageDecl kNd{
+    .dialogId = 8742,
+    .subtitleId = 3334,
+    .controls =
+        {{.id = kNazRezortu, .field = QelField<QS::NazRezortu>, .column = "nRezortu", .label = "Odpovědnost za CND:"},
+         {.id = kIdeNd, .field = ZyrEditField, .label = "Kód CND (; = nebo):"},
+         {.id = kNazNd, .field = ZyrEditField, .label = "Název CND (; = nebo):"}},
+    .buffers = {{.create = QelListOf<CRsRezorty>, .controls = {kNazRezortu}}},
+    .criteria = {{.control = kNazRezortu, .form = F::Key, .column = "Rezorty.nRezortu = "},
+                 {.control = kIdeNd, .form = F::PrefixUpper, .column = "Nd.IdeNd", .orList = true},
+                 {.control = kNazNd, .form = F::Contains, .column = "Nd.NazNd", .orList = true}},
+    .listTemplate = kTplNdFormList,
+    .allNodes = false,
+};
+
+const SWizQPageDecl kCzCpa{
+    .dialogId = 8743,
+    .subtitleId = 3335,
+    .controls = {{.id = kIdeCzCpa, .field = ZyrEditField, .label = "Kód CZ-CPA (; = nebo):"},
+                 {.id = kNazCzCpa, .field = ZyrEditField, .label = "Název CZ-CPA (; = nebo):"}},
+    .criteria = {{.control = kIdeCzCpa, .form = F::PrefixUpper, .column = "CzCpa.IdeCzCpa", .orList = true},
+                 {.control = kNazCzCpa, .form = F::Contains, .column = "CzCpa.NazCzCpa", .orList = true}},
+    .listTemplate = kTplCzCpaFormList,
+    .allNodes = false,
+};
+
+const SWizQPageDecl kNeblatky{
+    .dialogId = 8460,
+    .subtitleId = 3159,
+    .controls = {CWizQPage::NodeControl(),
+                 {.id = kNazNebLatky, .field = ZyrEditField, .label = "Název nebezpečné látky:"},
+                 {.id = kKodUN, .field = ZyrEditField, .label = "UN - kód:"},
+                 {.id = kIdeTridy, .field = ZyrEditField, .label = "Třída:"}},
+    .buffers = {CWizQPage::NodeBuffer()},
+    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "NebLatky.nUzlu = "},
+                 {.control = kNazNebLatky, .form = F::Contains, .column = "NebLatky.NazNebLatky"},
+                 {.control = kKodUN, .form = F::PrefixTyped, .column = "NebLatky.KodUN"},
+                 {.control = kIdeTridy, .form = F::PrefixTyped, .column = "NebLatky.IdeTridy"}},
+    .listTemplate = kTplNebLatkyList,
+};
+
+const SWizQPageDecl kMJ{
+    .dialogId = 8459,
+    .subtitleId = 3158,
+    .controls = {CWizQPage::NodeControl()},
+    .buffers = {CWizQPage::NodeBuffer()},
+    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MJ.nUzlu = "}},
+    .listTemplate = kTplMjList,
+};
+
+const SWizQPageDecl kObr{
+    .dialogId = 8461,
+    .subtitleId = 3160,
+    .controls = {CWizQPage::NodeControl(), {.id = kNazObr, .field = ZyrEditField, .label = "Název obrázku:"}},
+    .buffers = {CWizQPage::NodeBuffer()},
+    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Obr.nUzlu = "},
+                 {.control = kNazObr, .form = F::Contains, .column = "Obr.NazObr"}},
+    .listTemplate = kTplObrList,
+};
+
+} // namespace
+
+CWizQDzNd::CWizQDzNd() : CWizQPage(kNd) {}
+CWizQDzCzCpa::CWizQDzCzCpa() : CWizQPage(kCzCpa) {}
+CWizQDzNeblatky::CWizQDzNeblatky() : CWizQPage(kNeblatky) {}
+CWizQDzMJ::CWizQDzMJ() : CWizQPage(kMJ) {}
+CWizQDzObr::CWizQDzObr() : CWizQPage(kObr) {}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "query/view/pages/WizQPage.h"
+
+// The search pages of the small code lists and catalogues: necessary supplies, the CZ-CPA
+// classification, hazardous substances, units of measure and pictures.
+class CWizQDzNd : public CWizQPage
+{
+public:
+    CWizQDzNd();
+};
+
+class CWizQDzCzCpa : public CWizQPage
+{
+public:
+    CWizQDzCzCpa();
+};
+
+class CWizQDzNeblatky : public CWizQPage
+{
+public:
+    CWizQDzNeblatky();
+};
+
+class CWizQDzMJ : public CWizQPage
+{
+public:
+    CWizQDzMJ();
+};
+
+class CWizQDzObr : public CWizQPage
+{
+public:
+    CWizQDzObr();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "query/view/pages/WizQPage.h"
+
+// The crisis-management groups search page: a picked group by its exact name, else the typed
+// identifier as a prefix; the contacts overview opens the groups with their persons' contacts.
+class CWizQSkupiny : public CWizQPage
+{
+public:
+    static constexpr int kIdeSkupiny = 6542;
+    static constexpr int kNazSkupiny = 7375;
+    static constexpr int kPick = 7712;
+
+    CWizQSkupiny();
+    void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode) override;
+};

@@ -1,0 +1,35 @@
+#include "registers/codes/view/classifications/CzCpaForm.h"
+
+#include "registers/codes/view/classifications/CodeEd.h"
+
+CCzCpaForm::CCzCpaForm()
+    : CEntityForm(
+          {
+              .templateId = kTplCzCpaForm,
+              .focusId = kIdeCzCpa,
+              .controls =
+                  {
+                      {.id = kIdeCzCpa, .field = QelField<QE::IdeCzCpa>, .column = "IdeCzCpa", .label = "Kód:"},
+                      {.id = kNazCzCpa,
+                       .field = QelField<QE::NazCzCpa>,
+                       .column = "NazCzCpa",
+                       .label = "Název:",
+                       .resize = EZyrResize::Right},
+                      {.id = kJeZruseno,
+                       .field = ZyrCheckField,
+                       .column = "JeZruseno",
+                       .label = "Zrušeno",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "IdeCzCpa", .captionId = kCapIdeCzCpa}},
+              .lock = ECodeListLock::Cancelled,
+          })
+{
+}
+
+bool CCzCpaForm::CanAddNew()
+{
+    return false;
+}

@@ -1,0 +1,23 @@
+#include "registers/codes/view/classifications/CzCpaList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCommandIds.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/codes/view/classifications/CzCpaForm.h"
+
+CCzCpaList::CCzCpaList()
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeCzCpa", .captionId = CCzCpaForm::kCapIdeCzCpa, .align = kColumnLeft, .width = 100},
+                  {.column = "NazCzCpa", .captionId = kCapNazCzCpa, .align = kColumnLeft, .width = 600},
+                  {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+              },
+          .auditTable = "CzCpa",
+          .reportId = kRptCzCpaReport,
+          .detailId = kTplCzCpaForm,
+          .searchId = kQryDzCzCpa,
+          .lock = ECodeListLock::Cancelled,
+      })
+{
+}

@@ -1,0 +1,39 @@
+#include "registers/codes/view/departments/RezortyForm.h"
+
+CRezortyForm::CRezortyForm()
+    : CEntityForm(
+          {
+              .templateId = kTplRezortyForm,
+              .focusId = kIdeRezortu,
+              .controls =
+                  {
+                      {.id = kIdeRezortu, .field = ZyrEditField, .column = "IdeRezortu", .label = "Zkratka:"},
+                      {.id = kNazRezortu,
+                       .field = ZyrEditField,
+                       .column = "NazRezortu",
+                       .label = "Název:",
+                       .resize = EZyrResize::Right},
+                      {.id = kKodRezortu,
+                       .field = ZyrEditField,
+                       .column = "KodRezortu",
+                       .label = "Kód:",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kJeZruseno,
+                       .field = ZyrCheckField,
+                       .column = "JeZruseno",
+                       .label = "Zrušeno",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kJeTpkv,
+                       .field = ZyrCheckField,
+                       .column = "JeTpkv",
+                       .label = "Je TPKV ?",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "IdeRezortu", .captionId = kCapIdeRezortu}},
+              .disabled = {kJeTpkv},
+              .lock = ECodeListLock::Tpkv,
+          })
+{
+}

@@ -1,0 +1,44 @@
+#include "registers/codes/view/municipalities/ObceList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelCommandIds.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/codes/view/municipalities/OrpList.h"
+
+namespace {
+
+std::vector<CZyrColumnDecl> Columns()
+{
+    std::vector<CZyrColumnDecl> columns = {
+        {.column = "NazObce", .captionId = kCapNazObce, .align = kColumnLeft, .width = 200},
+        {.column = "IdeObce", .captionId = kCapIdeObce, .align = kColumnLeft, .width = 85},
+    };
+    for (const CZyrColumnDecl& column : COrpList::OrpColumns())
+        columns.push_back(column);
+    return columns;
+}
+
+} // namespace
+
+CObceList::CObceList()
+    : CEntityList({
+          .columns = Columns(),
+          .auditTable = "Obce",
+          .reportId = kRptObceReport,
+          .searchId = kQryObce,
+      })
+{
+}
+
+bool CObceList::CanAddNew()
+{
+    return IsOwnNodeList();
+}
+
+void CObceList::AddNewRecord()
+{
+    ZyrMessageBox(
+        QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n"
+                       "Použijte volbu 'Vložit obce a obce s rozš. půs. z RÚIAN' v hlavním menu 'Nástroje' !"));
+}

@@ -1,0 +1,34 @@
+#include "registers/codes/view/supplies/DruhZasobForm.h"
+
+CDruhZasobForm::CDruhZasobForm()
+    : CEntityForm(
+          {
+              .templateId = kTplDruhZasobForm,
+              .focusId = kIdeDruhZasob,
+              .controls =
+                  {
+                      {.id = kIdeDruhZasob, .field = ZyrEditField, .column = "IdeDruhZasob", .label = "Kód:"},
+                      {.id = kNazDruhZasob,
+                       .field = ZyrEditField,
+                       .column = "NazDruhZasob",
+                       .label = "Název:",
+                       .resize = EZyrResize::Right},
+                      {.id = kJeZruseno,
+                       .field = ZyrCheckField,
+                       .column = "JeZruseno",
+                       .label = "Zrušeno",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kJeTpkv,
+                       .field = ZyrCheckField,
+                       .column = "JeTpkv",
+                       .label = "Je TPKV ?",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "IdeDruhZasob", .captionId = kCapIdeDruhZasob}},
+              .disabled = {kJeTpkv},
+              .lock = ECodeListLock::Tpkv,
+          })
+{
+}

@@ -1,0 +1,48 @@
+#include "registers/codes/view/supplies/NdForm.h"
+
+#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/codes/view/classifications/CodeEd.h"
+#include "registers/codes/view/departments/RezortyCb.h"
+
+CNdForm::CNdForm()
+    : CEntityForm(
+          {
+              .templateId = kTplNdForm,
+              .newTemplateId = kTplNdFormAdd,
+              .focusId = kIdeNd,
+              .controls =
+                  {
+                      {.id = kIdeNd, .field = QelField<QE::IdeNd>, .column = "IdeNd", .label = "Kód:"},
+                      {.id = kNazNd,
+                       .field = QelField<QE::NazNd>,
+                       .column = "NazNd",
+                       .label = "Název:",
+                       .resize = EZyrResize::Right},
+                      {.id = kJeZruseno,
+                       .field = ZyrCheckField,
+                       .column = "JeZruseno",
+                       .label = "Zrušeno",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kJeTpkv,
+                       .field = ZyrCheckField,
+                       .column = "JeTpkv",
+                       .label = "Je TPKV ?",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kRezortyNazRezortu,
+                       .field = QelField<QS::NazRezortu>,
+                       .column = "nRezortu",
+                       .label = "Odpovědnost za CND:"},
+                  },
+          },
+          {
+              .required = {{.column = "IdeNd", .captionId = kCapKodUrovne}},
+              .disabled = {kJeTpkv},
+              .lock = ECodeListLock::Tpkv,
+          })
+{
+}
+
+CNdFormAdd::CNdFormAdd()
+{
+    SetAddForm(true);
+}

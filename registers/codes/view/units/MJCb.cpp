@@ -1,0 +1,25 @@
+#include "registers/codes/view/units/MJCb.h"
+
+#include "product/core/QelCaptionIds.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
+
+namespace QelComboSpecs {
+constexpr C IdeMJ{.column = "IdeMJ",
+                  .captionId = kCapZkratkaMJ,
+                  .listColumn = "IdeMJ",
+                  .flags = C::kEmpty,
+                  .listSort = "IdeMJ",
+                  .listSet = QelListOf<CRsMJPlatny>};
+constexpr C IdeMJProstr{.column = "IdeMJ",
+                        .captionId = kCapIdeMJ,
+                        .listColumn = "IdeMJ",
+                        .listSort = "IdeMJ",
+                        .listSet = QelListOf<CRsMJPlatny>};
+constexpr C IdeMJDalsi{.column = "IdeMJ",
+                       .captionId = kCapIdeMJ,
+                       .listColumn = "IdeMJ",
+                       .flags = C::kEmpty,
+                       .listSort = "IdeMJ",
+                       .listSet = QelListOf<CRsMJPlatny>};
+} // namespace QelComboSpecs

@@ -1,0 +1,41 @@
+#include "registers/codes/view/units/MjForm.h"
+
+#include "product/core/QelCaptionIds.h"
+
+CMjForm::CMjForm()
+    : CEntityForm(
+          {
+              .templateId = kTplMjForm,
+              .focusId = kIdeMJ,
+              .controls =
+                  {
+                      {.id = kIdeMJ, .field = ZyrEditField, .column = "IdeMJ", .label = "Zkratka:"},
+                      {.id = kNazMJ,
+                       .field = ZyrEditField,
+                       .column = "NazMJ",
+                       .label = "Název:",
+                       .resize = EZyrResize::Right},
+                      {.id = kKodMJ,
+                       .field = ZyrEditField,
+                       .column = "KodMJ",
+                       .label = "Kód:",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kJeZruseno,
+                       .field = ZyrCheckField,
+                       .column = "JeZruseno",
+                       .label = "Zrušeno",
+                       .resize = EZyrResize::RightMove},
+                      {.id = kJeTpkv,
+                       .field = ZyrCheckField,
+                       .column = "JeTpkv",
+                       .label = "Je TPKV ?",
+                       .resize = EZyrResize::RightMove},
+                  },
+          },
+          {
+              .required = {{.column = "IdeMJ", .captionId = kCapIdeMJ}},
+              .disabled = {kJeTpkv},
+              .lock = ECodeListLock::Tpkv,
+          })
+{
+}

@@ -1,0 +1,48 @@
+#include "registers/organisations/view/activities/CinnostiForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/activities/CinnostiList.h"
+
+CCinnostiForm::CCinnostiForm()
+    : CEntityForm({.templateId = kTplCinnostiForm,
+                   .focusId = kNazCinnosti,
+                   .controls = {
+                       {.id = kNazCinnosti,
+                        .field = ZyrEditField,
+                        .column = "NazCinnosti",
+                        .label = "Název činnosti:",
+                        .resize = EZyrResize::Right},
+                       {.id = kKategorie, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
+                       {.id = kOddil, .field = ZyrEditField, .column = "Oddil", .label = "Oddíl:"},
+                       {.id = kSeznamOrganizaci,
+                        .field = ZyrCommandButtonField,
+                        .label = "Seznam organizací",
+                        .resize = EZyrResize::RightMove},
+                   }})
+{
+}
+
+void CCinnostiForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazCinnosti));
+    DDV_Required(pDX, name ? name->GetText() : QString(), CCinnostiList::kCapNazCinnosti);
+}
+
+bool CCinnostiForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kSeznamOrganizaci)
+        return CEntityForm::OnCommand(nId, argument);
+    // The address book takes the activity when it is constructed.
+    const long activity = GetRecordset() && GetState() != kNew ? Record().m_nCinnosti : 0;
+    if (activity <= 0 || activity == kPseudoNullLong)
+        return true;
+    QelGetParam()->SetCurCinnosti(activity);
+    OpenDocument(kTplOrgExtList, nullptr);
+    return true;
+}

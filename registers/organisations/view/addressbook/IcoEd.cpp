@@ -1,0 +1,17 @@
+#include "registers/organisations/view/addressbook/IcoEd.h"
+
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+
+namespace QelEditSpecs {
+constexpr E IdeOrg{.column = "IdeOrg", .captionId = kCapIdeOrg};
+constexpr E Ico{.column = "Ico", .captionId = kCapIco};
+constexpr E Dic{.column = "Dic", .captionId = kCapDic};
+constexpr E NazUsuOrg{.column = "NazOrg",
+                      .captionId = kCapUzemniOrgan,
+                      .targetId = 7686,
+                      .templateId = kTplOrgExtList,
+                      .flags = kSA | E::kRelink,
+                      .create = QelEditOf<CNazOrgEd>};
+} // namespace QelEditSpecs

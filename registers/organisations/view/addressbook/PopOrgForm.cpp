@@ -1,0 +1,44 @@
+#include "registers/organisations/view/addressbook/PopOrgForm.h"
+
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/RsDoc.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+
+CPopOrgForm::CPopOrgForm()
+    : CEntityForm({.templateId = kTplPopOrgForm,
+                   .focusId = kText,
+                   .controls =
+                       {
+                           {.id = kNazOrg,
+                            .field = QelReadOnlyMember<QE::NazOrg>,
+                            .column = "NazOrg",
+                            .label = "Organizace:",
+                            .resize = EZyrResize::Right},
+                           {.id = kText,
+                            .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                            .column = "Doc.DataDoc",
+                            .group = kPopis,
+                            .fill = EZyrFill::Group},
+                       },
+                   .groups = {{.id = kPopis, .caption = "Popis"}}})
+{
+    SetHasFormatBar();
+}
+
+bool CPopOrgForm::PrepareRecord(CRsOrg& organisation)
+{
+    organisation.Initialize();
+    organisation.m_pDocPopOrg->SetUsed();
+    const long key = m_context.CurOrg;
+    if (key <= 0)
+        return true;
+    const std::optional<QString> name = CRsOrg::ReadName(organisation.GetDatabase(), key);
+    if (!name)
+        return false;
+    organisation.SetPresetName(*name);
+    organisation.SetKeyFilter(key);
+    return true;
+}

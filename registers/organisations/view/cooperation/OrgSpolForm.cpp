@@ -1,0 +1,85 @@
+#include "registers/organisations/view/cooperation/OrgSpolForm.h"
+
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+
+namespace {
+
+constexpr int kCapNazOrgSpol = 4566;
+
+} // namespace
+
+COrgSpolForm::COrgSpolForm()
+    : CEntityForm({.templateId = kTplOrgSpolForm,
+                   .focusId = kNazOrg,
+                   .controls = {
+                       {.id = kNazOrgVys,
+                        .field = QelShownOnlyMember<QE::NazOrg>,
+                        .column = "OrgVys.NazOrg",
+                        .label = "Organizace:",
+                        .resize = EZyrResize::Right},
+                       {.id = kNazOrg,
+                        .field = QelField<QE::NazOrg>,
+                        .column = "Org.NazOrg",
+                        .label = "Spolupracující:",
+                        .resize = EZyrResize::Right},
+                       {.id = kPickOrg,
+                        .field = ZyrCommandButtonField,
+                        .label = "...",
+                        .row = kNazOrg,
+                        .resize = EZyrResize::RightMove,
+                        .picks = kNazOrg},
+                       {.id = kOrgVice,
+                        .field = ZyrCommandButtonField,
+                        .label = "O org. více",
+                        .row = kNazOrg,
+                        .resize = EZyrResize::RightMove,
+                        .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
+                   }})
+{
+}
+
+bool COrgSpolForm::PrepareRecord(CRsOrgSouc& cooperation)
+{
+    cooperation.Initialize();
+    cooperation.m_pOrg->SetUsed();
+    cooperation.m_pOrgVys->SetUsed();
+    const long key = m_context.CurOrg;
+    if (key <= 0)
+        return true;
+    const std::optional<QString> name = CRsOrg::ReadName(cooperation.GetDatabase(), key);
+    if (!name)
+        return false;
+    // A new row's organisation takes the name and is found again by the node and the name.
+    cooperation.m_pOrgVys->SetPresetName(*name);
+    return true;
+}
+
+QString COrgSpolForm::ControlText(int nId) const
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
+    return edit ? edit->GetText() : QString();
+}
+
+void COrgSpolForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate)
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrgSpol);
+}
+
+bool COrgSpolForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return nCtrlId == kNazOrg && !ControlText(kNazOrg).isEmpty();
+}
+
+bool COrgSpolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from the organisation's form the field takes the organisation as from the picker.
+    return CEntityForm::ExchangeSingleControl(nCtrlId == kOrgVice ? kPickOrg : nCtrlId, pValue, bSave, pSource);
+}

@@ -1,0 +1,67 @@
+#include "registers/organisations/view/structure/OrgStruktEd.h"
+
+#include "product/core/QelCaptionIds.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+
+namespace QelEditSpecs {
+constexpr E IdeOrgStrukt{.column = "IdeOrgStrukt", .captionId = kCapIdeOrgStrukt, .flags = kS};
+constexpr E NazOrgStrukt{.column = "NazOrgStrukt",
+                         .captionId = kCapNazOrgStrukt,
+                         .targetId = 7688,
+                         .templateId = kTplOrgStruktList,
+                         .flags = kS,
+                         .queryColumn = "WbsOrgStrukt",
+                         .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktMob{.column = "NazOrgStrukt",
+                            .captionId = kCapNazOrgStrukt,
+                            .targetId = 7687,
+                            .templateId = kTplOrgStruktList,
+                            .flags = kS,
+                            .queryColumn = "WbsOrgStrukt",
+                            .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktPosk{.column = "NazOrgStrukt",
+                             .captionId = kCapNazOrgStrukt,
+                             .targetId = 9087,
+                             .templateId = kTplOrgStruktList,
+                             .flags = kS,
+                             .queryColumn = "WbsOrgStrukt",
+                             .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktPrij{.column = "NazOrgStrukt",
+                             .captionId = kCapNazOrgStrukt,
+                             .targetId = 9091,
+                             .templateId = kTplOrgStruktList,
+                             .flags = kS,
+                             .queryColumn = "WbsOrgStrukt",
+                             .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktZdr{.column = "NazOrgStrukt",
+                            .captionId = kCapNazOrgStrukt,
+                            .targetId = 7688,
+                            .templateId = kTplOrgStruktList,
+                            .flags = kS | E::kTakeAsIs,
+                            .queryColumn = "WbsOrgStrukt",
+                            .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
+                                .captionId = kCapNazOrgStrukt,
+                                .targetId = 9076,
+                                .templateId = kTplOrgStruktList,
+                                .flags = kS,
+                                .lookupTable = "OrgStrukt",
+                                .lookupColumn = "NazOrgStrukt",
+                                .queryColumn = "NazOrgStrukt",
+                                .create = QelEditOf<CNazOrgStruktEd>};
+} // namespace QelEditSpecs
+
+bool CNazOrgStruktEd::FollowCondition(CZyrBoundEdit* condition)
+{
+    m_pConditionEdit = condition;
+    return true;
+}
+
+QString CNazOrgStruktEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(),
+                              m_bSuperior ? QStringLiteral("nOrgStruktVys IS NOT NULL") : QString(),
+                              QelLinkCondition(m_pConditionEdit),
+                              m_pOrgNameValue ? QelStartsWith(QStringLiteral("NazOrg"), *m_pOrgNameValue) : QString()});
+}

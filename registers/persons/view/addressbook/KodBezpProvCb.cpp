@@ -1,0 +1,28 @@
+#include "registers/persons/view/addressbook/KodBezpProvCb.h"
+
+#include "framework/data/ZyrColumn.h"
+#include "framework/ui/ZyrBoundColumn.h"
+
+namespace {
+
+constexpr SQelCodeListSpec kKodBezpProv{.column = "KodBezpProv", .codes = QelCodesOf<CKodBezpProv>};
+
+} // namespace
+
+CKodBezpProvCb::CKodBezpProvCb(QWidget* parent) : CCodeListCb(kKodBezpProv, QString(), parent) {}
+
+bool CKodBezpProvCb::Validate()
+{
+    if (!CCodeListCb::Validate())
+        return false;
+    constexpr long kNoClearance = 0;
+    if (GetSelectedKey() != kNoClearance)
+        return true;
+    const CZyrBoundColumn briefing = ZyrFindBoundColumn(GetFormRecordset(), QStringLiteral("KodBezpPouc"));
+    if (briefing && briefing.pColumn->type == EZyrColumnType::Integer) {
+        *static_cast<long*>(briefing.Member()) = 0;
+        briefing.pSet->SetFieldNull(briefing.Member(), false);
+        briefing.pSet->SetFieldDirty(briefing.Member());
+    }
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "registers/persons/view/addressbook/OsobyPage.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "product/core/QelParam.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* PickButton(const CZyrControlDecl&)
+{
+    auto* button = new QPushButton;
+    button->setAutoDefault(false);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+} // namespace
+
+COsobyPage::COsobyPage() : CZyrPropertyPageEx(kDialog, 0, kCapSheet, kCapHeader)
+{
+    setWindowTitle(QStringLiteral("Kopírování osoby"));
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QWidget;
+    QTabWidget* tabs = nullptr;
+    CZyrFormBuilder::Build(
+        fields,
+        {{.id = kTitulPred, .field = ZyrReadOnlyField, .label = QStringLiteral("Titul před")},
+         {.id = kJmeno, .field = ZyrReadOnlyField, .label = QStringLiteral("Jméno")},
+         {.id = kPrijmeni, .field = ZyrReadOnlyField, .label = QStringLiteral("Příjmení")},
+         {.id = kTitulZa, .field = ZyrReadOnlyField, .label = QStringLiteral("Titul za")},
+         {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = QStringLiteral("Ident. osoby")},
+         {.id = kNazOrg, .field = ZyrReadOnlyField, .label = QStringLiteral("Původní organizace osoby:")},
+         {.id = kNazOrgNew, .field = ZyrEditField, .label = QStringLiteral("Nová organizace osoby:")},
+         {.id = kPickOrg, .field = PickButton, .label = QStringLiteral("...")},
+         {.id = kIdeOsobyNew, .field = ZyrEditField, .label = QStringLiteral("Nový ident. osoby:")}},
+        {}, {}, tabs);
+    layout->addWidget(fields);
+    layout->addStretch(1);
+    if (auto* pick = qobject_cast<QPushButton*>(ZyrFindControl(this, kPickOrg)))
+        QObject::connect(pick, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kPickOrg); });
+}
+
+void COsobyPage::SetSource(const CRsOsoby& person, const QString& organisation)
+{
+    m_strTitulPred = person.m_strTitulPred;
+    m_strJmeno = person.m_strJmeno;
+    m_strPrijmeni = person.m_strPrijmeni;
+    m_strTitulZa = person.m_strTitulZa;
+    m_strIdeOsoby = person.m_strIdeOsoby;
+    m_strNazOrg = organisation;
+    UpdateData(false);
+}
+
+bool COsobyPage::OnInitDialog()
+{
+    const bool ok = CZyrPropertyPageEx::OnInitDialog();
+    // The identifier is no longer than its column.
+    CRsOsoby persons;
+    for (const CZyrColumn& column : persons.GetColumns()) {
+        auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, kIdeOsobyNew));
+        if (column.name == QLatin1String("IdeOsoby") && column.length > 0 && edit)
+            edit->setMaxLength(column.length);
+    }
+    return ok;
+}
+
+void COsobyPage::DoDataExchange(CDataExchange* pDX)
+{
+    if (IsSingleControlExchange())
+        return;
+    for (const auto& [id, text] :
+         {std::pair{kTitulPred, &m_strTitulPred}, std::pair{kJmeno, &m_strJmeno}, std::pair{kPrijmeni, &m_strPrijmeni},
+          std::pair{kTitulZa, &m_strTitulZa}, std::pair{kIdeOsoby, &m_strIdeOsoby}, std::pair{kNazOrg, &m_strNazOrg}}) {
+        if (!pDX->m_bSaveAndValidate)
+            DDX_FieldText(pDX, id, *text, nullptr);
+    }
+    DDX_FieldText(pDX, kNazOrgNew, m_strNewOrganisation, nullptr);
+    DDV_Required(pDX, m_strNewOrganisation, kCapNazOrgNew);
+    DDX_FieldText(pDX, kIdeOsobyNew, m_strNewIdentifier, nullptr);
+    DDV_Required(pDX, m_strNewIdentifier, kCapIdeOsobyNew);
+}
+
+bool COsobyPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
+{
+    const auto* picked = dynamic_cast<const CRsOrg*>(pSet);
+    if (nCtrlId != kNazOrgNew || bSave || !picked)
+        return CZyrPropertyPageEx::ExchangeSingleControl(nCtrlId, pSet, bSave, pMasterSet);
+    m_strNewOrganisation = picked->m_strNazOrg;
+    if (auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, kNazOrgNew)))
+        edit->setText(m_strNewOrganisation);
+    if (picked->m_nOrg > 0)
+        ProposeIdentifier(picked->m_nOrg);
+    return true;
+}
+
+void COsobyPage::ProposeIdentifier(long organisation)
+{
+    CRsOsoby persons;
+    m_strNewIdentifier = persons.NextIdentifier(organisation);
+    if (auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, kIdeOsobyNew)))
+        edit->setText(m_strNewIdentifier);
+}
+
+bool COsobyPage::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kPickOrg) {
+        PickOrganisation();
+        return true;
+    }
+    return CZyrPropertyPageEx::OnCommand(nId, argument);
+}
+
+bool COsobyPage::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID == kPickOrg) {
+        cmdUI.Enable(true);
+        return true;
+    }
+    return CZyrPropertyPageEx::OnUpdateCommand(cmdUI);
+}
+
+void COsobyPage::PickOrganisation()
+{
+    CQelParam* param = QelGetParam();
+    QString condition =
+        SqlKeyTerm(QStringLiteral("Org.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
+    const auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, kNazOrgNew));
+    if (const QString typed = edit ? edit->text().trimmed() : QString(); !typed.isEmpty())
+        condition =
+            SqlAnd(condition, SqlLikeCondition(SqlUpper(QStringLiteral("Org.NazOrg")), typed.toUpper(), true, true));
+    OpenTemplate(kTplOrgExtList, kNazOrgNew, nullptr, condition, QStringLiteral("Org.NazOrg"), nullptr);
+}
+
+bool COsobyPage::ShowInWizard(COsobyPage& page)
+{
+    CZyrPropertySheetEx sheet(kCapSheet);
+    sheet.AddPage(&page);
+    sheet.SetWizardButtons(CZyrPropertySheetEx::kWizardFinish);
+    const bool finished = sheet.DoModal() == kCmdWizFinish;
+    // The page is the command's: the sheet must not delete it with its own widgets.
+    page.setParent(nullptr);
+    return finished;
+}

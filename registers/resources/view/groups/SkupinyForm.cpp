@@ -1,0 +1,217 @@
+#include "registers/resources/view/groups/SkupinyForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsDoc.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/NazTypuCb.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelField.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/groups/SkupinyEd.h"
+
+#include <utility>
+
+namespace {
+
+using F = CSkupinyForm;
+
+constexpr int kCapNazSkupiny = 4561;
+
+constexpr const char kPridatSilyText[] = "Přidat zdroje sil z jiné skupiny";
+constexpr const char kOdstranitSilyText[] = "Odstranit zdroje sil podle jiné skupiny";
+
+QWidget* CountField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrReadOnlyField(declaration);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(field))
+        edit->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+// The description takes the width of the groups and a few lines.
+QWidget* DescriptionField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrFieldOf<CZyrRichEditCtrl>(declaration);
+    field->setMinimumWidth(480);
+    field->setFixedHeight(110);
+    return field;
+}
+
+} // namespace
+
+CSkupinyForm::CSkupinyForm()
+    : CEntityForm({
+          .templateId = kTplSkupinyForm,
+          .newTemplateId = kTplSkupinyFormAdd,
+          .focusId = kNazSkupiny,
+          .controls =
+              {
+                  {.id = kNazSkupiny,
+                   .field = QelField<QE::NazSkupiny>,
+                   .column = QStringLiteral("NazSkupiny"),
+                   .label = QStringLiteral("Název skupiny:"),
+                   .group = kIdentifikace},
+                  {.id = kIdeSkupiny,
+                   .field = QelField<QE::IdeSkupiny>,
+                   .column = QStringLiteral("IdeSkupiny"),
+                   .label = QStringLiteral("Ident. skupiny:"),
+                   .group = kIdentifikace},
+                  {.id = kTypSkupiny,
+                   .field = QelField<QS::NazTypuSkupiny>,
+                   .column = QStringLiteral("nTypuSkupiny"),
+                   .label = QStringLiteral("Typ skupiny:"),
+                   .group = kIdentifikace,
+                   .row = kIdeSkupiny},
+                  {.id = kPozn,
+                   .field = ZyrEditField,
+                   .column = QStringLiteral("Pozn"),
+                   .label = QStringLiteral("Poznámka:"),
+                   .group = kIdentifikace},
+                  {.id = kPopis,
+                   .field = DescriptionField,
+                   .column = QStringLiteral("Doc.DataDoc"),
+                   .group = kPopisGroup},
+                  // Two blanks, as the users know the button.
+                  {.id = kZdrojeSily,
+                   .field = ZyrCommandButtonField,
+                   .label = QStringLiteral("Zdroje sil  pro skupinu"),
+                   .group = kZdroje},
+                  {.id = kZdrojeProstr,
+                   .field = ZyrCommandButtonField,
+                   .label = QStringLiteral("Zdroje prostředků pro skupinu"),
+                   .group = kZdroje,
+                   .row = kZdrojeSily},
+                  {.id = kZdrojeSluzby,
+                   .field = ZyrCommandButtonField,
+                   .label = QStringLiteral("Zdroje služeb pro skupinu"),
+                   .group = kZdroje,
+                   .row = kZdrojeSily},
+                  {.id = kMnoSily, .field = CountField, .group = kZdroje},
+                  {.id = kMnoProstr, .field = CountField, .group = kZdroje, .row = kMnoSily},
+                  {.id = kMnoSluzby, .field = CountField, .group = kZdroje, .row = kMnoSily},
+                  {.id = kPridatSily,
+                   .field = ZyrCommandButtonField,
+                   .label = QString::fromUtf8(kPridatSilyText),
+                   .group = kZdroje},
+                  {.id = kOdstranitSily,
+                   .field = ZyrCommandButtonField,
+                   .label = QString::fromUtf8(kOdstranitSilyText),
+                   .group = kZdroje,
+                   .row = kPridatSily},
+              },
+          // The groups take what the frame gains in width, the description what it gains in height.
+          .groups = {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace"), .resize = EZyrResize::Right},
+                     {.id = kPopisGroup, .caption = QStringLiteral("Popis"), .resize = EZyrResize::BottomRight},
+                     {.id = kZdroje, .caption = QStringLiteral("Zdroje"), .resize = EZyrResize::Right}},
+      })
+{
+    SetHasFormatBar();
+    // Hidden for another node's group, the copy buttons keep their place: the form keeps its size.
+    for (const int id : {kPridatSily, kOdstranitSily}) {
+        QWidget* button = GetControl(id);
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
+}
+
+bool CSkupinyForm::PrepareRecord(CRsSkupiny& group)
+{
+    if (group.IsOpen())
+        return true;
+    group.Initialize();
+    group.m_pDocPopSkupiny->Initialize();
+    group.m_pDocPopSkupiny->SetUsed();
+    group.SetCalcResourceCounts(true);
+    return true;
+}
+
+void CSkupinyForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    // Copying force resources between groups is a matter of this installation's own saved groups.
+    CQelParam* param = QelGetParam();
+    const long node = GetRecordset() ? Record().m_nUzlu : 0;
+    const bool own = param && ZyrIsSetKey(node) && node > 0 && node == param->GetOwnNode() && SavedKey();
+    for (const int id : {kPridatSily, kOdstranitSily})
+        ZyrShowControl(GetControl(id), own);
+}
+
+bool CSkupinyForm::NeedsCodeListCheck(int)
+{
+    // The identifier and the name are the group's own, not picked from a list.
+    return false;
+}
+
+void CSkupinyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (IsSingleControlExchange() || !GetRecordset())
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        // The counts are computed values of the row, which no column binds.
+        const CRsSkupiny& group = Record();
+        for (const auto& [id, count] : {std::pair{kMnoSily, &group.m_varMnoStavZdrojeSily},
+                                        std::pair{kMnoProstr, &group.m_varMnoStavZdrojeProstr},
+                                        std::pair{kMnoSluzby, &group.m_varMnoStavZdrojeSluzby}}) {
+            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+                edit->setText(*count);
+        }
+        return;
+    }
+    DDV_Required(pDX, Record().m_strIdeSkupiny, kCapIdeSkupiny);
+    DDV_Required(pDX, Record().m_strNazSkupiny, kCapNazSkupiny);
+}
+
+long CSkupinyForm::SavedKey() const
+{
+    if (!GetRecordset())
+        return 0;
+    const long key = Record().m_nSkupiny;
+    return ZyrIsSetKey(key) && key > 0 ? key : 0;
+}
+
+void CSkupinyForm::OpenResources(int nTemplateId)
+{
+    const long key = SavedKey();
+    if (!key)
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSkupiny(key);
+    OpenDocument(nTemplateId, nullptr);
+}
+
+bool CSkupinyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kZdrojeSily:
+        OpenResources(kTplZdrojeSilyList);
+        return true;
+    case kZdrojeProstr:
+        OpenResources(kTplZdrojeProstrList);
+        return true;
+    case kZdrojeSluzby:
+        OpenResources(kTplZdrojeSluzbyList);
+        return true;
+    case kPridatSily:
+    case kOdstranitSily:
+        // Copying and removing force resources by another group come with the register link tables.
+        if (SavedKey())
+            ZyrMessageBox(
+                ZyrUiFormatString(kStrFeatureNotBuilt,
+                                  QString::fromUtf8(nId == kPridatSily ? kPridatSilyText : kOdstranitSilyText)),
+                MB_OK | MB_ICONINFORMATION);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

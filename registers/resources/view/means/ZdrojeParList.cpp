@@ -1,0 +1,38 @@
+#include "registers/resources/view/means/ZdrojeParList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptionIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazTypu", .captionId = kCapParametr, .width = 200},
+    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 100, .computed = true},
+    {.column = "AnZdrojePar.Pozn", .captionId = kCapPoznamka, .width = 200},
+    {.column = "AnZdrojePar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "AnZdrojePar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CZdrojeParList::CZdrojeParList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CZdrojeParList::AcceptRecord(CRsAnZdrojePar& parameters)
+{
+    parameters.Initialize();
+    parameters.m_pTypyPar->SetUsed();
+    parameters.RemoveUnusedLookups();
+    parameters.SetOrderBy(QStringLiteral("AnZdrojePar.nAnZdroje, NazTypu"));
+    return true;
+}
+
+void CZdrojeParList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    // The value text is made of them.
+    for (const char* column : {"HodnParNum", "HodnParText", "HodnParDat", "HodnParLog"})
+        AddKeyColumn(QLatin1StringView(column));
+}

@@ -1,0 +1,679 @@
+#include "registers/resources/view/means/ZdrojeProstrForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/NumberText.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsSkp.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/classifications/CodeEd.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/groups/SkupinyEd.h"
+#include "registers/resources/view/means/ResourcesLookups.h"
+#include "registers/resources/view/means/ZdrojeProstrEd.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/view/NazOrgZprNullCb.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using F = CZdrojeProstrForm;
+
+// Quantities converted into a further unit: whole numbers under the catalogue's rounding flag.
+constexpr int kDefaultDecimals = 5;
+
+const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
+
+QWidget* QuantityField(const CZyrControlDecl& declaration)
+{
+    QWidget* edit = ZyrEditField(declaration);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+QWidget* ConvertedQuantityField(const CZyrControlDecl& declaration)
+{
+    QWidget* edit = ZyrReadOnlyField(declaration);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+// The "..." pickers and the fields that their picked rows fill.
+constexpr std::pair<int, int> kPickers[] = {
+    {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickProstr, F::kNazProstr},
+    {F::kPickSkupiny, F::kIdeSkupiny},     {F::kPickOrg, F::kNazOrg},
+    {F::kPickOrgStrukt, F::kNazOrgStrukt}, {F::kPickSkladu, F::kNazSkladu},
+    {F::kPickSmlouvy, F::kIdeSmlouvy},
+};
+
+// The field that the picker fills; 0 for another command.
+int FieldOf(int nPicker)
+{
+    const auto found = std::ranges::find(kPickers, nPicker, &std::pair<int, int>::first);
+    return found != std::end(kPickers) ? found->second : 0;
+}
+
+// The picker command whose single-control exchange an "O ... více" button's row takes.
+int PickerOf(int nCommand)
+{
+    switch (nCommand) {
+    case F::kProstrVice:
+        return F::kPickProstr;
+    case F::kSkupinaVice:
+        return F::kPickSkupiny;
+    case F::kOrgVice:
+        return F::kPickOrg;
+    case F::kSkladVice:
+        return F::kPickSkladu;
+    case F::kSmlouvaVice:
+        return F::kPickSmlouvy;
+    default:
+        return nCommand;
+    }
+}
+
+// The group boxes of the left column, which take what the frame gains in width.
+constexpr int kWideningGroups[] = {F::kIdentifikace, F::kDodavatel, F::kUmisteni};
+
+// Every control of the family once, outside any group; each form places the ones it has. A form
+// that lays out a control joining a row lays out the row's head too.
+const std::vector<CZyrControlDecl>& FamilyControls()
+{
+    using L = EZyrControlLink;
+    static const std::vector<CZyrControlDecl> controls = {
+        {.id = F::kNazAnZdroje, .field = QelField<QE::NazAnZdroje>, .column = "NazAnZdroje", .label = "Název zdroje:"},
+        {.id = F::kIdeAnZdroje, .field = QelField<QE::IdeAnZdroje>, .column = "IdeAnZdroje", .label = "Ident.zdroje:"},
+        {.id = F::kIdeUcelUziti,
+         .field = QelField<QE::IdeUcelUziti>,
+         .column = "UcelUziti.IdeUcelUziti",
+         .label = "Kód PKW:"},
+        {.id = F::kPickUcelUziti,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kIdeUcelUziti,
+         .picks = F::kIdeUcelUziti},
+        {.id = F::kNazUcelUziti,
+         .field = QelReadOnlyMember<QE::NazUcelUziti>,
+         .column = "UcelUziti.NazUcelUziti",
+         .follows = F::kIdeUcelUziti,
+         .link = L::Dependent,
+         .row = F::kIdeUcelUziti},
+        {.id = F::kObchNazAnZdroje, .field = ZyrEditField, .column = "ObchNazAnZdroje", .label = "Obch. název:"},
+        {.id = F::kPoznAnZdroje, .field = ZyrEditField, .column = "PoznAnZdroje", .label = "Poznámka:"},
+        {.id = F::kIdeAnZdrojePoz,
+         .field = ZyrReadOnlyField,
+         .column = "IdeAnZdrojePoz",
+         .label = "Ident.zdroje pož.:"},
+        {.id = F::kUcetniPolozka, .field = ZyrCommandButtonField, .label = "Účetní položka"},
+        {.id = F::kObrazky, .field = ZyrCommandButtonField, .label = "Obrázky zdroje"},
+        {.id = F::kPopisStavu, .field = ZyrCommandButtonField, .label = "Popis stavu zdroje"},
+        {.id = F::kParametry, .field = ZyrCommandButtonField, .label = "Parametry zdroje"},
+
+        {.id = F::kNazTypu,
+         .field = QelField<QS::NazTypuProstr>,
+         .column = "Prostr.nTypuProstr",
+         .label = "Typ prostředku:"},
+        {.id = F::kNazChar, .field = ZyrReadOnlyField, .row = F::kNazTypu},
+        {.id = F::kNazProstr,
+         .field = QelField<QE::NazProstr>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:"},
+        {.id = F::kPickProstr,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kNazProstr,
+         .picks = F::kNazProstr},
+        {.id = F::kProstrVice, .field = ZyrCommandButtonField, .label = "O prostředku více", .row = F::kNazProstr},
+        {.id = F::kIdeSkupiny,
+         .field = QelField<QE::IdeSkupiny>,
+         .column = "Skupiny.IdeSkupiny",
+         .label = "Skupina kriz.řízení:"},
+        {.id = F::kPickSkupiny,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kIdeSkupiny,
+         .picks = F::kIdeSkupiny},
+        {.id = F::kNazSkupiny,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
+         .column = "Skupiny.NazSkupiny",
+         .follows = F::kIdeSkupiny,
+         .link = L::Dependent,
+         .row = F::kIdeSkupiny},
+        {.id = F::kSkupinaVice, .field = ZyrCommandButtonField, .label = "O skupině více", .row = F::kIdeSkupiny},
+        {.id = F::kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Název organizace:"},
+        {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrg, .picks = F::kNazOrg},
+        {.id = F::kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .row = F::kNazOrg},
+        {.id = F::kNazOrgStrukt,
+         .field = QelField<QE::NazOrgStruktZdr>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .follows = F::kNazOrg,
+         .link = L::Linked},
+        {.id = F::kPickOrgStrukt,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kNazOrgStrukt,
+         .picks = F::kNazOrgStrukt},
+        {.id = F::kOrgStruktVice,
+         .field = ZyrCommandButtonField,
+         .label = "O org. jedn. více",
+         .row = F::kNazOrgStrukt},
+
+        {.id = F::kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
+        {.id = F::kPickSkladu,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kNazSkladu,
+         .picks = F::kNazSkladu},
+        {.id = F::kIdeSkladu,
+         .field = QelReadOnlyMember<QE::IdeSkladu>,
+         .column = "Sklady.IdeSkladu",
+         .follows = F::kNazSkladu,
+         .link = L::Dependent,
+         .row = F::kNazSkladu},
+        {.id = F::kSkladVice, .field = ZyrCommandButtonField, .label = "O skladu více", .row = F::kNazSkladu},
+        {.id = F::kNazBudovy,
+         .field = QelReadOnlyMember<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .follows = F::kNazSkladu,
+         .link = L::Dependent},
+        {.id = F::kBudovaVice, .field = ZyrCommandButtonField, .label = "O budově (areálu) více", .row = F::kNazBudovy},
+
+        {.id = F::kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:"},
+        {.id = F::kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:"},
+        {.id = F::kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:"},
+        {.id = F::kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:"},
+        {.id = F::kMnoUct, .field = ConvertedQuantityField, .column = "MnoUct", .label = "Účetní:"},
+        {.id = F::kMnoPoc, .field = ConvertedQuantityField, .column = "MnoPoc", .label = "Počáteční:"},
+        {.id = F::kIdeMJ,
+         .field = QelReadOnlyMember<QE::IdeMJ>,
+         .column = "MJ.IdeMJ",
+         .follows = F::kNazProstr,
+         .link = L::Dependent},
+        {.id = F::kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:"},
+        {.id = F::kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = F::kMnoMan},
+        {.id = F::kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:"},
+        {.id = F::kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = F::kMnoPom},
+        {.id = F::kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:"},
+
+        {.id = F::kMnoDodSml, .field = QuantityField, .column = "MnoDodSml", .label = "Smluvní množ.:"},
+        {.id = F::kIdeSmlouvy,
+         .field = QelField<QE::IdeSmlouvy>,
+         .column = "Smlouvy.IdeSmlouvy",
+         .label = "Čís. sml.:"},
+        {.id = F::kPickSmlouvy,
+         .field = ZyrCommandButtonField,
+         .label = "...",
+         .row = F::kIdeSmlouvy,
+         .picks = F::kIdeSmlouvy},
+        {.id = F::kSmlouvaVice, .field = ZyrCommandButtonField, .label = "O sml. více", .row = F::kIdeSmlouvy},
+        {.id = F::kPodpol, .field = QelField<QE::Podpol>, .column = "Podpol", .label = "Podpoložka:"},
+        {.id = F::kPartie, .field = QelField<QE::Partie>, .column = "Partie", .label = "Partie:"},
+        {.id = F::kSarze, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:"},
+        {.id = F::kUmisteniText, .field = QelField<QE::Umisteni>, .column = "Umisteni", .label = "Umístění:"},
+        {.id = F::kIdeNomen,
+         .field = QelReadOnlyMember<QE::IdeNomen>,
+         .column = "Nomen.IdeNomen",
+         .label = "Nomenklatura:",
+         .follows = F::kNazProstr,
+         .link = L::Dependent},
+
+        {.id = F::kNazOrgZpr,
+         .field = QelField<QS::NazOrgZprNull>,
+         .column = "OrgZpr.NazOrg",
+         .label = "Organizace zpracovatele:"},
+        {.id = F::kZprVice, .field = ZyrCommandButtonField, .label = "O zpracovateli více", .row = F::kNazOrgZpr},
+        {.id = F::kPozadavekOss, .field = ZyrCommandButtonField, .label = "Požadavek OSS"},
+        {.id = F::kNaskladneni, .field = ZyrCommandButtonField, .label = "Naskladnění"},
+        {.id = F::kVyskladneni, .field = ZyrCommandButtonField, .label = "Vyskladnění"},
+        {.id = F::kEditovatAktualni, .field = ZyrCommandButtonField, .label = "Editovat aktuální množství"},
+        {.id = F::kKatalogovyList, .field = ZyrCommandButtonField, .label = kCatalogueSheet},
+    };
+    return controls;
+}
+
+const QString& FamilyGroupCaption(int nId)
+{
+    static const std::map<int, QString> captions = {
+        {F::kIdentifikace, QStringLiteral("Identifikace zdroje věcného prostředku")},
+        {F::kDodavatel, QStringLiteral("Identifikace dodavatele a prostředku")},
+        {F::kUmisteni, QStringLiteral("Umístění")},
+        {F::kDostupne, QStringLiteral("Množství, které je dostupné")},
+        {F::kLzeDodat, QStringLiteral("Množství, které lze dodat")},
+        {F::kJednotka, QStringLiteral("MJ")},
+        {F::kDalsiMnozstvi, QStringLiteral("Další množství")},
+        {F::kSmlouva, QStringLiteral("Smlouva")},
+        {F::kKompetence, QStringLiteral("Kompetence")},
+        {F::kDalsiUdaje, QStringLiteral("Další údaje")},
+    };
+    static const QString none;
+    const auto found = captions.find(nId);
+    return found != captions.end() ? found->second : none;
+}
+
+// The variant's declaration: its group boxes with the family's controls that each holds, with the
+// variant's own rows and labels.
+CZyrFormDecl Declaration(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
+                         const CZyrGroupColumns& columns, const std::map<int, int>& rows,
+                         const std::map<int, QString>& labels)
+{
+    std::vector<CZyrControlDecl> controls;
+    std::vector<CZyrGroupDecl> boxes;
+    for (const SZdrojeProstrGroup& group : groups) {
+        boxes.push_back({.id = group.id,
+                         .caption = group.caption.isEmpty() ? FamilyGroupCaption(group.id) : group.caption,
+                         .resize = std::ranges::find(kWideningGroups, group.id) != std::end(kWideningGroups)
+                                       ? EZyrResize::Right
+                                       : EZyrResize::None});
+        for (const int id : group.controls) {
+            const auto found = std::ranges::find(FamilyControls(), id, &CZyrControlDecl::id);
+            if (found == FamilyControls().end())
+                qFatal("The means resource form has no control %d", id);
+            CZyrControlDecl& control = controls.emplace_back(*found);
+            control.group = group.id;
+            if (const auto own = rows.find(id); own != rows.end())
+                control.row = own->second;
+            if (const auto own = labels.find(id); own != labels.end())
+                control.label = own->second;
+        }
+    }
+    return {.templateId = nTemplateId,
+            .newTemplateId = nNewTemplateId,
+            .focusId = F::kNazAnZdroje,
+            .controls = controls,
+            .groups = boxes,
+            .columns = columns};
+}
+
+} // namespace
+
+CZdrojeProstrForm::CZdrojeProstrForm()
+    : CZdrojeProstrForm(kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
+                        {{kIdentifikace,
+                          {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kObchNazAnZdroje,
+                           kPoznAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
+                         {kDodavatel, SupplierControls(true)},
+                         {kUmisteni, StoreControls()},
+                         {kDostupne, {kMnoStav, kMnoStavPoz}},
+                         {kLzeDodat, {kMnoDod, kMnoDodPoz}},
+                         {kJednotka, {kIdeMJ}},
+                         {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
+                         {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kSarze}},
+                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}},
+                        {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                         {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}},
+                        {{kUcetniPolozka, kPoznAnZdroje}, {kPopisStavu, kPoznAnZdroje}, {kParametry, kPoznAnZdroje}})
+{
+}
+
+CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
+                                     const CZyrGroupColumns& columns, const std::map<int, int>& rows,
+                                     const std::map<int, QString>& labels, const std::set<int>& readOnly)
+    : CEntityForm(Declaration(nTemplateId, nNewTemplateId, groups, columns, rows, labels))
+{
+    QWidget* content = GetContent();
+    for (const int id : readOnly) {
+        QWidget* control = ZyrFindControl(content, id);
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setReadOnly(true);
+        else if (control)
+            control->setEnabled(false);
+    }
+    // The means types are read whole.
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kNazTypu)))
+        kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Another kind empties the catalogue item and what the form shows of it.
+    if (QWidget* kind = GetControl(kNazTypu)) {
+        for (const int id : {kNazProstr, kIdeMJ, kIdeNomen}) {
+            if (QWidget* follower = GetControl(id))
+                ZyrLinkControls(kind, follower, EZyrControlLink::Dependent);
+        }
+    }
+    // A unit beside a converted quantity is a few letters, a group's or warehouse's identifier a short code.
+    for (const auto& [id, chars] :
+         {std::pair{kIdeMJ, 12}, {kIdeMJMan, 12}, {kIdeMJPom, 12}, {kIdeSkupiny, 16}, {kIdeSkladu, 16}}) {
+        if (QWidget* control = ZyrFindControl(content, id))
+            control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
+    }
+}
+
+std::vector<int> CZdrojeProstrForm::SupplierControls(bool withGroup)
+{
+    std::vector<int> controls = {kNazTypu, kNazChar, kNazProstr, kPickProstr, kProstrVice};
+    if (withGroup)
+        controls.insert(controls.end(), {kIdeSkupiny, kPickSkupiny, kNazSkupiny, kSkupinaVice});
+    controls.insert(controls.end(), {kNazOrg, kPickOrg, kOrgVice, kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice});
+    return controls;
+}
+
+std::vector<int> CZdrojeProstrForm::StoreControls()
+{
+    return {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice};
+}
+
+bool CZdrojeProstrForm::PrepareRecord(CRsAnZdrojeProstr& means)
+{
+    means.Initialize();
+    ResourcesUseLookup(means.m_pUcelUziti);
+    ResourcesUseLookup(means.m_pSkupiny);
+    ResourcesUseLookup(means.m_pOrg);
+    CRsOrgStrukt& unit = *means.m_pOrgStrukt;
+    ResourcesUseLookup(&unit);
+    unit.SetAutoRootUnit(true);
+    // The unit's own organisation, which a unit added here belongs to.
+    ResourcesUseLookup(unit.m_pOrg, QStringLiteral("OrgStruktOrg"));
+    unit.RemoveUnusedLookups();
+    ResourcesUseLookup(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
+    CRsSklady& warehouse = *means.m_pSklady;
+    ResourcesUseLookup(&warehouse);
+    ResourcesUseLookup(warehouse.m_pBudovy);
+    warehouse.m_pBudovy->SetReadOnly(true);
+    warehouse.RemoveUnusedLookups();
+    CRsProstr& item = *means.m_pProstr;
+    ResourcesUseLookup(&item);
+    item.SetNoDefaultType();
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
+    item.RemoveUnusedLookups();
+    ResourcesUseLookup(means.m_pSmlouvy);
+    means.RemoveUnusedLookups();
+    // A new resource opened in a group's context starts in that group.
+    if (const long group = m_context.CurSkupiny; group > 0) {
+        CRsSkupiny groups(means.GetDatabase());
+        groups.InitializeWithoutLookups();
+        groups.SetKeyFilter(group);
+        if (groups.Open() && !groups.IsEOF()) {
+            means.m_pSkupiny->m_strPresetIdeSkupiny = groups.m_strIdeSkupiny;
+            means.m_pSkupiny->m_strPresetNazSkupiny = groups.m_strNazSkupiny;
+        }
+    }
+    return true;
+}
+
+void CZdrojeProstrForm::OnInitialUpdate()
+{
+    const bool strict = UsesTpkvStockFields();
+    for (const int id : {kIdeUcelUziti, kNazOrg, kNazOrgStrukt, kNazProstr, kNazSkladu, kIdeSmlouvy}) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(strict);
+    }
+    if (auto* item = dynamic_cast<CNazProstrEd*>(GetControl(kNazProstr)))
+        item->m_pTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypu));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CZdrojeProstrForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+void CZdrojeProstrForm::SetControlText(int nId, const QString& text)
+{
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId)))
+        edit->setText(text);
+}
+
+void CZdrojeProstrForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    if (!ControlText(kNazOrgStrukt).isEmpty())
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+    // A form without the resource's name identifies it by its catalogue item alone.
+    if (GetControl(kNazAnZdroje) && ControlText(kNazProstr).isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+}
+
+void CZdrojeProstrForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    ShowComputed();
+}
+
+void CZdrojeProstrForm::ShowComputed()
+{
+    if (!GetRecordset())
+        return;
+    const CRsAnZdrojeProstr& means = Record();
+    SetControlText(kNazChar, means.m_varNazChar);
+    // The designation-5 node converts the requested quantity, the others the current one; a
+    // catalogue item's rounding flag shows the converted quantity as a whole number.
+    const bool requested = ConvertsRequestedQuantity();
+    const CRsProstr* item = means.m_pProstr;
+    // No quantity shows nothing rather than a bare ".00000".
+    const auto converted = [item](const QString& quantity, const QString CRsProstr::*flag) {
+        return quantity.isEmpty()
+                   ? quantity
+                   : RoundNumberText(quantity, item && item->*flag == QLatin1String("A") ? 0 : kDefaultDecimals);
+    };
+    SetControlText(kMnoMan, converted(requested ? means.m_varMnoStavPozMan : means.m_varMnoStavMan,
+                                      &CRsProstr::m_strJeZaokrMJMan));
+    SetControlText(kMnoPom, converted(requested ? means.m_varMnoStavPozPom : means.m_varMnoStavPom,
+                                      &CRsProstr::m_strJeZaokrMJPom));
+}
+
+bool CZdrojeProstrForm::ConvertsRequestedQuantity() const
+{
+    return GetNodeRole().m_nDesignation == 5;
+}
+
+bool CZdrojeProstrForm::ValidateRecord()
+{
+    CRsOrgStrukt* unit = GetRecordset() ? Record().m_pOrgStrukt.get() : nullptr;
+    if (unit && unit->m_pOrg) {
+        // A unit added from the form belongs to the organisation typed beside it.
+        if (!unit->m_strNazOrgStrukt.isEmpty())
+            QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+        else
+            QelClearRowTexts(unit->m_pOrg);
+    }
+    return CEntityForm::ValidateRecord();
+}
+
+bool CZdrojeProstrForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeUcelUziti:
+    case kIdeSkupiny:
+    case kNazOrg:
+    case kNazOrgStrukt:
+    case kNazProstr:
+    case kNazSkladu:
+    case kIdeSmlouvy:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CZdrojeProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The processor's organisation form hands nothing back.
+    if (nCtrlId == kZprVice)
+        return true;
+    nCtrlId = PickerOf(nCtrlId);
+    // A row for a field that this form does not lay out changes nothing.
+    if (const int field = FieldOf(nCtrlId); field && !GetControl(field))
+        return true;
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !GetRecordset() || !pValue)
+        return exchanged;
+    if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && nCtrlId == kPickProstr)
+        TakeItem(picked->m_nProstr);
+    if (auto* picked = dynamic_cast<CRsOrgStrukt*>(pValue); picked && nCtrlId == kPickOrgStrukt)
+        TakeUnitOrganisation(picked->m_nOrgStrukt);
+    if (auto* picked = dynamic_cast<CRsSklady*>(pValue); picked && nCtrlId == kPickSkladu) {
+        CRsSklady warehouse(picked->GetDatabase());
+        warehouse.Initialize();
+        ResourcesUseLookup(warehouse.m_pBudovy);
+        warehouse.SetKeyFilter(picked->m_nSkladu);
+        if (ZyrIsSetKey(picked->m_nSkladu) && warehouse.Open() && !warehouse.IsEOF()) {
+            QelSetRowText(Record().m_pSklady->m_pBudovy, QStringLiteral("NazBudovy"),
+                          warehouse.m_pBudovy->m_strNazBudovy);
+            SetControlText(kNazBudovy, warehouse.m_pBudovy->m_strNazBudovy);
+            SetControlText(kIdeSkladu, warehouse.m_strIdeSkladu);
+        }
+    }
+    return exchanged;
+}
+
+void CZdrojeProstrForm::TakeItem(long nProstr)
+{
+    CRsProstr& shown = *Record().m_pProstr;
+    if (!ZyrIsSetKey(nProstr))
+        return;
+    CRsProstr item(shown.GetDatabase());
+    item.Initialize();
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pNomen);
+    item.SetKeyFilter(nProstr);
+    if (!item.Open() || item.IsEOF())
+        return;
+    shown.m_nTypuProstr = item.m_nTypuProstr;
+    QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), item.m_pMJ->m_strIdeMJ);
+    SetControlText(kIdeMJ, item.m_pMJ->m_strIdeMJ);
+    QelSetRowText(shown.m_pNomen, QStringLiteral("IdeNomen"), item.m_pNomen->m_strIdeNomen);
+    SetControlText(kIdeNomen, item.m_pNomen->m_strIdeNomen);
+    if (auto* combo = dynamic_cast<QComboBox*>(GetControl(kNazTypu))) {
+        const int index = combo->findData(QVariant::fromValue(qlonglong(item.m_nTypuProstr)));
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    }
+    // The kind's text beside the combo: capacity or consumption means.
+    Record().RecalculateFields();
+    ShowComputed();
+}
+
+void CZdrojeProstrForm::TakeUnitOrganisation(long nOrgStrukt)
+{
+    if (!ZyrIsSetKey(nOrgStrukt))
+        return;
+    CRsOrgStrukt unit(Record().GetDatabase());
+    unit.Initialize();
+    ResourcesUseLookup(unit.m_pOrg);
+    unit.SetKeyFilter(nOrgStrukt);
+    if (!unit.Open() || unit.IsEOF())
+        return;
+    const QString name = unit.m_pOrg->m_strNazOrg;
+    QelSetRowText(Record().m_pOrg, QStringLiteral("NazOrg"), name);
+    SetControlText(kNazOrg, name);
+}
+
+void CZdrojeProstrForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    // Every view opened from here keeps the group the form was opened in.
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSkupiny(m_context.CurSkupiny);
+    CEntityForm::OpenDocument(nTemplateId, pParam);
+}
+
+void CZdrojeProstrForm::OpenRelatedRow(int nFieldId, int nTemplateId, int nCommand, CZyrRecordset* pRow)
+{
+    if (ControlText(nFieldId).isEmpty() || !GetRecordset() || !pRow)
+        return;
+    // The related row's node, or the form's for a row not stored yet.
+    const long node = pRow->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
+    m_nNextNode = node > 0 ? node : Record().m_nUzlu;
+    OpenLinkedWithSet(nTemplateId, nCommand, pRow);
+}
+
+bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
+{
+    CRsAnZdrojeProstr* means = GetRecordset() ? &Record() : nullptr;
+    switch (nId) {
+    case kProstrVice:
+        OpenRelatedRow(kNazProstr, kTplProstrForm, nId, means ? means->m_pProstr.get() : nullptr);
+        return true;
+    case kSkupinaVice:
+        OpenRelatedRow(kIdeSkupiny, kTplSkupinyForm, nId, means ? means->m_pSkupiny.get() : nullptr);
+        return true;
+    case kOrgVice:
+        OpenRelatedRow(kNazOrg, kTplOrgExtForm, nId, means ? means->m_pOrg.get() : nullptr);
+        return true;
+    case kZprVice:
+        OpenRelatedRow(kNazOrgZpr, kTplOrgExtForm, nId, means ? means->m_pOrgZpr.get() : nullptr);
+        return true;
+    case kSkladVice:
+        OpenRelatedRow(kNazSkladu, kTplSkladyForm, nId, means ? means->m_pSklady.get() : nullptr);
+        return true;
+    case kBudovaVice:
+        OpenRelatedRow(kNazBudovy, kTplBudovyForm, nId, means ? means->m_pSklady->m_pBudovy.get() : nullptr);
+        return true;
+    case kSmlouvaVice:
+        OpenRelatedRow(kIdeSmlouvy, kTplSmlouvyForm, nId, means ? means->m_pSmlouvy.get() : nullptr);
+        return true;
+    case kOrgStruktVice: {
+        if (ControlText(kNazOrgStrukt).isEmpty() || !means)
+            return true;
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        const long org = Record().m_nOrg;
+        QelGetParam()->SetCurOrg(org);
+        m_nNextNode = Record().m_pOrg->m_nUzlu > 0 ? Record().m_pOrg->m_nUzlu : Record().m_nUzlu;
+        OpenRelated(kTplOrgStruktTreeOrg, false, nullptr);
+        return true;
+    }
+    case kUcetniPolozka:
+        OpenLinkedWithOwnSet(kTplEvidUctForm);
+        return true;
+    case kPopisStavu:
+        OpenLinkedWithOwnSet(kTplZdrojeProstrPopisForm);
+        return true;
+    case kParametry:
+        OpenLinkedWithOwnSet(kTplZdrojeProstrParForm);
+        return true;
+    case kKatalogovyList:
+        if (!means || (GetState() != kBrowse && !SaveRecord()))
+            return true;
+        if (!ZyrIsSetKey(Record().m_nProstr)) {
+            ZyrMessageBox(QStringLiteral("Není vyplněn název prostředku, katalogový list nemůže být vytvořen!"));
+            return true;
+        }
+        // The catalogue sheet comes with the Word documents of the registers.
+        ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet), MB_OK | MB_ICONINFORMATION);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,448 @@
+#include "registers/resources/view/means/ZdrojeProstrList.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelParam.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/BaseForm.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelParamCreate.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/RsSkp.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/resources/RsAnZdrojePar.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/means/ResourcesLookups.h"
+#include "registers/resources/view/means/ZdrojeProstrSums.h"
+#include "registers/services/view/ServicesCaptionIds.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsSklady.h"
+
+#include <QToolBar>
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kCapObchNazAnZdroje = 5790;
+constexpr int kCapPodpol = 5791;
+constexpr int kCapPartie = 5792;
+constexpr int kCapSarze = 5258;
+constexpr int kCapUmisteni = 5793;
+constexpr int kCapNomenklatura = 5794;
+constexpr int kCapOrgZpracovatele = 4534;
+constexpr int kCapUzivRozlis = 4843;
+constexpr int kCapCzCpa = 5716;
+constexpr int kCapJkpov = 4303;
+constexpr int kCapJeZajTech = 5126;
+constexpr int kCapHodnParNum = 4447;
+constexpr int kCapHodnParText = 4537;
+constexpr int kCapHodnParDat = 5797;
+constexpr int kCapHodnParLog = 5798;
+constexpr int kCapCenJedn = 5799;
+constexpr int kCapMnoUct = 5800;
+constexpr int kCapIdeSmlouvy = 4200;
+constexpr int kCapJeObr = 4244;
+constexpr int kCapIdeSkladu = 4198;
+constexpr int kCapNazSkladu = 4559;
+constexpr int kCapMnoZPrikazu = 5801;
+constexpr int kCapMnoNprik = 5802;
+constexpr int kCapMnoVprik = 5803;
+constexpr int kCapMnoOss = 5804;
+constexpr int kCapPlocha = 4648;
+constexpr int kCapIdeAnZdrojePoz = 5805;
+constexpr int kCapMnoAkt = 5701;
+constexpr int kCapMnoPoc = 5807;
+constexpr int kCapMJMan = 4176;
+constexpr int kCapMnoManip = 5808;
+constexpr int kCapMJPom = 4177;
+constexpr int kCapMnoPom = 5809;
+constexpr int kCapPoznAnZdroje = 5810;
+constexpr int kCapMnoAktPoz = 5702;
+constexpr int kCapMnoKDod = 5703;
+constexpr int kCapMnoDodPoz = 5704;
+constexpr int kCapMnoDodSml = 5705;
+constexpr int kCapMnoNezaj = 5706;
+
+const QString kWordText = QStringLiteral("Vytvořit dokument katalog");
+const QString kSumWordText = QStringLiteral("Vytvořit dokument MS Word");
+
+} // namespace
+
+CZdrojeProstrList::CZdrojeProstrList()
+    : m_nOverviewKind(GetContext().OverviewKind), m_strAccountingFilter(QStringLiteral("AnZdroje.MnoUct <> 0"))
+{
+    SetNewTemplateId(kTplZdrojeProstrFormAdd);
+    SetDetailTemplateId(kTplZdrojeProstrForm);
+    SetSearchTemplateId(kQryDzZdrojeProstr);
+    SetReportTemplateId(kRptZdrojeProstrReport);
+    SetMemoryBar(true);
+    const long treeItem = GetContext().MainTreeItem;
+    m_bOpenedFromTreeItem = IsTpkvEdition() && std::ranges::find(kTreeItems, treeItem) != std::end(kTreeItems);
+}
+
+// The kind is fixed after the base took the caller's context.
+CZdrojeProstrList::CZdrojeProstrList(long overviewKind) : CZdrojeProstrList()
+{
+    m_nOverviewKind = overviewKind;
+}
+
+bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
+{
+    means.Initialize();
+    ResourcesUseLookup(means.m_pSkupiny);
+    ResourcesUseLookup(means.m_pOrgStrukt);
+    CRsProstr& item = *means.m_pProstr;
+    ResourcesUseLookup(&item);
+    ResourcesUseLookup(item.m_pTypy);
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pNd);
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
+    ResourcesUseLookup(means.m_pUcelUziti);
+    ResourcesUseLookup(means.m_pOrg);
+    ResourcesUseLookup(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
+    CRsSklady& warehouse = *means.m_pSklady;
+    ResourcesUseLookup(&warehouse);
+    ResourcesUseLookup(warehouse.m_pBudovy);
+    ResourcesUseLookup(warehouse.m_pBudovy->m_pAdresy);
+    CRsOrp* municipality = warehouse.m_pBudovy->m_pAdresy->m_pOrp;
+    ResourcesUseLookup(municipality);
+    ResourcesUseLookup(municipality->m_pCzNuts3);
+    ResourcesUseLookup(municipality->m_pCzNuts4);
+    ResourcesUseLookup(means.m_pSmlouvy);
+
+    const CQelParam::CContext& context = GetContext();
+    const std::pair<const char*, long> scopes[] = {
+        {"Sklady.nSkladu=", context.CurSklad},
+        {"Prostr.nProstr=", context.CurProstr},
+        {"Skupiny.nSkupiny=", context.CurSkupiny},
+        {"Smlouvy.nSmlouvy=", context.CurSmlouvy},
+        {"Org.nOrg=", context.CurOrg},
+        {"OrgStrukt.nOrgStrukt=", context.CurOrgStrukt},
+    };
+    // The frame's context narrows only a list of its own; a list inside a form follows the form.
+    if (!IsEmbedded()) {
+        for (const auto& [term, key] : scopes) {
+            if (key > 0)
+                means.AddFilter(QLatin1String(term) + QString::number(key));
+        }
+    }
+    means.SetOrderBy(QStringLiteral("AnZdroje.nUzlu, NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt"));
+    if (m_nOverviewKind == kOverviewParameters) {
+        auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
+                                           std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
+        parameters->Initialize();
+        ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
+        means.SetOrderBy(
+            QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg"));
+    }
+    // A sum overview selects only its groups and sums: no key, grouped and sorted by its texts.
+    if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {
+        means.SetSelectListOnly(true);
+        means.SetGroupBy(QLatin1String(sum->groupBy));
+        means.SetOrderBy(QLatin1String(sum->sort));
+    }
+    if (GetExtraColumnsFlag())
+        means.UseSmluvniUrovne();
+    if (m_bOpenedFromTreeItem)
+        ShowToolBar(kToolBarShowAccountingRowsOnly, true);
+    return true;
+}
+
+void CZdrojeProstrList::DefineColumns()
+{
+    const CNodeRole& role = GetNodeRole();
+    const bool tpkvEdition = IsTpkvEdition();
+    const bool parameters = m_nOverviewKind == kOverviewParameters;
+    if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {
+        if (m_nOverviewKind == kOverviewSumNazProstr) {
+            SetWordExport(true);
+            SetWordText(kSumWordText);
+        }
+        // Grouped rows carry no record id.
+        SetKeyColumn(QString());
+        AddColumns(sum->grouping);
+        for (const SZdrojeProstrSumColumn& column : ZdrojeProstrSumColumns(m_nOverviewKind, tpkvEdition))
+            AddExpressionColumn(QLatin1String(column.expression), QLatin1String(column.alias), column.captionId,
+                                kColumnRight, column.width);
+        return;
+    }
+    if (m_nOverviewKind == kOverviewBasic) {
+        SetWordExport(true);
+        SetWordText(kWordText);
+    }
+    CEntityList::DefineColumns();
+    const auto text = [this](const char* name, int caption, int width) {
+        AddColumn(QLatin1String(name), caption, kColumnLeft, width);
+    };
+    const auto number = [this](const char* name, int caption, int width) {
+        AddColumn(QLatin1String(name), caption, kColumnRight, width);
+    };
+    // The handling and auxiliary units, each with the quantity converted into it.
+    const auto furtherUnits = [&](const QString& handled, const QString& auxiliary) {
+        text("MJMan.IdeMJ", kCapMJMan, 50);
+        AddComputedColumn(handled, kCapMnoManip, kColumnRight, 85);
+        text("MJPom.IdeMJ", kCapMJPom, 50);
+        AddComputedColumn(auxiliary, kCapMnoPom, kColumnRight, 85);
+    };
+    // Where the resource lies.
+    const auto place = [&] {
+        text("Budovy.IdeBudovy", kCapIdeBudovy, 85);
+        text("Budovy.NazBudovy", kCapNazBudovy, 200);
+        text("NazOrp", kCapNazOrp, 100);
+        text("Misto", kCapMisto, 120);
+    };
+    text("IdeAnZdroje", kCapIdeAnZdroje, 110);
+    if (!role.m_bZukaNode)
+        text("NazAnZdroje", kCapNazAnZdroje, 300);
+    if (!tpkvEdition)
+        text("ObchNazAnZdroje", kCapObchNazAnZdroje, 150);
+    if (role.m_bQmtNode) {
+        text("AnZdroje.Podpol", kCapPodpol, 60);
+        text("AnZdroje.Partie", kCapPartie, 60);
+        text("AnZdroje.Sarze", kCapSarze, 60);
+        text("AnZdroje.Umisteni", kCapUmisteni, 60);
+        text("Nomen.IdeNomen", kCapNomenklatura, 100);
+    }
+    text("NazProstr", kCapNazProstr, 300);
+    if (parameters) {
+        text("TypyPar.NazTypu", kCapParametr, 200);
+        AddComputedColumn(QStringLiteral("varHodnPar"), kCapHodnota, kColumnLeft, 125);
+        text("AnZdrojePar.Pozn", kCapPoznamka, 200);
+    }
+    if (role.m_bQmtNode) {
+        text("MJ.IdeMJ", kCapIdeMJ, 30);
+        number("CenJedn", kCapCenJedn, 90);
+        number("MnoUct", kCapMnoUct, 80);
+        text("Typy.NazTypu", kCapTypProstr, 100);
+        text("Org.NazOrg", kCapNazOrg, 100);
+        text("NazOrgStrukt", kCapNazOrgStrukt, 100);
+        text("IdeSmlouvy", kCapIdeSmlouvy, 130);
+    } else if (role.m_bZukaNode) {
+        text("Typy.NazTypu", kCapTypProstr, 100);
+        AddColumn(QStringLiteral("JeObr"), kCapJeObr, kColumnCentre, 50);
+        text("PoznAnZdroje", kCapPoznamka, 100);
+        text("Org.NazOrg", kCapOrgOss, 100);
+        text("NazOrgStrukt", kCapOrgStruktOss, 100);
+        text("IdeSkladu", kCapIdeSkladu, 60);
+        text("NazSkladu", kCapNazSkladu, 150);
+        text("MJ.IdeMJ", kCapIdeMJ, 30);
+        number("MnoUct", kCapMnoUct, 80);
+        if (role.m_nDesignation == 5) {
+            number("MnoStavPoz", kCapMnoZPrikazu, 85);
+            number("MnoDod", kCapMnoNprik, 80);
+            number("MnoDodPoz", kCapMnoVprik, 80);
+            number("MnoDodSml", kCapMnoOss, 80);
+        }
+        number("AnZdroje.Plocha", kCapPlocha, 95);
+        text("IdeAnZdrojePoz", kCapIdeAnZdrojePoz, 110);
+        number("MnoStav", kCapMnoAkt, 80);
+        number("MnoPoc", kCapMnoPoc, 80);
+        furtherUnits(QStringLiteral("varMnoStavPozMan"), QStringLiteral("varMnoStavPozPom"));
+        place();
+    } else {
+        text("Typy.NazTypu", kCapTypProstr, 100);
+        if (!tpkvEdition)
+            text("PoznAnZdroje", kCapPoznAnZdroje, 150);
+        text("IdeSkupiny", kCapIdeSkupiny, 100);
+        text("Org.NazOrg", kCapNazOrg, 100);
+        text("NazOrgStrukt", kCapNazOrgStrukt, 100);
+        text("IdeSkladu", kCapIdeSkladu, 60);
+        text("NazSkladu", kCapNazSkladu, 150);
+        text("MJ.IdeMJ", kCapIdeMJ, 30);
+        if (role.m_bTpkvNode) {
+            number("MnoUct", kCapMnoUct, 80);
+        } else {
+            number("MnoStav", kCapMnoAkt, 80);
+            furtherUnits(QStringLiteral("varMnoStavMan"), QStringLiteral("varMnoStavPom"));
+        }
+        place();
+        if (!role.m_bTpkvNode) {
+            number("MnoStavPoz", kCapMnoAktPoz, 80);
+            number("MnoDod", kCapMnoKDod, 80);
+            number("MnoDodPoz", kCapMnoDodPoz, 85);
+            number("MnoDodSml", kCapMnoDodSml, 80);
+            AddExpressionColumn(QStringLiteral("MnoDodPoz-MnoDodSml"), QStringLiteral("MnoDodNez"), kCapMnoNezaj,
+                                kColumnRight, 80);
+        }
+        number("AnZdroje.Plocha", kCapPlocha, 95);
+        text("AnZdroje.Sarze", kCapSarze, 60);
+        text("IdeSmlouvy", kCapIdeSmlouvy, 130);
+    }
+    if (!role.m_bZukaNode) {
+        text("OrgZpr.NazOrg", kCapOrgZpracovatele, 150);
+        text("Prostr.UzivRozlis", kCapUzivRozlis, 150);
+        text("CzCpa.IdeCzCpa", kCapCzCpa, 100);
+        text("Skp.KodSkp", kCapKodSkp, 100);
+        text("Jkpov", kCapJkpov, 100);
+        text("IdeNd", kCapIdeNd, 100);
+        text("NazNd", kCapNazNd, 300);
+    }
+    if (!role.m_bQmtNode && !role.m_bZukaNode) {
+        text("IdeUcelUziti", kCapIdeUcelUziti, 100);
+        text("NazUcelUziti", kCapNazUcelUziti, 300);
+        AddColumn(QStringLiteral("Prostr.JeZajTech"), kCapJeZajTech, kColumnCentre, 80);
+        text("Nomen.IdeNomen", kCapNomenklatura, 100);
+    }
+    text("AnZdroje.w_datupd", kCapDatUpd, 120);
+    text("AnZdroje.w_osoupd", kCapOsoUpd, 120);
+    if (parameters) {
+        for (const auto& [name, caption] :
+             {std::pair{"HodnParNum", kCapHodnParNum}, std::pair{"HodnParText", kCapHodnParText},
+              std::pair{"HodnParDat", kCapHodnParDat}, std::pair{"HodnParLog", kCapHodnParLog}})
+            AddKeyColumn(QLatin1String(name), caption, kColumnLeft, 125);
+    }
+    if (GetExtraColumnsFlag()) {
+        AddComputedColumn(QStringLiteral("varNazSmluvniUrovne"), kCapSmluvniUroven, kColumnLeft, 200);
+        AddKeyColumn(QStringLiteral("Smlouvy.KodSmluvniUrovne"));
+    }
+    for (const char* name : {"KoefMJMan", "KoefMJPom", "JeZaokrMJMan", "JeZaokrMJPom"})
+        AddKeyColumn(QLatin1String(name));
+    if (m_nOverviewKind == kOverviewBasic)
+        AddKeyColumn(QStringLiteral("Prostr.nProstr"));
+}
+
+bool CZdrojeProstrList::CanDelete()
+{
+    return CEntityList::CanDelete() && m_nOverviewKind <= kOverviewBasic;
+}
+
+bool CZdrojeProstrList::CanAddNew()
+{
+    return CEntityList::CanAddNew() && m_nOverviewKind <= kOverviewBasic;
+}
+
+void CZdrojeProstrList::StoreRecord()
+{
+    if (CQelParam* param = QelGetParam(); param && GetCurrentKey() > 0)
+        param->SetMemoryZdrojeProstr(GetCurrentKey());
+}
+
+bool CZdrojeProstrList::CanAddFromStored()
+{
+    CQelParam* param = QelGetParam();
+    return CEntityList::CanAddFromStored() && param && param->GetMemoryZdrojeProstr() > 0;
+}
+
+void CZdrojeProstrList::AddFromStored()
+{
+    // The copy of a means resource comes with the register copy commands.
+    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Z paměti")), MB_OK | MB_ICONINFORMATION);
+}
+
+void CZdrojeProstrList::ExportToWord()
+{
+    // The catalogue document and the summary of the means come with the Word documents of the registers.
+    ZyrMessageBox(
+        ZyrUiFormatString(kStrFeatureNotBuilt, m_nOverviewKind == kOverviewSumNazProstr ? kSumWordText : kWordText),
+        MB_OK | MB_ICONINFORMATION);
+}
+
+bool CZdrojeProstrList::CanOpenDetail()
+{
+    const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind);
+    if (!sum)
+        return CEntityList::CanOpenDetail();
+    // A group row has no key: exactly one row, and the value it names its items by.
+    return GetSelectedCount() == 1 && (!sum->needsDrillDownValue || IsColumnReadable(QLatin1String(sum->drillDown)));
+}
+
+void CZdrojeProstrList::OpenDetail()
+{
+    const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind);
+    if (!sum) {
+        CEntityList::OpenDetail();
+        return;
+    }
+    if (!CanOpenDetail() || !m_pSet)
+        return;
+    CQelParamCreate request;
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_strFilter =
+        ZdrojeProstrSumCondition(*sum, GetSelectedColumnValue(QLatin1String(sum->drillDown)), m_pSet->GetFilter(),
+                                 GetSelectedColumnValue(QStringLiteral("MJ.IdeMJ")));
+    request.m_bSearchResult = IsAllNodes();
+    OpenDocument(kTplEvidUctList, &request);
+}
+
+void CZdrojeProstrList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    // A resource added from a group's list starts in that group.
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSkupiny(GetContext().CurSkupiny);
+    CEntityList::OpenDocument(nTemplateId, pParam);
+}
+
+void CZdrojeProstrList::ShowToolBar(int nToolBarId, bool bVisible)
+{
+    CZyrFrameWnd* frame = GetParentFrame();
+    if (auto* bar = frame ? frame->findChild<QToolBar*>(QStringLiteral("ToolBar%1").arg(nToolBarId)) : nullptr)
+        bar->setVisible(bVisible);
+}
+
+void CZdrojeProstrList::ShowAccountingRows(bool bOnly)
+{
+    if (!m_pSet)
+        return;
+    if (bOnly)
+        Record().AddFilter(m_strAccountingFilter);
+    else
+        Record().RemoveFilter(m_strAccountingFilter);
+    ZyrSendCommand(this, kCmdReload);
+    ShowToolBar(kToolBarShowAllRows, bOnly);
+    ShowToolBar(kToolBarShowAccountingRowsOnly, !bOnly);
+}
+
+bool CZdrojeProstrList::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdShowAccountingRowsOnly:
+        ShowAccountingRows(true);
+        return true;
+    case kCmdShowAllRows:
+        ShowAccountingRows(false);
+        return true;
+    default:
+        return CEntityList::OnCommand(nId, argument);
+    }
+}
+
+bool CZdrojeProstrList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    switch (cmdUI.m_nID) {
+    case kCmdShowAccountingRowsOnly:
+    case kCmdShowAllRows:
+        cmdUI.Enable(true);
+        return true;
+    case kCmdStoreRecord:
+        // Only a resource of this installation's node can be copied.
+        cmdUI.Enable(GetCurrentRow() >= 0 && CanShowDetail() && IsOwnNodeList());
+        return true;
+    default:
+        return CEntityList::OnUpdateCommand(cmdUI);
+    }
+}

@@ -1,0 +1,208 @@
+#include "registers/resources/view/means/ZdrojeProstrObrForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelField.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/pictures/ObrEd.h"
+#include "registers/resources/RsAnZdrojeStru.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/means/ResourcesLookups.h"
+#include "registers/resources/view/means/ZdrojeObrListCtrl.h"
+
+namespace {
+
+using F = CZdrojeProstrObrForm;
+using L = EZyrControlLink;
+
+const QString kMissingPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+} // namespace
+
+CZdrojeProstrObrForm::CZdrojeProstrObrForm()
+    : CZdrojeProstrPageForm({
+          .templateId = kTplZdrojeProstrObrForm,
+          .focusId = kNazObr,
+          .controls = HeadRows({
+              {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
+              {.id = kNazObr,
+               .field = QelField<QE::NazObr2>,
+               .column = "Obr.NazObr",
+               .label = "Název obrázku:",
+               .group = kObrazky},
+              {.id = kPickNazObr,
+               .field = ZyrCommandButtonField,
+               .label = "...",
+               .group = kObrazky,
+               .row = kNazObr,
+               .picks = kNazObr},
+              {.id = kIdeObr,
+               .field = QelField<QE::IdeObr2>,
+               .column = "Obr.IdeObr",
+               .label = "Ident. obrázku:",
+               .group = kObrazky,
+               .follows = kNazObr,
+               .link = L::Linked},
+              {.id = kPickIdeObr,
+               .field = ZyrCommandButtonField,
+               .label = "...",
+               .group = kObrazky,
+               .row = kIdeObr,
+               .picks = kIdeObr},
+              {.id = kPorObr,
+               .field = ZyrLongField,
+               .column = "AnZdrojeStru.PorAnZdrojeStru",
+               .label = "Pořadí obrázku:",
+               .group = kObrazky},
+              {.id = kObrVice,
+               .field = ZyrCommandButtonField,
+               .label = "O obrázku více ...",
+               .group = kObrazky,
+               .row = kNazObr},
+              {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .group = kObrazky, .row = kIdeObr},
+              {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .group = kObrazky, .row = kIdeObr},
+              {.id = kNovyObrazek,
+               .field = ZyrCommandButtonField,
+               .label = "Nový obrázek",
+               .group = kObrazky,
+               .row = kPorObr},
+              {.id = kObrazek, .field = PictureField, .group = kObrazky},
+          }),
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
+                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kObrazky, .caption = "Obrázky zdroje", .resize = EZyrResize::BottomRight}},
+      })
+{
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+}
+
+bool CZdrojeProstrObrForm::PrepareRecord(CRsAnZdrojeProstr& means)
+{
+    if (!CZdrojeProstrPageForm::PrepareRecord(means))
+        return false;
+    CZyrDatabase* database = means.GetDatabase();
+    auto* pictures = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("Obr_nAnZdroje_Mf"),
+                                    std::make_unique<CRsAnZdrojeStruObr>(database));
+    auto picture = std::make_unique<CRsAnZdrojeStruObr>(database);
+    picture->Initialize();
+    ResourcesUseLookup(picture->m_pObr);
+    picture->RemoveUnusedLookups();
+    long* owner = &picture->m_nAnZdroje;
+    m_pPictureRow = means.AddSubRecord(pictures, std::move(picture), owner, kNazObr);
+    m_pPictureList = new CZdrojeObrListCtrl(pictures);
+    AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
+    return true;
+}
+
+void CZdrojeProstrObrForm::OnInitialUpdate()
+{
+    if (m_pPicture)
+        m_pPicture->SetPicture(kObrazek, &m_picture);
+    CZdrojeProstrPageForm::OnInitialUpdate();
+}
+
+void CZdrojeProstrObrForm::DoDataExchange(CDataExchange* pDX)
+{
+    CZdrojeProstrPageForm::DoDataExchange(pDX);
+    if (!GetRecordset())
+        return;
+    const QString name = ZyrGetWindowText(GetControl(kNazObr));
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kIdeObr)).isEmpty())
+        DDV_Required(pDX, name, kCapNazObr);
+    // A named picture must have been loaded in the picture's own form before the save.
+    if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
+        m_picture = m_pPictureRow->m_pObr->m_DataObr.GetData();
+        m_pPicture->SetFileName(name.isEmpty() ? QString() : kMissingPicture);
+        m_pPicture->ExchangeControl(pDX);
+    }
+}
+
+void CZdrojeProstrObrForm::OnAfterSave()
+{
+    CZdrojeProstrPageForm::OnAfterSave();
+    if (!GetRecordset())
+        return;
+    // Counted after the save: one item with a picture is enough.
+    const long key = Record().m_nAnZdroje;
+    CRsAnZdrojeStruObr items(Record().GetDatabase());
+    items.InitializeWithoutLookups();
+    const long count =
+        CZyrRecordset::SelectCount(items, QStringLiteral("nAnZdroje = %1 AND KodAnZdrojeStru = %2 AND nObr IS NOT NULL")
+                                              .arg(key)
+                                              .arg(CRsAnZdrojeStru::kPicture));
+    const QString flag = count > 0 ? QStringLiteral("A") : QStringLiteral("N");
+    CRsAnZdroje resource(Record().GetDatabase());
+    resource.InitializeWithoutLookups();
+    resource.SetKeyFilter(key);
+    if (!resource.Open() || resource.IsEOF() || resource.m_strJeObr == flag)
+        return;
+    resource.Edit();
+    resource.m_strJeObr = flag;
+    resource.Update();
+}
+
+bool CZdrojeProstrObrForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return (nCtrlId == kNazObr || nCtrlId == kIdeObr) && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+}
+
+bool CZdrojeProstrObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (nCtrlId == kObrVice || nCtrlId == kPickIdeObr)
+        nCtrlId = kPickNazObr;
+    const bool exchanged = CZdrojeProstrPageForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // The picked picture shows at once.
+    if (auto* picked = dynamic_cast<CRsObr*>(pValue); !bSave && picked && nCtrlId == kPickNazObr && m_pPicture) {
+        CRsObr read(picked->GetDatabase());
+        read.InitializeWithoutLookups();
+        read.SetKeyFilter(picked->m_nObr);
+        m_picture = read.Open() && !read.IsEOF() ? read.m_DataObr.GetData() : QByteArray();
+        if (m_pPictureRow && m_pPictureRow->m_pObr)
+            m_pPictureRow->m_pObr->m_DataObr.SetData(m_picture);
+        CDataExchange show(this, false);
+        m_pPicture->DoPictureExchange(&show, &m_picture);
+    }
+    return exchanged;
+}
+
+bool CZdrojeProstrObrForm::PrepareLookup(int)
+{
+    // The pictures offered are those of the resource's node.
+    if (GetRecordset())
+        m_nNextNode = Record().m_nUzlu;
+    return true;
+}
+
+bool CZdrojeProstrObrForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kObrVice: {
+        // Also with no picture chosen: a picture created there comes back to the page.
+        if (!GetRecordset() || !m_pPictureRow || !m_pPictureRow->m_pObr)
+            return true;
+        const long node = m_pPictureRow->m_pObr->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
+        m_nNextNode = node > 0 ? node : Record().m_nUzlu;
+        OpenLinkedWithSet(kTplObrForm, kObrVice, m_pPictureRow->m_pObr);
+        return true;
+    }
+    case kNovyObrazek:
+        return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
+    case kZmensit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
+    case kZvetsit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
+    default:
+        return CZdrojeProstrPageForm::OnCommand(nId, argument);
+    }
+}

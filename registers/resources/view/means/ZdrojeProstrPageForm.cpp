@@ -1,0 +1,130 @@
+#include "registers/resources/view/means/ZdrojeProstrPageForm.h"
+
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/means/ResourcesLookups.h"
+#include "registers/resources/view/means/ZdrojeProstrEd.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QComboBox>
+
+namespace {
+
+using F = CZdrojeProstrPageForm;
+
+QWidget* DisabledTypeField(const CZyrControlDecl& declaration)
+{
+    QWidget* combo = QelField<QS::NazTypuProstr>(declaration);
+    combo->setEnabled(false);
+    return combo;
+}
+
+} // namespace
+
+CZdrojeProstrPageForm::CZdrojeProstrPageForm(const CZyrFormDecl& decl) : CEntityForm(decl) {}
+
+std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrControlDecl> own)
+{
+    std::vector<CZyrControlDecl> rows = {
+        {.id = F::kNazAnZdroje,
+         .field = QelReadOnlyMember<QE::NazAnZdroje>,
+         .column = "NazAnZdroje",
+         .label = "Název zdroje:",
+         .group = F::kIdentifikace,
+         .shown = ShownWithNameAndIdent},
+        {.id = F::kIdeAnZdroje,
+         .field = QelReadOnlyMember<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdroje:",
+         .group = F::kIdentifikace,
+         .shown = ShownWithNameAndIdent},
+        {.id = F::kIdeAnZdrojeZuka,
+         .field = QelReadOnlyMember<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdroje:",
+         .group = F::kIdentifikace,
+         .shown = ShownWithIdentAndNote},
+        {.id = F::kPoznAnZdroje,
+         .field = ZyrReadOnlyField,
+         .column = "PoznAnZdroje",
+         .label = "Poznámka ke zdroji:",
+         .group = F::kIdentifikace,
+         .shown = ShownWithIdentAndNote},
+        {.id = F::kNazTypu,
+         .field = DisabledTypeField,
+         .column = "Prostr.nTypuProstr",
+         .label = "Typ prostředku:",
+         .group = F::kProstredek},
+        {.id = F::kNazProstr,
+         .field = QelReadOnlyMember<QE::NazProstr>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:",
+         .group = F::kProstredek},
+        {.id = F::kNazChar, .field = ZyrReadOnlyField, .group = F::kProstredek, .row = F::kNazProstr},
+        {.id = F::kIdeMJ,
+         .field = QelReadOnlyMember<QE::IdeMJ>,
+         .column = "MJ.IdeMJ",
+         .label = "MJ:",
+         .group = F::kProstredek},
+        {.id = F::kProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O prostředku více",
+         .group = F::kProstredek,
+         .row = F::kIdeMJ,
+         .more = {.templateId = kTplProstrForm, .field = F::kNazProstr}},
+    };
+    rows.insert(rows.end(), own.begin(), own.end());
+    return rows;
+}
+
+bool CZdrojeProstrPageForm::PrepareRecord(CRsAnZdrojeProstr& means)
+{
+    means.Initialize();
+    CRsProstr& item = *means.m_pProstr;
+    ResourcesUseLookup(&item);
+    ResourcesUseLookup(item.m_pMJ);
+    // The page shows the item; the catalogue form edits it.
+    item.SetReadOnly(true);
+    item.RemoveUnusedLookups();
+    return true;
+}
+
+void CZdrojeProstrPageForm::OnInitialUpdate()
+{
+    CEntityForm::OnInitialUpdate();
+}
+
+bool CZdrojeProstrPageForm::ShownWithIdentAndNote(const CZyrRecordView& form)
+{
+    const auto* page = dynamic_cast<const CZdrojeProstrPageForm*>(&form);
+    return page && page->ShowsIdentAndNote();
+}
+
+bool CZdrojeProstrPageForm::ShownWithNameAndIdent(const CZyrRecordView& form)
+{
+    return !ShownWithIdentAndNote(form);
+}
+
+void CZdrojeProstrPageForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazChar)); edit && GetRecordset())
+        edit->setText(Record().m_varNazChar);
+    UpdateControlStates();
+}
+
+void CZdrojeProstrPageForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    // A resource without a catalogue item is known by its name.
+    if (pDX->m_bSaveAndValidate && !ShowsIdentAndNote() && ZyrGetWindowText(GetControl(kNazProstr)).isEmpty())
+        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "registers/resources/view/means/ZdrojeProstrPageForm.h"
+
+// The page of the formatted description of a means resource's state; its first save creates the
+// document and links it to the resource.
+class CZdrojeProstrPopisForm : public CZdrojeProstrPageForm
+{
+public:
+    static constexpr int kPopis = 7563;
+    static constexpr int kText = 7592;
+
+    CZdrojeProstrPopisForm();
+
+    bool PrepareRecord(CRsAnZdrojeProstr& means) override;
+    void OnInitialUpdate() override;
+};

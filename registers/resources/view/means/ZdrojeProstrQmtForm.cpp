@@ -1,0 +1,16 @@
+#include "registers/resources/view/means/ZdrojeProstrQmtForm.h"
+
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
+    : CZdrojeProstrForm(
+          kTplZdrojeProstrQmtForm, kTplZdrojeProstrQmtFormAdd,
+          {{kIdentifikace, {kNazAnZdroje, kIdeAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
+           {kDodavatel, SupplierControls(false)},
+           {kDalsiUdaje, {kPodpol, kPartie, kSarze, kUmisteniText, kIdeNomen}, QStringLiteral("Další identifikace")},
+           {kKompetence, {kNazOrgZpr, kZprVice}},
+           {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
+          {{kIdentifikace, kDodavatel, kKompetence}, {kDalsiUdaje, kDostupne}},
+          {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
+{
+}

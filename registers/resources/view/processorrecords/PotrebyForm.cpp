@@ -1,0 +1,220 @@
+#include "registers/resources/view/processorrecords/PotrebyForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/KodEnums.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/view/units/MJCb.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyExtEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgDod.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/contacts/JmenoEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/processorrecords/ProcessorRecordEd.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using L = EZyrControlLink;
+
+constexpr int kCapMnoNezbytne = 4427;
+
+QWidget* QuantityField(const CZyrControlDecl& declaration)
+{
+    QWidget* edit = ZyrEditField(declaration);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+} // namespace
+
+CPotrebyForm::CPotrebyForm()
+    : CEntityForm({
+          .templateId = kTplPotrebyForm,
+          .newTemplateId = kTplPotrebyFormAdd,
+          .focusId = kNazOrgStrukt,
+          .controls = JoinRows({HeadRows(),
+                                {
+                                    {.id = kNazProstr,
+                                     .field = QelField<QE::NazProstr>,
+                                     .column = "Prostr.NazProstr",
+                                     .label = "Název prostředku:",
+                                     .group = kPotreba},
+                                    {.id = kPickProstr,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kPotreba,
+                                     .row = kNazProstr,
+                                     .picks = kNazProstr},
+                                    {.id = kProstrVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O prostředku více",
+                                     .group = kPotreba,
+                                     .row = kNazProstr,
+                                     .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
+                                    {.id = kNazTypu,
+                                     .field = QelField<QS::NazTypuZasoby>,
+                                     .column = "Prostr.nTypuProstr",
+                                     .label = "Typ prostředku:",
+                                     .group = kPotreba},
+                                    {.id = kNazOrgDod,
+                                     .field = QelField<QE::NazOrgPotr>,
+                                     .column = "OrgDod.NazOrg",
+                                     .label = "Organizace dodavatele:",
+                                     .group = kPotreba},
+                                    {.id = kPickOrgDod,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kPotreba,
+                                     .row = kNazOrgDod,
+                                     .picks = kNazOrgDod},
+                                    {.id = kOrgDodVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O dodavateli více",
+                                     .group = kPotreba,
+                                     .row = kNazOrgDod,
+                                     .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                                    {.id = kPrijmeni,
+                                     .field = QelField<QE::OsobyZas>,
+                                     .column = "Osoby.Prijmeni",
+                                     .label = "Příjmení odp.osoby zpracov.:",
+                                     .group = kPotreba},
+                                    {.id = kIdeOsoby,
+                                     .field = QelReadOnlyMember<QE::IdeOsoby>,
+                                     .column = "Osoby.IdeOsoby",
+                                     .label = "Ident. osoby:",
+                                     .group = kPotreba,
+                                     .follows = kPrijmeni,
+                                     .link = L::Dependent,
+                                     .row = kPrijmeni},
+                                    {.id = kPickOsoby,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "...",
+                                     .group = kPotreba,
+                                     .row = kPrijmeni,
+                                     .picks = kPrijmeni},
+                                    {.id = kOsobaVice,
+                                     .field = ZyrCommandButtonField,
+                                     .label = "O osobě více",
+                                     .group = kPotreba,
+                                     .row = kPrijmeni},
+                                },
+                                ContractRows(kPotreba),
+                                {
+                                    {.id = kMnoNezbytne,
+                                     .field = QuantityField,
+                                     .column = "MnoNezbytne",
+                                     .label = "Nezbytné (spotřebovávané) množství:",
+                                     .group = kPotreba},
+                                    {.id = kIdeMJ,
+                                     .field = QelField<QS::IdeMJ>,
+                                     .column = "MJ.IdeMJ",
+                                     .label = "MJ:",
+                                     .group = kPotreba},
+                                    {.id = kKodObdobi,
+                                     .field = QelField<QL::KodObdobi>,
+                                     .column = "Prostr.KodObdobi",
+                                     .label = "Za období:",
+                                     .group = kPotreba},
+                                }}),
+          .groups = {{.id = kPotreba, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}},
+      })
+{
+    m_nZpr = std::max(0L, m_context.CurZpr);
+    m_nSupplierCtrl = kNazOrgDod;
+    m_nPersonCtrl = kPrijmeni;
+    m_lookups = {{kNazProstr, kPickProstr, kProstrVice},
+                 {kNazOrgDod, kPickOrgDod, kOrgDodVice},
+                 {kPrijmeni, kPickOsoby, kOsobaVice}};
+    m_partners = {{kPrijmeni, kIdeOsoby}};
+    m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
+                  {kNazProstr, kCapNazProstr},
+                  {kNazTypu, kCapTypProstr},
+                  {kMnoNezbytne, kCapMnoNezbytne},
+                  {kIdeMJ, kCapIdeMJ}};
+    AddSharedLookups();
+}
+
+bool CPotrebyForm::PrepareRecord(CRsPotreby& need)
+{
+    need.Initialize();
+    need.m_pProstr->SetUsed();
+    need.m_pProstr->Initialize();
+    need.m_pProstr->m_pMJ->SetUsed();
+    need.m_pOrgDodav->SetUsed();
+    need.m_pOrgDodav->Initialize();
+    CRsOrgStrukt& unit = *need.m_pOrgStrukt;
+    unit.SetUsed();
+    unit.Initialize();
+    unit.SetAutoRootUnit(true);
+    unit.m_pOrg->SetUsed();
+    need.m_pOsoby->SetUsed();
+    need.m_pOsoby->Initialize();
+    need.m_pOsoby->m_pOrg->SetUsed();
+    need.m_pSmlouvy->SetUsed();
+    need.m_pSmlouvy->Initialize();
+    need.m_pSmlouvy->m_pOrgPosk->SetUsed();
+    need.m_pSmlouvy->m_pOrgPrij->SetUsed();
+    need.m_pZpr->SetUsed();
+    need.m_pZpr->Initialize();
+    need.m_pZpr->m_pOrg->SetUsed();
+    // The fields name their lookups by table; an unused lookup of the same table must not answer.
+    need.RemoveUnusedLookups();
+    if (!ReadProcessor(*need.m_pZpr, {need.m_pZpr->m_pOrg, unit.m_pOrg, need.m_pOsoby->m_pOrg}))
+        return false;
+    // A unit typed in is created in the processor's organisation.
+    if (m_nOrg > 0)
+        unit.SetDefaultOrg(m_nOrg);
+    return true;
+}
+
+bool CPotrebyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !GetRecordset() || !pValue)
+        return exchanged;
+    if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && (nCtrlId == kPickProstr || nCtrlId == kProstrVice))
+        TakeMeansUnitAndPeriod(picked->m_nProstr);
+    return exchanged;
+}
+
+void CPotrebyForm::TakeMeansUnitAndPeriod(long nProstr)
+{
+    CRsProstr& shown = *Record().m_pProstr;
+    if (!ZyrIsSetKey(nProstr) || !shown.m_pMJ)
+        return;
+    CRsProstr means(shown.GetDatabase());
+    means.Initialize();
+    means.m_pMJ->SetUsed();
+    means.SetKeyFilter(nProstr);
+    if (!means.Open() || means.IsEOF())
+        return;
+    QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), means.m_pMJ->m_strIdeMJ);
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJ)))
+        combo->SelectString(means.m_pMJ->m_strIdeMJ);
+    shown.m_nKodObdobi = means.m_nKodObdobi;
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kKodObdobi)))
+        combo->SelectString(CObdobi().CodeListTextAt(means.m_nKodObdobi));
+}

@@ -1,0 +1,288 @@
+#include "registers/resources/view/services/ZdrojeSluzbyForm.h"
+
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/NazTypuCb.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelField.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/classifications/CodeEd.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+namespace {
+
+using F = CZdrojeSluzbyForm;
+
+constexpr int kCapNazSluzby = 4562;
+
+constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
+    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
+    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
+    {F::kSluzbaVice, F::kNazSluzby, kTplSluzbyForm, F::kPickSluzby, false},
+    {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
+    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
+    {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
+    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
+};
+
+// The fields that follow another: the service name depends on the type, the other fields are of
+// their field's own row and are read again with it.
+constexpr int kQuantities[] = {F::kMnoDod,          F::kMnoDodPoz,     F::kMnoDodSml,
+                               F::kPocetOsobSluzba, F::kPocetOsobHome, F::kPocetDnuVypadek};
+
+// A field that follows its code and is edited only in the code's own form.
+QWidget* DisabledField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrReadOnlyField(declaration);
+    field->setEnabled(false);
+    return field;
+}
+
+} // namespace
+
+CZdrojeSluzbyForm::CZdrojeSluzbyForm()
+    : CZdrojeForm({
+          .templateId = kTplZdrojeSluzbyForm,
+          .newTemplateId = kTplZdrojeSluzbyFormAdd,
+          .focusId = kIdeAnZdroje,
+          .controls =
+              [] {
+                  std::vector<CZyrControlDecl> controls = {
+                      {.id = kNazAnZdroje,
+                       .field = QelField<QE::NazAnZdroje>,
+                       .column = "NazAnZdroje",
+                       .label = "Název zdroje:",
+                       .group = kZdroj},
+                      {.id = kIdeAnZdroje,
+                       .field = QelField<QE::IdeAnZdroje>,
+                       .column = "IdeAnZdroje",
+                       .label = "Ident.zdroje:",
+                       .group = kZdroj},
+                      {.id = kIdeUcelUziti,
+                       .field = QelField<QE::IdeUcelUziti>,
+                       .column = "UcelUziti.IdeUcelUziti",
+                       .label = "Kód PKW:",
+                       .group = kZdroj},
+                      {.id = kPickUcelUziti,
+                       .field = ZyrCommandButtonField,
+                       .label = "...",
+                       .group = kZdroj,
+                       .row = kIdeUcelUziti,
+                       .picks = kIdeUcelUziti},
+                      {.id = kNazUcelUziti,
+                       .field = DisabledField,
+                       .column = "UcelUziti.NazUcelUziti",
+                       .group = kZdroj,
+                       .follows = kIdeUcelUziti,
+                       .link = EZyrControlLink::Linked,
+                       .row = kIdeUcelUziti},
+                  };
+                  const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+                      controls.insert(controls.end(), more.begin(), more.end());
+                  };
+                  append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
+                  append(OwnerRows(kDodavatel, EZyrControlLink::Dependent));
+                  append({
+                      {.id = kTypSluzby,
+                       .field = QelField<QS::NazTypuSluzby>,
+                       .column = "Sluzby.nTypuSluzby",
+                       .label = "Typ služby:",
+                       .group = kDodavatel},
+                      {.id = kNazSluzby,
+                       .field = QelField<QE::NazSluzby>,
+                       .column = "Sluzby.NazSluzby",
+                       .label = "Název služby:",
+                       .group = kDodavatel,
+                       .follows = kTypSluzby,
+                       .link = EZyrControlLink::Dependent},
+                      {.id = kPickSluzby,
+                       .field = ZyrCommandButtonField,
+                       .label = "...",
+                       .group = kDodavatel,
+                       .row = kNazSluzby,
+                       .picks = kNazSluzby},
+                      {.id = kSluzbaVice,
+                       .field = ZyrCommandButtonField,
+                       .label = "O službě více",
+                       .group = kDodavatel,
+                       .row = kNazSluzby},
+                      {.id = kMnoDod,
+                       .field = ZyrEditField,
+                       .column = "MnoDod",
+                       .label = "Maximální:",
+                       .group = kMnozstvi},
+                      {.id = kMnoDodPoz,
+                       .field = ZyrEditField,
+                       .column = "MnoDodPoz",
+                       .label = "Požadované:",
+                       .group = kMnozstvi,
+                       .row = kMnoDod},
+                      {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
+                  });
+                  append(ContractRows());
+                  append({
+                      {.id = kPocetOsobSluzba,
+                       .field = ZyrLongField,
+                       .column = "PocetOsobSluzba",
+                       .label = "Počet osob ve službě:",
+                       .group = kOstatni},
+                      {.id = kPocetOsobHome,
+                       .field = ZyrLongField,
+                       .column = "PocetOsobHome",
+                       .label = "Počet osob v home office:",
+                       .group = kOstatni},
+                      {.id = kPocetDnuVypadek,
+                       .field = ZyrLongField,
+                       .column = "PocetDnuVypadek",
+                       .label = "Počet dnů výpadku:",
+                       .group = kOstatni},
+                  });
+                  append(PlaceRows());
+                  return controls;
+              }(),
+          .groups = {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
+                     {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
+                     {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
+                     {.id = kMJ, .caption = "MJ"},
+                     {.id = kSmlouva, .caption = "Smlouva"},
+                     {.id = kOstatni, .caption = "Ostatní údaje"},
+                     {.id = kKompetence, .caption = "Kompetence"},
+                     {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}},
+          .columns = {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}},
+      })
+{
+    auto* type = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypSluzby));
+    if (type)
+        type->SetAllowEmpty(true);
+    if (auto* service = dynamic_cast<CQelKeyLinkEd*>(GetControl(kNazSluzby)))
+        service->m_pCombo = type;
+}
+
+bool CZdrojeSluzbyForm::PrepareRecord(CRsAnZdroje& resource)
+{
+    if (!dynamic_cast<CRsAnZdrojeSluzby*>(&resource))
+        return false;
+    if (resource.IsOpen())
+        return true;
+    resource.Initialize();
+    UseLookups({resource.m_pSkupiny, resource.m_pUcelUziti, resource.m_pSluzby});
+    // A service entered here takes the type chosen on the form, not the catalogue's default one.
+    resource.m_pSluzby->SetKeepKindEmpty(true);
+    UseLookups({resource.m_pSluzby->m_pMJ});
+    UseSharedLookups(resource);
+    return PresetContextGroup(resource);
+}
+
+void CZdrojeSluzbyForm::OnInitialUpdate()
+{
+    for (const int id : kQuantities) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->setAlignment(Qt::AlignRight);
+    }
+    CZdrojeForm::OnInitialUpdate();
+}
+
+void CZdrojeSluzbyForm::DoDataExchange(CDataExchange* pDX)
+{
+    // The texts as typed and chosen, before the exchange writes them.
+    const QString service = ControlText(kNazSluzby);
+    const QString type = ControlText(kTypSluzby);
+    CZdrojeForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    // A type or a service name names the service, which then needs both.
+    if (!(service + type).isEmpty()) {
+        DDV_Required(pDX, service, kCapNazSluzby);
+        DDV_Required(pDX, type, kCapTypSluzby);
+    }
+    if (service.isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+}
+
+bool CZdrojeSluzbyForm::ValidateRecord()
+{
+    if (!CZdrojeForm::ValidateRecord())
+        return false;
+    PrepareUnitsOrganisation();
+    return true;
+}
+
+bool CZdrojeSluzbyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeUcelUziti:
+    case kNazSluzby:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return IsSharedCodeListField(nCtrlId);
+    }
+}
+
+CZyrRecordset* CZdrojeSluzbyForm::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    switch (nPickerId) {
+    case kPickUcelUziti:
+        return Record().m_pUcelUziti;
+    case kPickSluzby:
+        return Record().m_pSluzby;
+    default:
+        return CZdrojeForm::LookupOfPicker(nPickerId);
+    }
+}
+
+std::span<const CZdrojeForm::SMoreAbout> CZdrojeSluzbyForm::MoreAbouts() const
+{
+    return kMoreAbouts;
+}
+
+bool CZdrojeSluzbyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (!bSave && pValue && GetRecordset() && nCtrlId == kPickOrgStrukt)
+        if (auto* unit = dynamic_cast<CRsOrgStrukt*>(pValue))
+            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
+    const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // A picked service shows its type, and its unit with it.
+    auto* service = dynamic_cast<CRsSluzby*>(pValue);
+    if (bSave || !service || !GetRecordset() || (nCtrlId != kPickSluzby && nCtrlId != kSluzbaVice))
+        return taken;
+    CRsSluzby* shown = Record().m_pSluzby;
+    shown->m_nTypuSluzby = service->m_nTypuSluzby;
+    QString unit;
+    if (ZyrIsSetKey(service->m_nMJ) && service->m_nMJ > 0) {
+        CRsMJ units(shown->GetDatabase());
+        units.InitializeWithoutLookups();
+        units.SetKeyFilter(service->m_nMJ);
+        if (units.Open() && !units.IsEOF())
+            unit = units.m_strIdeMJ;
+    }
+    QelSetRowText(shown->m_pMJ, QStringLiteral("IdeMJ"), unit);
+    UpdateFormData(false);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kIdeMJ)))
+        edit->setText(unit);
+    return taken;
+}
+
+bool CZdrojeSluzbyForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kOrgStruktVice) {
+        OpenOrganisationStructure(kNazOrgStrukt);
+        return true;
+    }
+    return CZdrojeForm::OnCommand(nId, argument);
+}

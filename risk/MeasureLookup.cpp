@@ -1,8 +1,0 @@
-#include "risk/MeasureLookup.h"
-
-#include "product/core/QelHigherTables.h"
-
-CZyrRecordset* QelAddMeasureLookup(CZyrRecordset& rows, long* measure)
-{
-    return QelAddLookupOfClass(rows, measure, QStringLiteral("nAnPrj"), QStringLiteral("CRsOpaKp"));
-}

@@ -1,0 +1,38 @@
+#include "risk/consequences/RsDusledky.h"
+
+#include "product/core/RsDoc.h"
+#include "risk/codelists/RiskNumbers.h"
+#include "risk/consequences/RsDuslSkup.h"
+
+CRsDusledky::CRsDusledky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Dusledky"));
+    AddKeyColumn(QStringLiteral("nDusledku"), &m_nDusledku);
+    AddGuidColumn(QStringLiteral("gDusledku"), &m_gDusledku);
+    AddColumn(QStringLiteral("NazDusledku"), &m_strNazDusledku);
+    AddColumn(QStringLiteral("IdeDusledku"), &m_strIdeDusledku);
+    AddColumn(QStringLiteral("nDocPopDusledku"), &m_nDocPopDusledku);
+    AddColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
+    AddNumericColumn(QStringLiteral("DopadPrum"), &m_strDopadPrum, kRiskPrecision, kImpactScale);
+    m_pDocPopDusledku =
+        AddLookup(&m_nDocPopDusledku, QStringLiteral("nDocPopDusledku"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDuslSkup = AddLookup(&m_nDuslSkup, QStringLiteral("nDuslSkup"), std::make_unique<CRsDuslSkup>(pDatabase));
+}
+
+bool CRsDusledky::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("DuslSkup") || CRsBase::IsSharedTable(table);
+}
+
+void CRsDusledky::ClearLookupText()
+{
+    m_strNazDusledku.clear();
+}
+
+void CRsDusledky::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strNazDusledku, QStringLiteral("NazDusledku"));
+    AddUniqueFilter(unique);
+}

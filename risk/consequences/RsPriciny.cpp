@@ -1,0 +1,36 @@
+#include "risk/consequences/RsPriciny.h"
+
+#include "product/core/RsDoc.h"
+#include "risk/consequences/RsDusledky.h"
+
+CRsPriciny::CRsPriciny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Priciny"));
+    AddKeyColumn(QStringLiteral("nPriciny"), &m_nPriciny);
+    AddGuidColumn(QStringLiteral("gPriciny"), &m_gPriciny);
+    AddColumn(QStringLiteral("NazPriciny"), &m_strNazPriciny);
+    AddColumn(QStringLiteral("IdePriciny"), &m_strIdePriciny);
+    AddColumn(QStringLiteral("nDocPopPriciny"), &m_nDocPopPriciny);
+    AddColumn(QStringLiteral("nDusledku"), &m_nDusledku);
+    m_pDocPopPriciny =
+        AddLookup(&m_nDocPopPriciny, QStringLiteral("nDocPopPriciny"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDusledky = AddLookup(&m_nDusledku, QStringLiteral("nDusledku"), std::make_unique<CRsDusledky>(pDatabase));
+}
+
+bool CRsPriciny::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Dusledky") || CRsBase::IsSharedTable(table);
+}
+
+void CRsPriciny::ClearLookupText()
+{
+    m_strNazPriciny.clear();
+}
+
+void CRsPriciny::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strNazPriciny, QStringLiteral("NazPriciny"));
+    AddUniqueFilter(unique);
+}

@@ -1,0 +1,52 @@
+#include "risk/evaluation/RiskProgress.h"
+
+#include "framework/data/ZyrDbError.h"
+
+namespace {
+
+CRiskProgressFactory& Factory()
+{
+    static CRiskProgressFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetRiskProgressFactory(CRiskProgressFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+std::unique_ptr<CZyrProgressCallback> CreateRiskProgress(const QString& caption, QObject* parent)
+{
+    return Factory() ? Factory()(caption, parent) : nullptr;
+}
+
+CRiskProgress::CRiskProgress(CZyrProgressCallback* window, const QString& cancelText)
+    : m_pWindow(window), m_strCancelText(cancelText)
+{
+}
+
+void CRiskProgress::Start(const QString& text, long rows)
+{
+    m_strText = text;
+    m_nRows = rows;
+    m_nRow = 0;
+    m_pWindow->SetText(text);
+    m_pWindow->SetRange(0, int(rows));
+    m_pWindow->SetPos(0);
+    m_pWindow->SetStep(1);
+}
+
+void CRiskProgress::Next()
+{
+    ++m_nRow;
+    m_pWindow->SetText(m_strText + QStringLiteral("(%1/%2)").arg(m_nRow).arg(m_nRows));
+}
+
+void CRiskProgress::Step()
+{
+    if (m_pWindow->TakeCancel())
+        ZyrThrowDbError(m_strCancelText);
+    m_pWindow->StepIt();
+}

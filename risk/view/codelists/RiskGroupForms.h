@@ -1,0 +1,74 @@
+#pragma once
+
+#include "product/entity/CodeListForm.h"
+#include "product/entity/EntityForm.h"
+#include "risk/codelists/RsKoefSkup.h"
+#include "risk/consequences/RsDuslSkup.h"
+#include "risk/places/RsRizMistaSkup.h"
+#include "risk/threats/RsOhrozSkup.h"
+#include "risk/view/RiskTemplateIds.h"
+#include "risk/view/codelists/GroupEntriesForm.h"
+
+// The forms of the four group code lists of the risk analysis: a name and an order within the
+// node; three of them open the entries of the shown group.
+
+class COhrozSkupForm : public CGroupEntriesForm<CRsOhrozSkup, &CRsOhrozSkup::m_nOhrozSkup, &CQelParam::SetCurOhrozSkup,
+                                                8619, kTplOhrozeniList>
+{
+public:
+    static constexpr int kNazOhrozSkup = 8616;
+    static constexpr int kPorOhrozSkup = 8618;
+    static constexpr int kOhrozeniVeSkupine = 8619;
+
+    COhrozSkupForm();
+};
+
+class COhrozSkupFormAdd : public COhrozSkupForm
+{
+public:
+    COhrozSkupFormAdd();
+};
+
+class CKoefSkupForm : public CEntityForm<CRsKoefSkup, CCodeListForm>
+{
+public:
+    static constexpr int kNazKoefSkup = 9009;
+    static constexpr int kPorKoefSkup = 9011;
+
+    CKoefSkupForm();
+};
+
+class CKoefSkupFormAdd : public CKoefSkupForm
+{
+public:
+    CKoefSkupFormAdd();
+};
+
+class CDuslSkupForm : public CGroupEntriesForm<CRsDuslSkup, &CRsDuslSkup::m_nDuslSkup, &CQelParam::SetCurDuslSkup, 8542,
+                                               kTplDusledkyList>
+{
+public:
+    static constexpr int kNazDuslSkup = 7195;
+    static constexpr int kPorDuslSkup = 7735;
+    static constexpr int kDusledkyVeSkupine = 8542;
+
+    CDuslSkupForm();
+};
+
+class CDuslSkupFormAdd : public CDuslSkupForm
+{
+public:
+    CDuslSkupFormAdd();
+};
+
+// Edited only beside its list: no add variant.
+class CRizMistaSkupForm : public CGroupEntriesForm<CRsRizMistaSkup, &CRsRizMistaSkup::m_nRizMistaSkup,
+                                                   &CQelParam::SetCurRizMistaSkup, 8823, kTplRizMistaList>
+{
+public:
+    static constexpr int kNazRizMistaSkup = 8820;
+    static constexpr int kPorRizMistaSkup = 8822;
+    static constexpr int kMistaVeSkupine = 8823;
+
+    CRizMistaSkupForm();
+};

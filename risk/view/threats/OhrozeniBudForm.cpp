@@ -1,0 +1,265 @@
+#include "risk/view/threats/OhrozeniBudForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/view/objectfields/NazShpEd.h"
+#include "maps/engine/view/objectfields/ShowInMap.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "risk/places/RsRizMista.h"
+#include "risk/threats/RsOhrozBud.h"
+#include "risk/threats/TrOhrozOsoby.h"
+#include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskTemplateIds.h"
+#include "risk/view/codelists/RiskCb.h"
+#include "risk/view/threats/JoinLookups.h"
+#include "risk/view/threats/OhrozDetailLists.h"
+#include "risk/view/threats/QelEditMemberCodes.h"
+
+namespace {
+
+using F = COhrozeniBudForm;
+using L = EZyrControlLink;
+
+QWidget* DisabledField(QWidget* control)
+{
+    control->setEnabled(false);
+    return control;
+}
+
+QWidget* DisabledKindField(const CZyrControlDecl& declaration)
+{
+    return DisabledField(QelField<QS::NazTypuOhrozeni>(declaration));
+}
+
+QWidget* RightAlignedCount(const CZyrControlDecl& declaration)
+{
+    QWidget* control = ZyrReadOnlyField(declaration);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+        edit->setAlignment(Qt::AlignRight);
+    return control;
+}
+
+QWidget* RightAlignedEdit(const CZyrControlDecl& declaration)
+{
+    QWidget* control = ZyrEditField(declaration);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+        edit->setAlignment(Qt::AlignRight);
+    return control;
+}
+
+std::vector<CZyrControlDecl> Controls()
+{
+    const auto button = [](int id, const char* label, int row = 0, int group = 0) {
+        return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .group = group, .row = row};
+    };
+    const auto picker = [](int id, int edit, int group = 0) {
+        return CZyrControlDecl{
+            .id = id, .field = ZyrCommandButtonField, .label = "...", .group = group, .row = edit, .picks = edit};
+    };
+    const auto count = [](int id, const char* column, const char* label) {
+        return CZyrControlDecl{.id = id, .field = RightAlignedCount, .column = column, .label = label};
+    };
+    return {
+        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
+        {.id = F::kTypuOhrozeni,
+         .field = DisabledKindField,
+         .column = "nTypuOhrozeni",
+         .label = "Typový plán:",
+         .resize = EZyrResize::Right},
+        {.id = F::kIdeOhrozeni,
+         .field = QelReadOnlyMember<QE::IdeOhrozeni>,
+         .column = "IdeOhrozeni",
+         .label = "Ident. ohrožení:"},
+        {.id = F::kNazOhrozeni,
+         .field = QelShownOnlyMember<QE::NazOhrozeni>,
+         .column = "NazOhrozeni",
+         .label = "Název ohrožení:",
+         .resize = EZyrResize::Right},
+        button(F::kOhrozeniMore, "O ohrožení více ...", F::kNazOhrozeni),
+        {.id = F::kNazRizMista,
+         .field = QelShownOnlyMember<QE::NazRizMista>,
+         .column = "RizMista.NazRizMista",
+         .label = "Místo ohrožení:",
+         .resize = EZyrResize::Right},
+        {.id = F::kRizMistaMore,
+         .field = ZyrCommandButtonField,
+         .label = "O místu více ...",
+         .row = F::kNazRizMista,
+         .more = {.templateId = kTplRizMistaForm, .field = F::kNazRizMista, .saveFirst = true}},
+        {.id = F::kNazShp,
+         .field = QelField<QE::NazShpPlocha>,
+         .column = "Shp.NazShp",
+         .label = "Název map.plochy:",
+         .resize = EZyrResize::Right},
+        picker(F::kPickShp, F::kNazShp),
+        {.id = F::kIdeShp,
+         .field = QelReadOnlyMember<QE::IdeShp>,
+         .column = "Shp.IdeShp",
+         .label = "Ident.:",
+         .follows = F::kNazShp,
+         .link = L::Dependent},
+        {.id = F::kShpMore,
+         .field = ZyrCommandButtonField,
+         .label = "O map.ploše více",
+         .row = F::kNazShp,
+         .more = {.templateId = kTplShpForm, .field = F::kNazShp, .itsNode = true, .saveFirst = true}},
+        button(F::kShowInMap, "Zobrazit v mapě", F::kIdeShp),
+        count(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:"),
+        count(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:"),
+        count(F::kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:"),
+        count(F::kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:"),
+        count(F::kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):"),
+        {.id = F::kPlocha, .field = RightAlignedEdit, .column = "Plocha", .label = "Ohrožená plocha [m2]:"},
+        button(F::kRecount, "Přepočítat počty ohrožených osob v budovách"),
+        button(F::kBuildingsFromArea, "Vytvořit seznam ohrožených budov podle mapové plochy"),
+        button(F::kPersonsInBuildings, "Vytvořit seznam osob nacházejících se v ohrožených budovách"),
+        {.id = F::kNazBudovy,
+         .field = QelField<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .group = F::kGrpBudovy},
+        picker(F::kPickBudovy, F::kNazBudovy, F::kGrpBudovy),
+        {.id = F::kBudovyMore,
+         .field = ZyrCommandButtonField,
+         .label = "O budově (areálu) více",
+         .group = F::kGrpBudovy,
+         .row = F::kNazBudovy,
+         .more = {.templateId = kTplBudovyForm, .field = F::kNazBudovy}},
+        button(F::kNewBuilding, "Nová budova", F::kNazBudovy, F::kGrpBudovy),
+        {.id = F::kBudovyList, .field = ZyrListPlaceField, .group = F::kGrpBudovy},
+    };
+}
+
+const char kOtherNodeBuildings[] = "V cizím uzlu nelze vytvořit seznam ohrožených budov!";
+const char kOtherNodePersons[] = "V cizím uzlu nelze vytvořit seznam osob!";
+
+// The commands that build the lists from the map come with the map engine.
+void NotBuiltYet(const QString& button)
+{
+    ZyrMessageBox(QStringLiteral("Funkce \"") + button + QStringLiteral("\" zatím není v programu k dispozici."),
+                  MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+COhrozeniBudForm::COhrozeniBudForm()
+    : COhrozeniFormBase({.templateId = kTplOhrozeniBudForm,
+                         .newTemplateId = kTplOhrozeniFormAdd,
+                         .controls = Controls(),
+                         .groups = {{.id = kGrpBudovy, .caption = "Ohrožené budovy"}}})
+{
+}
+
+void COhrozeniBudForm::PrepareThreat(CRsOhrozeni& threat)
+{
+    JoinLookups({threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pShp.get()});
+    threat.m_pTypyOhrozeni->SetReadOnly(true);
+    threat.m_pRizMista->SetReadOnly(true);
+    threat.m_pShp->SetDefaultMapObjKind(DataTypeToMapObjKind(kMapDataOhrozeni));
+    auto building = std::make_unique<CRsOhrozBud>(threat.GetDatabase());
+    building->Initialize();
+    JoinLookups({building->m_pBudovy.get()});
+    m_pBuildingRow =
+        EmbedRows(threat, "OhrozBud_nOhrozeni_Mf", std::move(building), kNazBudovy, kBudovyList, m_pBuildingsList);
+}
+
+void COhrozeniBudForm::DoDataExchange(CDataExchange* pDX)
+{
+    COhrozeniFormBase::DoDataExchange(pDX);
+    // The list takes its place in the first exchange.
+    FitListToForm(m_pBuildingsList);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    // Shown read-only, the kind and the name are still what a threat needs.
+    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypOhrozeni);
+    DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
+}
+
+bool COhrozeniBudForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return (nCtrlId == kNazShp || nCtrlId == kNazBudovy) && !ControlText(nCtrlId).isEmpty();
+}
+
+bool COhrozeniBudForm::IsOwnNodeThreat(const char* warning)
+{
+    CQelParam* param = QelGetParam();
+    if (GetRecordset() && param && Record().m_nUzlu == param->GetOwnNode())
+        return true;
+    ZyrMessageBox(QString::fromUtf8(warning), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void COhrozeniBudForm::BuildingsFromArea()
+{
+    if (!IsOwnNodeThreat(kOtherNodeBuildings) || !SaveFirst())
+        return;
+    const CRsShp* area = Record().m_pShp;
+    const bool usable = ZyrIsSetKey(Record().m_nShp) && area && ZyrIsSetKey(area->m_nUzlu) &&
+                        area->m_nKodMapObj == kMapObjArea && area->m_strJeXY == u"A";
+    if (!usable) {
+        ZyrMessageBox(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má "
+                                     "souřadnice!"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!StoredKey()) {
+        ZyrMessageBox(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte ohrožení!"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    NotBuiltYet(QStringLiteral("Vytvořit seznam ohrožených budov podle mapové plochy"));
+}
+
+void COhrozeniBudForm::PersonsInBuildings()
+{
+    if (!IsOwnNodeThreat(kOtherNodePersons) || !SaveFirst())
+        return;
+    NotBuiltYet(QStringLiteral("Vytvořit seznam osob nacházejících se v ohrožených budovách"));
+}
+
+bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kOhrozeniMore:
+        if (GetRecordset())
+            OpenLinkedWithOwnSet(kTplOhrozeniForm);
+        return true;
+    case kNewBuilding:
+        if (m_pBuildingsList)
+            ZyrSendCommand(m_pBuildingsList, kCmdNew);
+        return true;
+    case kShowInMap:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataOhrozeni, QStringLiteral("Ohrozeni"));
+        return true;
+    case kRecount:
+        RunAndReload<CTrOhrozOsobyOhr>("Počty ohrožených osob v budovách byly přepočítány !", -1L, false);
+        return true;
+    case kBuildingsFromArea:
+        BuildingsFromArea();
+        return true;
+    case kPersonsInBuildings:
+        PersonsInBuildings();
+        return true;
+    default:
+        return COhrozeniFormBase::OnCommand(nId, argument);
+    }
+}
