@@ -6,6 +6,7 @@
 #include "app/QelDocManager.h"
 #include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
+#include "app/ZyrTemplateFrame.h"
 #include "exchange/ftp/ZyrFtpClient.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -28,7 +29,7 @@
 #include "product/core/RsUziv.h"
 #include "product/core/UzivPassword.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -121,6 +122,45 @@ bool CQelClientApp::HasGsmFlag() const
 {
     const auto* info = dynamic_cast<const CQelCommandLineInfo*>(const_cast<CQelClientApp*>(this)->GetCommandLineInfo());
     return info && info->m_bMessageOverview;
+}
+
+std::optional<CQelTransferSwitches> CQelClientApp::GetTransferSwitches() const
+{
+    const auto* line = dynamic_cast<const CQelCommandLineInfo*>(const_cast<CQelClientApp*>(this)->GetCommandLineInfo());
+    if (!line || !IsCommandLineRun())
+        return std::nullopt;
+    return CQelTransferSwitches{.bImport = line->m_bImport,
+                                .bExport = line->m_bExport,
+                                .bDeleteAll = line->m_bDeleteAll,
+                                .bDelete = line->m_bDelete,
+                                .bNoTransaction = line->m_bNoTransaction,
+                                .bInsertOnly = line->m_bInsertOnly,
+                                .bProgress = line->m_bProgress,
+                                .strFile = line->m_strTransferFile,
+                                .strExportProfile = line->m_strExportProfile,
+                                .strExportNote = line->m_strExportNote,
+                                .strImportParam3 = line->m_strImportParam3,
+                                .strImportParam4 = line->m_strImportParam4};
+}
+
+void CQelClientApp::LoadCommandLine(const QStringList& arguments, bool fullRestore)
+{
+    auto* line = dynamic_cast<CQelCommandLineInfo*>(GetCommandLineInfo());
+    if (!line)
+        return;
+    line->Reset();
+    if (arguments.isEmpty())
+        return;
+    line->ParseCommandLine(arguments);
+    line->m_bDeleteAll = line->m_bDeleteAll || fullRestore;
+}
+
+void CQelClientApp::CloseDocumentWindows()
+{
+    const QWidget* main = GetMainFrame();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window); frame && frame != main)
+            frame->close();
 }
 
 CZyrDocManager* CQelClientApp::GetDocManager() const

@@ -33,6 +33,9 @@ public:
     QString GetCommandLineCommand() const override;
     QString GetCommandLineParam(int n) const override;
     bool HasGsmFlag() const override;
+    std::optional<CQelTransferSwitches> GetTransferSwitches() const override;
+    void LoadCommandLine(const QStringList& arguments, bool fullRestore) override;
+    void CloseDocumentWindows() override;
     void WriteLog(const QString& text) const override { CZyrDataApp::WriteLog(text); }
     bool ReloadAfterDataChange() override { return CZyrWinApp::ReloadAfterDataChange(); }
 

@@ -5,6 +5,7 @@
 #include "app/UzivForm.h"
 #include "app/UzivList.h"
 #include "app/seed/QelModules.h"
+#include "app/seed/TrWizCreasql.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -12,6 +13,7 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/RsUziv.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 
 namespace {
@@ -27,6 +29,15 @@ constexpr SQelTemplateRow kShellTemplates[] = {
 constexpr SQelReportRow kShellReports[] = {
 #include "app/ShellReports.inc"
 };
+
+// The shell's own command objects.
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizCreasql", QelRunOnStack<CTrWizCreasql>()},
+    };
+    QelRegisterCommandRunners(runners);
+}
 
 } // namespace
 
@@ -44,6 +55,7 @@ void QelRegisterShell()
                                         {.keys = Qt::KeypadModifier | Qt::Key_Plus, .command = kCmdZoomIn},
                                         {.keys = Qt::KeypadModifier | Qt::Key_Minus, .command = kCmdZoomOut}});
     QelRegisterTemplateRows(kShellTemplates, kShellReports);
+    RegisterCommandRunners();
     QelRegisterModules();
     // The templates' strings take their captions from every module's rows.
     QelAddShellStrings();

@@ -1,24 +1,12 @@
 #include "app/ZyrMenuTables.h"
 
-#include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
-#include "maps/view/MapsTemplateIds.h"
-#include "maps/view/mapwindow/QelZyrMapCommandIds.h"
-#include "measures/tree/view/TreePrjCommandIds.h"
-#include "measures/view/MeasuresTemplateIds.h"
-#include "notify/view/NotifyTemplateIds.h"
-#include "plan/view/BaseKpForm.h"
-#include "plan/view/PlanTemplateIds.h"
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
-#include "product/entity/BaseList.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/ZyrIcons.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/processors/view/ProcessorsTemplateIds.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
-#include "risk/view/RiskTemplateIds.h"
-#include "stock/view/StockTemplateIds.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -26,36 +14,12 @@
 
 namespace {
 
-CZyrMenuItem Cmd(int id, const char16_t* text)
-{
-    return {id, QString::fromUtf16(text), {}};
-}
-
-CZyrMenuItem Sep()
-{
-    return {};
-}
-
-CZyrMenuItem Popup(const char16_t* text, CZyrMenu entries)
-{
-    return {0, QString::fromUtf16(text), std::move(entries)};
-}
-
-CZyrMenuItem FileMenu()
-{
-    return Popup(u"&Soubor", {Cmd(kCmdReport, u"&Tisk...\tCtrl+P"), Sep(), Cmd(kCmdExit, u"&Konec")});
-}
+using namespace ZyrMenuItems;
 
 CZyrMenu RecordNavigation()
 {
     return {Cmd(kCmdRecordFirst, u"&První záznam"), Cmd(kCmdRecordPrev, u"&Předchozí záznam"),
             Cmd(kCmdRecordNext, u"&Další záznam"), Cmd(kCmdRecordLast, u"P&oslední záznam")};
-}
-
-CZyrMenu Join(CZyrMenu first, const CZyrMenu& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 CZyrMenu FormMenu()
@@ -75,13 +39,6 @@ CZyrMenu ListMenu()
                                                       Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
                                                      RecordNavigation()),
                                                 {Sep(), Cmd(kCmdReload, u"Znovu načíst záznamy\tF5")}))};
-}
-
-CZyrMenu TreeRecords()
-{
-    return {Cmd(kCmdExpandCurrent, u"Zobrazit záznamy aktuální složky\t+"),
-            Cmd(kCmdCollapseCurrent, u"Skrýt záznamy aktuální složky\t-"),
-            Cmd(kCmdExpandAll, u"Zobrazit všechny záznamy\t*"), Sep(), Cmd(kCmdReload, u"Znovu načíst záznamy\tF5")};
 }
 
 CZyrMenu MainSearch(bool tpkv)
@@ -227,54 +184,6 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
                                                      Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(),
                                                      Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
                                                     TreeRecords()))};
-    case kMenuTreePrj:
-        return {FileMenu(),
-                Popup(u"&Záznamy",
-                      Join({Cmd(kCmdNewTask, u"&Nový úkol\tAlt+Ins"), Cmd(kCmdNewProcedure, u"&Nový postup\tCtrl+N"),
-                            Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(), Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
-                           Join(TreeRecords(), {Sep(), Cmd(kCmdLinkFromStored, u"Z paměti vytvořit odkaz\tCtrl+L")}))),
-                Popup(u"&Vazby", {Cmd(kCmdSetMarkedSerial, u"Nastavit za sebou"),
-                                  Cmd(kCmdSetMarkedSameStart, u"Nastavit stejný začátek"),
-                                  Cmd(kCmdSetMarkedSameEnd, u"Nastavit stejný konec"), Sep(),
-                                  Cmd(kCmdRemoveMarkedLinks, u"Odstranit"),
-                                  Cmd(kCmdRemoveProjectLinks, u"Odstranit vazby v postupu"), Sep(),
-                                  Cmd(kCmdCheckLinks, u"Kontrola vazeb"), Cmd(kCmdShowLinkOverview, u"Přehled vazeb")}),
-                Popup(u"&Plány",
-                      {Cmd(kCmdComputePlans, u"Výpočet/přepočet plánů\tCtrl+A"), Sep(),
-                       Cmd(kCmdShowProcedurePlan, u"Plán postupů"), Cmd(kCmdShowTaskPlan, u"Plán úkolů"),
-                       Cmd(kCmdShowForcePlan, u"Plán sil"), Cmd(kCmdShowMeansPlan, u"Plán prostředků"), Sep(),
-                       Cmd(kCmdShowForceBalance, u"Bilance sil"), Cmd(kCmdShowMeansBalance, u"Bilance prostředků")})};
-    case kMenuDocument:
-        return {Popup(u"&Otevřít",
-                      {Cmd(kTplMapProfilList, u"&Mapové profily"), Cmd(kTplShpBodyList, u"&Body"),
-                       Cmd(kTplShpUsekyList, u"Ús&eky"), Cmd(kTplShpPlochyList, u"P&lochy"),
-                       Cmd(kTplMapZakrList, u"Zák&resy"), Cmd(kTplMapObrForm, u"Iko&ny"),
-                       Cmd(kCmdShowDataInMap, u"&Datové objekty"), Sep(),
-                       Cmd(kTplShpSkupFormList, u"Skupiny mapových &objektů"),
-                       Cmd(kTplMapZakrSkupFormList, u"Sk&upiny zákresů"), Sep(),
-                       Cmd(kTplZdrojeMobilList, u"M&obilní zdroje"), Cmd(kTplZdrojeSkupMobilList, u"&Skupiny zdrojů"),
-                       Cmd(kTplShpZdrojeList, u"&Pozice mobilních zdrojů"),
-                       Cmd(kTplZyrEventList, u"&Zprávy z komunikačního serveru"), Sep(), Cmd(kCmdExit, u"&Konec")}),
-                Popup(u"&Možnosti",
-                      {Cmd(kCmdMapAutoRedraw, u"&Automaticky překreslovat pozice"), Sep(),
-                       Cmd(kCmdSetDefaultMapProfile, u"Nastavit implicitní mapový &profil"),
-                       Cmd(kCmdSetGpsReadDate, u"Nastavit &datum posledního přečtení GPS"), Sep(),
-                       Cmd(kCmdStatusBar, u"Zobrazit lištu se &stavem"), Cmd(kCmdMapSetScale, u"Nastavit &měřítko"),
-                       Cmd(kCmdMapHideDataObjects, u"S&krýt datové objekty")})};
-    // Tools menus of the product frames.
-    case kMenuKpTreeTools:
-        return {Cmd(kCmdProcessorToChapters, u"Změnit cizí zpracovatele na hlavního zpracovatele"),
-                Cmd(kCmdDeleteDataLinks, u"Odstranit vazby na datové údaje")};
-    case kMenuKpFormWord:
-        return {Cmd(kCmdWordPreviewChapter, u"Náhled v MS Word (jen aktuální kapitola)"),
-                Cmd(kCmdWordPreviewComment, u"Náhled v MS Word (jen komentář)"), Sep(),
-                Cmd(CBaseKpForm::kCmdProperties, u"Vlastnosti")};
-    case kMenuTreePrjTools:
-        return {Cmd(kCmdDeleteResourceRequests, u"Odstranit všechny požadavky na zdroje"),
-                Cmd(kCmdDeleteResponsibilities, u"Odstranit všechny odpovědnosti z postupů"),
-                Cmd(kCmdCreateMobileResources, u"Vytvořit mobilní zdroje")};
-    case kMenuEvidUctTools:
-        return {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")};
     // Context menus of the main tree's items.
     case kMenuPlanning:
         return {Cmd(kCmdInsertProcessor, u"Přidat zpracovatele")};
@@ -287,18 +196,18 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
     case kMenuDocuments:
         return {Cmd(kCmdInsertPlanDocument, u"Vložit nový dokument"), Cmd(kTplKpList, u"Otevřít přehled dokumentů")};
     default:
-        return {};
+        return ZyrFindMenu(nMenuId);
     }
 }
 
 std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
 {
     const CZyrToolButton sep;
-    const CZyrToolButton add{kCmdNew, QStringLiteral("Nový záznam")};
-    const CZyrToolButton remove{kCmdDelete, QStringLiteral("Smazat záznam")};
-    const CZyrToolButton save{kCmdSave, QStringLiteral("Uložit záznam")};
-    const CZyrToolButton cancel{kCmdCancelEdit, QStringLiteral("Obnovit záznam")};
-    const CZyrToolButton detail{kCmdDetail, QStringLiteral("Detail")};
+    const CZyrToolButton add = NewButton();
+    const CZyrToolButton remove = DeleteButton();
+    const CZyrToolButton save = SaveButton();
+    const CZyrToolButton cancel = CancelButton();
+    const CZyrToolButton detail = DetailButton();
     const CZyrToolButton pdf{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")};
     switch (nToolBarId) {
     case kToolBarForm:
@@ -336,78 +245,14 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
                 {kCmdTreeLevelDown, QStringLiteral("O úroveň níž")},
                 {kCmdTreeMoveUp, QStringLiteral("Nahoru v úrovni")},
                 {kCmdTreeMoveDown, QStringLiteral("Dolů v úrovni")}};
-    case kToolBarTreePrj:
-        return {{kCmdNewTask, QStringLiteral("Nový úkol")},
-                {kCmdNewProcedure, QStringLiteral("Nový postup")},
-                remove,
-                sep,
-                detail};
     case kToolBarMemory:
         return {{kCmdStoreRecord, QStringLiteral("Do paměti")}, {kCmdAddFromStored, QStringLiteral("Z paměti")}};
     case kMenuTree:
         return {{kCmdSearch, QStringLiteral("Vyhledat")}};
-    case kToolBarKp:
-        return {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností")}, sep, pdf};
-    case kToolBarObrList:
-        return {add,
-                remove,
-                sep,
-                detail,
-                {kCmdImportPictures, QStringLiteral("Importovat obrázky")},
-                {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}};
-    case kToolBarUdalList:
-        return {add,
-                remove,
-                sep,
-                detail,
-                sep,
-                {kCmdShowSolution, QStringLiteral("Zobrazí řešení")},
-                {kCmdShowState, QStringLiteral("Zobrazí stav")},
-                {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
-                {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}};
     case kToolBarMapList:
         return {add, remove, sep, detail, sep, {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}};
-    case kToolBarOhrozList:
-        return {add,
-                remove,
-                sep,
-                detail,
-                sep,
-                {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů")},
-                {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}};
-    case kToolBarZepoExportList:
-        return {
-            add, remove, sep, detail, sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}};
-    case kToolBarRefUzlyList:
-    case kToolBarZepoCheckList:
-        return {detail, {CBaseList::kCmdOpenSecondDetail, QString()}};
     case kToolBarPdfList:
         return {add, remove, sep, detail, sep, pdf};
-    case kToolBarVzdKodVyrList:
-    case kToolBarVzdKodResList:
-        return {{kCmdActivate, QStringLiteral("Aktivovat")}};
-    case kToolBarSendTemplates:
-        return {{kCmdSendTemplates, QStringLiteral("Vytvoří exportní soubor pro vybrané záznamy")}};
-    case kToolBarZpravyOdeList:
-        return {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání")}};
-    case kToolBarMoveToReceiptPlan:
-        return {{kCmdMoveToReceiptPlan, QString()}};
-    case kToolBarSendIssuePlans:
-        return {{kCmdSendIssuePlans, QString()}};
-    case kToolBarIssuesFromPlans:
-        return {{kCmdIssuesFromPlans, QString()}, {kCmdTransfersFromPlans, QString()}};
-    case kToolBarSendReceiptPlans:
-        return {{kCmdSendReceiptPlans, QString()}};
-    case kToolBarReceiptsFromPlans:
-        return {{kCmdReceiptsFromPlans, QString()}};
-    case kToolBarShowReserveMeans:
-        return {{kCmdShowReserveMeans, QString()}};
-    case kToolBarShowAllMeans:
-        return {{kCmdShowAllMeans, QString()}};
-    case kToolBarShowAccountingRowsOnly:
-        return {{kCmdShowAccountingRowsOnly, QStringLiteral("Zobrazit jen účetní položky")}};
-    case kToolBarShowAllRows:
-        return {{kCmdShowAllRows, QStringLiteral("Zobrazit všechny položky")}};
     // The main window's toolbars.
     case kToolBarMainTpkv:
         return {{kCmdTransfer, QStringLiteral("Přenos dat")}};
@@ -423,7 +268,7 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
                 {kCmdShowDataInMap, QStringLiteral("Zobrazení dat v mapě")},
                 {kTplQelZyrMapView, QStringLiteral("Mapa")}};
     default:
-        return {};
+        return ZyrFindToolBar(nToolBarId);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ui/ZyrMenu.h"
+
 #include <QString>
 #include <vector>
 
@@ -8,29 +10,10 @@ class QMenuBar;
 class QObject;
 class QToolBar;
 
-// One entry of a menu resource: a command (id and text), a popup (text and entries) or a
-// separator (neither).
-struct CZyrMenuItem
-{
-    int id = 0;
-    QString text;
-    std::vector<CZyrMenuItem> popup;
-
-    bool IsSeparator() const { return id == 0 && text.isEmpty(); }
-    bool IsPopup() const { return id == 0 && !text.isEmpty(); }
-};
-using CZyrMenu = std::vector<CZyrMenuItem>;
-
-// One button of a toolbar resource; id 0 is a separator.
-struct CZyrToolButton
-{
-    int id = 0;
-    QString tip;
-};
-
-// The menu resource; empty for an id without one.
+// The menu resource: the shell's own windows' or the one a module registered for its windows; empty for an
+// id without one.
 CZyrMenu ZyrLoadMenu(int nMenuId);
-// The toolbar resource; empty for an id without one.
+// The toolbar resource, the shell's or a module's as the menus; empty for an id without one.
 std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId);
 
 // The entries as popups of the bar (or, for a plain command list, one popup with the title).

@@ -6,14 +6,17 @@
 #include "measures/view/MeasuresModule.h"
 #include "notify/mobile/view/MobileModule.h"
 #include "notify/view/NotifyModule.h"
+#include "plan/generation/view/PlanGenerationModule.h"
 #include "plan/view/PlanModule.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contactexport/view/ContactExportModule.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/radevi/view/RadeviModule.h"
 #include "registers/railway/view/RailwayRegister.h"
 #include "registers/resources/view/ResourcesRegister.h"
 #include "registers/services/view/ServicesRegister.h"
@@ -38,9 +41,12 @@ void QelRegisterModules()
     QelRegisterResourcesRegister();
     QelRegisterRailwayRegister();
     QelRegisterCodeListsRegister();
+    QelRegisterRadeviModule();
+    QelRegisterContactExportModule();
     QelRegisterRiskModule();
     QelRegisterMeasuresModule();
     QelRegisterPlanModule();
+    QelRegisterPlanGenerationModule();
     QelRegisterQueryModule();
     QelRegisterMapsModule();
     QelRegisterNotifyModule();

@@ -1,4 +1,5 @@
 #include "app/QelDocManager.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 

@@ -15,6 +15,8 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/testkit/ClassStandIn.h"
+#include "product/entity/QelCommandRunners.h"
+#include "product/entity/QelSearchEntry.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
 
@@ -129,6 +131,26 @@ TEST_F(QelDocManagerTest, TheSearchIdsAreTheSheetsCodesAndTheirNeighboursKeepThe
         TakeBoxes();
     }
     EXPECT_EQ(m_runs.ids.size(), 2u) << "no item search starts the person update";
+}
+
+TEST_F(QelDocManagerTest, EveryModuleOfTheProgramRunsTheCommandClassesItOwns)
+{
+    // A module whose entry point the program leaves out would say its commands are not built.
+    const std::pair<const char*, const char16_t*> owners[] = {
+        {"app", u"CTrWizCreasql"},
+        {"registers/contactexport", u"CTrExportKontaktyNokia"},
+        {"registers/radevi", u"CTrWizRadevi"},
+        {"risk", u"CTrOhrozOsobyBud"},
+        {"measures", u"CTrHarmcalc"},
+        {"plan", u"CTrWizInsKp"},
+        {"plan/generation", u"CTrWizWrdKp"},
+        {"maps", u"CTrWizMapZakr"},
+        {"notify", u"CTrCopyHlas"},
+        {"exchange", u"CTrWizPren"},
+    };
+    for (const auto& [owner, className] : owners)
+        EXPECT_TRUE(QelFindCommandRunner(QString::fromUtf16(className))) << owner;
+    EXPECT_FALSE(QelFindCommandRunner(QStringLiteral("CTrExportKatList"))) << "a command not in the program yet";
 }
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)

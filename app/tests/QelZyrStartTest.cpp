@@ -3,6 +3,7 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/QelDocManager.h"
 #include "app/QelMainTreeContent.h"
+#include "app/QelShellRegistration.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -21,8 +22,9 @@
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "query/view/pages/WizQOpen.h"
+#include "product/entity/QelCommandRunners.h"
 #include "query/view/plans/WizQKpObj.h"
+#include "query/view/pages/WizQOpen.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -161,7 +163,9 @@ TEST_P(QelZyrStartTest, TheUserCheckRefusesEachFailureWithItsMessage)
 
 TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWindowAndGivesItsExitCode)
 {
-    // The contact export stands for a command object of a subsystem.
+    // The contact export stands for a command object of a subsystem; the program's registrations come first, so
+    // that the stand-in takes the module's runner's place.
+    QelRegisterShell();
     QStringList exported;
     const CQelCommandRunner ownRunner =
         QelReplaceCommandClass(u"CTrExportKontaktyNokia"_s, [&exported](const CQelRoutedCommand&, CZyrParamCreate*) {

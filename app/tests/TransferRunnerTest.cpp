@@ -1,4 +1,5 @@
 #include "app/QelDocManager.h"
+#include "app/QelShellRegistration.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/QelParamCreate.h"
@@ -12,6 +13,12 @@ namespace {
 class TransferRunnerTest : public EntityBaseTest
 {
 protected:
+    // The transfer command's runner is the exchange module's registration.
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        QelRegisterShell();
+    }
     void TearDown() override
     {
         CTrWizPren::SetSheetFactory({});

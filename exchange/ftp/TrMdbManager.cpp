@@ -96,7 +96,7 @@ std::unique_ptr<CTrWizPren> CTrMdbManager::CreateTransfer(bool withWindow)
     return withWindow ? std::make_unique<CTrWizPren>(GetCallingWindow()) : std::make_unique<CTrWizPren>();
 }
 
-bool CTrMdbManager::RunTransfer(const QStringList& arguments, const CTrWizPrenArguments& transfer, bool withWindow,
+bool CTrMdbManager::RunTransfer(const QStringList& arguments, const CQelTransferSwitches& transfer, bool withWindow,
                                 QString& error)
 {
     const CCommandLineRun commandLine(m_host, arguments, transfer.bDeleteAll);

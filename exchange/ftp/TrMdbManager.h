@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrTransaction.h"
+#include "product/core/QelTransferSwitches.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class CTrWizPren;
-struct CTrWizPrenArguments;
 
 // What the repair needs of the application beyond its database; the shell provides it.
 struct CTrMdbManagerHost
@@ -50,7 +50,7 @@ protected:
 private:
     // One batch run of the transfer command between two resets of the command-line object;
     // false with the command's error text when it failed.
-    bool RunTransfer(const QStringList& arguments, const CTrWizPrenArguments& transfer, bool withWindow,
+    bool RunTransfer(const QStringList& arguments, const CQelTransferSwitches& transfer, bool withWindow,
                      QString& error);
     // Copies the database file with its companions to the backup path and deletes them; the
     // error text, empty when both were done.

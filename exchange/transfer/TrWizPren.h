@@ -3,6 +3,7 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "product/core/QelTransferSwitches.h"
 
 #include <QDate>
 #include <QList>
@@ -22,21 +23,7 @@ class CTrTransferFollowUp;
 struct CTrWizPrenCollect;
 
 // The arguments of a transfer verb of the command line, as the shell has sorted them.
-struct CTrWizPrenArguments
-{
-    bool bImport = false;
-    bool bExport = false;
-    bool bDeleteAll = false;
-    bool bDelete = false;
-    bool bNoTransaction = false;
-    bool bInsertOnly = false;
-    bool bProgress = false;
-    QString strFile{};
-    QString strExportProfile{};
-    QString strExportNote{};
-    QString strImportParam3{};
-    QString strImportParam4{};
-};
+using CTrWizPrenArguments = CQelTransferSwitches;
 
 // What the shell's caller presets: the export mode (0: none), the import mode (-1: none), the file
 // name it proposes and the keys of the records it sends.

@@ -21,6 +21,7 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/view/UpdateCaptionIds.h"
 #include "exchange/update/view/WizFtpUpdate.h"
+#include "exchange/view/ExchangeCommandRunners.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "exchange/view/TransferGeneralTable.h"
 #include "framework/data/RsUzle.h"
@@ -77,6 +78,7 @@ void QelRegisterExchangeModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterExchangeCommandRunners();
     ZyrAddStringTable(kCaptions);
     ZyrRegisterViewClassOf<CUzleForm>("CUzleForm");
     ZyrRegisterViewClassOf<CUzleList>("CUzleList");

@@ -1,32 +1,23 @@
 #include "framework/ui/ZyrAccelTable.h"
 
-#include "framework/util/ZyrRegistrant.h"
-
-#include <QHash>
+#include "framework/util/ZyrRegistry.h"
 
 namespace {
 
-QHash<int, CZyrAccelTable>& Tables()
+CZyrRegistry<int, CZyrAccelTable>& Tables()
 {
-    static QHash<int, CZyrAccelTable> tables;
+    static CZyrRegistry<int, CZyrAccelTable> tables(QStringLiteral("tabulky kláves"));
     return tables;
-}
-
-CZyrRegistrants& Registrants()
-{
-    static CZyrRegistrants registrants(QStringLiteral("tabulky kláves"));
-    return registrants;
 }
 
 } // namespace
 
 void ZyrRegisterAccelTable(int nTableId, CZyrAccelTable keys)
 {
-    Registrants().Claim(nTableId);
-    Tables().insert(nTableId, std::move(keys));
+    Tables().Register(nTableId, std::move(keys));
 }
 
 CZyrAccelTable ZyrFindAccelTable(int nTableId)
 {
-    return Tables().value(nTableId);
+    return Tables().Find(nTableId);
 }

@@ -222,3 +222,11 @@ bool CZyrProgressStatus::Create(QWidget* pParent)
 {
     return CZyrProgress::Create(pParent, kTemplateStatus);
 }
+
+std::unique_ptr<CZyrProgressCallback> CZyrProgressStatus::Open(const QString& caption, QObject* parent)
+{
+    auto window = std::make_unique<CZyrProgressStatus>(caption);
+    if (!window->Create(qobject_cast<QWidget*>(parent)))
+        return nullptr;
+    return window;
+}

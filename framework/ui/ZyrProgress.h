@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class QDialog;
 class QLabel;
@@ -81,4 +82,8 @@ class CZyrProgressStatus : public CZyrProgress
 public:
     using CZyrProgress::CZyrProgress;
     bool Create(QWidget* pParent = nullptr);
+
+    // The window shown over the parent widget; null when it cannot be shown, and the command then runs
+    // without one.
+    static std::unique_ptr<CZyrProgressCallback> Open(const QString& caption, QObject* parent = nullptr);
 };

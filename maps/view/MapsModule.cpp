@@ -1,5 +1,6 @@
 #include "maps/view/MapsModule.h"
 
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
@@ -11,8 +12,16 @@
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
-#include "maps/view/MapsCaptionIds.h"
-#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/styles/MapAtribForm.h"
+#include "maps/view/styles/MapAtribPoziceForm.h"
+#include "maps/view/styles/MapObrForm.h"
+#include "maps/view/styles/MapObrList.h"
+#include "maps/view/profiles/MapPodklDatListCtrl.h"
+#include "maps/view/profiles/MapPodklList.h"
+#include "maps/view/profiles/MapPodklSoubListCtrl.h"
+#include "maps/view/profiles/MapPodklZdrojeListCtrl.h"
+#include "maps/view/profiles/MapProfilForm.h"
+#include "maps/view/profiles/MapProfilList.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
 #include "maps/view/drawings/MapZakrObjForm.h"
@@ -20,28 +29,27 @@
 #include "maps/view/drawings/MapZakrSkupForm.h"
 #include "maps/view/drawings/MapZakrSkupList.h"
 #include "maps/view/drawings/MapZakrVrstvyList.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/mapwindow/QelZyrMapCommandIds.h"
 #include "maps/view/mapwindow/QelZyrMapView.h"
 #include "maps/view/objects/ShpForm.h"
 #include "maps/view/objects/ShpKindList.h"
 #include "maps/view/objects/ShpList.h"
 #include "maps/view/objects/ShpSkupForm.h"
 #include "maps/view/objects/ShpSkupList.h"
-#include "maps/view/profiles/MapPodklDatListCtrl.h"
-#include "maps/view/profiles/MapPodklList.h"
-#include "maps/view/profiles/MapPodklSoubListCtrl.h"
-#include "maps/view/profiles/MapPodklZdrojeListCtrl.h"
-#include "maps/view/profiles/MapProfilForm.h"
-#include "maps/view/profiles/MapProfilList.h"
-#include "maps/view/profiles/WizQMapPodkl.h"
-#include "maps/view/styles/MapAtribForm.h"
-#include "maps/view/styles/MapAtribPoziceForm.h"
-#include "maps/view/styles/MapObrForm.h"
-#include "maps/view/styles/MapObrList.h"
+#include "maps/view/wizards/TrWizMapParam.h"
 #include "maps/view/wizards/TrWizMapShp.h"
+#include "maps/view/wizards/TrWizMapZakr.h"
 #include "maps/view/wizards/WizMapZakr.h"
+#include "maps/view/profiles/WizQMapPodkl.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 
 namespace {
@@ -60,6 +68,45 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "maps/view/MapsCaptions.inc"
 };
 
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        // "Zobrazit v mapě" of the registers, the drawings and the map window.
+        {u"CTrWizMapZakr", [](const CQelRoutedCommand&, CZyrParamCreate* request) { return QelRunShowInMap(request); }},
+        // The map parameters: the default map profile or the date of the last GPS reading, by the routed id.
+        {u"CTrWizMapParam",
+         [](const CQelRoutedCommand& command, CZyrParamCreate* request) {
+             CTrWizMapParam run(command.id == kCmdSetGpsReadDate ? CTrWizMapParam::kGpsLastRead
+                                                                 : CTrWizMapParam::kDefaultProfile,
+                                QelRequestCaller(request));
+             return run.Execute();
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    ZyrRegisterMenu(
+        kMenuDocument,
+        {Popup(u"&Otevřít",
+               {Cmd(kTplMapProfilList, u"&Mapové profily"), Cmd(kTplShpBodyList, u"&Body"),
+                Cmd(kTplShpUsekyList, u"Ús&eky"), Cmd(kTplShpPlochyList, u"P&lochy"), Cmd(kTplMapZakrList, u"Zák&resy"),
+                Cmd(kTplMapObrForm, u"Iko&ny"), Cmd(kCmdShowDataInMap, u"&Datové objekty"), Sep(),
+                Cmd(kTplShpSkupFormList, u"Skupiny mapových &objektů"),
+                Cmd(kTplMapZakrSkupFormList, u"Sk&upiny zákresů"), Sep(), Cmd(kTplZdrojeMobilList, u"M&obilní zdroje"),
+                Cmd(kTplZdrojeSkupMobilList, u"&Skupiny zdrojů"), Cmd(kTplShpZdrojeList, u"&Pozice mobilních zdrojů"),
+                Cmd(kTplZyrEventList, u"&Zprávy z komunikačního serveru"), Sep(), Cmd(kCmdExit, u"&Konec")}),
+         Popup(u"&Možnosti",
+               {Cmd(kCmdMapAutoRedraw, u"&Automaticky překreslovat pozice"), Sep(),
+                Cmd(kCmdSetDefaultMapProfile, u"Nastavit implicitní mapový &profil"),
+                Cmd(kCmdSetGpsReadDate, u"Nastavit &datum posledního přečtení GPS"), Sep(),
+                Cmd(kCmdStatusBar, u"Zobrazit lištu se &stavem"), Cmd(kCmdMapSetScale, u"Nastavit &měřítko"),
+                Cmd(kCmdMapHideDataObjects, u"S&krýt datové objekty")})});
+}
+
 } // namespace
 
 void QelRegisterMapsModule()
@@ -67,6 +114,8 @@ void QelRegisterMapsModule()
     const CZyrRegistrant registrant(QStringLiteral("maps"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
+    RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterMapsTables();
     QelRegisterMapEngineView();

@@ -2,11 +2,13 @@
 
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/MeasuresTables.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
+#include "measures/analysis/TrHarmcalc.h"
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/MimUdalForm.h"
 #include "measures/forms/view/OpaKpUkolForm.h"
@@ -36,8 +38,10 @@
 #include "measures/view/OpaProList.h"
 #include "measures/view/OpatreniList.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/RtQel.h"
 
@@ -93,6 +97,56 @@ void RegisterPlanReportAdjustments()
         CRtQel::RegisterAdjustment(titleId, AdjustTimeTexts<CRsAnVystHrany>);
 }
 
+// The plans of the measures of all nodes.
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrHarmcalc", QelRunOnStack<CTrHarmcalc>()},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    const CZyrToolButton sep;
+    ZyrRegisterMenu(
+        kMenuTreePrj,
+        {FileMenu(),
+         Popup(u"&Záznamy",
+               Join({Cmd(kCmdNewTask, u"&Nový úkol\tAlt+Ins"), Cmd(kCmdNewProcedure, u"&Nový postup\tCtrl+N"),
+                     Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(), Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
+                    Join(TreeRecords(), {Sep(), Cmd(kCmdLinkFromStored, u"Z paměti vytvořit odkaz\tCtrl+L")}))),
+         Popup(u"&Vazby",
+               {Cmd(kCmdSetMarkedSerial, u"Nastavit za sebou"), Cmd(kCmdSetMarkedSameStart, u"Nastavit stejný začátek"),
+                Cmd(kCmdSetMarkedSameEnd, u"Nastavit stejný konec"), Sep(), Cmd(kCmdRemoveMarkedLinks, u"Odstranit"),
+                Cmd(kCmdRemoveProjectLinks, u"Odstranit vazby v postupu"), Sep(),
+                Cmd(kCmdCheckLinks, u"Kontrola vazeb"), Cmd(kCmdShowLinkOverview, u"Přehled vazeb")}),
+         Popup(u"&Plány",
+               {Cmd(kCmdComputePlans, u"Výpočet/přepočet plánů\tCtrl+A"), Sep(),
+                Cmd(kCmdShowProcedurePlan, u"Plán postupů"), Cmd(kCmdShowTaskPlan, u"Plán úkolů"),
+                Cmd(kCmdShowForcePlan, u"Plán sil"), Cmd(kCmdShowMeansPlan, u"Plán prostředků"), Sep(),
+                Cmd(kCmdShowForceBalance, u"Bilance sil"), Cmd(kCmdShowMeansBalance, u"Bilance prostředků")})});
+    ZyrRegisterMenu(kMenuTreePrjTools, {Cmd(kCmdDeleteResourceRequests, u"Odstranit všechny požadavky na zdroje"),
+                                        Cmd(kCmdDeleteResponsibilities, u"Odstranit všechny odpovědnosti z postupů"),
+                                        Cmd(kCmdCreateMobileResources, u"Vytvořit mobilní zdroje")});
+    ZyrRegisterToolBar(kToolBarTreePrj, {{kCmdNewTask, QStringLiteral("Nový úkol")},
+                                         {kCmdNewProcedure, QStringLiteral("Nový postup")},
+                                         DeleteButton(),
+                                         sep,
+                                         DetailButton()});
+    ZyrRegisterToolBar(kToolBarUdalList, {NewButton(),
+                                          DeleteButton(),
+                                          sep,
+                                          DetailButton(),
+                                          sep,
+                                          {kCmdShowSolution, QStringLiteral("Zobrazí řešení")},
+                                          {kCmdShowState, QStringLiteral("Zobrazí stav")},
+                                          {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
+                                          {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}});
+}
+
 } // namespace
 
 void QelRegisterMeasuresModule()
@@ -100,6 +154,8 @@ void QelRegisterMeasuresModule()
     const CZyrRegistrant registrant(QStringLiteral("measures"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
+    RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);

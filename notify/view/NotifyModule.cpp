@@ -1,14 +1,22 @@
 #include "notify/view/NotifyModule.h"
 
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/ui/ZyrMenuRegistry.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "measures/RsHlas.h"
 #include "notify/NotifyTables.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/dispatch/RsVzdUkol.h"
+#include "notify/insert/TrWizInsKu.h"
+#include "notify/insert/TrWizInsOrgRow.h"
+#include "notify/insert/view/WizInsKu.h"
+#include "notify/insert/view/WizInsOrgRow.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
+#include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 #include "notify/reports/view/HlasNewPage.h"
 #include "notify/reports/view/HlasPage.h"
@@ -17,25 +25,33 @@
 #include "notify/reports/view/HlasSablList.h"
 #include "notify/reports/view/HlasSitForm.h"
 #include "notify/reports/view/HlasSitList.h"
-#include "notify/reports/view/SitParForm.h"
-#include "notify/reports/view/SitParList.h"
-#include "notify/reports/view/WizQHlas.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/reports/view/SitParForm.h"
+#include "notify/reports/view/SitParList.h"
+#include "notify/view/messages/TrWizZpr.h"
 #include "notify/view/activations/VzdAktForm.h"
 #include "notify/view/activations/VzdAktList.h"
 #include "notify/view/activations/VzdKodForm.h"
 #include "notify/view/activations/VzdKodList.h"
 #include "notify/view/commserver/VzdUkolForm.h"
 #include "notify/view/commserver/VzdUkolList.h"
-#include "notify/view/commserver/ZyrEventList.h"
+#include "notify/reports/view/WizQHlas.h"
 #include "notify/view/messages/ZpravyOdeList.h"
 #include "notify/view/messages/ZpravyPriForm.h"
 #include "notify/view/messages/ZpravyPriList.h"
 #include "notify/view/messages/ZpravyUnionList.h"
+#include "notify/view/commserver/ZyrEventList.h"
+#include "product/core/QelMenuIds.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
+#include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+
+#include <optional>
 
 namespace {
 
@@ -53,6 +69,96 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "notify/view/NotifyCaptions.inc"
 };
 
+// A copy of the row the caller gives (a report of the event it names, else a template); a report
+// of the caller's event from the template its page chooses; or the menu's new report from the
+// source its page proposes, opened in its form once it can be read.
+bool CopyReport(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    auto* copy = dynamic_cast<CQelCommandParam*>(request);
+    QObject* caller = QelRequestCaller(request);
+    if (copy && (copy->m_nSourceKey > 0 || copy->m_nOwnerKey > 0)) {
+        std::optional<CTrCopyHlas> run;
+        if (copy->m_nSourceKey > 0) {
+            run.emplace(copy->m_nSourceKey, caller);
+        } else {
+            run.emplace(CTrCopyHlas::kTemplatePage, caller);
+            run->SetPageRunner([](CTrCopyHlas& command) { return CHlasPage::Run(command); });
+        }
+        run->SetEventKey(copy->m_nOwnerKey);
+        const bool ok = run->Execute();
+        copy->m_nNewKey = run->GetNewReportKey();
+        return ok;
+    }
+    CTrCopyHlas run(CTrCopyHlas::kNewReportPage, caller);
+    run.SetPageRunner([](CTrCopyHlas& command) { return CHlasNewPage::Run(command); });
+    if (!run.Execute())
+        return false;
+    const long key = run.GetNewReportKey();
+    if (copy)
+        copy->m_nNewKey = key;
+    if (key <= 0)
+        return true;
+    // The command wrote the report on its own connection: it opens once this one reads it.
+    CRsHlas report(nullptr);
+    report.InitializeWithoutLookups();
+    if (!report.OpenWaitForRows(key))
+        return true;
+    report.Close();
+    if (CQelParam* param = QelGetParam())
+        param->SetCurNode(param->GetOwnNode());
+    CZyrDocManager* manager = ZyrGetDocManager();
+    CQelParamCreate form;
+    form.m_strFilter = QStringLiteral("Hlas.nHlas = ") + QString::number(key);
+    return !manager || manager->OpenTemplate(kTplHlasSitForm, &form);
+}
+
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        // The message wizard over the caller's window, which queues the notification.
+        {u"CTrWizZpr",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizZpr command(QelRequestCaller(request));
+             return command.Execute();
+         }},
+        {u"CTrCopyHlas", CopyReport},
+        // A new processor or solver of the own node: the caller and the main window reload, no form opens.
+        {u"CTrWizInsZpr",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsZpr command(QelRequestCaller(request));
+             return CWizInsOrgRow::RunCommand(command, CWizInsOrgRow::kProcessor);
+         }},
+        {u"CTrWizInsRes",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsRes command(QelRequestCaller(request));
+             return CWizInsOrgRow::RunCommand(command, CWizInsOrgRow::kSolver);
+         }},
+        // A new emergency event with its resolution: the event kind of the caller's request, the context's solver.
+        {u"CTrWizInsKu",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsKu command(QelRequestCaller(request));
+             if (const auto* caller = dynamic_cast<const CQelParamCreate*>(request))
+                 command.SetStartValue(caller->m_bRealEvent ? 1 : 0);
+             if (const CQelParam* param = QelGetParam())
+                 command.SetUserDefault(param->GetCurRes());
+             return CWizInsKu::RunCommand(command);
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    for (int toolBar : {kToolBarVzdKodVyrList, kToolBarVzdKodResList})
+        ZyrRegisterToolBar(toolBar, {{kCmdActivate, QStringLiteral("Aktivovat")}});
+    ZyrRegisterToolBar(kToolBarSendTemplates,
+                       {{kCmdSendTemplates, QStringLiteral("Vytvoří exportní soubor pro vybrané záznamy")}});
+    ZyrRegisterToolBar(kToolBarZpravyOdeList,
+                       {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání")}});
+}
+
 } // namespace
 
 void QelRegisterNotifyModule()
@@ -60,6 +166,8 @@ void QelRegisterNotifyModule()
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
+    RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterNotifyTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -9,16 +9,12 @@
 // a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own);
 // - "New": the form of a new record.
-inline constexpr int kTplZyrEventList = 1109;
 inline constexpr int kTplShpZdrojeFormAdd = 1333;
-inline constexpr int kTplShpZdrojeList = 1334;
 inline constexpr int kTplZdrojeMobilFormAdd = 1509;
 inline constexpr int kTplZdrojeSkupMobilForm = 1525;
 inline constexpr int kTplZdrojeSkupMobilFormAdd = 1526;
-inline constexpr int kTplZpravyOdeList = 1537;
 inline constexpr int kTplZpravyPriForm = 1538;
 inline constexpr int kTplZpravyPriFormList = 1539;
-inline constexpr int kTplZpravyPriList = 1540;
 inline constexpr int kTplZpravyPriFormNew = 1541;
 inline constexpr int kTplVzdKodVyrForm = 1580;
 inline constexpr int kTplVzdKodVyrFormAdd = 1581;

@@ -1,5 +1,6 @@
 #include "plan/view/PlanModule.h"
 
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
@@ -31,14 +32,20 @@
 #include "plan/overview/view/KpTabList.h"
 #include "plan/overview/view/TabCaptionIds.h"
 #include "plan/overview/view/TabSourceList.h"
+#include "plan/view/BaseKpForm.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
 #include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "plan/view/TrWizInsKp.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 
 namespace {
@@ -65,6 +72,37 @@ QString SourceColumnCaption(long templateId, const QString& column)
     return source.Select(int(templateId)) ? source.ValueToText(column) : column;
 }
 
+// A new plan document of the context's processor, which opens in its window once made.
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizInsKp",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsKp command(QelRequestCaller(request));
+             if (const CQelParam* param = QelGetParam())
+                 command.SetUserDefault(param->GetCurZpr());
+             return command.Run();
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    const CZyrToolButton sep;
+    ZyrRegisterMenu(kMenuKpTreeTools,
+                    {Cmd(kCmdProcessorToChapters, u"Změnit cizí zpracovatele na hlavního zpracovatele"),
+                     Cmd(kCmdDeleteDataLinks, u"Odstranit vazby na datové údaje")});
+    ZyrRegisterMenu(kMenuKpFormWord, {Cmd(kCmdWordPreviewChapter, u"Náhled v MS Word (jen aktuální kapitola)"),
+                                      Cmd(kCmdWordPreviewComment, u"Náhled v MS Word (jen komentář)"), Sep(),
+                                      Cmd(CBaseKpForm::kCmdProperties, u"Vlastnosti")});
+    ZyrRegisterToolBar(kToolBarKp, {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností")},
+                                    sep,
+                                    CZyrToolButton{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")}});
+}
+
 } // namespace
 
 void QelRegisterPlanModule()
@@ -72,6 +110,8 @@ void QelRegisterPlanModule()
     const CZyrRegistrant registrant(QStringLiteral("plan"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
+    RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);

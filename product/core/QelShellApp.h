@@ -1,7 +1,11 @@
 #pragma once
 
+#include "product/core/QelTransferSwitches.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class CQelClientVersion;
 class CZyrDatabase;
@@ -67,6 +71,14 @@ public:
     // The n-th file parameter of the command line (0 first), empty when missing.
     virtual QString GetCommandLineParam(int) const { return QString(); }
     virtual bool HasGsmFlag() const { return false; }
+    // The transfer switches of a command-line run; none outside one.
+    virtual std::optional<CQelTransferSwitches> GetTransferSwitches() const { return std::nullopt; }
+    // Loads the command line with a transfer verb and its arguments as the program's command line would give
+    // them (fullRestore as "DD" sets it), so that the program runs them as its command-line command; an empty
+    // list resets it.
+    virtual void LoadCommandLine(const QStringList&, bool) {}
+    // Closes every document window; the main window stays.
+    virtual void CloseDocumentWindows() {}
 
     virtual void WriteLog(const QString&) const {}
     // False when the database checks or the context failed after the change.

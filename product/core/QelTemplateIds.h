@@ -84,6 +84,21 @@ inline constexpr int kTplVzdUkolZasList = 1594;
 inline constexpr int kTplVzdUkolPriList = 1600;
 inline constexpr int kTplHlasSitForm = 1731;
 
+// The notify module's message lists and positions of mobile resources, which the map window's menu and the
+// shell's message overview open.
+inline constexpr int kTplZyrEventList = 1109;
+inline constexpr int kTplShpZdrojeList = 1334;
+inline constexpr int kTplZpravyOdeList = 1537;
+inline constexpr int kTplZpravyPriList = 1540;
+
+// The views that the menus of the shell's main window open: the nodes (exchange), the plan documents (plan), the
+// processor's and the solver's forms (processors).
+inline constexpr int kTplUzleFormList = 1473;
+inline constexpr int kTplKpList = 1112;
+inline constexpr int kTplKpVseList = 1120;
+inline constexpr int kTplOrgForm = 1227;
+inline constexpr int kTplResForm = 1300;
+
 // The services and railway lists and the stock form-list of the registers, which the code lists open.
 inline constexpr int kTplSluzbyList = 1356;
 inline constexpr int kTplVlakyVozyList = 1489;

@@ -2,6 +2,8 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/entity/QelSearchEntry.h"
+#include "query/view/pages/WizQOpen.h"
 
 namespace {
 
@@ -17,4 +19,5 @@ void QelRegisterQueryModule()
     if (registrant.IsRepeated())
         return;
     ZyrAddStringTable(kCaptions);
+    QelRegisterSearchEntry(CWizQOpen::GetQueryCodes(), QelRunQuerySearch);
 }

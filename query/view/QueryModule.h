@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the texts of the search sheet and its pages; the shell calls it once at start.
+// Registers the texts of the search sheet and its pages, and the sheet as the search entry; the shell calls it
+// once at start.
 void QelRegisterQueryModule();

@@ -1,35 +1,43 @@
 #include "risk/view/RiskModule.h"
 
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
-#include "risk/RiskTables.h"
 #include "risk/evaluation/RiskProgress.h"
-#include "risk/places/RsRizMista.h"
+#include "risk/RiskTables.h"
 #include "risk/threats/RsOhrozBud.h"
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozPric.h"
 #include "risk/threats/RsOhrozeni.h"
-#include "risk/view/RiskCaptionIds.h"
-#include "risk/view/RiskTemplateIds.h"
-#include "risk/view/analysis/OhrozeniAnalysisLists.h"
-#include "risk/view/codelists/RiskCodeListForms.h"
-#include "risk/view/codelists/RiskCodeLists.h"
-#include "risk/view/codelists/RiskGroupForms.h"
-#include "risk/view/codelists/RiskGroupLists.h"
-#include "risk/view/consequences/RegisterEntryForms.h"
-#include "risk/view/consequences/RegisterEntryLists.h"
-#include "risk/view/places/RizMistaForm.h"
-#include "risk/view/places/RizMistaList.h"
+#include "risk/places/RsRizMista.h"
+#include "risk/evaluation/TrDopadyCalc.h"
+#include "risk/threats/TrOhrozOsoby.h"
 #include "risk/view/threats/OhrozDetailLists.h"
+#include "risk/view/analysis/OhrozeniAnalysisLists.h"
 #include "risk/view/threats/OhrozeniBudForm.h"
 #include "risk/view/threats/OhrozeniForm.h"
 #include "risk/view/threats/OhrozeniList.h"
 #include "risk/view/threats/OhrozeniMrList.h"
+#include "risk/view/consequences/RegisterEntryForms.h"
+#include "risk/view/consequences/RegisterEntryLists.h"
+#include "risk/view/RiskCaptionIds.h"
+#include "risk/view/codelists/RiskCodeListForms.h"
+#include "risk/view/codelists/RiskCodeLists.h"
+#include "risk/view/codelists/RiskGroupForms.h"
+#include "risk/view/codelists/RiskGroupLists.h"
+#include "risk/view/analysis/RiskNodeCommands.h"
+#include "risk/view/RiskTemplateIds.h"
+#include "risk/view/places/RizMistaForm.h"
+#include "risk/view/places/RizMistaList.h"
 
 namespace {
 
@@ -47,6 +55,51 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "risk/view/RiskCaptions.inc"
 };
 
+// A building's persons are recounted for the building form, which says so itself; for the node
+// form those of the node's buildings, threats and places.
+bool RecountPersons(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    if (const long building = QelRequestKey(request, QStringLiteral("Budovy.nBudovy")))
+        return CTrOhrozOsobyBud(building, caller, -1, false).Execute();
+    const long node = QelRequestNode(request);
+    return node && RecountNodePersons(caller, node, true);
+}
+
+// The risk commands of the node form and the building form, for the record of the request.
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrOhrozOsobyBud", RecountPersons},
+        {u"CTrRizHodnUzle",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             const long node = QelRequestNode(request);
+             return node && EvaluateNodeRisks(QelRequestCaller(request), node);
+         }},
+        // The impact recalculation says its own success.
+        {u"CTrDopadyCalc",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             const long node = QelRequestNode(request);
+             return node && CTrDopadyCalc(node, QelRequestCaller(request)).Execute();
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    const CZyrToolButton sep;
+    ZyrRegisterToolBar(kToolBarOhrozList, {NewButton(),
+                                           DeleteButton(),
+                                           sep,
+                                           DetailButton(),
+                                           sep,
+                                           {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů")},
+                                           {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}});
+}
+
 } // namespace
 
 void QelRegisterRiskModule()
@@ -54,14 +107,11 @@ void QelRegisterRiskModule()
     const CZyrRegistrant registrant(QStringLiteral("risk"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
+    RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     // The risk commands show their progress in the program's window over the calling one.
-    SetRiskProgressFactory([](const QString& caption, QObject* parent) -> std::unique_ptr<CZyrProgressCallback> {
-        auto window = std::make_unique<CZyrProgressStatus>(caption);
-        if (!window->Create(qobject_cast<QWidget*>(parent)))
-            return nullptr;
-        return window;
-    });
+    SetRiskProgressFactory(&CZyrProgressStatus::Open);
     QelRegisterRiskTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsMnoRok>("CRsMnoRok");

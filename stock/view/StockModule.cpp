@@ -1,8 +1,12 @@
 #include "stock/view/StockModule.h"
 
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
+#include "product/entity/BaseList.h"
 #include "product/entity/QelTemplateRow.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockCaptionIds.h"
@@ -25,6 +29,31 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "stock/view/StockCaptions.inc"
 };
 
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    const CZyrToolButton sep;
+    ZyrRegisterMenu(kMenuEvidUctTools, {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")});
+    ZyrRegisterToolBar(kToolBarZepoExportList, {NewButton(),
+                                                DeleteButton(),
+                                                sep,
+                                                DetailButton(),
+                                                sep,
+                                                {kCmdOpenCustodianDocument, QString()},
+                                                {kCmdShowDocumentPdf, QString()}});
+    for (int toolBar : {kToolBarZepoCheckList, kToolBarRefUzlyList})
+        ZyrRegisterToolBar(toolBar, {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QString()}});
+    ZyrRegisterToolBar(kToolBarMoveToReceiptPlan, {{kCmdMoveToReceiptPlan, QString()}});
+    ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QString()}});
+    ZyrRegisterToolBar(kToolBarIssuesFromPlans,
+                       {{kCmdIssuesFromPlans, QString()}, {kCmdTransfersFromPlans, QString()}});
+    ZyrRegisterToolBar(kToolBarSendReceiptPlans, {{kCmdSendReceiptPlans, QString()}});
+    ZyrRegisterToolBar(kToolBarReceiptsFromPlans, {{kCmdReceiptsFromPlans, QString()}});
+    ZyrRegisterToolBar(kToolBarShowReserveMeans, {{kCmdShowReserveMeans, QString()}});
+    ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QString()}});
+}
+
 } // namespace
 
 void QelRegisterStockModule()
@@ -32,6 +61,7 @@ void QelRegisterStockModule()
     const CZyrRegistrant registrant(QStringLiteral("stock"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
     ZyrAddStringTable(kCaptions);
     QelRegisterStockTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -20,19 +20,24 @@
 #include "notify/NotifyTables.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/PlanTables.h"
+#include "plan/generation/view/PlanGenerationModule.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/PlanModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelSearchEntry.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/RtQel.h"
+#include "query/view/QueryModule.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contactexport/view/ContactExportModule.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/OrganisationsTables.h"
@@ -43,6 +48,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/radevi/view/RadeviModule.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/view/RailwayRegister.h"
 #include "registers/resources/ResourcesTables.h"
@@ -94,12 +100,16 @@ constexpr std::pair<const char*, void (*)()> kEntryPoints[] = {
     {"QelRegisterRailwayTables", QelRegisterRailwayTables},
     {"QelRegisterCodeListsRegister", QelRegisterCodeListsRegister},
     {"QelRegisterCodeListsTables", QelRegisterCodeListsTables},
+    {"QelRegisterRadeviModule", QelRegisterRadeviModule},
+    {"QelRegisterContactExportModule", QelRegisterContactExportModule},
     {"QelRegisterRiskModule", QelRegisterRiskModule},
     {"QelRegisterRiskTables", QelRegisterRiskTables},
     {"QelRegisterMeasuresModule", QelRegisterMeasuresModule},
     {"QelRegisterMeasuresTables", QelRegisterMeasuresTables},
     {"QelRegisterPlanModule", QelRegisterPlanModule},
     {"QelRegisterPlanTables", QelRegisterPlanTables},
+    {"QelRegisterPlanGenerationModule", QelRegisterPlanGenerationModule},
+    {"QelRegisterQueryModule", QelRegisterQueryModule},
     {"QelRegisterMapsModule", QelRegisterMapsModule},
     {"QelRegisterMapsTables", QelRegisterMapsTables},
     {"QelRegisterNotifyModule", QelRegisterNotifyModule},
@@ -163,6 +173,21 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
              QelRegisterPlanOutline([]() -> std::unique_ptr<CKpTemplate> { return std::make_unique<CKpTaEmpty>(); });
          },
          u"Dvojí registrace osnovy %1: plan/outlines a tests."_s.arg(CKpTaEmpty::kKind)},
+        // A command class has the one runner of the module that owns it, a register's too.
+        {"a command class",
+         [] {
+             const SQelCommandRunnerRow rows[] = {{u"CTrHarmcalc", {}}};
+             QelRegisterCommandRunners(rows);
+         },
+         u"Dvojí registrace příkazu CTrHarmcalc: measures a tests."_s},
+        {"a command class of a register",
+         [] {
+             const SQelCommandRunnerRow rows[] = {{u"CTrWizRadevi", {}}};
+             QelRegisterCommandRunners(rows);
+         },
+         u"Dvojí registrace příkazu CTrWizRadevi: registers/radevi a tests."_s},
+        {"the search entry", [] { QelRegisterSearchEntry({}, {}); },
+         u"Dvojí registrace vstupu vyhledávání: query a tests."_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegistrationRefusal(u"tests"_s, c.registerAgain), c.refusal) << c.registration;

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrDialogTemplate.h"
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
 
@@ -42,6 +43,20 @@ TEST(ZyrUiRegistriesTest, AnIdRegisteredByTwoRegistrantsIsRefusedNamingBothAndKe
          [] { CZyrDialogTemplate::Register(9804, [] { return nullptr; }); },
          u"Dvojí registrace návrhu formuláře 9804: registers/persons a registers/sites."_s,
          [] { return CZyrDialogTemplate(9804).IsLoaded(); }},
+        {"menus", [] { ZyrRegisterMenu(9805, {ZyrMenuItems::Cmd(1, u"&Osoby")}); },
+         [] { ZyrRegisterMenu(9805, {ZyrMenuItems::Cmd(2, u"&Budovy")}); },
+         u"Dvojí registrace nabídky 9805: registers/persons a registers/sites."_s,
+         [] { return ZyrFindMenu(9805).size() == 1 && ZyrFindMenu(9805)[0].id == 1; }},
+        // A toolbar may share its id with a menu: the two are kept apart.
+        {"toolbars",
+         [] {
+             ZyrRegisterToolBar(9805, {{1, u"Osoby"_s}});
+         },
+         [] {
+             ZyrRegisterToolBar(9805, {{2, u"Budovy"_s}});
+         },
+         u"Dvojí registrace panelu nástrojů 9805: registers/persons a registers/sites."_s,
+         [] { return ZyrFindToolBar(9805).size() == 1 && ZyrFindToolBar(9805)[0].id == 1; }},
     };
     ExpectRefusedTheSecondTime(cases);
 }

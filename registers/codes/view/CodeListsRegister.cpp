@@ -1,8 +1,10 @@
 #include "registers/codes/view/CodeListsRegister.h"
 
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelMenuIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -69,6 +71,19 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/codes/view/CodeListsCaptions.inc"
 };
 
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    const CZyrToolButton sep;
+    ZyrRegisterToolBar(kToolBarObrList, {NewButton(),
+                                         DeleteButton(),
+                                         sep,
+                                         DetailButton(),
+                                         {kCmdImportPictures, QStringLiteral("Importovat obrázky")},
+                                         {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}});
+}
+
 } // namespace
 
 void QelRegisterCodeListsRegister()
@@ -76,6 +91,7 @@ void QelRegisterCodeListsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
     ZyrAddStringTable(kCaptions);
     QelRegisterCodeListsTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -1,9 +1,11 @@
 #include "registers/resources/view/ResourcesRegister.h"
 
 #include "framework/report/ZyrReportsetRegistry.h"
+#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -56,6 +58,15 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/resources/view/ResourcesCaptions.inc"
 };
 
+// The menus and toolbars of the module's windows.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    ZyrRegisterToolBar(kToolBarShowAccountingRowsOnly,
+                       {{kCmdShowAccountingRowsOnly, QStringLiteral("Zobrazit jen účetní položky")}});
+    ZyrRegisterToolBar(kToolBarShowAllRows, {{kCmdShowAllRows, QStringLiteral("Zobrazit všechny položky")}});
+}
+
 } // namespace
 
 void QelRegisterResourcesRegister()
@@ -63,6 +74,7 @@ void QelRegisterResourcesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/resources"));
     if (registrant.IsRepeated())
         return;
+    RegisterMenus();
     QelRegisterResourcesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterReportsetOf<CSkupinyZdrojeSilySpojeReport>("CSkupinyZdrojeSilySpojeReport");

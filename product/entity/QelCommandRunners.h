@@ -1,0 +1,37 @@
+#pragma once
+
+#include "product/entity/QelRoutedCommand.h"
+
+#include <QString>
+#include <functional>
+#include <span>
+
+struct CZyrParamCreate;
+
+// Runs one routed command of a module; true when it was carried out.
+using CQelCommandRunner = std::function<bool(const CQelRoutedCommand& command, CZyrParamCreate* pRequest)>;
+
+// One command class and the runner of its command object.
+struct SQelCommandRunnerRow
+{
+    const char16_t* className;
+    CQelCommandRunner runner;
+};
+
+// The runners of the command classes a module owns, registered by its entry point; a class that has a runner
+// already is refused with both registrants named.
+void QelRegisterCommandRunners(std::span<const SQelCommandRunnerRow> rows);
+// The runner of the class; empty when no module registered one.
+CQelCommandRunner QelFindCommandRunner(const QString& className);
+// Puts a stand-in runner in place of the command object's (an empty runner: none) and gives back
+// the runner it replaced.
+CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRunner runner);
+
+// The command object built on the stack for one run.
+template <class T> CQelCommandRunner QelRunOnStack()
+{
+    return [](const CQelRoutedCommand&, CZyrParamCreate*) {
+        T command;
+        return command.Execute();
+    };
+}

@@ -1,0 +1,55 @@
+#include "registers/contactexport/view/ContactExportModule.h"
+
+#include "framework/util/ZyrRegistrant.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
+#include "registers/contactexport/TrExportKontaktyNokia.h"
+#include "registers/contactexport/TrExportSkupinyNokia.h"
+#include "registers/contactexport/TrInterniQBVBudSpoj.h"
+#include "registers/contactexport/TrInterniQBVSkupina.h"
+
+namespace {
+
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        // The phone contact exports run only with a group list in the first command parameter.
+        {u"CTrExportKontaktyNokia",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             const QString groups = QelCommandLineParam(0);
+             if (groups.isEmpty())
+                 return true;
+             CTrExportKontaktyNokia command(groups);
+             return command.Execute();
+         }},
+        {u"CTrExportSkupinyNokia",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             const QString groups = QelCommandLineParam(0);
+             if (groups.isEmpty())
+                 return true;
+             CTrExportSkupinyNokia command(groups, QelCommandLineParam(1), QelCommandLineParam(2),
+                                           QelCommandLineParam(3), QelCommandLineParam(4));
+             return command.Execute();
+         }},
+        // The ministry's node 2 ("Bud") gives, node 1 ("Spoj") receives.
+        {u"CTrInterniQBVBudSpoj",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrInterniQBVBudSpoj command(2, 1);
+             return command.Execute();
+         }},
+        {u"CTrInterniQBVSpoj030", QelRunOnStack<CTrInterniQBVSpoj030>()},
+        {u"CTrInterniQBVSpojZvl", QelRunOnStack<CTrInterniQBVSpojZvl>()},
+        {u"CTrInterniQBVSpojZvlOck", QelRunOnStack<CTrInterniQBVSpojZvlOck>()},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+} // namespace
+
+void QelRegisterContactExportModule()
+{
+    const CZyrRegistrant registrant(QStringLiteral("registers/contactexport"));
+    if (registrant.IsRepeated())
+        return;
+    RegisterCommandRunners();
+}

@@ -1,0 +1,31 @@
+#include "registers/radevi/view/RadeviModule.h"
+
+#include "framework/ui/ZyrProgress.h"
+#include "framework/util/ZyrRegistrant.h"
+#include "product/entity/QelCommandRunners.h"
+#include "registers/radevi/TrWizRadevi.h"
+
+namespace {
+
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizRadevi",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizRadevi command(nullptr);
+             command.SetProgressFactory(&CZyrProgressStatus::Open);
+             return command.Execute();
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+} // namespace
+
+void QelRegisterRadeviModule()
+{
+    const CZyrRegistrant registrant(QStringLiteral("registers/radevi"));
+    if (registrant.IsRepeated())
+        return;
+    RegisterCommandRunners();
+}
