@@ -23,8 +23,8 @@
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelCommandRunners.h"
-#include "query/view/plans/WizQKpObj.h"
 #include "query/view/pages/WizQOpen.h"
+#include "query/view/plans/WizQKpObj.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
