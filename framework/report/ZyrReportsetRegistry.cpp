@@ -1,39 +1,30 @@
 #include "framework/report/ZyrReportsetRegistry.h"
 
 #include "framework/report/ZyrReportset.h"
-#include "framework/util/ZyrRegistrant.h"
-
-#include <QHash>
+#include "framework/util/ZyrRegistry.h"
 
 namespace {
 
-QHash<QString, CZyrReportsetFactory>& Factories()
+CZyrRegistry<QString, CZyrReportsetFactory>& Factories()
 {
-    static QHash<QString, CZyrReportsetFactory> factories;
+    static CZyrRegistry<QString, CZyrReportsetFactory> factories(QStringLiteral("třídy sestavy"));
     return factories;
-}
-
-CZyrRegistrants& Registrants()
-{
-    static CZyrRegistrants registrants(QStringLiteral("třídy sestavy"));
-    return registrants;
 }
 
 } // namespace
 
 void ZyrRegisterReportset(const QString& name, CZyrReportsetFactory factory)
 {
-    Registrants().Claim(name);
-    Factories().insert(name, std::move(factory));
+    Factories().Register(name, std::move(factory));
 }
 
 bool ZyrHasReportset(const QString& name)
 {
-    return Factories().contains(name);
+    return Factories().Contains(name);
 }
 
 std::unique_ptr<CZyrReportset> ZyrCreateReportset(const QString& name)
 {
-    const auto found = Factories().constFind(name);
-    return found != Factories().constEnd() && *found ? (*found)() : nullptr;
+    const CZyrReportsetFactory factory = Factories().Find(name);
+    return factory ? factory() : nullptr;
 }

@@ -20,6 +20,7 @@ public:
         m_values.insert(id, std::move(value));
     }
 
+    bool Contains(const Key& id) const { return m_values.contains(id); }
     // The value of the id; an empty one for an id nobody registered.
     Value Find(const Key& id) const { return m_values.value(id); }
 

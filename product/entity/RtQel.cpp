@@ -1,38 +1,29 @@
 #include "product/entity/RtQel.h"
 
-#include "framework/util/ZyrRegistrant.h"
-
-#include <QHash>
+#include "framework/util/ZyrRegistry.h"
 
 namespace {
 
-QHash<int, CRtQel::FAdjustment>& Adjustments()
+CZyrRegistry<int, CRtQel::FAdjustment>& Adjustments()
 {
-    static QHash<int, CRtQel::FAdjustment> adjustments;
+    static CZyrRegistry<int, CRtQel::FAdjustment> adjustments(QStringLiteral("úpravy sestavy"));
     return adjustments;
-}
-
-CZyrRegistrants& Registrants()
-{
-    static CZyrRegistrants registrants(QStringLiteral("úpravy sestavy"));
-    return registrants;
 }
 
 } // namespace
 
 void CRtQel::RegisterAdjustment(int nTitleId, FAdjustment adjustment)
 {
-    Registrants().Claim(nTitleId);
-    Adjustments().insert(nTitleId, std::move(adjustment));
+    Adjustments().Register(nTitleId, std::move(adjustment));
 }
 
 CRtQel::CRtQel(int nTitleId) : CZyrReportTemplate(nTitleId) {}
 
 void CRtQel::AdjustRecordset(CZyrRecordset* pReport, CZyrRecordset* pList)
 {
-    const auto found = Adjustments().constFind(GetTitleId());
-    if (found != Adjustments().constEnd() && pReport && pList)
-        (*found)(*pReport, *pList);
+    const FAdjustment adjustment = Adjustments().Find(GetTitleId());
+    if (adjustment && pReport && pList)
+        adjustment(*pReport, *pList);
 }
 
 QString CRtQel::GetProductWord() const
