@@ -7,6 +7,7 @@
 #include "framework/office/ZyrWorkbook.h"
 #include "framework/office/ZyrWorkbookXlsx.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/util/ZyrFolders.h"
@@ -138,7 +139,7 @@ TEST_P(ListExcelExportTest, ExportToExcelHandsOneWorkbookOfTheListToTheDesktop)
         << texts.join(u',').toStdString();
 
     if (CZyrOfficeConverter::Program().isEmpty())
-        GTEST_SKIP() << "the office suite (soffice) is not installed";
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
     QFile workbook(m_opened[0]);
     ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
     QString error;

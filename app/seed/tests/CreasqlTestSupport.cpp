@@ -5,6 +5,7 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/tests/support/TestTools.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -99,11 +100,8 @@ CreasqlTargetTest::~CreasqlTargetTest() = default;
 void CreasqlTargetTest::SetUp()
 {
     m_target = std::make_unique<CTestDatabase>(TestDbKind::PostgreSql);
-    if (!m_target->Unavailable().isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << m_target->Unavailable().toStdString();
-        GTEST_SKIP() << m_target->Unavailable().toStdString();
-    }
+    if (!m_target->Unavailable().isEmpty())
+        ZYR_MISSING_TOOL(m_target->Unavailable().toStdString());
     static int fixtures = 0;
     m_strDataSource = QStringLiteral("QelZyr Server %1").arg(++fixtures);
     m_sources.AddPostgreSql(m_strDataSource, m_target->ConnectString());

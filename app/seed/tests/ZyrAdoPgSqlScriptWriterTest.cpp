@@ -3,6 +3,7 @@
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/tests/support/TestTools.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,11 +13,8 @@ namespace {
 TEST(ZyrAdoPgSqlScriptWriterTest, ScriptsCreateTheEmbeddedStructureOnAnEmptyServerDatabase)
 {
     CTestDatabase target(TestDbKind::PostgreSql);
-    if (!target.Unavailable().isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << target.Unavailable().toStdString();
-        GTEST_SKIP() << target.Unavailable().toStdString();
-    }
+    if (!target.Unavailable().isEmpty())
+        ZYR_MISSING_TOOL(target.Unavailable().toStdString());
     const CZyrAdo catalog = ReadEmbeddedCatalog(CreateStructureSample);
 
     const std::unique_ptr<CZyrAdoScriptWriter> writer =

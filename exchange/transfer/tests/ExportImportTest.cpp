@@ -1,6 +1,7 @@
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/export/tests/ExportFixture.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -21,7 +22,7 @@ TEST_P(ExportImportTest, AnExportImportedIntoTheOtherKindGivesTheSameRows)
 {
     CTestDatabase other(IsSqlite() ? TestDbKind::PostgreSql : TestDbKind::Sqlite);
     if (other.ConnectString().isEmpty())
-        GTEST_SKIP() << other.Unavailable().toStdString();
+        ZYR_MISSING_TOOL(other.Unavailable().toStdString());
     Exec(u"INSERT INTO ExpSoub (nExpSoub, gExpSoub, nUzlu, PopisSoub) VALUES (4, 'B4', 2, 'Obrázek')"_s);
     Exec(u"UPDATE ExpSoub SET ObsahSoub = %1 WHERE gExpSoub = 'B4'"_s.arg(IsSqlite() ? u"X'0001FF'"_s
                                                                                      : u"'\\x0001ff'::bytea"_s));

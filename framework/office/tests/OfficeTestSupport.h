@@ -4,6 +4,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/office/ZyrOfficeConverter.h"
 #include "framework/office/ZyrZipArchive.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QBuffer>
@@ -112,7 +113,7 @@ inline void RenderPages(const QByteArray& pdf, const QString& name)
 #define SKIP_WITHOUT_OFFICE_SUITE()                                                                                    \
     do {                                                                                                               \
         if (CZyrOfficeConverter::Program().isEmpty())                                                                  \
-            GTEST_SKIP() << "the office suite (soffice) is not installed";                                             \
+            ZYR_MISSING_TOOL("the office suite (soffice) is not installed");                                           \
     } while (false)
 
 // The first table of the body.

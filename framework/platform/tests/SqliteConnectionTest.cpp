@@ -1,6 +1,7 @@
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
+#include "framework/platform/tests/support/TestTools.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ TEST_F(SqliteConnectionTest, AnotherProcessNeverRemovesTheLogOfALiveConnection)
 {
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (shell.isEmpty())
-        GTEST_SKIP() << "no sqlite3 shell";
+        ZYR_MISSING_TOOL("no sqlite3 shell");
     // Another process opens the file, reads and closes, as a second run of the program does.
     auto countInOtherProcess = [&] {
         QProcess other;

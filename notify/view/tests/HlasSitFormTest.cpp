@@ -4,6 +4,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/office/ZyrOfficeConverter.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -504,7 +505,7 @@ TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherRepor
 TEST_P(HlasSitFormTest, TheDocumentHoldsTheSavedReport)
 {
     if (CZyrOfficeConverter::Program().isEmpty())
-        GTEST_SKIP() << "the office suite (soffice) is not installed";
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
     QStringList handed;
     GetWord().SetOpener([&handed](const QString& path) {
         handed << path;

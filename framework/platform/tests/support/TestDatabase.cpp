@@ -2,6 +2,7 @@
 
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
+#include "framework/platform/tests/support/TestTools.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -220,11 +221,8 @@ void DatabaseTest::SetUp()
     } catch (const std::exception& e) {
         FAIL() << "the test database could not be made: " << e.what();
     }
-    if (!m_testDb->Unavailable().isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            FAIL() << m_testDb->Unavailable().toStdString();
-        GTEST_SKIP() << m_testDb->Unavailable().toStdString();
-    }
+    if (!m_testDb->Unavailable().isEmpty())
+        ZYR_MISSING_TOOL(m_testDb->Unavailable().toStdString());
     m_db = std::make_unique<CDatabase>();
     m_db->OpenEx(m_testDb->ConnectString());
 }

@@ -2,6 +2,7 @@
 #include "framework/office/ZyrDocxReader.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -185,7 +186,7 @@ protected:
 TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsLogged)
 {
     if (!m_smtp)
-        GTEST_SKIP() << "QELZYR_TEST_SMTP names no test mail server (scripts/test.sh starts one)";
+        ZYR_MISSING_TOOL("QELZYR_TEST_SMTP names no test mail server (scripts/test.sh starts one)");
     WriteAccount(*m_smtp);
     // The event is chosen on the page as the user types it.
     CTrKuMailTasks::Runner answer = [](CKuNazAnPrjSheet& sheet) {
@@ -260,7 +261,7 @@ TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsL
 TEST_P(MobileMailTest, AFailedSendingNamesThePortAndYesWritesTheCheckCopy)
 {
     if (!m_smtp)
-        GTEST_SKIP() << "QELZYR_TEST_SMTP names no test mail server (scripts/test.sh starts one)";
+        ZYR_MISSING_TOOL("QELZYR_TEST_SMTP names no test mail server (scripts/test.sh starts one)");
     WriteAccount(*m_smtp, kWrongEnciphered);
     const QString address = UniqueAddress();
     QStringList handed;

@@ -1,6 +1,7 @@
 #include "framework/office/ZyrOfficeConverter.h"
 #include "framework/office/ZyrZipArchive.h"
 #include "framework/platform/ProgramPath.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ QStringList PdfPages(const QByteArray& pdf, const QString& folder, const QString
 TEST_P(DocumentFrameTest, TheWholeDocumentHasItsTitlePageHeadersNumberedHeadingsAndContents)
 {
     if (CZyrOfficeConverter::Program().isEmpty())
-        GTEST_SKIP() << "the office suite (soffice) is not installed";
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
     // The shipped template numbers the headings.
     m_word.word.SetTemplate(ProgramDirectory() + u'/', u"QelZyr"_s);
     ASSERT_TRUE(Run(0, 60, [](SWrdKpOptions& o) {

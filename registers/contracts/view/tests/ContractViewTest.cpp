@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDocument.h"
@@ -182,7 +183,7 @@ TEST_P(ContractViewTest, APdfChosenInTheDatabasesFolderWhileAnotherProcessUsesTh
         GTEST_SKIP() << "the locks of the embedded database file";
     const QString shell = QStandardPaths::findExecutable(u"sqlite3"_s);
     if (shell.isEmpty())
-        GTEST_SKIP() << "no sqlite3 shell";
+        ZYR_MISSING_TOOL("no sqlite3 shell");
     const QString database = Db().GetDatabaseName();
     const QString folder = QFileInfo(database).absolutePath();
     // A second run beside the program: it opens the same file, reads and ends.
