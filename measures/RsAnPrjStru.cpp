@@ -222,8 +222,7 @@ void CRsAnPrjStru::MoveExternalLinks(long fromProject, long toProject)
     edges.InitializeWithoutLookups();
     edges.SetFilter(QStringLiteral("nAnPrj = ") + Key(fromProject) + QStringLiteral(" AND KodHrany=") +
                     Key(kExternalLink));
-    if (!edges.Open())
-        ZyrThrowShownError();
+    edges.OpenOrThrow();
     for (; !edges.IsEOF(); edges.MoveNext()) {
         edges.Edit();
         edges.m_nAnPrj = toProject;
@@ -243,8 +242,7 @@ int CRsAnPrjStru::DeleteProcedureLinks(long project, long startNode, long endNod
                     QStringLiteral(") AND (nAnUzluOd=") + start + QStringLiteral(" OR nAnUzluOd=") + end +
                     QStringLiteral(" OR nAnUzluDo=") + start + QStringLiteral(" OR nAnUzluDo=") + end +
                     QLatin1Char(')'));
-    if (!edges.Open())
-        ZyrThrowShownError();
+    edges.OpenOrThrow();
     std::vector<long> keys;
     for (; !edges.IsEOF(); edges.MoveNext())
         keys.push_back(edges.m_nAnHrany);

@@ -177,8 +177,7 @@ QString CTrWizPren::NodePublicKey(const QString& nodeGuid)
 {
     CRsUzle node(GetDatabase());
     node.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(nodeGuid));
-    if (!node.Open())
-        ZyrThrowDbError(QString());
+    node.OpenOrThrow();
     if (node.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nebyl nalezen uzel: ") + nodeGuid);
     const QString key = node.m_strPubKeyUzlu;
@@ -201,8 +200,7 @@ void CTrWizPren::ExportZyr()
     const QString ownGuid = context ? context->GetOwnNodeGuid() : QString();
     CRsUzle own(database);
     own.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(ownGuid));
-    if (!own.Open())
-        ZyrThrowDbError(QString());
+    own.OpenOrThrow();
     if (own.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nebyl nalezen uzel: ") + ownGuid);
 

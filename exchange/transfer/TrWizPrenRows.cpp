@@ -1,6 +1,5 @@
 #include "exchange/transfer/TrWizPrenRows.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 
 void TrWizPrenForEachRow(CZyrRecordset& rows, const QString& condition, long rowset, const QString& columns,
@@ -9,8 +8,7 @@ void TrWizPrenForEachRow(CZyrRecordset& rows, const QString& condition, long row
     rows.InitializeWithoutLookups();
     rows.SetMultiFetch(rowset, columns.isEmpty() ? rows.GetKeyColumn() : columns);
     rows.SetFilter(condition);
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow())
         visit(rows);
     rows.Close();

@@ -195,8 +195,7 @@ void CTrWizPren::CheckNodeReferences(CZyrMemoTables& collected, const CZyrMemoRe
         CRsUzle nodes(GetDatabase());
         nodes.DisableBaseFilter();
         nodes.SetFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node));
-        if (!nodes.Open())
-            ZyrThrowShownError();
+        nodes.OpenOrThrow();
         const QString text = nodes.IsEOF() ? QString() : nodes.m_strNazUzlu;
         nodes.Close();
         return text;

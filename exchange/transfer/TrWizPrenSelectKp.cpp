@@ -77,8 +77,7 @@ void CTrWizPren::SelectKpDocument(CZyrMemoTables& memo)
     CRsKpObj chapter(GetDatabase());
     chapter.InitializeWithoutLookups();
     chapter.SetKeyFilter(m_nKpChapter);
-    if (!chapter.Open())
-        ZyrThrowShownError();
+    chapter.OpenOrThrow();
     if (chapter.IsEOF())
         return;
     const QString outline = chapter.m_strWbsKpObj;
@@ -169,8 +168,7 @@ void CTrWizPren::SelectKpChapter(long key, CZyrMemoTables& memo, CZyrProgressCal
     CRsKpObj row(GetDatabase());
     row.InitializeWithoutLookups();
     row.SetKeyFilter(key);
-    if (!row.Open())
-        ZyrThrowShownError();
+    row.OpenOrThrow();
     SKpChapter chapter{.key = key,
                        .kind = row.m_nKodTypuKpObj,
                        .tableCode = row.m_nKodTab,
@@ -182,8 +180,7 @@ void CTrWizPren::SelectKpChapter(long key, CZyrMemoTables& memo, CZyrProgressCal
         CRsZpr processor(GetDatabase());
         processor.InitializeWithoutLookups();
         processor.SetKeyFilter(chapter.processor);
-        if (!processor.Open())
-            ZyrThrowShownError();
+        processor.OpenOrThrow();
         if (!processor.IsEOF()) {
             chapter.processorOrg = processor.m_nOrg;
             chapter.processorNode = processor.m_nUzlu;
@@ -345,8 +342,7 @@ void CTrWizPren::SelectOrgUnitPersons(long unit, CZyrMemoTables& memo)
     CRsOrgStrukt units(GetDatabase());
     units.InitializeWithoutLookups();
     units.SetKeyFilter(unit);
-    if (!units.Open())
-        ZyrThrowShownError();
+    units.OpenOrThrow();
     if (units.IsEOF())
         return;
     const QString outline = units.m_strWbsOrgStrukt;
@@ -440,8 +436,7 @@ void CTrWizPren::SelectGeneralTableRows(CZyrMemoTables& memo, long chapter, long
     // The key comes first in every row the overview reads.
     rows.SetSelectListOnly(false);
     rows.SetMultiFetchRows(kGeneralTableRowset);
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
     const QString name = rows.GetDefaultSQL();
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         const long key = TrWizPrenFieldKey(rows, 0);

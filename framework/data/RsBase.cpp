@@ -210,8 +210,7 @@ void CRsBase::FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, 
     rows.InitializeWithoutLookups();
     rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
     rows.SetFilter(SqlKeyTerm(column, QLatin1StringView(" = "), key));
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
     const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
     for (; !rows.IsEOF(); rows.MoveNextRow())
         row->FillPkInMemo(TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
@@ -250,8 +249,7 @@ void CRsBase::FillShapesInMemo(long shapeId, CZyrMemoTables& memo)
     const QString dataColumn = QStringLiteral("ShpObjData.nShpObjData");
     shapes->SetMultiFetch(kShapeRowset, dataColumn);
     shapes->SetKeyFilter(shapeId);
-    if (!shapes->Open())
-        ZyrThrowShownError();
+    shapes->OpenOrThrow();
     const int column = shapes->GetFetchColumnIndex(dataColumn);
     const std::unique_ptr<CZyrRecordset> data = dataClass->CreateObject(database);
     for (; !shapes->IsEOF(); shapes->MoveNextRow()) {

@@ -528,6 +528,9 @@ public:
 
     // ---- Open and fetch. Open never throws: a failure is shown with its statement and gives false.
     virtual bool Open();
+    // Open for a caller that cannot go on without the rows: a failure is shown as by Open, then thrown as shown, so
+    // that the catching layer shows no second, empty message.
+    void OpenOrThrow();
     virtual QString GetDefaultOrderBy() const;
     virtual QString GetSchemaName() const;
     void Move(long nRows, FetchOrientation wFetchType = FetchOrientation::Relative) override;

@@ -1,4 +1,5 @@
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/OdbcEscapes.h"
@@ -185,6 +186,12 @@ bool CZyrRecordset::Open()
         // A dependent open has shown its failure already.
     }
     return opened;
+}
+
+void CZyrRecordset::OpenOrThrow()
+{
+    if (!Open())
+        ZyrThrowShownError();
 }
 
 CZyrRecordset* CZyrRecordset::CreateParentLookup(bool secondLevel)

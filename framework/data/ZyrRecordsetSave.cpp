@@ -590,8 +590,7 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
     std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_pZyrDatabase);
     children->Initialize();
     children->SetFilter(SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey()));
-    if (!children->Open())
-        ZyrThrowShownError();
+    children->OpenOrThrow();
     try {
         for (; !children->IsEOF(); children->MoveNextRow()) {
             children->Edit();

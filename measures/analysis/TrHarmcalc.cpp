@@ -57,8 +57,7 @@ bool CTrHarmcalc::Exec()
     rows.SetBaseFilter(m_strFilter);
     rows.SetSort(QStringLiteral("nUzlu, IdeAnPrj"));
     rows.SetMultiFetch(100, QStringLiteral("nUzlu, NazAnPrj, IdeAnPrj"));
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         const long key = CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true));
         const QString label = rows.GetFieldTextByName(QStringLiteral("nUzlu"), true, true) + QStringLiteral(".") +

@@ -27,8 +27,7 @@ void OpenOrThrow(CZyrRecordset& rows)
 {
     if (rows.IsOpen())
         rows.Close();
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "notify/insert/TrWizInsKu.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
@@ -94,8 +93,7 @@ long CTrWizInsKu::SaveMeasure()
     }
     measure->RemoveUnusedLookups();
     measure->SetEmptyFilter();
-    if (!measure->Open())
-        ZyrThrowDbError(QString());
+    measure->OpenOrThrow();
     measure->AddNew();
     measure->m_pRes->m_pOrg->m_strNazOrg = m_insert.organisation;
     measure->m_pRes->m_strNazRes = m_insert.solver;

@@ -1,6 +1,5 @@
 #include "notify/insert/TrWizInsOrgRow.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
@@ -14,8 +13,7 @@ template <typename Rs> long Insert(Rs& rows, const QString& organisation, QStrin
     rows.m_pOrg->SetUsed();
     rows.RemoveUnusedLookups();
     rows.SetEmptyFilter();
-    if (!rows.Open())
-        ZyrThrowDbError(QString());
+    rows.OpenOrThrow();
     rows.AddNew();
     rows.m_pOrg->m_strNazOrg = organisation;
     rows.*name = value;

@@ -77,8 +77,7 @@ void CKpTemplateItem::CreateKpObj(CZyrProgressCallback* progress, CRsKp* documen
     if (!m_strComment.isEmpty())
         chapter.m_pDocKomentar->SetUsed();
     chapter.SetEmptyFilter();
-    if (!chapter.Open())
-        ZyrThrowDbError(QString());
+    chapter.OpenOrThrow();
     chapter.AddNew();
     chapter.m_nKp = document->m_nKp;
     chapter.m_nZpr = document->m_nZpr;

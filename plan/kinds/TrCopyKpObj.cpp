@@ -36,8 +36,7 @@ template <typename TRecordset> std::vector<long> ChildKeys(CZyrDatabase* databas
     rows.InitializeWithoutLookups();
     rows.SetMultiFetch(kChildRowset, rows.GetKeyColumn());
     rows.SetFilter(QStringLiteral("nKpObj = ") + QString::number(nKpObj));
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
     std::vector<long> keys;
     for (; !rows.IsEOF(); rows.MoveNextRow())
         keys.push_back(CZyrRecordset::TextToLong(rows.GetFieldText(0, true)));
@@ -69,8 +68,7 @@ bool CTrCopyKpObj::ReadChapter(long nKpObj, SDocument& out)
     chapter.m_pKp->m_pUdal->Initialize();
     chapter.m_pKp->m_pUdal->SetUsed();
     chapter.SetFilter(QStringLiteral("KpObj.nKpObj = ") + QString::number(nKpObj));
-    if (!chapter.Open())
-        ZyrThrowShownError();
+    chapter.OpenOrThrow();
     if (chapter.IsEOF())
         return false;
     out.nKp = chapter.m_nKp;
@@ -111,8 +109,7 @@ bool CTrCopyKpObj::Exec()
         rows.SetMultiFetch(kSubtreeRowset, QStringLiteral("nKpObjVys, KodTypuKpObj, WbsKpObj"));
         rows.SetFilter(QStringLiteral("nKp = ") + QString::number(m_source.nKp));
         rows.SetSort(QStringLiteral("WbsKpObj"));
-        if (!rows.Open())
-            ZyrThrowShownError();
+        rows.OpenOrThrow();
         const QString below = m_source.wbs + u'.';
         for (; !rows.IsEOF(); rows.MoveNextRow()) {
             const QString wbs = rows.GetFieldTextByName(QStringLiteral("WbsKpObj"), false, true);

@@ -34,8 +34,7 @@ bool CTrKpDeleteData::Exec()
     CRsKpObj chapters(GetDatabase());
     chapters.InitializeWithoutLookups();
     chapters.SetFilter(QStringLiteral("nKp=") + QString::number(m_nKp));
-    if (!chapters.Open())
-        ZyrThrowShownError();
+    chapters.OpenOrThrow();
     // The deletes set the database's statement table: the chapters are saved before any of them.
     std::vector<long> keys;
     for (; !chapters.IsEOF(); chapters.MoveNext()) {

@@ -22,8 +22,7 @@ bool CTrKpSetZpr::Exec()
     CRsKpObj chapters(GetDatabase());
     chapters.InitializeWithoutLookups();
     chapters.SetFilter(QStringLiteral("nKp=") + QString::number(m_nKp));
-    if (!chapters.Open())
-        ZyrThrowShownError();
+    chapters.OpenOrThrow();
     for (; !chapters.IsEOF(); chapters.MoveNext()) {
         chapters.Edit();
         chapters.m_nZpr = m_nZpr;

@@ -1,6 +1,5 @@
 #include "plan/view/TrWizInsKp.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -64,8 +63,7 @@ bool CTrWizInsKp::Exec()
     CRsKp document(GetDatabase());
     document.Initialize();
     document.SetEmptyFilter();
-    if (!document.Open())
-        ZyrThrowDbError(QString());
+    document.OpenOrThrow();
     document.AddNew();
     document.m_nZpr = m_insert.processor;
     document.m_strNazKp = m_insert.name;

@@ -1,6 +1,5 @@
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/util/NumberText.h"
 #include "product/core/RsTypy.h"
 #include "registers/resources/ClassifyReasonForMovements.h"
@@ -94,8 +93,7 @@ void CRsAnZdrojeProstrObmenyPar::OnRowChanged()
     };
     m_pAnZdrojePar->SetFilter(QStringLiteral("nAnZdroje = ") +
                               QString::number(TextToLong(GetFieldText(0, true, true))));
-    if (!m_pAnZdrojePar->Open())
-        ZyrThrowShownError();
+    m_pAnZdrojePar->OpenOrThrow();
     // The rows come in the order of their change: a later one of a type wins.
     for (; !m_pAnZdrojePar->IsEOF(); m_pAnZdrojePar->MoveNextRow()) {
         const QString type = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("TypyPar.gTypu"));
@@ -176,8 +174,7 @@ void CRsAnZdrojeProstrObmenyParPohyby::OnRowChanged()
         filter += QStringLiteral(" AND DatEvidDokl <= ") + m_PeriodTo.GetSqlDate();
     m_pItems->SetFilter(filter);
     const QString price = GetFieldTextByName(QStringLiteral("CenJednPresn"), true);
-    if (!m_pItems->Open())
-        ZyrThrowShownError();
+    m_pItems->OpenOrThrow();
     for (; !m_pItems->IsEOF(); m_pItems->MoveNextRow()) {
         const auto text = [this](const char* name, bool raw = false) {
             return m_pItems->GetFieldTextByName(QString::fromLatin1(name), raw);

@@ -1,6 +1,5 @@
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "product/core/RsTypy.h"
 #include "registers/resources/ParameterRows.h"
 #include "registers/resources/RsAnZdrojePar.h"
@@ -59,8 +58,7 @@ void CRsAnZdrojeProstrZajTech::OnBeforeOpen()
 void CRsAnZdrojeProstrZajTech::TakeParameters(CZyrRecordset& parameters,
                                               const std::vector<std::pair<QString, QString*>>& types)
 {
-    if (!parameters.Open())
-        ZyrThrowShownError();
+    parameters.OpenOrThrow();
     for (; !parameters.IsEOF(); parameters.MoveNextRow()) {
         const QString type = parameters.GetFieldTextByName(QStringLiteral("TypyPar.gTypu"));
         for (const auto& [guid, text] : types) {

@@ -1,7 +1,6 @@
 #include "registers/resources/RsProstr.h"
 
 #include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/ZyrMemoTables.h"
@@ -83,8 +82,7 @@ void AddReferringKeys(CZyrRecordset& rows, const QString& column, long key, CZyr
     rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
     rows.InitializeWithoutLookups();
     rows.SetFilter(column + QStringLiteral(" = ") + QString::number(key));
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow())
         memo.Add(rows.GetDefaultSQL(), CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)));
     rows.Close();

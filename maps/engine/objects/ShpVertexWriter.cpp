@@ -1,6 +1,5 @@
 #include "maps/engine/objects/ShpVertexWriter.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "maps/engine/objects/MapDataTypes.h"
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/objects/RsShpObj.h"
@@ -49,8 +48,7 @@ void CShpVertexWriter::ReopenCoordinates()
     m_pCoordinates->Close();
     // Initialising drops the used marks, so that later vertices touch neither ShpObj nor Shp.
     m_pCoordinates->Initialize();
-    if (!m_pCoordinates->Open())
-        ZyrThrowShownError();
+    m_pCoordinates->OpenOrThrow();
 }
 
 void CShpVertexWriter::ContinueObject(long nShp)
@@ -62,8 +60,7 @@ void CShpVertexWriter::ContinueObject(long nShp)
     CRsShpObj shapes(m_pDatabase);
     shapes.InitializeWithoutLookups();
     shapes.SetFilter(QStringLiteral("nShp = ") + QString::number(nShp));
-    if (!shapes.Open())
-        ZyrThrowShownError();
+    shapes.OpenOrThrow();
     if (shapes.IsEOF())
         return;
     m_nShpObj = shapes.m_nShpObj;
@@ -71,8 +68,7 @@ void CShpVertexWriter::ContinueObject(long nShp)
     vertices.InitializeWithoutLookups();
     vertices.SetFilter(QStringLiteral("nShpObj = ") + QString::number(m_nShpObj));
     vertices.SetSort(QStringLiteral("Obj DESC"));
-    if (!vertices.Open())
-        ZyrThrowShownError();
+    vertices.OpenOrThrow();
     if (!vertices.IsEOF())
         m_nPart = vertices.m_nObj;
     ReopenCoordinates();

@@ -216,11 +216,10 @@ void CTrMapObjOpen::OpenEntity(const SMapObjEntity& entity)
     // A register that is not part of the program has no recordset: it fails as one that cannot open.
     std::unique_ptr<CZyrRecordset> rows = ZyrCreateRecordsetOfClass(Latin(entity.recordset), ZyrAppDatabase());
     if (!rows)
-        ZyrThrowDbError(QString());
+        ZyrThrowDbError(QStringLiteral("Evidence tohoto mapového objektu není součástí programu !"));
     rows->InitializeWithoutLookups();
     rows->AddFilter(condition);
-    if (!rows->Open())
-        ZyrThrowShownError();
+    rows->OpenOrThrow();
     if (rows->IsEOF()) {
         rows->Close();
         ZyrThrowDbError(QStringLiteral("Pro mapový objekt %1 nebyl nalezen datový mapový objekt !").arg(m_nKey));
@@ -245,8 +244,7 @@ void CTrMapObjOpen::OpenMapZakr()
     CRsMapZakrVrstvy layers(ZyrAppDatabase());
     layers.InitializeWithoutLookups();
     layers.AddFilter(SqlKeyTerm(QStringLiteral("nMapZakrVrstvy"), QLatin1StringView(" = "), m_nKey));
-    if (!layers.Open())
-        ZyrThrowShownError();
+    layers.OpenOrThrow();
     if (layers.IsEOF()) {
         layers.Close();
         ZyrThrowDbError(

@@ -1,6 +1,5 @@
 #include "notify/mobile/view/TrKuMailKody.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "product/core/QelParam.h"
@@ -26,8 +25,7 @@ bool CTrKuMailKody::Exec()
     codes.SetFilter(
         SqlKeyTerm(QStringLiteral("VzdKod.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0));
     codes.SetSort(QStringLiteral("KodVzdKod, IdeVzdKod"));
-    if (!codes.Open())
-        ZyrThrowDbError(QString());
+    codes.OpenOrThrow();
     if (codes.IsEOF()) {
         ShowMessage(QStringLiteral("V seznamu aktivačních kódů nebyl nalezen žádný aktivační kód !"),
                     EZyrMessage::Plain);

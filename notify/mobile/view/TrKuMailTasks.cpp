@@ -1,6 +1,5 @@
 #include "notify/mobile/view/TrKuMailTasks.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "measures/RsAnHrany.h"
@@ -70,8 +69,7 @@ bool CTrKuMailTasks::DoPrepare()
                     QStringLiteral(" AND ") +
                     SqlKeyTerm(QStringLiteral("AnPrj.KodReseni"), QLatin1StringView(" = "), m_nKodReseni) +
                     QStringLiteral(" AND AnPrj.IdeAnPrj = ") + SqlTextLiteral(m_strIdeAnPrj));
-    if (!event.Open())
-        ZyrThrowDbError(QString());
+    event.OpenOrThrow();
     if (event.IsEOF()) {
         ShowMessage(QStringLiteral("Mimořádná událost ") + m_strIdeAnPrj + QStringLiteral(" nebyla nalezena !"),
                     EZyrMessage::Plain);
@@ -113,8 +111,7 @@ bool CTrKuMailTasks::Exec()
     forces.SetFilter(
         SqlKeyTerm(QStringLiteral("AnZdrojeStru.nAnZdrojeVys"), QLatin1StringView(" = "), m_nMobileResource));
     forces.SetSort(QStringLiteral("NazAnZdroje"));
-    if (!forces.Open())
-        ZyrThrowDbError(QString());
+    forces.OpenOrThrow();
     if (forces.IsEOF()) {
         ShowMessage(QStringLiteral("Mobilní zdroj nemá žádné podřízené síly !"), EZyrMessage::Plain);
         return false;
@@ -190,8 +187,7 @@ void CTrKuMailTasks::AddTasksOfResource(long nForce)
                    SqlKeyTerm(QStringLiteral("AnHranyPoz.nAnZdroje"), QLatin1StringView(" = "), nForce) +
                    QStringLiteral(" AND AnHrany.KodStavu = 0"));
     plan.SetSort(QStringLiteral("WBSKod, PorPrjHrany, NazAnHrany"));
-    if (!plan.Open())
-        ZyrThrowDbError(QString());
+    plan.OpenOrThrow();
     if (plan.IsEOF()) {
         AddLine(QStringLiteral("Bez úkolu."));
         return;

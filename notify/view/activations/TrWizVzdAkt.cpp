@@ -1,6 +1,5 @@
 #include "notify/view/activations/TrWizVzdAkt.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
@@ -21,8 +20,7 @@ bool CTrWizVzdAkt::DoPrepare()
     CRsVzdKod code(nullptr, false);
     code.InitializeWithoutLookups();
     code.SetKeyFilter(m_nVzdKod);
-    if (!code.Open())
-        ZyrThrowDbError(QString());
+    code.OpenOrThrow();
     if (code.IsEOF()) {
         SetResultText(QStringLiteral("Nebyl nalezen aktivační kód !"));
         return false;

@@ -78,8 +78,7 @@ bool CTrWizZpr::Exec()
     CRsZpravyOde messages(GetDatabase());
     messages.InitializeWithoutLookups();
     messages.SetEmptyFilter();
-    if (!messages.Open())
-        ZyrThrowDbError(QString());
+    messages.OpenOrThrow();
     const CTypZpravy types;
     const QStringList parts = SplitText(m_input.text);
     for (const CZpravyOde& addressee : m_input.addressees) {
@@ -101,7 +100,7 @@ bool CTrWizZpr::Exec()
             messages.m_nMultiMno = long(parts.size());
             messages.m_nMultiPor = part + 1;
             if (!messages.Update())
-                ZyrThrowDbError(QString());
+                ZyrThrowDbError(QStringLiteral("Zprávu se nepodařilo zařadit k odeslání !"));
             ++m_nQueued;
             // The further parts belong to the first one.
             if (part == 0)

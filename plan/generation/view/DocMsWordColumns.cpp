@@ -1,6 +1,5 @@
 #include "plan/generation/view/DocMsWordColumns.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
@@ -25,8 +24,7 @@ std::unique_ptr<TRecordset> KeyedRow(const CZyrMsWordColumn& column, CZyrRecords
     auto row = std::make_unique<TRecordset>(recordset.GetDatabase());
     row->InitializeWithoutLookups();
     row->SetKeyFilter(key);
-    if (!row->Open())
-        ZyrThrowShownError();
+    row->OpenOrThrow();
     return row->IsEOF() ? nullptr : std::move(row);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/office/ZyrMsWordColumn.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
@@ -18,8 +17,7 @@
 inline bool MeasureProbeHasRows(CZyrRecordset& probe, long rows)
 {
     probe.SetMultiFetchRows(rows);
-    if (!probe.Open())
-        ZyrThrowShownError();
+    probe.OpenOrThrow();
     return !probe.IsEOF();
 }
 

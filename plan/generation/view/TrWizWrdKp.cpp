@@ -142,8 +142,7 @@ bool CTrWizWrdKp::ReadChapter(CRsKpObj& chapter, long key)
 {
     chapter.InitializeWithoutLookups();
     chapter.SetKeyFilter(key);
-    if (!chapter.Open())
-        ZyrThrowShownError();
+    chapter.OpenOrThrow();
     return !chapter.IsEOF();
 }
 
@@ -158,8 +157,7 @@ bool CTrWizWrdKp::Exec()
     CRsKp document(GetDatabase());
     document.InitializeWithoutLookups();
     document.SetKeyFilter(start.m_nKp);
-    if (!document.Open())
-        ZyrThrowShownError();
+    document.OpenOrThrow();
     StartOutput(document);
 
     m_bSolverDocument = ZyrIsSetKey(document.m_nRes);
@@ -293,8 +291,7 @@ void CTrWizWrdKp::CollectChildChapters(size_t i, long key, int level)
     children.InitializeWithoutLookups();
     children.SetFilter(QStringLiteral("nKpObjVys = ") + QString::number(key));
     children.SetSort(QStringLiteral("PorKpObj DESC"));
-    if (!children.Open())
-        ZyrThrowShownError();
+    children.OpenOrThrow();
     const int childLevel = level + 1;
     const QString parentFolder = m_chapters.paths[static_cast<qsizetype>(i)];
     for (; !children.IsEOF(); children.MoveNextRow()) {
@@ -385,8 +382,7 @@ void CTrWizWrdKp::WriteChapter(long key, const QString& path)
             CRsSoub file(GetDatabase());
             file.InitializeWithoutLookups();
             file.SetKeyFilter(chapter.m_nSoub);
-            if (!file.Open())
-                ZyrThrowShownError();
+            file.OpenOrThrow();
             if (!file.IsEOF())
                 InsertStoredDocument(file.m_DataSoub, false, file.m_strExtSoub);
         }

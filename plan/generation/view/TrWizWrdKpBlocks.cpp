@@ -1,4 +1,3 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrLongBinaryFile.h"
@@ -81,8 +80,7 @@ void CTrWizWrdKp::InsertDocumentText(long document, const QString& caption, bool
     CRsDoc doc(GetDatabase());
     doc.InitializeWithoutLookups();
     doc.SetKeyFilter(document);
-    if (!doc.Open())
-        ZyrThrowShownError();
+    doc.OpenOrThrow();
     if (doc.IsEOF())
         return;
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit text '") + caption + QStringLiteral("' !"), [&] {
@@ -179,8 +177,7 @@ void CTrWizWrdKp::WriteOrganisationBlock(long orgKey, const QString& label)
     org.m_pAdresy->SetUsed();
     org.m_pCinnosti->SetUsed();
     org.SetKeyFilter(orgKey);
-    if (!org.Open())
-        ZyrThrowShownError();
+    org.OpenOrThrow();
     if (org.IsEOF())
         return;
     WriteOrgNameLine(org, label.isEmpty() ? QStringLiteral("Název:\t\t") : label, true, true);

@@ -201,8 +201,7 @@ void CTrWizWrdKp::WriteChildLinks(long chapter)
     children.InitializeWithoutLookups();
     children.SetFilter(QStringLiteral("nKpObjVys = ") + QString::number(chapter));
     children.SetSort(QStringLiteral("PorKpObj"));
-    if (!children.Open())
-        ZyrThrowShownError();
+    children.OpenOrThrow();
     for (; !children.IsEOF(); children.MoveNextRow()) {
         if (WrdKpIsOn(children.m_strJeNazSkryt) || children.m_nKodTypuKpObj == kKindPictures)
             continue;

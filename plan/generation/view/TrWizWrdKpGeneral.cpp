@@ -92,8 +92,7 @@ void CTrWizWrdKp::WriteCrisisState(CRsKpObj& chapter)
     CRsTypy type(GetDatabase());
     type.InitializeWithoutLookups();
     type.SetKeyFilter(chapter.m_nTypuKrizStavu);
-    if (!type.Open())
-        ZyrThrowShownError();
+    type.OpenOrThrow();
     if (type.IsEOF())
         return;
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit krizový stav '") + type.m_strNazTypu + QStringLiteral("' !"), [&] {
@@ -114,8 +113,7 @@ void CTrWizWrdKp::WritePicture(CRsKpObj& chapter)
     CRsObr picture(GetDatabase());
     picture.InitializeWithoutLookups();
     picture.SetKeyFilter(chapter.m_nObr);
-    if (!picture.Open())
-        ZyrThrowShownError();
+    picture.OpenOrThrow();
     if (picture.IsEOF() || picture.m_DataObr.GetLength() <= 0)
         return;
     // The office layer reads the file by its content: the extension is only the file's name.
@@ -188,8 +186,7 @@ void CTrWizWrdKp::WriteGeneralOverview(CRsKpObj& chapter)
     columnRows.InitializeWithoutLookups();
     columnRows.AddFilter(QStringLiteral("nKpObj = ") + QString::number(chapter.m_nKpObj));
     columnRows.SetSort(QStringLiteral("PorCisKpTab, nKpTab"));
-    if (!columnRows.Open())
-        ZyrThrowShownError();
+    columnRows.OpenOrThrow();
     if (columnRows.IsEOF())
         return;
 

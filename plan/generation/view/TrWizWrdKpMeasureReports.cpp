@@ -155,8 +155,7 @@ QString SumOf(CZyrRecordset& set)
     set.SetSelectListOnly(true);
     set.DisableDefaultOrder();
     set.SetMultiFetch(kSmallRows, QString::fromLatin1(kSumMno));
-    if (!set.Open())
-        ZyrThrowShownError();
+    set.OpenOrThrow();
     const QString sum = set.IsEOF() ? QString() : set.GetFieldTextByName(QString::fromLatin1(kSumMno), true, true);
     return sum.isEmpty() ? kNoTotal : sum;
 }
@@ -189,8 +188,7 @@ std::unique_ptr<CRsAnVystPrj> OpenProcedures(CZyrDatabase* database, const CRsKp
     set->SetMultiFetch(kProcedureRows, QStringLiteral("AnVystPrj.Uroven, AnPrj.NazAnPrj, AnPrj.nAnPrj"));
     set->AddFilter(PlanRows(chapter, measure, false));
     set->SetSort(QStringLiteral("WBSKod"));
-    if (!set->Open())
-        ZyrThrowShownError();
+    set->OpenOrThrow();
     return set;
 }
 
@@ -241,8 +239,7 @@ void CTrWizWrdKp::WriteMeasureReport(CRsKpObj& chapter)
     links.InitializeWithoutLookups();
     links.SetMultiFetch(kLinkRows, QStringLiteral("KpData.nAnPrj"));
     links.AddFilter(QStringLiteral("nKpObj = ") + Number(chapter.m_nKpObj));
-    if (!links.Open())
-        ZyrThrowShownError();
+    links.OpenOrThrow();
     if (links.IsEOF())
         return;
     // Only the first linked measure is reported.
@@ -402,8 +399,7 @@ void CTrWizWrdKp::WriteTaskResources(CRsKpObj& chapter, long procedure, bool ids
     tasks.SetMultiFetch(kSmallRows, QStringLiteral("NazAnHrany, IdeAnHrany"));
     tasks.AddFilter(QStringLiteral("nAnPrj = ") + Number(procedure) + QStringLiteral(" AND PorPrjHrany>0"));
     tasks.SetSort(QStringLiteral("PorPrjHrany"));
-    if (!tasks.Open())
-        ZyrThrowShownError();
+    tasks.OpenOrThrow();
     for (; !tasks.IsEOF(); tasks.MoveNextRow()) {
         WriteHeadingParagraph(
             *m_pWord, Text(tasks, "NazAnHrany") + QStringLiteral(" (") + Text(tasks, "IdeAnHrany") + u')', kTaskSize);
@@ -424,8 +420,7 @@ void CTrWizWrdKp::WriteTaskForcesByGroup(CRsKpObj& chapter, long task, bool idsO
     groups.SetSelectListOnly(true);
     groups.SetMultiFetch(kSmallRows, QStringLiteral("Skupiny.NazSkupiny, Skupiny.nSkupiny"));
     groups.SetSort(QStringLiteral("Skupiny.NazSkupiny"));
-    if (!groups.Open())
-        ZyrThrowShownError();
+    groups.OpenOrThrow();
     for (; !groups.IsEOF(); groups.MoveNextRow()) {
         m_pWord->TypeParagraph();
         // Forces without a group come under no caption.
@@ -482,8 +477,7 @@ void CTrWizWrdKp::WriteTaskMeansByType(CRsKpObj& chapter, long task, bool idsOnl
     types.SetSelectListOnly(true);
     types.SetMultiFetch(kSmallRows, QStringLiteral("Typy.NazTypu, Typy.nTypu"));
     types.SetSort(QStringLiteral("Typy.NazTypu"));
-    if (!types.Open())
-        ZyrThrowShownError();
+    types.OpenOrThrow();
     for (; !types.IsEOF(); types.MoveNextRow()) {
         // Means without a type still get their (empty) caption.
         const QString name = Text(types, "Typy.NazTypu");
@@ -544,8 +538,7 @@ void CTrWizWrdKp::WriteMeasureMeansParameters(CRsKpObj& chapter, long measure)
                                                         "AnZdroje.IdeAnZdroje, Prostr.NazProstr, MJ.IdeMJ, "
                                                         "Prostr.nProstr"));
     resources->SetSort(QStringLiteral("AnZdroje.NazAnZdroje"));
-    if (!resources->Open())
-        ZyrThrowShownError();
+    resources->OpenOrThrow();
     for (; !resources->IsEOF(); resources->MoveNextRow()) {
         const long means = Key(*resources, "Prostr.nProstr");
         const long resource = Key(*resources, "AnZdroje.nAnZdroje");

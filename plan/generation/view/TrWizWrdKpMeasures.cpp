@@ -97,8 +97,7 @@ bool OpenProject(CRsAnPrj& project, long key)
     WrdKpJoin(project.m_pOsoby);
     project.RemoveUnusedLookups();
     project.SetKeyFilter(key);
-    if (!project.Open())
-        ZyrThrowShownError();
+    project.OpenOrThrow();
     return !project.IsEOF();
 }
 
@@ -139,8 +138,7 @@ void WriteDescription(CTrWizWrdKp& command, const CRsAnPrj& project, const QStri
     CRsDoc doc(command.GetDatabase());
     doc.InitializeWithoutLookups();
     doc.SetKeyFilter(project.m_nDocAnPrjPop);
-    if (!doc.Open())
-        ZyrThrowShownError();
+    doc.OpenOrThrow();
     if (doc.IsEOF())
         return;
     CZyrMsWord& word = *command.GetMsWord();
@@ -256,8 +254,7 @@ void CTrWizWrdKp::WriteMeasuresWithParts(CRsKpObj& chapter)
     links.SetMultiFetch(kLinkRows, QStringLiteral("KpData.nAnPrj, NazAnPrj, IdeAnPrj"));
     links.AddFilter(QStringLiteral("nKpObj = ") + Number(chapter.m_nKpObj));
     links.SetSort(QStringLiteral("PorCisKpData, NazAnPrj"));
-    if (!links.Open())
-        ZyrThrowShownError();
+    links.OpenOrThrow();
     const bool pageless = SwitchOn(chapter, 1);
     const bool withHeading = !SwitchOn(chapter, 4);
     for (bool first = true; !links.IsEOF(); links.MoveNextRow(), first = false) {
@@ -361,8 +358,7 @@ void CTrWizWrdKp::WriteProcedures(CRsKpObj& chapter, CRsAnPrj& measure)
     };
     auto rows = procedures();
     rows->SetMultiFetch(kProbeRows, QStringLiteral("AnPrj.nAnPrj, AnPrj.NazAnPrj, AnPrj.IdeAnPrj"));
-    if (!rows->Open())
-        ZyrThrowShownError();
+    rows->OpenOrThrow();
     if (rows->IsEOF())
         return;
     m_pWord->TypeBoldText(QStringLiteral("Přehled všech postupů"));

@@ -1,6 +1,5 @@
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -56,8 +55,7 @@ void OpenThreatGroups(CZyrRecordset& rows, const QString& columns, const QString
     rows.SetSelectPrefix(QStringLiteral("DISTINCT"));
     rows.SetMultiFetch(rowset, columns);
     rows.SetSort(sort);
-    if (!rows.Open())
-        ZyrThrowShownError();
+    rows.OpenOrThrow();
 }
 
 long GroupKeyOfText(const QString& text)

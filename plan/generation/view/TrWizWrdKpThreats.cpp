@@ -1,4 +1,3 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/DocMsWordColumns.h"
@@ -178,8 +177,7 @@ void CTrWizWrdKp::WriteThreatList(long processor, long group, long place, long t
     ApplyThreatSelection(threats, ThreatsOfChapter(*m_pChapter, processor, false, group, place, type));
     threats.SetMultiFetch(kGroupRows, QStringLiteral("NazOhrozeni"));
     threats.SetSort(QStringLiteral("NazOhrozeni"));
-    if (!threats.Open())
-        ZyrThrowShownError();
+    threats.OpenOrThrow();
     for (threats.MoveFirstRow(); !threats.IsEOF(); threats.MoveNextRow())
         WriteThreat(CZyrRecordset::TextToLong(threats.GetFieldText(0)));
 }
@@ -190,8 +188,7 @@ void CTrWizWrdKp::WriteThreat(long threat)
     CRsOhrozeni row(GetDatabase());
     JoinThreatLookups(row, {.bPlace = true});
     row.SetKeyFilter(threat);
-    if (!row.Open())
-        ZyrThrowShownError();
+    row.OpenOrThrow();
     if (row.IsEOF())
         return;
     const CRsRizMista& place = *row.m_pRizMista;

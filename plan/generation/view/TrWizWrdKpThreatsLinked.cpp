@@ -1,4 +1,3 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/util/ZyrNumber.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
@@ -79,8 +78,7 @@ void CTrWizWrdKp::WritePlacesOfOriginInDetail(CRsKpObj& chapter)
     links.InitializeWithoutLookups();
     links.SetFilter(QStringLiteral("nKpObj = ") + QString::number(chapter.m_nKpObj));
     links.SetSort(QStringLiteral("PorCisKpData"));
-    if (!links.Open())
-        ZyrThrowShownError();
+    links.OpenOrThrow();
     for (; !links.IsEOF(); links.MoveNext())
         WritePlaceOfOrigin(links.m_nRizMista);
 }
@@ -90,8 +88,7 @@ void CTrWizWrdKp::WritePlaceOfOrigin(long place)
     CRsRizMista row(GetDatabase());
     row.InitializeWithoutLookups();
     row.SetKeyFilter(place);
-    if (!row.Open())
-        ZyrThrowShownError();
+    row.OpenOrThrow();
     if (row.IsEOF())
         return;
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit místo vzniku '") + row.m_strNazRizMista + QStringLiteral("' !"),

@@ -1,5 +1,4 @@
 #include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpData.h"
@@ -37,8 +36,7 @@ bool OpenCopy(CRsKpObj& copy, long chapter)
 {
     copy.RemoveUnusedLookups();
     copy.SetKeyFilter(chapter);
-    if (!copy.Open())
-        ZyrThrowShownError();
+    copy.OpenOrThrow();
     return !copy.IsEOF();
 }
 
@@ -94,8 +92,7 @@ QString FunctionName(CZyrDatabase* database, long person)
     functions.RemoveUnusedLookups();
     functions.SetMultiFetch(kFetchRows, QStringLiteral("JeHlavni, NazFunkce"));
     functions.SetFilter(functions.GetSourceName() + QStringLiteral(".nOsoby = ") + QString::number(person));
-    if (!functions.Open())
-        ZyrThrowShownError();
+    functions.OpenOrThrow();
     QString main;
     QString other;
     for (; !functions.IsEOF(); functions.MoveNextRow()) {
@@ -128,8 +125,7 @@ SPersonContacts PersonContacts(CZyrDatabase* database, long person)
     contacts.InitializeWithoutLookups();
     contacts.SetMultiFetch(kFetchRows, QStringLiteral("nTypuSpoje, KodSpoje"));
     contacts.SetFilter(contacts.GetSourceName() + QStringLiteral(".nOsoby = ") + QString::number(person));
-    if (!contacts.Open())
-        ZyrThrowShownError();
+    contacts.OpenOrThrow();
     SPersonContacts lists;
     const auto append = [](QString& list, const QString& code) {
         if (!list.isEmpty())

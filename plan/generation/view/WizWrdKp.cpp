@@ -1,6 +1,5 @@
 #include "plan/generation/view/WizWrdKp.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
@@ -407,15 +406,13 @@ QString CWizWrdKpPar::GetDefaultFileName() const
     CRsKpObj chapter;
     chapter.InitializeWithoutLookups();
     chapter.SetKeyFilter(key);
-    if (!chapter.Open())
-        ZyrThrowShownError();
+    chapter.OpenOrThrow();
     if (chapter.IsEOF())
         return QString();
     CRsKp document;
     document.InitializeWithoutLookups();
     document.SetKeyFilter(chapter.m_nKp);
-    if (!document.Open())
-        ZyrThrowShownError();
+    document.OpenOrThrow();
     if (!document.m_strNazSoub.isEmpty())
         return document.m_strNazSoub;
     return document.m_strNazKp + QStringLiteral(", ver. ") + document.m_strIdeVerKp + QStringLiteral(", ") +

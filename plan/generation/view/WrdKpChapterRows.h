@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
@@ -14,8 +13,7 @@
 // Opens a recordset the generator reads itself; one that cannot be opened ends the chapter (it has shown why).
 inline void WrdKpOpen(CZyrRecordset& set)
 {
-    if (!set.Open())
-        ZyrThrowShownError();
+    set.OpenOrThrow();
 }
 
 // An integer column that is not NULL (0 is a value).

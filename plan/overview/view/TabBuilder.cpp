@@ -70,8 +70,7 @@ public:
         builder.PrepareListRecordset(*m_pTypes, list);
         m_pTypes->SetKeyNullFilter();
         m_pTypes->SetMultiFetchRows(kTypesRowset);
-        if (!m_pTypes->Open())
-            ZyrThrowDbError(QString());
+        m_pTypes->OpenOrThrow();
     }
     ~CColumnTypes()
     {
@@ -146,8 +145,7 @@ void OpenRows(CRsKpTab& rows, long chapter)
     rows.Initialize();
     rows.SetFilter(QStringLiteral("nKpObj = ") + QString::number(chapter));
     rows.SetSort(kRowOrder);
-    if (!rows.Open())
-        ZyrThrowDbError(QString());
+    rows.OpenOrThrow();
 }
 
 } // namespace

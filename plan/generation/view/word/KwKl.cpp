@@ -303,8 +303,7 @@ void CKwKl::WriteAbbreviations(const QString& text)
     abbreviations.InitializeWithoutLookups();
     abbreviations.SetFilter(abbreviations.BuildIdeFilter(found));
     abbreviations.SetSort(QStringLiteral("IdeZkr"));
-    if (!abbreviations.Open())
-        ZyrThrowShownError();
+    abbreviations.OpenOrThrow();
     for (bool first = true; !abbreviations.IsEOF(); abbreviations.MoveNextRow(), first = false) {
         KwNewRow(word);
         word.SetCellBorders075();

@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/KwMeasureRows.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
@@ -13,8 +12,7 @@ void OpenSorted(CZyrRecordset& set, const QString& filter, const QString& sort)
 {
     set.SetFilter(filter);
     set.SetSort(sort);
-    if (!set.Open())
-        ZyrThrowShownError();
+    set.OpenOrThrow();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/KwMeasureSteps.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
@@ -17,8 +16,7 @@ void QelForEachMeasureStep(CZyrDatabase* database, long measure, const std::func
     steps.RemoveUnusedLookups();
     steps.SetFilter(SqlKeyTerm(QStringLiteral("nAnPrjVys"), QLatin1StringView(" = "), measure));
     steps.SetSort(QStringLiteral("PorPrjStru"));
-    if (!steps.Open())
-        ZyrThrowShownError();
+    steps.OpenOrThrow();
     int n = 0;
     for (; !steps.IsEOF(); steps.MoveNextRow())
         visit(step, ++n);

@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/KwSkupiny.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
@@ -32,8 +31,7 @@ void CKwSkupiny::Write()
     group.m_pTypySkupiny->SetUsed();
     group.RemoveUnusedLookups();
     group.SetKeyFilter(chapter.m_nSkupiny);
-    if (!group.Open())
-        ZyrThrowShownError();
+    group.OpenOrThrow();
     if (group.IsEOF())
         return;
     const auto on = [&chapter](int option) { return WrdKpFlag(chapter, option); };

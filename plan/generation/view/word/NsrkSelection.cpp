@@ -1,6 +1,5 @@
 #include "plan/generation/view/word/NsrkSelection.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -24,8 +23,7 @@ long OwnGroupKey(CZyrDatabase* database, const QString& name)
     CQelParam* param = QelGetParam();
     groups.SetFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0) +
                      QStringLiteral(" AND NazAnPrjSkup = ") + SqlTextLiteral(name));
-    if (!groups.Open())
-        ZyrThrowShownError();
+    groups.OpenOrThrow();
     const long key = groups.IsEOF() ? 0 : groups.m_nAnPrjSkup;
     groups.Close();
     return key;
@@ -59,8 +57,7 @@ void QelSetNsrkSelection(CRsAnPrj& measures, const CRsKpObj& chapter, const char
 void QelWriteNsrkBlocks(CTrWizWrdKp& generator, CRsAnPrj& measures, const QString& blockType,
                         const std::function<void()>& writeBlock)
 {
-    if (!measures.Open())
-        ZyrThrowShownError();
+    measures.OpenOrThrow();
     CZyrMsWord& word = *generator.GetMsWord();
     if (measures.IsEOF()) {
         const CRsKpObj& chapter = *generator.GetChapterRecordset();
