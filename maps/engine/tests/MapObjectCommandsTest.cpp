@@ -1,4 +1,6 @@
+#include "framework/data/ZyrTransaction.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "maps/engine/layers/MapException.h"
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/objects/TrDelShp.h"
 #include "maps/engine/objects/TrDelShpObj.h"
@@ -132,6 +134,28 @@ TEST_P(MapObjectCommandsTest, AFailedClearingOfTheOldGeometryIsShownAndChangesNo
         << Product().m_messages.m_messages[0].second.toStdString();
     EXPECT_EQ(Geometry(), m_old);
     EXPECT_TRUE(LoggedTables().isEmpty());
+}
+
+// A map layer's failure thrown inside a command's work, as a shapefile reader throws it.
+class CTrFailingMapWork : public CZyrTransaction
+{
+public:
+    bool Exec() override
+    {
+        GetDatabase()->ExecuteSQL(u"DELETE FROM ShpObjData WHERE nShpObj = 3"_s);
+        throw CMapException(u"Soubor 'trasy.shp' je poškozen !"_s);
+    }
+};
+
+TEST_P(MapObjectCommandsTest, AMapFailureInACommandsWorkUndoesTheWorkAndShowsItsTextOnce)
+{
+    InsertObject();
+    CTrFailingMapWork command;
+    EXPECT_FALSE(command.Execute());
+    ASSERT_EQ(Product().m_messages.m_messages.size(), 1u);
+    EXPECT_TRUE(Product().m_messages.m_messages[0].second.endsWith(u"Soubor 'trasy.shp' je poškozen !"_s))
+        << Product().m_messages.m_messages[0].second.toStdString();
+    EXPECT_EQ(Geometry(), m_old);
 }
 
 TEST_P(MapObjectCommandsTest, AnEmptyFigureOnlyMarksTheObjectAsHavingCoordinates)
