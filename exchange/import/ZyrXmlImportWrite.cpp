@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/OdbcStatement.h"
@@ -35,17 +36,16 @@ constexpr qint64 kReadChunk = 1 << 20;
 // database's text.
 QString RunForgivable(CZyrDatabase& database, const std::function<void()>& statements)
 {
-    const bool guarded = database.IsPostgreSql() && database.InTransaction();
-    const QString savepoint = guarded ? database.SetSavepoint() : QString();
     try {
+        std::optional<CZyrTransactionScope> savepoint;
+        if (database.IsPostgreSql() && database.InTransaction())
+            savepoint.emplace(database);
         statements();
+        if (savepoint)
+            savepoint->Commit();
     } catch (const CDBException& e) {
-        if (guarded)
-            database.RollbackToSavepoint(savepoint);
         return e.m_strError.isEmpty() ? QStringLiteral("?") : e.m_strError;
     }
-    if (guarded)
-        database.ReleaseSavepoint(savepoint);
     return QString();
 }
 

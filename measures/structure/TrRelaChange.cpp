@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"
@@ -9,6 +10,7 @@
 #include "measures/structure/EdgeRowDeletion.h"
 #include "measures/structure/TrDelHrany.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -679,22 +681,15 @@ void CTrRelaChange::DeleteLinkQuietly(long link)
 {
     CZyrDatabase* database = GetDatabase();
     // On a server a failed statement spoils the whole transaction: each link is undone on its own.
-    const QString savepoint = database->InTransaction() ? database->SetSavepoint() : QString();
-    bool deleted = false;
-    try {
-        deleted = QelTryDeleteEdgeOutputs(*m_pEdgeScan, link) &&
-                  QelTryDeleteLoggedEdgeRows(*m_pEdgeScan, QStringLiteral("AnHrany"), QStringLiteral("gAnHrany"), link);
-    } catch (const CDBException&) {
-        if (!savepoint.isEmpty())
-            database->RollbackToSavepoint(savepoint);
-        throw;
-    }
-    if (savepoint.isEmpty())
-        return;
-    if (deleted)
-        database->ReleaseSavepoint(savepoint);
-    else
-        database->RollbackToSavepoint(savepoint);
+    std::optional<CZyrTransactionScope> savepoint;
+    if (database->InTransaction())
+        savepoint.emplace(*database);
+    const bool deleted =
+        QelTryDeleteEdgeOutputs(*m_pEdgeScan, link) &&
+        QelTryDeleteLoggedEdgeRows(*m_pEdgeScan, QStringLiteral("AnHrany"), QStringLiteral("gAnHrany"), link);
+    // A link not deleted whole is undone by the scope.
+    if (savepoint && deleted)
+        savepoint->Commit();
 }
 
 void CTrRelaChange::DeleteExternalLinksAt(long x, long y)

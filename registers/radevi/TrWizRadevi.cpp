@@ -7,6 +7,7 @@
 #include "framework/data/ZyrDbErrorText.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
@@ -300,15 +301,15 @@ void CTrWizRadevi::UpdatePerson()
     const long person = found ? m_pOsoby->m_nOsoby : 0;
     CZyrDatabase* database = GetDatabase();
     // The person's work is kept or undone as a whole; the run goes on with the next row.
-    const QString savepoint = database->SetSavepoint();
     try {
+        CZyrTransactionScope savepoint(*database);
         const QString ending = found ? UpdateFoundPerson(texts) : InsertPerson(texts);
-        database->ReleaseSavepoint(savepoint);
+        savepoint.Commit();
         if (!ending.isEmpty())
             AddPersonLine(name, ending);
     } catch (const CDBException& e) {
+        // The scope has undone the person's work: the recordsets forget what they had pending.
         CancelPendingEdits();
-        database->RollbackToSavepoint(savepoint);
         ForgetUndoneRootUnit();
         if (found) {
             // The person is still in the personnel database, whatever failed.
