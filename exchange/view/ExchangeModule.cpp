@@ -105,6 +105,7 @@ void QelRegisterExchangeModule()
     CTrWizPren::SetFollowUp(&followUp);
     // The key pair's password.
     CTrWizGenKey::SetPasswordDialog(&AskKeyPairPassword);
+    // The update from the server: its wizard.
     CTrWizFtpUpdate::SetWizardRunner(&CWizFtpUpdate::Run);
     CTrWizFtpUpdate::SetListOpener([](int templateId) {
         if (CZyrDocManager* manager = ZyrGetDocManager())
