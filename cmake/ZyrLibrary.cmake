@@ -65,9 +65,14 @@ function(zyr_use_pch target)
 endfunction()
 
 # The test program NAME_tests of the library NAME from the sources given, registered with CTest; gui
-# gives it a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
+# gives it a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication. It registers
+# what its library and its test_depends register, from a source written into the build folder once
+# every target is declared (zyr_write_test_registrations).
 function(zyr_test_program name sources gui test_depends)
-    add_executable(${name}_tests ${sources})
+    set(registrations ${CMAKE_BINARY_DIR}/registrations/${name}_tests.cpp)
+    add_executable(${name}_tests ${sources} ${registrations})
+    set_property(GLOBAL APPEND PROPERTY ZYR_TEST_PROGRAMS ${name}_tests)
+    set_target_properties(${name}_tests PROPERTIES ZYR_REGISTERS "${name};${test_depends}")
     if(gui)
         set(test_main zyr_testmain_gui)
     else()
@@ -181,15 +186,18 @@ function(zyr_module_sources out layer exclude)
     set(${out}_tests ${tests} PARENT_SCOPE)
 endfunction()
 
-function(zyr_module_target name sources tests gui include depends uses test_depends)
+# entry: the layer's entry point, empty for a layer that registers nothing of its own.
+function(zyr_module_target name sources tests gui include depends uses test_depends entry)
     # A layer without sources yet still hands its dependencies on to the layers above it.
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${include})
         target_link_libraries(${name} INTERFACE ${depends} ${uses})
+        zyr_module_entry(${name} "${entry}" "${depends};${uses}")
         return()
     endif()
     add_library(${name} STATIC ${sources})
+    zyr_module_entry(${name} "${entry}" "${depends};${uses}")
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${depends} PRIVATE ${uses})
     zyr_warnings(${name})
@@ -205,14 +213,70 @@ endfunction()
 # of the tests/ folders in its part. A module declares what it uses, layer by layer: DEPENDS what
 # its headers expose to its users too, USES what only its sources include; the view library uses
 # the module's data library. It sees the headers of its own folder and of what it declares.
+# ENTRY and VIEW_ENTRY name the layers' entry points (void(), declared in a header of the layer),
+# which first call those of the module layers the layer declares; scripts/check-layering.py holds
+# them to it.
 function(zyr_module name)
-    cmake_parse_arguments(ARG "" ""
+    cmake_parse_arguments(ARG "" "ENTRY;VIEW_ENTRY"
         "EXCLUDE;DEPENDS;USES;VIEW_DEPENDS;VIEW_USES;TEST_DEPENDS;VIEW_TEST_DEPENDS" ${ARGN})
     zyr_module_sources(data data "${ARG_EXCLUDE}")
     zyr_module_sources(view view "${ARG_EXCLUDE}")
     zyr_include_folder(${name} include)
     zyr_module_target(${name} "${data_sources}" "${data_tests}" FALSE ${include} "${ARG_DEPENDS}" "${ARG_USES}"
-                      "${ARG_TEST_DEPENDS}")
+                      "${ARG_TEST_DEPENDS}" "${ARG_ENTRY}")
     zyr_module_target(${name}_view "${view_sources}" "${view_tests}" TRUE ${include} "${name};${ARG_VIEW_DEPENDS}"
-                      "${ARG_VIEW_USES}" "${ARG_VIEW_TEST_DEPENDS}")
+                      "${ARG_VIEW_USES}" "${ARG_VIEW_TEST_DEPENDS}" "${ARG_VIEW_ENTRY}")
 endfunction()
+
+# Marks the module layer target with its entry point, or, when it has none, with what it declares: a
+# layer without one stands for the entry points of what it declares.
+function(zyr_module_entry target entry declares)
+    if(entry)
+        set_target_properties(${target} PROPERTIES ZYR_ENTRY ${entry})
+    else()
+        set_target_properties(${target} PROPERTIES ZYR_ENTRY_THROUGH "${declares}")
+    endif()
+endfunction()
+
+# The entry points of the targets given, in their order and each once: a module layer's own, or those
+# of what a module layer without one declares; other targets have none.
+function(zyr_entry_points out)
+    set(entries)
+    foreach(item IN LISTS ARGN)
+        if(NOT TARGET ${item})
+            continue()
+        endif()
+        get_target_property(entry ${item} ZYR_ENTRY)
+        get_target_property(through ${item} ZYR_ENTRY_THROUGH)
+        if(entry)
+            list(APPEND entries ${entry})
+        elseif(through)
+            zyr_entry_points(inner ${through})
+            list(APPEND entries ${inner})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES entries)
+    set(${out} ${entries} PARENT_SCOPE)
+endfunction()
+
+# Writes each test program's registrations: the entry points of its library and of its test_depends,
+# called by a namespace-scope initialiser, so before any test opens its database. Run once every target
+# is declared, as a test may depend on a module declared after its own.
+function(zyr_write_test_registrations)
+    get_property(programs GLOBAL PROPERTY ZYR_TEST_PROGRAMS)
+    foreach(program IN LISTS programs)
+        get_target_property(registers ${program} ZYR_REGISTERS)
+        zyr_entry_points(entries ${registers})
+        set(text "// Written by zyr_test_program: what ${program} registers before its tests run.\n")
+        if(entries)
+            list(TRANSFORM entries APPEND "()" OUTPUT_VARIABLE calls)
+            list(TRANSFORM entries PREPEND "void " OUTPUT_VARIABLE declarations)
+            list(JOIN declarations "();\n" declarations)
+            list(JOIN calls ", " calls)
+            string(APPEND text "${declarations}();\n\nnamespace {\n"
+                   "[[maybe_unused]] const bool kRegistered = (${calls}, true);\n} // namespace\n")
+        endif()
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/registrations/${program}.cpp CONTENT "${text}")
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zyr_write_test_registrations)

@@ -16,7 +16,12 @@
 #include "maps/RsShpZdroje.h"
 #include "maps/engine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
+#include "registers/sites/SitesTables.h"
+#include "risk/RiskTables.h"
 
 void QelRegisterMapsTables()
 {
@@ -24,6 +29,11 @@ void QelRegisterMapsTables()
     if (registrant.IsRepeated())
         return;
     QelRegisterMapEngineTables();
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterSitesTables();
+    QelRegisterResourcesTables();
+    QelRegisterRiskTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapAtrib>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodkl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkup>());

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"
@@ -20,14 +21,27 @@
 #include "measures/forms/RsTxt.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdrojePrj.h"
+#include "risk/RiskTables.h"
 
 void QelRegisterMeasuresTables()
 {
     const CZyrRegistrant registrant(QStringLiteral("measures"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineTables();
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterProcessorsTables();
+    QelRegisterResourcesTables();
+    QelRegisterRiskTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnUzly>());
     // The long texts of the catalogue sheets.
     QelRegisterTable(ZyrRecordsetClassOf<CRsTxt>());

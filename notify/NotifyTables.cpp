@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "measures/MeasuresTables.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/dispatch/RsVzdUkol.h"
@@ -13,12 +14,19 @@
 #include "notify/reports/RsSitParHodn.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/ResourcesTables.h"
 
 void QelRegisterNotifyTables()
 {
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterProcessorsTables();
+    QelRegisterResourcesTables();
+    QelRegisterMeasuresTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsSitPar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasCast>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());

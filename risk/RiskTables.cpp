@@ -2,7 +2,12 @@
 
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/sites/SitesTables.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsKoefSkup.h"
 #include "risk/codelists/RsMnoRok.h"
@@ -23,6 +28,11 @@ void QelRegisterRiskTables()
     const CZyrRegistrant registrant(QStringLiteral("risk"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterSitesTables();
+    QelRegisterProcessorsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsDuslSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsDusledky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());

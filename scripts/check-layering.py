@@ -1,6 +1,14 @@
 #!/usr/bin/env python3
-"""Checks that every include and every target link points down the layers, and, given the links
-file, that every include reaches a target its includer declares.
+"""Checks that every include and every target link points down the layers, that every module's entry
+point calls the entry points of the modules it declares, and, given the links file, that every include
+reaches a target its includer declares.
+
+A module layer (a zyr_module call: its data, and its view) names its entry point with ENTRY or
+VIEW_ENTRY. The entry point calls the entry point of each module layer the layer declares (data: DEPENDS
+and USES; view: its own data layer, VIEW_DEPENDS and VIEW_USES), no other entry point, and so does each
+test program (generated: its own layer and what its tests declare). A module layer without an entry
+point is transparent: who declares it calls the entry points of what it declares. Other libraries
+(framework, product, zyr_library calls) have none.
 
 usage: check-layering.py SOURCE_ROOT [LINKS_FILE]
 
@@ -313,11 +321,90 @@ def check_cycles(targets):
             yield from visit(name)
 
 
+ZYR_MODULE = re.compile(r"^\s*zyr_module\(([^)]*)\)", re.M)
+MODULE_KEYWORDS = {"EXCLUDE", "DEPENDS", "USES", "VIEW_DEPENDS", "VIEW_USES", "TEST_DEPENDS", "VIEW_TEST_DEPENDS",
+                   "ENTRY", "VIEW_ENTRY"}
+ModuleLayer = namedtuple("ModuleLayer", "entry declares cmake")
+
+
+def module_layers(root):
+    """Every module layer the CMake files declare, by target name: its entry point (or None), the targets
+    it declares and the CMake file that says so."""
+    layers = {}
+    for dirpath, dirnames, filenames in os.walk(root):
+        dirnames[:] = sorted(d for d in dirnames if d != ".git" and not d.startswith("build"))
+        if "CMakeLists.txt" not in filenames:
+            continue
+        path = os.path.join(dirpath, "CMakeLists.txt")
+        cmake = os.path.relpath(path, root).replace(os.sep, "/")
+        with open(path, encoding="utf-8") as listing:
+            text = re.sub(r"#[^\n]*", "", listing.read())
+        for call in ZYR_MODULE.finditer(text):
+            name, *words = call[1].split()
+            args, keyword = {}, None
+            for word in words:
+                if word in MODULE_KEYWORDS:
+                    keyword = word
+                    args.setdefault(keyword, [])
+                elif keyword:
+                    args[keyword].append(word)
+            entry = args.get("ENTRY", [None])[0]
+            view_entry = args.get("VIEW_ENTRY", [None])[0]
+            layers[name] = ModuleLayer(entry, args.get("DEPENDS", []) + args.get("USES", []), cmake)
+            layers[f"{name}_view"] = ModuleLayer(
+                view_entry, [name] + args.get("VIEW_DEPENDS", []) + args.get("VIEW_USES", []), cmake)
+    return layers
+
+
+def declared_entries(layers, declares):
+    """The entry points of the declared targets, looking through module layers without one."""
+    entries = set()
+    for name in declares:
+        layer = layers.get(name)
+        if layer and layer.entry:
+            entries.add(layer.entry)
+        elif layer:
+            entries |= declared_entries(layers, layer.declares)
+    return entries
+
+
+def entry_bodies(root, entries):
+    """The definition of each entry point: (file:line, body)."""
+    definition = re.compile(r"^void (%s)\(\)\n\{\n(.*?)^\}" % "|".join(map(re.escape, entries)), re.M | re.S)
+    bodies = {}
+    for rel in source_files(root):
+        if not rel.endswith(".cpp") or is_test_code(rel):
+            continue
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as source:
+            text = source.read()
+        for match in definition.finditer(text):
+            bodies[match[1]] = (f"{rel}:{text.count(chr(10), 0, match.start()) + 1}", match[2])
+    return bodies
+
+
+def check_entry_points(root):
+    layers = module_layers(root)
+    entries = {layer.entry: name for name, layer in layers.items() if layer.entry}
+    bodies = entry_bodies(root, entries) if entries else {}
+    call = re.compile(r"\b(QelRegister\w+)\s*\(")
+    for entry, name in sorted(entries.items()):
+        if entry not in bodies:
+            yield f"{layers[name].cmake}:1: {name} names the entry point {entry}, which no source defines"
+            continue
+        where, body = bodies[entry]
+        expected = declared_entries(layers, layers[name].declares)
+        called = {found for found in call.findall(body) if found in entries}
+        for missing in sorted(expected - called):
+            yield f"{where}: {entry} does not call {missing}, the entry point of {entries[missing]} it declares"
+        for extra in sorted(called - expected):
+            yield f"{where}: {entry} calls {extra}, the entry point of {entries[extra]} it does not declare"
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         sys.exit("usage: check-layering.py SOURCE_ROOT [LINKS_FILE]")
     targets = read_links(argv[2]) if len(argv) == 3 else None
-    violations = list(check_includes(argv[1], targets))
+    violations = list(check_includes(argv[1], targets)) + list(check_entry_points(argv[1]))
     if targets is not None:
         violations += check_links(targets)
     for violation in violations:
@@ -325,9 +412,10 @@ def main(argv):
     if violations:
         return 1
     if targets is None:
-        print("layering: OK, every include points down")
+        print("layering: OK, every include points down, every entry point calls those it declares")
     else:
-        print("layering: OK, every include and every link points down, every include reaches a declared target")
+        print("layering: OK, every include and every link points down, every include reaches a declared target, "
+              "every entry point calls those it declares")
     return 0
 
 

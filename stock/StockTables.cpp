@@ -3,6 +3,9 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/sites/SitesTables.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidDoklPol.h"
 #include "stock/RsEvidDoklPolVaz.h"
@@ -13,6 +16,9 @@ void QelRegisterStockTables()
     const CZyrRegistrant registrant(QStringLiteral("stock"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterSitesTables();
+    QelRegisterResourcesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());

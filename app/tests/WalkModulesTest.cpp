@@ -33,7 +33,11 @@ TEST_F(WalkModulesTest, TheModulesCasesTogetherWalkEveryTemplateThatAWalkOpens)
         if (WalkModuleNames().contains(module.name))
             walked.insert(module.templates.begin(), module.templates.end());
     }
-    EXPECT_EQ(withOpened, WalkModuleNames());
+    // The modules register in the order of their declarations, the cases run in the order of the list.
+    QStringList cases = WalkModuleNames();
+    cases.sort();
+    withOpened.sort();
+    EXPECT_EQ(withOpened, cases);
     std::vector<int> notWalked;
     std::ranges::set_difference(opened, walked, std::back_inserter(notWalked));
     EXPECT_EQ(notWalked, std::vector<int>()) << "templates in no walk case";

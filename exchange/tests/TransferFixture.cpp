@@ -1,10 +1,14 @@
 #include "exchange/tests/TransferFixture.h"
 
+#include "exchange/update/ExchangeTables.h"
+#include "exchange/update/RsZyrUpd.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/LongBinary.h"
 #include "product/core/QelTableRegistry.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -132,17 +136,30 @@ public:
 };
 
 const bool kRegistered = [] {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsExpHodn>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsExpSoub>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsSpoje>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsExpHodn>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsExpSoub>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsOsoby>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsAdresy>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsSpoje>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsAnZdroje>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     return true;
 }();
 
 } // namespace
+
+void RegisterTransferTable(const CZyrRecordsetClass* table)
+{
+    [[maybe_unused]] static const bool kOwnTablesOnly = [] {
+        QelRegisterExchangeTables();
+        for (const CZyrRecordsetClass* registered : std::vector(QelRegisteredTables())) {
+            if (registered != ZyrRecordsetClassOf<CRsZyrUpd>())
+                QelUnregisterTable(registered);
+        }
+        return true;
+    }();
+    QelRegisterTable(table);
+}
 
 void TransferTest::SetUp()
 {

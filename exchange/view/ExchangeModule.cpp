@@ -28,8 +28,13 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "measures/MeasuresTables.h"
+#include "plan/PlanTables.h"
+#include "plan/view/PlanModule.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/processors/ProcessorsTables.h"
 
 namespace {
 
@@ -77,6 +82,12 @@ void QelRegisterExchangeModule()
     const CZyrRegistrant registrant(QStringLiteral("exchange"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterProcessorsTables();
+    QelRegisterMeasuresTables();
+    QelRegisterPlanTables();
+    QelRegisterPlanModule();
+    QelRegisterExchangeTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterExchangeCommandRunners();
     ZyrAddStringTable(kCaptions);
@@ -94,8 +105,7 @@ void QelRegisterExchangeModule()
     CTrWizPren::SetFollowUp(&followUp);
     // The key pair's password.
     CTrWizGenKey::SetPasswordDialog(&AskKeyPairPassword);
-    // The update from the server: its table and its wizard.
-    QelRegisterExchangeTables();
+    // The update from the server: its wizard.
     CTrWizFtpUpdate::SetWizardRunner(&CWizFtpUpdate::Run);
     CTrWizFtpUpdate::SetListOpener([](int templateId) {
         if (CZyrDocManager* manager = ZyrGetDocManager())

@@ -43,6 +43,7 @@
 #include "maps/view/wizards/TrWizMapShp.h"
 #include "maps/view/wizards/TrWizMapZakr.h"
 #include "maps/view/wizards/WizMapZakr.h"
+#include "measures/view/MeasuresModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -51,6 +52,13 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/railway/view/RailwayRegister.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/sites/view/SitesRegister.h"
+#include "risk/view/RiskModule.h"
 
 namespace {
 
@@ -114,11 +122,19 @@ void QelRegisterMapsModule()
     const CZyrRegistrant registrant(QStringLiteral("maps"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineView();
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterSitesRegister();
+    QelRegisterResourcesTables();
+    QelRegisterRailwayRegister();
+    QelRegisterRiskModule();
+    QelRegisterMeasuresModule();
+    QelRegisterQueryModule();
+    QelRegisterMapsTables();
     RegisterMenus();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
-    QelRegisterMapsTables();
-    QelRegisterMapEngineView();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterMapsSearchPages();
     ZyrRegisterRecordsetClassOf<CRsMapObr>("CRsMapObr");

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
@@ -44,6 +45,13 @@
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/RtQel.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/sites/view/SitesRegister.h"
+#include "risk/view/RiskModule.h"
 
 namespace {
 
@@ -154,10 +162,18 @@ void QelRegisterMeasuresModule()
     const CZyrRegistrant registrant(QStringLiteral("measures"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineTables();
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesRegister();
+    QelRegisterProcessorsRegister();
+    QelRegisterResourcesRegister();
+    QelRegisterRiskModule();
+    QelRegisterMeasuresTables();
     RegisterMenus();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
-    QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     RegisterPlanReportAdjustments();
     ZyrRegisterAccelTable(kMenuTreePrj, TreePrjKeys());

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/RsHlas.h"
+#include "measures/view/MeasuresModule.h"
 #include "notify/NotifyTables.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
@@ -50,6 +51,14 @@
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/sites/SitesTables.h"
 
 #include <optional>
 
@@ -166,10 +175,19 @@ void QelRegisterNotifyModule()
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesTables();
+    QelRegisterProcessorsTables();
+    QelRegisterProcessorsRegister();
+    QelRegisterContractsRegister();
+    QelRegisterResourcesRegister();
+    QelRegisterMeasuresModule();
+    QelRegisterQueryModule();
+    QelRegisterNotifyTables();
     RegisterMenus();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
-    QelRegisterNotifyTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterNotifySearchPages();
     ZyrRegisterRecordsetClassOf<CRsVzdKod>("CRsVzdKod");

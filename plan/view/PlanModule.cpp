@@ -3,6 +3,9 @@
 #include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
+#include "measures/MeasuresTables.h"
+#include "measures/view/MeasuresModule.h"
 #include "plan/PlanTables.h"
 #include "plan/RsKpObj.h"
 #include "plan/RsKpZpr.h"
@@ -47,6 +50,19 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/ContractsTables.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/sites/view/SitesRegister.h"
+#include "risk/RiskTables.h"
+#include "risk/view/RiskModule.h"
 
 namespace {
 
@@ -110,10 +126,26 @@ void QelRegisterPlanModule()
     const CZyrRegistrant registrant(QStringLiteral("plan"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineTables();
+    QelRegisterCodeListsTables();
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesTables();
+    QelRegisterSitesRegister();
+    QelRegisterProcessorsRegister();
+    QelRegisterContractsTables();
+    QelRegisterContractsRegister();
+    QelRegisterResourcesTables();
+    QelRegisterResourcesRegister();
+    QelRegisterRiskTables();
+    QelRegisterRiskModule();
+    QelRegisterMeasuresTables();
+    QelRegisterMeasuresModule();
+    QelRegisterPlanTables();
     RegisterMenus();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
-    QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterPlanOutlines();
     ZyrRegisterRecordsetClassOf<CRsKp>("CRsKp");

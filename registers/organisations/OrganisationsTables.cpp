@@ -4,6 +4,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
+#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsFunkce.h"
@@ -17,8 +18,8 @@ void QelRegisterOrganisationsTables()
     const CZyrRegistrant registrant(QStringLiteral("registers/organisations"));
     if (registrant.IsRepeated())
         return;
-    // Organisations name their map objects.
     QelRegisterMapEngineTables();
+    QelRegisterCodeListsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsCinnosti>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrg>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrgStrukt>());

@@ -14,7 +14,6 @@ void QelRegisterPersonsTables()
     const CZyrRegistrant registrant(QStringLiteral("registers/persons"));
     if (registrant.IsRepeated())
         return;
-    // Persons work in organisations and keep their contacts with theirs.
     QelRegisterOrganisationsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
     // The contacts and organisations below look their persons and contact persons up by these names.

@@ -4,6 +4,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/codes/CodeListsTables.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraMosty.h"
 #include "registers/railway/RsInfraTrate.h"
@@ -18,6 +19,7 @@ void QelRegisterRailwayTables()
     const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVlecky>());

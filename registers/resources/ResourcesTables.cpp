@@ -4,7 +4,12 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
@@ -15,12 +20,21 @@
 #include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/RsSluzbyStav.h"
+#include "registers/services/ServicesTables.h"
+#include "registers/sites/SitesTables.h"
 
 void QelRegisterResourcesTables()
 {
     const CZyrRegistrant registrant(QStringLiteral("registers/resources"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterSitesTables();
+    QelRegisterProcessorsTables();
+    QelRegisterContractsTables();
+    QelRegisterServicesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkupiny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "registers/codes/CodeListsTables.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 
@@ -11,6 +12,7 @@ void QelRegisterServicesTables()
     const CZyrRegistrant registrant(QStringLiteral("registers/services"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyPar>());
 }

@@ -5,6 +5,9 @@
 #include "maps/engine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsNebLatky.h"
@@ -19,8 +22,10 @@ void QelRegisterSitesTables()
     const CZyrRegistrant registrant(QStringLiteral("registers/sites"));
     if (registrant.IsRepeated())
         return;
-    // Buildings and workplaces name their map objects.
     QelRegisterMapEngineTables();
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracov>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracovStru>());

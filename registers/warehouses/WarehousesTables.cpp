@@ -3,6 +3,12 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "registers/contracts/ContractsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/sites/SitesTables.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/RsZasoby.h"
 
@@ -11,6 +17,12 @@ void QelRegisterWarehousesTables()
     const CZyrRegistrant registrant(QStringLiteral("registers/warehouses"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterSitesTables();
+    QelRegisterProcessorsTables();
+    QelRegisterContractsTables();
+    QelRegisterResourcesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
 }

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
@@ -12,6 +13,12 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/sites/view/SitesRegister.h"
 #include "risk/RiskTables.h"
 #include "risk/evaluation/RiskProgress.h"
 #include "risk/evaluation/TrDopadyCalc.h"
@@ -107,12 +114,19 @@ void QelRegisterRiskModule()
     const CZyrRegistrant registrant(QStringLiteral("risk"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineView();
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesRegister();
+    QelRegisterProcessorsTables();
+    QelRegisterContractsRegister();
+    QelRegisterRiskTables();
     RegisterMenus();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     // The risk commands show their progress in the program's window over the calling one.
     SetRiskProgressFactory(&CZyrProgressStatus::Open);
-    QelRegisterRiskTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsMnoRok>("CRsMnoRok");
     ZyrRegisterRecordsetClassOf<CRsKoefDopad>("CRsKoefDopad");

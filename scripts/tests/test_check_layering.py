@@ -75,6 +75,30 @@ RISK_INCLUDES = {
 RISK_LINKS = [("zyr_data", "framework/data", "", ""), ("zyr_mapengine", "maps/engine", "", ""),
               ("zyr_stock", "stock", "", "")]
 
+# Three modules' entry points: risk declares the codes and the radevi view, whose data layer has no entry
+# point and stands for the codes it uses; a comment in a declaration declares nothing.
+def entry_tree(risk_view_calls, radevi_calls):
+    def entry(name, calls):
+        return f"void {name}()\n{{\n" + "".join(f"    {call}();\n" for call in calls) + "    RegisterOwn();\n}\n"
+    return {
+        "registers/codes/CMakeLists.txt":
+            "zyr_module(zyr_codes\n    ENTRY QelRegisterCodesTables\n    VIEW_ENTRY QelRegisterCodesRegister)\n",
+        "registers/codes/CodesTables.cpp": entry("QelRegisterCodesTables", []),
+        "registers/codes/view/CodesRegister.cpp": entry("QelRegisterCodesRegister", ["QelRegisterCodesTables"]),
+        "registers/radevi/CMakeLists.txt":
+            "zyr_module(zyr_radevi VIEW_ENTRY QelRegisterRadeviModule\n    USES zyr_codes # zyr_risk\n"
+            "    VIEW_DEPENDS zyr_entity)\n",
+        "registers/radevi/view/RadeviModule.cpp": entry("QelRegisterRadeviModule", radevi_calls),
+        "risk/CMakeLists.txt":
+            "zyr_module(zyr_risk ENTRY QelRegisterRiskTables VIEW_ENTRY QelRegisterRiskModule\n    USES zyr_codes\n"
+            "    VIEW_USES zyr_radevi_view zyr_codes_view)\n",
+        "risk/RiskTables.cpp": entry("QelRegisterRiskTables", ["QelRegisterCodesTables"]),
+        "risk/view/RiskModule.cpp": "#include <QString>\n\n" + entry("QelRegisterRiskModule", risk_view_calls),
+    }
+
+
+RISK_VIEW_CALLS = ["QelRegisterRiskTables", "QelRegisterRadeviModule", "QelRegisterCodesRegister"]
+
 # (case, files, links or None, expected [(location, part of the message)])
 CASES = [
     ("allowed includes", ALLOWED_INCLUDES, None, []),
@@ -165,6 +189,16 @@ CASES = [
       ("zyr_ui", "framework/ui", "zyr_data", ""), ("zyr_data", "framework/data", "", ""),
       ("zyr_data_testkit", "framework/data/testkit", "zyr_data", "")],
      [("framework/ui/tests/ZyrFormTest.cpp:1", "zyr_data_testkit is not declared by zyr_ui_tests")]),
+    ("entry points calling those of what they declare, through a layer without one",
+     entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"]), None, []),
+    ("entry points missing a declared module's call, calling an undeclared one, and one nowhere defined",
+     {**entry_tree(RISK_VIEW_CALLS[:1] + RISK_VIEW_CALLS[2:], ["QelRegisterCodesTables", "QelRegisterRiskTables"]),
+      "stock/CMakeLists.txt": "zyr_module(zyr_stock\n    VIEW_ENTRY QelRegisterStockModule)\n"},
+     None, [("risk/view/RiskModule.cpp:3", "does not call QelRegisterRadeviModule, the entry point of zyr_radevi_view"),
+            ("registers/radevi/view/RadeviModule.cpp:1", "calls QelRegisterRiskTables, the entry point of zyr_risk it"
+                                                          " does not declare"),
+            ("stock/CMakeLists.txt:1", "zyr_stock_view names the entry point QelRegisterStockModule, which no source"
+                                       " defines")]),
     ("angle-bracket include of a module not declared",
      {"stock/RsSklad.cpp": "#include <QString>\n#include <maps/engine/Layer.h>\n", "maps/engine/Layer.h": ""},
      [("zyr_stock", "stock", "zyr_data", "stock/RsSklad.cpp"), ("zyr_data", "framework/data", "", ""),

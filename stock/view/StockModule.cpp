@@ -3,11 +3,21 @@
 #include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/MapsTables.h"
+#include "measures/view/MeasuresModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/entity/BaseList.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/warehouses/WarehousesTables.h"
+#include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -61,9 +71,19 @@ void QelRegisterStockModule()
     const CZyrRegistrant registrant(QStringLiteral("stock"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterSitesTables();
+    QelRegisterProcessorsTables();
+    QelRegisterResourcesRegister();
+    QelRegisterWarehousesTables();
+    QelRegisterWarehousesRegister();
+    QelRegisterMeasuresModule();
+    QelRegisterQueryModule();
+    QelRegisterMapsTables();
+    QelRegisterStockTables();
     RegisterMenus();
     ZyrAddStringTable(kCaptions);
-    QelRegisterStockTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
 }

@@ -2,7 +2,6 @@
 
 #include "framework/data/RsBase.h"
 #include "framework/platform/Cp1250.h"
-#include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +45,8 @@ public:
 };
 
 const bool kRegistered = [] {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsImpSkup>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsImpClen>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsImpSkup>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsImpClen>());
     return true;
 }();
 

@@ -1,6 +1,5 @@
 #include "exchange/import/tests/ImportFixture.h"
 #include "framework/data/RsBase.h"
-#include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -55,7 +54,7 @@ public:
 };
 
 const bool kRegistered = [] {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsImpKod>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsImpKod>());
     return true;
 }();
 

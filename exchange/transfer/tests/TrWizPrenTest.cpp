@@ -8,7 +8,6 @@
 #include "framework/data/RsBase.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
-#include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
@@ -49,8 +48,8 @@ public:
 };
 
 const bool kRegistered = [] {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlan>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsEvidDokl>());
+    RegisterTransferTable(ZyrRecordsetClassOf<CRsEvidPlan>());
     return true;
 }();
 

@@ -5,7 +5,6 @@
 #include "exchange/ftp/tests/FtpTestFixture.h"
 #include "exchange/import/tests/ImportFixture.h"
 #include "exchange/transfer/TrFtpFollowUp.h"
-#include "exchange/update/ExchangeTables.h"
 #include "exchange/update/TrWizSetUpdate.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/platform/AppProfile.h"
@@ -26,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const bool kRegistered = (QelRegisterExchangeTables(), true);
 const QString kSecret = u"aktualizace-7"_s;
 const QString kKeyPassword = u"heslo vydavatele"_s;
 
@@ -78,7 +76,6 @@ protected:
         ImportTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(kRegistered);
         QelSetShellApp(&m_shell);
         CTrWizFtpUpdate::SetListOpener([this](int templateId) {
             m_opened << QString::number(templateId) + u'@' + QString::number(m_shell.m_pContext->m_nNode);

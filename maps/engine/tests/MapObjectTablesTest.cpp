@@ -1,11 +1,14 @@
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "maps/engine/MapEngineTables.h"
 #include "maps/engine/coordinates/SjtskConverter.h"
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/objects/RsShpObj.h"
 #include "maps/engine/objects/RsShpObjData.h"
 #include "maps/engine/objects/RsShpSkup.h"
 #include "maps/engine/tests/TestPlace.h"
+#include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <algorithm>
@@ -13,6 +16,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The register that refers to the map objects is these tests' own: its table joins the database after the map
+// objects it refers to, before any test opens it.
+[[maybe_unused]] const bool kTestPlaceRegistered =
+    (QelRegisterMapEngineTables(), QelRegisterTable(ZyrRecordsetClassOf<CRsTestMisto>()), true);
 
 class MapObjectTablesTest : public RegisterRecordsetTest
 {

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
 #include "maps/engine/view/mapwindow/ZuvMapView.h"
 #include "maps/engine/view/mapwindow/ZyrMapView.h"
 #include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
@@ -40,6 +41,7 @@ void QelRegisterMapEngineView()
     const CZyrRegistrant registrant(QStringLiteral("maps/engine"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineTables();
     ZyrAddStringTable(kStrings);
     ZyrRegisterViewClassOf<CZyrMapView>("CZyrMapView");
     ZyrRegisterViewClassOf<CZuvMapView>("CZuvMapView");

@@ -3,8 +3,12 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/MapsTables.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsShpZdroje.h"
+#include "measures/MeasuresTables.h"
+#include "measures/view/MeasuresModule.h"
+#include "notify/NotifyTables.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ShpZdrojeForm.h"
 #include "notify/mobile/view/ShpZdrojeList.h"
@@ -12,8 +16,18 @@
 #include "notify/mobile/view/ZdrojeMobilList.h"
 #include "notify/mobile/view/ZdrojeSkupMobilForm.h"
 #include "notify/mobile/view/ZdrojeSkupMobilList.h"
+#include "notify/view/NotifyModule.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/sites/view/SitesRegister.h"
 
 namespace {
 
@@ -28,6 +42,20 @@ void QelRegisterMobileModule()
     const CZyrRegistrant registrant(QStringLiteral("notify/mobile"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsTables();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesTables();
+    QelRegisterSitesRegister();
+    QelRegisterResourcesTables();
+    QelRegisterResourcesRegister();
+    QelRegisterMeasuresTables();
+    QelRegisterMeasuresModule();
+    QelRegisterMapsTables();
+    QelRegisterNotifyTables();
+    QelRegisterNotifyModule();
     ZyrAddStringTable(kCaptions);
     ZyrRegisterRecordsetClassOf<CRsShpZdroje>("CRsShpZdroje");
     ZyrRegisterRecordsetClassOf<CRsShpZdrojePosledni>("CRsShpZdrojePosledni");

@@ -1,8 +1,23 @@
 #include "plan/generation/view/PlanGenerationModule.h"
 
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
+#include "measures/MeasuresTables.h"
+#include "measures/view/MeasuresModule.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "plan/view/PlanModule.h"
 #include "product/entity/QelCommandRunners.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/contracts/ContractsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/services/ServicesTables.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/warehouses/WarehousesTables.h"
+#include "risk/RiskTables.h"
+#include "risk/view/RiskModule.h"
 
 namespace {
 
@@ -23,5 +38,20 @@ void QelRegisterPlanGenerationModule()
     const CZyrRegistrant registrant(QStringLiteral("plan/generation"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterMapEngineTables();
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterSitesTables();
+    QelRegisterProcessorsTables();
+    QelRegisterContractsTables();
+    QelRegisterServicesTables();
+    QelRegisterResourcesTables();
+    QelRegisterWarehousesTables();
+    QelRegisterRiskTables();
+    QelRegisterRiskModule();
+    QelRegisterMeasuresTables();
+    QelRegisterMeasuresModule();
+    QelRegisterPlanModule();
     RegisterCommandRunners();
 }

@@ -91,9 +91,9 @@ void QelRegisterCodeListsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsTables();
     RegisterMenus();
     ZyrAddStringTable(kCaptions);
-    QelRegisterCodeListsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsRezorty>("CRsRezorty");
     ZyrRegisterRecordsetClassOf<CRsRezortyPlatny>("CRsRezortyPlatny");

@@ -7,6 +7,10 @@
 #include "registers/contactexport/TrExportSkupinyNokia.h"
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/sites/SitesTables.h"
 
 namespace {
 
@@ -51,5 +55,9 @@ void QelRegisterContactExportModule()
     const CZyrRegistrant registrant(QStringLiteral("registers/contactexport"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterSitesTables();
+    QelRegisterResourcesTables();
     RegisterCommandRunners();
 }

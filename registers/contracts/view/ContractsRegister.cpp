@@ -12,6 +12,9 @@
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/sites/view/SitesRegister.h"
 
 namespace {
 
@@ -36,8 +39,11 @@ void QelRegisterContractsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/contracts"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesRegister();
     QelRegisterContractsTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsSmlouvy>("CRsSmlouvy");
     ZyrRegisterRecordsetClassOf<CRsSmlouvyProstr>("CRsSmlouvyProstr");

@@ -3,11 +3,13 @@
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
@@ -61,8 +63,10 @@ void QelRegisterOrganisationsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/organisations"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterMapEngineView();
+    QelRegisterCodeListsRegister();
     QelRegisterOrganisationsTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterReportsetOf<COrgExtReport>("COrgExtReport");
     ZyrRegisterReportsetOf<COrgExtFormReport>("COrgExtFormReport");

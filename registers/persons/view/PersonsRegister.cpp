@@ -7,6 +7,8 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -48,8 +50,10 @@ void QelRegisterPersonsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/persons"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
     QelRegisterPersonsTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterReportsetOf<COsobyReport>("COsobyReport");
     ZyrRegisterReportsetOf<COsobyFormReport>("COsobyFormReport");

@@ -6,6 +6,8 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
@@ -15,6 +17,7 @@
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ResForm.h"
 #include "registers/processors/view/ZpridentForm.h"
+#include "registers/sites/view/SitesRegister.h"
 
 namespace {
 
@@ -35,8 +38,11 @@ void QelRegisterProcessorsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/processors"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesRegister();
     QelRegisterProcessorsTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, {});
     ZyrRegisterRecordsetClassOf<CRsZprRight>("CRsZprRight");
     ZyrRegisterRecordsetClassOf<CRsRes>("CRsRes");

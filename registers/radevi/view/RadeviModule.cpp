@@ -3,6 +3,8 @@
 #include "framework/ui/ZyrProgress.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/entity/QelCommandRunners.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
 #include "registers/radevi/TrWizRadevi.h"
 
 namespace {
@@ -27,5 +29,7 @@ void QelRegisterRadeviModule()
     const CZyrRegistrant registrant(QStringLiteral("registers/radevi"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
     RegisterCommandRunners();
 }

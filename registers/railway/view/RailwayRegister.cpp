@@ -5,6 +5,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/CodeListsTables.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
@@ -32,8 +33,9 @@ void QelRegisterRailwayRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterCodeListsTables();
     QelRegisterRailwayTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterViewClassOf<CInfraVleckyObrListCtrl>("CInfraVleckyObrListCtrl");
 }

@@ -9,6 +9,11 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
@@ -41,6 +46,8 @@
 #include "registers/resources/view/processorrecords/SluzbyStavList.h"
 #include "registers/resources/view/services/ZdrojeSluzbyForm.h"
 #include "registers/resources/view/services/ZdrojeSluzbyList.h"
+#include "registers/services/view/ServicesRegister.h"
+#include "registers/sites/view/SitesRegister.h"
 
 namespace {
 
@@ -74,8 +81,15 @@ void QelRegisterResourcesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/resources"));
     if (registrant.IsRepeated())
         return;
-    RegisterMenus();
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesRegister();
+    QelRegisterProcessorsTables();
+    QelRegisterContractsRegister();
+    QelRegisterServicesRegister();
     QelRegisterResourcesTables();
+    RegisterMenus();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterReportsetOf<CSkupinyZdrojeSilySpojeReport>("CSkupinyZdrojeSilySpojeReport");
     ZyrAddStringTable(kCaptions);

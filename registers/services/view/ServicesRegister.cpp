@@ -6,6 +6,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 #include "registers/services/ServicesTables.h"
@@ -36,8 +37,9 @@ void QelRegisterServicesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/services"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterCodeListsRegister();
     QelRegisterServicesTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsSluzby>("CRsSluzby");
     ZyrRegisterRecordsetClassOf<CRsSluzbyPar>("CRsSluzbyPar");

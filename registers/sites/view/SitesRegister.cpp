@@ -2,10 +2,14 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
@@ -44,8 +48,12 @@ void QelRegisterSitesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/sites"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterMapEngineView();
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
     QelRegisterSitesTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsSklady>("CRsSklady");
     ZyrRegisterRecordsetClassOf<CRsNebLatky>("CRsNebLatky");

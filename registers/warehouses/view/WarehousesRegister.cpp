@@ -2,10 +2,18 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/sites/view/SitesRegister.h"
 #include "registers/warehouses/RsZasoby.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/SkladyForm.h"
@@ -38,8 +46,16 @@ void QelRegisterWarehousesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/warehouses"));
     if (registrant.IsRepeated())
         return;
-    ZyrAddStringTable(kCaptions);
+    QelRegisterMapEngineView();
+    QelRegisterCodeListsRegister();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterSitesRegister();
+    QelRegisterProcessorsTables();
+    QelRegisterContractsRegister();
+    QelRegisterResourcesRegister();
     QelRegisterWarehousesTables();
+    ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsZasoby>("CRsZasoby");
     ZyrRegisterViewClassOf<CSkladyForm>("CSkladyForm");

@@ -1,6 +1,5 @@
 #include "exchange/update/view/WizFtpUpdate.h"
 
-#include "exchange/update/ExchangeTables.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ListViewEx.h"
@@ -19,10 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The module registers the table of the applied updates; the database tests of this program
-// register the module only after their databases were made, so the table is registered first.
-const bool kTablesRegistered = (QelRegisterExchangeTables(), true);
 
 CZyrUpdateSet Candidate(const QString& type, const QString& label, const QString& version, int second)
 {
@@ -52,7 +47,6 @@ class WizFtpUpdateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kTablesRegistered);
         // The date column's caption is the lists' common one.
         QelRegisterEntityCaptions();
         QelRegisterExchangeModule();
