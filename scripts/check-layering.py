@@ -8,7 +8,8 @@ VIEW_ENTRY. The entry point calls the entry point of each module layer the layer
 and USES; view: its own data layer, VIEW_DEPENDS and VIEW_USES), no other entry point, and so does each
 test program (generated: its own layer and what its tests declare). A module layer without an entry
 point is transparent: who declares it calls the entry points of what it declares. Other libraries
-(framework, product, zyr_library calls) have none.
+(framework, product, zyr_library calls) have none. The shell's module list (QelRegisterModules) calls
+the entry points of exactly the top module layers, those no other layer declares.
 
 usage: check-layering.py SOURCE_ROOT [LINKS_FILE]
 
@@ -382,6 +383,10 @@ def entry_bodies(root, entries):
     return bodies
 
 
+# The shell's list of the modules the program is made of.
+SHELL_ENTRY = "QelRegisterModules"
+
+
 def check_entry_points(root):
     layers = module_layers(root)
     entries = {layer.entry: name for name, layer in layers.items() if layer.entry}
@@ -398,6 +403,27 @@ def check_entry_points(root):
             yield f"{where}: {entry} does not call {missing}, the entry point of {entries[missing]} it declares"
         for extra in sorted(called - expected):
             yield f"{where}: {entry} calls {extra}, the entry point of {entries[extra]} it does not declare"
+    yield from check_shell_modules(root, layers, entries, call)
+
+
+def check_shell_modules(root, layers, entries, call):
+    """The shell's module list calls the entry points of exactly the top module layers, those no other layer
+    declares: each of them registers what it declares, so the list reaches every module."""
+    shell = entry_bodies(root, [SHELL_ENTRY]).get(SHELL_ENTRY)
+    if not shell:
+        return
+    where, body = shell
+    declarers = {}
+    for name, layer in layers.items():
+        for declared in layer.declares:
+            declarers.setdefault(declared, name)
+    expected = declared_entries(layers, [name for name in layers if name not in declarers])
+    called = {found for found in call.findall(body) if found in entries}
+    for missing in sorted(expected - called):
+        yield f"{where}: {SHELL_ENTRY} does not call {missing}, the entry point of the top module {entries[missing]}"
+    for extra in sorted(called - expected):
+        yield (f"{where}: {SHELL_ENTRY} calls {extra}, the entry point of {entries[extra]}, which "
+               f"{declarers.get(entries[extra], 'another module')} declares: the shell names only the top modules")
 
 
 def main(argv):

@@ -97,6 +97,8 @@ def entry_tree(risk_view_calls, radevi_calls):
     }
 
 
+SHELL_ENTRY_SOURCE = "void QelRegisterModules()\n{\n    QelRegisterEntityCaptions();\n%s}\n"
+
 RISK_VIEW_CALLS = ["QelRegisterRiskTables", "QelRegisterRadeviModule", "QelRegisterCodesRegister"]
 
 # (case, files, links or None, expected [(location, part of the message)])
@@ -199,6 +201,18 @@ CASES = [
                                                           " does not declare"),
             ("stock/CMakeLists.txt:1", "zyr_stock_view names the entry point QelRegisterStockModule, which no source"
                                        " defines")]),
+    ("the shell naming the top module",
+     {**entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"]),
+      "app/seed/Modules.cpp": SHELL_ENTRY_SOURCE % "    QelRegisterRiskModule();\n"}, None, []),
+    ("the shell leaving the top module out",
+     {**entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"]), "app/seed/Modules.cpp": SHELL_ENTRY_SOURCE % ""},
+     None, [("app/seed/Modules.cpp:1", "does not call QelRegisterRiskModule, the entry point of the top module"
+                                       " zyr_risk_view")]),
+    ("the shell naming a module below the top",
+     {**entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"]),
+      "app/seed/Modules.cpp": SHELL_ENTRY_SOURCE % "    QelRegisterRiskModule();\n    QelRegisterRadeviModule();\n"},
+     None, [("app/seed/Modules.cpp:1", "calls QelRegisterRadeviModule, the entry point of zyr_radevi_view, which"
+                                       " zyr_risk_view declares")]),
     ("angle-bracket include of a module not declared",
      {"stock/RsSklad.cpp": "#include <QString>\n#include <maps/engine/Layer.h>\n", "maps/engine/Layer.h": ""},
      [("zyr_stock", "stock", "zyr_data", "stock/RsSklad.cpp"), ("zyr_data", "framework/data", "", ""),
