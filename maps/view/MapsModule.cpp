@@ -35,6 +35,7 @@
 #include "maps/view/profiles/MapProfilForm.h"
 #include "maps/view/profiles/MapProfilList.h"
 #include "maps/view/profiles/WizQMapPodkl.h"
+#include "maps/view/search/WizQMapShp.h"
 #include "maps/view/styles/MapAtribForm.h"
 #include "maps/view/styles/MapAtribPoziceForm.h"
 #include "maps/view/styles/MapObrForm.h"
@@ -179,4 +180,5 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapPodklForm>("CMapPodklForm");
     ZyrRegisterViewClassOf<CMapPodklFormAdd>("CMapPodklFormAdd");
     ZyrRegisterViewClassOf<CMapPodklList>("CMapPodklList");
+    QelRegisterMapObjectSearchPages();
 }

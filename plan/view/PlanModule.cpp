@@ -39,6 +39,7 @@
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/TrWizInsKp.h"
+#include "plan/view/search/PlanSearchPages.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
@@ -215,4 +216,5 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjPricinyForm>("CKpObjPricinyForm");
     ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
     ZyrRegisterViewClassOf<CKpObjObrForm>("CKpObjObrForm");
+    QelRegisterPlanSearchPages();
 }

@@ -33,6 +33,7 @@
 #include "risk/view/consequences/RegisterEntryLists.h"
 #include "risk/view/places/RizMistaForm.h"
 #include "risk/view/places/RizMistaList.h"
+#include "risk/view/search/WizQDzRiziko.h"
 #include "risk/view/threats/OhrozDetailLists.h"
 #include "risk/view/threats/OhrozeniBudForm.h"
 #include "risk/view/threats/OhrozeniForm.h"
@@ -176,4 +177,5 @@ void QelRegisterRiskModule()
     ZyrRegisterViewClassOf<COhrozDuslNazList>("COhrozDuslNazList");
     ZyrRegisterViewClassOf<COhrozPricNazList>("COhrozPricNazList");
     ZyrRegisterViewClassOf<COhrozBudNazList>("COhrozBudNazList");
+    QelRegisterRiskSearchPages();
 }

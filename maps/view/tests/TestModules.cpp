@@ -1,6 +1,7 @@
 #include "maps/view/MapsModule.h"
 #include "measures/MeasuresTables.h"
 #include "plan/PlanTables.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -21,4 +22,4 @@
      QelRegisterSitesRegister(), QelRegisterContractsRegister(), QelRegisterServicesRegister(),
      QelRegisterResourcesRegister(), QelRegisterCodeListsRegister(), QelRegisterRailwayTables(),
      QelRegisterWarehousesTables(), QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterPlanTables(),
-     QelRegisterMapsModule(), true);
+     QelRegisterMapsModule(), QelRegisterQueryModule(), true);

@@ -1,5 +1,6 @@
 #include "measures/view/MeasuresModule.h"
 #include "plan/view/PlanModule.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -19,4 +20,4 @@
      QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
      QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
      QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterPlanModule(),
-     true);
+     QelRegisterQueryModule(), true);

@@ -12,6 +12,7 @@
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
+#include "registers/contracts/view/search/WizQDzSmlouvy.h"
 
 namespace {
 
@@ -44,4 +45,5 @@ void QelRegisterContractsRegister()
     ZyrRegisterViewClassOf<CSmlouvyForm>("CSmlouvyForm");
     ZyrRegisterViewClassOf<CSmlouvyFormAdd>("CSmlouvyFormAdd");
     ZyrRegisterViewClassOf<CSmlouvyList>("CSmlouvyList");
+    QelRegisterContractsSearchPages();
 }

@@ -31,6 +31,7 @@
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolList.h"
+#include "registers/organisations/view/search/WizQDzOrg.h"
 #include "registers/organisations/view/structure/FunkceList.h"
 #include "registers/organisations/view/structure/OrgKpDocForm.h"
 #include "registers/organisations/view/structure/OrgStruktForm.h"
@@ -102,4 +103,5 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<COrgExtBudList>("COrgExtBudList");
     ZyrRegisterViewClassOf<CSpojeOrgForm>("CSpojeOrgForm");
     ZyrRegisterViewClassOf<CSpojeOrgFormAdd>("CSpojeOrgFormAdd");
+    QelRegisterOrganisationsSearchPages();
 }

@@ -24,6 +24,7 @@
 #include "registers/persons/view/reports/RtOsobyEvakuace.h"
 #include "registers/persons/view/reports/RtOsobyForm.h"
 #include "registers/persons/view/reports/RtOsobyVyrozumeni.h"
+#include "registers/persons/view/search/WizQDzOsoby.h"
 
 namespace {
 
@@ -69,4 +70,5 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");
     ZyrRegisterViewClassOf<COsobyBezpForm>("COsobyBezpForm");
     ZyrRegisterViewClassOf<CPopOsobyKvalForm>("CPopOsobyKvalForm");
+    QelRegisterPersonsSearchPages();
 }

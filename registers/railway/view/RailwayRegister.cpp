@@ -8,6 +8,7 @@
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/search/WizQInfra.h"
 
 namespace {
 
@@ -36,4 +37,5 @@ void QelRegisterRailwayRegister()
     QelRegisterRailwayTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterViewClassOf<CInfraVleckyObrListCtrl>("CInfraVleckyObrListCtrl");
+    QelRegisterRailwaySearchPages();
 }

@@ -39,6 +39,7 @@
 #include "registers/resources/view/processorrecords/PotrebyList.h"
 #include "registers/resources/view/processorrecords/SluzbyStavForm.h"
 #include "registers/resources/view/processorrecords/SluzbyStavList.h"
+#include "registers/resources/view/search/ResourcesSearchPages.h"
 #include "registers/resources/view/services/ZdrojeSluzbyForm.h"
 #include "registers/resources/view/services/ZdrojeSluzbyList.h"
 
@@ -132,4 +133,5 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeProstrQmtFormAdd>("CZdrojeProstrQmtFormAdd");
     ZyrRegisterViewClassOf<CZdrojeProstrZukaForm>("CZdrojeProstrZukaForm");
     ZyrRegisterViewClassOf<CZdrojeProstrZukaFormAdd>("CZdrojeProstrZukaFormAdd");
+    QelRegisterResourcesSearchPages();
 }

@@ -20,6 +20,7 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
+#include "registers/sites/view/search/WizQDzNeblatky.h"
 
 namespace {
 
@@ -68,4 +69,5 @@ void QelRegisterSitesRegister()
     ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
     ZyrRegisterViewClassOf<CBudovyPopisRozvodyForm>("CBudovyPopisRozvodyForm");
     ZyrRegisterViewClassOf<CBudovyPopisStrezeniForm>("CBudovyPopisStrezeniForm");
+    QelRegisterSitesSearchPages();
 }

@@ -14,6 +14,7 @@
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"
+#include "registers/warehouses/view/search/WarehousesSearchPages.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ void QelRegisterWarehousesRegister()
     ZyrRegisterViewClassOf<CZasobyList>("CZasobyList");
     ZyrRegisterViewClassOf<CZasobyForm>("CZasobyForm");
     ZyrRegisterViewClassOf<CZasobyFormAdd>("CZasobyFormAdd");
+    QelRegisterWarehousesSearchPages();
 }

@@ -1,3 +1,4 @@
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -16,4 +17,4 @@
     (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
      QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
      QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
-     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), true);
+     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterQueryModule(), true);

@@ -1,3 +1,4 @@
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -8,4 +9,5 @@
 // The registers whose views these tests open, registered before any test opens its database.
 [[maybe_unused]] const bool kModulesRegistered =
     (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
-     QelRegisterSitesRegister(), QelRegisterProcessorsRegister(), QelRegisterContractsRegister(), true);
+     QelRegisterSitesRegister(), QelRegisterProcessorsRegister(), QelRegisterContractsRegister(),
+     QelRegisterQueryModule(), true);

@@ -1,7 +1,8 @@
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 
 // The registers whose views these tests open, registered before any test opens its database.
-[[maybe_unused]] const bool kModulesRegistered =
-    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterCodeListsRegister(), true);
+[[maybe_unused]] const bool kModulesRegistered = (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
+                                                  QelRegisterCodeListsRegister(), QelRegisterQueryModule(), true);

@@ -1,8 +1,10 @@
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/sites/view/SitesRegister.h"
 
 // The registers whose views these tests open, registered before any test opens its database.
-[[maybe_unused]] const bool kModulesRegistered = (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(),
-                                                  QelRegisterPersonsRegister(), QelRegisterSitesRegister(), true);
+[[maybe_unused]] const bool kModulesRegistered =
+    (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
+     QelRegisterSitesRegister(), QelRegisterQueryModule(), true);

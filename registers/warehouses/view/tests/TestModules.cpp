@@ -1,3 +1,4 @@
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -12,4 +13,5 @@
 [[maybe_unused]] const bool kModulesRegistered =
     (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
      QelRegisterSitesRegister(), QelRegisterProcessorsRegister(), QelRegisterContractsRegister(),
-     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterWarehousesRegister(), true);
+     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterWarehousesRegister(),
+     QelRegisterQueryModule(), true);
