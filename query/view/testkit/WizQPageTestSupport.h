@@ -263,7 +263,8 @@ public:
         picker.m_pCallerPage = m_pSheet->GetQueryPage();
         picker.ReturnPick(&rows, key, nullptr, nullptr);
     }
-    // The page of the code shown afresh and emptied, filled and finished: what it opened.
+    // The page of the code shown afresh and emptied, filled (a look at it when a folder for the grabs is
+    // given) and finished: what it opened.
     template <class Fill> SWizQOpened FinishFilled(int code, const Fill& fill)
     {
         if (!Show(code)) {
@@ -272,6 +273,7 @@ public:
         }
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
         fill();
+        Grab(QStringLiteral("wizq-%1").arg(code));
         return Finish();
     }
     // The page of the code shown afresh and emptied, filled, and its button pressed: what it opened.
