@@ -19,12 +19,12 @@
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "plan/view/search/WizQKpObj.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelCommandRunners.h"
 #include "query/view/pages/WizQOpen.h"
-#include "query/view/plans/WizQKpObj.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

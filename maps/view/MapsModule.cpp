@@ -35,6 +35,7 @@
 #include "maps/view/profiles/MapProfilForm.h"
 #include "maps/view/profiles/MapProfilList.h"
 #include "maps/view/profiles/WizQMapPodkl.h"
+#include "maps/view/search/WizQMapShp.h"
 #include "maps/view/styles/MapAtribForm.h"
 #include "maps/view/styles/MapAtribPoziceForm.h"
 #include "maps/view/styles/MapObrForm.h"
@@ -44,6 +45,7 @@
 #include "maps/view/wizards/TrWizMapZakr.h"
 #include "maps/view/wizards/WizMapZakr.h"
 #include "measures/view/MeasuresModule.h"
+#include "plan/view/PlanModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -58,6 +60,7 @@
 #include "registers/railway/view/RailwayRegister.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/view/SitesRegister.h"
+#include "registers/warehouses/view/WarehousesRegister.h"
 #include "risk/view/RiskModule.h"
 
 namespace {
@@ -127,9 +130,11 @@ void QelRegisterMapsModule()
     QelRegisterOrganisationsRegister();
     QelRegisterSitesRegister();
     QelRegisterResourcesTables();
+    QelRegisterWarehousesRegister();
     QelRegisterRailwayRegister();
     QelRegisterRiskModule();
     QelRegisterMeasuresModule();
+    QelRegisterPlanModule();
     QelRegisterQueryModule();
     QelRegisterMapsTables();
     RegisterMenus();
@@ -195,4 +200,5 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapPodklForm>("CMapPodklForm");
     ZyrRegisterViewClassOf<CMapPodklFormAdd>("CMapPodklFormAdd");
     ZyrRegisterViewClassOf<CMapPodklList>("CMapPodklList");
+    QelRegisterMapObjectSearchPages();
 }

@@ -1,9 +1,7 @@
 #include "plan/view/ChainCb.h"
 
 #include "framework/data/RsUzle.h"
-#include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
@@ -11,7 +9,6 @@
 #include "plan/RsKpZpr.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
-#include "product/core/QelShellApp.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
@@ -187,24 +184,6 @@ bool CNazUzluCb::Validate()
     return true;
 }
 
-void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
-{
-    const CZyrUser* user = ZyrGetUser();
-    if (allowEmpty && user && user->HasNodeRight()) {
-        CZyrCore* core = ZyrAppCore();
-        const auto* context = dynamic_cast<CQelShellContext*>(core ? core->GetParamGlobal() : nullptr);
-        const int designation = context ? context->GetNodeDesignation() : -1;
-        const auto has = [user](int right) { return user->HasRight(right); };
-        allowEmpty = (designation == 0 || designation == 1) && has(CZyrUser::kNodeTpkvDirectorate) &&
-                     has(CZyrUser::kNodeEmergencyStocks);
-        if ((designation == 2 || designation == 3) && has(CZyrUser::kNodeTpkvDirectorate))
-            allowEmpty = has(CZyrUser::kNodeQmt);
-        if ((designation == 4 || designation == 5) && has(CZyrUser::kNodeZukaHeadquarters))
-            allowEmpty = has(CZyrUser::kNodeZukaBranch) || allowEmpty;
-    }
-    CQelKeyComboMember::SetAllowEmpty(allowEmpty);
-}
-
 namespace QelComboSpecs {
 namespace {
 // A processor: the plain and the rights-limited list.
@@ -238,12 +217,5 @@ constexpr C IdeVerKp{.column = "IdeVerKp",
                      .flags = C::kAnyNode,
                      .listSet = QelListOf<CRsKpZpr>,
                      .create = QelComboOf<CIdeVerKpCb>};
-constexpr C NazUzlu{.column = "NazUzlu",
-                    .captionId = kCapNazUzlu,
-                    .flags = C::kRefillOnSelect | C::kAnyNode,
-                    .listSort = "Uzle.PorUzlu, Uzle.nUzlu",
-                    .keyColumn = "Uzle.nUzlu",
-                    .listSet = QelListOf<CRsUzle>,
-                    .ownSet = QelListOf<CRsUzle>,
-                    .create = QelComboOf<CNazUzluCb>};
+constexpr C NazUzlu = NodeByName(QelComboOf<CNazUzluCb>);
 } // namespace QelComboSpecs

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrUser.h"
 #include "plan/RsKpZpr.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/entity/NazUzluQueryCb.h"
 #include "product/entity/QelComboBoxMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/OrgCb.h"
@@ -36,14 +37,12 @@ public:
 
 // A processor of the processor record's organisation, or of the organisation chosen in
 // m_pOrgCombo; the accepted value empties the plan document it was the processor of.
-class CNazZprCb : public CQelComboMember
+class CNazZprCb : public CQelComboMember, public CQelOrgLink
 {
 public:
     using CQelComboMember::CQelComboMember;
     QString GetListFilter() const override;
     bool Validate() override;
-
-    CZyrComboBox* m_pOrgCombo = nullptr;
 };
 
 // The plan documents of the plan record's processor; choosing one shows its latest version
@@ -66,13 +65,12 @@ public:
     bool Validate() override;
 };
 
-// A node by its name; whether it may be left empty follows the user's node-role rights. A node
-// chosen for an organisation empties the names that belonged to the former node.
-class CNazUzluCb : public CQelKeyComboMember
+// A node by its name, as the search pages choose it; a node chosen for an organisation empties
+// the names that belonged to the former node.
+class CNazUzluCb : public CNazUzluQueryCb
 {
 public:
-    using CQelKeyComboMember::CQelKeyComboMember;
-    void SetAllowEmpty(bool allowEmpty) override;
+    using CNazUzluQueryCb::CNazUzluQueryCb;
     bool Validate() override;
 };
 

@@ -42,6 +42,7 @@
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/TrWizInsKp.h"
+#include "plan/view/search/PlanSearchPages.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
@@ -50,6 +51,7 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/ContractsTables.h"
@@ -59,6 +61,7 @@
 #include "registers/processors/view/ProcessorsRegister.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/SitesRegister.h"
 #include "risk/RiskTables.h"
@@ -129,6 +132,7 @@ void QelRegisterPlanModule()
     QelRegisterMapEngineTables();
     QelRegisterCodeListsTables();
     QelRegisterCodeListsRegister();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesTables();
@@ -136,6 +140,7 @@ void QelRegisterPlanModule()
     QelRegisterProcessorsRegister();
     QelRegisterContractsTables();
     QelRegisterContractsRegister();
+    QelRegisterServicesRegister();
     QelRegisterResourcesTables();
     QelRegisterResourcesRegister();
     QelRegisterRiskTables();
@@ -247,4 +252,5 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjPricinyForm>("CKpObjPricinyForm");
     ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
     ZyrRegisterViewClassOf<CKpObjObrForm>("CKpObjObrForm");
+    QelRegisterPlanSearchPages();
 }

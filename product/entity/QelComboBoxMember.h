@@ -70,6 +70,15 @@ public:
     CZyrComboBox* m_pScopeCombo = nullptr;
 };
 
+// A combo that lists the owners of the organisation chosen in another combo of its form or page.
+class CQelOrgLink
+{
+public:
+    virtual ~CQelOrgLink() = default;
+
+    CZyrComboBox* m_pOrgCombo = nullptr;
+};
+
 // A text combo member: the column holds the chosen text.
 class CQelComboMember : public CQelComboBox, public CQelScopeLink
 {

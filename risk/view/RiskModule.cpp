@@ -13,6 +13,7 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -40,6 +41,7 @@
 #include "risk/view/consequences/RegisterEntryLists.h"
 #include "risk/view/places/RizMistaForm.h"
 #include "risk/view/places/RizMistaList.h"
+#include "risk/view/search/WizQDzRiziko.h"
 #include "risk/view/threats/OhrozDetailLists.h"
 #include "risk/view/threats/OhrozeniBudForm.h"
 #include "risk/view/threats/OhrozeniForm.h"
@@ -116,6 +118,7 @@ void QelRegisterRiskModule()
         return;
     QelRegisterMapEngineView();
     QelRegisterCodeListsTables();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesRegister();
@@ -190,4 +193,5 @@ void QelRegisterRiskModule()
     ZyrRegisterViewClassOf<COhrozDuslNazList>("COhrozDuslNazList");
     ZyrRegisterViewClassOf<COhrozPricNazList>("COhrozPricNazList");
     ZyrRegisterViewClassOf<COhrozBudNazList>("COhrozBudNazList");
+    QelRegisterRiskSearchPages();
 }

@@ -2,9 +2,9 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/objects/MapDataTypes.h"
-#include "query/view/mappages/WizQMapPages.h"
-#include "query/view/mappages/WizQMapShp.h"
-#include "query/view/registers/WizQInfra.h"
+#include "maps/view/search/WizQMapPages.h"
+#include "maps/view/search/WizQMapShp.h"
+#include "registers/railway/view/search/WizQInfra.h"
 
 #include <array>
 

@@ -13,8 +13,8 @@
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
-#include "plan/view/ChainCb.h"
 #include "product/core/QelParam.h"
+#include "product/entity/NazUzluQueryCb.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
 #include "query/view/pages/KodPrehledu.h"
@@ -92,7 +92,7 @@ void CWizQPage::LinkControls()
 
 CZyrControlDecl CWizQPage::NodeControl()
 {
-    return {.id = kNodeControl, .field = QelField<QS::NazUzlu>, .column = "nUzlu", .label = "Název uzlu:"};
+    return {.id = kNodeControl, .field = QelField<QS::NazUzluQuery>, .column = "nUzlu", .label = "Název uzlu:"};
 }
 
 SWizQBuffer CWizQPage::NodeBuffer()
@@ -114,10 +114,8 @@ void CWizQPage::Link(const SWizQLink& link)
     if (link.source == kNodeControl) {
         if (auto* scoped = dynamic_cast<CQelScopeLink*>(follower))
             scoped->m_pScopeCombo = combo;
-    } else if (auto* processor = dynamic_cast<CNazZprCb*>(follower)) {
-        processor->m_pOrgCombo = combo;
-    } else if (auto* solver = dynamic_cast<CNazResCb*>(follower)) {
-        solver->m_pOrgCombo = combo;
+    } else if (auto* owners = dynamic_cast<CQelOrgLink*>(follower)) {
+        owners->m_pOrgCombo = combo;
     }
 }
 

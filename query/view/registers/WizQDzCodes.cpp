@@ -4,7 +4,6 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/departments/RezortyCb.h"
-#include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
 
@@ -15,9 +14,6 @@ constexpr int kIdeNd = 6499;
 constexpr int kNazNd = 7266;
 constexpr int kIdeCzCpa = 8704;
 constexpr int kNazCzCpa = 8706;
-constexpr int kNazNebLatky = 7268;
-constexpr int kKodUN = 6942;
-constexpr int kIdeTridy = 6552;
 constexpr int kNazObr = 7271;
 
 const SWizQPageDecl kNd{
@@ -46,21 +42,6 @@ const SWizQPageDecl kCzCpa{
     .allNodes = false,
 };
 
-const SWizQPageDecl kNeblatky{
-    .dialogId = 8460,
-    .subtitleId = 3159,
-    .controls = {CWizQPage::NodeControl(),
-                 {.id = kNazNebLatky, .field = ZyrEditField, .label = "Název nebezpečné látky:"},
-                 {.id = kKodUN, .field = ZyrEditField, .label = "UN - kód:"},
-                 {.id = kIdeTridy, .field = ZyrEditField, .label = "Třída:"}},
-    .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "NebLatky.nUzlu = "},
-                 {.control = kNazNebLatky, .form = F::Contains, .column = "NebLatky.NazNebLatky"},
-                 {.control = kKodUN, .form = F::PrefixTyped, .column = "NebLatky.KodUN"},
-                 {.control = kIdeTridy, .form = F::PrefixTyped, .column = "NebLatky.IdeTridy"}},
-    .listTemplate = kTplNebLatkyList,
-};
-
 const SWizQPageDecl kMJ{
     .dialogId = 8459,
     .subtitleId = 3158,
@@ -84,6 +65,5 @@ const SWizQPageDecl kObr{
 
 CWizQDzNd::CWizQDzNd() : CWizQPage(kNd) {}
 CWizQDzCzCpa::CWizQDzCzCpa() : CWizQPage(kCzCpa) {}
-CWizQDzNeblatky::CWizQDzNeblatky() : CWizQPage(kNeblatky) {}
 CWizQDzMJ::CWizQDzMJ() : CWizQPage(kMJ) {}
 CWizQDzObr::CWizQDzObr() : CWizQPage(kObr) {}

@@ -3,7 +3,7 @@
 #include "query/view/pages/WizQPage.h"
 
 // The search pages of the small code lists and catalogues: necessary supplies, the CZ-CPA
-// classification, hazardous substances, units of measure and pictures.
+// classification, units of measure and pictures.
 class CWizQDzNd : public CWizQPage
 {
 public:
@@ -14,12 +14,6 @@ class CWizQDzCzCpa : public CWizQPage
 {
 public:
     CWizQDzCzCpa();
-};
-
-class CWizQDzNeblatky : public CWizQPage
-{
-public:
-    CWizQDzNeblatky();
 };
 
 class CWizQDzMJ : public CWizQPage

@@ -7,10 +7,10 @@
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,24 @@ inline SWizQOpened WizQOpened(const COpenRecorder::SOpened& opened)
             .periodTo = context.PeriodTo,
             .periodOption = context.PeriodOption};
 }
+
+// A search page filled and finished: the list it opens and the filter it opens it on.
+template <class Fixture> struct SWizQFinished
+{
+    const char* name;
+    int code;
+    std::function<void(Fixture&)> fill;
+    QString filter;
+    int templateId;
+};
+
+// A search page as a step of the map-drawing wizard, filled: the condition it moves on with, shown as its caption.
+template <class Fixture> struct SWizQMapStep
+{
+    int code;
+    std::function<void(Fixture&)> fill;
+    QString caption;
+};
 
 // The map-drawing wizard as far as the pages see it.
 class CWizQMapDrawingSheet : public CWizQOpen
@@ -196,6 +215,16 @@ public:
         Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr) VALUES (5, 'G-PR-5', "
                         "%1, 'Bus', 9001), (6, 'G-PR-6', 77, 'Parník', 9002)"_s.arg(m_nOwnNode));
     }
+    // Two kinds of services (9201 "Doprava", 9202 "Ostraha") and a service of each: Odvoz (1) of this
+    // installation's node and Hlídání (2) of the foreign node that InsertMeansOfTwoNodes writes.
+    void InsertServicesOfTwoNodes()
+    {
+        using namespace Qt::StringLiterals;
+        for (const auto& [key, name] : {std::pair{9201, "Doprava"}, {9202, "Ostraha"}})
+            InsertKind(key, name, "CC93E375-7A76-4B5D-81E9-00E60D382453");
+        Db().ExecuteSQL(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nTypuSluzby) VALUES (1, 'G-S-1', "
+                        "%1, 'Odvoz', 9201), (2, 'G-S-2', 77, 'Hlídání', 9202)"_s.arg(m_nOwnNode));
+    }
     // Chooses the item as the user does, so that the combos that follow it refill.
     void Pick(int id, const QString& text) const
     {
@@ -234,7 +263,8 @@ public:
         picker.m_pCallerPage = m_pSheet->GetQueryPage();
         picker.ReturnPick(&rows, key, nullptr, nullptr);
     }
-    // The page of the code shown afresh and emptied, filled and finished: what it opened.
+    // The page of the code shown afresh and emptied, filled (a look at it when a folder for the grabs is
+    // given) and finished: what it opened.
     template <class Fill> SWizQOpened FinishFilled(int code, const Fill& fill)
     {
         if (!Show(code)) {
@@ -243,6 +273,7 @@ public:
         }
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
         fill();
+        Grab(QStringLiteral("wizq-%1").arg(code));
         return Finish();
     }
     // The page of the code shown afresh and emptied, filled, and its button pressed: what it opened.
@@ -280,6 +311,25 @@ public:
         return page;
     }
     static constexpr int kMapWizardNext = 8436;
+    // Each case's page in the map-drawing wizard, filled, moves on to the next step with its condition
+    // as its caption and opens nothing.
+    template <class Fixture, size_t N> void ExpectEachMovesOnInMapWizard(const SWizQMapStep<Fixture> (&cases)[N])
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.code);
+            CWizQPage* page = ShowInMapWizard(c.code);
+            ASSERT_NE(page, nullptr);
+            auto* next = qobject_cast<QPushButton*>(ZyrFindControl(m_pSheet.get(), kCmdWizNext));
+            ASSERT_NE(next, nullptr);
+            EXPECT_TRUE(next->isEnabled());
+            c.fill(static_cast<Fixture&>(*this));
+            m_recorder->m_opened.clear();
+            EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
+            EXPECT_EQ(page->GetCaptionText(), c.caption);
+            EXPECT_TRUE(m_recorder->m_opened.empty());
+            Grab(QStringLiteral("wizq-map-%1").arg(c.code));
+        }
+    }
     // Every control of the shown page filled as far as it goes: this installation's node, the last
     // item of every other combo but the overview, a text with an apostrophe, a LIKE wildcard and a list separator in
     // every edit (a date in the date edits), every check box ticked.
@@ -327,6 +377,34 @@ public:
             EXPECT_EQ(QueryRows(Db(), sql + u" WHERE "_s + condition), QStringList{u"0"_s}) << condition.toStdString();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << "\n" << condition.toStdString();
+        }
+    }
+    // Runs each statement with this installation's node for %1.
+    void ExecuteWithOwnNode(std::initializer_list<QString> statements)
+    {
+        for (const QString& sql : statements)
+            Db().ExecuteSQL(sql.contains(QStringLiteral("%1")) ? sql.arg(m_nOwnNode) : sql);
+    }
+    // Each case's page, shown afresh, filled and finished, opens its list on its filter over every node.
+    template <class Fixture, size_t N> void ExpectEachFinished(const SWizQFinished<Fixture> (&cases)[N])
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const SWizQOpened opened = FinishFilled(c.code, [&] { c.fill(static_cast<Fixture&>(*this)); });
+            EXPECT_EQ(opened.templateId, c.templateId);
+            EXPECT_EQ(opened.filter, c.filter);
+            EXPECT_TRUE(opened.allNodes);
+        }
+    }
+    // The fullest condition of each page, every control filled, runs over the main table of its list and
+    // the tables of its aliases.
+    void ExpectFullestConditionsRun(const std::vector<std::pair<int, QString>>& pages,
+                                    const QMap<QString, QString>& tables = {})
+    {
+        for (const auto& [code, main] : pages) {
+            SCOPED_TRACE(code);
+            const SWizQOpened opened = FinishFilled(code, [&] { FillEverything(); });
+            ExpectConditionRuns(opened.filter, main, tables);
         }
     }
     // Presses the page's button: what it opened.

@@ -9,7 +9,6 @@
 #include "registers/codes/view/pictures/ObrList.h"
 #include "registers/codes/view/supplies/NdList.h"
 #include "registers/codes/view/units/MjList.h"
-#include "registers/sites/view/SitesTemplateIds.h"
 
 #include <functional>
 
@@ -22,9 +21,6 @@ constexpr int kIdeNd = 6499;
 constexpr int kNazNd = 7266;
 constexpr int kIdeCzCpa = 8704;
 constexpr int kNazCzCpa = 8706;
-constexpr int kNazNebLatky = 7268;
-constexpr int kKodUN = 6942;
-constexpr int kIdeTridy = 6552;
 constexpr int kNazObr = 7271;
 
 class WizQDzCodesTest : public WizQPageTest
@@ -124,19 +120,6 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
          kTplCzCpaFormList,
          false,
          {u"10.7"_s}},
-        {"hazardous substances: UN code and class as typed",
-         kQryDzNeblatky,
-         [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(kNazNebLatky, u"chlór"_s);
-             t.Type(kKodUN, u"10a"_s);
-             t.Type(kIdeTridy, u"2t"_s);
-         },
-         u"NebLatky.nUzlu = %1 AND {fn UCASE(NebLatky.NazNebLatky)} LIKE '%CHLÓR%' AND NebLatky.KodUN LIKE '10a%' "
-         "AND NebLatky.IdeTridy LIKE '2t%'"_s.arg(node),
-         kTplNebLatkyList,
-         true,
-         {}},
         {"units: the node",
          kQryDzMJ,
          [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },

@@ -6,12 +6,14 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
+#include "registers/contracts/view/search/WizQDzSmlouvy.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/sites/view/SitesRegister.h"
@@ -39,6 +41,7 @@ void QelRegisterContractsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/contracts"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesRegister();
@@ -50,4 +53,5 @@ void QelRegisterContractsRegister()
     ZyrRegisterViewClassOf<CSmlouvyForm>("CSmlouvyForm");
     ZyrRegisterViewClassOf<CSmlouvyFormAdd>("CSmlouvyFormAdd");
     ZyrRegisterViewClassOf<CSmlouvyList>("CSmlouvyList");
+    QelRegisterContractsSearchPages();
 }

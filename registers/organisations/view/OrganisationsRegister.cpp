@@ -9,6 +9,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
@@ -33,6 +34,7 @@
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolList.h"
+#include "registers/organisations/view/search/WizQDzOrg.h"
 #include "registers/organisations/view/structure/FunkceList.h"
 #include "registers/organisations/view/structure/OrgKpDocForm.h"
 #include "registers/organisations/view/structure/OrgStruktForm.h"
@@ -65,6 +67,7 @@ void QelRegisterOrganisationsRegister()
         return;
     QelRegisterMapEngineView();
     QelRegisterCodeListsRegister();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
@@ -106,4 +109,5 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<COrgExtBudList>("COrgExtBudList");
     ZyrRegisterViewClassOf<CSpojeOrgForm>("CSpojeOrgForm");
     ZyrRegisterViewClassOf<CSpojeOrgFormAdd>("CSpojeOrgFormAdd");
+    QelRegisterOrganisationsSearchPages();
 }

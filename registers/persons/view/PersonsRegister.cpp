@@ -7,6 +7,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/PersonsTables.h"
@@ -26,6 +27,7 @@
 #include "registers/persons/view/reports/RtOsobyEvakuace.h"
 #include "registers/persons/view/reports/RtOsobyForm.h"
 #include "registers/persons/view/reports/RtOsobyVyrozumeni.h"
+#include "registers/persons/view/search/WizQDzOsoby.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ void QelRegisterPersonsRegister()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsRegister();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsTables();
     ZyrAddStringTable(kCaptions);
@@ -73,4 +76,5 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");
     ZyrRegisterViewClassOf<COsobyBezpForm>("COsobyBezpForm");
     ZyrRegisterViewClassOf<CPopOsobyKvalForm>("CPopOsobyKvalForm");
+    QelRegisterPersonsSearchPages();
 }

@@ -55,14 +55,12 @@ public:
 };
 
 // A solver of the solver record's organisation, or of the organisation chosen in m_pOrgCombo.
-class CNazResCb : public CQelComboMember
+class CNazResCb : public CQelComboMember, public CQelOrgLink
 {
 public:
     using CQelComboMember::CQelComboMember;
     QString GetListFilter() const override;
     bool Validate() override;
-
-    CZyrComboBox* m_pOrgCombo = nullptr;
 };
 
 namespace QelComboSpecs {

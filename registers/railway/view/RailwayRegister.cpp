@@ -5,10 +5,12 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/search/WizQInfra.h"
 
 namespace {
 
@@ -34,8 +36,10 @@ void QelRegisterRailwayRegister()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsTables();
+    QelRegisterQueryModule();
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterViewClassOf<CInfraVleckyObrListCtrl>("CInfraVleckyObrListCtrl");
+    QelRegisterRailwaySearchPages();
 }

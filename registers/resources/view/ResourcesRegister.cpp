@@ -9,6 +9,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -44,6 +45,7 @@
 #include "registers/resources/view/processorrecords/PotrebyList.h"
 #include "registers/resources/view/processorrecords/SluzbyStavForm.h"
 #include "registers/resources/view/processorrecords/SluzbyStavList.h"
+#include "registers/resources/view/search/ResourcesSearchPages.h"
 #include "registers/resources/view/services/ZdrojeSluzbyForm.h"
 #include "registers/resources/view/services/ZdrojeSluzbyList.h"
 #include "registers/services/view/ServicesRegister.h"
@@ -82,6 +84,7 @@ void QelRegisterResourcesRegister()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsRegister();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesRegister();
@@ -146,4 +149,5 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeProstrQmtFormAdd>("CZdrojeProstrQmtFormAdd");
     ZyrRegisterViewClassOf<CZdrojeProstrZukaForm>("CZdrojeProstrZukaForm");
     ZyrRegisterViewClassOf<CZdrojeProstrZukaFormAdd>("CZdrojeProstrZukaFormAdd");
+    QelRegisterResourcesSearchPages();
 }

@@ -7,6 +7,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
@@ -24,6 +25,7 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
+#include "registers/sites/view/search/WizQDzNeblatky.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ void QelRegisterSitesRegister()
         return;
     QelRegisterMapEngineView();
     QelRegisterCodeListsRegister();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesTables();
@@ -76,4 +79,5 @@ void QelRegisterSitesRegister()
     ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
     ZyrRegisterViewClassOf<CBudovyPopisRozvodyForm>("CBudovyPopisRozvodyForm");
     ZyrRegisterViewClassOf<CBudovyPopisStrezeniForm>("CBudovyPopisStrezeniForm");
+    QelRegisterSitesSearchPages();
 }

@@ -7,12 +7,14 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/view/SitesRegister.h"
 #include "registers/warehouses/RsZasoby.h"
 #include "registers/warehouses/WarehousesTables.h"
@@ -22,6 +24,7 @@
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"
+#include "registers/warehouses/view/search/WarehousesSearchPages.h"
 
 namespace {
 
@@ -48,11 +51,13 @@ void QelRegisterWarehousesRegister()
         return;
     QelRegisterMapEngineView();
     QelRegisterCodeListsRegister();
+    QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesRegister();
     QelRegisterProcessorsTables();
     QelRegisterContractsRegister();
+    QelRegisterServicesRegister();
     QelRegisterResourcesRegister();
     QelRegisterWarehousesTables();
     ZyrAddStringTable(kCaptions);
@@ -67,4 +72,5 @@ void QelRegisterWarehousesRegister()
     ZyrRegisterViewClassOf<CZasobyList>("CZasobyList");
     ZyrRegisterViewClassOf<CZasobyForm>("CZasobyForm");
     ZyrRegisterViewClassOf<CZasobyFormAdd>("CZasobyFormAdd");
+    QelRegisterWarehousesSearchPages();
 }

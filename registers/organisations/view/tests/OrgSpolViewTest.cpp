@@ -3,12 +3,12 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolList.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyBezpForm.h"

@@ -1,7 +1,7 @@
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/contacts/SpojeAllList.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,10 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/contacts/SpojeList.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 using namespace Qt::StringLiterals;

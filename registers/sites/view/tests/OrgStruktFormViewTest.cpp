@@ -2,13 +2,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/structure/FunkceNazList.h"
 #include "registers/organisations/view/structure/OrgStruktForm.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <QPushButton>

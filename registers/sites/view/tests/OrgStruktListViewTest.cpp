@@ -1,9 +1,9 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/structure/OrgStruktList.h"
-#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 using namespace Qt::StringLiterals;
 

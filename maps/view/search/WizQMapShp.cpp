@@ -1,0 +1,120 @@
+#include "maps/view/search/WizQMapShp.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/objects/RsShpSkup.h"
+#include "maps/engine/view/MapEngineTemplateIds.h"
+#include "maps/engine/view/objectfields/ShpSkupQueryCb.h"
+#include "product/core/QelCommandIds.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelField.h"
+#include "query/view/pages/WizQOpen.h"
+
+namespace {
+
+using F = EWizQForm;
+using M = CWizQMapShp;
+
+const SWizQPageDecl kMapShp{
+    .dialogId = 8497,
+    .subtitleId = 3185,
+    .controls = {CWizQPage::NodeControl(),
+                 {.id = M::kNazShpSkup,
+                  .field = QelField<QS::NazShpSkupQuery>,
+                  .column = "nShpSkup",
+                  .label = "Skupina mapových objektů:",
+                  .follows = CWizQPage::kNodeControl,
+                  .link = EZyrControlLink::Linked},
+                 {.id = M::kKodMapObj,
+                  .field = QelField<QelCodeListSpecs::KodMapObj>,
+                  .column = "KodMapObj",
+                  .label = "Typ mapového objektu:"},
+                 {.id = M::kNazShp, .field = ZyrEditField, .label = "Název mapového objektu:"},
+                 {.id = M::kIdeShp, .field = ZyrEditField, .label = "Identifikátor:"},
+                 {.id = M::kPozn, .field = ZyrEditField, .label = "Poznámka:"},
+                 {.id = M::kJeXY, .field = ZyrCheckField, .label = "Má souřadnice ?"}},
+    .buffers = {CWizQPage::NodeBuffer(),
+                {.create = QelListOf<CRsShp>, .controls = {M::kKodMapObj}, .nodeOwned = false},
+                {.create = QelListOf<CRsShpSkup>, .controls = {M::kNazShpSkup}, .nodeOwned = false}},
+    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Shp.nUzlu = "},
+                 {.control = M::kNazShpSkup, .form = F::Key, .column = "ShpSkup.nShpSkup = "},
+                 {.control = M::kJeXY, .form = F::Flag, .column = "Shp.JeXY = 'A'"},
+                 {.control = M::kNazShp, .form = F::Contains, .column = "Shp.NazShp"},
+                 {.control = M::kIdeShp, .form = F::PrefixTyped, .column = "Shp.IdeShp"},
+                 {.control = M::kPozn, .form = F::Contains, .column = "Shp.Pozn"}},
+    .initial = {{M::kJeXY, "N"}},
+    .mapCapable = true,
+};
+
+// The list of each kind of map object.
+constexpr int kKindTemplates[] = {kTplShpBodyList, kTplShpUsekyList, kTplShpPlochyList};
+
+} // namespace
+
+CWizQMapShp::CWizQMapShp(long objectKind) : CWizQPage(kMapShp), m_nObjectKind(objectKind) {}
+
+bool CWizQMapShp::OnInitDialog()
+{
+    if (!CWizQPage::OnInitDialog())
+        return false;
+    ShowObjectKind();
+    // Drawing a map object, the search starts from that object's node, name and identifier.
+    const auto* sheet = dynamic_cast<const CWizQOpen*>(GetSheet());
+    const CRsShp* current = InMapWizard() && sheet ? sheet->GetCurrentMapObject() : nullptr;
+    if (!current)
+        return true;
+    if (auto* nodes = dynamic_cast<CRsBase*>(BufferOf(kNodeControl))) {
+        nodes->m_nUzlu = current->m_nUzlu;
+        if (auto* node = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, kNodeControl)))
+            node->UpdateValue(false);
+    }
+    SetValue(kNazShp, current->m_strNazShp);
+    SetValue(kIdeShp, current->m_strIdeShp);
+    return true;
+}
+
+void CWizQMapShp::ClearPage()
+{
+    CZyrPropertyPageEx::ClearPage();
+    ShowObjectKind();
+}
+
+void CWizQMapShp::ShowObjectKind()
+{
+    if (m_nObjectKind < 0)
+        return;
+    if (auto* kind = dynamic_cast<CCodeListCb*>(ZyrFindControl(this, kKodMapObj)))
+        kind->setCurrentIndex(kind->findText(kind->GetCodes().CodeListTextAt(m_nObjectKind), Qt::MatchExactly));
+}
+
+int CWizQMapShp::ChooseTemplate() const
+{
+    const auto* kind = dynamic_cast<const CCodeListCb*>(ZyrFindControl(this, kKodMapObj));
+    const long code =
+        kind && !kind->currentText().isEmpty() ? kind->GetCodes().CodeListIndexOf(kind->currentText()) : -1;
+    return code >= 0 && code < long(std::size(kKindTemplates)) ? kKindTemplates[code] : 0;
+}
+
+bool CWizQMapShp::OnWizardFinish()
+{
+    // Without a kind there is no list to open: the page stays open.
+    return ChooseTemplate() != 0 && CWizQPage::OnWizardFinish();
+}
+
+namespace {
+
+template <long Kind> std::unique_ptr<CWizQPage> MapShpPageOf()
+{
+    return std::make_unique<CWizQMapShp>(Kind);
+}
+
+} // namespace
+
+void QelRegisterMapObjectSearchPages()
+{
+    CWizQOpen::RegisterPage(kQryMapShpBody, MapShpPageOf<0>);
+    CWizQOpen::RegisterPage(kQryMapShpUseky, MapShpPageOf<1>);
+    CWizQOpen::RegisterPage(kQryMapShpPlochy, MapShpPageOf<2>);
+}

@@ -1,0 +1,129 @@
+#include "plan/view/search/WizQKpOpa.h"
+
+#include "framework/ui/ZyrControls.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/search/WizQOwner.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
+#include "registers/codes/RsAnPrjSkup.h"
+#include "registers/codes/view/municipalities/CodeListQueryCb.h"
+
+#include <QRadioButton>
+
+namespace {
+
+using F = EWizQForm;
+using L = EZyrControlLink;
+using namespace WizQOwner;
+
+constexpr int kNazAnPrjSkup = 7145;
+constexpr int kJeKatList = 6682;
+constexpr int kJeKartaOpatr = 6683;
+constexpr int kJeKartaNsrk = 6684;
+constexpr int kProvadi = 7290;
+constexpr int kSpolupr = 7292;
+constexpr int kMeasureList = 7876;
+
+std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
+{
+    std::vector<CZyrControlDecl> controls =
+        Joined(OwnerControls(owner), {{.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
+                                      {.id = kIdeAnPrj,
+                                       .field = ZyrEditField,
+                                       .label = owner.solver ? "Ident. řeš. události:" : "Ident. opatření:"}});
+    if (owner.solver)
+        return controls;
+    return Joined(controls, {{.id = kNazAnPrjSkup,
+                              .field = QelField<QS::NazAnPrjSkupQuery>,
+                              .column = "nAnPrjSkup",
+                              .label = "Skupina opatření:",
+                              .follows = CWizQPage::kNodeControl,
+                              .link = L::Linked},
+                             {.id = kJeKatList, .field = ZyrCheckField, .label = "Katalogový list?"},
+                             {.id = kJeKartaOpatr, .field = ZyrCheckField, .label = "Karta opatření?"},
+                             {.id = kJeKartaNsrk, .field = ZyrCheckField, .label = "Karta opatření NSRK?"},
+                             {.id = kProvadi, .field = ZyrEditField, .label = "Provádí:"},
+                             {.id = kSpolupr, .field = ZyrEditField, .label = "Spolupracuje:"},
+                             {.id = kMeasureList, .field = RadioField, .label = "Bez rozlišení"},
+                             {.id = 7877, .field = RadioField, .label = "Preventivní opatření"},
+                             {.id = 7878, .field = RadioField, .label = "Záchranná opatření"},
+                             {.id = 7879, .field = RadioField, .label = "Likvidační opatření"}});
+}
+
+std::vector<SWizQCriterion> Criteria(const SWizQOwner& owner)
+{
+    std::vector<SWizQCriterion> criteria = Joined(
+        OwnerCriteria(owner, "Org"), {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"},
+                                      {.control = kIdeAnPrj, .form = F::PrefixTyped, .column = "AnPrj.IdeAnPrj"}});
+    if (owner.solver)
+        return criteria;
+    return Joined(criteria, {{.control = kNazAnPrjSkup, .form = F::Key, .column = "AnPrj.nAnPrjSkup = "},
+                             {.control = kJeKatList, .form = F::Flag, .column = "AnPrj.JeKatList = 'A'"},
+                             {.control = kJeKartaOpatr, .form = F::Flag, .column = "AnPrj.JeKartaOpatr = 'A'"},
+                             {.control = kJeKartaNsrk, .form = F::Flag, .column = "AnPrj.JeKartaNsrk = 'A'"}});
+}
+
+SWizQPageDecl Decl(const SWizQOwner& owner)
+{
+    SWizQPageDecl decl{.dialogId = owner.solver ? 8499 : 8481,
+                       .subtitleId = owner.solver ? 3166 : 3191,
+                       .controls = Controls(owner),
+                       .buffers = OwnerBuffers(owner),
+                       .criteria = Criteria(owner),
+                       .listTemplate = owner.solver ? kTplUdalostiListSim : kTplOpatreniList,
+                       .solverScope = owner.solver,
+                       .templateControl = owner.solver ? kEventKind : kMeasureList,
+                       .valueTemplates = MeasureTemplates(owner),
+                       .rows = OwnerRows(owner),
+                       .radioGroups = RadioGroups(owner)};
+    if (owner.solver)
+        return decl;
+    decl.buffers.push_back({.create = QelListOf<CRsAnPrjSkup>, .controls = {kNazAnPrjSkup}});
+    decl.initial = {{kJeKatList, "N"}, {kJeKartaOpatr, "N"}, {kJeKartaNsrk, "N"}};
+    decl.valueTemplates = {{"0", kTplOpatreniList},
+                           {"1", kTplOpatreniPrevList},
+                           {"2", kTplOpatreniZachrList},
+                           {"3", kTplOpatreniLikvList}};
+    decl.radioGroups = {{kMeasureList, 7877, 7878, 7879}};
+    decl.rows = {{kJeKatList, kJeKartaOpatr, kJeKartaNsrk}};
+    return decl;
+}
+
+const SWizQPageDecl kKpOpa = Decl(Processor());
+const SWizQPageDecl kMuRes = Decl(Solver());
+
+} // namespace
+
+CWizQKpOpa::CWizQKpOpa() : CWizQPage(kKpOpa) {}
+
+void CWizQKpOpa::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
+{
+    CWizQPage::BuildQueryCondition(pParam, bWithNode);
+    // A measure matches when either of the bodies matches.
+    QString bodies;
+    if (const QString provadi = GetValue(kProvadi); !provadi.isEmpty())
+        bodies = Terms().OrList(F::Contains, "AnPrj.Provadi", provadi);
+    if (const QString spolupr = GetValue(kSpolupr); !spolupr.isEmpty()) {
+        if (!bodies.isEmpty())
+            bodies += QStringLiteral(" OR ");
+        bodies += Terms().OrList(F::Contains, "AnPrj.Spolupr", spolupr);
+    }
+    if (!bodies.isEmpty())
+        CWizQTerms::Append(pParam->m_strFilter, QLatin1Char('(') + bodies + QLatin1Char(')'));
+}
+
+CWizQMuRes::CWizQMuRes() : CWizQPage(kMuRes) {}
+
+void CWizQMuRes::ClearPage()
+{
+    CWizQPage::ClearPage();
+    AfterRestoreControlValues();
+}
+
+void CWizQMuRes::AfterRestoreControlValues()
+{
+    // The frame reads the buttons back after this.
+    if (auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, m_nEventKind ? kRealEvent : kEventKind)))
+        button->setChecked(true);
+}

@@ -1,0 +1,133 @@
+#include "plan/view/search/WizQOpaPostupy.h"
+
+#include "framework/ui/ZyrDataExchange.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/search/WizQOwner.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
+
+namespace {
+
+using F = EWizQForm;
+using P = CWizQOpaPostupy;
+using namespace WizQOwner;
+
+constexpr int kNazAnHrany = 7139;
+
+SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
+{
+    const std::vector<CZyrControlDecl> procedure = {
+        {.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
+        {.id = kPickAnPrj, .field = QelPushButtonField, .label = "..."},
+        {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " "},
+        {.id = P::kNazSlozky, .field = ZyrReadOnlyField, .label = "Název postupu:"},
+        {.id = P::kPickSlozky, .field = QelPushButtonField, .label = "..."},
+        {.id = P::kIdeSlozky, .field = ZyrReadOnlyField, .label = " "},
+        {.id = P::kSubordinates,
+         .field = ZyrCheckField,
+         .label = tasks ? "I úkoly v podřízených postupech (jen po vyplnění názvu postupu) ?"
+                        : "I podřízené postupy (jen po vyplnění názvu postupu) ?"}};
+    std::vector<CZyrControlDecl> controls = Joined(OwnerControls(owner), procedure);
+    std::vector<SWizQBuffer> buffers = OwnerBuffers(owner);
+    if (tasks) {
+        controls = Joined(controls, {{.id = kNazAnHrany, .field = ZyrEditField, .label = "Název úkolu:"},
+                                     {.id = kKodUkolu,
+                                      .field = QelField<QelCodeListSpecs::KodUkolu>,
+                                      .column = "KodUkolu",
+                                      .label = "Typ úkolu:"}});
+        buffers.push_back(TaskKindBuffer());
+    }
+    const QString owned = tasks ? owner.ownedTerm + " AND PorPrjHrany>0" : owner.ownedTerm;
+    // The measure and the procedure are picks: any change of a master lets them go.
+    std::vector<std::pair<int, int>> dependents;
+    for (int master : {CWizQPage::kNodeControl, owner.orgCombo, owner.ownerCombo, kNazAnPrj})
+        for (int cleared : {kNazAnPrj, kIdeAnPrj, P::kNazSlozky, P::kIdeSlozky, P::kWbsKod})
+            if (master != cleared)
+                dependents.push_back({master, cleared});
+    return {.dialogId = owner.solver ? (tasks ? 8503 : 8502) : (tasks ? 8485 : 8484),
+            .subtitleId = owner.solver ? (tasks ? 3183 : 3182) : (tasks ? 3195 : 3194),
+            .controls = controls,
+            .buffers = buffers,
+            .criteria = Joined(BaseCriteria(owner, owned), OwnerCriteria(owner, "Org")),
+            .pickers = {MeasurePicker(owner, {P::kNazSlozky, P::kIdeSlozky, P::kWbsKod}),
+                        {.command = P::kPickSlozky,
+                         .templateId = kTplAnVystPrjList,
+                         .edit = P::kNazSlozky,
+                         .sort = "Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod",
+                         .terms = Joined(
+                             Joined(PickerOwnerTerms(owner),
+                                    {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj"}}),
+                             PlanPickerTail(owner, owner.ownedTerm)),
+                         .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"},
+                                    {kNazAnPrj, "AnPrjHlv.NazAnPrj"},
+                                    {kIdeAnPrj, "AnPrjHlv.IdeAnPrj"},
+                                    {P::kNazSlozky, "AnPrj.NazAnPrj"},
+                                    {P::kIdeSlozky, "AnPrj.IdeAnPrj"},
+                                    {P::kWbsKod, "WBSKod"}},
+                         .processorScope = !owner.solver,
+                         .solverScope = owner.solver,
+                         .sortAlways = true}},
+            .dependents = dependents,
+            .initial = {{P::kSubordinates, "A"}},
+            .listTemplate = tasks ? kTplAnVystHranyList : kTplAnVystPrjList,
+            .processorScope = !owner.solver,
+            .solverScope = owner.solver,
+            .templateControl = owner.solver ? kEventKind : 0,
+            .rows = Joined(OwnerRows(owner),
+                           {{kNazAnPrj, kPickAnPrj, kIdeAnPrj}, {P::kNazSlozky, P::kPickSlozky, P::kIdeSlozky}}),
+            .radioGroups = RadioGroups(owner)};
+}
+
+const std::vector<SWizQCriterion> kNoTail;
+const std::vector<SWizQCriterion> kTaskTail = {
+    {.control = kNazAnHrany, .form = F::Contains, .column = "AnHrany.NazAnHrany"},
+    {.control = kKodUkolu, .form = F::Key, .column = " AnHrany.KodUkolu = "}};
+
+const SWizQPageDecl kKpSlozky = Decl(Processor(), false);
+const SWizQPageDecl kMuResSlozky = Decl(Solver(), false);
+const SWizQPageDecl kKpUkoly = Decl(Processor(), true);
+const SWizQPageDecl kMuResUkoly = Decl(Solver(), true);
+
+} // namespace
+
+CWizQOpaPostupy::CWizQOpaPostupy(const SWizQPageDecl& decl, const QString& wbsColumn,
+                                 const std::vector<SWizQCriterion>& tail)
+    : CWizQPage(decl), m_strWbsColumn(wbsColumn), m_tail(tail)
+{
+}
+
+void CWizQOpaPostupy::DoDataExchange(CDataExchange* pDX)
+{
+    CWizQPage::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate && GetValue(kNazSlozky).isEmpty())
+        SetValue(kWbsKod, QString());
+}
+
+void CWizQOpaPostupy::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
+{
+    QString& filter = pParam->m_strFilter;
+    CWizQPage::BuildQueryCondition(pParam, bWithNode);
+    const CWizQTerms terms = Terms();
+    if (!GetValue(kNazSlozky).isEmpty()) {
+        CWizQTerms::Append(filter, terms.Term(F::Exact, "AnPrjHlv.IdeAnPrj", GetValue(kIdeAnPrj)));
+        const QString outline = GetValue(kWbsKod);
+        const bool below = GetValue(kSubordinates) == QLatin1String("A");
+        if (!outline.isEmpty())
+            CWizQTerms::Append(filter, terms.Term(below ? F::PrefixTyped : F::Exact, m_strWbsColumn, outline));
+        else if (!below)
+            CWizQTerms::Append(filter, terms.Term(F::Exact, "AnPrj.NazAnPrj", GetValue(kNazAnPrj)));
+    } else if (const QString name = GetValue(kNazAnPrj); !name.isEmpty()) {
+        CWizQTerms::Append(filter, terms.Term(F::Contains, "AnPrjHlv.NazAnPrj", name));
+    }
+    AppendTerms(filter, m_tail, bWithNode);
+}
+
+CWizQKpOpaSlozky::CWizQKpOpaSlozky() : CWizQOpaPostupy(kKpSlozky, "AnVystPrj.WBSKod", kNoTail) {}
+
+CWizQMuResSlozky::CWizQMuResSlozky() : CWizQOpaPostupy(kMuResSlozky, "AnVystPrj.WBSKod", kNoTail) {}
+
+CWizQKpOpaUkoly::CWizQKpOpaUkoly() : CWizQOpaPostupy(kKpUkoly, "AnVystHrany.WBSKod", kTaskTail) {}
+
+CWizQMuResUkoly::CWizQMuResUkoly() : CWizQOpaPostupy(kMuResUkoly, "AnVystHrany.WBSKod", kTaskTail) {}

@@ -1,0 +1,169 @@
+#include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/search/WizQOwner.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
+
+#include <QRadioButton>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace WizQOwner;
+
+class WizQKpOpaTest : public WizQPageTest
+{
+public:
+    // An owner's organisation or the owner as the combo shows it.
+    void Show(int id, const QString& text) const
+    {
+        auto* combo = qobject_cast<QComboBox*>(Control(id));
+        ASSERT_NE(combo, nullptr);
+        combo->setEditText(text);
+    }
+    void Press(int id) const
+    {
+        auto* button = qobject_cast<QRadioButton*>(Control(id));
+        ASSERT_NE(button, nullptr);
+        button->setChecked(true);
+    }
+    bool IsChecked(int id) const
+    {
+        auto* button = qobject_cast<QRadioButton*>(Control(id));
+        return button && button->isChecked();
+    }
+    using WizQPageTest::Show;
+};
+
+TEST_P(WizQKpOpaTest, MeasuresComposeTheirTermsAndTheMeasureListChoosesTheTemplate)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(WizQKpOpaTest&)> fill;
+        QString filter;
+        int templateId;
+    } cases[] = {
+        {"nothing", [](auto&) {}, QString(), kTplOpatreniList},
+        {"the node alone", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         u"Org.nUzlu = %1"_s.arg(m_nOwnNode), kTplOpatreniList},
+        {"organisation, processor and name with apostrophes",
+         [](auto& t) {
+             t.Show(7334, u"Obec O'Neil"_s);
+             t.Show(7461, u"Odbor d'Art"_s);
+             t.Type(kNazAnPrj, u"o'h"_s);
+         },
+         u"Org.NazOrg = 'Obec O''Neil' AND Zpr.NazZpr = 'Odbor d''Art' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%O''H%'"_s,
+         kTplOpatreniList},
+        {"identifier as typed and the three cards",
+         [](auto& t) {
+             t.Type(kIdeAnPrj, u"op"_s);
+             t.Check(6682);
+             t.Check(6683);
+             t.Check(6684);
+         },
+         u"AnPrj.IdeAnPrj LIKE 'op%' AND AnPrj.JeKatList = 'A' AND AnPrj.JeKartaOpatr = 'A' AND "
+         "AnPrj.JeKartaNsrk = 'A'"_s,
+         kTplOpatreniList},
+        {"performing bodies as an or-list", [](auto& t) { t.Type(7290, u"obec;policie"_s); },
+         u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%' OR {fn UCASE(AnPrj.Provadi)} LIKE '%POLICIE%') )"_s,
+         kTplOpatreniList},
+        {"either body",
+         [](auto& t) {
+             t.Type(7290, u"obec"_s);
+             t.Type(7292, u"hzs"_s);
+         },
+         u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%')  OR  ({fn UCASE(AnPrj.Spolupr)} LIKE '%HZS%') )"_s,
+         kTplOpatreniList},
+        {"preventive measures", [](auto& t) { t.Press(7877); }, QString(), kTplOpatreniPrevList},
+        {"rescue measures", [](auto& t) { t.Press(7878); }, QString(), kTplOpatreniZachrList},
+        {"liquidation measures", [](auto& t) { t.Press(7879); }, QString(), kTplOpatreniLikvList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Show(kQryKpOpa), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        Press(7876);
+        c.fill(*this);
+        const SWizQOpened opened = Finish();
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_EQ(opened.templateId, c.templateId);
+        EXPECT_TRUE(opened.allNodes);
+        EXPECT_FALSE(opened.processor);
+        EXPECT_FALSE(opened.solver);
+    }
+}
+
+TEST_P(WizQKpOpaTest, EventSolutionsAreScopedToTheSolverAndTheEventKindChoosesTheTemplate)
+{
+    const struct
+    {
+        const char* name;
+        int code;
+        std::function<void(WizQKpOpaTest&)> fill;
+        QString filter;
+        int templateId;
+    } cases[] = {
+        {"nothing", kQryMuRes, [](auto&) {}, QString(), kTplUdalostiListSim},
+        {"node, organisation, solver, name and identifier", kQryMuResSimul,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Show(7313, u"Obec"_s);
+             t.Show(7365, u"Starosta"_s);
+             t.Type(kNazAnPrj, u"povodeň"_s);
+             t.Type(kIdeAnPrj, u"mu"_s);
+         },
+         u"Org.nUzlu = %1 AND Org.NazOrg = 'Obec' AND Res.NazRes = 'Starosta' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE "
+         "'%POVODEŇ%' AND AnPrj.IdeAnPrj LIKE 'mu%'"_s.arg(m_nOwnNode),
+         kTplUdalostiListSim},
+        {"real events", kQryMuResSkut, [](auto&) {}, QString(), kTplUdalostiListSku},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Show(c.code), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        c.fill(*this);
+        const SWizQOpened opened = Finish();
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_EQ(opened.templateId, c.templateId);
+        EXPECT_TRUE(opened.allNodes);
+        EXPECT_TRUE(opened.solver);
+        EXPECT_FALSE(opened.processor);
+    }
+}
+
+TEST_P(WizQKpOpaTest, TheSearchCodeSetsTheEventKindWhateverWasRemembered)
+{
+    ASSERT_NE(Show(kQryMuResSimul), nullptr);
+    EXPECT_TRUE(IsChecked(kEventKind));
+    EXPECT_EQ(Finish().templateId, kTplUdalostiListSim);
+    ASSERT_NE(Show(kQryMuResSkut), nullptr);
+    EXPECT_TRUE(IsChecked(kRealEvent));
+    EXPECT_FALSE(IsChecked(kEventKind));
+    EXPECT_EQ(Finish().templateId, kTplUdalostiListSku);
+    ASSERT_NE(Show(kQryMuRes), nullptr);
+    EXPECT_TRUE(IsChecked(kEventKind));
+}
+
+TEST_P(WizQKpOpaTest, TheMeasureGroupsAreThoseOfTheChosenNode)
+{
+    Db().ExecuteSQL(u"INSERT INTO AnPrjSkup (nAnPrjSkup, gAnPrjSkup, nUzlu, NazAnPrjSkup) VALUES (901, 'G-901', %1, "
+                    "'Skupina vlastní'), (902, 'G-902', %2, 'Skupina cizí')"_s.arg(m_nOwnNode)
+                        .arg(m_nOwnNode + 1000));
+    ASSERT_NE(Show(kQryKpOpa), nullptr);
+    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    m_pSheet->GetQueryPage()->UpdateData(true);
+    auto* groups = dynamic_cast<CZyrComboBox*>(Control(7145));
+    ASSERT_NE(groups, nullptr);
+    groups->Refill();
+    EXPECT_GE(groups->findText(u"Skupina vlastní"_s), 0);
+    EXPECT_LT(groups->findText(u"Skupina cizí"_s), 0);
+    Choose(7145, u"Skupina vlastní"_s);
+    EXPECT_EQ(Finish().filter, u"Org.nUzlu = %1 AND AnPrj.nAnPrjSkup = 901"_s.arg(m_nOwnNode));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpOpaTest);
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "query/view/registers/WizQObce.h"
+
+#include "product/core/QelCommandIds.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/codes/RsObce.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/municipalities/ObceList.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using O = CWizQObce;
+
+class WizQObceTest : public WizQPageTest
+{
+public:
+    void Seed() override
+    {
+        ExecuteWithOwnNode(
+            {u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts) VALUES (1, 'K1', 'CZ020', 'Středočeský'), "
+             "(2, 'K2', 'CZ064', 'Jihomoravský'), (11, 'O1', 'CZ0204', 'Kolín'), (12, 'O2', 'CZ0642', 'Brno-město'), "
+             "(13, 'O3', 'CZ0205', 'Kutná Hora')"_s,
+             u"INSERT INTO Orp (nOrp, gOrp, nUzlu, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp) VALUES "
+             "(21, 'R1', %1, 1, 11, '2104', 'Kolín'), (22, 'R2', %1, 2, 12, '6203', 'Brno'), "
+             "(23, 'R3', %1, 1, 13, '2105', 'Kutná Hora')"_s,
+             u"INSERT INTO Obce (nObce, gObce, nUzlu, nOrp, IdeObce, NazObce) VALUES "
+             "(31, 'B1', %1, 21, '533165', 'Kolín'), (32, 'B2', %1, 21, '533173', 'Křinec'), "
+             "(33, 'B3', %1, 22, '582786', 'Brno'), (34, 'B4', %1, 23, '534951', 'Kutná Hora'), "
+             "(35, 'B5', %1, 23, '533999', 'Ves O''Hara')"_s});
+    }
+    // The municipalities that the filter selects in their list, by code.
+    QStringList Municipalities(const QString& filter)
+    {
+        auto* list = new CObceList;
+        if (!Open(list, kTplObceList, std::make_unique<CRsObce>(), filter))
+            return {u"<not opened>"_s};
+        QStringList rows = Cells(*list, {u"IdeObce"_s});
+        rows.sort();
+        return rows;
+    }
+};
+
+TEST_P(WizQObceTest, EachPageComposesItsConditionAndOpensItsList)
+{
+    const QString node = QString::number(m_nOwnNode);
+    const SWizQFinished<WizQObceTest> cases[] = {
+        {"municipalities: nothing", kQryObce, [](auto&) {}, QString(), kTplObceList},
+        {"municipalities: every criterion", kQryObce,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(O::kIdeObce, u"53a"_s);
+             t.Type(O::kNazObce, u"o'h"_s);
+             t.Choose(O::kKraj, u"Středočeský"_s);
+             t.Choose(O::kOkres, u"Kutná Hora"_s);
+             t.Choose(O::kOrp, u"Kutná Hora"_s);
+         },
+         u"Obce.nUzlu = %1 AND {fn UCASE(Obce.IdeObce)} LIKE '53A%' AND {fn UCASE(Obce.NazObce)} LIKE '%O''H%' AND "
+         "Nuts3.NazCzNuts = 'Středočeský' AND Nuts4.NazCzNuts = 'Kutná Hora' AND Orp.NazOrp = 'Kutná Hora'"_s.arg(node),
+         kTplObceList},
+    };
+    ExpectEachFinished(cases);
+}
+
+TEST_P(WizQObceTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
+{
+    ExpectFullestConditionsRun(
+        {
+            {kQryObce, u"Obce"_s},
+        },
+        {{u"Nuts3"_s, u"CzNuts"_s}, {u"Nuts4"_s, u"CzNuts"_s}});
+}
+
+TEST_P(WizQObceTest, MunicipalitiesAreFoundByCodeNameAndTheRegionChain)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(WizQObceTest&)> fill;
+        QStringList rows;
+    } cases[] = {
+        {"a code prefix", [](auto& t) { t.Type(O::kIdeObce, u"5331"_s); }, {u"533165"_s, u"533173"_s}},
+        {"a name part with a Czech letter", [](auto& t) { t.Type(O::kNazObce, u"KŘI"_s); }, {u"533173"_s}},
+        {"a name with an apostrophe", [](auto& t) { t.Type(O::kNazObce, u"o'h"_s); }, {u"533999"_s}},
+        {"a region", [](auto& t) { t.Choose(O::kKraj, u"Jihomoravský"_s); }, {u"582786"_s}},
+        {"a district",
+         [](auto& t) {
+             t.Choose(O::kKraj, u"Středočeský"_s);
+             t.Choose(O::kOkres, u"Kutná Hora"_s);
+         },
+         {u"533999"_s, u"534951"_s}},
+        {"a municipality with extended powers",
+         [](auto& t) { t.Choose(O::kOrp, u"Kolín"_s); },
+         {u"533165"_s, u"533173"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Show(kQryObce), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        c.fill(*this);
+        EXPECT_EQ(Municipalities(Finish().filter), c.rows);
+    }
+}
+
+TEST_P(WizQObceTest, AnotherRegionEmptiesTheDistrictAndTheMunicipalityWithExtendedPowers)
+{
+    ASSERT_NE(Show(kQryObce), nullptr);
+    Pick(O::kKraj, u"Středočeský"_s);
+    Pick(O::kOkres, u"Kolín"_s);
+    Pick(O::kOrp, u"Kolín"_s);
+    Pick(O::kKraj, u"Jihomoravský"_s);
+    EXPECT_EQ(Text(O::kOkres), QString());
+    EXPECT_EQ(Text(O::kOrp), QString());
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQObceTest);
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "registers/contracts/view/search/WizQDzSmlouvy.h"
+
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelField.h"
+#include "query/view/pages/WizQOpen.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+namespace {
+
+using F = EWizQForm;
+
+constexpr int kIdeSmlouvy = 6547;
+constexpr int kMistoUzavreni = 7025;
+constexpr int kNazSmlouvy = 7380;
+constexpr int kDatUzavreniOd = 6148;
+constexpr int kDatUzavreniDo = 6147;
+constexpr int kDatUkonceniOd = 6141;
+constexpr int kDatUkonceniDo = 6140;
+constexpr int kPredmet = 7831;
+constexpr int kPozn = 6028;
+constexpr int kNazOrg = 7286;
+constexpr int kPickOrg = 7673;
+constexpr int kPrijmeni = 7836;
+constexpr int kPickOsoby = 7699;
+
+const SWizQCriterion kOrgNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "};
+const SWizQCriterion kOrgName{.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"};
+
+const SWizQPageDecl kSmlouvy{
+    .dialogId = 8471,
+    .subtitleId = 3188,
+    .controls = {CWizQPage::NodeControl(),
+                 {.id = kIdeSmlouvy, .field = ZyrEditField, .label = "Číslo smlouvy:"},
+                 {.id = kMistoUzavreni, .field = ZyrEditField, .label = "Místo uzavření:"},
+                 {.id = kNazSmlouvy, .field = ZyrEditField, .label = "Název smlouvy:"},
+                 {.id = kDatUzavreniOd,
+                  .field = QelField<QE::DatUzavreni>,
+                  .column = "DatUzavreni",
+                  .label = "Datum uzavření od:"},
+                 {.id = kDatUzavreniDo, .field = QelField<QE::DatUzavreni>, .column = "DatUzavreni", .label = "do:"},
+                 {.id = kDatUkonceniOd,
+                  .field = QelField<QE::DatUkonceni>,
+                  .column = "DatUkonceni",
+                  .label = "Datum ukončení od :"},
+                 {.id = kDatUkonceniDo, .field = QelField<QE::DatUkonceni>, .column = "DatUkonceni", .label = "do:"},
+                 {.id = kPredmet, .field = ZyrEditField, .label = "Předmět smlouvy:"},
+                 {.id = kPozn, .field = ZyrEditField, .label = "Poznámka:"},
+                 {.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace:"},
+                 {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
+                 {.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení odp.osoby:"},
+                 {.id = kPickOsoby, .field = QelPushButtonField, .label = "..."}},
+    // The lower bounds on the first contract buffer, the upper on the second.
+    .buffers = {CWizQPage::NodeBuffer(),
+                {.create = QelListOf<CRsSmlouvy>, .controls = {kDatUzavreniOd, kDatUkonceniOd}},
+                {.create = QelListOf<CRsSmlouvy>, .controls = {kDatUzavreniDo, kDatUkonceniDo}}},
+    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Smlouvy.nUzlu = "},
+                 {.control = kIdeSmlouvy, .form = F::PrefixTyped, .column = "Smlouvy.IdeSmlouvy"},
+                 {.control = kNazSmlouvy, .form = F::Contains, .column = "Smlouvy.NazSmlouvy"},
+                 {.control = kMistoUzavreni, .form = F::Contains, .column = "Smlouvy.MistoUzavreni"},
+                 {.control = kPrijmeni, .form = F::PrefixTyped, .columns = {"Osoby.Prijmeni", "OsobyPrij.Prijmeni"}},
+                 {.control = kNazOrg, .form = F::Contains, .columns = {"Org.NazOrg", "OrgPrij.NazOrg"}},
+                 {.control = kPredmet, .form = F::Contains, .column = "Smlouvy.PredmetSmlouvy"},
+                 {.control = kPozn, .form = F::Contains, .column = "Smlouvy.AnotaceSmlouvy"},
+                 {.control = kDatUzavreniOd, .form = F::DateBound, .column = " >= "},
+                 {.control = kDatUzavreniDo, .form = F::DateBound, .column = " <= "},
+                 {.control = kDatUkonceniOd, .form = F::DateBound, .column = " >= "},
+                 {.control = kDatUkonceniDo, .form = F::DateBound, .column = " <= "}},
+    // A person is picked among the persons of the organisation typed.
+    .pickers = {{.command = kPickOrg,
+                 .templateId = kTplOrgExtList,
+                 .edit = kNazOrg,
+                 .sort = "Org.NazOrg",
+                 .terms = {kOrgNode, kOrgName},
+                 .copies = {{kNazOrg, "NazOrg"}}},
+                {.command = kPickOsoby,
+                 .templateId = kTplOsobyList,
+                 .edit = kPrijmeni,
+                 .sort = "Osoby.Prijmeni",
+                 .terms = {kOrgNode, kOrgName, {.control = kPrijmeni, .form = F::Contains, .column = "Osoby.Prijmeni"}},
+                 .copies = {{kPrijmeni, "Prijmeni"}}}},
+    .listTemplate = kTplSmlouvyList,
+    .rows = {{kDatUzavreniOd, kDatUzavreniDo},
+             {kDatUkonceniOd, kDatUkonceniDo},
+             {kNazOrg, kPickOrg},
+             {kPrijmeni, kPickOsoby}},
+};
+
+constexpr int kNazCinnosti = 7161;
+constexpr int kKategorie = 6847;
+constexpr int kOddil = 7494;
+
+const SWizQPageDecl kCinnosti{
+    .dialogId = 8457,
+    .subtitleId = 3156,
+    .controls = {CWizQPage::NodeControl(),
+                 {.id = kNazCinnosti, .field = ZyrEditField, .label = "Název činnosti:"},
+                 {.id = kKategorie, .field = ZyrEditField, .label = "Kategorie:"},
+                 {.id = kOddil, .field = ZyrEditField, .label = "Oddíl:"}},
+    .buffers = {CWizQPage::NodeBuffer()},
+    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Cinnosti.nUzlu = "},
+                 {.control = kNazCinnosti, .form = F::Contains, .column = "Cinnosti.NazCinnosti"},
+                 {.control = kKategorie, .form = F::PatternTyped, .column = "Cinnosti.Kategorie"},
+                 {.control = kOddil, .form = F::PatternTyped, .column = "Cinnosti.Oddil"}},
+    .listTemplate = kTplCinnostiList,
+};
+
+} // namespace
+
+CWizQDzSmlouvy::CWizQDzSmlouvy() : CWizQPage(kSmlouvy) {}
+
+CWizQDzCinnosti::CWizQDzCinnosti() : CWizQPage(kCinnosti) {}
+
+void QelRegisterContractsSearchPages()
+{
+    CWizQOpen::RegisterPage(kQryDzSmlouvy, WizQPageOf<CWizQDzSmlouvy>);
+    CWizQOpen::RegisterPage(kQryDzCinnosti, WizQPageOf<CWizQDzCinnosti>);
+}

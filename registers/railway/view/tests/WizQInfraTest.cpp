@@ -1,0 +1,138 @@
+#include "registers/railway/view/search/WizQInfra.h"
+
+#include "product/core/QelCommandIds.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kIdeTrate = 6550;
+
+class WizQInfraTest : public WizQPageTest
+{
+public:
+    void Seed() override
+    {
+        ExecuteWithOwnNode({u"INSERT INTO InfraTrate (nInfraTrate, gInfraTrate, nUzlu, IdeTrate, NazTrate) VALUES "
+                            "(61, 'T1', %1, '123', 'Praha - Brno'), (62, 'T2', %1, 'O''1', 'Ostrava')"_s,
+                            u"INSERT INTO InfraVlecky (nInfraVlecky, gInfraVlecky, nUzlu, IdeVlecky, NazVlecky) VALUES "
+                            "(71, 'V1', %1, 'V7', 'Cukrovar')"_s});
+    }
+};
+
+TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
+{
+    const QString node = QString::number(m_nOwnNode);
+    const SWizQFinished<WizQInfraTest> cases[] = {
+        {"traffic points: line 123 alone", kQryInfraDopravny, [](auto& t) { t.Choose(kIdeTrate, u"123"_s); },
+         u"(InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s, kTplInfraDopravnyTrateList},
+        {"traffic points: the node and a line with an apostrophe come last", kQryInfraDopravny,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(6454, u"Ba"_s);
+             t.Type(7174, u"ba"_s);
+             t.Choose(kIdeTrate, u"O'1"_s);
+         },
+         u"InfraDopravny.nUzlu = %1 AND InfraDopravny.IdeDopravny LIKE 'Ba%' AND "
+         "{fn UCASE(InfraDopravny.NazDopravny)} LIKE '%BA%' AND "
+         "(InfraTrateZ.IdeTrate = 'O''1' OR InfraTrateDo.IdeTrate = 'O''1')"_s.arg(node),
+         kTplInfraDopravnyTrateList},
+        {"traffic points: no line", kQryInfraDopravny, [](auto& t) { t.Type(7389, u"t"_s); },
+         u"{fn UCASE(InfraDopravny.NazTarifni)} LIKE '%T%'"_s, kTplInfraDopravnyList},
+        {"sections: line and siding exact", kQryInfraUseky,
+         [](auto& t) {
+             t.Type(6562, u"05"_s);
+             t.Type(7188, u"a"_s);
+             t.Type(7178, u"b"_s);
+             t.Choose(kIdeTrate, u"123"_s);
+             t.Choose(6569, u"V7"_s);
+             t.Type(7812, u"n"_s);
+         },
+         u"InfraUseky.IdeUseku LIKE '05%' AND {fn UCASE(DopravnyZ.NazDopravny)} LIKE '%A%' AND "
+         "{fn UCASE(DopravnyDo.NazDopravny)} LIKE '%B%' AND InfraTrate.IdeTrate = '123' AND "
+         "InfraVlecky.IdeVlecky = 'V7' AND {fn UCASE(InfraUseky.Pozn)} LIKE '%N%'"_s,
+         kTplInfraUsekyList},
+        {"bridges: the name as typed", kQryInfraMosty,
+         [](auto& t) {
+             t.Type(6497, u"1"_s);
+             t.Type(7264, u"most"_s);
+             t.Type(6562, u"u"_s);
+             t.Type(7795, u"p"_s);
+         },
+         u"InfraMosty.IdeMostu LIKE '1%' AND InfraMosty.NazMostu LIKE 'most%' AND InfraUseky.IdeUseku LIKE 'u%' AND "
+         "{fn UCASE(InfraMosty.Pozn)} LIKE '%P%'"_s,
+         kTplInfraMostyList},
+        {"tunnels: the name as typed", kQryInfraTunely,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(7398, u"Tun'"_s);
+         },
+         u"InfraTunely.nUzlu = %1 AND InfraTunely.NazTunelu LIKE 'Tun''%'"_s.arg(node), kTplInfraTunelyList},
+        {"trains", kQryVlaky,
+         [](auto& t) {
+             t.Type(6567, u"R"_s);
+             t.Type(7442, u"v"_s);
+             t.Type(7814, u"z"_s);
+         },
+         u"Vlaky.IdeVlaku LIKE 'R%' AND {fn UCASE(Vlaky.NazVlaku)} LIKE '%V%' AND {fn UCASE(Vlaky.Pozn)} LIKE '%Z%'"_s,
+         kTplVlakyList},
+        {"lines: two names", kQryInfraTrate,
+         [](auto& t) {
+             t.Type(6550, u"1"_s);
+             t.Type(7394, u"Praha;Brno"_s);
+         },
+         u"InfraTrate.IdeTrate LIKE '1%' AND  ({fn UCASE(InfraTrate.NazTrate)} LIKE '%PRAHA%' OR "
+         "{fn UCASE(InfraTrate.NazTrate)} LIKE '%BRNO%') "_s,
+         kTplInfraTrateList},
+        {"sidings: leading and trailing separators", kQryInfraVlecky,
+         [](auto& t) {
+             t.Type(7444, u";Praha;"_s);
+             t.Type(7795, u";"_s);
+         },
+         u" ({fn UCASE(InfraVlecky.NazVlecky)} LIKE '%PRAHA%')  AND  ({fn UCASE(InfraVlecky.Pozn)} LIKE '%%') "_s,
+         kTplInfraVleckyList},
+    };
+    ExpectEachFinished(cases);
+}
+
+TEST_P(WizQInfraTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
+{
+    ExpectFullestConditionsRun(
+        {
+            {kQryInfraDopravny, u"InfraDopravny"_s},
+            {kQryInfraUseky, u"InfraUseky"_s},
+            {kQryInfraMosty, u"InfraMosty"_s},
+            {kQryInfraTunely, u"InfraTunely"_s},
+            {kQryVlaky, u"Vlaky"_s},
+            {kQryInfraTrate, u"InfraTrate"_s},
+            {kQryInfraVlecky, u"InfraVlecky"_s},
+        },
+        {
+            {u"InfraTrateZ"_s, u"InfraTrate"_s},
+            {u"InfraTrateDo"_s, u"InfraTrate"_s},
+            {u"DopravnyZ"_s, u"InfraDopravny"_s},
+            {u"DopravnyDo"_s, u"InfraDopravny"_s},
+        });
+}
+
+TEST_P(WizQInfraTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
+{
+    const SWizQMapStep<WizQInfraTest> cases[] = {
+        {kQryInfraDopravny, [](auto&) {}, QString()},
+        {kQryInfraDopravny,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kIdeTrate, u"123"_s);
+         },
+         u"InfraDopravny.nUzlu = %1 AND (InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s.arg(
+             m_nOwnNode)},
+        {kQryVlaky, [](auto& t) { t.Type(6567, u"R"_s); }, u"Vlaky.IdeVlaku LIKE 'R%'"_s},
+    };
+    ExpectEachMovesOnInMapWizard(cases);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQInfraTest);
+
+} // namespace

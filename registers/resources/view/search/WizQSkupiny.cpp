@@ -1,0 +1,51 @@
+#include "registers/resources/view/search/WizQSkupiny.h"
+
+#include "product/entity/CodeListForm.h"
+#include "product/entity/QelParamCreate.h"
+#include "query/view/pages/KodPrehledu.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+namespace {
+
+using F = EWizQForm;
+using S = CWizQSkupiny;
+
+const SWizQCriterion kNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Skupiny.nUzlu = "};
+
+const SWizQPageDecl kSkupiny{
+    .dialogId = 8511,
+    .subtitleId = 1348,
+    .controls = {CWizQPage::NodeControl(),
+                 {.id = S::kIdeSkupiny, .field = ZyrEditField, .label = "Skupina kriz.řízení:"},
+                 {.id = S::kPick, .field = QelPushButtonField, .label = "..."},
+                 {.id = S::kNazSkupiny, .field = ZyrReadOnlyField},
+                 {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}},
+    .buffers = {CWizQPage::NodeBuffer()},
+    .criteria = {kNode},
+    .pickers = {{.command = S::kPick,
+                 .templateId = kTplSkupinyList,
+                 .edit = S::kIdeSkupiny,
+                 .sort = "Skupiny.IdeSkupiny",
+                 .terms = {kNode, {.control = S::kIdeSkupiny, .form = F::PrefixUpper, .column = "Skupiny.IdeSkupiny"}},
+                 .copies = {{S::kIdeSkupiny, "IdeSkupiny"}, {S::kNazSkupiny, "NazSkupiny"}}}},
+    // A typed identifier is no longer the picked group.
+    .dependents = {{S::kIdeSkupiny, S::kNazSkupiny}},
+    .listTemplate = kTplSkupinyList,
+    .overviewTemplates = {{CKodPrehledu::kGroupContacts, kTplSkupinyZdrojesilyspojeList}},
+    .overviewDialog = 8511,
+};
+
+} // namespace
+
+CWizQSkupiny::CWizQSkupiny() : CWizQPage(kSkupiny) {}
+
+void CWizQSkupiny::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
+{
+    CWizQPage::BuildQueryCondition(pParam, bWithNode);
+    const QString name = GetValue(kNazSkupiny);
+    const QString identifier = GetValue(kIdeSkupiny);
+    if (!name.isEmpty())
+        CWizQTerms::Append(pParam->m_strFilter, Terms().Term(F::Exact, "Skupiny.NazSkupiny", name));
+    else if (!identifier.isEmpty())
+        CWizQTerms::Append(pParam->m_strFilter, Terms().Term(F::PrefixUpper, "Skupiny.IdeSkupiny", identifier));
+}

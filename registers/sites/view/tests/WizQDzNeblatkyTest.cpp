@@ -1,0 +1,35 @@
+#include "product/core/QelCommandIds.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kNazNebLatky = 7268;
+constexpr int kKodUN = 6942;
+constexpr int kIdeTridy = 6552;
+
+using WizQDzNeblatkyTest = WizQPageTest;
+
+TEST_P(WizQDzNeblatkyTest, TheUnCodeAndTheClassAreSearchedAsTyped)
+{
+    ASSERT_NE(Show(kQryDzNeblatky), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    Param().SetCurNode(m_nOtherNode);
+    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Type(kNazNebLatky, u"chlór"_s);
+    Type(kKodUN, u"10a"_s);
+    Type(kIdeTridy, u"2t"_s);
+    const SWizQOpened opened = Finish();
+    EXPECT_EQ(opened.templateId, kTplNebLatkyList);
+    EXPECT_EQ(opened.filter,
+              u"NebLatky.nUzlu = %1 AND {fn UCASE(NebLatky.NazNebLatky)} LIKE '%CHLÓR%' AND NebLatky.KodUN LIKE "
+              "'10a%' AND NebLatky.IdeTridy LIKE '2t%'"_s.arg(m_nOwnNode));
+    EXPECT_TRUE(opened.allNodes);
+    EXPECT_EQ(opened.curNode, 0);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzNeblatkyTest);
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "registers/warehouses/view/search/WizQDzZdroje.h"
+
+#include "framework/ui/ZyrControls.h"
+#include "framework/util/ZyrDateTime.h"
+#include "product/core/CodeListRules.h"
+#include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsTypyBranch.h"
+#include "product/entity/CodeListForm.h"
+#include "product/entity/NazTypuCb.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelParamCreate.h"
+#include "query/view/pages/KodPrehledu.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/persons/view/search/WizQDzOsoby.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/ProstrQueryCb.h"
+#include "registers/services/view/SluzbyQueryCb.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
+#include "registers/warehouses/view/EvidSkladyQueryCb.h"
+#include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
+
+namespace {
+
+using F = EWizQForm;
+using K = CWizQDzOsoby;
+using P = CWizQDzZdrojeProstr;
+
+using namespace WizQZdrojeIds;
+
+constexpr long kParametryZdroje = 10;
+constexpr long kUcetniPolozky = 7;
+constexpr long kVydanePkw = 21;
+constexpr long kStavySObraty = 27;
+constexpr long kStavySPohyby = 28;
+
+const SWizQCriterion kNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "};
+
+// ---- Forces.
+
+const SWizQPageDecl kSily{
+    .dialogId = 8473,
+    .subtitleId = 3215,
+    .controls =
+        WizQJoined<CZyrControlDecl>({{CWizQPage::NodeControl(),
+                                      {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"},
+                                      {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje:"},
+                                      {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
+                                      {.id = K::kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
+                                      {.id = K::kPickOrg, .field = QelPushButtonField, .label = "..."},
+                                      {.id = K::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
+                                      {.id = K::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."}},
+                                     CWizQPage::RegionControls(),
+                                     {{.id = K::kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
+                                      {.id = K::kPickOsoby, .field = QelPushButtonField, .label = "..."},
+                                      {.id = K::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
+                                      {.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele:"}}}),
+    .buffers = {CWizQPage::NodeBuffer(), CWizQPage::RegionBuffer()},
+    .criteria = WizQJoined<SWizQCriterion>(
+        {{kNode,
+          {.control = kIdeAnZdroje, .form = F::PrefixUpper, .column = "AnZdroje.IdeAnZdroje"},
+          {.control = kNazAnZdroje, .form = F::Contains, .column = "AnZdroje.NazAnZdroje"},
+          {.control = kIdeSkupiny, .form = F::PrefixTyped, .column = "Skupiny.IdeSkupiny"},
+          {.control = K::kNazOrg, .form = F::Contains, .column = "Org.NazOrg"},
+          {.control = K::kNazOrgStrukt, .form = F::Contains, .column = "OrgStrukt.NazOrgStrukt"}},
+         CWizQPage::RegionCriteria(),
+         {{.control = kNazOrgZpr, .form = F::Contains, .column = "OrgZpr.NazOrg"}}}),
+    .pickers = K::OrgPickers(),
+    .dependents = K::OrgDependents(),
+    .links = CWizQPage::RegionLinks(),
+    .listTemplate = kTplZdrojeSilyList,
+};
+
+// ---- Services.
+
+const SWizQPageDecl kSluzby{
+    .dialogId = 8474,
+    .subtitleId = 3216,
+    .controls = WizQJoined<CZyrControlDecl>(
+        {{CWizQPage::NodeControl(),
+          {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
+          {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"},
+          {.id = kTypSluzby, .field = QelField<QS::NazTypuSluzbyQuery>, .column = "nTypu", .label = "Typ služby:"}},
+         CWizQPage::RegionControls()}),
+    .buffers = {CWizQPage::NodeBuffer(),
+                {.create = QelListOf<CRsTypySluzby>, .controls = {kTypSluzby}},
+                CWizQPage::RegionBuffer()},
+    .criteria = WizQJoined<SWizQCriterion>(
+        {{kNode,
+          {.control = kNazAnZdroje, .form = F::Contains, .column = "AnZdroje.NazAnZdroje"},
+          {.control = kTypSluzby, .form = F::Key, .column = "Typy.nTypu = "}},
+         CWizQPage::RegionCriteria(),
+         {{.control = kIdeSkupiny, .form = F::PrefixTyped, .column = "Skupiny.IdeSkupiny"}}}),
+    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, kTypSluzby}}, CWizQPage::RegionLinks()}),
+    .listTemplate = kTplZdrojeSluzbyList,
+};
+
+// ---- Means.
+
+bool IsTpkv(const CWizQPage&)
+{
+    return CCodeListRules::IsTpkvEdition();
+}
+
+bool IsNotTpkv(const CWizQPage&)
+{
+    return !CCodeListRules::IsTpkvEdition();
+}
+
+// A value list of the form on the column.
+SWizQCriterion List(int control, EWizQForm form, const char* column)
+{
+    return {.control = control, .form = form, .column = column, .orList = true};
+}
+
+std::vector<CZyrControlDecl> ProstrControls()
+{
+    return WizQJoined<CZyrControlDecl>(
+        {{CWizQPage::NodeControl(),
+          {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje (; = nebo):"},
+          {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny (; = nebo):"},
+          {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje (; = nebo):"},
+          {.id = K::kNazOrg, .field = ZyrEditField, .label = "Název organizace (; = nebo): "},
+          {.id = K::kPickOrg, .field = QelPushButtonField, .label = "..."},
+          {.id = K::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jedn. (; = nebo):"},
+          {.id = K::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+          {.id = kTypProstr, .field = QelField<QS::NazTypuProstrQuery>, .column = "nTypu", .label = "Typ prostředku:"},
+          {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku (; = nebo):"},
+          {.id = kUzivRozlis, .field = ZyrEditField, .label = "Uživ. rozlišení (; = nebo):"},
+          {.id = kSkp, .field = ZyrEditField, .label = "SKP:"},
+          {.id = kJkpov, .field = ZyrEditField, .label = "JKPOV:"},
+          {.id = kIdeNd, .field = ZyrEditField, .label = "Kód CND (; = nebo):"},
+          {.id = kNazNd, .field = ZyrEditField, .label = "Název CND (; = nebo):"},
+          {.id = kIdeCzCpa, .field = ZyrEditField, .label = "Kód CZ-CPA (; = nebo):"},
+          {.id = kNazCzCpa, .field = ZyrEditField, .label = "Název CZ-CPA (; = nebo):"}},
+         CWizQPage::RegionControls(),
+         {{.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele (; = nebo):"},
+          {.id = kIdeUcelUziti, .field = ZyrEditField, .label = "Kód PKW (; = nebo):"},
+          {.id = kNazUcelUziti, .field = ZyrEditField, .label = "Název PKW (; = nebo):"},
+          {.id = kRezort, .field = QelField<QS::IdeRezortuQuery>, .column = "IdeRezortu", .label = "Rezort:"},
+          {.id = P::kRezorty, .field = ZyrReadOnlyField, .label = "Vybrané rezorty:"},
+          {.id = kDruhZasob,
+           .field = QelField<QS::IdeDruhZasobQuery>,
+           .column = "IdeDruhZasob",
+           .label = "Druh zásob:"},
+          {.id = kInventSkup,
+           .field = QelField<QS::NazEvidInventSkupQuery>,
+           .column = "NazEvidInventSkup",
+           .label = "Inventurní skupina:"},
+          {.id = kEvidSklad,
+           .field = QelField<QS::IdeEvidSkladuQuery>,
+           .column = "IdeEvidSkladu",
+           .label = "Evidenční sklad:"},
+          {.id = kMnozstvi, .field = ZyrCheckField, .label = "Aktuální množství <> 0?"},
+          {.id = kZajTech, .field = ZyrCheckField, .label = "Je vozidlo nebo zájmová technika?"},
+          {.id = kParZdroje, .field = QelField<QS::NazTypuZdrojePar>, .column = "nTypu", .label = "Parametr zdroje:"},
+          {.id = kNomen, .field = ZyrEditField, .label = "Nomenkl.:"},
+          {.id = kPodpol, .field = ZyrEditField, .label = "Podpoložka:"},
+          {.id = kPartie, .field = ZyrEditField, .label = "Partie:"},
+          {.id = kSarze, .field = ZyrEditField, .label = "Šarže:"},
+          {.id = kUmisteni, .field = ZyrEditField, .label = "Umístění:"},
+          {.id = P::kDatOd, .field = ZyrDateField, .label = "Datum dokladu od: "},
+          {.id = P::kDatDo, .field = ZyrDateField, .label = "do: "},
+          {.id = P::kBezVnitrnich, .field = ZyrCheckField, .label = "Bez vnitřních účetních pohybů?"},
+          {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}}});
+}
+
+std::vector<SWizQCriterion> ProstrCriteria()
+{
+    return WizQJoined<SWizQCriterion>(
+        {{kNode,
+          List(kIdeAnZdroje, F::PrefixUpper, "AnZdroje.IdeAnZdroje"),
+          List(kNazAnZdroje, F::Contains, "AnZdroje.NazAnZdroje"),
+          List(kNazProstr, F::Contains, "Prostr.NazProstr"),
+          List(kUzivRozlis, F::Contains, "Prostr.UzivRozlis"),
+          List(kIdeSkupiny, F::PrefixTyped, "Skupiny.IdeSkupiny"),
+          {.control = kTypProstr, .form = F::Key, .column = "Typy.nTypu = "}},
+         CWizQPage::RegionCriteria(),
+         {List(K::kNazOrg, F::Contains, "Org.NazOrg"),
+          List(K::kNazOrgStrukt, F::Contains, "OrgStrukt.NazOrgStrukt"),
+          {.control = kSkp, .form = F::PrefixUpper, .column = "Skp.KodSkp"},
+          {.control = kJkpov, .form = F::PrefixUpper, .column = "Prostr.Jkpov"},
+          List(kIdeNd, F::PrefixUpper, "Nd.IdeNd"),
+          List(kNazNd, F::Contains, "Nd.NazNd"),
+          List(kIdeCzCpa, F::PrefixUpper, "CzCpa.IdeCzCpa"),
+          List(kNazCzCpa, F::Contains, "CzCpa.NazCzCpa"),
+          List(kIdeUcelUziti, F::PrefixUpper, "UcelUziti.IdeUcelUziti"),
+          List(kNazUcelUziti, F::Contains, "UcelUziti.NazUcelUziti"),
+          List(kNazOrgZpr, F::Contains, "OrgZpr.NazOrg"),
+          // The departments chosen stand as their codes are.
+          List(P::kRezorty, F::Exact, "Rezorty.IdeRezortu"),
+          {.control = kDruhZasob, .form = F::ExactUpper, .column = "DruhZasob.IdeDruhZasob"},
+          {.control = kInventSkup, .form = F::ExactUpper, .column = "EvidInventSkup.NazEvidInventSkup"},
+          {.control = kEvidSklad, .form = F::ExactUpper, .column = "EvidSklady.IdeEvidSkladu"},
+          // The TPKV edition keeps the accounting quantity, the others the stock quantity.
+          {.control = kMnozstvi, .form = F::Flag, .column = "AnZdroje.MnoUct <> 0", .applies = IsTpkv},
+          {.control = kMnozstvi, .form = F::Flag, .column = "AnZdroje.MnoStav <> 0", .applies = IsNotTpkv},
+          {.control = kZajTech, .form = F::Flag, .column = "Prostr.JeZajTech = 'A'"},
+          List(kNomen, F::PrefixUpper, "Nomen.IdeNomen"),
+          List(kPodpol, F::PrefixUpper, "AnZdroje.Podpol"),
+          List(kPartie, F::PrefixUpper, "AnZdroje.Partie"),
+          List(kSarze, F::PrefixUpper, "AnZdroje.Sarze"),
+          List(kUmisteni, F::PrefixUpper, "AnZdroje.Umisteni"),
+          {.control = kParZdroje, .form = F::Key, .column = "TypyPar.nTypu = ", .overviewKind = kParametryZdroje}}});
+}
+
+const SWizQPageDecl kProstr{
+    .dialogId = P::kDialog,
+    .subtitleId = 3214,
+    .controls = ProstrControls(),
+    .buffers = {CWizQPage::NodeBuffer(),
+                {.create = QelListOf<CRsTypyProstr>, .controls = {kTypProstr}},
+                CWizQPage::RegionBuffer(),
+                {.create = QelListOf<CRsRezorty>, .controls = {kRezort}},
+                {.create = QelListOf<CRsDruhZasob>, .controls = {kDruhZasob}},
+                {.create = QelListOf<CRsEvidInventSkup>, .controls = {kInventSkup}},
+                {.create = QelListOf<CRsEvidSklady>, .controls = {kEvidSklad}},
+                {.create = QelListOf<CRsTypyZdrojePar>, .controls = {kParZdroje}}},
+    .criteria = ProstrCriteria(),
+    .pickers = K::OrgPickers(),
+    .dependents = K::OrgDependents(),
+    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, kTypProstr},
+                                     {CWizQPage::kNodeControl, kRezort},
+                                     {CWizQPage::kNodeControl, kDruhZasob},
+                                     {CWizQPage::kNodeControl, kInventSkup},
+                                     {CWizQPage::kNodeControl, kEvidSklad},
+                                     {CWizQPage::kNodeControl, kParZdroje}},
+                                    CWizQPage::RegionLinks()}),
+    .shownWithOverview = {{kParZdroje, kParametryZdroje},
+                          {P::kDatOd, kStavySObraty},
+                          {P::kDatDo, kStavySObraty},
+                          {P::kBezVnitrnich, kStavySObraty},
+                          {P::kDatOd, kStavySPohyby},
+                          {P::kDatDo, kStavySPohyby},
+                          {P::kBezVnitrnich, kStavySPohyby}},
+    .initial = {{kMnozstvi, "N"}, {kZajTech, "N"}, {P::kBezVnitrnich, "A"}},
+    .listTemplate = kTplZdrojeProstrList,
+    .overviewTemplates = {{kStavySObraty, kTplEvidStavPohShrList},
+                          {kStavySPohyby, kTplEvidStavSPohShrList},
+                          {kVydanePkw, kTplEvidDoklPolOrgDList},
+                          {22, kTplZdrojeProstrZajTechList},
+                          {25, kTplZdrojeProstrObmenyParList},
+                          {26, kTplZdrojeProstrObmenyParSlList}},
+    .overviewDialog = P::kDialog,
+};
+
+// The date of an edit's text; the empty date for an empty or unreadable text.
+CZyrDateTime DateOf(const QString& text)
+{
+    CZyrDateTime date;
+    if (text.isEmpty() || !date.ParseText(text, true))
+        return CZyrDateTime::NullDate();
+    return date;
+}
+
+} // namespace
+
+CWizQDzZdrojeSily::CWizQDzZdrojeSily() : CWizQPage(kSily) {}
+
+void CWizQDzZdrojeSily::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
+{
+    CWizQPage::BuildQueryCondition(pParam, bWithNode);
+    K::AppendPersonTerm(*this, pParam->m_strFilter);
+}
+
+CWizQDzZdrojeSluzby::CWizQDzZdrojeSluzby() : CWizQPage(kSluzby) {}
+
+CWizQDzZdrojeProstr::CWizQDzZdrojeProstr() : CWizQPage(kProstr)
+{
+    if (auto* departments = dynamic_cast<CIdeRezortuQueryCb*>(ZyrFindControl(this, kRezort)))
+        departments->m_nTargetCtrlId = kRezorty;
+}
+
+int CWizQDzZdrojeProstr::ChooseTemplate() const
+{
+    CQelParam* context = QelGetParam();
+    const long node = context ? context->GetCurNode() : 0;
+    // The accounting items and the plain overviews have lists of their own on QMT and ZUKA nodes.
+    const bool qmt = context && context->IsQmtNode(node);
+    const bool zuka = !qmt && context && context->IsZukaNode(node);
+    const long kind = GetOverviewKind();
+    if (kind == kUcetniPolozky)
+        return qmt ? kTplEvidUctQmtList : zuka ? kTplZdrojeProstrListZuka : kTplEvidUctList;
+    const int templateId = CWizQPage::ChooseTemplate();
+    if (templateId != kTplZdrojeProstrList)
+        return templateId;
+    return qmt ? kTplZdrojeProstrListQmt : zuka ? kTplZdrojeProstrListZuka : templateId;
+}
+
+void CWizQDzZdrojeProstr::CompleteFinish(CQelParamCreate& param, int&)
+{
+    if (GetOverviewKind() == kVydanePkw)
+        param.m_bSearchResult = false;
+    CQelParam* context = QelGetParam();
+    if (!context)
+        return;
+    if (const CZyrDateTime from = DateOf(GetValue(kDatOd)); !from.IsNullDate())
+        context->SetPeriodFrom(from);
+    if (const CZyrDateTime to = DateOf(GetValue(kDatDo)); !to.IsNullDate())
+        context->SetPeriodTo(to);
+    context->SetPeriodOption(GetValue(kBezVnitrnich) == QLatin1String("A"));
+}
