@@ -38,6 +38,7 @@
 #include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "plan/view/PlanTreeBranches.h"
 #include "plan/view/TrWizInsKp.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
@@ -215,4 +216,5 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjPricinyForm>("CKpObjPricinyForm");
     ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
     ZyrRegisterViewClassOf<CKpObjObrForm>("CKpObjObrForm");
+    QelRegisterPlanTreeBranches();
 }
