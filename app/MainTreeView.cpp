@@ -7,12 +7,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "plan/RsKpObj.h"
-#include "plan/view/KpTreeView.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelShellApp.h"
+#include "product/entity/QelTreeBranches.h"
 #include "product/entity/ZyrIcons.h"
 
 #include <QKeyEvent>
@@ -46,11 +45,6 @@ CMainTreeView::CMainTreeView(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { m_itemHit = item; });
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowItemMenu(itemAt(pos), viewport()->mapToGlobal(pos)); });
-}
-
-QIcon CMainTreeView::ImageOfKind(int nKind)
-{
-    return ZyrTreeKindIcon(nKind);
 }
 
 int CMainTreeView::GetContextMenuId(int nKind)
@@ -97,7 +91,7 @@ void CMainTreeView::Refill()
     m_itemRoot = new QTreeWidgetItem(this, QStringList(app ? app->GetConnectionName() : QString()));
     m_itemRoot->setData(0, Qt::UserRole, int(kTreeRoot));
     m_itemRoot->setData(0, Qt::UserRole + 1, 0);
-    m_itemRoot->setIcon(0, ImageOfKind(kTreeRoot));
+    m_itemRoot->setIcon(0, ZyrTreeKindIcon(kTreeRoot));
     if (CQelShellContext* context = Context())
         context->LoadCaches();
     m_pContent.reset();
@@ -130,16 +124,6 @@ void CMainTreeView::AdaptMenus()
     }
     if (CQelClientVersion* edition = Edition(); edition && edition->IsPkltEdition())
         frame->RemoveRailwayMenu();
-}
-
-void CMainTreeView::RefreshChapterLabel(QTreeWidgetItem* item)
-{
-    CQelShellApp* app = QelGetShellApp();
-    CRsKpObj chapter(app ? app->GetDatabase() : nullptr);
-    chapter.InitializeWithoutLookups();
-    chapter.SetKeyFilter(QelTreeItemData(item) - kTreeChapterDataBase);
-    if (chapter.Open() && !chapter.IsEOF())
-        item->setText(0, CKpTreeView::FormatChapterLabel(chapter));
 }
 
 bool CMainTreeView::OpenItem(QTreeWidgetItem* item)
@@ -202,7 +186,7 @@ bool CMainTreeView::OnCommand(int nId, qintptr argument)
             const int kind = QelTreeItemKind(*it);
             if ((kind == kTreeChapter || kind == kTreeChapterItem) &&
                 QelTreeItemData(*it) == kTreeChapterDataBase + argument)
-                RefreshChapterLabel(*it);
+                QelFillTreeBranch(kBranchChapterLabel, *it, long(argument));
         }
         return true;
     }

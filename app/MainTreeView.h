@@ -2,7 +2,6 @@
 
 #include "framework/ui/ZyrView.h"
 
-#include <QIcon>
 #include <QTreeWidget>
 #include <memory>
 
@@ -28,15 +27,12 @@ public:
     void ExecuteItemCommand(int nTemplateId, long* pResult);
     // Removes main-menu entries by the node's designation and the edition.
     void AdaptMenus();
-    // Re-reads a chapter item's label from its chapter row (the item data is 25000 + the key).
-    void RefreshChapterLabel(QTreeWidgetItem* item);
 
     QTreeWidgetItem* GetRootItem() const { return m_itemRoot; }
     QTreeWidgetItem* GetHitItem() const { return m_itemHit; }
     void SetHitItem(QTreeWidgetItem* item) { m_itemHit = item; }
     // The context menu resource of an item's kind; 0 when it has none.
     static int GetContextMenuId(int nKind);
-    static QIcon ImageOfKind(int nKind);
 
     // The item's menu at the screen point (what a right click shows).
     void ShowItemMenu(QTreeWidgetItem* item, const QPoint& globalPos);

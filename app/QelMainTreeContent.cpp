@@ -2,38 +2,17 @@
 
 #include "app/MainTreeView.h"
 #include "app/QelTemplateRegistration.h"
-#include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/PseudoNull.h"
-#include "maps/view/MapsTemplateIds.h"
-#include "measures/view/MeasuresTemplateIds.h"
-#include "notify/view/NotifyTemplateIds.h"
-#include "plan/RsKp.h"
-#include "plan/RsKpObj.h"
-#include "plan/view/KpTreeView.h"
-#include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
-#include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/processors/view/ProcessorsTemplateIds.h"
-#include "registers/railway/view/RailwayTemplateIds.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/services/view/ServicesTemplateIds.h"
-#include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
-#include "risk/view/RiskTemplateIds.h"
-#include "stock/view/StockTemplateIds.h"
+#include "product/entity/QelTreeBranches.h"
 
 #include <QHash>
 #include <QTreeWidgetItem>
@@ -41,9 +20,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kDataRole = Qt::UserRole + 1;
 
 // The fixed items of the main tree and the command each sends: the templates name their item
 // themselves, the other commands are the shell's.
@@ -122,80 +98,6 @@ void AddOwnerItems(QTreeWidgetItem* parent, const char16_t* className, const QSt
             const QString key = set->GetFieldText(0, true, true);
             QTreeWidgetItem* item = QelAddTreeItem(parent, caption, kind, key.toLong());
             addChildren(item, key);
-            set->MoveNextRow();
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the branch stays as far as it was read.
-    }
-    set->Close();
-}
-
-// The distinct user folders of the documents that meet the condition, in name order; the empty one stands for the
-// documents without a folder.
-QStringList ReadPlanFolders(const QString& condition)
-{
-    QStringList folders;
-    std::unique_ptr<CZyrRecordset> set = CreateByName(u"CRsKp");
-    if (!set)
-        return folders;
-    set->InitializeWithoutLookups();
-    set->SetSelectPrefix(QStringLiteral("DISTINCT"));
-    set->SetSelectListOnly(true);
-    set->SetMultiFetch(10, QStringLiteral("SlozkaUziv"));
-    set->SetFilter(condition);
-    set->SetSort(QStringLiteral("SlozkaUziv"));
-    set->DisableKeyOrder();
-    try {
-        if (!set->Open())
-            return folders;
-        while (!set->IsEOF()) {
-            folders << set->GetFieldTextByName(QStringLiteral("SlozkaUziv"), true, true);
-            set->MoveNextRow();
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer.
-    }
-    set->Close();
-    return folders;
-}
-
-// "NazKp, Ver. IdeVerKp (state[, od: DatPlatOd][, akt: DatAkt])[, *.pdf]" of the current row; the dates as the
-// recordset shows them.
-QString PlanCaption(CRsKp& set)
-{
-    const auto text = [&set](const char* column, bool raw = true) {
-        return set.GetFieldTextByName(QString::fromLatin1(column), raw, true);
-    };
-    const QString state = text("KodStavuKp");
-    QString caption = text("NazKp") + QStringLiteral(", Ver. ") + text("IdeVerKp") + QStringLiteral(" (") +
-                      set.GetStateText(state.isEmpty() ? kPseudoNullLong : state.toLong());
-    if (const QString from = text("DatPlatOd", false); !from.isEmpty())
-        caption += QStringLiteral(", od: ") + from;
-    if (const QString updated = text("DatAkt", false); !updated.isEmpty())
-        caption += QStringLiteral(", akt: ") + updated;
-    caption += u')';
-    if (!text("nSoub").isEmpty())
-        caption += QStringLiteral(", *.pdf");
-    return caption;
-}
-
-// An item of each processor's document that meets the condition, by name and version.
-void AddPlanDocuments(QTreeWidgetItem* parent, const QString& condition)
-{
-    std::unique_ptr<CZyrRecordset> rows = CreateByName(u"CRsKpZpr");
-    auto* set = dynamic_cast<CRsKp*>(rows.get());
-    if (!set)
-        return;
-    set->InitializeWithoutLookups();
-    set->SetMultiFetch(10, QStringLiteral("NazKp, IdeVerKp, KodStavuKp, DatPlatOd, nSoub, DatAkt"));
-    set->SetSort(QStringLiteral("NazKp, IdeVerKp"));
-    set->InitStateTexts();
-    set->SetFilter(condition);
-    try {
-        if (!set->Open())
-            return;
-        while (!set->IsEOF()) {
-            QelAddTreeItem(parent, PlanCaption(*set), kTreePlan, set->GetFieldText(0, true, true).toLong());
             set->MoveNextRow();
         }
     } catch (const CDBException&) {
@@ -508,14 +410,9 @@ void CQelMainTreeContent::AddPlanItems(QTreeWidgetItem* item, const QString& pro
     AddProcessorBaseItems(item, processorKey);
     if (m_edition.IsTpkvEdition())
         return;
-    QTreeWidgetItem* documents = QelAddTreeItem(item, QStringLiteral("Dokumenty"), kTreeDocuments, kItemDokumenty);
-    // The processor's documents, in its user folders and, without one, directly below.
-    const QString processor = QStringLiteral("nZpr = ") + SqlNumberText(processorKey);
-    for (const QString& folder : ReadPlanFolders(processor)) {
-        QTreeWidgetItem* parent = folder.isEmpty() ? documents : QelAddTreeItem(documents, folder, kTreeFolder);
-        AddPlanDocuments(parent,
-                         processor + QStringLiteral(" AND ") + SqlTextTerm(QStringLiteral("SlozkaUziv"), folder));
-    }
+    QelFillTreeBranch(kBranchProcessorDocuments,
+                      QelAddTreeItem(item, QStringLiteral("Dokumenty"), kTreeDocuments, kItemDokumenty),
+                      processorKey.toLong());
 }
 
 void CQelMainTreeContent::AddProcessorBaseItems(QTreeWidgetItem* item, const QString&)
@@ -644,55 +541,7 @@ void CQelMainTreeContent::AddPlanTextItem(QTreeWidgetItem* item, const QString&)
 
 void CQelMainTreeContent::AddPlanChapters(QTreeWidgetItem* item, const QString& planKey)
 {
-    AddPlanChapterItems(item, planKey.toLong());
-}
-
-void CQelMainTreeContent::AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey)
-{
-    CQelShellApp* app = QelGetShellApp();
-    CRsKpObj chapters(app ? app->GetDatabase() : nullptr);
-    chapters.InitializeWithoutLookups();
-    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(planKey));
-    chapters.SetOrderBy(QStringLiteral("nKpObj"));
-    QHash<long, QTreeWidgetItem*> items;
-    try {
-        if (!chapters.Open())
-            return;
-        for (; !chapters.IsEOF(); chapters.MoveNext()) {
-            QTreeWidgetItem* parent = items.value(chapters.m_nKpObjVys, planItem);
-            items.insert(chapters.m_nKpObj, QelAddTreeItem(parent, CKpTreeView::FormatChapterLabel(chapters),
-                                                           kTreeChapter, kTreeChapterDataBase + chapters.m_nKpObj));
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the chapters stay as far as they were read.
-    }
-}
-
-QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption, int kind, long data)
-{
-    auto* item = new QTreeWidgetItem(parent, QStringList(caption));
-    item->setData(0, kKindRole, kind);
-    item->setData(0, kDataRole, static_cast<qlonglong>(data));
-    item->setIcon(0, CMainTreeView::ImageOfKind(kind));
-    return item;
-}
-
-QList<CQelShellContext::CTreeItem> QelTreeItemChain(const QTreeWidgetItem* item)
-{
-    QList<CQelShellContext::CTreeItem> chain;
-    for (const QTreeWidgetItem* at = item; at; at = at->parent())
-        chain.append({QelTreeItemKind(at), QelTreeItemData(at), at->text(0)});
-    return chain;
-}
-
-int QelTreeItemKind(const QTreeWidgetItem* item)
-{
-    return item ? item->data(0, kKindRole).toInt() : -1;
-}
-
-long QelTreeItemData(const QTreeWidgetItem* item)
-{
-    return item ? static_cast<long>(item->data(0, kDataRole).toLongLong()) : 0;
+    QelFillTreeBranch(kBranchPlanChapters, item, planKey.toLong());
 }
 
 int CQelMainTreeContent::GetItemTemplate(long nItemData)
@@ -752,11 +601,10 @@ void CQelMainTreeContent::FillMainTree(CMainTreeView* treeView, QTreeWidgetItem*
                         nodes.GetFieldTextByName(QStringLiteral("KodUrceniTpkv"), true, true).toInt();
                     QTreeWidgetItem* item =
                         QelAddTreeItem(rootItem, nodes.GetFieldTextByName(QStringLiteral("NazUzlu"), true, true),
-                                       own ? kTreeOwnNode : kTreeOtherNode);
+                                       own ? kTreeOwnNode : kTreeOtherNode, key.toLong());
                     AddNodeBranches(item, key, own, designation);
                     if (own)
                         item->setExpanded(true);
-                    item->setData(0, kDataRole, key.toLongLong());
                 }
                 nodes.MoveNextRow();
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/core/QelShellApp.h"
+#include "product/entity/QelTreeItem.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ public:
     virtual void AddBortekItems(QTreeWidgetItem* item);
     virtual void AddReferenceCatalogueItems(QTreeWidgetItem* item);
     virtual void AddPlanTextItem(QTreeWidgetItem* item, const QString& planKey);
-    // The chapters of the plan under the item (AddPlanChapterItems).
+    // The chapters of the plan under the item, as the plan module contributes them.
     virtual void AddPlanChapters(QTreeWidgetItem* item, const QString& planKey);
     virtual void AddPlanItems(QTreeWidgetItem* item, const QString& processorKey);
     virtual void AddProcessorItems(QTreeWidgetItem* item, const QString& nodeKey);
@@ -42,9 +42,6 @@ public:
     virtual void FillMainTree(CMainTreeView* treeView, QTreeWidgetItem* rootItem);
 
     void OpenTemplateFromTree(int nTemplateId, long* pResult);
-    // Each chapter of the plan below its parent's item, or below the plan's item when its parent comes later in key
-    // order or lies elsewhere; a chapter item holds kTreeChapterDataBase plus its key.
-    static void AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey);
     // The template that an item with this item data opens; 0 when none.
     static int GetItemTemplate(long nItemData);
 
@@ -52,37 +49,3 @@ private:
     const CQelClientVersion& m_edition;
     CMainTreeView* m_pTreeView = nullptr;
 };
-
-// The kinds of main-tree items, which are also their image indices.
-enum EQelTreeKind
-{
-    kTreeRoot = 0,
-    kTreeProcessor = 1,
-    kTreePlan = 2,
-    kTreeRegister = 3,
-    kTreeFolder = 4,
-    kTreeWizard = 5,
-    kTreeEditionBranch = 6,
-    kTreeGroup = 8,
-    kTreeOwnNode = 9,
-    kTreeChapter = 11,
-    kTreeChapterItem = 12,
-    kTreeDocuments = 13,
-    kTreeOtherNode = 14,
-    kTreePlanning = 16,
-    kTreeSolver = 17,
-    kTreeSimulatedEvents = 18,
-    kTreeRealEvents = 19,
-    kTreeSolvers = 20,
-    kTreeCodeList = 21,
-};
-
-// Chapter items carry this offset plus the chapter key as their item data.
-inline constexpr long kTreeChapterDataBase = 25000;
-
-// An item appended as the last child of the parent, with its kind and item data.
-QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption, int kind, long data = 0);
-int QelTreeItemKind(const QTreeWidgetItem* item);
-// The parts of the item and its ancestors that the context reads, the item first.
-QList<CQelShellContext::CTreeItem> QelTreeItemChain(const QTreeWidgetItem* item);
-long QelTreeItemData(const QTreeWidgetItem* item);

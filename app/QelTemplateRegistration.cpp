@@ -3,7 +3,6 @@
 #include "app/QelShellRegistration.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
-#include "measures/tree/view/TreePrjCommandIds.h"
 #include "product/core/QelMenuIds.h"
 
 namespace {

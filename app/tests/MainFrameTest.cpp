@@ -11,7 +11,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
-#include "plan/RsKpZpr.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/testkit/ClassStandIn.h"
 
@@ -73,13 +72,9 @@ protected:
         // test that creates and registers their table itself.
         m_processors.emplace(QStringLiteral("CRsZpr"), nullptr);
         m_solvers.emplace(QStringLiteral("CRsRes"), nullptr);
-        m_documents.emplace(QStringLiteral("CRsKp"), nullptr);
-        m_processorDocuments.emplace(QStringLiteral("CRsKpZpr"), nullptr);
     }
     void TearDown() override
     {
-        m_processorDocuments.reset();
-        m_documents.reset();
         m_solvers.reset();
         m_processors.reset();
         QelSetShellApp(nullptr);
@@ -118,8 +113,6 @@ protected:
     CQelZyrDocManager m_manager;
     std::optional<CRecordsetClassStandIn> m_processors;
     std::optional<CRecordsetClassStandIn> m_solvers;
-    std::optional<CRecordsetClassStandIn> m_documents;
-    std::optional<CRecordsetClassStandIn> m_processorDocuments;
 };
 
 } // namespace
@@ -204,6 +197,11 @@ TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
                                       "(4, 2, 'Krajský úřad', 'Odbor', 2), (5, 2, 'Úřad', '', 1), "
                                       "(6, 1, 'Cizí úřad', '', 1)"));
     m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    // The documents' table, empty: a processor's "Dokumenty" read it.
+    CRsKp documentTable(&ZyrDb());
+    documentTable.InitializeWithoutLookups();
+    ZyrDb().ExecuteSQL(
+        CreateTableStatement(documentTable, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
     for (const QString& edition : {QString(), QStringLiteral("TPKV")}) {
         m_app.m_pEdition = std::make_unique<CQelZyrVersion>(edition);
         CMainFrame* frame = CreateMainFrame();
@@ -246,8 +244,6 @@ TEST_P(MainFrameTest, AProcessorsDocumentsAreListedUnderTheirFoldersWithNameVers
         "(11, 4, 2, 'Plán A', '2.0', 0, NULL, '2025-01-31 00:00:00', NULL, 'Archiv O''Neill'), "
         "(12, 4, 2, 'Plán A', '1.0', 7, NULL, NULL, NULL, NULL), "
         "(13, 5, 2, 'Cizí', '1.0', 0, NULL, NULL, NULL, NULL)"));
-    m_documents.emplace(QStringLiteral("CRsKp"), ZyrRecordsetClassOf<CRsKp>());
-    m_processorDocuments.emplace(QStringLiteral("CRsKpZpr"), ZyrRecordsetClassOf<CRsKpZpr>());
     m_app.m_pEdition = std::make_unique<CQelZyrVersion>(QString());
     CMainFrame* frame = CreateMainFrame();
     QTreeWidgetItem* planning =
@@ -393,34 +389,6 @@ TEST_P(MainFrameTest, TheChapterRelabelRereadsEveryItemOfThatChapterOnly)
     ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM KpObj WHERE nKpObj = 77"));
     ZyrSendCommand(frame, kCmdRefreshChapterLabel, 77);
     EXPECT_EQ(top->text(0), "Působnost odboru ...");
-}
-
-TEST_P(MainFrameTest, APlansChaptersStandBelowTheirParentsAndALaterParentsChildBelowThePlan)
-{
-    AddNodes(0);
-    CRsKpObj table(&ZyrDb());
-    table.InitializeWithoutLookups();
-    ZyrDb().ExecuteSQL(CreateTableStatement(table, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
-    // Chapter 83 names a parent that comes later in key order; chapter 85 belongs to another plan.
-    ZyrDb().ExecuteSQL(
-        QStringLiteral("INSERT INTO KpObj (nKpObj, nKp, nKpObjVys, NazKpObj, nDocPopKpOb) VALUES "
-                       "(81, 7, NULL, 'Plán', NULL), (82, 7, 81, 'Úvod', 5), (83, 7, 84, 'Příloha', NULL), "
-                       "(84, 7, 81, 'Závěr', NULL), (85, 8, NULL, 'Jiný', NULL)"));
-    CMainFrame* frame = CreateMainFrame();
-    QTreeWidgetItem* plan =
-        QelAddTreeItem(frame->GetTreeView()->GetRootItem()->child(0), QStringLiteral("Plán"), kTreePlan, 7);
-    CQelMainTreeContent::AddPlanChapterItems(plan, 7);
-    QStringList items;
-    const auto collect = [&items](const auto& self, QTreeWidgetItem* parent, const QString& indent) -> void {
-        for (int i = 0; i < parent->childCount(); ++i) {
-            items << indent + parent->child(i)->text(0) + u'#' + QString::number(QelTreeItemData(parent->child(i)));
-            self(self, parent->child(i), indent + QStringLiteral("  "));
-        }
-    };
-    collect(collect, plan, QString());
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Plán#25081"), QStringLiteral("  Úvod ...#25082"),
-                                  QStringLiteral("  Závěr#25084"), QStringLiteral("Příloha#25083")}));
-    EXPECT_EQ(QelTreeItemKind(plan->child(0)), kTreeChapter);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MainFrameTest);

@@ -41,6 +41,7 @@
 #include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "plan/view/PlanTreeBranches.h"
 #include "plan/view/TrWizInsKp.h"
 #include "plan/view/search/PlanSearchPages.h"
 #include "product/core/QelCommandIds.h"
@@ -253,4 +254,5 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjRizMistaForm>("CKpObjRizMistaForm");
     ZyrRegisterViewClassOf<CKpObjObrForm>("CKpObjObrForm");
     QelRegisterPlanSearchPages();
+    QelRegisterPlanTreeBranches();
 }

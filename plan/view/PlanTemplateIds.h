@@ -11,7 +11,6 @@ inline constexpr int kTplKpFormAdd = 1111;
 inline constexpr int kTplKpObjKomentarForm = 1113;
 inline constexpr int kTplKpObjList = 1114;
 inline constexpr int kTplKpObjVlastnostiForm = 1117;
-inline constexpr int kTplKpObjTreeZpr = 1118;
 inline constexpr int kTplPopKpObjForm = 1270;
 inline constexpr int kTplPopKpObjPredForm = 1271;
 inline constexpr int kTplPopKpObjZaForm = 1272;

@@ -21,6 +21,7 @@ inline constexpr int kMenuReport = 20007;
 inline constexpr int kMenuFormList = 20008;
 inline constexpr int kMenuDetailSave = 20024; // also the frame's toolbar
 inline constexpr int kMenuTree = 20039;       // also the frame's toolbar
+inline constexpr int kMenuTreePrj = 20040;    // the project tree's, with its accelerator table
 inline constexpr int kMenuDocument = 105;
 
 // The tools menus of the product frames and the context menus of the main tree's items.

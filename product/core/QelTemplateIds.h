@@ -91,10 +91,12 @@ inline constexpr int kTplShpZdrojeList = 1334;
 inline constexpr int kTplZpravyOdeList = 1537;
 inline constexpr int kTplZpravyPriList = 1540;
 
-// The views that the menus of the shell's main window open: the nodes (exchange), the plan documents (plan), the
-// processor's and the solver's forms (processors).
+// The views that the menus and the tree of the shell's main window open: the nodes (exchange), the plan documents and
+// a document's chapters (plan), the processor's and the solver's forms (processors).
 inline constexpr int kTplUzleFormList = 1473;
+inline constexpr int kTplUzleList = 1474;
 inline constexpr int kTplKpList = 1112;
+inline constexpr int kTplKpObjTreeZpr = 1118;
 inline constexpr int kTplKpVseList = 1120;
 inline constexpr int kTplOrgForm = 1227;
 inline constexpr int kTplResForm = 1300;

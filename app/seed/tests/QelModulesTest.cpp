@@ -31,6 +31,7 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelSearchEntry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeBranches.h"
 #include "product/entity/RtQel.h"
 #include "query/view/QueryModule.h"
 #include "query/view/pages/WizQOpen.h"
@@ -197,6 +198,8 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
 constexpr int kProbeId = 9861;
 constexpr int kProbeTreeItem = 9862;
 const QString kProbeClass = u"CQelModulesTestProbe"_s;
+// A place of the main tree that no module contributes to.
+constexpr auto kProbeBranch = EQelTreeBranch(kProbeId);
 
 class CRsModulesProbe : public CZyrDynCreate<CRsModulesProbe>
 {
@@ -335,6 +338,10 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
                         CRtQel(kProbeId).AdjustRecordset(&report, &list);
                     }) == 1;
          }},
+        {"main tree branches", [] { QelRegisterTreeBranch(kProbeBranch, [](QTreeWidgetItem*, long) { Made() = 1; }); },
+         [] { QelRegisterTreeBranch(kProbeBranch, [](QTreeWidgetItem*, long) { Made() = 2; }); },
+         refused.arg(u"větve hlavního stromu"_s, id),
+         [] { return MadeBy([] { QelFillTreeBranch(kProbeBranch, nullptr, 0); }) == 1; }},
         {"plan outlines", [] { QelRegisterPlanOutline(ProbeOutline<1>); },
          [] { QelRegisterPlanOutline(ProbeOutline<2>); }, refused.arg(u"osnovy"_s, id),
          [] {
