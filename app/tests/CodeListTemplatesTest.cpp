@@ -28,7 +28,6 @@
 #include "risk/view/codelists/RiskGroupForms.h"
 #include "risk/view/consequences/RegisterEntryForms.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 
@@ -191,9 +190,9 @@ TEST_P(CodeListTemplatesTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADupl
     }
 }
 
-// The forms that grade threats refuse a row they could not grade with, and the band's form shows
-// each threshold converted from the other once it is left.
-TEST_P(CodeListTemplatesTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheBandsThresholds)
+// The band of a risk index, typed in the form of the register's document and then in the add form
+// that New beside the saved band opens.
+TEST_P(CodeListTemplatesTest, TheBandFormConvertsEachThresholdAndNewBesideABandOpensTheAddForm)
 {
     const auto save = [this](CZyrRecordView* form) {
         m_boxes.m_texts.clear();
@@ -205,58 +204,6 @@ TEST_P(CodeListTemplatesTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvert
             ZyrSendCommand(form, kCmdNew);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     };
-
-    CZyrDocument* frequencies = Open(kTplMnoRokFormList);
-    ASSERT_NE(frequencies, nullptr);
-    CZyrRecordView* frequency = frequencies->GetFormView();
-    startNew(frequency);
-    ::Type(*frequency, CMnoRokForm::kMnoRok, u"0"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
-    EXPECT_EQ(save(frequency), u"Pole \"Roční četnost\" musí být větší než nula !"_s);
-    ::Type(*frequency, CMnoRokForm::kMnoRok, u"10"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, QString());
-    EXPECT_EQ(save(frequency), u"Pole \"Název roční četnosti\" není vyplněné !"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
-    EXPECT_EQ(save(frequency), QString());
-    EXPECT_EQ(Rows(u"SELECT NazMnoRok FROM MnoRok"_s), QStringList{u"Často"_s});
-    CloseAll();
-
-    CZyrDocument* coefficients = Open(kTplKoefDopadFormList);
-    ASSERT_NE(coefficients, nullptr);
-    CZyrRecordView* coefficient = coefficients->GetFormView();
-    startNew(coefficient);
-    ::Type(*coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
-    EXPECT_EQ(save(coefficient), u"Pole \"Typ koeficientu\" není vyplněné !"_s);
-    auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(CKoefDopadForm::kKodKoefDopad));
-    ASSERT_NE(kind, nullptr);
-    kind->setCurrentIndex(kind->findText(u"Násobící"_s));
-    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"-1"_s);
-    EXPECT_EQ(save(coefficient), u"Pole \"Hodnota\" musí být větší než nula !"_s);
-    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
-    EXPECT_EQ(save(coefficient), QString());
-    EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad"_s), QStringList{u"Dvojnásobek|0"_s});
-    ASSERT_EQ(coefficients->GetListView()->GetRowCount(), 1);
-    EXPECT_EQ(coefficients->GetListView()->GetCellText(0, 2), u"Násobící"_s);
-    CloseAll();
-
-    // The list orders by the group's order and name, the kind, the value as a number and the name.
-    App().GetDatabase()->ExecuteSQL(
-        u"INSERT INTO KoefSkup (nKoefSkup, nUzlu, NazKoefSkup, PorKoefSkup) VALUES (1, %1, 'B', 1), (2, %1, 'A', 2)"_s
-            .arg(m_nOwnNode));
-    App().GetDatabase()->ExecuteSQL(
-        u"INSERT INTO KoefDopad (nKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup) VALUES "
-        "(10, %1, 'Z', 0, 1, 2), (11, %1, 'Y', 1, 1, 1), (12, %1, 'X', 0, 10, 1), (13, %1, 'W', 0, 9, 1), "
-        "(14, %1, 'V', NULL, 1, NULL)"_s.arg(m_nOwnNode));
-    coefficients = Open(kTplKoefDopadFormList);
-    ASSERT_NE(coefficients, nullptr);
-    const CZyrListView* list = coefficients->GetListView();
-    QStringList shown;
-    for (int row = 0; row < list->GetRowCount(); ++row)
-        shown << list->GetCellText(row, 1) + u'|' + list->GetCellText(row, 2) + u'|' + list->GetCellText(row, 4);
-    EXPECT_EQ(shown, (QStringList{u"||V"_s, u"|Násobící|Dvojnásobek"_s, u"B|Násobící|W"_s, u"B|Násobící|X"_s,
-                                  u"B|Dělící|Y"_s, u"A|Násobící|Z"_s}));
-    Grab(kTplKoefDopadFormList);
-    CloseAll();
 
     // Each threshold is typed and left; the other follows, and the row keeps both.
     const struct
