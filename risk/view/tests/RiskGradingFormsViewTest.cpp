@@ -1,7 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "risk/codelists/RsKoefDopad.h"
@@ -27,10 +26,6 @@ protected:
             return;
         Param().SetCurNode(m_nOwnNode);
     }
-    template <typename Rs, typename View> View* Open(View* view, int templateId, const QString& filter = QString())
-    {
-        return OpenInFrame<Rs>(m_frames, view, templateId, filter);
-    }
     // The boxes that saving the form shows, joined by "|".
     QString Save(CZyrRecordView* form)
     {
@@ -49,7 +44,7 @@ protected:
 // A frequency must be above zero and named.
 TEST_P(RiskGradingFormsViewTest, TheFrequencyFormRefusesAFrequencyThatCannotGrade)
 {
-    CMnoRokForm* frequency = Open<CRsMnoRok>(new CMnoRokFormAdd, kTplMnoRokFormAdd, u"1 = 0"_s);
+    CMnoRokForm* frequency = OpenView<CRsMnoRok>(new CMnoRokFormAdd, kTplMnoRokFormAdd, u"1 = 0"_s);
     ASSERT_NE(frequency, nullptr);
     StartNew(frequency);
     ::Type(*frequency, CMnoRokForm::kMnoRok, u"0"_s);
@@ -67,7 +62,7 @@ TEST_P(RiskGradingFormsViewTest, TheFrequencyFormRefusesAFrequencyThatCannotGrad
 // group's order and name, the kind, the value as a number and the name.
 TEST_P(RiskGradingFormsViewTest, TheCoefficientFormRefusesWhatCannotGradeAndTheListOrdersByGroupKindAndValue)
 {
-    CKoefDopadForm* coefficient = Open<CRsKoefDopad>(new CKoefDopadFormAdd, kTplKoefDopadFormAdd, u"1 = 0"_s);
+    CKoefDopadForm* coefficient = OpenView<CRsKoefDopad>(new CKoefDopadFormAdd, kTplKoefDopadFormAdd, u"1 = 0"_s);
     ASSERT_NE(coefficient, nullptr);
     StartNew(coefficient);
     ::Type(*coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
@@ -80,7 +75,7 @@ TEST_P(RiskGradingFormsViewTest, TheCoefficientFormRefusesWhatCannotGradeAndTheL
     ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
     EXPECT_EQ(Save(coefficient), QString());
     EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad"_s), QStringList{u"Dvojnásobek|0"_s});
-    CKoefDopadList* list = Open<CRsKoefDopad>(new CKoefDopadList, kTplKoefDopadList);
+    CKoefDopadList* list = OpenView<CRsKoefDopad>(new CKoefDopadList, kTplKoefDopadList);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetRowCount(), 1);
     EXPECT_EQ(list->GetCellText(0, 2), u"Násobící"_s);
@@ -93,7 +88,7 @@ TEST_P(RiskGradingFormsViewTest, TheCoefficientFormRefusesWhatCannotGradeAndTheL
         u"INSERT INTO KoefDopad (nKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup) VALUES "
         "(10, %1, 'Z', 0, 1, 2), (11, %1, 'Y', 1, 1, 1), (12, %1, 'X', 0, 10, 1), (13, %1, 'W', 0, 9, 1), "
         "(14, %1, 'V', NULL, 1, NULL)"_s.arg(m_nOwnNode));
-    list = Open<CRsKoefDopad>(new CKoefDopadList, kTplKoefDopadList);
+    list = OpenView<CRsKoefDopad>(new CKoefDopadList, kTplKoefDopadList);
     ASSERT_NE(list, nullptr);
     QStringList shown;
     for (int row = 0; row < list->GetRowCount(); ++row)

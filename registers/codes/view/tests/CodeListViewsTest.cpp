@@ -41,10 +41,6 @@ protected:
             return;
         Param().SetCurNode(m_nOwnNode);
     }
-    template <typename Rs, typename View> View* Open(View* view, int templateId, const QString& filter = QString())
-    {
-        return OpenInFrame<Rs>(m_frames, view, templateId, filter);
-    }
     QString Count(const QString& table) { return Rows(u"SELECT COUNT(*) FROM "_s + table).value(0); }
 
     QTemporaryDir m_folder;
@@ -71,7 +67,7 @@ TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheB
         file.write("no picture here");
     }
 
-    CObrForm* form = Open<CRsObr>(new CObrForm, kTplObrFormAdd, u"1 = 0"_s);
+    CObrForm* form = OpenView<CRsObr>(new CObrForm, kTplObrFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     if (form->GetState() == CZyrRecordView::kBrowse)
         ZyrSendCommand(form, kCmdNew);
@@ -106,7 +102,7 @@ TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheB
 
 TEST_P(CodeListViewsTest, MunicipalitiesAreAddedOnlyByTheImport)
 {
-    CObceList* list = Open<CRsObce>(new CObceList, kTplObceList);
+    CObceList* list = OpenView<CRsObce>(new CObceList, kTplObceList);
     ASSERT_NE(list, nullptr);
     m_boxes.m_texts.clear();
     ZyrSendCommand(list, kCmdNew);
@@ -125,7 +121,7 @@ TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
                 .arg(m_nOwnNode)
                 .arg(group ? QString::number(group) : u"NULL"_s));
     COpenRecorder opened;
-    CObrSkupForm* form = Open<CRsObrSkup>(new CObrSkupForm, kTplObrSkupForm);
+    CObrSkupForm* form = OpenView<CRsObrSkup>(new CObrSkupForm, kTplObrSkupForm);
     ASSERT_NE(form, nullptr);
 
     ZyrSendCommand(form, kCmdNew);
@@ -135,7 +131,7 @@ TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
 
     ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
     EXPECT_EQ(opened.TemplateIds(), std::vector<int>{kTplObrList});
-    CObrList* images = Open<CRsObr>(new CObrList, kTplObrList);
+    CObrList* images = OpenView<CRsObr>(new CObrList, kTplObrList);
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(images->GetRowCount(), 2);
 }
@@ -182,7 +178,7 @@ TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancel
         }
     }
     // Only the CZ-CPA form never adds.
-    CZyrRecordView* form = Open<CRsCzCpa>(new CCzCpaForm, kTplCzCpaForm);
+    CZyrRecordView* form = OpenView<CRsCzCpa>(new CCzCpaForm, kTplCzCpaForm);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->IsCommandEnabled(kCmdNew));
 }
