@@ -64,35 +64,40 @@ function(zyr_use_pch target)
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
-# The test program NAME_tests of the library NAME from the sources given, registered with CTest; gui
+# The test program NAME_tests (or PROGRAM) of the library NAME from the sources given, registered with CTest; gui
 # gives it a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication. It registers
 # what its library and its test_depends register, from a source written into the build folder once
 # every target is declared (zyr_write_test_registrations).
 function(zyr_test_program name sources gui test_depends)
-    set(registrations ${CMAKE_BINARY_DIR}/registrations/${name}_tests.cpp)
-    add_executable(${name}_tests ${sources} ${registrations})
-    set_property(GLOBAL APPEND PROPERTY ZYR_TEST_PROGRAMS ${name}_tests)
-    set_target_properties(${name}_tests PROPERTIES ZYR_REGISTERS "${name};${test_depends}")
+    cmake_parse_arguments(ARG "" "PROGRAM" "" ${ARGN})
+    set(program ${name}_tests)
+    if(ARG_PROGRAM)
+        set(program ${ARG_PROGRAM})
+    endif()
+    set(registrations ${CMAKE_BINARY_DIR}/registrations/${program}.cpp)
+    add_executable(${program} ${sources} ${registrations})
+    set_property(GLOBAL APPEND PROPERTY ZYR_TEST_PROGRAMS ${program})
+    set_target_properties(${program} PROPERTIES ZYR_REGISTERS "${name};${test_depends}")
     if(gui)
         set(test_main zyr_testmain_gui)
     else()
         set(test_main zyr_testmain)
     endif()
-    target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
-    zyr_warnings(${name}_tests)
-    zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${test_depends})
+    target_link_libraries(${program} PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
+    zyr_warnings(${program})
+    zyr_use_pch(${program} TESTS LINKS ${name} ${test_main} ${test_depends})
     # Sources are compiled from the build folder and ccache makes their paths relative to it:
     # tests that find their data beside their source (__FILE__) run from there too. Each case is
     # labelled with its library, so that a run can choose the cases of some libraries.
-    gtest_discover_tests(${name}_tests
+    gtest_discover_tests(${program}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} FIXTURES_REQUIRED ${name}_ready)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} FIXTURES_REQUIRED ${program}_ready)
     # The ready databases the cases start from are made before any of them runs, so that no case
     # waits while another builds one.
-    add_test(NAME ${name}_tests.ready COMMAND ${name}_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name}_tests.ready PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELZYR_TEST_READY=all" FIXTURES_SETUP ${name}_ready LABELS ${name})
+    add_test(NAME ${program}.ready COMMAND ${program} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${program}.ready PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELZYR_TEST_READY=all" FIXTURES_SETUP ${program}_ready LABELS ${name})
 endfunction()
 
 # The include folder of the target NAME from the current source folder: a folder of the build tree that holds only a

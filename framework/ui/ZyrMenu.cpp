@@ -62,4 +62,11 @@ CZyrToolButton DetailButton()
     return {kCmdDetail, QStringLiteral("Detail")};
 }
 
+CZyrToolBar ListToolBar(const CZyrToolBar& own)
+{
+    CZyrToolBar buttons{NewButton(), DeleteButton(), CZyrToolButton(), DetailButton()};
+    buttons.insert(buttons.end(), own.begin(), own.end());
+    return buttons;
+}
+
 } // namespace ZyrMenuItems

@@ -41,5 +41,8 @@ CZyrToolButton DeleteButton();
 CZyrToolButton SaveButton();
 CZyrToolButton CancelButton();
 CZyrToolButton DetailButton();
+// The toolbar of a register's list: new and delete, detail apart from them, then the list's own
+// buttons.
+CZyrToolBar ListToolBar(const CZyrToolBar& own);
 
 } // namespace ZyrMenuItems

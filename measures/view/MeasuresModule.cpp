@@ -144,15 +144,11 @@ void RegisterMenus()
                                          DeleteButton(),
                                          sep,
                                          DetailButton()});
-    ZyrRegisterToolBar(kToolBarUdalList, {NewButton(),
-                                          DeleteButton(),
-                                          sep,
-                                          DetailButton(),
-                                          sep,
-                                          {kCmdShowSolution, QStringLiteral("Zobrazí řešení")},
-                                          {kCmdShowState, QStringLiteral("Zobrazí stav")},
-                                          {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
-                                          {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}});
+    ZyrRegisterToolBar(kToolBarUdalList, ListToolBar({sep,
+                                                      {kCmdShowSolution, QStringLiteral("Zobrazí řešení")},
+                                                      {kCmdShowState, QStringLiteral("Zobrazí stav")},
+                                                      {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
+                                                      {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}}));
 }
 
 } // namespace

@@ -100,13 +100,9 @@ void RegisterMenus()
 {
     using namespace ZyrMenuItems;
     const CZyrToolButton sep;
-    ZyrRegisterToolBar(kToolBarOhrozList, {NewButton(),
-                                           DeleteButton(),
-                                           sep,
-                                           DetailButton(),
-                                           sep,
-                                           {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů")},
-                                           {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}});
+    ZyrRegisterToolBar(kToolBarOhrozList, ListToolBar({sep,
+                                                       {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů")},
+                                                       {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}}));
 }
 
 } // namespace

@@ -45,13 +45,8 @@ void RegisterMenus()
     using namespace ZyrMenuItems;
     const CZyrToolButton sep;
     ZyrRegisterMenu(kMenuEvidUctTools, {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")});
-    ZyrRegisterToolBar(kToolBarZepoExportList, {NewButton(),
-                                                DeleteButton(),
-                                                sep,
-                                                DetailButton(),
-                                                sep,
-                                                {kCmdOpenCustodianDocument, QString()},
-                                                {kCmdShowDocumentPdf, QString()}});
+    ZyrRegisterToolBar(kToolBarZepoExportList,
+                       ListToolBar({sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}}));
     for (int toolBar : {kToolBarZepoCheckList, kToolBarRefUzlyList})
         ZyrRegisterToolBar(toolBar, {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QString()}});
     ZyrRegisterToolBar(kToolBarMoveToReceiptPlan, {{kCmdMoveToReceiptPlan, QString()}});

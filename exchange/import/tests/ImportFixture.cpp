@@ -1,5 +1,6 @@
 #include "exchange/import/tests/ImportFixture.h"
 
+#include "exchange/testkit/ImportSteps.h"
 #include "framework/platform/Cp1250.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -41,19 +42,8 @@ void ImportTest::TearDown()
 
 ImportTest::Header ImportTest::DefaultHeader() const
 {
-    return {
-        {u"datdavky"_s, u"05.03.2010 14:05:09"_s},
-        {u"emailuzlu"_s, QString()},
-        {u"gdavky"_s, u"0A1B2C3D-0000-1111-2222-333344445555"_s},
-        {u"gtypupren"_s, u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s},
-        {u"naztypupren"_s, u"Celá databáze"_s},
-        {u"guzlu"_s, kForeignGuid},
-        {u"nazuzlu"_s, u"Obec Lhota"_s},
-        {u"popisdavky"_s, QString()},
-        {u"nazdb"_s, m_strDbName},
-        {u"verdb"_s, m_strDbVersion},
-        {u"pubkeyuzlu"_s, QString()},
-    };
+    return ForeignBatchHeader(kForeignGuid, u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s, u"Celá databáze"_s, m_strDbName,
+                              m_strDbVersion);
 }
 
 QByteArray ImportTest::TransferXml(const QString& root, const Header& header, const QString& tables)

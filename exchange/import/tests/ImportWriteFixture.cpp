@@ -1,5 +1,6 @@
 #include "exchange/import/tests/ImportWriteFixture.h"
 
+#include "exchange/testkit/ImportSteps.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/Cp1250.h"
 #include "product/core/testkit/OpenSslTool.h"
@@ -78,24 +79,8 @@ QByteArray ImportWriteTest::File(const QString& tables, const QString& deleted) 
 QString ImportWriteTest::Run(CZyrXmlImport& importer, const QByteArray& file, bool deleteAll, const QString& tables)
 {
     WriteBytes(Path(u"Data.xml"_s), file);
-    CZyrDatabase& database = *m_pCommand->GetDatabase();
-    importer.SetTransaction(m_pCommand.get());
-    importer.SetTables(tables);
-    importer.SetFileName(Path(u"Data.xml"_s));
-    importer.SetFileDbInfo(m_strDbName, m_strDbVersion);
     importer.SetDeleteAll(deleteAll);
-    EXPECT_TRUE(database.BeginTrans());
-    QString thrown;
-    try {
-        importer.Execute();
-        database.CommitTrans();
-    } catch (const std::exception& e) {
-        // A silent end (a declined question) is a failure too.
-        thrown = e.what()[0] ? QString::fromUtf8(e.what()) : u"<bez textu>"_s;
-    }
-    if (database.InTransaction())
-        database.Rollback();
-    return thrown;
+    return ImportInTransaction(importer, *m_pCommand, Path(u"Data.xml"_s), tables, m_strDbName, m_strDbVersion);
 }
 
 QStringList ImportWriteTest::Snapshot()

@@ -3,6 +3,7 @@
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "product/entity/EntityForm.h"
@@ -68,6 +69,12 @@ protected:
                            const CZyrParamCreate& request = CZyrParamCreate());
     // The form on the rows of the filter.
     CZkouskyForm* OpenForm(const QString& filter);
+    // A view of a module on a new recordset of Rs in a frame of its kind, as its document opens it
+    // for the filter; the fixture keeps the frame.
+    template <typename Rs, typename View> View* OpenView(View* view, int templateId, const QString& filter = QString())
+    {
+        return OpenInFrame<Rs>(m_frames, view, templateId, filter);
+    }
     // The names of the list's rows and, when it has one, the node name column beside them.
     QStringList Names(CZkouskyList* list, bool withNode = false);
 

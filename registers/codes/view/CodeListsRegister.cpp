@@ -75,13 +75,8 @@ constexpr SZyrStringRow kCaptions[] = {
 void RegisterMenus()
 {
     using namespace ZyrMenuItems;
-    const CZyrToolButton sep;
-    ZyrRegisterToolBar(kToolBarObrList, {NewButton(),
-                                         DeleteButton(),
-                                         sep,
-                                         DetailButton(),
-                                         {kCmdImportPictures, QStringLiteral("Importovat obrázky")},
-                                         {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}});
+    ZyrRegisterToolBar(kToolBarObrList, ListToolBar({{kCmdImportPictures, QStringLiteral("Importovat obrázky")},
+                                                     {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}}));
 }
 
 } // namespace

@@ -3,25 +3,10 @@
 #include "framework/data/RsBase.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
-#include "maps/MapsTables.h"
-#include "maps/engine/MapEngineTables.h"
-#include "measures/MeasuresTables.h"
-#include "plan/PlanTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 #include "product/core/testkit/ProductTestSupport.h"
-#include "registers/codes/CodeListsTables.h"
-#include "registers/contracts/ContractsTables.h"
-#include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/PersonsTables.h"
-#include "registers/processors/ProcessorsTables.h"
-#include "registers/railway/RailwayTables.h"
-#include "registers/resources/ResourcesTables.h"
-#include "registers/services/ServicesTables.h"
-#include "registers/sites/SitesTables.h"
-#include "registers/warehouses/WarehousesTables.h"
-#include "risk/RiskTables.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,13 +37,9 @@ public:
     CZyrDateTime m_date;
 };
 
-// The registers, threats, measures, plans and map tables that the selections walk.
-const bool kTablesRegistered =
-    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(),
-     QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(),
-     QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(),
-     QelRegisterWarehousesTables(), QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterPlanTables(),
-     QelRegisterMapsTables(), QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>()), true);
+// The stock documents the selections walk lie above the exchange: their table is registered here, the
+// modules below it by the program's declarations.
+const bool kTablesRegistered = (QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>()), true);
 
 const QString kKpProfile = u"14270BCC-21C7-4941-B72F-10819C11D2E7"_s;
 const QString kMapIconsProfile = u"E7C48B8E-B09C-4731-9353-A3BDF43F8443"_s;

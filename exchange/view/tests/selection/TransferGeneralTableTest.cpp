@@ -2,21 +2,8 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "measures/view/MeasuresModule.h"
-#include "plan/view/PlanModule.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "registers/codes/view/CodeListsRegister.h"
-#include "registers/contracts/view/ContractsRegister.h"
-#include "registers/organisations/view/OrganisationsRegister.h"
-#include "registers/persons/view/PersonsRegister.h"
-#include "registers/processors/view/ProcessorsRegister.h"
-#include "registers/railway/view/RailwayRegister.h"
-#include "registers/resources/view/ResourcesRegister.h"
-#include "registers/services/view/ServicesRegister.h"
-#include "registers/sites/view/SitesRegister.h"
-#include "registers/warehouses/view/WarehousesRegister.h"
-#include "risk/view/RiskModule.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,13 +20,9 @@ constexpr SQelTemplateRow kSourceTemplates[] = {
 };
 constexpr SZyrStringRow kSourceTitles[] = {{kTplContracts, "Smlouvy kapitol"}};
 
-// The modules whose rows the overview reads, registered in building order before any test opens its database.
-[[maybe_unused]] const bool kModulesRegistered =
-    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
-     QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
-     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
-     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterPlanModule(),
-     QelRegisterTemplateRows(kSourceTemplates, {}), ZyrAddStringTable(kSourceTitles), true);
+// The source list the overview offers, beside the modules the program's declarations register.
+[[maybe_unused]] const bool kSourcesRegistered =
+    (QelRegisterTemplateRows(kSourceTemplates, {}), ZyrAddStringTable(kSourceTitles), true);
 
 // Three contract links of chapter 20, two of the own node and one of the other; chapter 21 is the overview.
 class TransferGeneralTableTest : public EntityBaseTest

@@ -11,7 +11,6 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/abbreviations/ZkrForm.h"
 #include "registers/codes/view/classifications/NomenForm.h"
@@ -19,7 +18,6 @@
 #include "registers/codes/view/measures/OpaSkupForm.h"
 #include "registers/codes/view/measures/TpOpaTree.h"
 #include "registers/codes/view/municipalities/OrpForm.h"
-#include "registers/codes/view/pictures/ObrForm.h"
 #include "registers/codes/view/pictures/ObrSkupForm.h"
 #include "registers/codes/view/supplies/DruhZasobForm.h"
 #include "registers/codes/view/supplies/NdForm.h"
@@ -30,10 +28,7 @@
 #include "risk/view/codelists/RiskGroupForms.h"
 #include "risk/view/consequences/RegisterEntryForms.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -52,7 +47,9 @@ public:
     }
 };
 
-class CodeListViewsTest : public AppDatabaseTest
+// The registers' templates opened through the shell's document manager as the main tree opens
+// them: a list and its form in one document, New in a form opening the add form's template.
+class CodeListTemplatesTest : public AppDatabaseTest
 {
 protected:
     void SetUp() override
@@ -105,7 +102,7 @@ protected:
     std::vector<QWidget*> m_windows;
 };
 
-TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicate)
+TEST_P(CodeListTemplatesTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicate)
 {
     struct Case
     {
@@ -193,9 +190,9 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
     }
 }
 
-// The forms that grade threats refuse a row they could not grade with, and the band's form shows
-// each threshold converted from the other once it is left.
-TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheBandsThresholds)
+// The band of a risk index, typed in the form of the register's document and then in the add form
+// that New beside the saved band opens.
+TEST_P(CodeListTemplatesTest, TheBandFormConvertsEachThresholdAndNewBesideABandOpensTheAddForm)
 {
     const auto save = [this](CZyrRecordView* form) {
         m_boxes.m_texts.clear();
@@ -207,58 +204,6 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
             ZyrSendCommand(form, kCmdNew);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     };
-
-    CZyrDocument* frequencies = Open(kTplMnoRokFormList);
-    ASSERT_NE(frequencies, nullptr);
-    CZyrRecordView* frequency = frequencies->GetFormView();
-    startNew(frequency);
-    ::Type(*frequency, CMnoRokForm::kMnoRok, u"0"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
-    EXPECT_EQ(save(frequency), u"Pole \"Roční četnost\" musí být větší než nula !"_s);
-    ::Type(*frequency, CMnoRokForm::kMnoRok, u"10"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, QString());
-    EXPECT_EQ(save(frequency), u"Pole \"Název roční četnosti\" není vyplněné !"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
-    EXPECT_EQ(save(frequency), QString());
-    EXPECT_EQ(Rows(u"SELECT NazMnoRok FROM MnoRok"_s), QStringList{u"Často"_s});
-    CloseAll();
-
-    CZyrDocument* coefficients = Open(kTplKoefDopadFormList);
-    ASSERT_NE(coefficients, nullptr);
-    CZyrRecordView* coefficient = coefficients->GetFormView();
-    startNew(coefficient);
-    ::Type(*coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
-    EXPECT_EQ(save(coefficient), u"Pole \"Typ koeficientu\" není vyplněné !"_s);
-    auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(CKoefDopadForm::kKodKoefDopad));
-    ASSERT_NE(kind, nullptr);
-    kind->setCurrentIndex(kind->findText(u"Násobící"_s));
-    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"-1"_s);
-    EXPECT_EQ(save(coefficient), u"Pole \"Hodnota\" musí být větší než nula !"_s);
-    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
-    EXPECT_EQ(save(coefficient), QString());
-    EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad"_s), QStringList{u"Dvojnásobek|0"_s});
-    ASSERT_EQ(coefficients->GetListView()->GetRowCount(), 1);
-    EXPECT_EQ(coefficients->GetListView()->GetCellText(0, 2), u"Násobící"_s);
-    CloseAll();
-
-    // The list orders by the group's order and name, the kind, the value as a number and the name.
-    App().GetDatabase()->ExecuteSQL(
-        u"INSERT INTO KoefSkup (nKoefSkup, nUzlu, NazKoefSkup, PorKoefSkup) VALUES (1, %1, 'B', 1), (2, %1, 'A', 2)"_s
-            .arg(m_nOwnNode));
-    App().GetDatabase()->ExecuteSQL(
-        u"INSERT INTO KoefDopad (nKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup) VALUES "
-        "(10, %1, 'Z', 0, 1, 2), (11, %1, 'Y', 1, 1, 1), (12, %1, 'X', 0, 10, 1), (13, %1, 'W', 0, 9, 1), "
-        "(14, %1, 'V', NULL, 1, NULL)"_s.arg(m_nOwnNode));
-    coefficients = Open(kTplKoefDopadFormList);
-    ASSERT_NE(coefficients, nullptr);
-    const CZyrListView* list = coefficients->GetListView();
-    QStringList shown;
-    for (int row = 0; row < list->GetRowCount(); ++row)
-        shown << list->GetCellText(row, 1) + u'|' + list->GetCellText(row, 2) + u'|' + list->GetCellText(row, 4);
-    EXPECT_EQ(shown, (QStringList{u"||V"_s, u"|Násobící|Dvojnásobek"_s, u"B|Násobící|W"_s, u"B|Násobící|X"_s,
-                                  u"B|Dělící|Y"_s, u"A|Násobící|Z"_s}));
-    Grab(kTplKoefDopadFormList);
-    CloseAll();
 
     // Each threshold is typed and left; the other follows, and the row keeps both.
     const struct
@@ -309,68 +254,26 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
     }
 }
 
-// A group's button opens the list of the saved group's entries; an unsaved group opens nothing.
-TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
-{
-    const struct
-    {
-        int id;
-        int nameId;
-        int buttonId;
-        long (CQelParam::*context)() const;
-        const char* table;
-        int listId; // the entries' list
-    } cases[] = {
-        {kTplOhrozSkupFormList, COhrozSkupForm::kNazOhrozSkup, COhrozSkupForm::kOhrozeniVeSkupine,
-         &CQelParam::GetCurOhrozSkup, "OhrozSkup", kTplOhrozeniList},
-        {kTplDuslSkupFormList, CDuslSkupForm::kNazDuslSkup, CDuslSkupForm::kDusledkyVeSkupine,
-         &CQelParam::GetCurDuslSkup, "DuslSkup", kTplDusledkyList},
-        {kTplRizMistaSkupForm, CRizMistaSkupForm::kNazRizMistaSkup, CRizMistaSkupForm::kMistaVeSkupine,
-         &CQelParam::GetCurRizMistaSkup, "RizMistaSkup", kTplRizMistaList},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.table);
-        CZyrDocument* document = Open(c.id);
-        ASSERT_NE(document, nullptr);
-        CZyrRecordView* form = document->GetFormView();
-        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-        ::Type(*form, c.nameId, u"Skupina"_s);
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, c.buttonId);
-        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ((QelGetParam()->*c.context)(), 0);
-
-        ZyrSendCommand(form, kCmdSave);
-        const QString key = Rows(u"SELECT n%1 FROM %1"_s.arg(QString::fromLatin1(c.table))).value(0);
-        ASSERT_FALSE(key.isEmpty());
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, c.buttonId);
-        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_NE(Manager().FindTemplate(c.listId)->FindOpenFrame(), nullptr);
-        CloseAll();
-    }
-}
-
-TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancelled)
+// The list beside its form in a register's document deletes the client authority's row only once
+// it is cancelled, as the form does.
+TEST_P(CodeListTemplatesTest, TheListBesideItsFormDeletesTheClientAuthoritysRowOnlyOnceCancelled)
 {
     struct Case
     {
         int id;
         const char* insert;
         const char* cancel;
-        bool editableOnceCancelled;
     };
     const Case cases[] = {
         {kTplRezortyForm,
          "INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, JeTpkv, JeZruseno) VALUES (5, %1, 'MV', 'A', 'N')",
-         "UPDATE Rezorty SET JeZruseno = 'A'", false},
+         "UPDATE Rezorty SET JeZruseno = 'A'"},
         {kTplNdFormList, "INSERT INTO Nd (nNd, nUzlu, IdeNd, JeTpkv, JeZruseno) VALUES (5, %1, 'N1', 'A', 'N')",
-         "UPDATE Nd SET JeZruseno = 'A'", false},
+         "UPDATE Nd SET JeZruseno = 'A'"},
         {kTplMjForm, "INSERT INTO MJ (nMJ, nUzlu, IdeMJ, JeTpkv, JeZruseno) VALUES (5, %1, 'kg', 'A', 'N')",
-         "UPDATE MJ SET JeZruseno = 'A'", false},
-        // A CZ-CPA class is never changed in its form, and deleted only once cancelled.
+         "UPDATE MJ SET JeZruseno = 'A'"},
         {kTplCzCpaFormList, "INSERT INTO CzCpa (nCzCpa, nUzlu, IdeCzCpa, JeZruseno) VALUES (5, %1, '01.1', 'N')",
-         "UPDATE CzCpa SET JeZruseno = 'A'", false},
+         "UPDATE CzCpa SET JeZruseno = 'A'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -381,86 +284,15 @@ TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancel
                 App().GetDatabase()->ExecuteSQL(QString::fromLatin1(c.cancel));
             CZyrDocument* document = Open(c.id);
             ASSERT_NE(document, nullptr);
-            CZyrRecordView* form = document->GetFormView();
             CZyrListView* list = document->GetListView();
             ASSERT_EQ(list->GetRowCount(), 1);
-            EXPECT_FALSE(form->IsCommandEnabled(kCmdBeginEdit));
-            EXPECT_EQ(form->IsCommandEnabled(kCmdDelete), cancelled);
             EXPECT_EQ(list->IsCommandEnabled(kCmdDelete), cancelled);
             CloseAll();
         }
     }
-    // Only the CZ-CPA form never adds.
-    CZyrDocument* document = Open(kTplCzCpaFormList);
-    ASSERT_NE(document, nullptr);
-    EXPECT_FALSE(document->GetFormView()->IsCommandEnabled(kCmdNew));
 }
 
-TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheBytesBack)
-{
-    QStringList files;
-    QList<QByteArray> bytes;
-    for (const char* name : {"les.jpg", "reka.png", "most.jpg"}) {
-        const QString path = m_folder.filePath(QString::fromLatin1(name));
-        QImage image(12, 8, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        ASSERT_TRUE(image.save(path));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        bytes << file.readAll();
-        files << path;
-    }
-    const QString notAPicture = m_folder.filePath(u"text.jpg"_s);
-    {
-        QFile file(notAPicture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("no picture here");
-    }
-
-    CZyrDocument* document = Open(kTplObrFormAdd);
-    ASSERT_NE(document, nullptr);
-    ASSERT_FALSE(m_windows.empty());
-    auto* form = m_windows.back()->findChild<CObrForm*>();
-    ASSERT_NE(form, nullptr);
-    // A file that is no picture is refused and nothing is stored.
-    form->ImportFiles({notAPicture});
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"není obrázek"_s)) << m_boxes.m_texts.join(u'|').toStdString();
-    ZyrSendCommand(form, kCmdCancelEdit);
-    EXPECT_EQ(Count(u"Obr"_s), u"0"_s);
-
-    form->ImportFiles(files);
-    ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(Rows(u"SELECT IdeObr, ExtObr FROM Obr ORDER BY nObr"_s),
-              (QStringList{u"001|jpg"_s, u"002|png"_s, u"003|jpg"_s}))
-        << m_boxes.m_texts.join(u'|').toStdString();
-    const QStringList names = Rows(u"SELECT NazObr FROM Obr ORDER BY nObr"_s);
-    ASSERT_EQ(names.size(), 3);
-    EXPECT_TRUE(names[1].endsWith(u"reka"_s)) << names[1].toStdString();
-
-    auto* pictures = dynamic_cast<CRsObr*>(form->GetRecordset());
-    ASSERT_NE(pictures, nullptr);
-    const qsizetype shown = names.indexOf(pictures->m_strNazObr);
-    ASSERT_GE(shown, 0) << pictures->m_strNazObr.toStdString();
-    const QString exported = m_folder.filePath(u"export.bin"_s);
-    Grab(kTplObrFormAdd);
-    ASSERT_TRUE(form->ExportTo(exported));
-    QFile file(exported);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes[shown]);
-}
-
-TEST_P(CodeListViewsTest, MunicipalitiesAreAddedOnlyByTheImport)
-{
-    CZyrDocument* document = Open(kTplObceList);
-    ASSERT_NE(document, nullptr);
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(document->GetListView(), kCmdNew);
-    ASSERT_EQ(m_boxes.m_texts.size(), 1);
-    EXPECT_TRUE(m_boxes.m_texts[0].startsWith(u"Přidat lze pouze importem z RÚIAN číselníků !"_s));
-    EXPECT_EQ(Count(u"Obce"_s), u"0"_s);
-}
-
-TEST_P(CodeListViewsTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChangesNothing)
+TEST_P(CodeListTemplatesTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChangesNothing)
 {
     EXPECT_FALSE(Manager().OpenTemplate(kTplTpOpaTree, nullptr));
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').startsWith(u"Katalog typových opatření je prázdný !"_s));
@@ -492,32 +324,6 @@ TEST_P(CodeListViewsTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChan
     Grab(kTplTpOpaTree);
 }
 
-TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
-{
-    auto* database = App().GetDatabase();
-    database->ExecuteSQL(u"INSERT INTO ObrSkup (nObrSkup, nUzlu, NazObrSkup) VALUES (1, %1, 'Mapy')"_s.arg(m_nOwnNode));
-    for (const auto& [key, group] : {std::pair{1, 1}, {2, 0}, {3, 1}})
-        database->ExecuteSQL(
-            u"INSERT INTO Obr (nObr, nUzlu, nObrSkup, IdeObr, NazObr) VALUES (%1, %2, %3, '%1', 'O%1')"_s.arg(key)
-                .arg(m_nOwnNode)
-                .arg(group ? QString::number(group) : u"NULL"_s));
-    CZyrDocument* document = Open(kTplObrSkupForm);
-    ASSERT_NE(document, nullptr);
-    CZyrRecordView* form = document->GetFormView();
-
-    ZyrSendCommand(form, kCmdNew);
-    ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
-    EXPECT_EQ(Manager().FindOpenDocument(kTplObrList), nullptr) << "an unsaved group";
-    ZyrSendCommand(form, kCmdCancelEdit);
-
-    ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
-    CZyrDocument* images = Manager().FindOpenDocument(kTplObrList);
-    ASSERT_NE(images, nullptr);
-    m_windows.push_back(Manager().FindTemplate(kTplObrList)->FindOpenFrame());
-    ASSERT_NE(images->GetListView(), nullptr);
-    EXPECT_EQ(images->GetListView()->GetRowCount(), 2);
-}
-
-ZYR_INSTANTIATE_DATABASE_TESTS(CodeListViewsTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(CodeListTemplatesTest);
 
 } // namespace

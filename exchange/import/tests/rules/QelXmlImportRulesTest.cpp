@@ -1,154 +1,19 @@
-#include "app/tests/AppTestSupport.h"
-#include "exchange/export/QelXmlExport.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/QelXmlExportSelection.h"
-#include "exchange/import/QelXmlImport.h"
-#include "framework/data/RsZyrSys.h"
+#include "exchange/testkit/QelXmlImportTest.h"
 #include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrTransaction.h"
 #include "framework/platform/DbFaultInjection.h"
-#include "framework/util/ZyrMessages.h"
 #include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
-#include "registers/sites/RsEvidSklady.h"
 
 #include <QDate>
-#include <QFile>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kForeignGuid = u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s;
-const QString kWholeDatabase = u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s;
-
-// The started program's database receiving transfer files of a foreign node; every import runs in
-// one transaction, committed when it succeeds and rolled back when anything fails.
-class QelXmlImportRulesTest : public AppDatabaseTest
-{
-protected:
-    void SetUp() override
-    {
-        AppDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(Start());
-        m_strOwnGuid = QelGetParam()->GetOwnNodeGuid();
-        m_nOwnNode = QelGetParam()->GetOwnNode();
-        CRsZyrSys system(App().GetDatabase());
-        m_strDbName = system.GetValue(CRsZyrSys::kDatabaseName);
-        m_strDbVersion = system.GetValue(CRsZyrSys::kDatabaseVersion);
-        // The dialog would wait for a user: the test answers in its place.
-        CQelXmlImport::SetNodesQuestion([this](const CQelXmlImport::NodesInFile& nodes, bool own) {
-            m_asked.push_back({nodes, own});
-            return m_bAnswer;
-        });
-    }
-    void TearDown() override
-    {
-        CQelXmlImport::SetNodesQuestion({});
-        AppDatabaseTest::TearDown();
-    }
-
-    QString File(const QString& tables, const QString& type = kWholeDatabase,
-                 const QString& caption = u"Celá databáze"_s, const QString& deleted = QString()) const
-    {
-        QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<nst><nstheader>"_s;
-        const std::vector<std::pair<QString, QString>> header = {
-            {u"datdavky"_s, u"05.03.2010 14:05:09"_s},
-            {u"emailuzlu"_s, QString()},
-            {u"gdavky"_s, u"0A1B2C3D-0000-1111-2222-333344445555"_s},
-            {u"gtypupren"_s, type},
-            {u"naztypupren"_s, caption},
-            {u"guzlu"_s, kForeignGuid},
-            {u"nazuzlu"_s, u"Obec Lhota"_s},
-            {u"popisdavky"_s, QString()},
-            {u"nazdb"_s, m_strDbName},
-            {u"verdb"_s, m_strDbVersion},
-            {u"pubkeyuzlu"_s, QString()},
-        };
-        for (const auto& [name, text] : header)
-            xml += u"<%1>%2</%1>"_s.arg(name, text);
-        return xml + u"</nstheader><nstdata>"_s + tables + u"</nstdata><nstdeletedinfo>"_s + deleted +
-               u"</nstdeletedinfo></nst>"_s;
-    }
-    // Imports the file in a transaction of a command on the program's database; the failure's
-    // text ("<bez textu>" for a silent end), empty when committed.
-    QString Import(CQelXmlImport& importer, const QString& xml, const QString& tables)
-    {
-        const QString path = m_folder.filePath(u"Data.xml"_s);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(xml.toUtf8().replace("windows-1250", "utf-8"));
-        file.close();
-        return ImportFile(importer, path, tables);
-    }
-    QString ImportFile(CQelXmlImport& importer, const QString& path, const QString& tables)
-    {
-        CZyrDatabase& database = *App().GetDatabase();
-        CZyrTransaction command(&database, true);
-        importer.SetTransaction(&command);
-        importer.SetTables(tables);
-        importer.SetFileName(path);
-        importer.SetFileDbInfo(m_strDbName, m_strDbVersion);
-        EXPECT_TRUE(database.BeginTrans());
-        QString thrown;
-        try {
-            importer.Execute();
-            database.CommitTrans();
-        } catch (const std::exception& e) {
-            thrown = e.what()[0] ? QString::fromUtf8(e.what()) : u"<bez textu>"_s;
-        }
-        if (database.InTransaction())
-            database.Rollback();
-        return thrown;
-    }
-    // The paragraphs of the import's report, each with the pieces that continue it.
-    static QStringList Protocol(const CQelXmlImport& importer)
-    {
-        QStringList paragraphs;
-        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i) {
-            const CZyrMessage& piece = importer.GetMessages()[i];
-            if (piece.m_nNewParagraph == 0 && !paragraphs.isEmpty())
-                paragraphs.back() += piece.m_strText;
-            else
-                paragraphs << piece.m_strText;
-        }
-        return paragraphs;
-    }
-    // Writes the exporter's rows of the tables into the file; the failure's text.
-    QString Export(CZyrXmlExport& exporter, const QString& tables, const QString& path)
-    {
-        CZyrTransaction command(App().GetDatabase(), true);
-        exporter.SetTransaction(&command);
-        exporter.SetTables(tables);
-        exporter.SetHeaderInfo(m_strOwnGuid, u"Krajský úřad"_s, QString(), QString());
-        exporter.SetFileName(path);
-        try {
-            exporter.Execute();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return QString();
-    }
-    QString ForeignNode(const QString& more = QString()) const
-    {
-        return u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu>"
-               "<NazImpSoub>jiný.nst</NazImpSoub><DatImpSoub>1.1.2000 "
-               "10:00:00</DatImpSoub><GidImpServer>X</GidImpServer>%2"
-               "</Row></Table>"_s.arg(kForeignGuid, more);
-    }
-
-    struct CAsked
-    {
-        CQelXmlImport::NodesInFile nodes;
-        bool own;
-    };
-    std::vector<CAsked> m_asked;
-    bool m_bAnswer = true;
-    QString m_strOwnGuid, m_strDbName, m_strDbVersion;
-    long m_nOwnNode = 0;
-};
+using QelXmlImportRulesTest = QelXmlImportTest;
 
 TEST_P(QelXmlImportRulesTest, TransferTypesTablesAndRowValuesFollowTheProductsRules)
 {
@@ -208,34 +73,18 @@ TEST_P(QelXmlImportRulesTest, RowsAreMendedBeforeTheyAreWritten)
     const auto table = [](const char* name, const QString& rows) {
         return u"<Table Name=\"%1\">%2</Table>"_s.arg(QLatin1String(name), rows);
     };
-    const auto document = [](int key, int kind) {
-        return u"<Row><nEvidDokl>%1</nEvidDokl><gEvidDokl>D%1</gEvidDokl><nUzlu>7</nUzlu><KodEvidDokl>%2</KodEvidDokl>"
-               "</Row>"_s.arg(key)
-                   .arg(kind);
-    };
-    const auto item = [](int key, int document, const QString& direction) {
-        return u"<Row><nEvidDoklPol>%1</nEvidDoklPol><gEvidDoklPol>P%1</gEvidDoklPol><nUzlu>7</nUzlu><nEvidDokl>%2"
-               "</nEvidDokl>%3</Row>"_s.arg(key)
-                   .arg(document)
-                   .arg(direction);
-    };
     const QString tables =
         ForeignNode() +
         table("Osoby", u"<Row><nOsoby>5</nOsoby><gOsoby>O5</gOsoby><nUzlu>7</nUzlu><Prijmeni>Novák"
                        "</Prijmeni><nOsobyVojak>3</nOsobyVojak></Row>"_s) +
         table("OsobyVojak", u"<Row><nOsobyVojak>3</nOsobyVojak><gOsobyVojak>V3</gOsobyVojak></Row>"_s) +
         table("MapPodkl", u"<Row><nMapPodkl>4</nMapPodkl><gMapPodkl>M4</gMapPodkl><nUzlu>99</nUzlu></Row>"_s) +
-        table("MapPodklSoub",
-              u"<Row><nMapPodklSoub>5</nMapPodklSoub><gMapPodklSoub>F5</gMapPodklSoub><nMapPodkl>4"
-              "</nMapPodkl><NazSoub>MAPY\\kraje.shp</NazSoub><NazDbfPole>NAME_1</NazDbfPole></Row>"
-              "<Row><nMapPodklSoub>6</nMapPodklSoub><gMapPodklSoub>F6</gMapPodklSoub><nMapPodkl>4"
-              "</nMapPodkl><NazSoub>MAPY\\okresy.shp</NazSoub><NazDbfPole>NAME_2</NazDbfPole></Row>"_s) +
-        table("EvidDokl", document(11, 0) + document(12, 1) + document(13, 3) + document(14, 7)) +
-        table("EvidDoklPol", item(21, 11, QString()) + item(22, 12, u"<Znam></Znam>"_s) + item(23, 13, QString()) +
-                                 item(24, 14, QString()) + item(25, 11, u"<Znam>0</Znam>"_s));
+        table("MapPodklSoub", u"<Row><nMapPodklSoub>5</nMapPodklSoub><gMapPodklSoub>F5</gMapPodklSoub><nMapPodkl>4"
+                              "</nMapPodkl><NazSoub>MAPY\\kraje.shp</NazSoub><NazDbfPole>NAME_1</NazDbfPole></Row>"
+                              "<Row><nMapPodklSoub>6</nMapPodklSoub><gMapPodklSoub>F6</gMapPodklSoub><nMapPodkl>4"
+                              "</nMapPodkl><NazSoub>MAPY\\okresy.shp</NazSoub><NazDbfPole>NAME_2</NazDbfPole></Row>"_s);
     CQelXmlImport importer;
-    ASSERT_EQ(Import(importer, File(tables), u"Uzle;OsobyVojak;Osoby;MapPodkl;MapPodklSoub;EvidDokl;EvidDoklPol"_s),
-              QString());
+    ASSERT_EQ(Import(importer, File(tables), u"Uzle;OsobyVojak;Osoby;MapPodkl;MapPodklSoub"_s), QString());
     EXPECT_EQ(Rows(u"SELECT Prijmeni, nOsobyVojak FROM Osoby WHERE gOsoby = 'O5'"_s), QStringList{u"Novák|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyVojak"_s), QStringList{u"0"_s});
     // A map background of a node this database does not know keeps no node.
@@ -244,10 +93,6 @@ TEST_P(QelXmlImportRulesTest, RowsAreMendedBeforeTheyAreWritten)
     EXPECT_EQ(
         Rows(u"SELECT gMapPodklSoub, NazDbfPole FROM MapPodklSoub WHERE gMapPodklSoub IN ('F5', 'F6') ORDER BY 1"_s),
         (QStringList{u"F5|<NULL>"_s, u"F6|NAME_2"_s}));
-    // Receipts and stocking orders come in, issues and unstocking orders go out, a transfer
-    // has both; a direction given stays.
-    EXPECT_EQ(Rows(u"SELECT gEvidDoklPol, Znam FROM EvidDoklPol ORDER BY 1"_s),
-              (QStringList{u"P21|1"_s, u"P22|0"_s, u"P23|<NULL>"_s, u"P24|0"_s, u"P25|0"_s}));
 }
 
 TEST_P(QelXmlImportRulesTest, NodesOfTheFileAreReplacedAndKeptOnlyWhenTheUserAgrees)
@@ -379,8 +224,8 @@ TEST_P(QelXmlImportRulesTest, DeletionsOfTreesAndResourcesTakeWhatDependsOnThem)
 TEST_P(QelXmlImportRulesTest, DeletionsOfProjectsLinksAndChaptersTakeTheirSubtrees)
 {
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
-    const long measure = App().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
-    const long procedure = App().GetDatabase()->GetTypeKey(CRsAnPrj::kProcedureGuid);
+    const long measure = Product().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
+    const long procedure = Product().GetDatabase()->GetTypeKey(CRsAnPrj::kProcedureGuid);
     Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (5100, 'U5100', 500), (5101, 'U5101', 500), "
          "(5102, 'U5102', 500), (5103, 'U5103', 500), (5104, 'U5104', 500), (5105, 'U5105', 500), "
          "(5106, 'U5106', 500), (5107, 'U5107', 500)"_s);
@@ -420,7 +265,7 @@ TEST_P(QelXmlImportRulesTest, DeletionsOfProjectsLinksAndChaptersTakeTheirSubtre
 TEST_P(QelXmlImportRulesTest, AFailedEdgeDeletionKeepsTheRowOutOfTheDeletionLogAndTheImportGoesOn)
 {
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
-    const long kind = App().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
+    const long kind = Product().GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
     Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (5100, 'U5100', 500), (5101, 'U5101', 500)"_s);
     Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, MnoIntPrj) "
          "VALUES (510, 'G-510', 500, %1, 'P510', 'Opatření', 5100, 5101, 1)"_s.arg(kind));
@@ -522,121 +367,6 @@ TEST_P(QelXmlImportRulesTest, AZukaOrderOfALogisticsBranchNamesItsResourceByTheL
         EXPECT_EQ(Rows(u"SELECT DISTINCT IdeAnZdroje, IdeAnZdrojePoz FROM AnZdroje WHERE KodTypu = 1 ORDER BY 1"_s),
                   (QStringList{u"L-007|<NULL>"_s, u"L-008|X-1"_s}));
     }
-}
-
-TEST_P(QelXmlImportRulesTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
-{
-    struct CCase
-    {
-        const char* name;
-        QStringList symbols;
-        QString next;
-    };
-    const std::vector<CCase> cases = {
-        {.name = "no store", .symbols = {}, .next = u"1"_s},
-        {.name = "stores without symbol", .symbols = {QString(), QString()}, .next = u"1"_s},
-        {.name = "after the highest", .symbols = {u"1"_s, u"3"_s, QString()}, .next = u"4"_s},
-        {.name = "letters after the digits", .symbols = {u"9"_s}, .next = u"A"_s},
-        {.name = "after a letter", .symbols = {u"9"_s, u"C"_s}, .next = u"D"_s},
-        {.name = "none after Z", .symbols = {u"Z"_s}, .next = QString()},
-    };
-    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Exec(u"DELETE FROM EvidSklady"_s);
-        // Another node's stores do not count.
-        Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (850, "
-             "'ES850', 500, 'C1', 'X')"_s);
-        int key = 860;
-        for (const QString& symbol : c.symbols) {
-            Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (%1, "
-                 "'ES%1', %2, 'S%1', %3)"_s.arg(key)
-                     .arg(m_nOwnNode)
-                     .arg(symbol.isEmpty() ? u"NULL"_s : u"'%1'"_s.arg(symbol)));
-            ++key;
-        }
-        EXPECT_EQ(CRsEvidSklady(App().GetDatabase()).GetNextSymbol(), c.next);
-    }
-}
-
-// Answers every question Yes.
-class CAgreeingBoxes : public CRecordingBoxes
-{
-public:
-    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons, std::optional<EZyrAnswer>) override
-    {
-        ShowMessage(kind, text);
-        return EZyrAnswer::Yes;
-    }
-};
-
-TEST_P(QelXmlImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbolsAndTheSeedingMark)
-{
-    const QString own = QString::number(m_nOwnNode);
-    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES (801, 'ES801', "
-         "%1, 'S1', '2'), (802, 'ES802', %1, 'S2', NULL), (803, 'ES803', %1, 'S3', NULL)"_s.arg(own));
-    Exec(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup, KodUctSkup, "
-         "SymZdroje) VALUES (811, 'EI811', %1, 'A', 1, NULL), (812, 'EI812', %1, 'B', 0, NULL), (813, 'EI813', %1, "
-         "'C', 11, 'x')"_s.arg(own));
-    Exec(
-        u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (820, 'OS820', %1, 'Odbor')"_s.arg(
-            own));
-    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, CenJedn, MnoUct, CenUctCelk, "
-         "CenJednZepo) VALUES (740, 'Z740', %1, 1, 'P740', 0.5, 3, 1.5, NULL), (741, 'Z741', %1, 1, 'P741', 12, "
-         "NULL, NULL, 11)"_s.arg(own));
-    // A transfer whose target item lost the quantity that its source item moves.
-    Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl) VALUES (860, 'ED860', %1, 3)"_s.arg(own));
-    Exec(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) VALUES (861, "
-         "'EP861', %1, 860, 740, 0, 2.5), (862, 'EP862', %1, 860, 741, 1, 1), (863, 'EP863', %1, 860, NULL, 0, 4), "
-         "(864, 'EP864', %1, 860, NULL, 1, 4)"_s.arg(own));
-    Exec(u"INSERT INTO EvidDoklPolVaz (nEvidDoklPolVaz, gEvidDoklPolVaz, nUzlu, nEvidDoklPolOd, nEvidDoklPolDo) VALUES "
-         "(865, 'EV865', %1, 861, 862), (866, 'EV866', %1, 863, 864)"_s.arg(own));
-    const QString tables = App().GetDatabase()->GetTableList();
-    const QString path = m_folder.filePath(u"Vse.xml"_s);
-    CQelXmlExportAll exporter;
-    ASSERT_EQ(Export(exporter, tables, path), QString());
-    const QStringList units = Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s);
-    const QStringList nodes = Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s);
-    // The target is of another version and has lost and gained rows since.
-    Exec(u"UPDATE ZyrSys SET HodnZyrSys = '0.9' WHERE nZyrSys = 2"_s);
-    Exec(u"DELETE FROM OrgStrukt"_s);
-    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (830, 'OS830', %1, 'Jiný')"_s.arg(
-        own));
-    CAgreeingBoxes boxes;
-    App().SetMessageService(&boxes);
-    CQelXmlImport importer;
-    importer.SetDeleteAll(true);
-    const QString fileVersion = m_strDbVersion;
-    EXPECT_EQ(ImportFile(importer, path, tables), QString());
-    App().SetMessageService(&App().m_boxes);
-    EXPECT_TRUE(importer.IsVersionDiffers());
-    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, gOrgStrukt, NazOrgStrukt FROM OrgStrukt ORDER BY 1"_s), units);
-    EXPECT_EQ(Rows(u"SELECT nUzlu, gUzlu FROM Uzle ORDER BY 1"_s), nodes);
-    // The prices of the register copy are filled where empty from the unit price and the totals.
-    QStringList prices;
-    for (const QString& row : Rows(u"SELECT nAnZdroje, CenJednPresn, CenJednZepo, CenZepoCelk, MnoZepo FROM AnZdroje "
-                                   "WHERE nAnZdroje IN (740, 741) ORDER BY 1"_s)) {
-        // Each kind writes its decimals: the values are compared as numbers.
-        QStringList values = row.split(u'|');
-        for (QString& value : values)
-            if (bool number = false; value.toDouble(&number), number)
-                value = QString::number(value.toDouble());
-        prices << values.join(u'|');
-    }
-    EXPECT_EQ(prices, (QStringList{u"740|0.5|0.5|1.5|3"_s, u"741|12|11|<NULL>|<NULL>"_s}));
-    EXPECT_EQ(Rows(u"SELECT nEvidSkladu, SymZdroje FROM EvidSklady ORDER BY 1"_s),
-              (QStringList{u"801|2"_s, u"802|3"_s, u"803|4"_s}));
-    // The target item takes the quantity of its source again.
-    QStringList quantities;
-    for (const QString& row : Rows(u"SELECT nEvidDoklPol, Mno FROM EvidDoklPol WHERE nEvidDokl = 860 ORDER BY 1"_s))
-        quantities << row.section(u'|', 0, 0) + u'|' + QString::number(row.section(u'|', 1).toDouble());
-    EXPECT_EQ(quantities, (QStringList{u"861|2.5"_s, u"862|2.5"_s, u"863|4"_s, u"864|4"_s}));
-    EXPECT_EQ(Rows(u"SELECT nEvidInventSkup, SymZdroje FROM EvidInventSkup ORDER BY 1"_s),
-              (QStringList{u"811|U"_s, u"812|<NULL>"_s, u"813|x"_s}));
-    // The target's version stays, and the next start seeds again from the file's version.
-    EXPECT_EQ(Rows(u"SELECT nZyrSys, HodnZyrSys FROM ZyrSys WHERE nZyrSys IN (2, 3) ORDER BY 1"_s),
-              (QStringList{u"2|0.9"_s, u"3|N"_s}));
-    EXPECT_EQ(App().GetDatabase()->GetImportedDbVersion(), fileVersion);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelXmlImportRulesTest);
