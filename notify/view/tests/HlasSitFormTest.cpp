@@ -1,8 +1,8 @@
 #include "notify/reports/view/HlasSitForm.h"
 
 #include "framework/data/ZyrTransaction.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/ZyrOfficeConverter.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
