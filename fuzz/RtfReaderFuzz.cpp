@@ -1,11 +1,4 @@
-// Fuzz target of the RTF reader, outside the main build. Build and run from the repository root:
-//
-//   clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -Wall -Wextra -Werror -I. \
-//       $(pkg-config --cflags Qt6Gui) fuzz/RtfReaderFuzz.cpp framework/ui/ZyrRtfReader.cpp \
-//       framework/ui/ZyrRtfWriter.cpp framework/platform/Cp1250.cpp $(pkg-config --libs Qt6Gui) \
-//       -o /tmp/rtf-fuzz
-//   mkdir -p /tmp/rtf-corpus && cp framework/ui/tests/data/*.rtf /tmp/rtf-corpus/
-//   QT_QPA_PLATFORM=offscreen /tmp/rtf-fuzz -dict=fuzz/rtf.dict -max_total_time=120 -max_len=4096 /tmp/rtf-corpus
+// Fuzz target of the RTF reader (build and a long session: see CMakeLists.txt beside it).
 //
 // Besides crashes, hangs and memory errors it checks that what the writer makes of a read document
 // reads back to a document that the writer writes the same way.

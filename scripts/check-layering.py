@@ -29,6 +29,7 @@ LAYER_TABLE = [
     ("framework/platform", DATA),
     ("framework/util", DATA),
     ("framework/data", DATA),
+    ("framework/document", DATA),
     ("framework/ui", UI),
     ("framework/report", UI),
     ("framework/office", UI),

@@ -1,8 +1,8 @@
 #include "framework/office/ZyrMsExcel.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/ZyrWorkbookXlsx.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
 

@@ -1,9 +1,9 @@
 #include "framework/office/ZyrMsExcelHandles.h"
 
+#include "framework/document/ZyrWorkbookXls.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/ZyrWorkbookXls.h"
-#include "framework/office/ZyrWorkbookXlsx.h"
 
 #include <QRegularExpression>
 #include <algorithm>

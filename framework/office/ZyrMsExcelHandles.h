@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/office/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbook.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/office/ZyrDocModel.h"
-#include "framework/office/ZyrDocTables.h"
+#include "framework/document/ZyrDocModel.h"
+#include "framework/document/ZyrDocTables.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "framework/office/ZyrDocSelection.h"
-#include "framework/office/ZyrDocStyles.h"
+#include "framework/document/ZyrDocSelection.h"
+#include "framework/document/ZyrDocStyles.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "framework/office/ZyrDocSelection.h"
+#include "framework/document/ZyrDocSelection.h"
 #include "framework/office/ZyrMsWord.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/office/ZyrDocModel.h"
+#include "framework/document/ZyrDocModel.h"
 #include "framework/office/ZyrMsWordColumn.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "framework/office/ZyrDocTables.h"
+#include "framework/document/ZyrDocTables.h"
 #include "framework/office/ZyrMsWord.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "framework/office/ZyrRtfImport.h"
 
-#include "framework/office/ZyrDocStyles.h"
+#include "framework/document/ZyrDocStyles.h"
 #include "framework/ui/ZyrRtfReader.h"
 
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/office/ZyrDocContent.h"
+#include "framework/document/ZyrDocContent.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 // Fuzz target of the spreadsheet package reader (build: see CMakeLists.txt beside it). Besides
 // crashes, hangs and memory errors it checks that what the reader accepts the writer writes and
 // the reader takes back with the same sheets and cells.
-#include "framework/office/ZyrWorkbook.h"
-#include "framework/office/ZyrWorkbookXlsx.h"
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Fuzz target of the OOXML package reader (build: see CMakeLists.txt beside it). Besides crashes,
 // hangs and memory errors it checks that what the reader accepts the writer writes and the reader
 // takes back.
-#include "framework/office/ZyrDocxReader.h"
-#include "framework/office/ZyrDocxWriter.h"
-#include "framework/office/ZyrZipArchive.h"
+#include "framework/document/ZyrDocxReader.h"
+#include "framework/document/ZyrDocxWriter.h"
+#include "framework/document/ZyrZipArchive.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Fuzz target of the HTML reader (build: see CMakeLists.txt beside it): crashes, hangs and memory
 // errors, and a read document written again must read back.
-#include "framework/office/ZyrHtmlDocument.h"
+#include "framework/document/ZyrHtmlDocument.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "OfficeTestSupport.h"
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"
-#include "framework/office/ZyrWorkbook.h"
-#include "framework/office/ZyrWorkbookXlsx.h"
 
 #include <QDir>
 #include <QMap>

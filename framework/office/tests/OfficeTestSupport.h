@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/office/ZyrDocxWriter.h"
+#include "framework/document/ZyrDocxWriter.h"
+#include "framework/document/ZyrOfficeConverter.h"
+#include "framework/document/ZyrZipArchive.h"
+#include "framework/document/testkit/PackageFiles.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/ZyrOfficeConverter.h"
-#include "framework/office/ZyrZipArchive.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
@@ -36,29 +37,6 @@ struct COfficeTestWord
         });
     }
 };
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// One part of a package file.
-inline QByteArray PackagePart(const QString& path, const QString& part)
-{
-    CZyrZipReader zip;
-    QByteArray content;
-    if (!zip.Open(ReadAll(path)) || !zip.Read(part, content))
-        return QByteArray();
-    return content;
-}
 
 // The file converted to PDF by the office suite; empty when it failed.
 inline QByteArray ToPdf(const QByteArray& document, const QString& extension = QStringLiteral("docx"))

@@ -1,5 +1,5 @@
 #include "OfficeTestSupport.h"
-#include "framework/office/ZyrDocSearch.h"
+#include "framework/document/ZyrDocSearch.h"
 
 #include <cmath>
 

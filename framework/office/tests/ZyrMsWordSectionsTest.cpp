@@ -1,5 +1,5 @@
 #include "OfficeTestSupport.h"
-#include "framework/office/ZyrDocxReader.h"
+#include "framework/document/ZyrDocxReader.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "framework/office/ZyrMsWordTable.h"
 
 #include "OfficeTestSupport.h"
-#include "framework/office/ZyrDocxReader.h"
-#include "framework/office/ZyrHtmlDocument.h"
+#include "framework/document/ZyrDocxReader.h"
+#include "framework/document/ZyrHtmlDocument.h"
 #include "framework/platform/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
 

@@ -1,5 +1,5 @@
 #include "OfficeTestSupport.h"
-#include "framework/office/ZyrDocStyles.h"
+#include "framework/document/ZyrDocStyles.h"
 #include "framework/util/SystemFunctions.h"
 
 namespace {

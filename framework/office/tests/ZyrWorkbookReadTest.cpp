@@ -1,5 +1,5 @@
 #include "ExcelTestSupport.h"
-#include "framework/office/ZyrWorkbookXls.h"
+#include "framework/document/ZyrWorkbookXls.h"
 #include "framework/platform/UserLocale.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "notify/reports/view/HlasSitForm.h"
 
 #include "framework/data/ZyrTransaction.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/ZyrOfficeConverter.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"

@@ -1,4 +1,4 @@
-#include "framework/office/ZyrDocStyles.h"
+#include "framework/document/ZyrDocStyles.h"
 #include "framework/office/ZyrMsWord.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/view/TrAnOpaPro.h"

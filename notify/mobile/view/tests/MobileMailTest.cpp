@@ -1,5 +1,5 @@
-#include "framework/office/ZyrDocContent.h"
-#include "framework/office/ZyrDocxReader.h"
+#include "framework/document/ZyrDocContent.h"
+#include "framework/document/ZyrDocxReader.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestTools.h"

@@ -1,9 +1,9 @@
 #include "notify/reports/view/TrQelWrdHlas.h"
 
-#include "framework/office/ZyrDocxReader.h"
-#include "framework/office/ZyrDocxWriter.h"
+#include "framework/document/ZyrDocxReader.h"
+#include "framework/document/ZyrDocxWriter.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/ZyrOfficeConverter.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
 

@@ -1,4 +1,4 @@
-#include "framework/office/ZyrDocxWriter.h"
+#include "framework/document/ZyrDocxWriter.h"
 #include "plan/generation/view/tests/MeasureWritersTestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "framework/office/ZyrOfficeConverter.h"
-#include "framework/office/ZyrZipArchive.h"
+#include "framework/document/ZyrOfficeConverter.h"
+#include "framework/document/ZyrZipArchive.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"

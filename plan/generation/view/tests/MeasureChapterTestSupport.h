@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/office/ZyrDocContent.h"
+#include "framework/document/ZyrDocContent.h"
 #include "measures/RsAnPrj.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "framework/office/ZyrDocContent.h"
+#include "framework/document/ZyrDocContent.h"
 #include "framework/office/ZyrMsWordColumn.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 

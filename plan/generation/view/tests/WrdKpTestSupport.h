@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/office/ZyrDocStyles.h"
+#include "framework/document/ZyrDocStyles.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/AppProfile.h"
 #include "plan/RsKp.h"
