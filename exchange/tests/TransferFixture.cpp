@@ -1,14 +1,11 @@
 #include "exchange/tests/TransferFixture.h"
 
-#include "exchange/update/ExchangeTables.h"
-#include "exchange/update/RsZyrUpd.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/LongBinary.h"
 #include "product/core/QelTableRegistry.h"
 
 #include <gtest/gtest.h>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,76 +53,11 @@ public:
     CLongBinary m_content;
 };
 
-// The tables that the profiles treat by name, with the columns they look at.
-class CRsOsoby : public CZyrDynCreate<CRsOsoby, CRsBase>
+// Stock's inventories, which the profiles treat by name; stock lies above this module.
+class CRsTestEvidInvent : public CZyrDynCreate<CRsTestEvidInvent, CRsBase>
 {
 public:
-    explicit CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Osoby"_s);
-        AddKeyColumn(u"nOsoby"_s, &m_nKey);
-        AddGuidColumn(u"gOsoby"_s, &m_gKey);
-        AddColumn(u"Prijmeni"_s, &m_strName);
-        AddColumn(u"DatNarozeni"_s, &m_born);
-        AddColumn(u"RodneCislo"_s, &m_strNumber);
-        AddColumn(u"nAdresyTrv"_s, &m_nHome);
-        AddColumn(u"nAdresyPrech"_s, &m_nStay);
-    }
-    long m_nKey = 0, m_nHome = 0, m_nStay = 0;
-    QString m_gKey, m_strName, m_strNumber;
-    CZyrDateTime m_born;
-};
-
-class CRsAdresy : public CZyrDynCreate<CRsAdresy, CRsBase>
-{
-public:
-    explicit CRsAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Adresy"_s);
-        AddKeyColumn(u"nAdresy"_s, &m_nKey);
-        AddGuidColumn(u"gAdresy"_s, &m_gKey);
-        AddColumn(u"Ulice"_s, &m_strStreet);
-    }
-    long m_nKey = 0;
-    QString m_gKey, m_strStreet;
-};
-
-class CRsSpoje : public CZyrDynCreate<CRsSpoje, CRsBase>
-{
-public:
-    explicit CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Spoje"_s);
-        AddKeyColumn(u"nSpoje"_s, &m_nKey);
-        AddGuidColumn(u"gSpoje"_s, &m_gKey);
-        AddColumn(u"nOsoby"_s, &m_nPerson);
-        AddColumn(u"JeAdresyTrv"_s, &m_strHome, 1);
-        AddColumn(u"JeAdresyPrech"_s, &m_strStay, 1);
-    }
-    long m_nKey = 0, m_nPerson = 0;
-    QString m_gKey, m_strHome, m_strStay;
-};
-
-class CRsAnZdroje : public CZyrDynCreate<CRsAnZdroje, CRsBase>
-{
-public:
-    explicit CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"AnZdroje"_s);
-        AddKeyColumn(u"nAnZdroje"_s, &m_nKey);
-        AddGuidColumn(u"gAnZdroje"_s, &m_gKey);
-        AddColumn(u"nEvidSkladu"_s, &m_nStore);
-        AddNumericColumn(u"MnoStav"_s, &m_strQuantity, 12, 3);
-        AddNumericColumn(u"CenUctCelk"_s, &m_strTotal, 19, 4);
-    }
-    long m_nKey = 0, m_nStore = 0;
-    QString m_gKey, m_strQuantity, m_strTotal;
-};
-
-class CRsEvidInvent : public CZyrDynCreate<CRsEvidInvent, CRsBase>
-{
-public:
-    explicit CRsEvidInvent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    explicit CRsTestEvidInvent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"EvidInvent"_s);
         AddKeyColumn(u"nEvidInvent"_s, &m_nKey);
@@ -136,30 +68,13 @@ public:
 };
 
 const bool kRegistered = [] {
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsExpHodn>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsExpSoub>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsOsoby>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsAdresy>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsSpoje>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsAnZdroje>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsEvidInvent>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsExpHodn>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsExpSoub>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTestEvidInvent>());
     return true;
 }();
 
 } // namespace
-
-void RegisterTransferTable(const CZyrRecordsetClass* table)
-{
-    [[maybe_unused]] static const bool kOwnTablesOnly = [] {
-        QelRegisterExchangeTables();
-        for (const CZyrRecordsetClass* registered : std::vector(QelRegisteredTables())) {
-            if (registered != ZyrRecordsetClassOf<CRsZyrUpd>())
-                QelUnregisterTable(registered);
-        }
-        return true;
-    }();
-    QelRegisterTable(table);
-}
 
 void TransferTest::SetUp()
 {
@@ -173,13 +88,16 @@ void TransferTest::SetUp()
     Exec(u"DELETE FROM Uzle"_s);
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu, EmailUzlu) VALUES (1, '%1', 'Krajský úřad', 'kraj@example.org'), "
          "(2, '%2', 'Obec Lhota', NULL)"_s.arg(kOwnGuid, kForeignGuid));
+    // In the order of the foreign keys: addresses before the persons living there.
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (1, 'A1', 1, 'Hlavní 1'), "
+         "(2, 'A2', 2, 'Polní 2'), (3, 'A3', NULL, 'Nádražní 3')"_s);
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, DatNarozeni, RodneCislo, nAdresyTrv, nAdresyPrech) "
          "VALUES (1, 'O1', 1, 'Novák', {ts '1970-01-02 00:00:00'}, '700102/1234', 1, 3), "
          "(2, 'O2', 1, 'Dvořák', NULL, NULL, NULL, NULL), (3, 'O3', 2, 'Svoboda', NULL, '800101/0001', 2, NULL)"_s);
-    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (1, 'A1', 1, 'Hlavní 1'), "
-         "(2, 'A2', 2, 'Polní 2'), (3, 'A3', NULL, 'Nádražní 3')"_s);
     Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, JeAdresyTrv, JeAdresyPrech) VALUES "
          "(1, 'S1', 1, 1, 'A', 'N'), (2, 'S2', 1, NULL, 'A', NULL), (3, 'S3', 2, 3, 'N', 'N')"_s);
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES (4, 'E4', 1, 'Sklad 4'), "
+         "(5, 'E5', 2, 'Sklad 5')"_s);
     Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, nEvidSkladu, MnoStav, CenUctCelk) VALUES "
          "(1, 'Z1', 1, 4, 12.5, 100.25), (2, 'Z2', 2, 5, 3, 7)"_s);
     Exec(u"INSERT INTO EvidInvent (nEvidInvent, gEvidInvent, nUzlu) VALUES (1, 'I1', 1)"_s);

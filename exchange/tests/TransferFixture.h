@@ -6,14 +6,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class CZyrRecordsetClass;
-
-// Registers a table of these tests before any of them opens its database. The program registers the exchange's
-// tables with those of every register below them; these tests export and import a database of their own tables
-// instead, some named as the registers' tables that the profiles treat by name, so the first call leaves only the
-// log of the applied updates of those.
-void RegisterTransferTable(const CZyrRecordsetClass* table);
-
 // A database of two nodes with the tables that the export profiles treat by name, and tables
 // whose values show every form of the transfer file; every export and import runs on the product
 // database as a command's work.

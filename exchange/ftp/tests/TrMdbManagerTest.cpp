@@ -1,7 +1,6 @@
 #include "exchange/ftp/TrMdbManager.h"
 
 #include "exchange/import/tests/ImportFixture.h"
-#include "exchange/transfer/TrWizPren.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
@@ -13,30 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The transfer with the framework's importer: the program's own rules of a full restore fill
-// columns of the program's tables, which this test program has only as small stand-ins.
-class CFrameworkImportTransfer : public CTrWizPren
-{
-public:
-    using CTrWizPren::CTrWizPren;
-
-protected:
-    std::unique_ptr<CZyrXmlImport> CreateImporter() override { return std::make_unique<CZyrXmlImport>(); }
-};
-
-class CTestMdbManager : public CTrMdbManager
-{
-public:
-    using CTrMdbManager::CTrMdbManager;
-
-protected:
-    std::unique_ptr<CTrWizPren> CreateTransfer(bool withWindow) override
-    {
-        return withWindow ? std::make_unique<CFrameworkImportTransfer>(GetCallingWindow())
-                          : std::make_unique<CFrameworkImportTransfer>();
-    }
-};
 
 // The database file of the test as the settings' "Mdb" names it, and the repair with a program
 // folder of the test, whose command-line object and document closing are recorded.
@@ -82,7 +57,7 @@ protected:
         m_commandLines.clear();
         Db().Close();
         ZyrDb().Close();
-        const bool ok = CTestMdbManager(Host(), m_strProgram).Execute();
+        const bool ok = CTrMdbManager(Host(), m_strProgram).Execute();
         Db().OpenEx(ConnectString());
         ZyrDb().OpenEx(ConnectString());
         return ok;

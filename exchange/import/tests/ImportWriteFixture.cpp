@@ -2,7 +2,9 @@
 
 #include "exchange/testkit/ImportSteps.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/Cp1250.h"
+#include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +48,8 @@ public:
 };
 
 const bool kRegistered = [] {
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsImpSkup>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsImpClen>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsImpSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsImpClen>());
     return true;
 }();
 

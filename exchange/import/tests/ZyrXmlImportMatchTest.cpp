@@ -1,5 +1,7 @@
 #include "exchange/import/tests/ImportFixture.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -54,7 +56,7 @@ public:
 };
 
 const bool kRegistered = [] {
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsImpKod>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsImpKod>());
     return true;
 }();
 

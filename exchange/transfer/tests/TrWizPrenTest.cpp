@@ -6,8 +6,10 @@
 #include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/transfer/TrTransferFollowUp.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
+#include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
@@ -20,11 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Stock documents and plans as the gathering reads them: by table name, with a lookup of the node.
-class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>
+// Stock documents and plans (stock lies above this module) as the gathering reads them: by table name, with a
+// lookup of the node.
+class CRsTestEvidDokl : public CZyrDynCreate<CRsTestEvidDokl, CRsBase>
 {
 public:
-    explicit CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    explicit CRsTestEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"EvidDokl"_s);
         AddKeyColumn(u"nEvidDokl"_s, &m_nKey);
@@ -34,10 +37,10 @@ public:
     QString m_gKey;
 };
 
-class CRsEvidPlan : public CZyrDynCreate<CRsEvidPlan, CRsBase>
+class CRsTestEvidPlan : public CZyrDynCreate<CRsTestEvidPlan, CRsBase>
 {
 public:
-    explicit CRsEvidPlan(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    explicit CRsTestEvidPlan(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"EvidPlan"_s);
         AddKeyColumn(u"nEvidPlan"_s, &m_nKey);
@@ -48,8 +51,8 @@ public:
 };
 
 const bool kRegistered = [] {
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsEvidDokl>());
-    RegisterTransferTable(ZyrRecordsetClassOf<CRsEvidPlan>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTestEvidDokl>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTestEvidPlan>());
     return true;
 }();
 
@@ -125,14 +128,6 @@ private:
     CTestDataApp& m_app;
     QString m_strDbName;
     QString m_strDbVersion;
-};
-
-// The command with the framework's importer: the program's own rules of a full restore fill columns of the
-// program's tables, which this test program has only as small stand-ins.
-class CFrameworkImportTransfer : public CTrWizPren
-{
-protected:
-    std::unique_ptr<CZyrXmlImport> CreateImporter() override { return std::make_unique<CZyrXmlImport>(); }
 };
 
 // An upload and update that answer as told and count their calls.
@@ -402,7 +397,7 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
         SCOPED_TRACE(c.name);
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová 9')"_s);
         QFile::remove(Product().LogPath());
-        CFrameworkImportTransfer command;
+        CTrWizPren command;
         command.SetCommandLine(c.arguments);
         std::optional<bool> inTransaction;
         QStringList progress;

@@ -4,6 +4,7 @@
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "measures/RsAnPrj.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
@@ -28,36 +29,6 @@ public:
     QString m_gKey;
 };
 
-class CRsTstAnPrj : public CZyrDynCreate<CRsTstAnPrj, CRsBase>
-{
-public:
-    explicit CRsTstAnPrj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"AnPrj"_s);
-        AddKeyColumn(u"nAnPrj"_s, &m_nKey);
-        AddGuidColumn(u"gAnPrj"_s, &m_gKey);
-    }
-    long m_nKey = 0;
-    QString m_gKey;
-};
-
-// An output table of the network analysis: no node column, only the main project.
-class CRsTstAnVystPrj : public CZyrDynCreate<CRsTstAnVystPrj, CZyrRecordset>
-{
-public:
-    explicit CRsTstAnVystPrj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"AnVystPrj"_s);
-        AddKeyColumn(u"nAnVystPrj"_s, &m_nKey);
-        AddGuidColumn(u"gAnVystPrj"_s, &m_gKey);
-        AddColumn(u"nAnPrjHlv"_s, &m_nProject);
-        AddLookup(&m_nProject, u"nAnPrjHlv"_s, std::make_unique<CRsTstAnPrj>(pDatabase));
-    }
-    long m_nKey = 0;
-    long m_nProject = 0;
-    QString m_gKey;
-};
-
 // A row of a node that may refer to a project of another node.
 class CRsTstOdkaz : public CZyrDynCreate<CRsTstOdkaz, CRsBase>
 {
@@ -68,7 +39,7 @@ public:
         AddKeyColumn(u"nTstOdkaz"_s, &m_nKey);
         AddGuidColumn(u"gTstOdkaz"_s, &m_gKey);
         AddColumn(u"nAnPrj"_s, &m_nProject);
-        AddLookup(&m_nProject, u"nAnPrj"_s, std::make_unique<CRsTstAnPrj>(pDatabase));
+        AddLookup(&m_nProject, u"nAnPrj"_s, std::make_unique<CRsAnPrj>(pDatabase, false));
     }
     long m_nKey = 0;
     long m_nProject = 0;
@@ -77,8 +48,6 @@ public:
 
 const bool kRegistered = [] {
     QelRegisterTable(ZyrRecordsetClassOf<CRsTstZaznam>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsTstAnPrj>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsTstAnVystPrj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsTstOdkaz>());
     return true;
 }();

@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The stock documents as the logistics orders are read: by table name, the stock module lying above.
-class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>
+class CRsTestEvidDokl : public CZyrDynCreate<CRsTestEvidDokl, CRsBase>
 {
 public:
-    explicit CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    explicit CRsTestEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"EvidDokl"_s);
         AddKeyColumn(u"nEvidDokl"_s, &m_nKey);
@@ -39,7 +39,7 @@ public:
 
 // The stock documents the selections walk lie above the exchange: their table is registered here, the
 // modules below it by the program's declarations.
-const bool kTablesRegistered = (QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>()), true);
+const bool kTablesRegistered = (QelRegisterTable(ZyrRecordsetClassOf<CRsTestEvidDokl>()), true);
 
 const QString kKpProfile = u"14270BCC-21C7-4941-B72F-10819C11D2E7"_s;
 const QString kMapIconsProfile = u"E7C48B8E-B09C-4731-9353-A3BDF43F8443"_s;
