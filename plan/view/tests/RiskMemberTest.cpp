@@ -12,6 +12,7 @@
 #include "product/core/SeedTypeTables.h"
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
+#include "registers/resources/RsAnZdrojePar.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/consequences/RsDusledky.h"
 #include "risk/threats/RsOhrozDusl.h"
@@ -374,25 +375,6 @@ TEST_P(RiskMemberTest, AChosenTypeShowsItsParentType)
 }
 
 // A parameter value, whose columns the form binds all, takes the column of the kind its type has.
-class CRsParamValue : public CZyrDynCreate<CRsParamValue, CRsBase>
-{
-public:
-    explicit CRsParamValue(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"ParHodnoty"_s);
-        AddKeyColumn(u"nKey"_s, &m_nKey);
-        AddColumn(u"HodnText"_s, &m_strText, 255);
-        AddNumericColumn(u"HodnNum"_s, &m_strNumber, 18, 3);
-        AddColumn(u"HodnDat"_s, &m_dtDate);
-        AddColumn(u"HodnAN"_s, &m_strAN, 1);
-    }
-    long m_nKey = 0;
-    QString m_strText;
-    QString m_strNumber;
-    CZyrDateTime m_dtDate;
-    QString m_strAN;
-};
-
 TEST_P(RiskMemberTest, AParameterValueTakesTheKindOfItsParameterType)
 {
     const struct
@@ -421,21 +403,21 @@ TEST_P(RiskMemberTest, AParameterValueTakesTheKindOfItsParameterType)
             types.addItem(QString::fromUtf8(c.type), qlonglong(key));
             types.setCurrentIndex(0);
         }
-        CRsParamValue value(Db());
-        value.m_strText = u"modrá"_s;
-        value.m_strNumber = u"12.5"_s;
-        value.m_strAN = u"A"_s;
+        CRsAnZdrojePar value(Db());
+        value.m_strHodnParText = u"modrá"_s;
+        value.m_strHodnParNum = u"12.5"_s;
+        value.m_strHodnParLog = u"A"_s;
         std::unique_ptr<CHodnParEd> edit(c.resource ? new CHodnZdrojeParEd(QE::HodnZdrojePar, QString(), &form)
                                                     : new CHodnParEd(QE::HodnPar, QString(), &form));
-        edit->SetTextColumn(u"HodnText"_s);
-        edit->SetNumberColumn(u"HodnNum"_s);
-        edit->SetDateColumn(u"HodnDat"_s);
+        edit->SetTextColumn(u"HodnParText"_s);
+        edit->SetNumberColumn(u"HodnParNum"_s);
+        edit->SetDateColumn(u"HodnParDat"_s);
         edit->m_pParamTypeCombo = &types;
-        ASSERT_TRUE(
-            edit->Bind(&form, kField, &value.m_strText, &value.m_strNumber, &value.m_dtDate, &value.m_strAN, &value));
+        ASSERT_TRUE(edit->Bind(&form, kField, &value.m_strHodnParText, &value.m_strHodnParNum, &value.m_datHodnParDat,
+                               &value.m_strHodnParLog, &value));
         EXPECT_TRUE(edit->UpdateValue(false));
         EXPECT_EQ(edit->GetValueType(), c.kind);
-        const QString expected[] = {u"HodnText"_s, u"HodnNum"_s, u"HodnDat"_s, u"HodnText"_s};
+        const QString expected[] = {u"HodnParText"_s, u"HodnParNum"_s, u"HodnParDat"_s, u"HodnParText"_s};
         EXPECT_EQ(edit->GetColumnName(), expected[c.kind]);
         // Each kind shows its own column's value.
         const QString shown[] = {u"modrá"_s, u"12"_s, QString(), u"A"_s};

@@ -1,6 +1,5 @@
 #include "risk/view/threats/QelEditMemberCodes.h"
 
-#include "framework/data/RsBase.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -23,50 +22,12 @@ namespace {
 
 using QelEditMemberCodesTest = EntityBaseTest;
 
-// A threat consequence whose consequence has an average impact, or whose impact is found
-// through the threats it causes, takes no impact of its own.
-class CRsTestDusledky : public CZyrDynCreate<CRsTestDusledky, CRsBase>
-{
-public:
-    explicit CRsTestDusledky(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Dusledky"_s);
-        AddKeyColumn(u"nDusledku"_s, &m_nDusledku);
-        AddColumn(u"NazDusledku"_s, &m_strNazDusledku, 255);
-        AddColumn(u"DopadPrum"_s, &m_strDopadPrum, 20);
-    }
-    long m_nDusledku = 0;
-    QString m_strNazDusledku;
-    QString m_strDopadPrum;
-};
-
-class CRsTestOhrozDusl : public CZyrDynCreate<CRsTestOhrozDusl, CRsBase>
-{
-public:
-    explicit CRsTestOhrozDusl(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"OhrozDusl"_s);
-        AddKeyColumn(u"nOhrozDusl"_s, &m_nOhrozDusl);
-        AddColumn(u"nDusledku"_s, &m_nDusledku);
-        AddColumn(u"Dopad"_s, &m_strDopad, 20);
-        AddColumn(u"JeCalcDuslNasl"_s, &m_strJeCalcDuslNasl, 1);
-        AddColumn(u"UrovRizRokVetsi"_s, &m_strUrovRizRokVetsi, 20);
-        AddColumn(u"UrovRizDenVetsi"_s, &m_strUrovRizDenVetsi, 20);
-        m_pDusledky = AddLookup(&m_nDusledku, u"nDusledku"_s, std::make_unique<CRsTestDusledky>(pDatabase));
-    }
-    long m_nOhrozDusl = 0;
-    long m_nDusledku = 0;
-    QString m_strDopad;
-    QString m_strJeCalcDuslNasl;
-    QString m_strUrovRizRokVetsi;
-    QString m_strUrovRizDenVetsi;
-    CRsTestDusledky* m_pDusledky;
-};
-
 TEST_P(QelEditMemberCodesTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
 {
+    // A threat consequence whose consequence has an average impact, or whose impact is found
+    // through the threats it causes, takes no impact of its own.
     QWidget form;
-    CRsTestOhrozDusl record(&ZyrDb());
+    CRsOhrozDusl record(&ZyrDb());
     CDopadEd impact(QE::Dopad);
     ASSERT_TRUE(impact.Bind(&form, 7421, &record.m_strDopad, &record));
     const QString average = u"U důsledku 'Požár O'Brien' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s;
@@ -105,10 +66,10 @@ TEST_P(QelEditMemberCodesTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
     EXPECT_TRUE(yearly.CommitValue());
     EXPECT_EQ(band.m_strUrovRizDenVetsi, QString());
     CQelRiskLevelEd other(QE::UrovRizRokVetsi);
-    ASSERT_TRUE(other.Bind(&form, 7424, &record.m_strUrovRizRokVetsi, &record));
+    ASSERT_TRUE(other.Bind(&form, 7424, &record.m_strUrovRizRok, &record));
     other.setText(u"730"_s);
     EXPECT_TRUE(other.CommitValue());
-    EXPECT_EQ(record.m_strUrovRizDenVetsi, QString()) << "another record keeps its daily level";
+    EXPECT_EQ(record.m_strUrovRizDen, QString()) << "another record keeps its daily level";
 }
 
 // A probability above 1 becomes 1 once committed; others stay as typed.
