@@ -27,6 +27,7 @@ namespace {
 
 // The resources of every kind as the lookups of the resource members see them: the stock
 // accounting attributes flat, the organisation joined.
+// Not the real recordset: the resources register (AnZdroje) sits above this module.
 class CRsTestResources : public CZyrDynCreate<CRsTestResources, CRsBase>
 {
 public:
@@ -70,6 +71,7 @@ public:
 };
 
 // The means catalogue with its cancelled means and their types.
+// Not the real recordset: the catalogue (Prostr) belongs to the resources register above this module.
 class CRsTestMeans : public CZyrDynCreate<CRsTestMeans, CRsBase>
 {
 public:
@@ -468,10 +470,11 @@ TEST_P(SiteMemberTest, MeansMembersOfferTheValidMeansOfTheChosenTypeAndRefuseACa
 }
 
 // A stock plan item whose total price sets its exact unit price from its quantity.
-class CRsPlanItem : public CZyrDynCreate<CRsPlanItem, CRsBase>
+// Not the real recordset: the stock plan (EvidPlan) belongs to the stock module above, which has none yet.
+class CRsTestPlanItem : public CZyrDynCreate<CRsTestPlanItem, CRsBase>
 {
 public:
-    explicit CRsPlanItem(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    explicit CRsTestPlanItem(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"EvidPlan"_s);
         AddKeyColumn(u"nEvidPlan"_s, &m_nEvidPlan);
@@ -488,7 +491,7 @@ public:
 TEST_P(SiteMemberTest, ThePlanTotalPriceSetsTheExactUnitPrice)
 {
     QWidget form;
-    CRsPlanItem item(&ZyrDb());
+    CRsTestPlanItem item(&ZyrDb());
     CCenCelkPlanEd total(QE::CenCelkPlan);
     ASSERT_TRUE(total.Bind(&form, 7461, &item.m_strCenCelk, &item, false));
     EXPECT_EQ(total.GetColumnName(), u"CenCelk"_s);
