@@ -30,31 +30,6 @@ namespace {
 using namespace ProjectTreeItems;
 using T = CZyrTreePrjView;
 
-// Structure rows whose typed name makes the new procedure's project row first.
-class CRsTestStru : public CZyrDynCreate<CRsTestStru, CRsAnPrjStru>
-{
-public:
-    using CZyrDynCreate::CZyrDynCreate;
-    QString m_strNewName;
-
-protected:
-    bool BeforeSave() override
-    {
-        if (IsAdding() && !m_strNewName.isEmpty()) {
-            CZyrDatabase* db = GetDatabase();
-            m_nAnPrj = 90 + ++s_nCreated;
-            db->ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj) VALUES (%1, 'G-AP-%1', %2, "
-                           "'N%1', '%3')"_s.arg(m_nAnPrj)
-                               .arg(QelGetParam()->GetOwnNode())
-                               .arg(m_strNewName));
-        }
-        return CRsAnPrjStru::BeforeSave();
-    }
-
-public:
-    static inline int s_nCreated = 0;
-};
-
 // The tree over the stored rows of a measure: labels from the project, task and plan columns.
 class CTestTreePrj : public CBaseTreePrj
 {
@@ -68,7 +43,7 @@ public:
     }
     std::unique_ptr<CZyrRecordset> CreateStructureSet() override
     {
-        auto rows = std::make_unique<CRsTestStru>(GetTreeRecordset()->GetDatabase());
+        auto rows = std::make_unique<CRsAnPrjStru>(GetTreeRecordset()->GetDatabase());
         rows->SetChildProjectClass(ZyrRecordsetClassOf<CRsAnPrj>());
         return rows;
     }
@@ -94,7 +69,7 @@ public:
     QString GetMeansNeedFetchColumns() override { return GetForceNeedFetchColumns(); }
     QString* GetProjectNameField(CZyrRecordset* pSet) override
     {
-        return &static_cast<CRsTestStru*>(pSet)->m_strNewName;
+        return &static_cast<CRsAnPrjStru*>(pSet)->GetChildLookup()->m_strNazAnPrj;
     }
     QString* GetEdgeNameField(CZyrRecordset* pSet) override { return &static_cast<CRsAnHrany*>(pSet)->m_strNazAnHrany; }
     bool IsOwnTypeProject(CZyrRecordset* pSet) override
@@ -195,7 +170,6 @@ protected:
         EntityBaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CRsTestStru::s_nCreated = 0;
         const QString node = QString::number(m_nOwnNode);
         QStringList nodes;
         for (int n = 1; n <= 9; ++n)
@@ -358,12 +332,13 @@ TEST_P(ProjectTreeViewTest, ProceduresAndTasksAreAddedByTypingTheirNamesAndACanc
     ZyrSendCommand(tree, kCmdNewProcedure);
     Type(tree, u"Příprava"_s, kCmdOk);
     EXPECT_EQ(Rows(u"SELECT s.nAnPrjVys, s.PorPrjStru, p.NazAnPrj FROM AnPrjStru s JOIN AnPrj p ON p.nAnPrj = "
-                   "s.nAnPrj WHERE s.nAnPrj > 90"_s),
+                   "s.nAnPrj WHERE p.NazAnPrj = 'Příprava'"_s),
               QStringList{u"20|2|Příprava"_s});
     const QTreeWidgetItem* procedure = Find(tree, 120, T::kProjectKind).GetItem();
     ASSERT_EQ(procedure->childCount(), 4);
     EXPECT_EQ(tree->GetCursor(procedure->child(1)).GetImage(), T::kProjectKind);
-    EXPECT_TRUE(procedure->child(1)->text(0).startsWith(u"Příprava (N91)"_s))
+    // The new project takes the next identifier of the node's series.
+    EXPECT_TRUE(procedure->child(1)->text(0).startsWith(u"Příprava (001)"_s))
         << procedure->child(1)->text(0).toStdString();
     EXPECT_FALSE(tree->IsLocked());
 
