@@ -22,10 +22,10 @@ namespace {
 
 using QelEditMemberCodesTest = EntityBaseTest;
 
+// A threat consequence whose consequence has an average impact, or whose impact is found
+// through the threats it causes, takes no impact of its own.
 TEST_P(QelEditMemberCodesTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
 {
-    // A threat consequence whose consequence has an average impact, or whose impact is found
-    // through the threats it causes, takes no impact of its own.
     QWidget form;
     CRsOhrozDusl record(&ZyrDb());
     CDopadEd impact(QE::Dopad);
