@@ -1,3 +1,4 @@
+#include "app/QelShellRegistration.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -15,6 +16,8 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The users' recordset class, as the program's start registers it.
+        QelRegisterShell();
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         CRsZyrSys system(&ZyrDb());
         ZyrDb().ExecuteSQL(CreateTableStatement(system, dialect));
