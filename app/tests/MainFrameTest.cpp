@@ -5,7 +5,6 @@
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrMenuTables.h"
 #include "app/tests/QelShellTestSupport.h"
-#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -68,8 +67,8 @@ protected:
         QelSetShellApp(&m_app);
         ZyrSetDocManager(&m_manager);
         QelRegisterTemplates(m_manager);
-        // The database holds the shell's tables only: the tree lists processors and solvers of a
-        // test that creates and registers their table itself.
+        // The database holds the shell's tables only: the tree lists processors and solvers where a
+        // test creates their tables and gives their class back.
         m_processors.emplace(QStringLiteral("CRsZpr"), nullptr);
         m_solvers.emplace(QStringLiteral("CRsRes"), nullptr);
     }
@@ -191,12 +190,12 @@ TEST_P(MainFrameTest, AZukaNodeHoldsItsDataDirectlyAndTheTpkvMenuKeepsOnlyItsEvi
 TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
 {
     AddNodes(1);
-    CRsTestZpr zpr(&ZyrDb());
-    ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
-                                      "(4, 2, 'Krajský úřad', 'Odbor', 2), (5, 2, 'Úřad', '', 1), "
-                                      "(6, 1, 'Cizí úřad', '', 1)"));
-    m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    CreateProcessorTables(ZyrDb(), IsSqlite());
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Org (nOrg, nUzlu, NazOrg) VALUES "
+                                      "(1, 2, 'Krajský úřad'), (2, 2, 'Úřad'), (3, 1, 'Cizí úřad')"));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, nOrg, NazZpr, PorZpr) VALUES "
+                                      "(4, 2, 1, 'Odbor', 2), (5, 2, 2, '', 1), (6, 1, 3, '', 1)"));
+    m_processors.reset();
     // The documents' table, empty: a processor's "Dokumenty" read it.
     CRsKp documentTable(&ZyrDb());
     documentTable.InitializeWithoutLookups();
@@ -229,11 +228,12 @@ TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
 TEST_P(MainFrameTest, AProcessorsDocumentsAreListedUnderTheirFoldersWithNameVersionStateDatesAndFileMark)
 {
     AddNodes(1);
-    CRsTestZpr zpr(&ZyrDb());
-    ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
-                                      "(4, 2, 'Krajský úřad', 'Odbor', 1), (5, 2, 'Úřad', '', 2)"));
-    m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    CreateProcessorTables(ZyrDb(), IsSqlite());
+    ZyrDb().ExecuteSQL(
+        QStringLiteral("INSERT INTO Org (nOrg, nUzlu, NazOrg) VALUES (1, 2, 'Krajský úřad'), (2, 2, 'Úřad')"));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, nOrg, NazZpr, PorZpr) VALUES "
+                                      "(4, 2, 1, 'Odbor', 1), (5, 2, 2, '', 2)"));
+    m_processors.reset();
     CRsKp documentTable(&ZyrDb());
     documentTable.InitializeWithoutLookups();
     ZyrDb().ExecuteSQL(

@@ -1,3 +1,4 @@
+#include "app/QelShellRegistration.h"
 #include "app/QelShellStrings.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellTemplateIds.h"
@@ -6,7 +7,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "framework/data/ZyrTableDdl.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -15,10 +15,12 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/testkit/ClassStandIn.h"
+#include "product/core/testkit/ProductTestSupport.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelSearchEntry.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -301,19 +303,22 @@ protected:
     }
 };
 
-class QelDeleteOwnerTest : public UiDatabaseTest
+// The processors on the product's own tables: one of this installation's node and one of another.
+class QelDeleteOwnerTest : public SeededProductTest
 {
 protected:
     void SetUp() override
     {
-        UiDatabaseTest::SetUp();
+        // The program's tables, as its start registers them, are those of the ready database.
+        QelRegisterShell();
+        SeededProductTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CRsTestZpr zpr(&ZyrDb());
-        ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
-        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
-                                          "(1, 1, 'Krajský úřad', 'Odbor', 1), (2, 2, 'Cizí úřad', '', 2)"));
-        m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+        Product().TestCore().TestParam().m_nOwnNode = 1;
+        Product().SetMessageService(&m_messages);
+        Exec(QStringLiteral("INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (2, '{cizi}', 'Cizí uzel')"));
+        Exec(QStringLiteral("INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, PorZpr) VALUES "
+                            "(1, '{zpr-1}', 1, 'Odbor', 1), (2, '{zpr-2}', 2, 'Cizí odbor', 2)"));
         m_app.m_pDatabase = &ZyrDb();
         m_app.m_pMainWindow = &m_main;
         QelSetShellApp(&m_app);
@@ -322,10 +327,12 @@ protected:
     void TearDown() override
     {
         m_processors.reset();
+        ZyrSetDocManager(nullptr);
         QelSetShellApp(nullptr);
-        UiDatabaseTest::TearDown();
+        SeededProductTest::TearDown();
     }
 
+    CScriptedMessages m_messages;
     CTestShellApp m_app;
     CQelZyrDocManager m_manager;
     CReloadTarget m_main;
@@ -338,8 +345,8 @@ TEST_P(QelDeleteOwnerTest, AProcessorOfThisNodeIsDeletedAndAnotherNodesRowIsRefu
 {
     m_app.m_pContext->m_nProcessor = 2;
     m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
-    ASSERT_EQ(Messages().m_boxes.size(), 1u);
-    EXPECT_EQ(Messages().m_boxes[0].text, "Vybraný záznam nelze vymazat, protože patří cizímu uzlu!");
+    ASSERT_EQ(m_messages.m_boxes.size(), 1u);
+    EXPECT_EQ(m_messages.m_boxes[0].text, "Vybraný záznam nelze vymazat, protože patří cizímu uzlu!");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr WHERE nZpr = 2").value(0), "1");
     EXPECT_TRUE(m_main.m_commands.empty());
 
@@ -350,8 +357,8 @@ TEST_P(QelDeleteOwnerTest, AProcessorOfThisNodeIsDeletedAndAnotherNodesRowIsRefu
 }
 
 // A processor that deletes as the entity registers do outside a command, in two stages with its
-// own question, and a plan that refers to it.
-class CRsTestZprAsking : public CZyrDynCreate<CRsTestZprAsking, CRsTestZpr>
+// question.
+class CRsTestZprAsking : public CZyrDynCreate<CRsTestZprAsking, CRsZpr>
 {
 public:
     using CZyrDynCreate::CZyrDynCreate;
@@ -362,40 +369,24 @@ public:
         else
             DeleteRecord();
     }
-    QString GetDeleteErrorText() const override { return QStringLiteral("Zpracovatele nelze smazat.\n\n"); }
-    QString GetDeleteQuestion() const override { return QStringLiteral("Smazat i s plány?"); }
-};
-
-class CRsTestPlan : public CZyrDynCreate<CRsTestPlan>
-{
-public:
-    explicit CRsTestPlan(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(QStringLiteral("Plan"));
-        AddKeyColumn(QStringLiteral("nPlan"), &m_nPlan);
-        AddColumn(QStringLiteral("nZpr"), &m_nZpr);
-        AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsTestZpr>(pDatabase));
-    }
-    long m_nPlan = 0;
-    long m_nZpr = 0;
 };
 
 TEST_P(QelDeleteOwnerTest, AProcessorThatOtherRowsReferToIsDeletedOnlyAfterTheQuestionAsksAndTheUserAgrees)
 {
-    CRsTestPlan plans(&ZyrDb());
-    ZyrDb().ExecuteSQL(CreateTableStatement(plans, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Plan (nPlan, nZpr) VALUES (5, 1)"));
+    Exec(QStringLiteral("INSERT INTO Kp (nKp, gKp, nZpr, nUzlu, NazKp) VALUES (5, '{kp-5}', 1, 1, 'Plán')"));
     m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZprAsking>());
     m_app.m_pContext->m_nProcessor = 1;
-    Messages().m_answers = {EZyrAnswer::No};
+    m_messages.m_answers = {EZyrAnswer::No};
     m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
-    ASSERT_EQ(Messages().m_boxes.size(), 1u);
-    EXPECT_TRUE(Messages().m_boxes[0].text.startsWith(QStringLiteral("Zpracovatele nelze smazat.\n\n")))
-        << Messages().m_boxes[0].text.toStdString();
-    EXPECT_EQ(Messages().m_boxes[0].buttons, EZyrButtons::YesNo);
-    EXPECT_TRUE(Messages().m_boxes[0].text.endsWith(QStringLiteral("\nSmazat i s plány?")));
+    ASSERT_EQ(m_messages.m_boxes.size(), 1u);
+    EXPECT_TRUE(
+        m_messages.m_boxes[0].text.startsWith(QStringLiteral("Došlo k chybě při pokusu o smazání zpracovatele !\n\n")))
+        << m_messages.m_boxes[0].text.toStdString();
+    EXPECT_EQ(m_messages.m_boxes[0].buttons, EZyrButtons::YesNo);
+    EXPECT_TRUE(m_messages.m_boxes[0].text.endsWith(
+        QStringLiteral("\na odstranění dalších případně souvisejících záznamů nevratným způsobem ?")));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr WHERE nZpr = 1").value(0), "1");
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Plan").value(0), "1");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Kp").value(0), "1");
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDeleteOwnerTest);

@@ -1,6 +1,9 @@
 #include "app/tests/QelShellTestSupport.h"
 
+#include "framework/data/ZyrTableDdl.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -40,4 +43,15 @@ void DeleteAllFrames()
     }
     for (const QPointer<QWidget>& frame : frames)
         delete frame.data();
+}
+
+void CreateProcessorTables(CZyrDatabase& database, bool sqlite)
+{
+    const EZyrSqlDialect dialect = sqlite ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    CRsOrg organisations(&database);
+    organisations.InitializeWithoutLookups();
+    database.ExecuteSQL(CreateTableStatement(organisations, dialect));
+    CRsZpr processors(&database);
+    processors.InitializeWithoutLookups();
+    database.ExecuteSQL(CreateTableStatement(processors, dialect));
 }

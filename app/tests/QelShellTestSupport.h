@@ -2,7 +2,6 @@
 
 #include "app/QelDocManager.h"
 #include "app/QelZyrVersion.h"
-#include "framework/data/ZyrRecordset.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
@@ -10,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+class CZyrDatabase;
 
 // A shell test without a database: its boxes go to a script, its profile store lies in a folder
 // of the test, the shell application and the product's document manager are installed.
@@ -30,27 +31,9 @@ protected:
     QTemporaryDir m_profile;
 };
 
-// Processors of a test: the rows of node 1 are this installation's.
-class CRsTestZpr : public CZyrDynCreate<CRsTestZpr>
-{
-public:
-    explicit CRsTestZpr(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(QStringLiteral("Zpr"));
-        AddKeyColumn(QStringLiteral("nZpr"), &m_nZpr);
-        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
-        AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
-        AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr, 100);
-        AddColumn(QStringLiteral("PorZpr"), &m_nPorZpr);
-    }
-    bool IsOwnRow() override { return m_nUzlu == 1; }
-
-    long m_nZpr = 0;
-    long m_nUzlu = 0;
-    QString m_strNazOrg;
-    QString m_strNazZpr;
-    long m_nPorZpr = 0;
-};
+// The processors' and the organisations' tables of the product, whose rows the shell's processor
+// branches show; the tables of the processors' other lookups stay away, so no key refers to them.
+void CreateProcessorTables(CZyrDatabase& database, bool sqlite);
 
 // Deletes every top-level frame that a test left open.
 void DeleteAllFrames();

@@ -4,7 +4,8 @@
 #include "maps/engine/objects/RsShp.h"
 
 // A register row with a place on the map, as the registers keep one: its map object is a lookup
-// on nShp, found or inserted when the row is saved.
+// on nShp, found or inserted when the row is saved. The registers sit above the map engine, so a
+// table of the test stands in for theirs.
 class CRsTestMisto : public CZyrDynCreate<CRsTestMisto, CRsBase>
 {
 public:

@@ -8,11 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A register row with a rich-text description kept in Doc.
-class CRsPopis : public CZyrDynCreate<CRsPopis, CRsBase>
+// A register row with a rich-text description kept in Doc; the registers sit above the core, so a
+// table of the test stands in for theirs.
+class CRsTestPopis : public CZyrDynCreate<CRsTestPopis, CRsBase>
 {
 public:
-    explicit CRsPopis(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    explicit CRsTestPopis(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"Popis"_s);
         SetGenerateKey();
@@ -38,7 +39,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Product().TestCore().TestParam().m_nOwnNode = 1;
-        CreateTable(CRsPopis(&ZyrDb()));
+        CreateTable(CRsTestPopis(&ZyrDb()));
     }
     QStringList Doc(const QString& condition)
     {
@@ -47,7 +48,7 @@ protected:
     // Saves a new described row; its key.
     long SaveDescribed(const QByteArray& data)
     {
-        CRsPopis popis;
+        CRsTestPopis popis;
         popis.Initialize();
         popis.m_pDoc->SetUsed();
         popis.RemoveUnusedLookups();
@@ -102,7 +103,7 @@ TEST_P(RsDocTest, ADescriptionEmptiedInItsMasterIsNotWrittenAndTheMasterLosesIts
     ASSERT_NE(docKey, u"<NULL>"_s);
     ASSERT_EQ(Doc(u"nDoc = "_s + docKey).size(), 1);
 
-    CRsPopis popis;
+    CRsTestPopis popis;
     popis.Initialize();
     popis.m_pDoc->SetUsed();
     popis.RemoveUnusedLookups();

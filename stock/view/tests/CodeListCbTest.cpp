@@ -5,6 +5,7 @@
 #include "maps/engine/view/styles/StylBoduCb.h"
 #include "product/entity/FixedTextCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/addressbook/KodBezpProvCb.h"
 #include "stock/view/StockCodeCb.h"
 
@@ -126,25 +127,13 @@ TEST(CodeListCbTest, TheCodeIsShownByItsTextAndTheChosenTextSavedAsItsCode)
     }
 }
 
-// A person's clearance and briefing.
-class CRsClearance : public CZyrDynCreate<CRsClearance>
-{
-public:
-    explicit CRsClearance(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Osoby"_s);
-        AddColumn(u"KodBezpProv"_s, &m_nKodBezpProv);
-        AddColumn(u"KodBezpPouc"_s, &m_nKodBezpPouc);
-    }
-    long m_nKodBezpProv = 3;
-    long m_nKodBezpPouc = 1;
-};
-
 TEST(CodeListCbTest, NoSecurityClearanceAlsoClearsTheBriefingOtherLevelsLeaveIt)
 {
     for (const auto& [chosen, briefing] : {std::pair{1, 0L}, std::pair{4, 1L}}) {
         QWidget form;
-        CRsClearance person;
+        CRsOsoby person;
+        person.m_nKodBezpProv = 3;
+        person.m_nKodBezpPouc = 1;
         CKodBezpProvCb combo(&form);
         combo.SetAllowEmpty(true);
         ASSERT_TRUE(combo.Bind(&form, kCombo, &person.m_nKodBezpProv, &person));

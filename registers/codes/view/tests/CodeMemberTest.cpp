@@ -151,11 +151,12 @@ inline constexpr char kWagonSeries[] = "IdeRadyVozu";
 inline constexpr char kWagonKind[] = "DruhVozu";
 
 // The rows of a register whose member a combo's key narrows: a name and the kind the key chooses.
+// The services and the railway sit above the code lists, so a table of the test stands in for theirs.
 template <const char* Table, const char* Column, const char* Kind>
-class CRsKinds : public CZyrDynCreate<CRsKinds<Table, Column, Kind>, CRsBase>
+class CRsTestKinds : public CZyrDynCreate<CRsTestKinds<Table, Column, Kind>, CRsBase>
 {
 public:
-    explicit CRsKinds(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<CRsKinds, CRsBase>(pDatabase)
+    explicit CRsTestKinds(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<CRsTestKinds, CRsBase>(pDatabase)
     {
         this->SetDefaultSQL(QString::fromLatin1(Table));
         this->AddKeyColumn(u"nKey"_s, &m_nKey);
@@ -171,8 +172,8 @@ public:
 TEST_P(CodeMemberTest, KeyLinkedMembersFindTheRowsOfTheChosenKind)
 {
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
-    using CRsServices = CRsKinds<kServices, kServiceName, kServiceKind>;
-    using CRsWagons = CRsKinds<kWagons, kWagonSeries, kWagonKind>;
+    using CRsServices = CRsTestKinds<kServices, kServiceName, kServiceKind>;
+    using CRsWagons = CRsTestKinds<kWagons, kWagonSeries, kWagonKind>;
     ZyrDb().ExecuteSQL(CreateTableStatement(CRsServices(&ZyrDb()), dialect));
     ZyrDb().ExecuteSQL(CreateTableStatement(CRsWagons(&ZyrDb()), dialect));
     // Both registers hold the same rows: of kind 7 and 8, of this node, of node 2 and shared.
