@@ -54,7 +54,7 @@ void CTrWizWrdKp::WriteSecurityClearances(CRsKpObj& chapter)
     CRsKpObj own(GetDatabase());
     own.InitializeWithoutLookups();
     own.SetKeyFilter(chapter.m_nKpObj);
-    WrdKpOpen(own);
+    own.OpenOrThrow();
     if (own.IsEOF())
         return;
     auto persons = std::make_unique<CRsOsobyOpravneni>(GetDatabase());

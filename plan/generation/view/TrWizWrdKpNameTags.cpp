@@ -166,7 +166,7 @@ void CTrWizWrdKp::WriteNameTags(CRsKpObj& chapter)
     resources.SetFilter(QStringLiteral("AnZdroje.nSkupiny = ") + QString::number(chapter.m_nSkupiny));
     resources.SetSort(QStringLiteral("PorSkupiny"));
     resources.SetMultiFetch(kFetchRows, QLatin1String(kFetchedColumns));
-    WrdKpOpen(resources);
+    resources.OpenOrThrow();
     while (!resources.IsEOF()) {
         for (size_t i = 0; i < lines.size(); ++i) {
             const STagLine& line = lines[i];

@@ -86,7 +86,7 @@ std::unique_ptr<TSet> OpenList(CZyrDatabase* database, const QString& columns, c
     set->SetMultiFetch(kRows, columns);
     set->SetFilter(filter);
     set->SetSort(sort);
-    WrdKpOpen(*set);
+    set->OpenOrThrow();
     return set;
 }
 
@@ -132,7 +132,7 @@ template <class TSet> std::unique_ptr<TSet> ReadBlock(CZyrDatabase* database, lo
     JoinBlock(*set);
     set->RemoveUnusedLookups();
     set->SetKeyFilter(key);
-    WrdKpOpen(*set);
+    set->OpenOrThrow();
     if (set->IsEOF())
         return nullptr;
     return set;

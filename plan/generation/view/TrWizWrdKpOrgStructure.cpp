@@ -46,7 +46,7 @@ void WriteUnitDocument(CTrWizWrdKp& command, const QString& caption, long docume
         CRsDoc doc(command.GetDatabase());
         doc.InitializeWithoutLookups();
         doc.SetKeyFilter(document);
-        WrdKpOpen(doc);
+        doc.OpenOrThrow();
         if (!doc.IsEOF())
             command.InsertStoredDocument(doc.m_DataDoc, false, QStringLiteral("rtf"));
     }
@@ -154,7 +154,7 @@ void CTrWizWrdKp::WriteOrgStructure(CRsKpObj& chapter)
         WrdKpJoin(rows.m_pOrgStrukt->m_pOrg);
     rows.RemoveUnusedLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    WrdKpOpen(rows);
+    rows.OpenOrThrow();
     long total = 0;
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         WriteOrgUnit(rows, chapter);

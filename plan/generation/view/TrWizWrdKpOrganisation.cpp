@@ -113,7 +113,7 @@ void CTrWizWrdKp::WriteFunctionsAndPersons(CRsKpObj& chapter)
         WrdKpJoin(rows.m_pFunkce->m_pOrgStrukt->m_pOrg);
     rows.RemoveUnusedLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    WrdKpOpen(rows);
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow())
         WriteFunctionAndPerson(rows);
 }
@@ -154,7 +154,7 @@ void CTrWizWrdKp::WriteOrganisationData(CRsKpObj& chapter)
     }
     rows.RemoveUnusedLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    WrdKpOpen(rows);
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         CRsOrg& org = *rows.m_pOrg;
         TypeParagraph();

@@ -220,7 +220,7 @@ void WriteByPurposeCode(CTrWizWrdKp& command, CRsKpObj& chapter, long kind,
     codes->SetMultiFetch(kCodeRows, QStringLiteral("UcelUziti.nUcelUziti, UcelUziti.NazUcelUziti"));
     codes->AddFilter(condition);
     codes->SetSort(QStringLiteral("UcelUziti.NazUcelUziti"));
-    WrdKpOpen(*codes);
+    codes->OpenOrThrow();
     struct SCode
     {
         long key = 0;

@@ -83,7 +83,7 @@ QString TotalOf(CZyrRecordset& set, const QString& expression, const QString& fi
     set.DisableDefaultOrder();
     set.SetMultiFetch(kProbeRows, expression);
     set.SetFilter(filter);
-    WrdKpOpen(set);
+    set.OpenOrThrow();
     const QString total = set.IsEOF() ? QString() : set.GetFieldTextByName(expression, true, true);
     return total.isEmpty() ? kNoTotal : total;
 }
@@ -154,7 +154,7 @@ void WritePersonGroups(CTrWizWrdKp& command, CRsKpObj& chapter, const SPersonGro
     groups->SetMultiFetch(kProbeRows, group);
     groups->SetFilter(scope);
     groups->SetSort(group);
-    WrdKpOpen(*groups);
+    groups->OpenOrThrow();
     CZyrMsWord& word = *command.GetMsWord();
     for (; !groups->IsEOF(); groups->MoveNextRow()) {
         const QString name = groups->GetFieldTextByName(group, true);
@@ -310,7 +310,7 @@ void CTrWizWrdKp::WriteServicesByContractLevel(CRsKpObj& chapter)
     services.SetFilter(NodeScope(chapter, node, false));
     services.SetSort(QStringLiteral("NazSluzby"));
     services.AddFilter(ContractCondition(chapter.m_nKodSestavy));
-    WrdKpOpen(services);
+    services.OpenOrThrow();
     for (; !services.IsEOF(); services.MoveNextRow()) {
         WriteHeading(GetLevel() + 1, services.GetFieldTextByName(QStringLiteral("Sluzby.NazSluzby"), true), false,
                      false, false, QString(), QString());

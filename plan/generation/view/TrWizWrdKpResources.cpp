@@ -156,7 +156,7 @@ void OpenList(CRsAnZdroje& set, const QString& columns, const QString& sort)
     set.SetSelectListOnly(true);
     set.SetMultiFetch(kListRows, columns);
     set.SetSort(sort);
-    WrdKpOpen(set);
+    set.OpenOrThrow();
 }
 
 // One column of the tables: shown when one of its flags (bit n for Log00n) is on and the kind is one of its kinds

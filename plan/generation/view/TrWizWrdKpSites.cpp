@@ -114,7 +114,7 @@ void CTrWizWrdKp::WriteProcessorContracts(CRsKpObj& chapter)
     JoinContractSides(contracts);
     // One condition with OR: a contract of both sides is one row.
     contracts.FilterByOrganisation(org);
-    WrdKpOpen(contracts);
+    contracts.OpenOrThrow();
     if (contracts.IsEOF())
         return;
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit smlouvu '") + contracts.m_strNazSmlouvy + u'\'',
@@ -128,7 +128,7 @@ void CTrWizWrdKp::WriteLinkedBuildings(CRsKpObj& chapter)
     CRsKpData rows(GetDatabase());
     rows.InitializeWithoutLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    WrdKpOpen(rows);
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow())
         WriteBuilding(rows.m_nBudovy);
 }
@@ -138,7 +138,7 @@ void CTrWizWrdKp::WriteLinkedContracts(CRsKpObj& chapter)
     CRsKpData rows(GetDatabase());
     rows.InitializeWithoutLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    WrdKpOpen(rows);
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow())
         WriteContract(rows.m_nSmlouvy);
 }
@@ -149,7 +149,7 @@ void CTrWizWrdKp::WriteOrgBuildings(long org)
     buildings.InitializeWithoutLookups();
     buildings.SetMultiFetch(kBuildingRows, QStringLiteral("nBudovy, NazBudovy"));
     buildings.SetFilter(QStringLiteral("nOrg = ") + QString::number(org));
-    WrdKpOpen(buildings);
+    buildings.OpenOrThrow();
     for (; !buildings.IsEOF(); buildings.MoveNextRow()) {
         // The headings go one level below the chapter's; the chapter's level stays.
         WriteHeading(GetLevel() + 1, buildings.GetFieldTextByName(QStringLiteral("NazBudovy")), false, false, false,
@@ -198,7 +198,7 @@ void CTrWizWrdKp::WriteBuilding(long key)
     building.RemoveUnusedLookups();
     building.LoadCoordinates();
     building.SetKeyFilter(key);
-    WrdKpOpen(building);
+    building.OpenOrThrow();
     if (building.IsEOF())
         return;
     const CRsBudovy& b = building;
@@ -255,7 +255,7 @@ void CTrWizWrdKp::WriteContract(long key)
     CRsSmlouvy contract(GetDatabase());
     JoinContractSides(contract);
     contract.SetKeyFilter(key);
-    WrdKpOpen(contract);
+    contract.OpenOrThrow();
     if (contract.IsEOF())
         return;
     const CRsSmlouvy& c = contract;

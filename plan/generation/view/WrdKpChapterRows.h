@@ -10,12 +10,6 @@
 
 // What the chapter kinds of processors, organisations and sites read alike.
 
-// Opens a recordset the generator reads itself; one that cannot be opened ends the chapter (it has shown why).
-inline void WrdKpOpen(CZyrRecordset& set)
-{
-    set.OpenOrThrow();
-}
-
 // An integer column that is not NULL (0 is a value).
 inline bool WrdKpHasValue(long value)
 {
@@ -28,7 +22,7 @@ inline bool WrdKpReadProcessor(CRsZpr& processor, const CRsKpObj& chapter)
 {
     processor.InitializeWithoutLookups();
     processor.SetKeyFilter(chapter.m_nZpr);
-    WrdKpOpen(processor);
+    processor.OpenOrThrow();
     return !processor.IsEOF();
 }
 
