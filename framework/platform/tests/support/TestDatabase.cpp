@@ -223,8 +223,15 @@ void DatabaseTest::SetUp()
     }
     if (!m_testDb->Unavailable().isEmpty())
         ZYR_MISSING_TOOL(m_testDb->Unavailable().toStdString());
-    m_db = std::make_unique<CDatabase>();
-    m_db->OpenEx(m_testDb->ConnectString());
+}
+
+CDatabase& DatabaseTest::Db()
+{
+    if (!m_db) {
+        m_db = std::make_unique<CDatabase>();
+        m_db->OpenEx(m_testDb->ConnectString());
+    }
+    return *m_db;
 }
 
 void DatabaseTest::TearDown()
@@ -284,35 +291,43 @@ int MakeReadyDatabases()
     const QStringList kinds = qEnvironmentVariable("QELZYR_TEST_READY_KINDS", QStringLiteral("SQLite,PostgreSQL"))
                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
     // The cases of one suite and kind share their fixture's recipe: the first stands for them.
-    QStringList cases;
+    QStringList suites;
+    int cases = 0;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
         const testing::TestSuite& suite = *unit.GetTestSuite(s);
         QStringList kindsSeen;
+        QStringList firstCases;
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const testing::TestInfo& info = *suite.GetTestInfo(t);
             const QString kind = QString::fromLatin1(info.value_param() ? info.value_param() : "");
             if (!kinds.contains(kind) || kindsSeen.contains(kind))
                 continue;
             kindsSeen << kind;
-            cases << QString::fromLatin1(info.test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info.name());
+            firstCases << QString::fromLatin1(info.test_suite_name()) + QLatin1Char('.') +
+                              QString::fromLatin1(info.name());
         }
+        if (!firstCases.isEmpty())
+            suites << firstCases.join(QLatin1Char(':'));
+        cases += int(firstCases.size());
     }
-    // Each in a process of its own, as ctest runs a case: what one case registers or leaves behind
-    // in the process does not change the recipe or the database of the next.
+    // Each suite in a process of its own, as ctest runs a case: what one fixture registers or
+    // leaves behind in the process does not change the recipe or the database of another. The
+    // kinds of one suite share the process: its fixture does the same for each.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kReadyVariable), QStringLiteral("case"));
     int failed = 0;
-    for (const QString& name : std::as_const(cases)) {
+    for (const QString& filter : std::as_const(suites)) {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
         if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            std::cerr << "the ready database of " << name.toStdString() << " could not be made\n";
+            std::cerr << "the ready databases of " << filter.toStdString() << " could not be made\n";
             ++failed;
         }
     }
-    std::cout << cases.size() << " cases gave their ready databases, " << failed << " failed\n";
+    std::cout << cases << " cases of " << suites.size() << " suites gave their ready databases, " << failed
+              << " failed\n";
     return failed == 0 ? 0 : 1;
 }

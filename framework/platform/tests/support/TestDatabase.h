@@ -62,9 +62,9 @@ private:
     QString m_pgDatabase;
 };
 
-// Base of the parameterised database tests: SetUp makes a fresh database and opens one
-// connection to it. Without the PostgreSQL cluster the PostgreSQL cases are skipped, except
-// under CI=true, where they fail.
+// Base of the parameterised database tests: SetUp makes a fresh database; the case's own
+// connection to it opens on first use (many cases read it only through the product). Without
+// the PostgreSQL cluster the PostgreSQL cases are skipped, except under CI=true, where they fail.
 class DatabaseTest : public testing::TestWithParam<TestDbKind>
 {
 protected:
@@ -74,12 +74,12 @@ protected:
     // gives one.
     virtual const CReadyDatabase* ReadyDatabase() { return nullptr; }
 
-    CDatabase& Db() { return *m_db; }
+    CDatabase& Db();
     QString ConnectString() const { return m_testDb->ConnectString(); }
     bool IsSqlite() const { return GetParam() == TestDbKind::Sqlite; }
     // Column types spelled for the kind: "text" (Czech-sorted), "int", "double", "timestamp", "blob".
     QString Type(const char* kind) const;
-    void Exec(const QString& sql) { m_db->ExecuteSQL(sql); }
+    void Exec(const QString& sql) { Db().ExecuteSQL(sql); }
 
 private:
     std::unique_ptr<CTestDatabase> m_testDb;
@@ -88,8 +88,8 @@ private:
 
 // Before the cases of a test program run, ctest runs the program once with QELZYR_TEST_READY=all:
 // its main then makes only the ready databases, so that no case waits while another builds one.
-// The first case of each suite and kind runs in a process of its own with QELZYR_TEST_READY=case,
-// as ctest would run it, where SetUp builds the case's ready database and skips the case.
+// The first case of each kind of a suite runs, the suite's kinds in a process of their own, with
+// QELZYR_TEST_READY=case, where SetUp builds the case's ready database and skips the case.
 // QELZYR_TEST_READY_KINDS ("SQLite,PostgreSQL") names the kinds made.
 bool ReadyDatabasesRun();
 // The exit code of the run: 0 when every ready database was made.
