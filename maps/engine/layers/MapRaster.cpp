@@ -2,32 +2,14 @@
 
 #include "maps/engine/layers/MapColorRamp.h"
 #include "maps/engine/layers/MapException.h"
+#include "maps/engine/layers/MapRasterFormats.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <cpl_error.h>
-#include <gdal_priv.h>
-#include <mutex>
 
 namespace {
-
-// The drivers are registered once for the program; GDAL's own printing is silenced, its texts
-// are taken from the last error.
-void RegisterGdal()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        CPLSetErrorHandler(CPLQuietErrorHandler);
-        GDALAllRegister();
-    });
-}
-
-QString LastGdalError()
-{
-    return QString::fromUtf8(CPLGetLastErrorMsg());
-}
 
 // The text after the last "." of the path, as written.
 QString WrittenExtension(const QString& path)
@@ -109,9 +91,9 @@ QString CMapRaster::Quoted() const
     return QLatin1Char('\'') + m_strPath + QLatin1Char('\'');
 }
 
-void CMapRaster::ThrowGdalError() const
+void CMapRaster::ThrowReaderError() const
 {
-    throw CMapException(QStringLiteral("Soubor ") + Quoted() + QStringLiteral(": ") + LastGdalError());
+    throw CMapException(QStringLiteral("Soubor ") + Quoted() + QStringLiteral(": ") + MapRasterError());
 }
 
 void CMapRaster::CheckFile()
@@ -135,8 +117,7 @@ void CMapRaster::OpenDataset()
 {
     if (m_pDataset)
         return;
-    RegisterGdal();
-    m_pDataset = GDALDataset::FromHandle(GDALOpen(QFile::encodeName(m_strPath).constData(), GA_ReadOnly));
+    m_pDataset = MapOpenRasterFile(m_strPath);
     if (!m_pDataset)
         throw CMapException(QStringLiteral("Soubor ") + Quoted() +
                             QStringLiteral(" se nepodařilo otevřít pro gegrafické zpracování !"));
@@ -144,14 +125,12 @@ void CMapRaster::OpenDataset()
 
 void CMapRaster::Close()
 {
-    if (m_pDataset)
-        GDALClose(GDALDataset::ToHandle(m_pDataset));
-    m_pDataset = nullptr;
+    m_pDataset.reset();
 }
 
-GDALRasterBand* CMapRaster::FirstBand()
+CMapRasterBand* CMapRaster::FirstBand()
 {
-    GDALRasterBand* band = m_pDataset->GetRasterCount() >= 1 ? m_pDataset->GetRasterBand(1) : nullptr;
+    CMapRasterBand* band = m_pDataset->Band(1);
     if (!band)
         throw CMapException(QStringLiteral("Pro soubor ") + Quoted() +
                             QStringLiteral(" se nepodařilo získat raster band !"));
@@ -162,10 +141,10 @@ void CMapRaster::ReadGeoreference()
 {
     try {
         OpenDataset();
-        m_nColumns = m_pDataset->GetRasterXSize();
-        m_nRows = m_pDataset->GetRasterYSize();
+        m_nColumns = m_pDataset->Columns();
+        m_nRows = m_pDataset->Rows();
         double gt[6];
-        if (m_pDataset->GetGeoTransform(gt) == CE_None) {
+        if (m_pDataset->GeoTransform(gt)) {
             m_dPixelWidth = gt[1];
             m_dFirstColumnX = gt[0] + gt[1] * 0.5;
             m_dPixelHeight = -gt[5];
@@ -192,33 +171,30 @@ void CMapRaster::ReadGeoreference()
             m_dPixelHeight == 0.0)
             throw std::runtime_error("pixel size");
 
-        GDALRasterBand* band = FirstBand();
-        GDALColorTable* table = band->GetColorTable();
-        if (band->GetRasterDataType() == GDT_Byte && !table) {
+        CMapRasterBand* band = FirstBand();
+        const bool table = band->HasColourTable();
+        if (band->Type() == EMapBandType::Byte && !table) {
             m_dMinimum = 0.0;
             m_dMaximum = 255.0;
         } else {
-            m_dMinimum = band->GetMinimum();
-            m_dMaximum = band->GetMaximum();
+            m_dMinimum = band->Minimum();
+            m_dMaximum = band->Maximum();
         }
 
         m_bTransparent = false;
         m_transparentColour = SMapRgb();
-        int hasNoData = 0;
-        const double noData = band->GetNoDataValue(&hasNoData);
-        if (hasNoData) {
+        if (const std::optional<double> noData = band->NoData()) {
             m_bTransparent = true;
             if (table) {
-                const GDALColorEntry* entry = table->GetColorEntry(int(noData) & 0xFF);
-                if (entry)
+                if (const std::optional<SMapColourEntry> entry = band->ColourEntry(int(*noData) & 0xFF))
                     m_transparentColour = {LowByte(entry->c1), LowByte(entry->c2), LowByte(entry->c3)};
-            } else if (m_pDataset->GetRasterCount() >= 2) {
+            } else if (m_pDataset->BandCount() >= 2) {
                 unsigned char* components[3] = {&m_transparentColour.red, &m_transparentColour.green,
                                                 &m_transparentColour.blue};
-                for (int i = 1; i <= std::min(3, m_pDataset->GetRasterCount()); ++i)
-                    *components[i - 1] = LowByte(std::trunc(m_pDataset->GetRasterBand(i)->GetNoDataValue()));
+                for (int i = 1; i <= std::min(3, m_pDataset->BandCount()); ++i)
+                    *components[i - 1] = LowByte(std::trunc(NoDataOrDefault(m_pDataset->Band(i))));
             } else {
-                const unsigned char value = LowByte(std::trunc(noData));
+                const unsigned char value = LowByte(std::trunc(*noData));
                 m_transparentColour = {value, value, value};
             }
         }
@@ -313,12 +289,12 @@ void CMapRaster::PrepareWindow(double xMin, double yMin, double xMax, double yMa
             window.nOffsetX = std::max(0, std::min(window.nOffsetX, m_nRasterColumns - window.nSourceColumns));
             window.nOffsetY = std::max(0, std::min(window.nOffsetY, m_nRasterRows - window.nSourceRows));
 
-            GDALRasterBand* band = FirstBand();
-            const GDALDataType type = band->GetRasterDataType();
-            const bool floats = type == GDT_Float32 || type == GDT_Float64;
-            if (type == GDT_Byte && !band->GetColorTable())
+            CMapRasterBand* band = FirstBand();
+            const EMapBandType type = band->Type();
+            const bool floats = type == EMapBandType::Float;
+            if (type == EMapBandType::Byte && !band->HasColourTable())
                 ReadRgb(window);
-            else if (m_pDataset->GetRasterCount() == 1 && !band->GetColorTable())
+            else if (m_pDataset->BandCount() == 1 && !band->HasColourTable())
                 floats ? ReadGrid<float>(window) : ReadGrid<std::int32_t>(window);
             else
                 floats ? ReadPalette<float>(window) : ReadPalette<std::int32_t>(window);
@@ -353,34 +329,28 @@ void CMapRaster::SetPixel(int row, int column, const SMapRgb& colour)
     pixel[2] = colour.blue;
 }
 
-template <typename T> std::vector<T> CMapRaster::ReadBand(GDALRasterBand* band, const SWindow& window)
+template <typename T> std::vector<T> CMapRaster::ReadBand(CMapRasterBand* band, const SWindow& window)
 {
     std::vector<T> values(size_t(window.nColumns) * size_t(window.nRows));
-    const GDALDataType type = std::is_same_v<T, float>          ? GDT_Float32
-                              : std::is_same_v<T, std::uint8_t> ? GDT_Byte
-                                                                : GDT_Int32;
-    band->AdviseRead(window.nOffsetX, window.nOffsetY, window.nSourceColumns, window.nSourceRows, window.nColumns,
-                     window.nRows, type, nullptr);
-    if (band->RasterIO(GF_Read, window.nOffsetX, window.nOffsetY, window.nSourceColumns, window.nSourceRows,
-                       values.data(), window.nColumns, window.nRows, type, 0, 0, nullptr) != CE_None)
-        ThrowGdalError();
+    const SMapBandWindow read{window.nOffsetX,    window.nOffsetY, window.nSourceColumns,
+                              window.nSourceRows, window.nColumns, window.nRows};
+    if (!band->Read(read, values.data()))
+        ThrowReaderError();
     return values;
 }
 
-GDALRasterBand* CMapRaster::ReadableBand(int index)
+CMapRasterBand* CMapRaster::ReadableBand(int index)
 {
-    GDALRasterBand* band = m_pDataset->GetRasterBand(index);
+    CMapRasterBand* band = m_pDataset->Band(index);
     if (!band)
         throw CMapException(QStringLiteral("Pro soubor ") + Quoted() + QStringLiteral(" se nezdařilo získat Band !"));
     return band;
 }
 
-// A band without a no-data value answers GDAL's default, 0.
-double CMapRaster::NoDataOrDefault(GDALRasterBand* band)
+// A band without a no-data value answers the reader's default, 0.
+double CMapRaster::NoDataOrDefault(const CMapRasterBand* band)
 {
-    int hasNoData = 0;
-    const double value = band->GetNoDataValue(&hasNoData);
-    return hasNoData ? value : 0.0;
+    return band ? band->NoData().value_or(0.0) : 0.0;
 }
 
 template <typename F> void CMapRaster::RunReader(const char* kind, F read)
@@ -402,9 +372,9 @@ void CMapRaster::ReadRgb(const SWindow& window)
             AllocateImage(window.nColumns, window.nRows);
         else if (window.SameAs(m_lastRead))
             return;
-        const int bands = std::min(3, m_pDataset->GetRasterCount());
+        const int bands = std::min(3, m_pDataset->BandCount());
         for (int t = 1; t <= bands; ++t) {
-            GDALRasterBand* band = ReadableBand(t);
+            CMapRasterBand* band = ReadableBand(t);
             const std::vector<std::uint8_t> values = ReadBand<std::uint8_t>(band, window);
             for (int r = 0; r < window.nRows; ++r) {
                 const std::uint8_t* source = &values[size_t(window.nRows - 1 - r) * size_t(window.nColumns)];
@@ -426,21 +396,20 @@ template <typename T> void CMapRaster::ReadPalette(const SWindow& window)
 {
     RunReader("COMPLEX", [&] {
         AllocateImage(window.nColumns, window.nRows);
-        const GDALColorTable* table = m_pDataset->GetRasterBand(1)->GetColorTable();
-        const int bands = std::min(3, m_pDataset->GetRasterCount());
+        const CMapRasterBand* tableBand = FirstBand();
+        const int bands = std::min(3, m_pDataset->BandCount());
         const double range = m_dMaximum - m_dMinimum;
         for (int t = 1; t <= bands; ++t) {
-            GDALRasterBand* band = ReadableBand(t);
+            CMapRasterBand* band = ReadableBand(t);
             const double z = NoDataOrDefault(band);
-            const GDALColorInterp interpretation = band->GetColorInterpretation();
-            const bool grey = interpretation == GCI_GrayIndex || interpretation == GCI_AlphaBand;
+            const bool grey = band->IsGreyOrAlpha();
             const std::vector<T> values = ReadBand<T>(band, window);
             for (int r = 0; r < window.nRows; ++r) {
                 const T* source = &values[size_t(window.nRows - 1 - r) * size_t(window.nColumns)];
                 for (int i = 0; i < window.nColumns; ++i) {
                     const double v = double(source[i]);
                     std::uint8_t* pixel = &m_image[(size_t(r) * size_t(window.nColumns) + size_t(i)) * 3];
-                    const GDALColorEntry* entry = table ? table->GetColorEntry(int(std::trunc(v))) : nullptr;
+                    const std::optional<SMapColourEntry> entry = tableBand->ColourEntry(int(std::trunc(v)));
                     if (entry) {
                         if (grey)
                             pixel[0] = pixel[1] = pixel[2] = LowByte(entry->c4);
@@ -471,7 +440,7 @@ template <typename T> void CMapRaster::ReadGrid(const SWindow& window)
         const int columns = window.nColumns;
         const int rows = window.nRows;
         AllocateImage(columns, rows);
-        GDALRasterBand* band = ReadableBand(1);
+        CMapRasterBand* band = ReadableBand(1);
         const double z = NoDataOrDefault(band);
         MapColorRamp ramp;
         ramp.Build(m_dMinimum, m_dMaximum);

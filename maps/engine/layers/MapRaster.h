@@ -2,15 +2,14 @@
 
 #include "maps/engine/coordinates/MapRect.h"
 #include "maps/engine/layers/MapColour.h"
+#include "maps/engine/raster/MapRasterFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
-
-class GDALDataset;
-class GDALRasterBand;
 
 // The six words of a world file: pixel width, two rotation terms (ignored), the negative pixel
 // height, and the centre of the top-left pixel.
@@ -25,7 +24,7 @@ SMapWorldFile ParseWorldFile(const QByteArray& text);
 // last letters + "w", and ".wld".
 QStringList WorldFileCandidates(const QString& path);
 
-// A GeoTIFF or JPEG background read through GDAL: placed in map units from the file's own
+// A GeoTIFF or JPEG background read through the raster formats' reader: placed in map units from the file's own
 // georeference or a world file, and read, each time the view's extent changes, only where the
 // view shows it and at no more pixels than the view has, into an RGB image stored bottom row
 // first. Single-band value grids are coloured by elevation and shaded by slope. Every failure is
@@ -86,23 +85,23 @@ private:
     struct SWindow;
 
     void OpenDataset();
-    GDALRasterBand* FirstBand();
-    GDALRasterBand* ReadableBand(int index);
-    static double NoDataOrDefault(GDALRasterBand* band);
+    CMapRasterBand* FirstBand();
+    CMapRasterBand* ReadableBand(int index);
+    static double NoDataOrDefault(const CMapRasterBand* band);
     // Runs a reader; a failure other than the layer's own is told as the reader's kind.
     template <typename F> void RunReader(const char* kind, F read);
     void ReadRgb(const SWindow& window);
     template <typename T> void ReadPalette(const SWindow& window);
     template <typename T> void ReadGrid(const SWindow& window);
-    template <typename T> std::vector<T> ReadBand(GDALRasterBand* band, const SWindow& window);
+    template <typename T> std::vector<T> ReadBand(CMapRasterBand* band, const SWindow& window);
     void AllocateImage(int columns, int rows);
     void SetPixel(int row, int column, const SMapRgb& colour);
-    [[noreturn]] void ThrowGdalError() const;
+    [[noreturn]] void ThrowReaderError() const;
     QString Quoted() const;
 
     QString m_strPath;
     EFileType m_eFileType = kNone;
-    GDALDataset* m_pDataset = nullptr;
+    std::unique_ptr<CMapRasterFile> m_pDataset;
     int m_nColumns = 0;
     int m_nRows = 0;
     double m_dPixelWidth = 0.0;
