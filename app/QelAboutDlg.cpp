@@ -36,7 +36,7 @@ QString CQelZyrAboutDlg::GetMailUrl()
 void CQelZyrAboutDlg::SendMail()
 {
     if (!QDesktopServices::openUrl(QUrl(GetMailUrl())))
-        ZyrMessageBox(QStringLiteral("Nepodařilo se spustit emailového klienta !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Nepodařilo se spustit emailového klienta !"));
 }
 
 CZyrAboutDlg::CZyrAboutDlg(QWidget* parent) : QDialog(parent)

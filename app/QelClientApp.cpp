@@ -250,7 +250,7 @@ bool CQelClientApp::CheckUser()
         }
         return CheckUserRow();
     } catch (const CDBException& e) {
-        DoMessageBox(e.m_strError, MB_OK);
+        ZyrWarn(e.m_strError);
         return false;
     }
 }
@@ -261,7 +261,7 @@ bool CQelClientApp::CheckUserRow()
     const QString name = user ? user->GetName() : QString();
     const bool automatic = user && user->GetAutomatic() != 0;
     const auto refuse = [this](const QString& text) {
-        DoMessageBox(text, MB_OK | MB_ICONWARNING);
+        ZyrWarn(text);
         return false;
     };
     if (name.isEmpty())

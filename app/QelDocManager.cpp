@@ -4,6 +4,7 @@
 #include "app/ShellTemplateIds.h"
 #include "app/seed/QelDb.h"
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
@@ -163,15 +164,15 @@ void CQelDocManager::OpenSearch(CZyrParamCreate* pRequest, int nQueryId)
 {
     const CQelSearchEntry& entry = QelGetSearchEntry();
     if (!entry || !entry(nQueryId, pRequest))
-        ZyrMessageBox(QelShellFormat(kStrSearchNotBuilt, QString::number(nQueryId)), MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, QelShellFormat(kStrSearchNotBuilt, QString::number(nQueryId)));
 }
 
 bool CQelDocManager::RunCommandObject(const CQelRoutedCommand& command, CZyrParamCreate* pRequest)
 {
     const CQelCommandRunner runner = QelFindCommandRunner(QString::fromUtf16(command.commandClass));
     if (!runner) {
-        ZyrMessageBox(QelShellFormat(kStrFeatureNotBuilt, QString::fromUtf16(command.caption)),
-                      MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information,
+                       QelShellFormat(kStrFeatureNotBuilt, QString::fromUtf16(command.caption)));
         return false;
     }
     return runner(command, pRequest);
@@ -187,7 +188,7 @@ bool CQelDocManager::RunCommand(const CQelRoutedCommand& command, CZyrParamCreat
         return app && app->IsCommandLineRun() && RunCommandObject(command, pRequest);
     case K::RefusedOnZuka:
         if (CQelShellContext* context = Context(); context && context->IsZukaNode()) {
-            ZyrMessageBox(QelShellString(kStrNotForZuka), MB_OK | MB_ICONWARNING);
+            ZyrWarn(QelShellString(kStrNotForZuka));
             return false;
         }
         return RunCommandObject(command, pRequest);
@@ -214,15 +215,15 @@ void CQelDocManager::OpenGuidelinePdf(const QString& fileName)
     CQelShellApp* app = App();
     const QString path = (app ? app->GetProgramFolder() : QString()) + u'/' + fileName;
     if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ZyrMessageBox(QelShellString(kStrPdfNotOpened) + path, MB_OK | MB_ICONWARNING);
+        ZyrWarn(QelShellString(kStrPdfNotOpened) + path);
 }
 
 void CQelDocManager::DeleteOwnerRecord(const QString& recordsetClass, long nKey, const CQelRoutedCommand& command)
 {
     const CZyrRecordsetClass* runtimeClass = ZyrFindRecordsetClass(recordsetClass);
     if (!runtimeClass) {
-        ZyrMessageBox(QelShellFormat(kStrFeatureNotBuilt, QString::fromUtf16(command.caption)),
-                      MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information,
+                       QelShellFormat(kStrFeatureNotBuilt, QString::fromUtf16(command.caption)));
         return;
     }
     CQelShellApp* app = App();
@@ -238,7 +239,7 @@ void CQelDocManager::DeleteOwnerRecord(const QString& recordsetClass, long nKey,
             // A row of another node is never deleted here, and then nothing is waited for.
             if (!set->IsOwnRow()) {
                 set->Close();
-                ZyrMessageBox(ZyrUiString(kStrForeignNodeRow), MB_OK | MB_ICONWARNING);
+                ZyrWarn(ZyrUiString(kStrForeignNodeRow));
                 return;
             }
             // The user started the delete: a refused one asks whether its dependants go with it.
@@ -257,7 +258,7 @@ void CQelDocManager::DeleteOwnerRecord(const QString& recordsetClass, long nKey,
             ZyrSendCommand(main, kCmdReload);
     } catch (const CDBException& e) {
         if (const QString text = ZyrErrorToShow("CQelDocManager::DeleteOwnerRecord", e); !text.isEmpty())
-            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+            ZyrWarn(text);
     }
 }
 

@@ -120,7 +120,7 @@ void CUzivForm::DoDataExchange(CDataExchange* pDX)
 bool CUzivForm::ValidateRecord()
 {
     if (!CRsUziv::MayAdministerUsers()) {
-        ZyrMessageBox(CRsUziv::AdminsOnlyText());
+        ZyrWarn(CRsUziv::AdminsOnlyText());
         return false;
     }
     return CBaseForm::ValidateRecord();

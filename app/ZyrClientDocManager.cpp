@@ -57,7 +57,7 @@ CZyrDocument* CZyrClientDocManager::OpenDocument(int nTemplateId, CZyrParamCreat
 {
     CZyrMultiDocTemplate* docTemplate = FindTemplate(nTemplateId);
     if (!docTemplate) {
-        ZyrMessageBox(QelShellString(kStrNoTemplate), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QelShellString(kStrNoTemplate));
         return nullptr;
     }
     // Without a request, the template (a report one included) gets a fresh one for this call.

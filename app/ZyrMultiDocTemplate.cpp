@@ -3,6 +3,7 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrTemplateFrame.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/report/ZyrReportDocument.h"
@@ -87,7 +88,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
     // A template whose classes are not in the program yet says so instead of showing a stand-in.
     // The missing class is the developer's business; the user learns only that the choice is not there yet.
     if (!GetMissingClass(&request).isEmpty()) {
-        ZyrMessageBox(QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId)), MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId)));
         return nullptr;
     }
     if (IsReportTemplate())
@@ -97,7 +98,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
     frame->ApplyFrameParams(request);
     if (!frame->LoadFrame(m_nMenuId, m_nTemplateId)) {
         delete frame;
-        ZyrMessageBox(QelShellString(kStrNoFrameResources), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QelShellString(kStrNoFrameResources));
         return nullptr;
     }
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, m_nTemplateId));

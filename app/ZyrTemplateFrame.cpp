@@ -2,6 +2,7 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/AppProfile.h"
@@ -570,7 +571,7 @@ void CZyrTemplateFrame::ShowHelp()
     const QString path = (app ? app->GetProgramFolder() : QString()) + QStringLiteral("/help/") + topic;
     if (!topic.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
-    ZyrMessageBox(QelShellString(kStrHelpNotInstalled), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, QelShellString(kStrHelpNotInstalled));
 }
 
 // ---- Periodic refresh.
@@ -614,7 +615,7 @@ void CZyrTemplateFrame::EmptyDatabase()
     const CZyrUser* user = app ? app->GetUser() : nullptr;
     // Emptying everything is for administrators and managers only.
     if (user && !user->HasRight(0) && !user->HasRight(1)) {
-        ZyrMessageBox(QelShellString(kStrNoRightToEmpty), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QelShellString(kStrNoRightToEmpty));
         return;
     }
     CZyrDatabase* database = app ? app->GetDatabase() : nullptr;

@@ -163,7 +163,7 @@ bool CZyrWinApp::Register()
     } catch (const std::exception& error) {
         const QString text = QStringLiteral("[CZyrWinApp::InitInstance()]:\n") + QString::fromUtf8(error.what());
         // The error box goes to the log as well.
-        DoMessageBox(text, MB_OK | MB_ICONERROR);
+        ZyrShowMessage(EZyrMessage::Error, text);
         return false;
     }
 }
@@ -181,16 +181,6 @@ bool CZyrWinApp::IsAccessDenied(long rightCode, long rightRecord) const
 QObject* CZyrWinApp::GetMainWindow() const
 {
     return m_pMainFrame.get();
-}
-
-int CZyrWinApp::DoMessageBox(const QString& text, unsigned type)
-{
-    if ((type & MB_ICONMASK) == 0) {
-        const unsigned buttons = type & MB_TYPEMASK;
-        if (buttons == MB_OK || buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_YESNO)
-            type |= MB_ICONWARNING;
-    }
-    return ZyrMessageBox(text, type);
 }
 
 bool CZyrWinApp::HasCommandLineCommand() const
@@ -322,9 +312,8 @@ bool CZyrWinApp::Login()
     if (!enciphered.isEmpty()) {
         password = DecryptPassword(enciphered);
         if (password.isEmpty()) {
-            DoMessageBox(QStringLiteral("[CZyrWinApp::Login::DecryptPsw()]:\nNepodařilo se dekódovat heslo '") +
-                             enciphered + QStringLiteral("'!"),
-                         MB_OK);
+            ZyrWarn(QStringLiteral("[CZyrWinApp::Login::DecryptPsw()]:\nNepodařilo se dekódovat heslo '") + enciphered +
+                    QStringLiteral("'!"));
             return false;
         }
     }
@@ -346,7 +335,7 @@ bool CZyrWinApp::Login()
     case ELoginMode::User: {
         // Nobody can answer a dialog on a command-line run, which would wait for ever.
         if (HasCommandLineCommand()) {
-            DoMessageBox(kNoDialogInCommandRun, MB_OK | MB_ICONERROR);
+            ZyrShowMessage(EZyrMessage::Error, kNoDialogInCommandRun);
             return false;
         }
         CZyrLoginDialog* dialog = GetLoginDialog();
@@ -383,7 +372,7 @@ bool CZyrWinApp::OpenCommand(int commandId)
 {
     if (CZyrDocManager* manager = GetDocManager())
         return manager->OpenTemplate(commandId, nullptr);
-    DoMessageBox(QelShellString(kStrNoTemplate), MB_OK);
+    ZyrWarn(QelShellString(kStrNoTemplate));
     return false;
 }
 

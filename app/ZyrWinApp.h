@@ -41,10 +41,6 @@ public:
     QObject* GetMainWindow() const override;
     CZyrFrameWnd* GetMainFrame() const { return m_pMainFrame.get(); }
 
-    // Every message box of the program: an exclamation icon where the buttons ask for one and
-    // none is given; on a command-line run the log and the first button's answer.
-    int DoMessageBox(const QString& text, unsigned type);
-
     bool HasCommandLineCommand() const;
     CZyrCommandLineInfo* GetCommandLineInfo();
     CZyrUser* GetUser() const { return m_pUser.get(); }

@@ -184,6 +184,7 @@ TEST(Login, AStoredPasswordThatCannotBeDecipheredEndsTheStartWithItsMessage)
     EXPECT_FALSE(app.Login());
     EXPECT_EQ(app.m_boxes.m_texts,
               QStringList{u"[CZyrWinApp::Login::DecryptPsw()]:\nNepodařilo se dekódovat heslo 'bm9uc2Vuc2U='!"_s});
+    EXPECT_EQ(app.m_boxes.m_kinds, std::vector<EZyrMessage>{EZyrMessage::Warning});
     EXPECT_TRUE(app.GetCore()->GetUser().isEmpty());
 }
 

@@ -145,11 +145,14 @@ TEST_P(QelZyrStartTest, TheUserCheckRefusesEachFailureWithItsMessage)
         SCOPED_TRACE(c.name.toStdString() + " " + std::to_string(c.automatic));
         // The check may have dropped the user: log in again as the case says.
         App().m_boxes.m_texts.clear();
+        App().m_boxes.m_kinds.clear();
         ASSERT_TRUE(App().Login());
         ZyrGetUser()->SetNameAndPassword(c.name, c.password);
         ZyrGetUser()->SetAutomatic(c.automatic);
         EXPECT_EQ(App().CheckUser(), c.accepted);
         EXPECT_EQ(App().m_boxes.m_texts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // The refusals are warnings.
+        EXPECT_EQ(App().m_boxes.m_kinds, std::vector<EZyrMessage>(c.message.isEmpty() ? 0 : 1, EZyrMessage::Warning));
         if (c.accepted) {
             const CZyrUser* user = App().GetUser();
             EXPECT_EQ(user->GetName(), u"novak"_s);
@@ -256,6 +259,7 @@ TEST_P(QelZyrStartTest, AnIdRegisteredTwiceEndsTheStartWithItsMessageInTheLogAnd
         EXPECT_EQ(app.GetExitCode(), 1);
         EXPECT_EQ(app.GetMainFrame(), nullptr);
         EXPECT_EQ(app.m_boxes.m_texts, c.boxes);
+        EXPECT_EQ(app.m_boxes.m_kinds, std::vector<EZyrMessage>(c.boxes.size(), EZyrMessage::Error));
         EXPECT_EQ(app.Log().count(message), 1) << app.Log().toStdString();
     }
 }
@@ -327,22 +331,10 @@ TEST(QelZyrStart, MdbDotLessPathCreatesTheEmbeddedDatabaseNamedInTheSettings)
 
 namespace {
 
-TEST(QelZyrMessageBox, ABoxWithoutAnIconGetsTheExclamationAndTheCaptionIsTheTitle)
+TEST(QelZyrMessageBox, TheCaptionOfTheBoxesIsTheProgramAndItsVersion)
 {
     QTemporaryDir folder;
     CTestQelZyr app(folder, {});
-    struct Case
-    {
-        unsigned type;
-        EZyrMessage shown;
-    };
-    for (const Case& c :
-         {Case{MB_YESNO, EZyrMessage::Warning}, Case{MB_OK, EZyrMessage::Warning},
-          Case{MB_OKCANCEL | MB_ICONQUESTION, EZyrMessage::Question}, Case{MB_OK | MB_ICONERROR, EZyrMessage::Error}}) {
-        app.m_boxes.m_kinds.clear();
-        app.DoMessageBox(u"Text"_s, c.type);
-        EXPECT_EQ(app.m_boxes.m_kinds, std::vector<EZyrMessage>{c.shown}) << c.type;
-    }
     EXPECT_EQ(app.GetVersionText(), QFileInfo(ProgramFilePath()).fileName() + u" 8.30"_s);
 }
 

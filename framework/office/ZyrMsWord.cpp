@@ -10,7 +10,6 @@
 #include "framework/document/ZyrPictureInfo.h"
 #include "framework/document/ZyrZipArchive.h"
 #include "framework/office/ZyrRtfImport.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
 
@@ -208,9 +207,10 @@ bool CZyrMsWord::NewDocument(const QString& folder, const QString& fileName, boo
     if (create) {
         const QString target = DocumentTarget(folder + fileName);
         if (save && FileExists(target) &&
-            ZyrMessageBox(QStringLiteral("Soubor: '") + target +
-                              QStringLiteral("' již existuje !\n\nPřejete si jej nahradit ?"),
-                          MB_YESNO | MB_ICONQUESTION) != IDYES)
+            ZyrAsk(EZyrMessage::Question,
+                   QStringLiteral("Soubor: '") + target +
+                       QStringLiteral("' již existuje !\n\nPřejete si jej nahradit ?"),
+                   EZyrButtons::YesNo) != EZyrAnswer::Yes)
             return false;
         document->model = TemplateDocument();
         document->model.SetCaret(CZyrDocPosition{});

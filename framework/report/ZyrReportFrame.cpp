@@ -36,7 +36,7 @@ CZyrReportDocument* CZyrReportFrame::OpenReport(std::unique_ptr<CZyrReportset> r
     auto* view = dynamic_cast<CZyrReportView*>(pView);
     if (!reportset || !view) {
         delete pView;
-        ZyrMessageBox(ZyrReportString(kStrNoResources), MB_OK | MB_ICONWARNING);
+        ZyrWarn(ZyrReportString(kStrNoResources));
         return nullptr;
     }
     auto* frame = new CZyrReportFrame(request.m_pCallerFrame);

@@ -45,9 +45,9 @@ QString AskForOutputFile(QWidget* parent)
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = dialog.selectedFiles().first();
         if (!QFileInfo::exists(path) ||
-            ZyrMessageBox(QStringLiteral("Soubor: '") + path +
-                              QStringLiteral("' již existuje !\n\nPřejete si jej nahradit ?"),
-                          MB_YESNO | MB_ICONQUESTION) == IDYES)
+            ZyrAsk(EZyrMessage::Question,
+                   QStringLiteral("Soubor: '") + path + QStringLiteral("' již existuje !\n\nPřejete si jej nahradit ?"),
+                   EZyrButtons::YesNo) == EZyrAnswer::Yes)
             return path;
     }
     return QString();
@@ -76,7 +76,7 @@ bool CZyrReportView::OnPreparePrinting(CZyrPrintInfo& info)
     if (m_bScreenPrinter && !info.GetPrinter())
         info.SetScreen(true);
     if (info.GetPrinter() && !ZyrIsPrinterAvailable(*info.GetPrinter())) {
-        ZyrMessageBox(ZyrReportString(kStrNoPrinterConnection).arg(info.GetDeviceName()), MB_OK | MB_ICONERROR);
+        ZyrShowMessage(EZyrMessage::Error, ZyrReportString(kStrNoPrinterConnection).arg(info.GetDeviceName()));
         return false;
     }
     if (!info.HasDevice())
@@ -213,7 +213,7 @@ void CZyrReportView::PrintPages()
     const bool canWrite = target.isEmpty() || !partial.fileName().isEmpty();
     if (!canWrite || !painter.begin(printer)) {
         status.hide();
-        ZyrMessageBox(ZyrReportString(kStrPrintNotStarted), MB_OK | MB_ICONWARNING);
+        ZyrWarn(ZyrReportString(kStrPrintNotStarted));
         return;
     }
     const QString pageFormat = ZyrReportString(kStrPageNumber);
@@ -253,7 +253,7 @@ void CZyrReportView::OnFilePrintPreview()
 {
     CZyrReportFrame* frame = GetReportFrame();
     if (!frame) {
-        ZyrMessageBox(ZyrReportString(kStrCommandFailed), MB_OK | MB_ICONWARNING);
+        ZyrWarn(ZyrReportString(kStrCommandFailed));
         return;
     }
     auto* preview = new CZyrPreviewView;

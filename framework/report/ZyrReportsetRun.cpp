@@ -22,7 +22,7 @@ bool CZyrReportset::Init(const CZyrParamCreateReport& request, CZyrReportView* p
     m_pView = pView;
     CreateTemplates();
     if (!HasTemplate()) {
-        ZyrMessageBox(ZyrReportString(kStrNoReportTemplate), MB_OK | MB_ICONWARNING);
+        ZyrWarn(ZyrReportString(kStrNoReportTemplate));
         return false;
     }
     SetCommand(request.m_nCommand);

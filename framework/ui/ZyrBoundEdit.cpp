@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrBoundEdit.h"
 
 #include "framework/data/ZyrConditionFit.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
@@ -151,7 +152,7 @@ bool CZyrBoundEdit::CanCommit()
 
 void CZyrBoundEdit::ReportExisting()
 {
-    ZyrMessageBox(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetWindowText() + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetWindowText() + u'"'));
     UpdateValue(false);
 }
 
@@ -230,7 +231,7 @@ bool CZyrBoundEdit::UpdateValue(bool bSave)
     try {
         return ZyrRunDataExchange(m_pParent, bSave, [this](CDataExchange* pDX) { Exchange(pDX); });
     } catch (const std::exception&) {
-        ZyrMessageBox(ZyrUiString(kStrInternalError), MB_OK | MB_ICONERROR);
+        ZyrShowMessage(EZyrMessage::Error, ZyrUiString(kStrInternalError));
         return false;
     }
 }
@@ -346,11 +347,11 @@ bool CZyrBoundEdit::ValidateCodeListValue()
     const bool lookupInEdit =
         IsFormLookup() && (m_pRecordset->IsEditing() || m_pRecordset->IsAdding() || m_pRecordset->IsEmptyOnPurpose());
     if (m_bCodeListOnly && lookupInEdit) {
-        ZyrMessageBox(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
+        ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
         return false;
     }
     if (m_bAutoAddToCodeList && IsFormLookup()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
+        ZyrWarn(ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
         if (dynamic_cast<CZyrBoundEdit*>(QApplication::focusWidget()))
             GetEditWidget()->setFocus(Qt::OtherFocusReason);
     }
@@ -565,9 +566,9 @@ void CZyrBoundEdit::ShowCaptionMessage(int nWithCaption, int nWithoutCaption, co
 {
     // The edit is its widget too; the label beside it names it when it has no caption.
     if (const QString name = ZyrFieldName(dynamic_cast<const QWidget*>(this)); !name.isEmpty())
-        ZyrMessageBox(ZyrUiFormatString(nWithCaption, name, arg2));
+        ZyrWarn(ZyrUiFormatString(nWithCaption, name, arg2));
     else
-        ZyrMessageBox(ZyrUiFormatString(nWithoutCaption, arg2));
+        ZyrWarn(ZyrUiFormatString(nWithoutCaption, arg2));
 }
 
 bool CZyrBoundEdit::IsFormLookup() const
@@ -619,7 +620,7 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     if (m_bEditableOnlyNew && !m_pRecordset->IsAdding()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+        ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
         UpdateValue(false);
         return;
     }

@@ -53,8 +53,7 @@ void CZyrButton::ValidateState(CDataExchange* pDX, int nCaptionId)
 {
     if (!IsUnchecked())
         return;
-    ZyrMessageBox(QStringLiteral("V poli '") + ZyrUiString(nCaptionId) +
-                  QStringLiteral("' musí být některý stav zvolen !"));
+    ZyrWarn(QStringLiteral("V poli '") + ZyrUiString(nCaptionId) + QStringLiteral("' musí být některý stav zvolen !"));
     pDX->Fail();
 }
 

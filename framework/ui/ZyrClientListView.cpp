@@ -1,6 +1,6 @@
 #include "framework/ui/ZyrClientListView.h"
 
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrParamCreateReport.h"
 #include "framework/ui/ZyrRecordView.h"
 
@@ -30,8 +30,8 @@ void CZyrClientListView::ExportToExcel()
         exportList(*this);
         return;
     }
-    ZyrMessageBox(QStringLiteral("Export seznamu do Excelu není v této instalaci k dispozici."),
-                  MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information,
+                   QStringLiteral("Export seznamu do Excelu není v této instalaci k dispozici."));
 }
 
 void CZyrClientListView::PrintList(int nCommand)

@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrComboBox.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
@@ -166,7 +167,7 @@ bool CZyrComboBox::OnChanged()
 
 void CZyrComboBox::ReportExists()
 {
-    ZyrMessageBox(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetSelectedText() + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetSelectedText() + u'"'));
     UpdateValue(false);
 }
 
@@ -251,7 +252,7 @@ bool CZyrComboBox::UpdateValue(bool bSave)
     } catch (const CUserException&) {
         return false;
     } catch (const std::exception&) {
-        ZyrMessageBox(ZyrUiString(kStrInternalError), MB_OK | MB_ICONERROR);
+        ZyrShowMessage(EZyrMessage::Error, ZyrUiString(kStrInternalError));
         return false;
     }
     return true;
@@ -568,7 +569,7 @@ void CZyrComboBox::OnEditTextChanged()
         ShowDependents(false);
         return;
     }
-    ZyrMessageBox(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
     UpdateValue(false);
 }
 
@@ -609,7 +610,7 @@ void CZyrComboBox::OnSelected()
         Commit();
         return;
     }
-    ZyrMessageBox(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
     UpdateValue(false);
 }
 

@@ -155,7 +155,7 @@ bool CZyrComboBoxWithN::Validate()
 {
     const int index = currentIndex();
     if (index >= 0 && !itemText(index).isEmpty() && itemData(index).toLongLong() < 0) {
-        ZyrMessageBox(ZyrUiFormatString(kStrNotSelectable, itemText(index)));
+        ZyrWarn(ZyrUiFormatString(kStrNotSelectable, itemText(index)));
         return false;
     }
     return true;

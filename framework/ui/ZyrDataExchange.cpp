@@ -52,7 +52,7 @@ bool ScanInteger(const QString& text, qint64& value)
 void ShowNotANumber(const QWidget* control)
 {
     const QString name = ZyrFieldName(control);
-    ZyrMessageBox(name.isEmpty() ? ZyrUiString(kStrBadValueNoCaption) : ZyrUiFormatString(kStrBadValue, name));
+    ZyrWarn(name.isEmpty() ? ZyrUiString(kStrBadValueNoCaption) : ZyrUiFormatString(kStrBadValue, name));
 }
 
 void RefuseNumberInput(CDataExchange* pDX, const QWidget* control, const QString& text)
@@ -269,7 +269,7 @@ void DDX_FieldLongLong(CDataExchange* pDX, int nId, qint64& value, CRecordset* p
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax)
 {
     if (pDX->m_bSaveAndValidate && (value < nMin || value > nMax)) {
-        ZyrMessageBox(ZyrUiFormatString(kStrParseIntRange, QString::number(nMin), QString::number(nMax)));
+        ZyrWarn(ZyrUiFormatString(kStrParseIntRange, QString::number(nMin), QString::number(nMax)));
         pDX->Fail();
     }
 }
@@ -277,7 +277,7 @@ void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax)
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax)
 {
     if (pDX->m_bSaveAndValidate && (value < dMin || value > dMax)) {
-        ZyrMessageBox(ZyrUiFormatString(kStrParseRealRange, QString::number(dMin), QString::number(dMax)));
+        ZyrWarn(ZyrUiFormatString(kStrParseRealRange, QString::number(dMin), QString::number(dMax)));
         pDX->Fail();
     }
 }
@@ -297,7 +297,7 @@ void DDX_FieldCurrency(CDataExchange* pDX, int nId, QString& value, CRecordset* 
             return;
         }
         if (!currency.ParseText(text) || currency.GetStatus() != COleCurrency::valid) {
-            ZyrMessageBox(ZyrUiFormatString(kStrBadValue, ZyrUiString(nCaptionId)));
+            ZyrWarn(ZyrUiFormatString(kStrBadValue, ZyrUiString(nCaptionId)));
             pDX->Fail();
         }
         value = currency.COleCurrency::Format();

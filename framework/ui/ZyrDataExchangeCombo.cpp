@@ -24,7 +24,7 @@ void SaveComboText(CDataExchange* pDX, QString& value, CZyrComboBox* pCombo, int
     }
     value = pCombo->currentText();
     if (maxLength > 0 && value.size() > maxLength) {
-        ZyrMessageBox(ZyrUiFormatString(kStrTooLong, QString::number(maxLength)));
+        ZyrWarn(ZyrUiFormatString(kStrTooLong, QString::number(maxLength)));
         pDX->Fail();
     }
 }

@@ -38,7 +38,7 @@ void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId)
 {
     if (!pDX->m_bSaveAndValidate || !value.trimmed().isEmpty())
         return;
-    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(nCaptionId)));
+    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(nCaptionId)));
     pDX->Fail();
 }
 
@@ -46,7 +46,7 @@ void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionI
 {
     if (!pDX->m_bSaveAndValidate || StringToDouble(value) > 0)
         return;
-    ZyrMessageBox(ZyrUiFormatString(kStrGreaterThanZero, ZyrUiString(nCaptionId)));
+    ZyrWarn(ZyrUiFormatString(kStrGreaterThanZero, ZyrUiString(nCaptionId)));
     pDX->Fail();
 }
 
@@ -54,7 +54,7 @@ void DDV_MinLength(CDataExchange* pDX, const QString& value, int nMinimum)
 {
     if (!pDX->m_bSaveAndValidate || value.size() >= nMinimum)
         return;
-    ZyrMessageBox(ZyrUiFormatString(kStrMinLength, QString::number(nMinimum)));
+    ZyrWarn(ZyrUiFormatString(kStrMinLength, QString::number(nMinimum)));
     pDX->Fail();
 }
 

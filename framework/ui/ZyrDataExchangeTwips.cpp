@@ -1,4 +1,4 @@
-#include "framework/platform/MessageBoxIds.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMeasureUnit.h"
@@ -17,7 +17,7 @@ void DDX_Twips(CDataExchange* pDX, int nId, int& value)
             return;
         }
         if (!ZyrParseMeasurement(text, value)) {
-            ZyrMessageBox(ZyrUiString(kStrBadMeasurement), MB_OK | MB_ICONINFORMATION);
+            ZyrShowMessage(EZyrMessage::Information, ZyrUiString(kStrBadMeasurement));
             pDX->Fail();
         }
     } else if (value != INT_MAX) {
@@ -29,7 +29,6 @@ void DDV_TwipsRange(CDataExchange* pDX, int value, int nMin, int nMax)
 {
     if (!pDX->m_bSaveAndValidate || value == INT_MAX || (value >= nMin && value <= nMax))
         return;
-    ZyrMessageBox(ZyrUiFormatString(kStrMeasurementRange, ZyrPrintTwips(nMin), ZyrPrintTwips(nMax)),
-                  MB_OK | MB_ICONWARNING);
+    ZyrWarn(ZyrUiFormatString(kStrMeasurementRange, ZyrPrintTwips(nMin), ZyrPrintTwips(nMax)));
     pDX->Fail();
 }

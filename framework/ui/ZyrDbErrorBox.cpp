@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrDbErrorBox.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrDbErrorText.h"
 #include "framework/data/ZyrStrings.h"
@@ -11,8 +12,8 @@ bool ZyrShowDbError(const char* where, const CDBException& e)
     if (text.isEmpty())
         return false;
     if (ZyrDbFailureOf(e) == EZyrDbFailure::Busy)
-        return ZyrMessageBox(text + QStringLiteral("\n\n") + ZyrLoadString(kStrRetryQuestion),
-                             MB_YESNO | MB_ICONQUESTION) == IDYES;
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+        return ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\n") + ZyrLoadString(kStrRetryQuestion),
+                      EZyrButtons::YesNo) == EZyrAnswer::Yes;
+    ZyrWarn(text);
     return false;
 }

@@ -131,7 +131,7 @@ bool CZyrEditTime::CommitValue()
     }
     const QString shown = FormatDuration(seconds);
     if (!m_bAllowNegative && shown.startsWith(u'-')) {
-        ZyrMessageBox(QStringLiteral("Nelze zadat zápornou hodnotu !"));
+        ZyrWarn(QStringLiteral("Nelze zadat zápornou hodnotu !"));
         return false;
     }
     setText(shown);

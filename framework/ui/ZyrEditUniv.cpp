@@ -117,7 +117,7 @@ bool CZyrEditUniv::ValidateAN()
         setText(typed.toUpper());
         return true;
     }
-    ZyrMessageBox(QStringLiteral("Zvolte 'A' nebo 'N'!"));
+    ZyrWarn(QStringLiteral("Zvolte 'A' nebo 'N'!"));
     return false;
 }
 

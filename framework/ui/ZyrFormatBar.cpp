@@ -1,12 +1,11 @@
 #include "framework/ui/ZyrFormatBar.h"
 
-#include "framework/platform/MessageBoxIds.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrColorMenu.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormatParaDlg.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QAction>
@@ -409,13 +408,13 @@ void CZyrFormatBar::SendFontSize()
 {
     const int twips = m_pSize->ParseSize();
     if (twips == -2) {
-        ZyrMessageBox(ZyrUiString(kStrBadNumber), MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiString(kStrBadNumber));
         return;
     }
     if (twips == -1)
         return;
     if (twips < 20 || twips > 32760) {
-        ZyrMessageBox(ZyrUiString(kStrSizeRange), MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiString(kStrSizeRange));
         return;
     }
     QTextCharFormat format;

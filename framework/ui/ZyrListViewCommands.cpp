@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionCopy.h"
@@ -637,7 +638,7 @@ bool CZyrListView::DeleteRecord()
     selectionModel()->select(GetListModel()->index(m_nCurrentRow, 0),
                              QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     m_bUpdatingSelection = false;
-    if (ZyrMessageBox(ZyrUiString(kStrDeleteListRow), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrDeleteListRow), EZyrButtons::YesNo) != EZyrAnswer::Yes)
         return false;
     bool success = false;
     for (bool again = true; again;) {
@@ -648,7 +649,7 @@ bool CZyrListView::DeleteRecord()
             row->SetKeyFilter(key);
             if (row->Open() && !row->IsEOF()) {
                 if (!row->IsOwnRow()) {
-                    ZyrMessageBox(ZyrUiString(kStrForeignNodeRow), MB_OK | MB_ICONWARNING);
+                    ZyrWarn(ZyrUiString(kStrForeignNodeRow));
                     return false;
                 }
                 row->Delete();
@@ -675,8 +676,8 @@ bool CZyrListView::DeleteSelectedRecords()
         return false;
     const QString count =
         QString::number(selected) + (selected <= 4 ? QStringLiteral(" záznamy") : QStringLiteral(" záznamů"));
-    if (ZyrMessageBox(ZyrUiFormatString(kStrDeleteSelectedRows, count), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-        IDYES)
+    if (ZyrAsk(EZyrMessage::Question, ZyrUiFormatString(kStrDeleteSelectedRows, count), EZyrButtons::YesNo,
+               EZyrAnswer::No) != EZyrAnswer::Yes)
         return false;
     const CZyrWaitCursor wait;
     std::vector<int> rows;
@@ -697,17 +698,18 @@ bool CZyrListView::DeleteSelectedRecords()
         if (foreign) {
             // The warning can be silenced for the rest.
             if (warnForeign)
-                warnForeign = ZyrMessageBox(ZyrUiString(kStrForeignNodeRows), MB_YESNO | MB_ICONWARNING) == IDYES;
+                warnForeign = ZyrAskYes(ZyrUiString(kStrForeignNodeRows));
             return true;
         }
         if (!showErrors)
             return true;
-        const int answer =
-            ZyrMessageBox(reason + QStringLiteral("\nPořadí záznamu v seznamu: ") + QString::number(rows[row] + 1) +
-                              QStringLiteral("\n\nZobrazit další případnou chybovou hlášku?"),
-                          MB_YESNOCANCEL | MB_ICONWARNING);
-        showErrors = answer == IDYES;
-        return answer != IDCANCEL;
+        const EZyrAnswer answer =
+            ZyrAsk(EZyrMessage::Warning,
+                   reason + QStringLiteral("\nPořadí záznamu v seznamu: ") + QString::number(rows[row] + 1) +
+                       QStringLiteral("\n\nZobrazit další případnou chybovou hlášku?"),
+                   EZyrButtons::YesNoCancel);
+        showErrors = answer == EZyrAnswer::Yes;
+        return answer != EZyrAnswer::Cancel;
     });
     if (!command.Execute())
         return false;
@@ -987,6 +989,6 @@ void CZyrListView::focusInEvent(QFocusEvent* event)
         CListViewEx::focusInEvent(event);
         return;
     }
-    ZyrMessageBox(ZyrUiString(kStrSaveFirst), MB_OK | MB_ICONWARNING);
+    ZyrWarn(ZyrUiString(kStrSaveFirst));
     form->GetViewWidget()->setFocus(Qt::OtherFocusReason);
 }

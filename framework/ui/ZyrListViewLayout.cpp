@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -172,12 +173,12 @@ void CZyrListView::HideColumn()
     if (k < 1 || size_t(k) > m_shown.size())
         return;
     if (m_shown.size() == 1) {
-        ZyrMessageBox(ZyrUiString(kStrLastColumn), MB_OK | MB_ICONWARNING);
+        ZyrWarn(ZyrUiString(kStrLastColumn));
         return;
     }
     ShownColumn& shown = m_shown[size_t(k - 1)];
     if (!shown.bCanHide) {
-        ZyrMessageBox(ZyrUiFormatString(kStrColumnNotHideable, shown.caption), MB_OK | MB_ICONERROR);
+        ZyrShowMessage(EZyrMessage::Error, ZyrUiFormatString(kStrColumnNotHideable, shown.caption));
         return;
     }
     const QString name = m_columnNames[k];

@@ -20,46 +20,6 @@ QList<EZyrAnswer> Answers(EZyrButtons buttons)
     return {EZyrAnswer::Yes, EZyrAnswer::No};
 }
 
-std::optional<EZyrButtons> ButtonsOf(unsigned type)
-{
-    switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        return EZyrButtons::OkCancel;
-    case MB_YESNOCANCEL:
-        return EZyrButtons::YesNoCancel;
-    case MB_YESNO:
-        return EZyrButtons::YesNo;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<EZyrAnswer> NamedDefault(EZyrButtons buttons, unsigned type)
-{
-    const unsigned flag = type & MB_DEFMASK;
-    const qsizetype index = flag == MB_DEFBUTTON3 ? 2 : flag == MB_DEFBUTTON2 ? 1 : 0;
-    const QList<EZyrAnswer> answers = Answers(buttons);
-    if (index == 0 || index >= answers.size())
-        return std::nullopt;
-    return answers[index];
-}
-
-EZyrMessage KindOf(unsigned type)
-{
-    switch (type & MB_ICONMASK) {
-    case MB_ICONERROR:
-        return EZyrMessage::Error;
-    case MB_ICONQUESTION:
-        return EZyrMessage::Question;
-    case MB_ICONWARNING:
-        return EZyrMessage::Warning;
-    case MB_ICONINFORMATION:
-        return EZyrMessage::Information;
-    default:
-        return EZyrMessage::Plain;
-    }
-}
-
 QMessageBox::StandardButton ButtonOf(EZyrAnswer answer)
 {
     switch (answer) {
@@ -121,46 +81,6 @@ EZyrAnswer CZyrScreenMessageBoxes::Ask(EZyrMessage kind, const QString& text, EZ
 {
     const QList<EZyrAnswer> answers = Answers(buttons);
     return ShowBox(kind, text, answers, defaultButton.value_or(answers.first()));
-}
-
-int ZyrAnswerId(EZyrAnswer answer)
-{
-    switch (answer) {
-    case EZyrAnswer::Cancel:
-        return IDCANCEL;
-    case EZyrAnswer::Yes:
-        return IDYES;
-    case EZyrAnswer::No:
-        return IDNO;
-    case EZyrAnswer::Ok:
-        break;
-    }
-    return IDOK;
-}
-
-EZyrAnswer ZyrAnswerOfId(int id)
-{
-    switch (id) {
-    case IDCANCEL:
-        return EZyrAnswer::Cancel;
-    case IDYES:
-        return EZyrAnswer::Yes;
-    case IDNO:
-        return EZyrAnswer::No;
-    default:
-        return EZyrAnswer::Ok;
-    }
-}
-
-int ZyrMessageBox(const QString& text, unsigned type)
-{
-    const EZyrMessage kind = KindOf(type);
-    const std::optional<EZyrButtons> buttons = ButtonsOf(type);
-    if (!buttons) {
-        ZyrShowMessage(kind, text);
-        return IDOK;
-    }
-    return ZyrAnswerId(ZyrAsk(kind, text, *buttons, NamedDefault(*buttons, type)));
 }
 
 void ZyrWarn(const QString& text)

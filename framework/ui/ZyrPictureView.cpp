@@ -1,6 +1,5 @@
 #include "framework/ui/ZyrPictureView.h"
 
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -36,7 +35,7 @@ void CZyrPictureView::DoPictureExchange(CDataExchange* pDX, QByteArray* pData)
     if (!pData || pData->isEmpty()) {
         if (pDX->m_bSaveAndValidate) {
             if (!m_strMissingMessage.isEmpty() && !IsFormExchangingOneControl()) {
-                ZyrMessageBox(m_strMissingMessage, MB_OK | MB_ICONWARNING);
+                ZyrWarn(m_strMissingMessage);
                 pDX->Fail();
             }
             return;
@@ -54,7 +53,7 @@ void CZyrPictureView::DoPictureExchange(CDataExchange* pDX, QByteArray* pData)
         *m_pData = copy;
     UpdateScrollSizes();
     if (m_picture.isNull()) {
-        ZyrMessageBox(QString::fromUtf8(kCorruptPicture), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QString::fromUtf8(kCorruptPicture));
         pDX->Fail();
     }
 }
@@ -120,13 +119,13 @@ void CZyrPictureCtrl::DoPictureExchange(CDataExchange* pDX, QByteArray* pData)
         FreeImage();
         m_image = QImage::fromData(*pData);
         if (m_image.isNull()) {
-            ZyrMessageBox(QString::fromUtf8(kCorruptImage), MB_OK | MB_ICONWARNING);
+            ZyrWarn(QString::fromUtf8(kCorruptImage));
             update();
             pDX->Fail();
         }
     } else if (pDX->m_bSaveAndValidate) {
         if (!m_strMissingMessage.isEmpty()) {
-            ZyrMessageBox(m_strMissingMessage, MB_OK | MB_ICONWARNING);
+            ZyrWarn(m_strMissingMessage);
             pDX->Fail();
         }
     } else {

@@ -1,13 +1,12 @@
 #include "framework/ui/ZyrPropertyPageListEx.h"
 
-#include "framework/platform/MessageBoxIds.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QHeaderView>
@@ -135,7 +134,7 @@ void CZyrPropertyPageListEx::OnSelectionChanged()
 
 bool CZyrPropertyPageListEx::AskToSave() const
 {
-    return ZyrMessageBox(ZyrUiString(kStrSaveEntered), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrSaveEntered), EZyrButtons::YesNo) == EZyrAnswer::Yes;
 }
 
 bool CZyrPropertyPageListEx::AddNew()

@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrRecordView.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrUser.h"
@@ -363,7 +364,8 @@ bool CZyrRecordView::SaveBeforeClose()
 {
     if (m_eState == kBrowse || (m_eState != kEdit && !OffersSaveOfNewOnClose()))
         return true;
-    return ZyrMessageBox(ZyrUiString(kStrSaveBeforeClose), MB_YESNO | MB_ICONQUESTION) != IDYES || SaveRecord();
+    return ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrSaveBeforeClose), EZyrButtons::YesNo) != EZyrAnswer::Yes ||
+           SaveRecord();
 }
 
 void CZyrRecordView::OnRecordPicked(int, CZyrRecordset*) {}
@@ -793,7 +795,7 @@ bool CZyrRecordView::SaveOnce()
     try {
         if (!m_pSet->Update() && !m_pSet->IsOwnRow()) {
             // The row of another node was not written; its edit stays pending.
-            ZyrMessageBox(QString::fromUtf8(kForeignRowNotSaved), MB_OK | MB_ICONWARNING);
+            ZyrWarn(QString::fromUtf8(kForeignRowNotSaved));
             m_bValidateOnSave = true;
             return false;
         }
@@ -861,7 +863,7 @@ bool CZyrRecordView::SaveOnce()
 
 bool CZyrRecordView::DeleteRecord()
 {
-    if (ZyrMessageBox(ZyrUiString(kStrDeleteFormRecord), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrDeleteFormRecord), EZyrButtons::YesNo) != EZyrAnswer::Yes)
         return false;
     bool close = false;
     bool deleted;
@@ -888,7 +890,7 @@ bool CZyrRecordView::RefuseForeignRow()
 {
     if (m_pSet->IsOwnRow())
         return false;
-    ZyrMessageBox(ZyrUiString(kStrForeignNodeRow), MB_OK | MB_ICONWARNING);
+    ZyrWarn(ZyrUiString(kStrForeignNodeRow));
     return true;
 }
 

@@ -164,7 +164,7 @@ void CZyrRecordView::OnInitialUpdate()
     if (!HoldsRecord()) {
         if (!IsDetail() || m_bAddWhenEmpty) {
             if (m_pMasterList && !m_bAddForm)
-                ZyrMessageBox(QString::fromUtf8(kNoRecordFound), MB_OK | MB_ICONWARNING);
+                ZyrWarn(QString::fromUtf8(kNoRecordFound));
             AddNewRecord();
         }
         if (IsDetailWithMasterSet())

@@ -158,7 +158,7 @@ void CZyrRichEditCtrl::OnTextChanged()
     if (!IsBound() || m_bLoading || !OnUserChange())
         return;
     if (IsChangeRefused()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+        ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
         // Still modified: leaving the field commits the restored text.
         UpdateValue(false);
     }

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionDelTree.h"
@@ -6,7 +7,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrTreeView.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
@@ -269,7 +269,7 @@ bool CZyrTreeView::DeleteNode()
 {
     if (!m_pCurrentItem || !m_pNodeSet)
         return false;
-    if (ZyrMessageBox(ZyrUiString(kStrDeleteTreeNode), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrDeleteTreeNode), EZyrButtons::YesNo) != EZyrAnswer::Yes)
         return false;
     CZyrWaitCursor wait;
     CZyrTransactionDelTree command(m_pNodeSet->GetRuntimeClass(), m_nCurrentKey,

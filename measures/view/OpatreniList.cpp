@@ -1,11 +1,11 @@
 #include "measures/view/OpatreniList.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/structure/TrCopyPrj.h"
@@ -294,7 +294,7 @@ void COpatreniList::AddFromStored()
         copied.InitializeWithoutLookups();
         copied.OpenWaitForRows(key);
     }
-    ZyrMessageBox(QStringLiteral("Opatření bylo úspěšně zkopírováno !"), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, QStringLiteral("Opatření bylo úspěšně zkopírováno !"));
     ZyrSendCommand(this, kCmdReload);
 }
 

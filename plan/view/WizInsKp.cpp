@@ -23,7 +23,7 @@ bool Required(const QString& text, const char* caption, QWidget* field)
 {
     if (!text.trimmed().isEmpty())
         return true;
-    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
+    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }

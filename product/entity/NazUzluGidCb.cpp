@@ -109,11 +109,11 @@ bool CNazUzluGidCb::ParseBoundValue(const QString& text, QString& value) const
     const std::optional<QString> guid = NodeColumn(SqlTextEquals(kNameColumn, text), kGuidColumn);
     // Without the nodes the name cannot become a GUID, and a name must not land in a GUID column.
     if (!guid) {
-        ZyrMessageBox(QStringLiteral("Uzel '") + text + QStringLiteral("' nelze ověřit, uzly nelze načíst !"));
+        ZyrWarn(QStringLiteral("Uzel '") + text + QStringLiteral("' nelze ověřit, uzly nelze načíst !"));
         return false;
     }
     if (guid->isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Uzel '") + text + QStringLiteral("' neexistuje !"));
+        ZyrWarn(QStringLiteral("Uzel '") + text + QStringLiteral("' neexistuje !"));
         return false;
     }
     value = *guid;

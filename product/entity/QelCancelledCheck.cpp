@@ -24,6 +24,6 @@ bool QelAcceptNotCancelled(CQelEdit& edit, const QString& column, bool bExactA)
     codes->Close();
     if (bExactA ? value != u"A" : value.trimmed() != u"A")
         return true;
-    ZyrMessageBox(QLatin1Char('\'') + text + QStringLiteral("' je zrušeno !"));
+    ZyrWarn(QLatin1Char('\'') + text + QStringLiteral("' je zrušeno !"));
     return false;
 }

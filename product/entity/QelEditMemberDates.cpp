@@ -37,7 +37,7 @@ CZyrDateTime DateOf(const CZyrDateTime& value)
 
 bool Refuse(const QString& message)
 {
-    ZyrMessageBox(message);
+    ZyrWarn(message);
     return false;
 }
 

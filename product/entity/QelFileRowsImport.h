@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 
 #include <QStringList>
@@ -46,8 +45,8 @@ void QelImportFileRows(CZyrRecordView& form, Rs& record, const QStringList& path
         } catch (const CDBException& e) {
             if (added.IsAdding())
                 added.CancelUpdate();
-            if (ZyrMessageBox(e.m_strError + QStringLiteral("\nPřejete si pokračovat ?"), MB_YESNO | MB_ICONQUESTION) !=
-                IDYES)
+            if (ZyrAsk(EZyrMessage::Question, e.m_strError + QStringLiteral("\nPřejete si pokračovat ?"),
+                       EZyrButtons::YesNo) != EZyrAnswer::Yes)
                 break;
         }
     }

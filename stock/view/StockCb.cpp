@@ -141,13 +141,11 @@ bool CIdeDruhZasobCb::Validate()
     const int designation = GetNodeDesignation(store->m_nUzlu);
     const bool qmt = kind.m_strIdeDruhZasob == kQmt;
     if ((designation == 2 || designation == 3) && !qmt) {
-        ZyrMessageBox(QStringLiteral("Pro určení uzlu 'Je pro QMT' je možné použít pouze druh zásob 'QMT' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Pro určení uzlu 'Je pro QMT' je možné použít pouze druh zásob 'QMT' !"));
         return false;
     }
     if (designation == 1 && qmt) {
-        ZyrMessageBox(QStringLiteral("Pro určení uzlu 'Je pro PZ a ZHP' není možné použít druh zásob 'QMT' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Pro určení uzlu 'Je pro PZ a ZHP' není možné použít druh zásob 'QMT' !"));
         return false;
     }
     // A refused kind leaves the store's flag as it was.

@@ -1,6 +1,6 @@
 #include "stock/view/TrEvidDoklZpr.h"
 
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/ZyrDataApp.h"
 
 #include <QString>
 #include <utility>
@@ -21,9 +21,9 @@ bool CTrEvidDoklZpr::Run()
 {
     const Posting& posting = InstalledPosting();
     if (!posting) {
-        ZyrMessageBox(QStringLiteral("Doklad je uložen, zaúčtování skladového dokladu na stav zatím není v programu "
-                                     "k dispozici."),
-                      MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information,
+                       QStringLiteral("Doklad je uložen, zaúčtování skladového dokladu na stav zatím není v programu "
+                                      "k dispozici."));
         return false;
     }
     return posting(m_nEvidDokl, m_pView);

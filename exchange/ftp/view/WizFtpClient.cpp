@@ -87,7 +87,7 @@ bool CWizFtpClientSelFile::OnWizardFinish()
     if (!CZyrPropertyPageEx::OnWizardFinish())
         return false;
     if (GetFileName().isEmpty()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
+        ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
         m_pFileName->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -6,7 +6,6 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/DbException.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -66,9 +65,10 @@ void CHashViewDialog::OnInitDialog()
         }
     } catch (const CDBException& e) {
         if (!e.m_bShown)
-            ZyrMessageBox(QStringLiteral("[CHashViewDialog::OnInitDialog()]:\n") + e.m_strError, MB_OK);
+            ZyrShowMessage(EZyrMessage::Plain, QStringLiteral("[CHashViewDialog::OnInitDialog()]:\n") + e.m_strError);
     } catch (const std::exception& e) {
-        ZyrMessageBox(QStringLiteral("[CHashViewDialog::OnInitDialog()]:\n") + QString::fromUtf8(e.what()), MB_OK);
+        ZyrShowMessage(EZyrMessage::Plain,
+                       QStringLiteral("[CHashViewDialog::OnInitDialog()]:\n") + QString::fromUtf8(e.what()));
     }
     m_pText->setPlainText(m_strText);
 }

@@ -3,7 +3,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "product/core/QelPasswordCipher.h"
 
 #include <QDialogButtonBox>
@@ -85,7 +84,8 @@ void CPswSecDialog::OnSifra()
             throw std::runtime_error("Heslo se nepodařilo zašifrovat, zkontrolujte klíče pro šifrování hesel "
                                      "v souboru ini (PwdPublicKey) !");
     } catch (const std::exception& e) {
-        ZyrMessageBox(QStringLiteral("[CPswSecDialog::OnSifra()]:\n") + QString::fromUtf8(e.what()), MB_OK);
+        ZyrShowMessage(EZyrMessage::Plain,
+                       QStringLiteral("[CPswSecDialog::OnSifra()]:\n") + QString::fromUtf8(e.what()));
     }
     m_strPassword.fill(QLatin1Char('\0'));
     m_strPassword.clear();

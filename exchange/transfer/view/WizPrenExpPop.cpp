@@ -231,14 +231,14 @@ bool CWizPrenExpPop::OnWizardFinish()
         return false;
     const QString& name = Choice().fileName;
     if (name.isEmpty()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
+        ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
         m_pFileName->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const QString folder = QFileInfo(name).absolutePath();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit cestu s právem zápisu: '") +
-                      QDir::toNativeSeparators(folder) + QStringLiteral("' !"));
+        ZyrWarn(QStringLiteral("Nepodařilo se vytvořit cestu s právem zápisu: '") + QDir::toNativeSeparators(folder) +
+                QStringLiteral("' !"));
         return false;
     }
     return true;

@@ -169,8 +169,8 @@ void CWizPrenExpKpKp::DoDataExchange(CDataExchange* pDX)
     if (found)
         return;
     pDX->PrepareCtrl(kVersion);
-    ZyrMessageBox(QStringLiteral("Dokument krizového plánování '") + document->m_strNazKp +
-                  QStringLiteral("' ve verzi '") + document->m_strIdeVerKp + QStringLiteral("' nebyl nalezen !"));
+    ZyrWarn(QStringLiteral("Dokument krizového plánování '") + document->m_strNazKp + QStringLiteral("' ve verzi '") +
+            document->m_strIdeVerKp + QStringLiteral("' nebyl nalezen !"));
     pDX->Fail();
 }
 

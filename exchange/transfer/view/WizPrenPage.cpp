@@ -140,6 +140,6 @@ void CWizPrenPage::Require(CDataExchange* pDX, int nId, bool filled, const char*
     if (filled || !pDX->m_bSaveAndValidate || !NeedsValidation())
         return;
     pDX->PrepareCtrl(nId);
-    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(field)));
+    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(field)));
     pDX->Fail();
 }

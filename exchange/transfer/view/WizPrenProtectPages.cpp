@@ -6,7 +6,6 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -67,7 +66,7 @@ int CWizPrenExpSec::NextTarget()
     if (choice.sign) {
         if (QFileInfo::exists(Choice().privateKeyFile))
             return CWizPren::kPageExpKey;
-        ZyrMessageBox(kNoKeyText, MB_OK);
+        ZyrShowMessage(EZyrMessage::Plain, kNoKeyText);
         return kStay;
     }
     return choice.encrypt ? CWizPren::kPageExpNode : CWizPren::kPageExpPop;
@@ -104,7 +103,7 @@ int CWizPrenExpKey::NextTarget()
 {
     const QString password = m_pPassword->text();
     if (password.size() < kMinLength) {
-        ZyrMessageBox(ZyrUiFormatString(kStrMinLength, QString::number(kMinLength)));
+        ZyrWarn(ZyrUiFormatString(kStrMinLength, QString::number(kMinLength)));
         m_pPassword->setFocus(Qt::OtherFocusReason);
         return kStay;
     }

@@ -218,7 +218,7 @@ int CWizPrenExpTpkv::NextTarget()
     const int kind = m_pKind->checkedId();
     const QString department = m_pDepartment->currentText();
     if ((kind == 4 || kind == 5) && department.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Není vyplněn rezort !"));
+        ZyrWarn(QStringLiteral("Není vyplněn rezort !"));
         return kStay;
     }
     Choice().kind = kind;
@@ -266,7 +266,7 @@ int CWizPrenExpEvidUct::NextTarget()
 {
     const QString store = m_pStore->currentText();
     if (store.isEmpty()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QStringLiteral("Ident. evid. skladu")));
+        ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QStringLiteral("Ident. evid. skladu")));
         return kStay;
     }
     CTrWizPrenChoice& choice = Choice();

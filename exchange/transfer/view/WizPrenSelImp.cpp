@@ -207,7 +207,7 @@ bool CWizPrenSelImp::OnWizardFinish()
         return false;
     Choice().importFile = m_pFileName->text().trimmed();
     if (Choice().importFile.isEmpty()) {
-        ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
+        ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
         m_pFileName->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -89,14 +89,15 @@ TEST(ZyrMsWordTemplate, ReplacingAnExistingFileIsAsked)
         QStringLiteral("Soubor: '") + path + QStringLiteral("' již existuje !\n\nPřejete si jej nahradit ?");
     struct SCase
     {
-        int answer;
+        EZyrAnswer answer;
         bool created;
     };
-    for (const SCase c : {SCase{.answer = IDNO, .created = false}, SCase{.answer = IDYES, .created = true}}) {
-        SCOPED_TRACE(c.answer);
+    for (const SCase c :
+         {SCase{.answer = EZyrAnswer::No, .created = false}, SCase{.answer = EZyrAnswer::Yes, .created = true}}) {
+        SCOPED_TRACE(int(c.answer));
         CUiTestApp app;
         CScriptedMessages& messages = app.m_messages;
-        messages.m_answers.push_back(ZyrAnswerOfId(c.answer));
+        messages.m_answers.push_back(c.answer);
         COfficeTestWord t;
         const bool created = t.word.NewDocument(folder.path() + u'/', QStringLiteral("Zprava"), true, true, false);
         ASSERT_EQ(messages.m_boxes.size(), 1u);

@@ -12,9 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,23 +166,25 @@ TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheNamedDefaultElseNo)
     QTemporaryDir folder;
     const QString log = folder.filePath("QelZyr.log");
     CCommandLineApp app(log);
+    const QString text = "Přejete si pokračovat?";
+    ZyrWarn(text);
+    EXPECT_FALSE(ZyrAskYes(text));
     struct Case
     {
-        unsigned type;
-        int answer;
+        EZyrButtons buttons;
+        std::optional<EZyrAnswer> defaultButton;
+        EZyrAnswer answer;
     };
-    for (const Case& c : std::vector<Case>{{MB_OK | MB_ICONWARNING, IDOK},
-                                           {MB_YESNO, IDNO},
-                                           {MB_YESNO | MB_DEFBUTTON2, IDNO},
-                                           {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
-                                           {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL}}) {
-        SCOPED_TRACE(c.type);
-        EXPECT_EQ(ZyrMessageBox("Přejete si pokračovat?", c.type), c.answer);
+    for (const Case& c : std::vector<Case>{{EZyrButtons::YesNo, EZyrAnswer::No, EZyrAnswer::No},
+                                           {EZyrButtons::YesNoCancel, EZyrAnswer::Cancel, EZyrAnswer::Cancel},
+                                           {EZyrButtons::OkCancel, EZyrAnswer::Cancel, EZyrAnswer::Cancel}}) {
+        SCOPED_TRACE(int(c.buttons));
+        EXPECT_EQ(ZyrAsk(EZyrMessage::Question, text, c.buttons, c.defaultButton), c.answer);
     }
     EXPECT_TRUE(app.m_messages.m_boxes.empty());
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?"), 5);
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count(text), 5);
 }
 
 TEST(ZyrMessageBox, ADataLayerQuestionOffersTheDefaultButtonItWasAskedWith)
@@ -203,37 +209,113 @@ TEST(ZyrMessageBox, ADataLayerQuestionOffersTheDefaultButtonItWasAskedWith)
     }
 }
 
-// The Windows flags of a box name its kind, its buttons and its default button; the first button's flag names none.
-TEST(ZyrMessageBox, TheFlagsOfABoxReachTheServiceAsItsKindButtonsAndDefault)
+// The refusal and the plain question of a form are warnings; the question names no default, so Enter answers Yes.
+TEST(ZyrMessageBox, AWarningAndAYesQuestionReachTheServiceAsWarningsTheQuestionWithoutDefault)
 {
     CUiTestApp app;
+    ZyrWarn("Záznam nelze uložit !");
+    EXPECT_TRUE(ZyrAskYes("Přejete si pokračovat?"));
+    app.m_messages.m_answers.push_back(EZyrAnswer::No);
+    EXPECT_FALSE(ZyrAskYes("Přejete si pokračovat?"));
+    ASSERT_EQ(app.m_messages.m_boxes.size(), 3u);
+    const CScriptedMessages::Box& warning = app.m_messages.m_boxes[0];
+    EXPECT_EQ(warning.text, "Záznam nelze uložit !");
+    EXPECT_EQ(warning.kind, EZyrMessage::Warning);
+    EXPECT_EQ(warning.buttons, std::nullopt);
+    for (size_t i = 1; i < app.m_messages.m_boxes.size(); ++i) {
+        const CScriptedMessages::Box& question = app.m_messages.m_boxes[i];
+        EXPECT_EQ(question.kind, EZyrMessage::Warning);
+        EXPECT_EQ(question.buttons, EZyrButtons::YesNo);
+        EXPECT_EQ(question.defaultButton, std::nullopt);
+    }
+}
+
+// The screen shows each kind with its icon and each question with its buttons; Enter answers the default button,
+// the first where the question names none.
+TEST(ZyrMessageBox, AScreenBoxShowsTheIconOfItsKindItsButtonsAndEnterAnswersTheDefault)
+{
+    using Button = QMessageBox::StandardButton;
     struct Case
     {
-        unsigned type;
         EZyrMessage kind;
         std::optional<EZyrButtons> buttons;
         std::optional<EZyrAnswer> defaultButton;
-        int answer; // Enter on the box
+        QMessageBox::Icon icon;
+        QList<Button> shown;
+        Button enter;
+        EZyrAnswer answer;
     };
-    for (const Case& c : std::vector<Case>{
-             {MB_OK, EZyrMessage::Plain, std::nullopt, std::nullopt, IDOK},
-             {MB_OK | MB_ICONERROR, EZyrMessage::Error, std::nullopt, std::nullopt, IDOK},
-             {MB_YESNO | MB_ICONQUESTION, EZyrMessage::Question, EZyrButtons::YesNo, std::nullopt, IDYES},
-             {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, EZyrMessage::Question, EZyrButtons::YesNo, EZyrAnswer::No,
-              IDNO},
-             {MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, EZyrMessage::Warning, EZyrButtons::YesNoCancel,
-              EZyrAnswer::Cancel, IDCANCEL},
-             {MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2, EZyrMessage::Information, EZyrButtons::OkCancel,
-              EZyrAnswer::Cancel, IDCANCEL},
-         }) {
-        SCOPED_TRACE(c.type);
-        app.m_messages.m_boxes.clear();
-        EXPECT_EQ(ZyrMessageBox("Přejete si pokračovat?", c.type), c.answer);
-        ASSERT_EQ(app.m_messages.m_boxes.size(), 1u);
-        const CScriptedMessages::Box& box = app.m_messages.m_boxes.front();
-        EXPECT_EQ(box.kind, c.kind);
-        EXPECT_EQ(box.buttons, c.buttons);
-        EXPECT_EQ(box.defaultButton, c.defaultButton);
+    const std::vector<Case> cases{
+        {EZyrMessage::Plain, std::nullopt, std::nullopt, QMessageBox::NoIcon, {Button::Ok}, Button::Ok, EZyrAnswer::Ok},
+        {EZyrMessage::Error,
+         std::nullopt,
+         std::nullopt,
+         QMessageBox::Critical,
+         {Button::Ok},
+         Button::Ok,
+         EZyrAnswer::Ok},
+        {EZyrMessage::SqlError,
+         std::nullopt,
+         std::nullopt,
+         QMessageBox::Warning,
+         {Button::Ok},
+         Button::Ok,
+         EZyrAnswer::Ok},
+        {EZyrMessage::Question,
+         EZyrButtons::YesNo,
+         std::nullopt,
+         QMessageBox::Question,
+         {Button::Yes, Button::No},
+         Button::Yes,
+         EZyrAnswer::Yes},
+        {EZyrMessage::Question,
+         EZyrButtons::YesNo,
+         EZyrAnswer::No,
+         QMessageBox::Question,
+         {Button::Yes, Button::No},
+         Button::No,
+         EZyrAnswer::No},
+        {EZyrMessage::Warning,
+         EZyrButtons::YesNoCancel,
+         EZyrAnswer::Cancel,
+         QMessageBox::Warning,
+         {Button::Yes, Button::No, Button::Cancel},
+         Button::Cancel,
+         EZyrAnswer::Cancel},
+        {EZyrMessage::Information,
+         EZyrButtons::OkCancel,
+         EZyrAnswer::Cancel,
+         QMessageBox::Information,
+         {Button::Ok, Button::Cancel},
+         Button::Cancel,
+         EZyrAnswer::Cancel},
+    };
+    CZyrScreenMessageBoxes screen;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<Button> shown;
+        Button enter = Button::NoButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                shown << box->standardButton(button);
+            enter = box->standardButton(box->defaultButton());
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &key);
+        });
+        if (c.buttons) {
+            EXPECT_EQ(screen.Ask(c.kind, "Přejete si pokračovat?", *c.buttons, c.defaultButton), c.answer);
+        } else {
+            screen.ShowMessage(c.kind, "Hotovo.");
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(enter, c.enter);
     }
 }
 

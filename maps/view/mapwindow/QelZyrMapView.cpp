@@ -5,7 +5,6 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -72,9 +71,9 @@ void CQelZyrMapView::Guarded(const char* where, const std::function<void()>& wor
     } catch (const CDBException& e) {
         const QString text = ZyrErrorToShow(where, e);
         if (!text.isEmpty())
-            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+            ZyrWarn(text);
     } catch (const CMapException& e) {
-        ZyrMessageBox(e.GetText(), MB_OK | MB_ICONWARNING);
+        ZyrWarn(e.GetText());
     }
 }
 
@@ -134,7 +133,7 @@ void CQelZyrMapView::ChooseProfile()
         CRsMapPodkl profiles(ZyrAppDatabase());
         m_nProfile = profiles.FindDefaultLayer();
         if (m_nProfile == 0)
-            ZyrMessageBox(kNoDefaultProfileBox, MB_OK | MB_ICONWARNING);
+            ZyrWarn(kNoDefaultProfileBox);
     }
 }
 
@@ -154,7 +153,7 @@ void CQelZyrMapView::HandleMapException(const QString& text)
     m_nProfile = 0;
     RemoveAllLayers();
     ResetExtent();
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+    ZyrWarn(text);
 }
 
 void CQelZyrMapView::LoadProfile()

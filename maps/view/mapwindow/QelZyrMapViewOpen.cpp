@@ -1,8 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "maps/RsShpZdroje.h"
@@ -53,7 +51,7 @@ constexpr SFigureMode kFigureModes[] = {
 // Without an installed figure wizard the user learns that storing a figure is not there.
 void FeatureNotBuilt(const char16_t* caption)
 {
-    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)));
 }
 
 // Opens the form of the row that the filter finds, in the row's node; throws missing when there is none.

@@ -1,5 +1,4 @@
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/SystemFunctions.h"
@@ -83,7 +82,7 @@ void CQelZyrMapView::ReloadPositionLayers()
     try {
         LoadPositionLayers();
     } catch (const CMapException& e) {
-        ZyrMessageBox(e.GetText(), MB_OK | MB_ICONWARNING);
+        ZyrWarn(e.GetText());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrWaitCursor.h"
@@ -162,11 +161,11 @@ void CQelZyrMapView::ShowQuery(const CQelZyrMapQuery& query)
         if (!dataLayers.Open())
             ZyrThrowDbError(QStringLiteral("Nepodařila se otevřít tabulka: 'MapPodklDat' !"));
         if (dataLayers.IsEOF()) {
-            ZyrMessageBox(
+            ZyrShowMessage(
+                EZyrMessage::Plain,
                 QStringLiteral("Nepodařilo se najít definici barev pro typ '%1', barvy je nutné dodefinovat v "
                                "záložce 'Datové vrstvy' v mapových profilech !")
-                    .arg(DataTypeNameOrEmpty(code)),
-                MB_OK);
+                    .arg(DataTypeNameOrEmpty(code)));
             dataLayers.AddNew();
         }
         style = dataLayers.m_pMapAtrib;
@@ -279,7 +278,7 @@ void CQelZyrMapView::OnHideDataObjects()
 {
     CQelZyrMapDoc* document = GetQelMapDocument();
     if (!document || document->GetQueries().empty()) {
-        ZyrMessageBox(QStringLiteral("V mapě není zobrazen žádný datový objekt !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("V mapě není zobrazen žádný datový objekt !"));
         return;
     }
     if (m_nBusy)

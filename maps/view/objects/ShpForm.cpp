@@ -1,6 +1,6 @@
 #include "maps/view/objects/ShpForm.h"
 
-#include "framework/platform/MessageBoxIds.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -475,7 +475,7 @@ bool CShpForm::RemoveCoordinates(long key)
     if (command.Execute())
         return true;
     if (const QString error = command.GetErrorText(); !error.isEmpty())
-        ZyrMessageBox(error, MB_OK | MB_ICONWARNING);
+        ZyrWarn(error);
     return false;
 }
 
@@ -490,7 +490,7 @@ void CShpForm::DeleteCoordinates()
     }
     if (!RemoveCoordinates(key))
         return;
-    ZyrMessageBox(QStringLiteral("Souřadnice odstraněny !"), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, QStringLiteral("Souřadnice odstraněny !"));
     ZyrSendCommand(this, kCmdReload);
     RefreshControls(true);
 }
@@ -560,9 +560,9 @@ bool CShpForm::OnCommand(int nId, qintptr argument)
         return true;
     case kSeznamOsob:
         if (SavedKey())
-            ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt,
-                                            QStringLiteral("Vytvořit seznam osob nacházejících se v mapové ploše")),
-                          MB_OK | MB_ICONINFORMATION);
+            ZyrShowMessage(EZyrMessage::Information,
+                           ZyrUiFormatString(kStrFeatureNotBuilt,
+                                             QStringLiteral("Vytvořit seznam osob nacházejících se v mapové ploše")));
         return true;
     case kRizikovaMista:
         if (GetRecordset() && GetState() != kNew)

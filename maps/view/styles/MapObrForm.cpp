@@ -113,7 +113,7 @@ void CMapObrForm::ImportFiles(const QStringList& paths)
         return;
     QelImportFileRows<CRsMapObr>(*this, Record(), paths, [](CRsMapObr& row, const QString& path) {
         if (QFileInfo(path).suffix() != kExtension) {
-            ZyrMessageBox(QStringLiteral("Soubor ikony '") + path + QStringLiteral("' nemá příponu 'png' !"));
+            ZyrWarn(QStringLiteral("Soubor ikony '") + path + QStringLiteral("' nemá příponu 'png' !"));
             return false;
         }
         return LoadIconFile(row, path);
@@ -124,8 +124,7 @@ bool CMapObrForm::LoadIconFile(CRsMapObr& row, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ZyrMessageBox(QStringLiteral("Soubor ikony '") + path + QStringLiteral("' nelze otevřít: ") +
-                      file.errorString());
+        ZyrWarn(QStringLiteral("Soubor ikony '") + path + QStringLiteral("' nelze otevřít: ") + file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -151,7 +150,7 @@ bool CMapObrForm::HasPicture()
 {
     if (GetRecordset() && Record().m_DataMapObr.GetLength() > 0)
         return true;
-    ZyrMessageBox(QStringLiteral("Před exportem je nutné mapovou ikonu uložit!"));
+    ZyrWarn(QStringLiteral("Před exportem je nutné mapovou ikonu uložit!"));
     return false;
 }
 
@@ -170,17 +169,17 @@ bool CMapObrForm::ExportTo(const QString& path)
         return false;
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || target.isDir()) {
-        ZyrMessageBox(QStringLiteral("Chyba v názvu souboru!"));
+        ZyrWarn(QStringLiteral("Chyba v názvu souboru!"));
         return false;
     }
     QFile file(path);
     const QByteArray& bytes = Record().m_DataMapObr.GetData();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        ZyrMessageBox(QStringLiteral("Mapovou ikonu nelze zapsat do souboru '") + path + QStringLiteral("': ") +
-                      file.errorString());
+        ZyrWarn(QStringLiteral("Mapovou ikonu nelze zapsat do souboru '") + path + QStringLiteral("': ") +
+                file.errorString());
         return false;
     }
     file.close();
-    ZyrMessageBox(QStringLiteral("Mapová ikona byla vyexportována!"));
+    ZyrWarn(QStringLiteral("Mapová ikona byla vyexportována!"));
     return true;
 }

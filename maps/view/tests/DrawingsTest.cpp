@@ -1,5 +1,4 @@
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -202,7 +201,7 @@ TEST_P(DrawingsTest, ADeletedDrawingTakesItsLayersAndAfterYesTheChapterDataNamin
 {
     Db().ExecuteSQL(
         u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nMapZakr) VALUES (51, 'G-K-51', %1, 2)"_s.arg(m_nOwnNode));
-    auto remove = [&](long key, int answer) {
+    auto remove = [&](long key, EZyrAnswer answer) {
         m_boxes.m_texts.clear();
         m_boxes.m_answer = answer;
         CRsMapZakr drawing;
@@ -215,12 +214,12 @@ TEST_P(DrawingsTest, ADeletedDrawingTakesItsLayersAndAfterYesTheChapterDataNamin
         } catch (const CDBException&) {
         }
     };
-    remove(1, IDNO);
+    remove(1, EZyrAnswer::No);
     EXPECT_EQ(Rows(u"SELECT nMapZakr FROM MapZakr ORDER BY nMapZakr"_s), (QStringList{u"2"_s, u"3"_s}));
     EXPECT_EQ(Rows(u"SELECT nMapAtrib FROM MapAtrib ORDER BY nMapAtrib"_s), QStringList{u"33"_s});
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << "no question when the first pass succeeds: " << Boxes().toStdString();
 
-    remove(2, IDNO);
+    remove(2, EZyrAnswer::No);
     ASSERT_EQ(m_boxes.m_texts.size(), 1);
     EXPECT_TRUE(m_boxes.m_texts[0].startsWith(u"Došlo k chybě při pokusu o smazání zákresu !\n\n"_s));
     EXPECT_TRUE(m_boxes.m_texts[0].endsWith(
@@ -229,7 +228,7 @@ TEST_P(DrawingsTest, ADeletedDrawingTakesItsLayersAndAfterYesTheChapterDataNamin
         "nimi případně souvisejících záznamů nevratným způsobem ?"_s));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrObj"_s), QStringList{u"2"_s}) << "No keeps everything";
 
-    remove(2, IDYES);
+    remove(2, EZyrAnswer::Yes);
     EXPECT_EQ(Rows(u"SELECT nMapZakr FROM MapZakr"_s), QStringList{u"3"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrVrstvy"_s), QStringList{u"0"_s});
@@ -344,7 +343,7 @@ TEST_P(DrawingsTest, LayersFromTheMemoryAreCopiedWithNewNamesStylesAndTheirObjec
 
     Param().m_arrMemoryZakrVrstvy = {99, 13};
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     CMapZakrForm* form = OpenDrawing(1);
     ASSERT_TRUE(form);
     ZyrSendCommand(form, F::kVrstvyZPameti);

@@ -1,4 +1,3 @@
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrPictureView.h"
@@ -170,8 +169,8 @@ TEST_P(MapIconsTest, DeletingAnIconInUseAsksAndKeepsTheStyleWithoutIt)
 {
     Db().ExecuteSQL(u"INSERT INTO MapAtrib (nMapAtrib, gMapAtrib, KodBarvy, nMapObr, nUzlu) VALUES "
                     "(5, 'G-MA-5', 255, 1, %1)"_s.arg(m_nOwnNode));
-    for (const int answer : {IDNO, IDYES}) {
-        SCOPED_TRACE(answer);
+    for (const EZyrAnswer answer : {EZyrAnswer::No, EZyrAnswer::Yes}) {
+        SCOPED_TRACE(int(answer));
         m_boxes.m_texts.clear();
         m_boxes.m_answer = answer;
         CRsMapObr icon;
@@ -189,9 +188,9 @@ TEST_P(MapIconsTest, DeletingAnIconInUseAsksAndKeepsTheStyleWithoutIt)
         EXPECT_TRUE(Boxes().endsWith(u"Přejete si opravdu mapovou ikonu odstranit, i když to může znamenat změnu v "
                                      "nastavení mapových atributů?"_s));
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapObr WHERE nMapObr = 1"_s),
-                  QStringList{answer == IDYES ? u"0"_s : u"1"_s});
+                  QStringList{answer == EZyrAnswer::Yes ? u"0"_s : u"1"_s});
         EXPECT_EQ(Rows(u"SELECT nMapObr FROM MapAtrib WHERE nMapAtrib = 5"_s),
-                  QStringList{answer == IDYES ? u"<NULL>"_s : u"1"_s});
+                  QStringList{answer == EZyrAnswer::Yes ? u"<NULL>"_s : u"1"_s});
     }
 }
 

@@ -1,4 +1,3 @@
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
@@ -39,7 +38,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Param().SetCurNode(m_nOwnNode);
-        m_boxes.m_answer = IDYES;
+        m_boxes.m_answer = EZyrAnswer::Yes;
     }
     void TearDown() override
     {

@@ -1,6 +1,5 @@
 #include "maps/view/profiles/MapProfilForm.h"
 
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBoxColor.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -341,7 +340,7 @@ TEST_P(MapProfilFormTest, RememberedFilesArePastedAndSelectedFilesSwitched)
         gone.Close();
     }
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(form, F::kVybrNe);
     EXPECT_EQ(Boxes(), u"Nebyl nalezen podkladový soubor pro primární klíč: 12\n\nPřejete si pokračovat ve změně "
                        "podkladových souborů?"_s);

@@ -1,4 +1,3 @@
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -91,7 +90,7 @@ TEST_P(PictureListTest, ExportNeedsTwoRowsAndWritesEachPictureUnderItsCleanedNam
 
     // The second picture of the shared name is kept from overwriting the first: it stays selected.
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     list->ExportTo(m_folder.path());
     const QString shared = m_folder.filePath(u"Most pohledsever.jpg"_s);
     EXPECT_EQ(Boxes(),
@@ -108,13 +107,13 @@ TEST_P(PictureListTest, ExportNeedsTwoRowsAndWritesEachPictureUnderItsCleanedNam
     // Consent overwrites; nothing written at all is said as well.
     SelectAll(list);
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     list->ExportTo(m_folder.path());
     EXPECT_TRUE(Boxes().endsWith(u"Obrázky byly vyexportovány !"_s)) << Boxes().toStdString();
     EXPECT_EQ(Read(shared), QByteArray("obrázek 2"));
     SelectAll(list);
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     list->ExportTo(m_folder.path());
     EXPECT_TRUE(Boxes().endsWith(u"Obrázky nebyly vyexportovány !"_s)) << Boxes().toStdString();
 }

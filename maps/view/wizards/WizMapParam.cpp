@@ -1,7 +1,6 @@
 #include "maps/view/wizards/WizMapParam.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -155,8 +154,7 @@ void CWizMapParamGpsLastRead::DoDataExchange(CDataExchange* pDX)
     const QString text = m_pDate->text().trimmed();
     CZyrDateTime date = CZyrDateTime::NullDate();
     if (!text.isEmpty() && !date.ParseText(text, true)) {
-        ZyrMessageBox(QStringLiteral("Hodnota '") + text + QStringLiteral("' není platné datum !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Hodnota '") + text + QStringLiteral("' není platné datum !"));
         pDX->Fail();
     }
     record->m_DatPozice = date;

@@ -86,8 +86,7 @@ bool CWizMapZakr::FindMapProfile(const QString& name, long node)
         return false;
     }
     if (profiles.IsEOF()) {
-        ZyrMessageBox(QStringLiteral("Pro zadaný uzel nebyl nalezen mapový profil '") + name + QStringLiteral("' !'"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Pro zadaný uzel nebyl nalezen mapový profil '") + name + QStringLiteral("' !'"));
         return false;
     }
     m_nProfile = profiles.GetFieldTextByName(QStringLiteral("nMapPodkl"), true).trimmed().toLong();

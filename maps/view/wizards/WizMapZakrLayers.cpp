@@ -165,7 +165,7 @@ bool CWizMapZakr::AddEntityLayer(long dataType, const QString& condition, long n
 bool CWizMapZakrZakrObj::BuildDrawingLayers(CWizMapZakr& sheet, CZyrListView* pSourceList)
 {
     if (m_strDrawing.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Pole 'Název zákresu' musí být vyplněné !'"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Pole 'Název zákresu' musí být vyplněné !'"));
         return false;
     }
     const long node = GetNodeKey();

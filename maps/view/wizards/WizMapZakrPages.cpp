@@ -345,7 +345,7 @@ bool CWizMapZakrTypObj::OnWizardFinish()
     UpdateData(true);
     const QString profile = GetProfileName();
     if (profile.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Pole 'Název mapového profilu' musí být vyplněné !'"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Pole 'Název mapového profilu' musí být vyplněné !'"));
         return false;
     }
     CWizMapZakr* sheet = SheetOf(*this);

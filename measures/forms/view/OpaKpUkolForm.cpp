@@ -1218,9 +1218,7 @@ void COpaKpUkolForm::StoreToMemory(const SMemoryKind& kind)
 
 bool COpaKpUkolForm::CopyRequirement(long key, const SMemoryKind& kind, int& copied, int& duplicates)
 {
-    const auto goOn = [&kind](const QString& text) {
-        return ZyrMessageBox(text + QString::fromUtf8(kind.goOn), MB_YESNO | MB_ICONWARNING) == IDYES;
-    };
+    const auto goOn = [&kind](const QString& text) { return ZyrAskYes(text + QString::fromUtf8(kind.goOn)); };
     try {
         CRsAnHranyPoz row(Record().GetDatabase(), false);
         row.SetCopyMode(false);

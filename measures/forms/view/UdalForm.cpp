@@ -393,7 +393,7 @@ void CUdalForm::StoreReport()
 {
     if (!m_pReportList || m_pReportList->GetCurrentRow() < 0 || !ZyrIsSetKey(m_pReportList->GetCurrentKey()) ||
         m_pReportList->GetCurrentKey() <= 0 || m_pReportList->GetSelectedCount() > 1) {
-        ZyrMessageBox(kChooseReport, MB_OK | MB_ICONWARNING);
+        ZyrWarn(kChooseReport);
         return;
     }
     if (CQelParam* param = QelGetParam())
@@ -403,7 +403,7 @@ void CUdalForm::StoreReport()
 void CUdalForm::TakeReport()
 {
     if (!m_pReportList || !m_pReportList->CanAddNew()) {
-        ZyrMessageBox(kForeignTake, MB_OK | MB_ICONWARNING);
+        ZyrWarn(kForeignTake);
         return;
     }
     if (!SaveIfEditing())
@@ -411,7 +411,7 @@ void CUdalForm::TakeReport()
     const CQelParam* param = QelGetParam();
     const long stored = param ? param->GetMemoryHlas() : 0;
     if (stored <= 0 || !ZyrIsSetKey(stored)) {
-        ZyrMessageBox(kEmptyMemory, MB_OK | MB_ICONWARNING);
+        ZyrWarn(kEmptyMemory);
         return;
     }
     CopyReport(stored);
@@ -444,7 +444,7 @@ void CUdalForm::CopyReport(long nSourceReport)
 void CUdalForm::DeleteReport()
 {
     if (!GetRecordset() || !Record().IsOwnRow()) {
-        ZyrMessageBox(kForeignDelete, MB_OK | MB_ICONWARNING);
+        ZyrWarn(kForeignDelete);
         return;
     }
     if (m_pReportList)
@@ -489,7 +489,7 @@ bool CUdalForm::OnCommand(int nId, qintptr argument)
         return true;
     case kNoveHlaseni:
         if (!GetRecordset() || !Record().IsOwnRow()) {
-            ZyrMessageBox(kForeignNew, MB_OK | MB_ICONWARNING);
+            ZyrWarn(kForeignNew);
             return true;
         }
         if (SaveIfEditing())

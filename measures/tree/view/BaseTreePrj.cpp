@@ -1,9 +1,9 @@
 #include "measures/tree/view/BaseTreePrj.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
@@ -278,7 +278,7 @@ bool CBaseTreePrj::OnCommand(int nId, qintptr argument)
         CTrTakePrjZdr(GetRootKey(), static_cast<QObject*>(this)).Execute();
         return true;
     case kCmdCreateMobileResources:
-        ZyrMessageBox(kMobileResourcesMissing, MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, kMobileResourcesMissing);
         return true;
     default:
         return CZyrTreePrjView::OnCommand(nId, argument);

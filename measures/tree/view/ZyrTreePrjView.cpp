@@ -1,5 +1,6 @@
 #include "measures/tree/view/ZyrTreePrjView.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionOrdDownUp.h"
@@ -543,7 +544,8 @@ bool CZyrTreePrjView::DeleteNode()
     if (!rows)
         return false;
     const bool unlink = kind == kLinkedProjectKind;
-    if (ZyrMessageBox(unlink ? kUnlinkQuestion : ZyrUiString(kStrDeleteTreeNode), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, unlink ? kUnlinkQuestion : ZyrUiString(kStrDeleteTreeNode), EZyrButtons::YesNo) !=
+        EZyrAnswer::Yes)
         return false;
     try {
         CZyrWaitCursor wait;
@@ -555,7 +557,7 @@ bool CZyrTreePrjView::DeleteNode()
             rows->Delete();
     } catch (const CDBException& e) {
         if (const QString text = ZyrErrorToShow("CZyrTreePrjView::DeleteNode", e); !text.isEmpty())
-            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+            ZyrWarn(text);
         return false;
     }
     RemoveCurrentNode();
@@ -788,7 +790,7 @@ void CZyrTreePrjView::ApplyRelationToMarked(int relation)
         }
     } catch (const CDBException& e) {
         if (const QString text = ZyrErrorToShow("CZyrTreePrjView::ApplyRelationToMarked", e); !text.isEmpty())
-            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+            ZyrWarn(text);
         return;
     }
     if (relation != kRemoveLinks)

@@ -36,7 +36,7 @@ bool Checked(bool holds, int message, int caption, QWidget* field)
 {
     if (holds)
         return true;
-    ZyrMessageBox(ZyrUiFormatString(message, ZyrUiString(caption)));
+    ZyrWarn(ZyrUiFormatString(message, ZyrUiString(caption)));
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -38,7 +38,7 @@ bool Required(const QComboBox* field, int caption)
 {
     if (!field->currentText().trimmed().isEmpty())
         return true;
-    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(caption)));
+    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(caption)));
     const_cast<QComboBox*>(field)->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -1,5 +1,5 @@
+#include "framework/data/ZyrDataApp.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrMessages.h"
@@ -28,7 +28,7 @@ bool CZdrojeMobilForm::PrepareMail()
     if (GetState() != kBrowse && !SaveRecord())
         return false;
     if (Record().m_strKodMobEmail.trimmed().isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Není zadán e-mail na zdroj !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Není zadán e-mail na zdroj !"));
         return false;
     }
     return true;
@@ -46,7 +46,7 @@ void CZdrojeMobilForm::OnMailTo()
     query.addQueryItem(QStringLiteral("subject"), QStringLiteral("QELZYR: informace"));
     link.setQuery(query);
     if (!QDesktopServices::openUrl(link))
-        ZyrMessageBox(QStringLiteral("Nepodařilo se spustit emailového klienta !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Nepodařilo se spustit emailového klienta !"));
 }
 
 void CZdrojeMobilForm::OnSendCodes()
@@ -112,7 +112,7 @@ void CZdrojeMobilForm::SendMail(const QString& subject, const QString& firstLine
     const QString text =
         error.isEmpty() ? successText + QStringLiteral("\n") + address + kQuestion
                         : QStringLiteral("Chyba: ") + error + failureText + QStringLiteral("\n") + address + kQuestion;
-    if (ZyrMessageBox(text, MB_YESNO | MB_DEFBUTTON2) != IDYES)
+    if (ZyrAsk(EZyrMessage::Plain, text, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
         return;
     QString header =
         QStringLiteral("Komu: ") + address + QStringLiteral("\nPředmět: ") + subject + QStringLiteral("\n\n");
@@ -131,7 +131,7 @@ void CZdrojeMobilForm::WriteMailCopy(const QString& header, const CZyrMessages& 
     const bool created = word.Start(true) && word.NewDocument(QString(), QString(), true, false, false);
     word.SetTemplate(templatePath.left(slash + 1), templatePath.mid(slash + 1));
     if (!created) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se otevřít soubor Microsoft Word !"), MB_OK | MB_ICONERROR);
+        ZyrShowMessage(EZyrMessage::Error, QStringLiteral("Nepodařilo se otevřít soubor Microsoft Word !"));
         return;
     }
     word.TypeText(header);

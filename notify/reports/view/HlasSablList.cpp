@@ -1,6 +1,7 @@
 #include "notify/reports/view/HlasSablList.h"
 
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -109,12 +110,12 @@ void CHlasSablList::SendTemplates()
     QModelIndexList selected = selectionModel()->selectedRows();
     const int count = int(selected.size());
     if (count == 0) {
-        ZyrMessageBox(QStringLiteral("Není vybrán žádný záznam !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Není vybrán žádný záznam !"));
         return;
     }
     const QString question = QStringLiteral("Přejete si opravdu ") + QString::number(count) + RecordsWord(count) +
                              QStringLiteral(" odeslat?");
-    if (ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
         return;
     // The file carries the own node's order number: without the node row there is nothing to send from.
     CQelParam* param = QelGetParam();

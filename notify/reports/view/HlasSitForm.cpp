@@ -1,8 +1,10 @@
 #include "notify/reports/view/HlasSitForm.h"
 
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -504,19 +506,18 @@ void CHlasSitForm::ShowPdf()
     const CRsSoub& document = *Record().m_pSoub;
     // A report of another node may carry any extension: only a pdf is written out, and under a name of our own.
     if (document.m_strExtSoub.compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
-        ZyrMessageBox(QStringLiteral("Soubor dokumentu 'Hlaseni ") + Number(Record().m_nPorHlas) + u'.' +
-                      document.m_strExtSoub + QStringLiteral("' nemá příponu 'pdf' !"));
+        ZyrWarn(QStringLiteral("Soubor dokumentu 'Hlaseni ") + Number(Record().m_nPorHlas) + u'.' +
+                document.m_strExtSoub + QStringLiteral("' nemá příponu 'pdf' !"));
         return;
     }
     const QString name = QStringLiteral("Hlaseni ") + Number(Record().m_nPorHlas) + QStringLiteral(".pdf");
     const QString path = SaveLongBinaryToTempFile(document.m_DataSoub, name);
     if (path.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
-                      QStringLiteral("' !"));
+        ZyrWarn(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name + QStringLiteral("' !"));
         return;
     }
     if (!QelOpenUrl(QUrl::fromLocalFile(path)))
-        ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText));
+        ZyrWarn(QString::fromUtf8(kPdfViewerFailedText));
 }
 
 void CHlasSitForm::Send()
@@ -634,9 +635,10 @@ bool CHlasSitForm::OnCommand(int nId, qintptr argument)
         return true;
     case kRemovePdf:
         if (MayChange())
-            RemovePdf(ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit pdf dokument z hlášení č. ") +
-                                        Number(Record().m_nPorHlas) + QStringLiteral(" ?"),
-                                    MB_YESNO | MB_ICONQUESTION) == IDYES);
+            RemovePdf(ZyrAsk(EZyrMessage::Question,
+                             QStringLiteral("Přejete si opravdu odstranit pdf dokument z hlášení č. ") +
+                                 Number(Record().m_nPorHlas) + QStringLiteral(" ?"),
+                             EZyrButtons::YesNo) == EZyrAnswer::Yes);
         return true;
     case kSend:
         Send();

@@ -1,12 +1,11 @@
 #include "notify/view/messages/WizZpr.h"
 
-#include "framework/platform/MessageBoxIds.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListModel.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/messages/TrWizZpr.h"
@@ -197,8 +196,8 @@ void CWizZprAdresat::ClearFields()
 
 bool CWizZprAdresat::AddNew()
 {
-    if (IsEditing() && CanSave() && ZyrMessageBox(ZyrUiString(kStrSaveEntered), MB_YESNO | MB_ICONQUESTION) == IDYES &&
-        !Save())
+    if (IsEditing() && CanSave() &&
+        ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrSaveEntered), EZyrButtons::YesNo) == EZyrAnswer::Yes && !Save())
         return false;
     m_nState = kBrowse;
     if (!CZyrPropertyPageEx::AddNew())

@@ -1,9 +1,9 @@
 #include "notify/view/messages/WizZprSearch.h"
 
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -223,7 +223,7 @@ int CWizZprSearch::OnWizardNext()
     const bool anyType = std::any_of(std::begin(kTypes), std::end(kTypes),
                                      [this](const SType& type) { return Check(type.id)->isChecked(); });
     if (!anyType) {
-        ZyrMessageBox(QStringLiteral("Je nutné vybrat některý z typu spojení !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Je nutné vybrat některý z typu spojení !"));
         return kStay;
     }
     FindContacts();
@@ -257,12 +257,12 @@ void CWizZprSearch::FindContacts()
             ++count;
     }
     if (count == 0) {
-        ZyrMessageBox(QStringLiteral("Pro zadaná kritéria nebylo nalezeno žádné spojení !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Pro zadaná kritéria nebylo nalezeno žádné spojení !"));
         return;
     }
     const QString question = QStringLiteral("Počet nalezených spojení: ") + QString::number(count) +
                              QStringLiteral("\n\nPřejete si je vybrat pro vyrozumění ?");
-    if (ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo) != EZyrAnswer::Yes)
         return;
     CRsSpoje contacts(nullptr);
     if (!open(contacts))

@@ -1,10 +1,10 @@
 #include "notify/view/messages/ZpravyOdeList.h"
 
 #include "framework/data/RsZyrEvent.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDbErrorBox.h"
@@ -97,14 +97,14 @@ void CZpravyOdeList::Resend()
 {
     QModelIndexList selected = selectionModel()->selectedRows();
     if (selected.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Není vybrán žádný záznam !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Není vybrán žádný záznam !"));
         return;
     }
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     const QString question = QStringLiteral("Přejete si opravdu ") + QString::number(selected.size()) +
                              QStringLiteral(" vyrozumění znovu zaslat?");
-    if (ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
         return;
     try {
         for (const QModelIndex& index : selected) {
@@ -121,7 +121,7 @@ void CZpravyOdeList::Resend()
         ZyrShowDbError("CZpravyOdeList::Resend", e);
         return;
     }
-    ZyrMessageBox(QStringLiteral("Vybraná vyrozumění byla zařazena k opětovnému zaslání!"), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, QStringLiteral("Vybraná vyrozumění byla zařazena k opětovnému zaslání!"));
     ZyrSendCommand(this, kCmdReload);
 }
 

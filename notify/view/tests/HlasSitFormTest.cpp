@@ -390,7 +390,7 @@ TEST_P(HlasSitFormTest, ClosingAsksOnlyAboutAnEditedReport)
         {"a new report", true, {}},
         {"the edited report", false, {u"Přejete si před zavřením formuláře záznam uložit ?"_s}},
     };
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_frames.clear();
@@ -480,7 +480,7 @@ TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherRepor
         Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
     auto* form = Open();
     ASSERT_NE(form, nullptr);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(form, kCmdBeginEdit);
     ::Type(*form, F::kNazHlas, QString());
     ZyrSendCommand(form, F::kSum);

@@ -1,4 +1,3 @@
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -106,13 +105,13 @@ TEST_P(MessageOverviewTest, ChosenSentMessagesAreQueuedAgainWithNothingElseChang
     const struct
     {
         const char* name;
-        int answer;
+        EZyrAnswer answer;
         QStringList states;
         QStringList boxes;
     } answers[] = {
-        {"no", IDNO, {u"1"_s, u"2"_s, u"2"_s}, {u"Přejete si opravdu 2 vyrozumění znovu zaslat?"_s}},
+        {"no", EZyrAnswer::No, {u"1"_s, u"2"_s, u"2"_s}, {u"Přejete si opravdu 2 vyrozumění znovu zaslat?"_s}},
         {"yes",
-         IDYES,
+         EZyrAnswer::Yes,
          {u"1"_s, u"0"_s, u"0"_s},
          {u"Přejete si opravdu 2 vyrozumění znovu zaslat?"_s,
           u"Vybraná vyrozumění byla zařazena k opětovnému zaslání!"_s}},

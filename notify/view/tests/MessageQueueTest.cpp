@@ -1,4 +1,3 @@
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -333,7 +332,7 @@ TEST_P(AddresseeSearchTest, TheOrganisationSearchFindsTheContactsOfItsCriteriaOn
         search.Field(CWizZprOrgQ::kNazOrg)->setText(c.organisation);
         search.Check(CWizZprSearch::kEmail)->setChecked(c.email);
         m_boxes.m_texts.clear();
-        m_boxes.m_answer = IDYES;
+        m_boxes.m_answer = EZyrAnswer::Yes;
         search.FindContacts();
         // Found again: nothing is added twice.
         search.FindContacts();
@@ -363,7 +362,7 @@ TEST_P(AddresseeSearchTest, ASearchNeedsAContactTypeAndGoesBackToTheAddressees)
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Je nutné vybrat některý z typu spojení !"_s});
     EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageOrgQ);
     wizard.m_pageOrgQ.Check(CWizZprSearch::kMobil)->setChecked(true);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(&wizard, kCmdWizNext);
     EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageAdresat);
     EXPECT_EQ(wizard.m_pageAdresat.GetRowCount(), 2);
@@ -415,7 +414,7 @@ protected:
         wizard.Start();
         wizard.m_pageText.TextEdit()->setPlainText(u"Text"_s);
         ZyrSendCommand(&wizard, kCmdWizNext);
-        m_boxes.m_answer = IDYES;
+        m_boxes.m_answer = EZyrAnswer::Yes;
     }
 };
 

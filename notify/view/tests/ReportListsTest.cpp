@@ -300,15 +300,15 @@ TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQu
     const struct
     {
         int chosen;
-        int answer;
+        EZyrAnswer answer;
         QStringList boxes;
         QString file;
     } cases[] = {
-        {0, IDYES, {u"Není vybrán žádný záznam !"_s}, QString()},
-        {1, IDYES, {u"Přejete si opravdu 1 záznam odeslat?"_s}, u"Situacni_sablony_5_1.nst"_s},
-        {3, IDNO, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, QString()},
-        {3, IDYES, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, u"Situacni_sablony_5_3.nst"_s},
-        {7, IDYES, {u"Přejete si opravdu 7 záznamů odeslat?"_s}, u"Situacni_sablony_5_7.nst"_s},
+        {0, EZyrAnswer::Yes, {u"Není vybrán žádný záznam !"_s}, QString()},
+        {1, EZyrAnswer::Yes, {u"Přejete si opravdu 1 záznam odeslat?"_s}, u"Situacni_sablony_5_1.nst"_s},
+        {3, EZyrAnswer::No, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, QString()},
+        {3, EZyrAnswer::Yes, {u"Přejete si opravdu 3 záznamy odeslat?"_s}, u"Situacni_sablony_5_3.nst"_s},
+        {7, EZyrAnswer::Yes, {u"Přejete si opravdu 7 záznamů odeslat?"_s}, u"Situacni_sablony_5_7.nst"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);

@@ -1,6 +1,8 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrControls.h"
@@ -339,9 +341,9 @@ bool CKpObjVlastnostiForm::ValidateRecord()
         return true;
     const long width = Record().m_nTabSirka;
     if (IsKey(width) && (width < kMinTabSirka || width > kMaxTabSirka)) {
-        ZyrMessageBox(QStringLiteral("Hodnota pole \"Šířka tabulek [mm]\" musí ležet mezi %1 a %2 !")
-                          .arg(kMinTabSirka)
-                          .arg(kMaxTabSirka));
+        ZyrWarn(QStringLiteral("Hodnota pole \"Šířka tabulek [mm]\" musí ležet mezi %1 a %2 !")
+                    .arg(kMinTabSirka)
+                    .arg(kMaxTabSirka));
         return false;
     }
     return true;
@@ -401,9 +403,10 @@ bool CKpObjVlastnostiForm::OnCommand(int nId, qintptr argument)
     const bool mayEdit = GetState() != kBrowse || IsOwnNodeRecord();
     switch (nId) {
     case kChangeProcessor:
-        ChangeProcessor(ZyrMessageBox(QStringLiteral("Přejete si jako zpracovatele kapitoly nastavit zpracovatele "
-                                                     "dokumentu ?"),
-                                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES);
+        ChangeProcessor(ZyrAsk(EZyrMessage::Question,
+                               QStringLiteral("Přejete si jako zpracovatele kapitoly nastavit zpracovatele "
+                                              "dokumentu ?"),
+                               EZyrButtons::YesNo, EZyrAnswer::No) == EZyrAnswer::Yes);
         return true;
     case kBrowseTemplate: {
         const QString current = ZyrGetWindowText(GetControl(kNazTemplate));
@@ -428,9 +431,10 @@ bool CKpObjVlastnostiForm::OnCommand(int nId, qintptr argument)
         return true;
     case kRemovePdf:
         if (mayEdit && GetRecordset() && Record().m_pKp)
-            RemovePdf(ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit pdf soubor z dokumentu '") +
-                                        Record().m_pKp->m_strNazKp + QStringLiteral("' ?"),
-                                    MB_YESNO | MB_ICONQUESTION) == IDYES);
+            RemovePdf(ZyrAsk(EZyrMessage::Question,
+                             QStringLiteral("Přejete si opravdu odstranit pdf soubor z dokumentu '") +
+                                 Record().m_pKp->m_strNazKp + QStringLiteral("' ?"),
+                             EZyrButtons::YesNo) == EZyrAnswer::Yes);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

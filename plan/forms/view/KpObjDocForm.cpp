@@ -1,5 +1,6 @@
 #include "plan/forms/view/KpObjDocForm.h"
 
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
@@ -109,9 +110,7 @@ bool CKpObjDocForm::InsertDocument(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != QLatin1String("doc") && extension != QLatin1String("docx")) {
-        ZyrMessageBox(QStringLiteral("Soubor dokumentu '") + path +
-                          QStringLiteral("' nemá příponu 'doc' nebo 'docx' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Soubor dokumentu '") + path + QStringLiteral("' nemá příponu 'doc' nebo 'docx' !"));
         return false;
     }
     if (!GetRecordset() || (GetState() == kBrowse && !BeginEdit()))
@@ -152,10 +151,8 @@ bool CKpObjDocForm::SaveRecord()
 {
     if (!m_strPendingEdit.isEmpty() && GetRecordset()) {
         if (FileExists(LockFileOf(m_strPendingEdit))) {
-            ZyrMessageBox(
-                QStringLiteral("Soubor '%1' se nepodařilo načíst !\nDokument je dosud otevřen v jiném programu.")
-                    .arg(m_strPendingEdit),
-                MB_OK | MB_ICONWARNING);
+            ZyrWarn(QStringLiteral("Soubor '%1' se nepodařilo načíst !\nDokument je dosud otevřen v jiném programu.")
+                        .arg(m_strPendingEdit));
             return false;
         }
         if (!Record().m_pSoub->LoadFile(m_strPendingEdit, false))

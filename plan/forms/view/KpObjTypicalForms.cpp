@@ -262,7 +262,7 @@ void CKpObjTpKsCharForm::InsertByType()
         return;
     }
     if (typeKey <= 0) {
-        ZyrMessageBox(kNoTypeInPlan);
+        ZyrWarn(kNoTypeInPlan);
         return;
     }
     CRsTypy type(db);
@@ -273,7 +273,7 @@ void CKpObjTpKsCharForm::InsertByType()
         if (!type.Open())
             return;
         if (type.IsEOF()) {
-            ZyrMessageBox(kNoTypeInCodes);
+            ZyrWarn(kNoTypeInCodes);
             return;
         }
         description = type.m_strPopTypu;

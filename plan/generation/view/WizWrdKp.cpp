@@ -3,6 +3,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -46,7 +47,7 @@ bool Required(const QString& text, const char* caption, QWidget* field)
 {
     if (!text.trimmed().isEmpty())
         return true;
-    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
+    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -142,7 +142,7 @@ TEST_P(KpFormTest, AnOrganisationTypedIsFoundOrAddedTheProcessorsNameWrittenAndT
     // The document goes alone: its processors and organisations stay.
     CKpForm* form = Open<CKpForm>(u"Kp.nKp = 50"_s);
     ASSERT_NE(form, nullptr);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     EXPECT_TRUE(form->DeleteRecord()) << Boxes().toStdString();
     EXPECT_TRUE(Rows(u"SELECT nKp FROM Kp"_s).isEmpty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Zpr"_s), QStringList{u"1"_s});

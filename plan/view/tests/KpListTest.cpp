@@ -222,7 +222,7 @@ TEST_P(KpListTest, ADocumentDeletedFromTheListHasTheMainWindowReloadTheNavigatio
     list->LoadAllRows();
     ASSERT_EQ(list->GetRowCount(), 1);
     list->SetCurrentRow(0);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     EXPECT_TRUE(list->DeleteRecord()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(QueryRows(Db(), u"SELECT nKp FROM Kp ORDER BY nKp"_s), (QStringList{u"50"_s, u"52"_s, u"53"_s}));
     EXPECT_EQ(main.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});

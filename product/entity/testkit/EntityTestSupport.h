@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/ZyrMessageService.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
 #include <QStringList>
@@ -38,10 +38,10 @@ public:
         m_texts << text;
         if (m_pRecorder)
             m_pRecorder->Ask(kind, text, buttons, defaultButton);
-        return ZyrAnswerOfId(m_answer);
+        return m_answer;
     }
     QStringList m_texts;
-    int m_answer = IDOK;
+    EZyrAnswer m_answer = EZyrAnswer::Ok;
     CRecordingMessages* m_pRecorder = nullptr;
 };
 

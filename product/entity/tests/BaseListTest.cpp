@@ -149,7 +149,7 @@ TEST_P(BaseListTest, ARowOfAnotherNodeInAListOfAllNodesIsNotDeleted)
     ASSERT_TRUE(list->IsCommandEnabled(kCmdDelete));
     // The user confirms the deletion.
     CCollectedBoxes boxes;
-    boxes.m_answer = IDYES;
+    boxes.m_answer = EZyrAnswer::Yes;
     Product().SetMessageService(&boxes);
     ZyrSendCommand(list, kCmdDelete);
     Product().SetMessageService(&m_boxes);

@@ -1,5 +1,7 @@
 #include "registers/contracts/view/SmlouvyForm.h"
 
+#include "framework/data/ZyrDataApp.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -508,9 +510,10 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
         return true;
     case kRemovePdf:
         if (GetRecordset() && (GetState() != kBrowse || IsOwnNodeRecord()))
-            RemovePdf(ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit pdf soubor ze smlouvy '") +
-                                        Record().m_strIdeSmlouvy + QStringLiteral("' ?"),
-                                    MB_YESNO | MB_ICONQUESTION) == IDYES);
+            RemovePdf(ZyrAsk(EZyrMessage::Question,
+                             QStringLiteral("Přejete si opravdu odstranit pdf soubor ze smlouvy '") +
+                                 Record().m_strIdeSmlouvy + QStringLiteral("' ?"),
+                             EZyrButtons::YesNo) == EZyrAnswer::Yes);
         return true;
     case kOpenLink:
         OpenLink();
@@ -558,14 +561,14 @@ void CSmlouvyForm::OpenLink()
 {
     const QString text = ControlText(kLinkSmlouvy).trimmed();
     if (text.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Odkaz na internet není vyplněn !"));
+        ZyrWarn(QStringLiteral("Odkaz na internet není vyplněn !"));
         return;
     }
     // The link may come from another node: only a web address is handed to the desktop.
     const QUrl url = QUrl::fromUserInput(text);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        ZyrMessageBox(QStringLiteral("Odkaz na internet '") + text + QStringLiteral("' není adresa http ani https !"));
+        ZyrWarn(QStringLiteral("Odkaz na internet '") + text + QStringLiteral("' není adresa http ani https !"));
         return;
     }
     QelOpenUrl(url);
@@ -601,8 +604,9 @@ void CSmlouvyForm::OpenCatalogueMeans()
     if (name.isEmpty() || !GetRecordset())
         return;
     const long means = CRsSmlouvyProstr::CatalogueMeans(
-        GetRecordset()->GetDatabase(), GetCurNode(), name, ControlText(kIdeMJSml),
-        [](const QString& question) { return ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; });
+        GetRecordset()->GetDatabase(), GetCurNode(), name, ControlText(kIdeMJSml), [](const QString& question) {
+            return ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo) == EZyrAnswer::Yes;
+        });
     if (means > 0)
         OpenTemplate(kTplProstrForm, QStringLiteral("nProstr = ") + QString::number(means), false);
 }

@@ -43,15 +43,15 @@ bool QelAcceptPdfFile(const QString& path, const QString& noun)
 {
     const QFileInfo info(path);
     if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
-        ZyrMessageBox(noun + QStringLiteral(" '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
+        ZyrWarn(noun + QStringLiteral(" '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
         return false;
     }
     const qint64 kilobytes = info.size() / 1024;
     if (kilobytes > kQelMaxPdfKb) {
-        ZyrMessageBox(noun + QStringLiteral(" '") + path +
-                      QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
-                          .arg(kQelMaxPdfKb)
-                          .arg(kilobytes));
+        ZyrWarn(noun + QStringLiteral(" '") + path +
+                QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
+                    .arg(kQelMaxPdfKb)
+                    .arg(kilobytes));
         return false;
     }
     return true;
@@ -89,33 +89,30 @@ void QelShowStoredPdf(const QString& name, const CRsSoub& file)
         return;
     // Another node may have stored anything under the extension: only a pdf reaches the viewer.
     if (!file.m_DataSoub.GetData().startsWith("%PDF-")) {
-        ZyrMessageBox(QStringLiteral("Uložený soubor není pdf dokument !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Uložený soubor není pdf dokument !"));
         return;
     }
     const QString path = SaveLongBinaryToTempFile(file.m_DataSoub, name);
     if (path.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"));
+        ZyrWarn(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"));
         return;
     }
     if (!QelOpenUrl(QUrl::fromLocalFile(path)))
-        ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText));
+        ZyrWarn(QString::fromUtf8(kPdfViewerFailedText));
 }
 
 SQelWordCopy QelOpenWordCopy(const CLongBinary& data, const QString& name, bool readOnly)
 {
     SQelWordCopy copy{.path = SaveLongBinaryToTempFile(data, name)};
     if (copy.path.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
-                          QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name + QStringLiteral("' !"));
         return copy;
     }
     if (readOnly)
         QFile::setPermissions(copy.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     copy.opened = QelOpenUrl(QUrl::fromLocalFile(copy.path));
     if (!copy.opened)
-        ZyrMessageBox(QStringLiteral("Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '") + copy.path +
-                          QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '") + copy.path +
+                QStringLiteral("' !"));
     return copy;
 }

@@ -85,7 +85,7 @@ template <typename Rs> void COwnerDataForm<Rs>::DoDataExchange(CDataExchange* pD
     const long value = length->text().trimmed().toLong(&number);
     if (number && value >= 3 && value <= 15)
         return;
-    ZyrMessageBox(QStringLiteral("Vložte prosím celé číslo mezi 3 a 15."));
+    ZyrWarn(QStringLiteral("Vložte prosím celé číslo mezi 3 a 15."));
     pDX->Fail();
 }
 

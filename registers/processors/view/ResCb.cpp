@@ -35,7 +35,7 @@ bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* me
         allowed = combo.itemText(i);
     if (text.isEmpty() || text == allowed)
         return true;
-    ZyrMessageBox(QString::fromUtf8(message), MB_OK | MB_ICONWARNING);
+    ZyrWarn(QString::fromUtf8(message));
     return false;
 }
 

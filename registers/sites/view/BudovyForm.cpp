@@ -1,12 +1,12 @@
 #include "registers/sites/view/BudovyForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/util/TextHelpers.h"
 #include "maps/engine/objects/MapDataTypes.h"
@@ -514,7 +514,7 @@ void CBudovyForm::RecountPersons()
     CZyrDocManager* manager = ZyrGetDocManager();
     if (!manager || !manager->OpenTemplate(kCmdRecountBuildingPersons, &request))
         return;
-    ZyrMessageBox(QStringLiteral("Počty osob v budově byly přepočítány !"), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, QStringLiteral("Počty osob v budově byly přepočítány !"));
     Requery(false);
 }
 

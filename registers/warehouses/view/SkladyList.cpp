@@ -162,11 +162,11 @@ void CSkladyList::ShowInMap()
     if (!warehouse.Open() || warehouse.IsEOF())
         return;
     if (!ZyrIsSetKey(warehouse.m_nShp)) {
-        ZyrMessageBox(QStringLiteral("U skladu nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("U skladu nebyl zadán název mapového objektu!"));
         return;
     }
     if (warehouse.m_pShp->m_strJeXY != u"A") {
-        ZyrMessageBox(QStringLiteral("Mapový objekt nemá souřadnice!"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Mapový objekt nemá souřadnice!"));
         return;
     }
     QelGetParam()->SetMapObjKind(kMapDataSklady);

@@ -1,6 +1,6 @@
 #include "risk/view/analysis/RiskNodeCommands.h"
 
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/ZyrDataApp.h"
 #include "risk/evaluation/TrRizHodn.h"
 #include "risk/threats/TrOhrozOsoby.h"
 
@@ -11,7 +11,7 @@ namespace {
 bool SayDone(bool succeeded, const QString& text)
 {
     if (succeeded)
-        ZyrMessageBox(text, MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, text);
     return succeeded;
 }
 

@@ -68,7 +68,7 @@ void EntryCommand(CBaseForm& form, bool otherSide, long key, const QString& name
     const long other = others.IsEOF() ? 0 : others.GetKey();
     others.Close();
     if (!IsStored(other)) {
-        ZyrMessageBox(sides.missing);
+        ZyrWarn(sides.missing);
         return;
     }
     if (param)

@@ -1,5 +1,7 @@
 #include "risk/view/places/RizMistaForm.h"
 
+#include "framework/data/ZyrDataApp.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -425,15 +427,14 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
     switch (nId) {
     case kEvaluate:
         if (StoredAndSaved() && CTrRizHodnRizMista(StoredKey(), this).Execute()) {
-            ZyrMessageBox(QStringLiteral("Všechna rizika v místě vzniku byla vyhodnocena !"),
-                          MB_OK | MB_ICONINFORMATION);
+            ZyrShowMessage(EZyrMessage::Information,
+                           QStringLiteral("Všechna rizika v místě vzniku byla vyhodnocena !"));
             Requery(false);
         }
         return true;
     case kRecount:
         if (StoredAndSaved() && CTrOhrozOsobyMista(StoredKey(), this, -1, false).Execute()) {
-            ZyrMessageBox(QStringLiteral("Počty ohrožených osob v budovách byly přepočítány !"),
-                          MB_OK | MB_ICONWARNING);
+            ZyrWarn(QStringLiteral("Počty ohrožených osob v budovách byly přepočítány !"));
             Requery(false);
         }
         return true;
@@ -496,10 +497,11 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
         if (!MayChangeFiles())
             return true;
         const bool pdf = nId == kRemovePdf;
-        RemoveFile(pdf, ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit %1 soubor z místa vzniku: '")
-                                              .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("doc")) +
-                                          Record().m_strNazRizMista + QStringLiteral("' ?"),
-                                      MB_YESNO | MB_ICONQUESTION) == IDYES);
+        RemoveFile(pdf, ZyrAsk(EZyrMessage::Question,
+                               QStringLiteral("Přejete si opravdu odstranit %1 soubor z místa vzniku: '")
+                                       .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("doc")) +
+                                   Record().m_strNazRizMista + QStringLiteral("' ?"),
+                               EZyrButtons::YesNo) == EZyrAnswer::Yes);
         return true;
     }
     default:
@@ -522,9 +524,7 @@ void CRizMistaForm::InsertDoc(const QString& path)
     if (!MayChangeFiles() || !Record().m_pSoubDoc)
         return;
     if (!QFileInfo(path).suffix().toLower().startsWith(QLatin1String("doc"))) {
-        ZyrMessageBox(QStringLiteral("Soubor dokumentu '") + path +
-                          QStringLiteral("' nemá příponu 'doc' nebo 'docx' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Soubor dokumentu '") + path + QStringLiteral("' nemá příponu 'doc' nebo 'docx' !"));
         return;
     }
     m_strPendingDoc.clear();
@@ -554,12 +554,11 @@ void CRizMistaForm::ShowPdf()
     const QString name = TempName(QStringLiteral("pdf"));
     const QString path = SaveLongBinaryToTempFile(Record().m_pSoubPdf->m_DataSoub, name);
     if (path.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"));
         return;
     }
     if (!QelOpenUrl(QUrl::fromLocalFile(path)))
-        ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QString::fromUtf8(kPdfViewerFailedText));
 }
 
 void CRizMistaForm::OpenDoc(bool forEditing)

@@ -196,7 +196,7 @@ TEST_P(RegisterEntryViewTest, DeletingAUsedConsequenceNamesTheTableThatRefersToI
         }
         return -1;
     };
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     list->SetCurrentRow(rowOf(u"Povodeň"_s));
     ZyrSendCommand(list, kCmdDelete);
     ASSERT_EQ(m_boxes.m_texts.size(), 2) << m_boxes.m_texts.join(u"\n---\n"_s).toStdString();

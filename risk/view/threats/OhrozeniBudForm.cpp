@@ -154,8 +154,7 @@ const char kOtherNodePersons[] = "V cizím uzlu nelze vytvořit seznam osob!";
 // The commands that build the lists from the map come with the map engine.
 void NotBuiltYet(const QString& button)
 {
-    ZyrMessageBox(QStringLiteral("Funkce \"") + button + QStringLiteral("\" zatím není v programu k dispozici."),
-                  MB_OK | MB_ICONWARNING);
+    ZyrWarn(QStringLiteral("Funkce \"") + button + QStringLiteral("\" zatím není v programu k dispozici."));
 }
 
 } // namespace
@@ -203,7 +202,7 @@ bool COhrozeniBudForm::IsOwnNodeThreat(const char* warning)
     CQelParam* param = QelGetParam();
     if (GetRecordset() && param && Record().m_nUzlu == param->GetOwnNode())
         return true;
-    ZyrMessageBox(QString::fromUtf8(warning), MB_OK | MB_ICONWARNING);
+    ZyrWarn(QString::fromUtf8(warning));
     return false;
 }
 
@@ -215,14 +214,12 @@ void COhrozeniBudForm::BuildingsFromArea()
     const bool usable = ZyrIsSetKey(Record().m_nShp) && area && ZyrIsSetKey(area->m_nUzlu) &&
                         area->m_nKodMapObj == kMapObjArea && area->m_strJeXY == u"A";
     if (!usable) {
-        ZyrMessageBox(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má "
-                                     "souřadnice!"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má "
+                               "souřadnice!"));
         return;
     }
     if (!StoredKey()) {
-        ZyrMessageBox(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte ohrožení!"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte ohrožení!"));
         return;
     }
     NotBuiltYet(QStringLiteral("Vytvořit seznam ohrožených budov podle mapové plochy"));

@@ -1,10 +1,10 @@
 #include "risk/view/threats/OhrozeniFormBase.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
@@ -116,7 +116,7 @@ bool COhrozeniFormBase::StoredAndSaved()
 
 void COhrozeniFormBase::ReportAndReload(const char* done)
 {
-    ZyrMessageBox(QString::fromUtf8(done), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, QString::fromUtf8(done));
     Requery(false);
 }
 

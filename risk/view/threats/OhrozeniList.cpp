@@ -184,9 +184,8 @@ void COhrozeniList::RecountAll()
 {
     if (IsAccessDenied()) {
         const CZyrCore* core = ZyrAppCore();
-        ZyrMessageBox(QStringLiteral("Uživatel '") + (core ? core->GetUserName() : QString()) +
-                          QStringLiteral("' nemá k této funkci přístupové právo!"),
-                      MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Uživatel '") + (core ? core->GetUserName() : QString()) +
+                QStringLiteral("' nemá k této funkci přístupové právo!"));
         return;
     }
     // Each step is a command of its own: one failing leaves the others to run.

@@ -85,14 +85,14 @@ bool CDopadEd::CommitValue()
         return true;
     CZyrRecordset* consequence = record->FindLookup(QStringLiteral("nDusledku"));
     if (consequence && !QelRowText(consequence, QStringLiteral("DopadPrum")).isEmpty()) {
-        ZyrMessageBox(QStringLiteral("U důsledku '") + QelRowText(consequence, QStringLiteral("NazDusledku")) +
-                      QStringLiteral("' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"));
+        ZyrWarn(QStringLiteral("U důsledku '") + QelRowText(consequence, QStringLiteral("NazDusledku")) +
+                QStringLiteral("' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"));
         return false;
     }
     if (QelRowText(record, QStringLiteral("JeCalcDuslNasl")) == u"A") {
-        ZyrMessageBox(QStringLiteral("Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné "
-                                     "souvislosti s důsledkem (důsledek je jich příčinou), dopad důsledku proto "
-                                     "nelze zadat!"));
+        ZyrWarn(QStringLiteral("Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné "
+                               "souvislosti s důsledkem (důsledek je jich příčinou), dopad důsledku proto "
+                               "nelze zadat!"));
         return false;
     }
     return true;

@@ -214,7 +214,7 @@ void CZyrPolygonTool::OnLButtonDblClk(CZyrMapView* view, unsigned, QPoint)
     EndFigure(view);
     if (m_pCurrent->GetPoints().size() < 3) {
         m_pCurrent->ClearPoints();
-        ZyrMessageBox(QStringLiteral("Musí být zadány alespoň tři body !"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Musí být zadány alespoň tři body !"));
     }
     view->GetFigurePoints() = m_pCurrent->GetPoints();
 }

@@ -1,6 +1,5 @@
 #include "maps/engine/view/mapwindow/ZyrMapView.h"
 
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/NumberText.h"
@@ -466,7 +465,7 @@ QString CZyrMapView::GetPaneText(int pane) const
 
 void CZyrMapView::ShowLayerError(const QString& text)
 {
-    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+    ZyrWarn(text);
 }
 
 bool CZyrMapView::CanQuery() const
@@ -590,11 +589,10 @@ void CZyrMapView::OnObjectQueried(const CMapHitResult& hit)
     QString field;
     QString text;
     hit.pLayer->DescribeObject(hit.nIndex, field, text);
-    ZyrMessageBox(QStringLiteral("Soubor: '") + hit.pLayer->GetFileName() + QStringLiteral("'\n") +
-                      QStringLiteral("Index: '") + QString::number(hit.nIndex) + QStringLiteral("'\n") +
-                      QStringLiteral("Field: '") + field + QStringLiteral("'\n") + QStringLiteral("Text: '") + text +
-                      QStringLiteral("'\n"),
-                  MB_OK | MB_ICONWARNING);
+    ZyrWarn(QStringLiteral("Soubor: '") + hit.pLayer->GetFileName() + QStringLiteral("'\n") +
+            QStringLiteral("Index: '") + QString::number(hit.nIndex) + QStringLiteral("'\n") +
+            QStringLiteral("Field: '") + field + QStringLiteral("'\n") + QStringLiteral("Text: '") + text +
+            QStringLiteral("'\n"));
 }
 
 void CZyrMapView::resizeEvent(QResizeEvent* event)

@@ -18,11 +18,11 @@ void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, lo
                         const QString& column)
 {
     if (!shape || nShp <= 0 || nShp == kPseudoNullLong) {
-        ZyrMessageBox(QStringLiteral("Nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Nebyl zadán název mapového objektu!"));
         return;
     }
     if (shape->m_strJeXY != u"A") {
-        ZyrMessageBox(QStringLiteral("Mapový objekt nemá souřadnice!"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Mapový objekt nemá souřadnice!"));
         return;
     }
     if (form.GetState() != CZyrRecordView::kBrowse && !form.SaveRecord())
@@ -53,11 +53,11 @@ void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, lo
         return;
     // The messages speak of the current row only.
     if (current->nShp <= 0 || current->nShp == kPseudoNullLong) {
-        ZyrMessageBox(noObjectText, MB_OK | MB_ICONWARNING);
+        ZyrWarn(noObjectText);
         return;
     }
     if (!current->hasCoordinates) {
-        ZyrMessageBox(noCoordinatesText, MB_OK | MB_ICONWARNING);
+        ZyrWarn(noCoordinatesText);
         return;
     }
     QelGetParam()->SetMapObjKind(nMapKind);

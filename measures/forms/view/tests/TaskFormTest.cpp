@@ -336,12 +336,12 @@ TEST_P(TaskFormTest, StoredForcesAndMeansAreTakenIntoAnotherTaskAndCountedAsDupl
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných prostředků: 0\nPočet nezkopírovaných duplicitních prostředků: 1"_s);
     // A stored row that is gone asks whether to go on.
     Param().m_arrMemorySily = {99, 50};
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(form, F::kTakeSily);
     EXPECT_EQ(m_boxes.m_texts.at(m_boxes.m_texts.size() - 2),
               u"Nebyla nalezena síla pro primární klíč: 99\n\nPřejete si pokračovat v kopírování sil?"_s);
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných sil: 0\nPočet nezkopírovaných duplicitních sil: 1"_s);
-    m_boxes.m_answer = IDOK;
+    m_boxes.m_answer = EZyrAnswer::Ok;
 
     F* other = OpenTask(false, kTplOpaKpUkolForm, 31);
     ASSERT_TRUE(other);
@@ -349,9 +349,9 @@ TEST_P(TaskFormTest, StoredForcesAndMeansAreTakenIntoAnotherTaskAndCountedAsDupl
     ZyrSendCommand(other, F::kTakeSily);
     EXPECT_EQ(LastBox(), u"Před přidáním sil z paměti je nutné úkol uložit!"_s);
     ZyrSendCommand(other, kCmdCancelEdit);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(other, F::kTakeSily);
-    m_boxes.m_answer = IDOK;
+    m_boxes.m_answer = EZyrAnswer::Ok;
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných sil: 1"_s);
     ZyrSendCommand(other, F::kTakeProstr);
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných prostředků: 1"_s);
@@ -440,7 +440,7 @@ TEST_P(TaskFormTest, DeletingARequirementTellsTheWindowThatOpenedTheForm)
     form->SetNotifyOwnerList(true);
     frame->show();
     QApplication::processEvents();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     const auto deleteFirstRow = [&](CZyrListView* list) {
         owner.m_commands.clear();
         list->SetCurrentRow(0);

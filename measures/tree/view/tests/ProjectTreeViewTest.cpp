@@ -444,7 +444,7 @@ TEST_P(ProjectTreeViewTest, AnotherNodesTreeShowsItsDataButNeitherAddsNorDeletes
     // Requirements are not deleted.
     own->ExpandAll();
     Select(own, 70, T::kForceNeedKind);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(own, kCmdDelete);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnHranyPoz"_s), QStringList{u"2"_s});
 }
@@ -536,12 +536,12 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
     // Deleting the linked measure's item only unlinks it, after its own question.
     Select(tree, 123, T::kLinkedProjectKind);
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     ZyrSendCommand(tree, kCmdDelete);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Přejete si odpojit odkaz ?"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrjStru WHERE nAnPrjStru = 123"_s), QStringList{u"1"_s});
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(tree, kCmdDelete);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Přejete si odpojit odkaz ?"_s});
     EXPECT_EQ(Rows(u"SELECT nAnPrjStru, nAnPrj FROM AnPrjStru WHERE nAnPrjStru IN (123, 125)"_s),

@@ -164,7 +164,7 @@ TEST_P(KpObjTreeTest, ChaptersAreAddedWithTheDocumentAndItsProcessorDeletedWithT
     EXPECT_EQ(Rows(u"SELECT nKpObjVys FROM KpObj WHERE nKpObj = 61"_s), QStringList{u"60"_s});
 
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     Select(tree, 62);
     ASSERT_TRUE(ZyrSendCommand(tree, kCmdDelete));
     EXPECT_EQ(Boxes(), u"Přejete si opravdu celý záznam vymazat?"_s);
@@ -307,7 +307,7 @@ TEST_P(KpObjTreeTest, TheProcessorAndTheLinksCommandsChangeWhatTheySayAndOnlyInT
     Exec(u"UPDATE KpObj SET nZpr = 31, nObr = NULL WHERE nKpObj = 62"_s);
     CKpObjTree* tree = Open(50, 30, m_nOwnNode);
     ASSERT_NE(tree, nullptr);
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ASSERT_TRUE(ZyrSendCommand(tree, kCmdProcessorToChapters));
     EXPECT_EQ(Boxes(), u"Přejete si nastavit jako zpracovatele na všech kapitolách dokumentu\nzpracovatele z hlavičky "
                        "dokumentu ?'"_s);
@@ -324,11 +324,11 @@ TEST_P(KpObjTreeTest, TheProcessorAndTheLinksCommandsChangeWhatTheySayAndOnlyInT
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nKp = 50"_s), QStringList{u"5"_s});
 
     // Answered No, nothing changes; another node's document is refused row by row.
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     CTrKpSetZpr no(51, 30, nullptr);
     EXPECT_FALSE(no.Execute());
     EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 71"_s), QStringList{u"31"_s});
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     m_boxes.m_texts.clear();
     CTrKpSetZpr foreign(52, 30, nullptr);
     EXPECT_FALSE(foreign.Execute());
@@ -401,11 +401,11 @@ TEST_P(KpObjTreeTest, ThePropertiesShowTheDocumentAloneOnItsItemAndBothPartsOnAC
     EXPECT_TRUE(Shown(chapter, F::kChangeProcessor));
     EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(F::kNazOrgZprKpObj)), u"Odbor B, Krajský úřad"_s);
     EXPECT_TRUE(chapter->IsCommandEnabled(kCmdDelete));
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     ASSERT_TRUE(ZyrSendCommand(chapter, F::kChangeProcessor));
     EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"31"_s});
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ASSERT_TRUE(ZyrSendCommand(chapter, F::kChangeProcessor));
     EXPECT_EQ(Boxes(), u"Přejete si jako zpracovatele kapitoly nastavit zpracovatele dokumentu ?"_s);
     EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"30"_s});

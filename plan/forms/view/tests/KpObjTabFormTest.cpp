@@ -216,7 +216,7 @@ TEST_P(KpObjTabFormTest, AnotherOverviewIsTakenOnlyOnceThePreviousDefinitionsAre
     ASSERT_NE(form, nullptr);
     const QString newTitle = u"Organizace kapitol přehledu"_s;
 
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     UserTypes(form, T::kCtrlNazTab, newTitle);
     EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
     ZyrSendCommand(form, kCmdCancelEdit);
@@ -224,7 +224,7 @@ TEST_P(KpObjTabFormTest, AnotherOverviewIsTakenOnlyOnceThePreviousDefinitionsAre
     EXPECT_EQ(Definitions(defined).size(), 2);
 
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     UserTypes(form, T::kCtrlNazTab, newTitle);
     EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
     EXPECT_TRUE(Definitions(defined).isEmpty());

@@ -55,7 +55,7 @@ TEST_P(ChapterLoopTest, EachModeWritesItsHeadingsAtTheirLevels)
         {"a chapter below the root starts with its ancestor's heading", 3, 65, true, {u"1|Úvod"_s, u"2|Podkapitola"_s}},
     };
     // Each whole document replaces the previous one's file.
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_word.word.Quit();
@@ -90,7 +90,7 @@ TEST_P(ChapterLoopTest, NoChapterEndsSilentlyAndAnExistingFileIsReplacedOnlyWhen
     ASSERT_TRUE(Run(0, 60));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Plán.docx"_s));
     EXPECT_EQ(GetProfileString(u"Word"_s, u"Cesta"_s), m_folder.path() + u'/');
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     EXPECT_FALSE(Run(0, 60));
     EXPECT_EQ(m_strError, u"Nepodařilo se otevřít nebo uložit soubor Microsoft Word !"_s);
 }

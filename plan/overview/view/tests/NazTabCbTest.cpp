@@ -96,14 +96,14 @@ TEST_P(NazTabCbTest, TheOverviewNamesAreTheFlaggedListsInTheirOrder)
 
 TEST_P(NazTabCbTest, AnotherSourceIsTakenOnlyOnceThePreviousDefinitionsAreDeleted)
 {
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     EXPECT_FALSE(Choose(20, u"Budovy kapitol"_s));
     EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpTab"_s), QStringList{u"3"_s});
     EXPECT_TRUE(Commands().isEmpty());
 
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     EXPECT_TRUE(Choose(20, u"Budovy kapitol"_s));
     EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpTab"_s), QStringList{u"0"_s});

@@ -52,8 +52,8 @@ bool CTpOpaTree::PrepareTreeRecordset(CZyrRecordset* pSet)
         SetRootKey(roots.m_nTpOpa);
     roots.Close();
     if (!found)
-        ZyrMessageBox(QStringLiteral("Katalog typových opatření je prázdný !\n\n"
-                                     "Vložení pouze pomocí importu dat, kontaktujte správce programu !"));
+        ZyrWarn(QStringLiteral("Katalog typových opatření je prázdný !\n\n"
+                               "Vložení pouze pomocí importu dat, kontaktujte správce programu !"));
     return found;
 }
 

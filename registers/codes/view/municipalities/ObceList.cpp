@@ -38,7 +38,6 @@ bool CObceList::CanAddNew()
 
 void CObceList::AddNewRecord()
 {
-    ZyrMessageBox(
-        QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n"
-                       "Použijte volbu 'Vložit obce a obce s rozš. půs. z RÚIAN' v hlavním menu 'Nástroje' !"));
+    ZyrWarn(QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n"
+                           "Použijte volbu 'Vložit obce a obce s rozš. půs. z RÚIAN' v hlavním menu 'Nástroje' !"));
 }

@@ -152,14 +152,13 @@ bool CObrForm::ReadImageFile(CRsObr& row, const QString& path, bool bKeepPlainNa
             name;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ZyrMessageBox(QStringLiteral("Soubor obrázku '") + path + QStringLiteral("' nelze otevřít: ") +
-                      file.errorString());
+        ZyrWarn(QStringLiteral("Soubor obrázku '") + path + QStringLiteral("' nelze otevřít: ") + file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
     const QString extension = ExtensionOf(bytes);
     if (extension.isEmpty()) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path + QStringLiteral("' není obrázek typu JPG, PNG nebo BMP !"));
+        ZyrWarn(QStringLiteral("Soubor '") + path + QStringLiteral("' není obrázek typu JPG, PNG nebo BMP !"));
         return false;
     }
     row.m_DataObr.SetData(bytes);
@@ -172,7 +171,7 @@ bool CObrForm::ReadImageFile(CRsObr& row, const QString& path, bool bKeepPlainNa
 void CObrForm::Export()
 {
     if (!GetRecordset() || Record().m_DataObr.GetLength() == 0) {
-        ZyrMessageBox(QStringLiteral("Před exportem je nutné obrázek uložit !"));
+        ZyrWarn(QStringLiteral("Před exportem je nutné obrázek uložit !"));
         return;
     }
     QString name = Record().m_strNazObr;
@@ -186,18 +185,18 @@ void CObrForm::Export()
 bool CObrForm::ExportTo(const QString& path)
 {
     if (!GetRecordset() || Record().m_DataObr.GetLength() == 0) {
-        ZyrMessageBox(QStringLiteral("Před exportem je nutné obrázek uložit !"));
+        ZyrWarn(QStringLiteral("Před exportem je nutné obrázek uložit !"));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(Record().m_DataObr.GetData()) != Record().m_DataObr.GetLength()) {
-        ZyrMessageBox(QStringLiteral("Obrázek nelze zapsat do souboru '") + path + QStringLiteral("': ") +
-                      file.errorString());
+        ZyrWarn(QStringLiteral("Obrázek nelze zapsat do souboru '") + path + QStringLiteral("': ") +
+                file.errorString());
         return false;
     }
     file.close();
-    ZyrMessageBox(QStringLiteral("Obrázek byl vyexportován !"));
+    ZyrWarn(QStringLiteral("Obrázek byl vyexportován !"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "registers/codes/view/pictures/ObrList.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -116,7 +117,7 @@ void CObrList::ImportFiles(const QStringList& paths)
     for (const QString& path : paths) {
         const QString extension = QFileInfo(path).suffix();
         if (extension != kJpg && extension != kJpg.toUpper()) {
-            ZyrMessageBox(QStringLiteral("Soubor obrázku '") + path + QStringLiteral("' nemá příponu 'jpg' !"));
+            ZyrWarn(QStringLiteral("Soubor obrázku '") + path + QStringLiteral("' nemá příponu 'jpg' !"));
             break;
         }
         try {
@@ -133,8 +134,8 @@ void CObrList::ImportFiles(const QStringList& paths)
             saved = true;
         } catch (const CDBException& e) {
             rows.CancelUpdate();
-            if (ZyrMessageBox(e.m_strError + QStringLiteral("\nPřejete si pokračovat ?"), MB_YESNO | MB_ICONQUESTION) !=
-                IDYES)
+            if (ZyrAsk(EZyrMessage::Question, e.m_strError + QStringLiteral("\nPřejete si pokračovat ?"),
+                       EZyrButtons::YesNo) != EZyrAnswer::Yes)
                 break;
         }
     }
@@ -150,7 +151,7 @@ void CObrList::ImportFiles(const QStringList& paths)
 void CObrList::ExportTo(const QString& folder)
 {
     if (!FolderExists(folder)) {
-        ZyrMessageBox(QStringLiteral("Do vybraného adresáře není právo zápisu !"));
+        ZyrWarn(QStringLiteral("Do vybraného adresáře není právo zápisu !"));
         return;
     }
     const std::vector<int> selected = SelectedRows(*this);
@@ -165,20 +166,21 @@ void CObrList::ExportTo(const QString& folder)
         if (!picture.Open())
             return;
         if (picture.IsEOF()) {
-            ZyrMessageBox(QStringLiteral("Nebyl nalezen požadovaný záznam obrázku !"));
+            ZyrWarn(QStringLiteral("Nebyl nalezen požadovaný záznam obrázku !"));
             return;
         }
         const QString path = QDir(folder).filePath(QelPictureFileName(picture.m_strNazObr, kJpg));
         const QByteArray bytes = picture.m_DataObr.GetData();
         picture.Close();
-        if (QFileInfo::exists(path) && ZyrMessageBox(QStringLiteral("Soubor '") + QDir::toNativeSeparators(path) +
-                                                         QStringLiteral("' již existuje !\nPřejete si jej přepsat ?"),
-                                                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (QFileInfo::exists(path) && ZyrAsk(EZyrMessage::Question,
+                                              QStringLiteral("Soubor '") + QDir::toNativeSeparators(path) +
+                                                  QStringLiteral("' již existuje !\nPřejete si jej přepsat ?"),
+                                              EZyrButtons::YesNo) != EZyrAnswer::Yes)
             continue;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-            ZyrMessageBox(QStringLiteral("Chyba při zápisu souboru '") + QDir::toNativeSeparators(path) +
-                          QStringLiteral("': ") + file.errorString());
+            ZyrWarn(QStringLiteral("Chyba při zápisu souboru '") + QDir::toNativeSeparators(path) +
+                    QStringLiteral("': ") + file.errorString());
             return;
         }
         written.push_back(row);
@@ -186,8 +188,7 @@ void CObrList::ExportTo(const QString& folder)
     for (const int row : written)
         selectionModel()->select(model()->index(row, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     const size_t count = written.size();
-    ZyrMessageBox(count == selected.size() ? QStringLiteral("Obrázky byly vyexportovány !")
-                  : count > 0              ? QStringLiteral("Obrázky byly částečně vyexportovány !")
-                                           : QStringLiteral("Obrázky nebyly vyexportovány !"),
-                  MB_OK | MB_ICONWARNING);
+    ZyrWarn(count == selected.size() ? QStringLiteral("Obrázky byly vyexportovány !")
+            : count > 0              ? QStringLiteral("Obrázky byly částečně vyexportovány !")
+                                     : QStringLiteral("Obrázky nebyly vyexportovány !"));
 }

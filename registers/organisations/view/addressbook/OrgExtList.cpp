@@ -265,11 +265,11 @@ void COrgExtList::ShowInMap()
     if (!read(current, key))
         return;
     if (!ZyrIsSetKey(current.m_nShp)) {
-        ZyrMessageBox(QStringLiteral("U organizace nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("U organizace nebyl zadán název mapového objektu!"));
         return;
     }
     if (current.m_pShp->m_strJeXY != u"A") {
-        ZyrMessageBox(QStringLiteral("Mapový objekt nemá souřadnice!"), MB_OK | MB_ICONWARNING);
+        ZyrWarn(QStringLiteral("Mapový objekt nemá souřadnice!"));
         return;
     }
     QelGetParam()->SetMapObjKind(0);

@@ -1,8 +1,8 @@
 #include "registers/organisations/view/structure/OrgStruktTree.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "product/entity/BaseForm.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -66,7 +66,8 @@ long COrgStruktTree::FindOrCreateRoot(CZyrDatabase* pDatabase)
             return 0;
         if (roots.IsEOF()) {
             if (!CanAddNew()) {
-                ZyrMessageBox(QStringLiteral("Struktura organizace je prázdná !\n\nNový záznam není povolen !"), MB_OK);
+                ZyrShowMessage(EZyrMessage::Plain,
+                               QStringLiteral("Struktura organizace je prázdná !\n\nNový záznam není povolen !"));
                 return 0;
             }
             roots.AddNew();

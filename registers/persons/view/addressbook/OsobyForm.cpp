@@ -1,5 +1,6 @@
 #include "registers/persons/view/addressbook/OsobyForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRadio.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelHigherTables.h"
@@ -591,7 +591,8 @@ bool COsobyForm::ValidateRecord()
         CRsOrgStrukt* unit = m_pFunctionRow->m_pFunkce->m_pOrgStrukt;
         unit->m_pOrg->m_strNazOrg = unit->m_strNazOrgStrukt.isEmpty() ? QString() : ControlText(kNazOrg);
     }
-    return !HasNamesake() || ZyrMessageBox(QString::fromUtf8(kDuplicatePerson), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return !HasNamesake() ||
+           ZyrAsk(EZyrMessage::Question, QString::fromUtf8(kDuplicatePerson), EZyrButtons::YesNo) == EZyrAnswer::Yes;
 }
 
 void COsobyForm::OnBeginEdit()

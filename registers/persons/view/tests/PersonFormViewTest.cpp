@@ -225,11 +225,11 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
     {
         const char* surname;
         const char* firstName;
-        int answer;
+        EZyrAnswer answer;
         const char* saved;
     } cases[] = {
-        {"NOVÁK", "jan", IDNO, "1"},
-        {"Novák", "Jan", IDYES, "2"},
+        {"NOVÁK", "jan", EZyrAnswer::No, "1"},
+        {"Novák", "Jan", EZyrAnswer::Yes, "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.surname);
@@ -241,9 +241,9 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
         m_boxes.m_texts.clear();
         m_boxes.m_answer = c.answer;
         ZyrSendCommand(form, kCmdSave);
-        m_boxes.m_answer = IDOK;
+        m_boxes.m_answer = EZyrAnswer::Ok;
         EXPECT_TRUE(m_boxes.m_texts.contains(question)) << Boxes().toStdString();
-        EXPECT_EQ(form->GetState(), c.answer == IDYES ? CZyrRecordView::kBrowse : CZyrRecordView::kNew);
+        EXPECT_EQ(form->GetState(), c.answer == EZyrAnswer::Yes ? CZyrRecordView::kBrowse : CZyrRecordView::kNew);
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE nOrg = 10 AND Jmeno = 'Jan'"_s),
                   QStringList{QString::fromUtf8(c.saved)});
     }
@@ -255,9 +255,9 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
         ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
         ::Type(*form, F::kPrijmeni, u"O'Neil"_s);
         m_boxes.m_texts.clear();
-        m_boxes.m_answer = IDYES;
+        m_boxes.m_answer = EZyrAnswer::Yes;
         ZyrSendCommand(form, kCmdSave);
-        m_boxes.m_answer = IDOK;
+        m_boxes.m_answer = EZyrAnswer::Ok;
         EXPECT_EQ(m_boxes.m_texts, *expected ? QStringList{question} : QStringList{});
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     }

@@ -1,5 +1,6 @@
 #include "registers/resources/view/catalogue/ProstrForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -474,42 +475,42 @@ void CProstrForm::ParametersToMemory()
 {
     const int count = m_pParameterList ? m_pParameterList->GetRowCount() : 0;
     if (count == 0 || !GetRecordset()) {
-        ZyrMessageBox(QStringLiteral("Prostředek neobsahuje žádné parametry,\nnelze je proto dát do paměti pro "
-                                     "kopírování !"));
+        ZyrWarn(QStringLiteral("Prostředek neobsahuje žádné parametry,\nnelze je proto dát do paměti pro "
+                               "kopírování !"));
         return;
     }
     QelGetParam()->SetMemoryProstrPar(Record().m_nProstr);
-    ZyrMessageBox(QStringLiteral("Parametry prostředku byly přidány do paměti (%1).").arg(count));
+    ZyrWarn(QStringLiteral("Parametry prostředku byly přidány do paměti (%1).").arg(count));
 }
 
 void CProstrForm::ParametersFromMemory()
 {
     const long source = QelGetParam()->GetMemoryProstrPar();
     if (source <= 0) {
-        ZyrMessageBox(QStringLiteral("V paměti nejsou uloženy žádné parametry prostředku pro převzetí !"));
+        ZyrWarn(QStringLiteral("V paměti nejsou uloženy žádné parametry prostředku pro převzetí !"));
         return;
     }
     if (GetState() != kBrowse) {
-        ZyrMessageBox(QStringLiteral("Před přidáním parametrů prostředků z paměti je nutné záznam uložit !"));
+        ZyrWarn(QStringLiteral("Před přidáním parametrů prostředků z paměti je nutné záznam uložit !"));
         return;
     }
     if (!GetRecordset() || Record().m_nUzlu != QelGetParam()->GetOwnNode()) {
-        ZyrMessageBox(QStringLiteral("Nelze převzít parametry prostředků z paměti do cizího uzlu !"));
+        ZyrWarn(QStringLiteral("Nelze převzít parametry prostředků z paměti do cizího uzlu !"));
         return;
     }
     if (!IsEditable()) {
-        ZyrMessageBox(QStringLiteral(
+        ZyrWarn(QStringLiteral(
             "Na formuláři nelze editovat. Proto převzetí parametrů prostředku z paměti není povoleno !"));
         return;
     }
-    if (ZyrMessageBox(QStringLiteral("Přejete si převzít parametry prostředku z paměti ?"),
-                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, QStringLiteral("Přejete si převzít parametry prostředku z paměti ?"),
+               EZyrButtons::YesNo) != EZyrAnswer::Yes)
         return;
     CRsProstrPar from(Record().GetDatabase());
     from.InitializeWithoutLookups();
     from.SetFilter(QStringLiteral("nProstr = ") + QString::number(source));
     if (!from.Open() || from.IsEOF()) {
-        ZyrMessageBox(QStringLiteral("Pro prostředek v paměti nebyl nalezen žádný parametr !"));
+        ZyrWarn(QStringLiteral("Pro prostředek v paměti nebyl nalezen žádný parametr !"));
         return;
     }
     CRsProstrPar to(Record().GetDatabase());
@@ -536,14 +537,15 @@ void CProstrForm::ParametersFromMemory()
                 refused = e.m_strError;
             }
             to.CancelUpdate();
-            if (ZyrMessageBox(refused + QStringLiteral("\n\nPřejete si pokračovat v kopírování parametrů ?"),
-                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (ZyrAsk(EZyrMessage::Question,
+                       refused + QStringLiteral("\n\nPřejete si pokračovat v kopírování parametrů ?"),
+                       EZyrButtons::YesNo) != EZyrAnswer::Yes)
                 break;
         }
         to.Close();
     }
     from.Close();
-    ZyrMessageBox(QStringLiteral("Počet zkopírovaných parametrů: ") + QString::number(copied));
+    ZyrWarn(QStringLiteral("Počet zkopírovaných parametrů: ") + QString::number(copied));
     if (copied > 0)
         ZyrSendCommand(this, kCmdReload);
 }
@@ -579,7 +581,7 @@ bool CProstrForm::OnCommand(int nId, qintptr argument)
         if (GetState() != kBrowse && !SaveRecord())
             return true;
         // The catalogue sheet comes with the Word documents of the registers.
-        ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet), MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet));
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -1,8 +1,8 @@
 #include "registers/resources/view/catalogue/ProstrList.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
@@ -267,5 +267,5 @@ void CProstrList::OpenDetail()
 void CProstrList::ExportToWord()
 {
     // The catalogue document comes with the Word documents of the registers.
-    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kWordText), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kWordText));
 }

@@ -1,11 +1,11 @@
 #include "registers/resources/view/groups/SkupinyForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
@@ -206,10 +206,10 @@ bool CSkupinyForm::OnCommand(int nId, qintptr argument)
     case kOdstranitSily:
         // Copying and removing force resources by another group come with the register link tables.
         if (SavedKey())
-            ZyrMessageBox(
+            ZyrShowMessage(
+                EZyrMessage::Information,
                 ZyrUiFormatString(kStrFeatureNotBuilt,
-                                  QString::fromUtf8(nId == kPridatSily ? kPridatSilyText : kOdstranitSilyText)),
-                MB_OK | MB_ICONINFORMATION);
+                                  QString::fromUtf8(nId == kPridatSily ? kPridatSilyText : kOdstranitSilyText)));
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -13,8 +13,7 @@ void ResourcesDeleteParameter(CBaseList* pList)
         ZyrSendCommand(pList, kCmdDelete);
         return;
     }
-    ZyrMessageBox(pList->GetCurrentRow() >= 0 ? QStringLiteral("Vybraný parametr není povoleno smazat!")
-                  : pList->GetRowCount() > 0
-                      ? QStringLiteral("V seznamu parametrů označte parametr, který chcete vymazat!")
-                      : QStringLiteral("V parametrech není zadán žádný parametr!"));
+    ZyrWarn(pList->GetCurrentRow() >= 0 ? QStringLiteral("Vybraný parametr není povoleno smazat!")
+            : pList->GetRowCount() > 0 ? QStringLiteral("V seznamu parametrů označte parametr, který chcete vymazat!")
+                                       : QStringLiteral("V parametrech není zadán žádný parametr!"));
 }

@@ -1,5 +1,6 @@
 #include "registers/resources/view/means/ZdrojeProstrForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -667,11 +668,11 @@ bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
         if (!means || (GetState() != kBrowse && !SaveRecord()))
             return true;
         if (!ZyrIsSetKey(Record().m_nProstr)) {
-            ZyrMessageBox(QStringLiteral("Není vyplněn název prostředku, katalogový list nemůže být vytvořen!"));
+            ZyrWarn(QStringLiteral("Není vyplněn název prostředku, katalogový list nemůže být vytvořen!"));
             return true;
         }
         // The catalogue sheet comes with the Word documents of the registers.
-        ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet), MB_OK | MB_ICONINFORMATION);
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet));
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -1,11 +1,11 @@
 #include "registers/resources/view/means/ZdrojeProstrList.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
@@ -351,15 +351,15 @@ bool CZdrojeProstrList::CanAddFromStored()
 void CZdrojeProstrList::AddFromStored()
 {
     // The copy of a means resource comes with the register copy commands.
-    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Z paměti")), MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Z paměti")));
 }
 
 void CZdrojeProstrList::ExportToWord()
 {
     // The catalogue document and the summary of the means come with the Word documents of the registers.
-    ZyrMessageBox(
-        ZyrUiFormatString(kStrFeatureNotBuilt, m_nOverviewKind == kOverviewSumNazProstr ? kSumWordText : kWordText),
-        MB_OK | MB_ICONINFORMATION);
+    ZyrShowMessage(
+        EZyrMessage::Information,
+        ZyrUiFormatString(kStrFeatureNotBuilt, m_nOverviewKind == kOverviewSumNazProstr ? kSumWordText : kWordText));
 }
 
 bool CZdrojeProstrList::CanOpenDetail()

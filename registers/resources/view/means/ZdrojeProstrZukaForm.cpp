@@ -1,12 +1,12 @@
 #include "registers/resources/view/means/ZdrojeProstrZukaForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -94,7 +94,7 @@ void CZdrojeProstrZukaForm::EditCurrentQuantity()
 {
     if (GetState() == kBrowse && !IsEditable())
         return;
-    if (ZyrMessageBox(kEditCurrentQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (ZyrAsk(EZyrMessage::Question, kEditCurrentQuestion, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
         return;
     m_bEditCurrent = true;
     if (GetState() == kBrowse)

@@ -60,7 +60,7 @@ TEST_P(ContractMeansViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItTher
     EXPECT_EQ(Opened(recorder), QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
 
     recorder.m_opened.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     name->setText(u"Plachta"_s);
     ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
     EXPECT_EQ(Boxes(), u"V katalogu prostředků nebyl nalezen prostředek'Plachta'!\n\nPřejete si prostředek ze smlouvy "

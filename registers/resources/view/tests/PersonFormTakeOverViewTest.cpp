@@ -22,9 +22,9 @@ TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourc
         if (!form)
             return QStringList{u"<no form>"_s};
         m_boxes.m_texts.clear();
-        m_boxes.m_answer = IDYES;
+        m_boxes.m_answer = EZyrAnswer::Yes;
         ZyrSendCommand(form, F::kPrevzitZdrojeSil);
-        m_boxes.m_answer = IDOK;
+        m_boxes.m_answer = EZyrAnswer::Ok;
         m_frames.clear();
         return m_boxes.m_texts;
     };

@@ -263,7 +263,7 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
     auto* target = OpenForm(22);
     ASSERT_TRUE(target);
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(target, F::kParametryZPameti);
     ASSERT_GE(m_boxes.m_texts.size(), 3) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(m_boxes.m_texts.first(), u"Přejete si převzít parametry prostředku z paměti ?"_s);

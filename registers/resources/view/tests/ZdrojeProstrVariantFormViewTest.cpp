@@ -250,7 +250,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaCurrentQuantityIsTypedOnlyAfterTh
     ZyrSendCommand(form, kCmdCancel);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 
-    m_boxes.m_answer = IDNO;
+    m_boxes.m_answer = EZyrAnswer::No;
     ZyrSendCommand(form, F::kEditovatAktualni);
     EXPECT_EQ(Boxes(),
               u"Aktuální množství je určeno pouze pro vyjádření rozdílu mezi fyzickým (skutečným) množstvým na "
@@ -259,7 +259,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaCurrentQuantityIsTypedOnlyAfterTh
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
 
-    m_boxes.m_answer = IDYES;
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(form, F::kEditovatAktualni);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
     ASSERT_FALSE(ReadOnly(form, F::kMnoStav));
