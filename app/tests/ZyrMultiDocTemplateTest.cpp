@@ -3,7 +3,6 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/QelShellTestSupport.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"

@@ -1,6 +1,5 @@
 #include "framework/ui/ZyrPropertyPageListEx.h"
 
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"

@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"

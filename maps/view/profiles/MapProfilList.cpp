@@ -1,6 +1,5 @@
 #include "maps/view/profiles/MapProfilList.h"
 
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
