@@ -20,7 +20,7 @@ QString QelNextSeriesIdentifier(CZyrRecordset& rows, const QString& within, cons
             continue;
         // The solver's series, coming second, replaces the processor's.
         prefix = series->prefix;
-        condition = SqlAnd(within, SqlLikeCondition(column, prefix, false, true));
+        condition = SqlAnd(within, SqlLike(column, prefix, EZyrLike::Prefix));
         digits = series->maxLength > 0 ? int(series->maxLength) - int(prefix.size()) : 3;
     }
     return rows.AutoIdentifierWithin(condition, column, digits, prefix);

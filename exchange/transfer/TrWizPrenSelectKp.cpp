@@ -65,7 +65,7 @@ template <class T> void FillRowsOf(CZyrDatabase* database, const QString& column
 // The chapters below the outline number: 2 takes 2.1 and 2.10.3, not 20.
 QString SubchapterCondition(const QString& outline)
 {
-    return SqlLikeCondition(QStringLiteral("WbsKpObj"), outline + u'.', false, true);
+    return SqlLike(QStringLiteral("WbsKpObj"), outline + u'.', EZyrLike::Prefix);
 }
 
 } // namespace
@@ -354,8 +354,8 @@ void CTrWizPren::SelectOrgUnitPersons(long unit, CZyrMemoTables& memo)
     CRsOsoby person(GetDatabase());
     const std::unique_ptr<CZyrRecordset> unitRow = subtree.CreateSameClass(GetDatabase());
     const std::unique_ptr<CZyrRecordset> functionRow = functions.CreateSameClass(GetDatabase());
-    TrWizPrenForEachRow(subtree, SqlLikeCondition(QStringLiteral("WbsOrgStrukt"), outline, false, true), kRowset,
-                        QString(), [&](CZyrRecordset& found) {
+    TrWizPrenForEachRow(subtree, SqlLike(QStringLiteral("WbsOrgStrukt"), outline, EZyrLike::Prefix), kRowset, QString(),
+                        [&](CZyrRecordset& found) {
                             const long unitKey = TrWizPrenFieldKey(found, 0);
                             unitRow->FillPkInMemo(unitKey, memo, -1);
                             TrWizPrenForEachRow(functions, KeyTerm(QStringLiteral("nOrgStrukt"), unitKey), kRowset,

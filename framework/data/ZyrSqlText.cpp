@@ -18,24 +18,25 @@ QString SqlNumberText(const QString& text)
     return number.match(text).hasMatch() ? text : SqlTextLiteral(text);
 }
 
-QString SqlLikeCondition(const QString& column, const QString& typed, bool anyBefore, bool anyAfter)
+QString SqlLike(const QString& column, const QString& typed, EZyrLike kind)
 {
     QString pattern = typed;
     pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    if (anyBefore)
-        pattern.prepend(QLatin1Char('%'));
-    if (anyAfter)
+    if (kind != EZyrLike::Pattern) {
+        pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
         pattern.append(QLatin1Char('%'));
+    }
+    if (kind == EZyrLike::Contains)
+        pattern.prepend(QLatin1Char('%'));
     return column + QStringLiteral(" LIKE ") + SqlTextLiteral(pattern) + QStringLiteral(" {escape '\\'}");
 }
 
-QString SqlLikeAnyOf(const QString& column, const QString& typedValues)
+QString SqlLikeAnyOf(const QString& column, const QString& typedValues, EZyrLike kind)
 {
     QStringList terms;
     for (const QString& value : typedValues.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        terms << SqlLikeCondition(column, value, true, true);
+        terms << SqlLike(column, value, kind);
     if (terms.size() < 2)
         return terms.value(0);
     return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');

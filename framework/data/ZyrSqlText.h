@@ -16,14 +16,22 @@ QString SqlTextTerm(const QString& column, const QString& text);
 // nothing but a number enters SQL unquoted.
 QString SqlNumberText(const QString& text);
 
-// A LIKE comparison of a column with what a user typed: "%" and "_" in the typed text match
-// themselves, and "%" goes in front and behind as asked (column LIKE '%O''Br\_%' {escape '\'}).
-QString SqlLikeCondition(const QString& column, const QString& typed, bool anyBefore, bool anyAfter);
+// How SqlLike reads the text it compares a column with.
+enum class EZyrLike
+{
+    Contains, // the column holds the text anywhere; "%" and "_" in the text match themselves
+    Prefix,   // the column begins with the text; "%" and "_" in the text match themselves
+    Pattern,  // the text is the whole pattern, where the user types the wildcards: "%" and "_" keep their meaning
+};
 
-// Whether the column holds any of the ";"-separated values that a user typed (empty ones are
-// skipped): the OR, in parentheses, of SqlLikeCondition anywhere in the column for each; empty
-// when no value was typed.
-QString SqlLikeAnyOf(const QString& column, const QString& typedValues);
+// The one LIKE comparison of a column with a text: the pattern as a string literal with "\" as its escape
+// character on every kind of database, so that a backslash always matches itself
+// (SqlLike("Naz", "O'Br_", Contains) gives Naz LIKE '%O''Br\_%' {escape '\'}).
+QString SqlLike(const QString& column, const QString& typed, EZyrLike kind);
+
+// Whether the column matches any of the ";"-separated values that a user typed (empty ones are skipped): the OR,
+// in parentheses, of SqlLike of each; empty when no value was typed.
+QString SqlLikeAnyOf(const QString& column, const QString& typedValues, EZyrLike kind);
 
 // A condition ready to be ANDed: one with an OR at its top level comes in parentheses, so that
 // "a OR b" ANDed with c keeps meaning "(a OR b) AND c"; any other condition stays as it is.

@@ -179,14 +179,11 @@ QString CZyrBoundEdit::GetSearchCondition()
     const QString value = *static_cast<const QString*>(m_pValue);
     QString condition;
     if (m_strOperator == u" LIKE OR ") {
-        QStringList terms;
-        for (const QString& item : value.split(u';', Qt::SkipEmptyParts))
-            terms << SqlLikeCondition(SqlUpper(column), MakeUpperCopy(item), true, true);
-        if (terms.isEmpty())
+        condition = SqlLikeAnyOf(SqlUpper(column), MakeUpperCopy(value), EZyrLike::Contains);
+        if (condition.isEmpty())
             return QString();
-        condition = QStringLiteral(" (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
     } else if (m_strOperator == u" LIKE ") {
-        condition = SqlLikeCondition(column, value, false, true);
+        condition = SqlLike(column, value, EZyrLike::Prefix);
     } else {
         condition = column + m_strOperator + SqlTextLiteral(value);
     }
@@ -300,7 +297,7 @@ QString CZyrBoundEdit::GetQueryCondition()
     if (typed.isEmpty())
         return QString();
     const bool infix = m_strOperator == u" LIKE MID ";
-    return SqlLikeCondition(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), infix, true);
+    return SqlLike(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), infix ? EZyrLike::Contains : EZyrLike::Prefix);
 }
 
 bool CZyrBoundEdit::ValidateCodeListValue()

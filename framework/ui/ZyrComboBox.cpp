@@ -230,7 +230,7 @@ QString CZyrComboBox::GetLikeCondition() const
 {
     if (GetColumnName().isEmpty() || !m_pValue)
         return QString();
-    return SqlLikeCondition(GetColumnName(), *m_pValue, false, true);
+    return SqlLike(GetColumnName(), *m_pValue, EZyrLike::Prefix);
 }
 
 bool CZyrComboBox::ApplyEditableState()
@@ -368,7 +368,7 @@ QString CZyrComboBox::GetQueryCondition() const
         return QString();
     if (m_bExactMatch)
         return GetColumnName() + QStringLiteral(" = ") + SqlTextLiteral(text);
-    return SqlLikeCondition(GetColumnName(), text, false, true);
+    return SqlLike(GetColumnName(), text, EZyrLike::Prefix);
 }
 
 QString CZyrComboBox::GetColumnName() const

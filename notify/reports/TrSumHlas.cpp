@@ -74,7 +74,7 @@ bool CTrSumHlas::Exec()
     m_strReportCondition =
         SqlAnd(SqlAnd(KeyTerm("Hlas.nHlas", QLatin1StringView("<>"), m_nReportKey),
                       KeyTerm("AnPrj.KodReseni", QLatin1StringView(" = "), event.m_pAnPrj->m_nKodReseni)),
-               SqlAnd(SqlLikeCondition(QStringLiteral("Udal.IdeEvidUdal"), event.m_strIdeEvidUdal, false, true),
+               SqlAnd(SqlLike(QStringLiteral("Udal.IdeEvidUdal"), event.m_strIdeEvidUdal, EZyrLike::Prefix),
                       QStringLiteral("Hlas.DatSit = ") + report.m_DatSit.GetSqlTimestamp()));
     report.Close();
 

@@ -10,7 +10,7 @@ const QString kNoRows = QStringLiteral("1=0");
 
 QString BelowOutline(const QString& outline)
 {
-    return QStringLiteral("WbsTypu LIKE ") + SqlTextLiteral(outline + QStringLiteral(".%"));
+    return SqlLike(QStringLiteral("WbsTypu"), outline + u'.', EZyrLike::Prefix);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ QString CQelEdit::GetContainsCondition()
 {
     const QString typed = GetText();
     const QString contains =
-        typed.isEmpty() ? QString() : SqlLikeCondition(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), true, true);
+        typed.isEmpty() ? QString() : SqlLike(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), EZyrLike::Contains);
     return QelJoinConditions({GetNodeCondition(), contains});
 }
 

@@ -140,7 +140,7 @@ QString QelComboKeyCondition(const QString& column, const CZyrComboBoxWithN* pCo
 
 QString QelStartsWith(const QString& column, const QString& text)
 {
-    return text.isEmpty() ? QString() : SqlLikeCondition(column, text, false, true);
+    return text.isEmpty() ? QString() : SqlLike(column, text, EZyrLike::Prefix);
 }
 
 QString QelParenthesised(const QString& condition)

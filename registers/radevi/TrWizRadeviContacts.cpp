@@ -210,9 +210,9 @@ long CTrWizRadevi::EnsureUnitFunction(const QString& unitCode, const QString& un
 
     CRsOrgStrukt& units = *m_pOrgStrukt;
     OpenOn(units,
-           QStringLiteral("nOrg = ") + Key(m_nOrg) + QStringLiteral(" AND WbsOrgStrukt LIKE ") +
-               SqlTextLiteral(m_strRootWbs + QLatin1Char('%')) + QStringLiteral(" AND IdeOrgStrukt = ") +
-               SqlTextLiteral(unitCode),
+           SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg),
+                         SqlLike(QStringLiteral("WbsOrgStrukt"), m_strRootWbs, EZyrLike::Prefix)),
+                  QStringLiteral("IdeOrgStrukt = ") + SqlTextLiteral(unitCode)),
            kOrgStruktError);
     if (units.IsEOF()) {
         units.AddNew();

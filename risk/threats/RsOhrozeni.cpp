@@ -319,7 +319,7 @@ QString CRsOhrozeni::NextIdentifier()
         if (!series->prefix.isEmpty()) {
             prefix = series->prefix;
             // The prefix matches itself: "ZP_" counts no identifier of the series "ZPX".
-            within = SqlAnd(within, SqlLikeCondition(QStringLiteral("IdeOhrozeni"), prefix, false, true));
+            within = SqlAnd(within, SqlLike(QStringLiteral("IdeOhrozeni"), prefix, EZyrLike::Prefix));
         }
         if (series->maxLength > 0)
             digits = int(series->maxLength) - int(prefix.size());

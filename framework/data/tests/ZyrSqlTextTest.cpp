@@ -16,8 +16,30 @@ TEST(ZyrSqlText, LiteralsAndNumbers)
         EXPECT_EQ(SqlNumberText(QString::fromLatin1(number)), QString::fromLatin1(number)) << number;
     for (const char* text : {"1e3", "1,5", "12 OR 1=1", "--1", ""})
         EXPECT_EQ(SqlNumberText(QString::fromLatin1(text)), SqlTextLiteral(QString::fromLatin1(text))) << text;
-    EXPECT_EQ(SqlLikeCondition(QStringLiteral("Naz"), QStringLiteral("50%_x'"), true, true),
-              QStringLiteral("Naz LIKE '%50\\%\\_x''%' {escape '\\'}"));
+}
+
+// The text is the contract here: the escape clause makes a backslash mean the same on every kind of database.
+TEST(ZyrSqlText, LikeEscapesWhatTheKindTakesLiterally)
+{
+    struct Case
+    {
+        QString typed;
+        EZyrLike kind;
+        QString sql;
+    };
+    for (const Case& c : std::vector<Case>{
+             {u"50%_x'"_s, EZyrLike::Contains, u"Naz LIKE '%50\\%\\_x''%' {escape '\\'}"_s},
+             {u"50%_x'"_s, EZyrLike::Prefix, u"Naz LIKE '50\\%\\_x''%' {escape '\\'}"_s},
+             {u"50%_x'"_s, EZyrLike::Pattern, u"Naz LIKE '50%_x''' {escape '\\'}"_s},
+             {u"C:\\"_s, EZyrLike::Contains, u"Naz LIKE '%C:\\\\%' {escape '\\'}"_s},
+             {u"C:\\"_s, EZyrLike::Pattern, u"Naz LIKE 'C:\\\\' {escape '\\'}"_s},
+             {QString(), EZyrLike::Prefix, u"Naz LIKE '%' {escape '\\'}"_s},
+         })
+        EXPECT_EQ(SqlLike(u"Naz"_s, c.typed, c.kind), c.sql) << c.typed.toStdString() << int(c.kind);
+    EXPECT_EQ(SqlLikeAnyOf(u"Naz"_s, u";a%;;b;"_s, EZyrLike::Prefix),
+              u"(Naz LIKE 'a\\%%' {escape '\\'} OR Naz LIKE 'b%' {escape '\\'})"_s);
+    EXPECT_EQ(SqlLikeAnyOf(u"Naz"_s, u"a"_s, EZyrLike::Contains), SqlLike(u"Naz"_s, u"a"_s, EZyrLike::Contains));
+    EXPECT_TRUE(SqlLikeAnyOf(u"Naz"_s, u";;"_s, EZyrLike::Contains).isEmpty());
 }
 
 // Only what stands outside the literals is handed on: a doubled quote, an escape clause, a literal at the end and
@@ -47,7 +69,7 @@ class ZyrSqlTextTest : public DatabaseTest
 {
 };
 
-TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselves)
+TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselvesUnlessTheTextIsAPattern)
 {
     Exec(QStringLiteral("CREATE TABLE Zbozi (nZbozi INTEGER, Naz %1)").arg(Type("text")));
     const QStringList names = {"50% sleva", "50 korun", "a_b",     "axb",   "O'Brien",
@@ -57,20 +79,22 @@ TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselves)
     struct Case
     {
         QString typed;
-        bool before, after;
+        EZyrLike kind;
         QStringList expected;
     };
-    for (const Case& c : {Case{"50%", false, true, {"50% sleva"}}, Case{"a_b", false, false, {"a_b"}},
-                          Case{"'Br", true, true, {"O'Brien"}}, Case{"\\", true, true, {"C:\\data"}},
-                          Case{"b", true, false, {"a_b", "axb"}},
-                          // A search ignores case, Czech letters included, on every kind.
-                          Case{"praha", false, true, {"Praha", "PRAHA 4"}}, Case{"říč", false, true, {"Říčany"}},
-                          Case{"a 4", true, false, {"PRAHA 4"}}}) {
+    for (const Case& c :
+         {Case{"50%", EZyrLike::Prefix, {"50% sleva"}}, Case{"_", EZyrLike::Contains, {"a_b"}},
+          Case{"'Br", EZyrLike::Contains, {"O'Brien"}}, Case{"\\", EZyrLike::Contains, {"C:\\data"}},
+          // A pattern keeps the user's wildcards, and a backslash in it still matches itself.
+          Case{"50%", EZyrLike::Pattern, {"50% sleva", "50 korun"}}, Case{"a_b", EZyrLike::Pattern, {"a_b", "axb"}},
+          Case{"C:\\d%", EZyrLike::Pattern, {"C:\\data"}},
+          // A search ignores case, Czech letters included, on every kind.
+          Case{"praha", EZyrLike::Prefix, {"Praha", "PRAHA 4"}}, Case{"říč", EZyrLike::Prefix, {"Říčany"}},
+          Case{"%a 4", EZyrLike::Pattern, {"PRAHA 4"}}}) {
         SCOPED_TRACE(c.typed.toStdString());
         COdbcStatement select(Db());
         select.ExecDirect(QStringLiteral("SELECT Naz FROM Zbozi WHERE ") +
-                          SqlLikeCondition(QStringLiteral("Naz"), c.typed, c.before, c.after) +
-                          QStringLiteral(" ORDER BY nZbozi"));
+                          SqlLike(QStringLiteral("Naz"), c.typed, c.kind) + QStringLiteral(" ORDER BY nZbozi"));
         QStringList found;
         while (select.Fetch())
             found << select.GetText(0).value_or(QString());

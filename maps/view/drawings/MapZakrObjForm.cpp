@@ -513,7 +513,7 @@ QString CMapZakrObjForm::EntityCondition(long dataType)
     QString condition = heading ? heading->GetQueryCondition() : QString();
     condition = SqlAnd(condition, column + QStringLiteral(" IS NOT NULL"));
     if (!typed.isEmpty())
-        condition = SqlAnd(condition, SqlLikeCondition(column, typed, false, true));
+        condition = SqlAnd(condition, SqlLike(column, typed, EZyrLike::Prefix));
     condition.replace(QStringLiteral("NazZakrObj"), Latin(kind->nameColumn));
     condition.replace(QStringLiteral("MapZakrObj"), Latin(kind->table));
     return condition;

@@ -517,8 +517,9 @@ TEST_P(ShowInMapTest, TheDrawingPageTakesAPickedLayerAndShowsTheDrawing)
         ZyrSendCommand(&page, WizMapZakrIds::kPickZakrVrstvy);
         EXPECT_EQ(
             OtherOpens(),
-            QStringList{u"1149|MapZakrVrstvy.nUzlu = %1 AND {fn UCASE(MapZakr.NazZakr)} LIKE '%POVODEŇ ''97%'"_s.arg(
-                m_nOwnNode)});
+            QStringList{
+                u"1149|MapZakrVrstvy.nUzlu = %1 AND {fn UCASE(MapZakr.NazZakr)} LIKE '%POVODEŇ ''97%' {escape '\\'}"_s
+                    .arg(m_nOwnNode)});
         qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazMapPodkl))->clear();
         qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazZakr))->clear();
         CRsMapZakrVrstvy picked(ZyrAppDatabase());

@@ -34,8 +34,9 @@ TEST_P(WizQMapShpTest, EachPageComposesItsConditionAndOpensItsList)
              t.Type(M::kIdeShp, u"Ab"_s);
              t.Type(M::kPozn, u"x"_s);
          },
-         u"Shp.nUzlu = %1 AND ShpSkup.nShpSkup = 51 AND Shp.JeXY = 'A' AND {fn UCASE(Shp.NazShp)} LIKE '%D''A%' AND "
-         "Shp.IdeShp LIKE 'Ab%' AND {fn UCASE(Shp.Pozn)} LIKE '%X%'"_s.arg(node),
+         u"Shp.nUzlu = %1 AND ShpSkup.nShpSkup = 51 AND Shp.JeXY = 'A' AND {fn UCASE(Shp.NazShp)} LIKE '%D''A%' "
+         u"{escape '\\'} AND "
+         "Shp.IdeShp LIKE 'Ab%' {escape '\\'} AND {fn UCASE(Shp.Pozn)} LIKE '%X%' {escape '\\'}"_s.arg(node),
          kTplShpBodyList},
     };
     ExpectEachFinished(cases);
@@ -83,7 +84,7 @@ TEST_P(WizQMapShpTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
 {
     const SWizQMapStep<WizQMapShpTest> cases[] = {
         {kQryMapShpUseky, [](auto&) {}, QString()},
-        {kQryMapShpUseky, [](auto& t) { t.Type(M::kIdeShp, u"U1"_s); }, u"Shp.IdeShp LIKE 'U1%'"_s},
+        {kQryMapShpUseky, [](auto& t) { t.Type(M::kIdeShp, u"U1"_s); }, u"Shp.IdeShp LIKE 'U1%' {escape '\\'}"_s},
     };
     ExpectEachMovesOnInMapWizard(cases);
 }
@@ -111,8 +112,10 @@ TEST_P(WizQMapShpTest, DrawingAMapObjectTheSearchStartsFromIt)
     page->SetNextPage(8436);
     drawing->Start();
     EXPECT_EQ(page->OnWizardNext(), 8436);
-    EXPECT_EQ(page->GetCaptionText(),
-              u"Shp.nUzlu = %1 AND {fn UCASE(Shp.NazShp)} LIKE '%JEZ%' AND Shp.IdeShp LIKE 'J1%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(
+        page->GetCaptionText(),
+        u"Shp.nUzlu = %1 AND {fn UCASE(Shp.NazShp)} LIKE '%JEZ%' {escape '\\'} AND Shp.IdeShp LIKE 'J1%' {escape '\\'}"_s
+            .arg(m_nOwnNode));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQMapShpTest);

@@ -97,8 +97,8 @@ void CWizMapParamNazMapPodkl::OnPickProfile()
     QString filter =
         SqlKeyTerm(QStringLiteral("MapPodkl.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
     if (!record->m_strNazMapPodkl.isEmpty())
-        filter += QStringLiteral(" AND ") + SqlLikeCondition(SqlUpper(QStringLiteral("MapPodkl.NazMapPodkl")),
-                                                             record->m_strNazMapPodkl.toUpper(), true, true);
+        filter = SqlAnd(filter, SqlLike(SqlUpper(QStringLiteral("MapPodkl.NazMapPodkl")),
+                                        record->m_strNazMapPodkl.toUpper(), EZyrLike::Contains));
     OpenTemplate(kTplMapProfilList, kNazMapPodkl, record, filter, QString(), nullptr);
 }
 

@@ -193,11 +193,11 @@ void CWizMapShpQuery::BuildQueryCondition(CQelParamCreate& request) const
     if (m_nShpSkup > 0)
         add(SqlKeyTerm(QStringLiteral("ShpSkup.nShpSkup"), QLatin1StringView(" = "), m_nShpSkup));
     if (!m_strNazShp.isEmpty())
-        add(SqlLikeCondition(SqlUpper(QStringLiteral("Shp.NazShp")), m_strNazShp.toUpper(), true, true));
+        add(SqlLike(SqlUpper(QStringLiteral("Shp.NazShp")), m_strNazShp.toUpper(), EZyrLike::Contains));
     if (!m_strIdeShp.isEmpty())
-        add(SqlLikeCondition(QStringLiteral("Shp.IdeShp"), m_strIdeShp, false, true));
+        add(SqlLike(QStringLiteral("Shp.IdeShp"), m_strIdeShp, EZyrLike::Prefix));
     if (!m_strPozn.isEmpty())
-        add(SqlLikeCondition(SqlUpper(QStringLiteral("Shp.Pozn")), m_strPozn.toUpper(), true, true));
+        add(SqlLike(SqlUpper(QStringLiteral("Shp.Pozn")), m_strPozn.toUpper(), EZyrLike::Contains));
 }
 
 // ---- A new object.

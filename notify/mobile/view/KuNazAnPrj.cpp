@@ -111,7 +111,7 @@ void CKuNazAnPrj::OnPickEvent()
     QString filter =
         SqlKeyTerm(QStringLiteral("AnPrj.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
     if (const QString typed = m_pIdentifier->text().trimmed(); !typed.isEmpty())
-        filter += QStringLiteral(" AND ") + SqlLikeCondition(QStringLiteral("AnPrj.IdeAnPrj"), typed, false, true);
+        filter = SqlAnd(filter, SqlLike(QStringLiteral("AnPrj.IdeAnPrj"), typed, EZyrLike::Prefix));
     OpenTemplate(templateId, kIdeUdalosti, buffer, filter, QStringLiteral("AnPrj.IdeAnPrj DESC"), nullptr);
 }
 

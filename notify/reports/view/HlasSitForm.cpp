@@ -554,7 +554,7 @@ void CHlasSitForm::OpenOverview(int nCommand)
     const CRsAnPrj& measure = *event.m_pAnPrj;
     const QString situation =
         SqlAnd(SqlKeyTerm(QStringLiteral("AnPrj.KodReseni"), QLatin1StringView(" = "), measure.m_nKodReseni),
-               SqlLikeCondition(QStringLiteral("Udal.IdeEvidUdal"), event.m_strIdeEvidUdal, false, true));
+               SqlLike(QStringLiteral("Udal.IdeEvidUdal"), event.m_strIdeEvidUdal, EZyrLike::Prefix));
     const QString time = Record().m_DatSit.IsNullDate()
                              ? QStringLiteral("Hlas.DatSit IS NULL")
                              : QStringLiteral("Hlas.DatSit = ") + Record().m_DatSit.GetSqlTimestamp();

@@ -166,7 +166,7 @@ QString CWizQHlas::NumberTerm(const char* column, int nCtrlId) const
 QString CWizQHlas::TextTerm(EWizQForm form, const char* column, int nCtrlId) const
 {
     const QString value = GetValue(nCtrlId).trimmed();
-    return value.isEmpty() ? QString() : Terms().Term(form, column, value);
+    return value.isEmpty() ? QString() : CWizQTerms::Term(form, column, value);
 }
 
 void CWizQHlas::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)

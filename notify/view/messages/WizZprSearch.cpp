@@ -296,11 +296,11 @@ QString CWizZprOrgQ::PageCondition() const
 {
     QStringList terms;
     if (const QString name = m_pNazOrg->text(); !name.isEmpty())
-        terms << SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
+        terms << SqlLike(QStringLiteral("Org.NazOrg"), name, EZyrLike::Contains);
     if (const QString ident = m_pIdeOrg->text(); !ident.isEmpty())
-        terms << SqlLikeCondition(QStringLiteral("Org.IdeOrg"), ident, false, true);
+        terms << SqlLike(QStringLiteral("Org.IdeOrg"), ident, EZyrLike::Prefix);
     if (const QString distinction = m_pUzivRozlis->text(); !distinction.isEmpty())
-        terms << SqlLikeCondition(QStringLiteral("Org.UzivRozlis"), distinction, false, true);
+        terms << SqlLike(QStringLiteral("Org.UzivRozlis"), distinction, EZyrLike::Prefix);
     return terms.join(QStringLiteral(" AND "));
 }
 
@@ -363,7 +363,7 @@ CWizZprOsobyQ::CWizZprOsobyQ(CWizZprAdresat& addressees)
 QString CWizZprOsobyQ::OrganisationNameTerm() const
 {
     const QString name = m_pNazOrg->text();
-    return name.isEmpty() ? QString() : SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
+    return name.isEmpty() ? QString() : SqlLike(QStringLiteral("Org.NazOrg"), name, EZyrLike::Contains);
 }
 
 QStringList CWizZprOsobyQ::OrganisationTerms() const
@@ -411,7 +411,7 @@ QString CWizZprOsobyQ::PageCondition() const
     const QString surname = m_pPrijmeni->text();
     return surname.isEmpty()
                ? QString()
-               : SqlLikeCondition(SqlUpper(QStringLiteral("Osoby.Prijmeni")), MakeUpperCopy(surname), true, true);
+               : SqlLike(SqlUpper(QStringLiteral("Osoby.Prijmeni")), MakeUpperCopy(surname), EZyrLike::Contains);
 }
 
 QString CWizZprOsobyQ::Columns() const
@@ -427,7 +427,7 @@ QString CWizZprOsobyQ::FixedCondition() const
         // A unit without outline number still joins the functions but restricts nothing.
         if (!m_strWbsOrgStrukt.isEmpty()) {
             terms << (m_pPodrizene->checkState() == Qt::Checked
-                          ? SqlLikeCondition(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt, false, true)
+                          ? SqlLike(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt, EZyrLike::Prefix)
                           : SqlTextTerm(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt));
         }
     } else if (const QString name = OrganisationNameTerm(); !name.isEmpty()) {
@@ -487,7 +487,7 @@ bool CWizZprSkrQ::OnCommand(int nId, qintptr argument)
     const QString typed = (byIdent ? m_pIdeSkupiny : m_pNazSkupiny)->text();
     const QString column = byIdent ? QStringLiteral("Skupiny.IdeSkupiny") : QStringLiteral("Skupiny.NazSkupiny");
     if (!typed.isEmpty())
-        terms << SqlLikeCondition(column, typed, !byIdent, true);
+        terms << SqlLike(column, typed, byIdent ? EZyrLike::Prefix : EZyrLike::Contains);
     OpenPicker(nId, kTplSkupinyList, terms, typed.isEmpty() ? QString() : column);
     return true;
 }

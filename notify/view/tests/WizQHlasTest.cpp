@@ -81,7 +81,7 @@ TEST_P(WizQHlasTest, BothPagesComposeTheirConditions)
              t.Type(H::kIdeHlas, u"12"_s);
              t.Type(H::kIdeAnPrj, u"12"_s);
          },
-         u"IdeAnPrj LIKE '12%' AND KodReseni = 0 AND IdeHlas = '12'"_s, kTplHlasSitList},
+         u"IdeAnPrj LIKE '12%' {escape '\\'} AND KodReseni = 0 AND IdeHlas = '12'"_s, kTplHlasSitList},
         {"apostrophes in every literal and the parts", kQryHlasPar,
          [](auto& t) {
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
@@ -92,9 +92,10 @@ TEST_P(WizQHlasTest, BothPagesComposeTheirConditions)
              t.Type(H::kIdeHlas, u"s'"_s);
              t.Type(H::kNazSitPar, u"p'q"_s);
          },
-         u"Hlas.nUzlu = %1 AND {fn UCASE(NazAnPrj)} LIKE '%O''K%' AND IdeAnPrj LIKE 'a''%' AND KodReseni = 0 AND "
-         "IdeEvidUdal = 'e''1' AND PorHlasCast = 3 AND IdeHlas = 's''' AND {fn UCASE(NazSitPar)} LIKE '%P''Q%'"_s.arg(
-             m_nOwnNode),
+         u"Hlas.nUzlu = %1 AND {fn UCASE(NazAnPrj)} LIKE '%O''K%' {escape '\\'} AND IdeAnPrj LIKE 'a''%' {escape '\\'} "
+         u"AND KodReseni = 0 AND "
+         "IdeEvidUdal = 'e''1' AND PorHlasCast = 3 AND IdeHlas = 's''' AND {fn UCASE(NazSitPar)} LIKE '%P''Q%' {escape '\\'}"_s
+             .arg(m_nOwnNode),
          kTplHlasParList},
     };
     for (const auto& c : cases) {
@@ -169,7 +170,7 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
     Choose(CWizQPage::kNodeControl, QString());
     Type(H::kPorHlas, u"5"_s);
     Type(H::kDatSitOd, u"01.02.2026 00:00:00"_s);
-    EXPECT_EQ(Picked(H::kPickPorHlas).filter, u"{fn UCASE(PorHlas)} LIKE '5%' AND KodReseni = 0"_s);
+    EXPECT_EQ(Picked(H::kPickPorHlas).filter, u"{fn UCASE(PorHlas)} LIKE '5%' {escape '\\'} AND KodReseni = 0"_s);
     EXPECT_EQ(Picked(H::kPickDatSitDo).filter, u"KodReseni = 0 AND DatSit >= {ts '2026-02-01 00:00:00'}"_s);
 
     CRsHlas reports;
@@ -182,7 +183,7 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
     EXPECT_EQ(Text(H::kPorHlas), u"50"_s);
     EXPECT_EQ(Text(H::kNazSitPar), u"Hladina"_s);
     EXPECT_EQ(Finish().filter, u"KodReseni = 0 AND PorHlas = 50 AND DatSit >= {ts '2026-03-01 08:30:00'} AND "
-                               "IdeHlas = 'S1' AND {fn UCASE(NazSitPar)} LIKE '%HLADINA%'"_s);
+                               "IdeHlas = 'S1' AND {fn UCASE(NazSitPar)} LIKE '%HLADINA%' {escape '\\'}"_s);
 }
 
 TEST_P(WizQHlasTest, TheNumberPickerOffersTheReportsWhoseNumberBeginsWithTheDigits)

@@ -479,30 +479,22 @@ QString CKpObjDeclForm::BuildFilter(const std::vector<SKpFilterPart>& parts, con
         QString term;
         switch (part.kind) {
         case EKpFilterPart::Contains:
-            term = SqlUpper(column) + QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + text.toUpper() + u'%');
+            term = SqlLike(SqlUpper(column), text.toUpper(), EZyrLike::Contains);
             break;
         case EKpFilterPart::Equals:
             term = column + QStringLiteral(" = ") + SqlTextLiteral(text);
             break;
         case EKpFilterPart::Prefix:
-            term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(text + u'%');
+            term = SqlLike(column, text, EZyrLike::Prefix);
             break;
         case EKpFilterPart::Includes:
-            term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + text + u'%');
+            term = SqlLike(column, text, EZyrLike::Contains);
             break;
-        case EKpFilterPart::PrefixAnyOf: {
-            QStringList alternatives;
-            for (const QString& value : text.toUpper().split(u';', Qt::SkipEmptyParts))
-                alternatives << SqlUpper(column) + QStringLiteral(" LIKE ") + SqlTextLiteral(value + u'%');
-            if (alternatives.isEmpty())
-                continue;
-            term = u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+        case EKpFilterPart::PrefixAnyOf:
+            term = SqlLikeAnyOf(SqlUpper(column), text.toUpper(), EZyrLike::Prefix);
             break;
         }
-        }
-        if (!filter.isEmpty())
-            filter += QStringLiteral(" AND ");
-        filter += term;
+        filter = SqlAnd(filter, term);
     }
     return filter;
 }
@@ -600,11 +592,9 @@ void CKpObjDeclForm::OpenDataPicker()
 
 void CKpObjDeclForm::OpenCodePicker(const SKpCodePicker& picker)
 {
-    const QString text = ControlText(picker.field);
-    QString condition;
-    if (!text.isEmpty())
-        condition = SqlUpper(QString::fromLatin1(picker.column)) + QStringLiteral(" LIKE ") +
-                    SqlTextLiteral(u'%' + text.toUpper() + u'%');
+    const QString condition =
+        BuildFilter({{.control = picker.field, .column = picker.column, .kind = EKpFilterPart::Contains}},
+                    [this](int id) { return ControlText(id); });
     OpenLookup(picker.templateId, picker.button, GetRecordset(), condition, QString::fromLatin1(picker.sort));
 }
 

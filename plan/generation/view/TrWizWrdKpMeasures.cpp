@@ -694,9 +694,9 @@ void CTrWizWrdKp::WriteNsrkMeasureList(CRsKpObj& chapter)
         const QString& note = chapter.m_strChar[0];
         const QString& group = chapter.m_strChar[1];
         if (!note.isEmpty())
-            measures->AddFilter(SqlLikeCondition(QStringLiteral("ToPozn"), note, true, true));
+            measures->AddFilter(SqlLike(QStringLiteral("ToPozn"), note, EZyrLike::Contains));
         if (!group.isEmpty())
-            measures->AddFilter(SqlLikeCondition(QStringLiteral("SkupTpOpa"), group, true, true));
+            measures->AddFilter(SqlLike(QStringLiteral("SkupTpOpa"), group, EZyrLike::Contains));
         measures->SetSort(QStringLiteral("PorTpOpa, IdeTpOpa"));
         for (const char* column : {"IdeTpOpa", "NazTpOpa", "Naz2TpOpa"})
             measures->AddFetchColumn(QString::fromLatin1(column), true);

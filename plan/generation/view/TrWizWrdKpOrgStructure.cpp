@@ -97,7 +97,7 @@ void WriteUnitTable(CTrWizWrdKp& command, const CRsKpObj& chapter, const CRsOrgS
             ->AddDetail(QStringLiteral("nOsoby"), QStringLiteral("Osoby_nOsoby_Mf"),
                         std::make_unique<CRsOsoby>(command.GetDatabase()))
             ->InitializeWithoutLookups();
-    units->SetFilter(subtree ? QStringLiteral("WbsOrgStrukt LIKE ") + SqlTextLiteral(unit.m_strWbsOrgStrukt + u'%')
+    units->SetFilter(subtree ? SqlLike(QStringLiteral("WbsOrgStrukt"), unit.m_strWbsOrgStrukt, EZyrLike::Prefix)
                              : QStringLiteral("WbsOrgStrukt=") + SqlTextLiteral(unit.m_strWbsOrgStrukt));
     QString sort = QStringLiteral("WbsOrgStrukt");
     if (functions)

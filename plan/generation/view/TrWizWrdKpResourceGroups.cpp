@@ -3,6 +3,7 @@
 #include "plan/generation/view/MeasureChapterSupport.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpResourceSupport.h"
+#include "plan/generation/view/WrdKpResourceTerms.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/word/DocMsWordColumnTextPar.h"
 #include "product/core/RsTypy.h"
@@ -205,12 +206,12 @@ void WriteByPurposeCode(CTrWizWrdKp& command, CRsKpObj& chapter, long kind,
     long node = 0;
     if (!WrdKpProcessorNode(command.GetDatabase(), chapter, node))
         return;
-    QString condition = QStringLiteral("AnZdroje.nUzlu = ") + QString::number(node);
+    QString condition = SqlKeyTerm(QStringLiteral("AnZdroje.nUzlu"), QLatin1StringView(" = "), node);
     if (ZyrIsSetKey(chapter.m_nSkupiny))
-        condition += QStringLiteral(" AND AnZdroje.nSkupiny = ") + QString::number(chapter.m_nSkupiny);
+        condition = SqlAnd(
+            condition, SqlKeyTerm(QStringLiteral("AnZdroje.nSkupiny"), QLatin1StringView(" = "), chapter.m_nSkupiny));
     if (!chapter.m_strChar[0].isEmpty())
-        condition += QStringLiteral(" AND ") + SqlUpper(QStringLiteral("UcelUziti.IdeUcelUziti")) +
-                     QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + chapter.m_strChar[0].toUpper() + u'%');
+        condition = SqlAnd(condition, WrdKpPurposeCodeTerm(chapter.m_strChar[0]));
     auto codes = WrdKpNewResources(kind, command.GetDatabase());
     codes->Initialize();
     WrdKpJoin(codes->m_pUcelUziti);

@@ -4,6 +4,7 @@
 #include "plan/generation/view/MeasureChapterSupport.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
+#include "plan/generation/view/WrdKpResourceTerms.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
@@ -51,13 +52,13 @@ enum EReport : long
 // processor organisations whose name holds the chapter's fragment in any letter case.
 QString NodeScope(const CRsKpObj& chapter, long node, bool nameFragment)
 {
-    QString scope = QStringLiteral("AnZdroje.nUzlu = ") + QString::number(node);
+    QString scope = SqlKeyTerm(QStringLiteral("AnZdroje.nUzlu"), QLatin1StringView(" = "), node);
     const QString& fragment = chapter.m_strChar[0];
     if (nameFragment && !fragment.isEmpty())
-        scope += QStringLiteral(" AND ") + SqlUpper(QStringLiteral("OrgZpr.NazOrg")) + QStringLiteral(" LIKE ") +
-                 SqlTextLiteral(u'%' + fragment.toUpper() + u'%');
+        scope = SqlAnd(scope, WrdKpProcessorNameTerm(fragment));
     if (WrdKpHasValue(chapter.m_nSkupiny))
-        scope += QStringLiteral(" AND AnZdroje.nSkupiny = ") + QString::number(chapter.m_nSkupiny);
+        scope = SqlAnd(scope,
+                       SqlKeyTerm(QStringLiteral("AnZdroje.nSkupiny"), QLatin1StringView(" = "), chapter.m_nSkupiny));
     return scope;
 }
 

@@ -1,10 +1,10 @@
-#include "framework/data/ZyrSqlText.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/MeasureChapterSupport.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpResourceSupport.h"
+#include "plan/generation/view/WrdKpResourceTerms.h"
 #include "product/core/RsTypy.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsMJ.h"
@@ -124,12 +124,6 @@ QString ProcessorCondition(long node, long processorOrg)
     return QStringLiteral("AnZdroje.nUzlu = ") + Number(node) + QStringLiteral(" AND AnZdroje.nOrgZpr IS NULL");
 }
 
-// A prefix typed by the user, compared ignoring case; its wildcards keep their meaning.
-QString PrefixMask(const char* column, const QString& mask)
-{
-    return SqlUpper(QString::fromLatin1(column)) + QStringLiteral(" LIKE ") + SqlTextLiteral(mask.toUpper() + u'%');
-}
-
 // What every list and table of a kind ANDs: the masks of the means and the positive quantities.
 void AddChapterConditions(CTrWizWrdKp& command, CRsAnZdroje& set, long kind)
 {
@@ -138,10 +132,10 @@ void AddChapterConditions(CTrWizWrdKp& command, CRsAnZdroje& set, long kind)
     if (kind == CRsAnZdroje::kMeans) {
         const CRsKpObj& chapter = *command.GetChapterRecordset();
         if (!chapter.m_strChar[0].isEmpty())
-            set.AddFilter(PrefixMask("AnZdroje.IdeAnZdroje", chapter.m_strChar[0]));
+            set.AddFilter(WrdKpResourceMask(QStringLiteral("AnZdroje.IdeAnZdroje"), chapter.m_strChar[0]));
         if (!chapter.m_strChar[1].isEmpty()) {
             WrdKpJoin(set.m_pProstr);
-            set.AddFilter(PrefixMask("Prostr.UzivRozlis", chapter.m_strChar[1]));
+            set.AddFilter(WrdKpResourceMask(QStringLiteral("Prostr.UzivRozlis"), chapter.m_strChar[1]));
         }
     }
     if (const QString positive = command.GetPositiveQuantityCondition(); !positive.isEmpty())

@@ -26,7 +26,7 @@ QString IdentifierCondition(const QString& identifiers)
     QStringList terms;
     const QString column = SqlUpper(QStringLiteral("Ohrozeni.IdeOhrozeni"));
     for (const QString& value : MakeUpperCopy(identifiers).split(u';'))
-        terms << column + QStringLiteral(" LIKE ") + SqlTextLiteral(value + u'%');
+        terms << SqlLike(column, value, EZyrLike::Prefix);
     return QStringLiteral(" (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
 }
 
@@ -37,14 +37,14 @@ void ApplyThreatSelection(CZyrRecordset& threats, const SThreatSelection& select
     if (selection.bProcessorAlways || (selection.nProcessor > 0 && ZyrIsSetKey(selection.nProcessor)))
         threats.AddFilter(SqlKeyTerm(QStringLiteral("Ohrozeni.nZpr"), QLatin1StringView(" = "), selection.nProcessor));
     if (!selection.strTypePrefix.isEmpty())
-        threats.AddFilter(QStringLiteral("TypyOhrozeni.NazTypu LIKE ") +
-                          SqlTextLiteral(selection.strTypePrefix + u'%'));
+        threats.AddFilter(SqlLike(QStringLiteral("TypyOhrozeni.NazTypu"), selection.strTypePrefix, EZyrLike::Prefix));
     if (!selection.strIdentifiers.isEmpty())
         threats.AddFilter(IdentifierCondition(selection.strIdentifiers));
     AddDimension(threats, QStringLiteral("Ohrozeni.nOhrozSkup"), selection.nGroup);
     AddDimension(threats, QStringLiteral("Ohrozeni.nRizMista"), selection.nPlace);
     if (selection.nParentType >= 0)
-        threats.AddFilter(QStringLiteral("TypyOhrozeni.nTypuVys = ") + QString::number(selection.nParentType));
+        threats.AddFilter(
+            SqlKeyTerm(QStringLiteral("TypyOhrozeni.nTypuVys"), QLatin1StringView(" = "), selection.nParentType));
     if (!selection.strTakenColumn.isEmpty())
         threats.AddFilter(selection.strTakenColumn + QStringLiteral("='A'"));
 }

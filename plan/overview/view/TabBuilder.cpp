@@ -125,16 +125,7 @@ QString FilterCondition(const CRsKpTab& row, EColumnKind kind)
             conditions << column + (equalsOperator ? QStringLiteral(" = ") : op) + NumberText(*number);
             continue;
         }
-        const QString upper = QLocale().toUpper(one);
-        const QString upperColumn = SqlUpper(column);
-        if (row.m_nPodminka == CTabFilterCond::kContains)
-            conditions << upperColumn + QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + upper + u'%');
-        else if (row.m_nPodminka == CTabFilterCond::kBegins)
-            conditions << upperColumn + QStringLiteral(" LIKE ") + SqlTextLiteral(upper + u'%');
-        else if (row.m_nPodminka == CTabFilterCond::kEquals)
-            conditions << upperColumn + QStringLiteral(" = ") + SqlTextLiteral(upper);
-        else
-            conditions << upperColumn + op + SqlTextLiteral(upper);
+        conditions << CTabBuilder::TextCondition(column, row.m_nPodminka, one);
     }
     return QStringLiteral(" (") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
 }
@@ -149,6 +140,19 @@ void OpenRows(CRsKpTab& rows, long chapter)
 }
 
 } // namespace
+
+QString CTabBuilder::TextCondition(const QString& column, long condition, const QString& value)
+{
+    const QString upper = QLocale().toUpper(value);
+    const QString upperColumn = SqlUpper(column);
+    if (condition == CTabFilterCond::kContains)
+        return SqlLike(upperColumn, upper, EZyrLike::Contains);
+    if (condition == CTabFilterCond::kBegins)
+        return SqlLike(upperColumn, upper, EZyrLike::Prefix);
+    if (condition == CTabFilterCond::kEquals)
+        return upperColumn + QStringLiteral(" = ") + SqlTextLiteral(upper);
+    return upperColumn + CTabFilterCond().CodeListTextAt(condition) + SqlTextLiteral(upper);
+}
 
 void CTabBuilder::CollectListColumns(ColumnMap& columns, const CZyrListView& list) const
 {

@@ -24,6 +24,9 @@ public:
     void BuildRecordset(CZyrRecordset& rows, long chapter, long chapterNode, const QString& nodeGuid,
                         const CTabSourceList& source) const;
     void LoadSortOrder(CZyrRecordset& rows, long chapter, const CTabSourceList& source) const;
+    // The condition of one value of a filter row on a text column, by the row's condition code: both sides
+    // upper-cased, the value in the user's locale, and its "%" and "_" matching themselves.
+    static QString TextCondition(const QString& column, long condition, const QString& value);
 
 private:
     // A stored column is used only when it is one of the source list's columns: it arrives in

@@ -103,11 +103,11 @@ void CWizQKpOpa::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
     // A measure matches when either of the bodies matches.
     QString bodies;
     if (const QString provadi = GetValue(kProvadi); !provadi.isEmpty())
-        bodies = Terms().OrList(F::Contains, "AnPrj.Provadi", provadi);
+        bodies = CWizQTerms::OrList(F::Contains, "AnPrj.Provadi", provadi);
     if (const QString spolupr = GetValue(kSpolupr); !spolupr.isEmpty()) {
         if (!bodies.isEmpty())
             bodies += QStringLiteral(" OR ");
-        bodies += Terms().OrList(F::Contains, "AnPrj.Spolupr", spolupr);
+        bodies += CWizQTerms::OrList(F::Contains, "AnPrj.Spolupr", spolupr);
     }
     if (!bodies.isEmpty())
         CWizQTerms::Append(pParam->m_strFilter, QLatin1Char('(') + bodies + QLatin1Char(')'));

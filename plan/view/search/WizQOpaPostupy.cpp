@@ -109,17 +109,16 @@ void CWizQOpaPostupy::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNod
 {
     QString& filter = pParam->m_strFilter;
     CWizQPage::BuildQueryCondition(pParam, bWithNode);
-    const CWizQTerms terms = Terms();
     if (!GetValue(kNazSlozky).isEmpty()) {
-        CWizQTerms::Append(filter, terms.Term(F::Exact, "AnPrjHlv.IdeAnPrj", GetValue(kIdeAnPrj)));
+        CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, "AnPrjHlv.IdeAnPrj", GetValue(kIdeAnPrj)));
         const QString outline = GetValue(kWbsKod);
         const bool below = GetValue(kSubordinates) == QLatin1String("A");
         if (!outline.isEmpty())
-            CWizQTerms::Append(filter, terms.Term(below ? F::PrefixTyped : F::Exact, m_strWbsColumn, outline));
+            CWizQTerms::Append(filter, CWizQTerms::Term(below ? F::PrefixTyped : F::Exact, m_strWbsColumn, outline));
         else if (!below)
-            CWizQTerms::Append(filter, terms.Term(F::Exact, "AnPrj.NazAnPrj", GetValue(kNazAnPrj)));
+            CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, "AnPrj.NazAnPrj", GetValue(kNazAnPrj)));
     } else if (const QString name = GetValue(kNazAnPrj); !name.isEmpty()) {
-        CWizQTerms::Append(filter, terms.Term(F::Contains, "AnPrjHlv.NazAnPrj", name));
+        CWizQTerms::Append(filter, CWizQTerms::Term(F::Contains, "AnPrjHlv.NazAnPrj", name));
     }
     AppendTerms(filter, m_tail, bWithNode);
 }

@@ -61,11 +61,15 @@ TEST_P(WizQKpBudovyTest, BuildingsAndStorageComposeTheirTermsAndChooseTheirList)
              t.Type(kMisto, u"brno"_s);
              t.Type(kNazOrgMaj, u"alf"_s);
          },
-         u" ({fn UCASE(Budovy.NazBudovy)} LIKE '%RAD%' OR {fn UCASE(Budovy.NazBudovy)} LIKE '%O''B%')  AND  ({fn "
-         "UCASE(Budovy.IdeBudovy)} LIKE 'B4%')  AND {fn UCASE(Budovy.ZkrBudovy)} LIKE 'A;B%' AND {fn "
-         "UCASE(Budovy.PopisBudovy)} LIKE '%SKLAD%' AND  ({fn UCASE(Adresy.Ulice)} LIKE '%HLAVNÍ%' OR {fn "
-         "UCASE(Adresy.Ulice)} LIKE '%NOVÁ%')  AND  ({fn UCASE(Adresy.PSC)} LIKE '%602%')  AND  ({fn "
-         "UCASE(Adresy.Misto)} LIKE '%BRNO%')  AND {fn UCASE(OrgMaj.NazOrg)} LIKE '%ALF%'"_s,
+         u" ({fn UCASE(Budovy.NazBudovy)} LIKE '%RAD%' {escape '\\'} OR {fn UCASE(Budovy.NazBudovy)} LIKE '%O''B%' "
+         u"{escape '\\'})  AND  ({fn "
+         "UCASE(Budovy.IdeBudovy)} LIKE 'B4%' {escape '\\'})  AND {fn UCASE(Budovy.ZkrBudovy)} LIKE 'A;B%' {escape "
+         "'\\'} AND {fn "
+         "UCASE(Budovy.PopisBudovy)} LIKE '%SKLAD%' {escape '\\'} AND  ({fn UCASE(Adresy.Ulice)} LIKE '%HLAVNÍ%' "
+         "{escape '\\'} OR {fn "
+         "UCASE(Adresy.Ulice)} LIKE '%NOVÁ%' {escape '\\'})  AND  ({fn UCASE(Adresy.PSC)} LIKE '%602%' {escape '\\'})  "
+         "AND  ({fn "
+         "UCASE(Adresy.Misto)} LIKE '%BRNO%' {escape '\\'})  AND {fn UCASE(OrgMaj.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s,
          kTplBudovyList},
         {"capacities, and all warehouses change only the list", kQryKpBudovy,
          [](auto& t) {
@@ -83,8 +87,10 @@ TEST_P(WizQKpBudovyTest, BuildingsAndStorageComposeTheirTermsAndChooseTheirList)
              t.Type(kKodUN, u"10a"_s);
              t.Type(kIdeTridy, u"2_"_s);
          },
-         u"UlozeniNL.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' AND {fn UCASE(NebLatky.NazNebLatky)} LIKE "
-         "'%AMONIAK%' AND NebLatky.KodUN LIKE '10a%' AND NebLatky.IdeTridy LIKE '2_%'"_s.arg(m_nOwnNode),
+         u"UlozeniNL.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'} AND {fn "
+         u"UCASE(NebLatky.NazNebLatky)} LIKE "
+         "'%AMONIAK%' {escape '\\'} AND NebLatky.KodUN LIKE '10a%' {escape '\\'} AND NebLatky.IdeTridy LIKE '2_%' {escape '\\'}"_s
+             .arg(m_nOwnNode),
          kTplUlozeniNLList},
     };
     for (const auto& c : cases) {
@@ -120,9 +126,10 @@ TEST_P(WizQKpBudovyTest, PickersNarrowTheirListsAndBringTheirNames)
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kNazOrgZpr, u"Alfa"_s);
          },
-         kTplBudovyList, u"Budovy.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%'"_s.arg(m_nOwnNode), QString()},
+         kTplBudovyList, u"Budovy.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%' {escape '\\'}"_s.arg(m_nOwnNode),
+         QString()},
         {"owner", kQryKpBudovy, kPickOrgMaj, [](auto& t) { t.Type(kNazOrgMaj, u"o'a"_s); }, kTplOrgExtList,
-         u"{fn UCASE(Org.NazOrg)} LIKE '%O''A%'"_s, u"Org.NazOrg"_s},
+         u"{fn UCASE(Org.NazOrg)} LIKE '%O''A%' {escape '\\'}"_s, u"Org.NazOrg"_s},
         {"storage organisation, nothing", kQryKpUlozeniNL, kPickOrg, [](auto&) {}, kTplOrgExtList, QString(),
          QString()},
     };

@@ -40,23 +40,29 @@ TEST_P(WizQKpObjTest, ChaptersOfProcessedDocumentsBySearchedNamesAndAPickedPerso
         {"nothing", [](auto&) {}, base},
         {"node only", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
          base + u" AND KpObj.nUzlu = %1"_s.arg(m_nOwnNode)},
-        {"version 2", [](auto& t) { t.Type(kIdeVerKp, u"2"_s); }, base + u" AND {fn UCASE(Kp.IdeVerKp)} LIKE '2%'"_s},
+        {"version 2", [](auto& t) { t.Type(kIdeVerKp, u"2"_s); },
+         base + u" AND {fn UCASE(Kp.IdeVerKp)} LIKE '2%' {escape '\\'}"_s},
         {"organisation in four places", [](auto& t) { t.Type(S::kNazOrg, u"Hasiči"_s); },
-         base + u" AND ({fn UCASE(Org.NazOrg)} LIKE '%HASIČI%' OR {fn UCASE(OrgOrgStrukt.NazOrg)} LIKE '%HASIČI%' OR "
-                "{fn UCASE(OrgFunkce.NazOrg)} LIKE '%HASIČI%' OR {fn UCASE(OrgOsoby.NazOrg)} LIKE '%HASIČI%')"_s},
+         base +
+             u" AND ({fn UCASE(Org.NazOrg)} LIKE '%HASIČI%' {escape '\\'} OR {fn UCASE(OrgOrgStrukt.NazOrg)} LIKE "
+             u"'%HASIČI%' {escape '\\'} OR "
+             "{fn UCASE(OrgFunkce.NazOrg)} LIKE '%HASIČI%' {escape '\\'} OR {fn UCASE(OrgOsoby.NazOrg)} LIKE '%HASIČI%' {escape '\\'})"_s},
         {"unit in two places, apostrophe", [](auto& t) { t.Type(S::kNazOrgStrukt, u"o'd"_s); },
-         base + u" AND ({fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%O''D%' OR {fn UCASE(OrgStruktFunkce.NazOrgStrukt)} "
-                "LIKE '%O''D%')"_s},
+         base + u" AND ({fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%O''D%' {escape '\\'} OR {fn "
+                u"UCASE(OrgStruktFunkce.NazOrgStrukt)} "
+                "LIKE '%O''D%' {escape '\\'})"_s},
         {"typed surname", [](auto& t) { t.Type(S::kPrijmeni, u"nov"_s); },
-         base + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s},
+         base + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s},
         {"picked person wins over the typed surname",
          [](auto& t) {
              t.PickPerson();
              t.Type(S::kPrijmeni, u"jiná"_s);
          },
-         base + u" AND KpObj.nUzlu = %1 AND ({fn UCASE(Org.NazOrg)} LIKE '%ALFA%' OR {fn UCASE(OrgOrgStrukt.NazOrg)} "
-                "LIKE '%ALFA%' OR {fn UCASE(OrgFunkce.NazOrg)} LIKE '%ALFA%' OR {fn UCASE(OrgOsoby.NazOrg)} LIKE "
-                "'%ALFA%') AND Osoby.IdeOsoby = 'OS05'"_s.arg(m_nOwnNode)},
+         base + u" AND KpObj.nUzlu = %1 AND ({fn UCASE(Org.NazOrg)} LIKE '%ALFA%' {escape '\\'} OR {fn "
+                u"UCASE(OrgOrgStrukt.NazOrg)} "
+                "LIKE '%ALFA%' {escape '\\'} OR {fn UCASE(OrgFunkce.NazOrg)} LIKE '%ALFA%' {escape '\\'} OR {fn "
+                "UCASE(OrgOsoby.NazOrg)} LIKE "
+                "'%ALFA%' {escape '\\'}) AND Osoby.IdeOsoby = 'OS05'"_s.arg(m_nOwnNode)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +90,7 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(S::kNazOrg, u"hasiči"_s);
          },
-         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%HASIČI%'"_s.arg(m_nOwnNode),
+         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%HASIČI%' {escape '\\'}"_s.arg(m_nOwnNode),
          u"Org.NazOrg"_s},
         {"unit, nothing filled", S::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
         {"person, nothing filled", S::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
@@ -101,11 +107,11 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
              t.Type(S::kNazOrgStrukt, u"od"_s);
          },
          kTplOrgStruktList,
-         u"Org.nUzlu = %1 AND Org.NazOrg = 'O''Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%'"_s.arg(
-             m_nOwnNode),
+         u"Org.nUzlu = %1 AND Org.NazOrg = 'O''Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' {escape '\\'}"_s
+             .arg(m_nOwnNode),
          u"OrgStrukt.NazOrgStrukt"_s},
         {"person by surname", S::kPickOsoby, [](auto& t) { t.Type(S::kPrijmeni, u"nov"_s); }, kTplOsobyList,
-         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s, u"Osoby.Prijmeni"_s},
+         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s, u"Osoby.Prijmeni"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,9 +41,11 @@ TEST_P(WizQKpOhrozeniTest, ThreatsAlwaysNeedANodedProcessorAndTheOverviewChooses
              t.Type(kNazOhrozeni, u"o'b"_s);
              t.Type(kIdeOhrozeni, u"ab;cd;"_s);
          },
-         any + u" AND {fn UCASE(RizMista.NazRizMista)} LIKE '%ŘEKA%' AND {fn UCASE(Ohrozeni.NazOhrozeni)} LIKE "
-               "'%O''B%' AND  ({fn UCASE(Ohrozeni.IdeOhrozeni)} LIKE 'AB%' OR {fn UCASE(Ohrozeni.IdeOhrozeni)} LIKE "
-               "'CD%') "_s,
+         any + u" AND {fn UCASE(RizMista.NazRizMista)} LIKE '%ŘEKA%' {escape '\\'} AND {fn "
+               u"UCASE(Ohrozeni.NazOhrozeni)} LIKE "
+               "'%O''B%' {escape '\\'} AND  ({fn UCASE(Ohrozeni.IdeOhrozeni)} LIKE 'AB%' {escape '\\'} OR {fn "
+               "UCASE(Ohrozeni.IdeOhrozeni)} LIKE "
+               "'CD%' {escape '\\'}) "_s,
          kTplOhrozeniList, 0},
         {"consequences", [](auto& t) { t.Choose(kOverview, u"Analýza ohrožení s důsledky"_s); }, any,
          kTplOhrozeniAnalyzaList, 12},
@@ -77,7 +79,7 @@ TEST_P(WizQKpOhrozeniTest, ThePlacePickerNarrowsByNodeAndName)
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazRizMista, u"o'r"_s);
          },
-         u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%O''R%'"_s.arg(m_nOwnNode),
+         u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%O''R%' {escape '\\'}"_s.arg(m_nOwnNode),
          u"RizMista.NazRizMista"_s},
     };
     for (const auto& c : cases) {

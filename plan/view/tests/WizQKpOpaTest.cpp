@@ -55,7 +55,7 @@ TEST_P(WizQKpOpaTest, MeasuresComposeTheirTermsAndTheMeasureListChoosesTheTempla
              t.Show(7461, u"Odbor d'Art"_s);
              t.Type(kNazAnPrj, u"o'h"_s);
          },
-         u"Org.NazOrg = 'Obec O''Neil' AND Zpr.NazZpr = 'Odbor d''Art' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%O''H%'"_s,
+         u"Org.NazOrg = 'Obec O''Neil' AND Zpr.NazZpr = 'Odbor d''Art' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%O''H%' {escape '\\'}"_s,
          kTplOpatreniList},
         {"identifier as typed and the three cards",
          [](auto& t) {
@@ -64,18 +64,18 @@ TEST_P(WizQKpOpaTest, MeasuresComposeTheirTermsAndTheMeasureListChoosesTheTempla
              t.Check(6683);
              t.Check(6684);
          },
-         u"AnPrj.IdeAnPrj LIKE 'op%' AND AnPrj.JeKatList = 'A' AND AnPrj.JeKartaOpatr = 'A' AND "
+         u"AnPrj.IdeAnPrj LIKE 'op%' {escape '\\'} AND AnPrj.JeKatList = 'A' AND AnPrj.JeKartaOpatr = 'A' AND "
          "AnPrj.JeKartaNsrk = 'A'"_s,
          kTplOpatreniList},
         {"performing bodies as an or-list", [](auto& t) { t.Type(7290, u"obec;policie"_s); },
-         u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%' OR {fn UCASE(AnPrj.Provadi)} LIKE '%POLICIE%') )"_s,
+         u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%' {escape '\\'} OR {fn UCASE(AnPrj.Provadi)} LIKE '%POLICIE%' {escape '\\'}) )"_s,
          kTplOpatreniList},
         {"either body",
          [](auto& t) {
              t.Type(7290, u"obec"_s);
              t.Type(7292, u"hzs"_s);
          },
-         u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%')  OR  ({fn UCASE(AnPrj.Spolupr)} LIKE '%HZS%') )"_s,
+         u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%' {escape '\\'})  OR  ({fn UCASE(AnPrj.Spolupr)} LIKE '%HZS%' {escape '\\'}) )"_s,
          kTplOpatreniList},
         {"preventive measures", [](auto& t) { t.Press(7877); }, QString(), kTplOpatreniPrevList},
         {"rescue measures", [](auto& t) { t.Press(7878); }, QString(), kTplOpatreniZachrList},
@@ -116,7 +116,7 @@ TEST_P(WizQKpOpaTest, EventSolutionsAreScopedToTheSolverAndTheEventKindChoosesTh
              t.Type(kIdeAnPrj, u"mu"_s);
          },
          u"Org.nUzlu = %1 AND Org.NazOrg = 'Obec' AND Res.NazRes = 'Starosta' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE "
-         "'%POVODEŇ%' AND AnPrj.IdeAnPrj LIKE 'mu%'"_s.arg(m_nOwnNode),
+         "'%POVODEŇ%' {escape '\\'} AND AnPrj.IdeAnPrj LIKE 'mu%' {escape '\\'}"_s.arg(m_nOwnNode),
          kTplUdalostiListSim},
         {"real events", kQryMuResSkut, [](auto&) {}, QString(), kTplUdalostiListSku},
     };

@@ -56,8 +56,8 @@ TEST_P(WizQKpPotrebyTest, NeedsStocksAndServiceNeedsShareTheirConditionAndOpenTh
              t.Choose(kTypProstr, u"Auta"_s);
              t.Type(kNazProstr, u"bus"_s);
          },
-         processor + u" AND Typy.nTypu = 9001 AND {fn UCASE(Prostr.NazProstr)} LIKE '%BUS%' AND {fn "
-                     "UCASE(OrgDod.NazOrg)} LIKE '%O''D%'"_s,
+         processor + u" AND Typy.nTypu = 9001 AND {fn UCASE(Prostr.NazProstr)} LIKE '%BUS%' {escape '\\'} AND {fn "
+                     "UCASE(OrgDod.NazOrg)} LIKE '%O''D%' {escape '\\'}"_s,
          kTplPotrebyList},
         {"stocks, the same criteria", kQryKpZasoby,
          [&](auto& t) {
@@ -65,15 +65,16 @@ TEST_P(WizQKpPotrebyTest, NeedsStocksAndServiceNeedsShareTheirConditionAndOpenTh
              t.Choose(kTypProstr, u"Auta"_s);
              t.Type(kNazProstr, u"bus"_s);
          },
-         processor + u" AND Typy.nTypu = 9001 AND {fn UCASE(Prostr.NazProstr)} LIKE '%BUS%' AND {fn "
-                     "UCASE(OrgDod.NazOrg)} LIKE '%O''D%'"_s,
+         processor + u" AND Typy.nTypu = 9001 AND {fn UCASE(Prostr.NazProstr)} LIKE '%BUS%' {escape '\\'} AND {fn "
+                     "UCASE(OrgDod.NazOrg)} LIKE '%O''D%' {escape '\\'}"_s,
          kTplZasobyList},
         {"service needs", kQryKpSluzbyStav,
          [&](auto& t) {
              fillAll(t);
              t.Type(kNazSluzby, u"voda"_s);
          },
-         processor + u" AND {fn UCASE(Sluzby.NazSluzby)} LIKE '%VODA%' AND {fn UCASE(OrgDod.NazOrg)} LIKE '%O''D%'"_s,
+         processor +
+             u" AND {fn UCASE(Sluzby.NazSluzby)} LIKE '%VODA%' {escape '\\'} AND {fn UCASE(OrgDod.NazOrg)} LIKE '%O''D%' {escape '\\'}"_s,
          kTplSluzbyStavList},
     };
     for (const auto& c : cases) {
@@ -102,7 +103,8 @@ TEST_P(WizQKpPotrebyTest, PickersFilterByTheKindsTextAndAPickedMeansBringsItsKin
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazOrgDod, u"alf"_s);
          },
-         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%'"_s.arg(m_nOwnNode), u"Org.NazOrg"_s},
+         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s.arg(m_nOwnNode),
+         u"Org.NazOrg"_s},
         {"means", kQryKpZasoby, kPickProstr,
          [](auto& t) {
              t.Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
@@ -110,7 +112,8 @@ TEST_P(WizQKpPotrebyTest, PickersFilterByTheKindsTextAndAPickedMeansBringsItsKin
              t.Type(kNazProstr, u"b"_s);
          },
          kTplProstrList,
-         u"Prostr.nUzlu = %1 AND Typy.NazTypu = 'Auta' AND {fn UCASE(Prostr.NazProstr)} LIKE '%B%'"_s.arg(m_nOwnNode),
+         u"Prostr.nUzlu = %1 AND Typy.NazTypu = 'Auta' AND {fn UCASE(Prostr.NazProstr)} LIKE '%B%' {escape '\\'}"_s.arg(
+             m_nOwnNode),
          u"Prostr.NazProstr"_s},
         {"services, nothing", kQryKpSluzbyStav, kPickSluzby, [](auto&) {}, kTplSluzbyList, QString(), QString()},
     };
@@ -125,7 +128,7 @@ TEST_P(WizQKpPotrebyTest, PickersFilterByTheKindsTextAndAPickedMeansBringsItsKin
     ReturnPick(kPickProstr, means, 5);
     EXPECT_EQ(Text(kNazProstr), u"Bus"_s);
     EXPECT_EQ(Text(kTypProstr), u"Auta"_s);
-    EXPECT_EQ(Finish().filter, u"Typy.nTypu = 9001 AND {fn UCASE(Prostr.NazProstr)} LIKE '%BUS%'"_s);
+    EXPECT_EQ(Finish().filter, u"Typy.nTypu = 9001 AND {fn UCASE(Prostr.NazProstr)} LIKE '%BUS%' {escape '\\'}"_s);
     ASSERT_NE(Show(kQryKpPotreby), nullptr);
     Pick(kTypProstr, QString());
     EXPECT_EQ(Text(kNazProstr), QString());

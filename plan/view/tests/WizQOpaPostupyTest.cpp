@@ -55,18 +55,18 @@ TEST_P(WizQOpaPostupyTest, ProceduresAndTasksByTheirMeasureAndPickedProcedure)
          {}},
         {"a typed measure name with an apostrophe",
          [](auto& t) { t.Edit(kNazAnPrj, u"o'ev"_s); },
-         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%O''EV%'"_s,
+         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%O''EV%' {escape '\\'}"_s,
          {}},
         {"a picked measure without a procedure",
          [](auto& t) {
              t.Page()->SetValue(kNazAnPrj, u"Evakuace"_s);
              t.Page()->SetValue(kIdeAnPrj, u"O1"_s);
          },
-         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EVAKUACE%'"_s,
+         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EVAKUACE%' {escape '\\'}"_s,
          {}},
         {"a picked procedure with its subordinates", [](auto& t) { t.Picked(u"1.2"_s); },
-         u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnVystPrj.WBSKod LIKE '1.2%'"_s,
-         u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnVystHrany.WBSKod LIKE '1.2%'"_s},
+         u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnVystPrj.WBSKod LIKE '1.2%' {escape '\\'}"_s,
+         u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnVystHrany.WBSKod LIKE '1.2%' {escape '\\'}"_s},
         {"that procedure only",
          [](auto& t) {
              t.Picked(u"1.2"_s);
@@ -127,7 +127,7 @@ TEST_P(WizQOpaPostupyTest, TasksAddTheirNameAndEachKindAndRealEventsTheirCode)
         QString terms;
     } cases[] = {
         {"task name", [](auto& t) { t.Type(kNazAnHrany, u"sv"_s); },
-         u" AND {fn UCASE(AnHrany.NazAnHrany)} LIKE '%SV%'"_s},
+         u" AND {fn UCASE(AnHrany.NazAnHrany)} LIKE '%SV%' {escape '\\'}"_s},
         {"own activity", [](auto& t) { t.Choose(kKodUkolu, u"Vlastní činnost"_s); }, u" AND  AnHrany.KodUkolu = 0"_s},
         {"supply", [](auto& t) { t.Choose(kKodUkolu, u"Dodávka"_s); }, u" AND  AnHrany.KodUkolu = 1"_s},
     };
@@ -152,13 +152,15 @@ TEST_P(WizQOpaPostupyTest, TheTwoStepPickersOpenTheirListsAndFillThePage)
     Edit(kNazAnPrj, u"ev"_s);
     SWizQOpened opened = PressPicker(kPickAnPrj);
     EXPECT_EQ(opened.templateId, kTplOpatreniList);
-    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.filter,
+              u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_FALSE(opened.processor);
     opened = PressPicker(P::kPickSlozky);
     EXPECT_EQ(opened.templateId, kTplAnVystPrjList);
     EXPECT_EQ(
         opened.filter,
-        u"Org.nUzlu = %1 AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EV%' AND AnPrj.nZpr IS NOT NULL"_s.arg(m_nOwnNode));
+        u"Org.nUzlu = %1 AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EV%' {escape '\\'} AND AnPrj.nZpr IS NOT NULL"_s.arg(
+            m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod"_s);
     EXPECT_TRUE(opened.processor);
     EXPECT_TRUE(opened.allNodes);
@@ -190,7 +192,7 @@ TEST_P(WizQOpaPostupyTest, TheTwoStepPickersOpenTheirListsAndFillThePage)
     EXPECT_EQ(Text(P::kIdeSlozky), u"P1"_s);
     EXPECT_EQ(Page()->GetValue(P::kWbsKod), u"1.2"_s);
     EXPECT_EQ(Finish().filter, u"AnPrj.nRes IS NOT NULL AND AnPrjHlv.KodReseni = 1 AND AnPrjHlv.IdeAnPrj = 'O1' AND "
-                               "AnVystPrj.WBSKod LIKE '1.2%'"_s);
+                               "AnVystPrj.WBSKod LIKE '1.2%' {escape '\\'}"_s);
     // Another measure name lets the procedure go.
     Edit(kNazAnPrj, u"jiné"_s);
     EXPECT_EQ(Text(P::kNazSlozky), QString());

@@ -71,14 +71,15 @@ std::vector<SSharedCase> SharedCases(long node)
              t.Type(kNazAnZdroje, u"o'b"_s);
              t.Type(kIdeSkupiny, u"sk"_s);
          },
-         u" AND {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'AB%' AND {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%O''B%' AND "
-         "Skupiny.IdeSkupiny LIKE 'sk%'"_s},
+         u" AND {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'AB%' {escape '\\'} AND {fn UCASE(AnZdroje.NazAnZdroje)} LIKE "
+         u"'%O''B%' {escape '\\'} AND "
+         "Skupiny.IdeSkupiny LIKE 'sk%' {escape '\\'}"_s},
         {"typed measure and task names",
          [](auto& t) {
              t.Edit(kNazAnPrj, u"evak"_s);
              t.Edit(kNazAnHrany, u"svoz"_s);
          },
-         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EVAK%' AND {fn UCASE(AnHrany.NazAnHrany)} LIKE '%SVOZ%'"_s},
+         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EVAK%' {escape '\\'} AND {fn UCASE(AnHrany.NazAnHrany)} LIKE '%SVOZ%' {escape '\\'}"_s},
         {"a picked measure and task by their identifiers",
          [](auto& t) {
              t.Page()->SetValue(kNazAnPrj, u"Evakuace"_s);
@@ -92,7 +93,7 @@ std::vector<SSharedCase> SharedCases(long node)
              t.Page()->SetValue(kIdeAnPrj, u"O1"_s);
              t.Edit(kNazAnPrj, u"jiné"_s);
          },
-         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%JINÉ%'"_s},
+         u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%JINÉ%' {escape '\\'}"_s},
         {"both check boxes",
          [](auto& t) {
              t.Check(6783);
@@ -171,16 +172,18 @@ TEST_P(WizQOpaZdrojeTest, TheTwinsDifferOnlyInTheOwnersPrefixesFlagAndSolutionCo
 
 TEST_P(WizQOpaZdrojeTest, ThePersonSideOfForcesAndTheMeansKindAndName)
 {
-    EXPECT_EQ(FilterOf(kQryKpOpaSily,
-                       [](auto& t) {
-                           t.Edit(kNazOrg, u"obec"_s);
-                           t.Edit(kNazOrgStrukt, u"odbor"_s);
-                           t.Edit(kNazFunkce, u"ved"_s);
-                           t.Edit(kPrijmeni, u"nov"_s);
-                       }),
-              kKpBase +
-                  u" AND {fn UCASE(Org.NazOrg)} LIKE '%OBEC%' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%ODBOR%'"
-                  " AND {fn UCASE(Funkce.NazFunkce)} LIKE '%VED%' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s);
+    EXPECT_EQ(
+        FilterOf(kQryKpOpaSily,
+                 [](auto& t) {
+                     t.Edit(kNazOrg, u"obec"_s);
+                     t.Edit(kNazOrgStrukt, u"odbor"_s);
+                     t.Edit(kNazFunkce, u"ved"_s);
+                     t.Edit(kPrijmeni, u"nov"_s);
+                 }),
+        kKpBase +
+            u" AND {fn UCASE(Org.NazOrg)} LIKE '%OBEC%' {escape '\\'} AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE "
+            u"'%ODBOR%' {escape '\\'}"
+            " AND {fn UCASE(Funkce.NazFunkce)} LIKE '%VED%' {escape '\\'} AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s);
     EXPECT_EQ(FilterOf(kQryKpOpaSily,
                        [](auto& t) {
                            t.Page()->SetValue(kPrijmeni, u"Novák"_s);
@@ -188,7 +191,7 @@ TEST_P(WizQOpaZdrojeTest, ThePersonSideOfForcesAndTheMeansKindAndName)
                        }),
               kKpBase + u" AND Osoby.IdeOsoby = 'OS1'"_s);
     EXPECT_EQ(FilterOf(kQryKpOpaProstr, [](auto& t) { t.Type(kNazProstr, u"čerp"_s); }),
-              kKpBase + u" AND {fn UCASE(Prostr.NazProstr)} LIKE '%ČERP%'"_s);
+              kKpBase + u" AND {fn UCASE(Prostr.NazProstr)} LIKE '%ČERP%' {escape '\\'}"_s);
 }
 
 TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
@@ -200,7 +203,8 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     SWizQOpened opened = PressPicker(kPickAnPrj);
     EXPECT_EQ(opened.templateId, kTplUdalostiListSim);
     EXPECT_EQ(opened.filter,
-              u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%' AND AnPrj.KodReseni = 0"_s.arg(m_nOwnNode));
+              u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%' {escape '\\'} AND AnPrj.KodReseni = 0"_s.arg(
+                  m_nOwnNode));
     EXPECT_EQ(opened.sort, u"AnPrj.NazAnPrj"_s);
     EXPECT_TRUE(opened.allNodes);
     EXPECT_FALSE(opened.solver);
@@ -211,10 +215,11 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     Edit(kNazAnHrany, u"sv"_s);
     opened = PressPicker(7628);
     EXPECT_EQ(opened.templateId, kTplAnVystHranyList);
-    EXPECT_EQ(opened.filter,
-              u"Org.nUzlu = %1 AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EV%' AND "
-              "{fn UCASE(AnHrany.NazAnHrany)} LIKE '%SV%' AND AnPrjHlv.KodReseni = 1 AND AnPrj.nRes IS NOT "
-              "NULL AND PorPrjHrany>0"_s.arg(m_nOwnNode));
+    EXPECT_EQ(
+        opened.filter,
+        u"Org.nUzlu = %1 AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EV%' {escape '\\'} AND "
+        "{fn UCASE(AnHrany.NazAnHrany)} LIKE '%SV%' {escape '\\'} AND AnPrjHlv.KodReseni = 1 AND AnPrj.nRes IS NOT "
+        "NULL AND PorPrjHrany>0"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod"_s);
     EXPECT_TRUE(opened.solver);
     EXPECT_EQ(PressPicker(kPickAnPrj).templateId, kTplUdalostiListSku);
@@ -224,7 +229,8 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     opened = PressPicker(7699);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
     EXPECT_EQ(opened.filter,
-              u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NO%'"_s.arg(m_nOwnNode));
+              u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NO%' {escape '\\'}"_s.arg(
+                  m_nOwnNode));
     opened = PressPicker(7688);
     EXPECT_EQ(opened.templateId, kTplOrgStruktList);
     EXPECT_EQ(opened.sort, QString());
@@ -233,14 +239,16 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     opened = PressPicker(7659);
     EXPECT_EQ(opened.templateId, kTplFunkceList);
     EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND OrgStrukt.NazOrgStrukt = 'odb' AND "
-                             "{fn UCASE(Funkce.NazFunkce)} LIKE '%VED%'"_s.arg(m_nOwnNode));
+                             "{fn UCASE(Funkce.NazFunkce)} LIKE '%VED%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Funkce.NazFunkce"_s);
     EXPECT_FALSE(opened.solver);
-    EXPECT_EQ(PressPicker(7688).filter,
-              u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%ODB%'"_s.arg(
-                  m_nOwnNode));
+    EXPECT_EQ(
+        PressPicker(7688).filter,
+        u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%ODB%' {escape '\\'}"_s
+            .arg(m_nOwnNode));
     EXPECT_EQ(PressPicker(7688).sort, u"WbsOrgStrukt"_s);
-    EXPECT_EQ(PressPicker(7673).filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(PressPicker(7673).filter,
+              u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%' {escape '\\'}"_s.arg(m_nOwnNode));
 
     // A picked measure fills its name and identifier and lets the task go.
     Db().ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj) VALUES (10, 'G-AP-10', %1, 'O1', "
@@ -286,13 +294,13 @@ TEST_P(WizQOpaZdrojeTest, TheMeansKindIsAKeyInTheFinishAndANameInThePicker)
     Edit(kNazProstr, u"čer"_s);
     const SWizQOpened picker = PressPicker(7705);
     EXPECT_EQ(picker.templateId, kTplProstrList);
-    EXPECT_EQ(
-        picker.filter,
-        u"Prostr.nUzlu = %1 AND Typy.NazTypu = '%2' AND {fn UCASE(Prostr.NazProstr)} LIKE '%ČER%'"_s.arg(m_nOwnNode)
-            .arg(QString(kind).replace(u"'"_s, u"''"_s)));
+    EXPECT_EQ(picker.filter,
+              u"Prostr.nUzlu = %1 AND Typy.NazTypu = '%2' AND {fn UCASE(Prostr.NazProstr)} LIKE '%ČER%' {escape '\\'}"_s
+                  .arg(m_nOwnNode)
+                  .arg(QString(kind).replace(u"'"_s, u"''"_s)));
     EXPECT_EQ(picker.sort, u"NazProstr"_s);
     EXPECT_EQ(Finish().filter, kKpBase + u" AND OrgZpr.nUzlu = %1 AND Typy.nTypu = %2 AND "
-                                         "{fn UCASE(Prostr.NazProstr)} LIKE '%ČER%'"_s.arg(m_nOwnNode)
+                                         "{fn UCASE(Prostr.NazProstr)} LIKE '%ČER%' {escape '\\'}"_s.arg(m_nOwnNode)
                                              .arg(key));
 }
 

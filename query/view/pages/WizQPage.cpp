@@ -2,8 +2,6 @@
 
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
-#include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundColumn.h"
@@ -174,12 +172,6 @@ CZyrControlDecl CWizQPage::NodeLinked(int id, CZyrFieldFactory field, const QStr
 SWizQCriterion CWizQPage::ValueList(int control, EWizQForm form, const QString& column)
 {
     return {.control = control, .form = form, .column = column, .orList = true};
-}
-
-CWizQTerms CWizQPage::Terms() const
-{
-    const CZyrDatabase* database = ZyrAppDatabase();
-    return CWizQTerms(database && database->IsPostgreSql());
 }
 
 QString CWizQPage::GetValue(int nId) const
@@ -369,9 +361,9 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
     case EWizQForm::EitherColumn: {
         if (value.isEmpty())
             return QString();
-        QStringList lists{Terms().OrList(EWizQForm::Contains, criterion.column, value)};
+        QStringList lists{CWizQTerms::OrList(EWizQForm::Contains, criterion.column, value)};
         for (const QString& column : criterion.alternatives)
-            lists << Terms().OrList(EWizQForm::Contains, column, value);
+            lists << CWizQTerms::OrList(EWizQForm::Contains, column, value);
         return QLatin1Char('(') + lists.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     case EWizQForm::DateBound: {
@@ -384,12 +376,12 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
         if (!criterion.columns.empty()) {
             QStringList alternatives;
             for (const QString& column : criterion.columns)
-                alternatives << (criterion.orList ? Terms().OrList(criterion.form, column, value)
-                                                  : Terms().Term(criterion.form, column, value));
+                alternatives << (criterion.orList ? CWizQTerms::OrList(criterion.form, column, value)
+                                                  : CWizQTerms::Term(criterion.form, column, value));
             return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         }
-        return criterion.orList ? Terms().OrList(criterion.form, criterion.column, value)
-                                : Terms().Term(criterion.form, criterion.column, value);
+        return criterion.orList ? CWizQTerms::OrList(criterion.form, criterion.column, value)
+                                : CWizQTerms::Term(criterion.form, criterion.column, value);
     }
 }
 

@@ -211,8 +211,6 @@ public:
     CZyrRecordset* BufferOf(int nCtrlId) const;
     // The text a combo shows; empty for another control.
     QString ComboText(int nCtrlId) const;
-    // The term builder for the program's database.
-    CWizQTerms Terms() const;
 
 protected:
     // The page runs inside the map-drawing wizard.

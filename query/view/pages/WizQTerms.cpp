@@ -6,25 +6,17 @@
 
 #include <QStringList>
 
-QString CWizQTerms::Like(const QString& column, const QString& pattern) const
-{
-    QString escaped = pattern;
-    if (m_bLikeEscapesBackslash)
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    return column + QStringLiteral(" LIKE ") + SqlTextLiteral(escaped);
-}
-
-QString CWizQTerms::Term(EWizQForm form, const QString& column, const QString& value) const
+QString CWizQTerms::Term(EWizQForm form, const QString& column, const QString& value)
 {
     switch (form) {
     case EWizQForm::Contains:
-        return Like(SqlUpper(column), QLatin1Char('%') + MakeUpperCopy(value) + QLatin1Char('%'));
+        return SqlLike(SqlUpper(column), QLatin1Char('%') + MakeUpperCopy(value) + QLatin1Char('%'), EZyrLike::Pattern);
     case EWizQForm::PrefixUpper:
-        return Like(SqlUpper(column), MakeUpperCopy(value) + QLatin1Char('%'));
+        return SqlLike(SqlUpper(column), MakeUpperCopy(value) + QLatin1Char('%'), EZyrLike::Pattern);
     case EWizQForm::PrefixTyped:
-        return Like(column, value + QLatin1Char('%'));
+        return SqlLike(column, value + QLatin1Char('%'), EZyrLike::Pattern);
     case EWizQForm::PatternTyped:
-        return Like(column, value);
+        return SqlLike(column, value, EZyrLike::Pattern);
     case EWizQForm::Exact:
         return column + QStringLiteral(" = ") + SqlTextLiteral(value);
     case EWizQForm::ExactUpper:
@@ -53,7 +45,7 @@ QStringList CWizQTerms::SplitValues(const QString& text)
     return values;
 }
 
-QString CWizQTerms::OrList(EWizQForm form, const QString& column, const QString& text) const
+QString CWizQTerms::OrList(EWizQForm form, const QString& column, const QString& text)
 {
     QStringList terms;
     for (const QString& value : SplitValues(text))

@@ -4,7 +4,8 @@
 
 // The forms in which a search page turns one criterion into a term of its condition. Every value
 // enters the SQL text as a string literal with its quotes doubled; "%" and "_" that the user types
-// stay wildcards. Each builder answers the empty text when the value gives no term.
+// stay wildcards, as the search pages let the user type them. Each builder answers the empty text
+// when the value gives no term.
 enum class EWizQForm
 {
     Node,         // prefix + decimal key (the node combo, with the node-criteria flag)
@@ -24,15 +25,10 @@ enum class EWizQForm
 class CWizQTerms
 {
 public:
-    // likeEscapesBackslash: the database reads "\" in a LIKE pattern as its escape (PostgreSQL),
-    // so a typed backslash is doubled to match itself there.
-    explicit CWizQTerms(bool likeEscapesBackslash) : m_bLikeEscapesBackslash(likeEscapesBackslash) {}
-
     // The term of one value in a text form (Contains to ExactUpper); empty for an empty value.
-    QString Term(EWizQForm form, const QString& column, const QString& value) const;
+    static QString Term(EWizQForm form, const QString& column, const QString& value);
     // A value list ("a;b"): one term of the form per value, joined by " OR " and wrapped as " (" … ") ".
-    // upper: the text is upper-cased before it is split (the case-insensitive forms do it anyway).
-    QString OrList(EWizQForm form, const QString& column, const QString& text) const;
+    static QString OrList(EWizQForm form, const QString& column, const QString& text);
     // prefix + key, none for the pseudo-null key.
     static QString KeyTerm(const QString& prefix, long key);
 
@@ -42,9 +38,4 @@ public:
 
     // Appends the term to the filter, " AND " between.
     static void Append(QString& filter, const QString& term);
-
-private:
-    QString Like(const QString& column, const QString& pattern) const;
-
-    bool m_bLikeEscapesBackslash;
 };

@@ -98,14 +98,14 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
              t.Choose(kNazRezortu, u"Obrana"_s);
              t.Type(kIdeNd, u"n;p"_s);
          },
-         u"Rezorty.nRezortu = 6 AND  ({fn UCASE(Nd.IdeNd)} LIKE 'N%' OR {fn UCASE(Nd.IdeNd)} LIKE 'P%') "_s,
+         u"Rezorty.nRezortu = 6 AND  ({fn UCASE(Nd.IdeNd)} LIKE 'N%' {escape '\\'} OR {fn UCASE(Nd.IdeNd)} LIKE 'P%' {escape '\\'}) "_s,
          kTplNdFormList,
          false,
          {u"N2"_s, u"P1"_s}},
         {"supplies: a name with an apostrophe",
          kQryDzNd,
          [](auto& t) { t.Type(kNazNd, u"d'o"_s); },
-         u" ({fn UCASE(Nd.NazNd)} LIKE '%D''O%') "_s,
+         u" ({fn UCASE(Nd.NazNd)} LIKE '%D''O%' {escape '\\'}) "_s,
          kTplNdFormList,
          false,
          {u"P1"_s}},
@@ -115,8 +115,9 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
              t.Type(kIdeCzCpa, u"01;10;"_s);
              t.Type(kNazCzCpa, u"e"_s);
          },
-         u" ({fn UCASE(CzCpa.IdeCzCpa)} LIKE '01%' OR {fn UCASE(CzCpa.IdeCzCpa)} LIKE '10%')  AND  "
-         "({fn UCASE(CzCpa.NazCzCpa)} LIKE '%E%') "_s,
+         u" ({fn UCASE(CzCpa.IdeCzCpa)} LIKE '01%' {escape '\\'} OR {fn UCASE(CzCpa.IdeCzCpa)} LIKE '10%' {escape "
+         u"'\\'})  AND  "
+         "({fn UCASE(CzCpa.NazCzCpa)} LIKE '%E%' {escape '\\'}) "_s,
          kTplCzCpaFormList,
          false,
          {u"10.7"_s}},
@@ -131,14 +132,14 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
         {"pictures: a name with an apostrophe",
          kQryDzObr,
          [](auto& t) { t.Type(kNazObr, u"o'n"_s); },
-         u"{fn UCASE(Obr.NazObr)} LIKE '%O''N%'"_s,
+         u"{fn UCASE(Obr.NazObr)} LIKE '%O''N%' {escape '\\'}"_s,
          kTplObrList,
          true,
          {u"O2"_s}},
         {"pictures: a typed wildcard stays one",
          kQryDzObr,
          [](auto& t) { t.Type(kNazObr, u"pl_n"_s); },
-         u"{fn UCASE(Obr.NazObr)} LIKE '%PL_N%'"_s,
+         u"{fn UCASE(Obr.NazObr)} LIKE '%PL_N%' {escape '\\'}"_s,
          kTplObrList,
          true,
          {u"O3"_s}},

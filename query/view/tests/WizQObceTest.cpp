@@ -57,7 +57,8 @@ TEST_P(WizQObceTest, EachPageComposesItsConditionAndOpensItsList)
              t.Choose(O::kOkres, u"Kutná Hora"_s);
              t.Choose(O::kOrp, u"Kutná Hora"_s);
          },
-         u"Obce.nUzlu = %1 AND {fn UCASE(Obce.IdeObce)} LIKE '53A%' AND {fn UCASE(Obce.NazObce)} LIKE '%O''H%' AND "
+         u"Obce.nUzlu = %1 AND {fn UCASE(Obce.IdeObce)} LIKE '53A%' {escape '\\'} AND {fn UCASE(Obce.NazObce)} LIKE "
+         u"'%O''H%' {escape '\\'} AND "
          "Nuts3.NazCzNuts = 'Středočeský' AND Nuts4.NazCzNuts = 'Kutná Hora' AND Orp.NazOrp = 'Kutná Hora'"_s.arg(node),
          kTplObceList},
     };

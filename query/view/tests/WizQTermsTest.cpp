@@ -14,26 +14,25 @@ TEST(WizQTermsTest, EachFormQuotesTheFinishedPatternAndKeepsTypedWildcards)
         QString value;
         QString term;
     } cases[] = {
-        {EWizQForm::Contains, u"nov"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s},
-        {EWizQForm::Contains, u"O'Brien"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE '%O''BRIEN%'"_s},
-        {EWizQForm::Contains, u"čer_a%"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE '%ČER_A%%'"_s},
-        {EWizQForm::PrefixUpper, u"ab"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE 'AB%'"_s},
-        {EWizQForm::PrefixTyped, u"ab'"_s, u"Osoby.Prijmeni LIKE 'ab''%'"_s},
-        {EWizQForm::PatternTyped, u"a_c%"_s, u"Osoby.Prijmeni LIKE 'a_c%'"_s},
+        {EWizQForm::Contains, u"nov"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s},
+        {EWizQForm::Contains, u"O'Brien"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE '%O''BRIEN%' {escape '\\'}"_s},
+        {EWizQForm::Contains, u"čer_a%"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE '%ČER_A%%' {escape '\\'}"_s},
+        {EWizQForm::PrefixUpper, u"ab"_s, u"{fn UCASE(Osoby.Prijmeni)} LIKE 'AB%' {escape '\\'}"_s},
+        {EWizQForm::PrefixTyped, u"ab'"_s, u"Osoby.Prijmeni LIKE 'ab''%' {escape '\\'}"_s},
+        {EWizQForm::PatternTyped, u"a_c%"_s, u"Osoby.Prijmeni LIKE 'a_c%' {escape '\\'}"_s},
         {EWizQForm::Exact, u"d'Artagnan"_s, u"Osoby.Prijmeni = 'd''Artagnan'"_s},
         {EWizQForm::ExactUpper, u"žák"_s, u"{fn UCASE(Osoby.Prijmeni)} = 'ŽÁK'"_s},
     };
-    const CWizQTerms terms(false);
     for (const auto& c : cases)
-        EXPECT_EQ(terms.Term(c.form, u"Osoby.Prijmeni"_s, c.value), c.term) << c.value.toStdString();
+        EXPECT_EQ(CWizQTerms::Term(c.form, u"Osoby.Prijmeni"_s, c.value), c.term) << c.value.toStdString();
 }
 
-TEST(WizQTermsTest, ABackslashMatchesItselfOnADatabaseThatEscapesWithIt)
+TEST(WizQTermsTest, ABackslashMatchesItselfOnEveryKindOfDatabase)
 {
-    EXPECT_EQ(CWizQTerms(true).Term(EWizQForm::PrefixTyped, u"Obr.NazObr"_s, u"a\\"_s), u"Obr.NazObr LIKE 'a\\\\%'"_s);
-    EXPECT_EQ(CWizQTerms(false).Term(EWizQForm::PrefixTyped, u"Obr.NazObr"_s, u"a\\"_s), u"Obr.NazObr LIKE 'a\\%'"_s);
+    EXPECT_EQ(CWizQTerms::Term(EWizQForm::PrefixTyped, u"Obr.NazObr"_s, u"a\\"_s),
+              u"Obr.NazObr LIKE 'a\\\\%' {escape '\\'}"_s);
     // An equality has no pattern: the backslash stays single.
-    EXPECT_EQ(CWizQTerms(true).Term(EWizQForm::Exact, u"Obr.NazObr"_s, u"a\\"_s), u"Obr.NazObr = 'a\\'"_s);
+    EXPECT_EQ(CWizQTerms::Term(EWizQForm::Exact, u"Obr.NazObr"_s, u"a\\"_s), u"Obr.NazObr = 'a\\'"_s);
 }
 
 TEST(WizQTermsTest, AValueListGivesOneParenthesisedGroupOfAlternatives)
@@ -43,15 +42,16 @@ TEST(WizQTermsTest, AValueListGivesOneParenthesisedGroupOfAlternatives)
         QString text;
         QString group;
     } cases[] = {
-        {u"a;b"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE 'A%' OR {fn UCASE(Nd.IdeNd)} LIKE 'B%') "_s},
-        {u"a;;b;"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE 'A%' OR {fn UCASE(Nd.IdeNd)} LIKE 'B%') "_s},
-        {u";a"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE 'A%') "_s},
-        {u";"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE '%') "_s},
-        {u"x'y"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE 'X''Y%') "_s},
+        {u"a;b"_s,
+         u" ({fn UCASE(Nd.IdeNd)} LIKE 'A%' {escape '\\'} OR {fn UCASE(Nd.IdeNd)} LIKE 'B%' {escape '\\'}) "_s},
+        {u"a;;b;"_s,
+         u" ({fn UCASE(Nd.IdeNd)} LIKE 'A%' {escape '\\'} OR {fn UCASE(Nd.IdeNd)} LIKE 'B%' {escape '\\'}) "_s},
+        {u";a"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE 'A%' {escape '\\'}) "_s},
+        {u";"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE '%' {escape '\\'}) "_s},
+        {u"x'y"_s, u" ({fn UCASE(Nd.IdeNd)} LIKE 'X''Y%' {escape '\\'}) "_s},
     };
-    const CWizQTerms terms(false);
     for (const auto& c : cases)
-        EXPECT_EQ(terms.OrList(EWizQForm::PrefixUpper, u"Nd.IdeNd"_s, c.text), c.group) << c.text.toStdString();
+        EXPECT_EQ(CWizQTerms::OrList(EWizQForm::PrefixUpper, u"Nd.IdeNd"_s, c.text), c.group) << c.text.toStdString();
 }
 
 TEST(WizQTermsTest, TermsAreJoinedByAndAndKeysAreDecimal)

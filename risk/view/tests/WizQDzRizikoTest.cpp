@@ -84,14 +84,14 @@ TEST_P(WizQDzRizikoTest, PlacesCausesAndConsequencesAndTheListsOfTheirAreas)
          [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); }, u"RizMista.nUzlu = "_s + node,
          kTplRizMistaList},
         {"places: a name with an apostrophe", kQryDzRizMista, [](auto& t) { t.Type(R::kNazRizMista, u"ř'b"_s); },
-         u"{fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%'"_s, kTplRizMistaList},
+         u"{fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%' {escape '\\'}"_s, kTplRizMistaList},
         {"places: a kind of threat", kQryDzRizMista, withKind, u"RizMista.nUzlu = "_s + node + u" AND "_s + kind,
          kTplRizMistaOblastList},
         {"causes: nothing", kQryDzPriciny, [](auto&) {}, QString(), kTplPricinyList},
         {"causes: a place without a kind", kQryDzPriciny, [](auto& t) { t.Type(R::kNazRizMista, u"řeka"_s); },
-         u"{fn UCASE(RizMista.NazRizMista)} LIKE '%ŘEKA%'"_s, kTplPricinyOblastRizList},
+         u"{fn UCASE(RizMista.NazRizMista)} LIKE '%ŘEKA%' {escape '\\'}"_s, kTplPricinyOblastRizList},
         {"causes: a cause name", kQryDzPriciny, [](auto& t) { t.Type(kNazPriciny, u"dešt"_s); },
-         u"{fn UCASE(Priciny.NazPriciny)} LIKE '%DEŠT%'"_s, kTplPricinyList},
+         u"{fn UCASE(Priciny.NazPriciny)} LIKE '%DEŠT%' {escape '\\'}"_s, kTplPricinyList},
         {"causes: a kind of threat", kQryDzPriciny, withKind, u"Priciny.nUzlu = "_s + node + u" AND "_s + kind,
          kTplPricinyOblastRizList},
         {"consequences: nothing", kQryDzDusledky, [](auto&) {}, QString(), kTplDusledkyList},
@@ -102,10 +102,10 @@ TEST_P(WizQDzRizikoTest, PlacesCausesAndConsequencesAndTheListsOfTheirAreas)
              t.Type(kNazDusledku, u"zat"_s);
          },
          u"Dusledky.nUzlu = "_s + node +
-             u" AND DuslSkup.nDuslSkup = 31 AND {fn UCASE(Dusledky.NazDusledku)} LIKE '%ZAT%'"_s,
+             u" AND DuslSkup.nDuslSkup = 31 AND {fn UCASE(Dusledky.NazDusledku)} LIKE '%ZAT%' {escape '\\'}"_s,
          kTplDusledkyList},
         {"consequences: a place", kQryDzDusledky, [](auto& t) { t.Type(R::kNazRizMista, u"b"_s); },
-         u"{fn UCASE(RizMista.NazRizMista)} LIKE '%B%'"_s, kTplDusledkyOblastRizList},
+         u"{fn UCASE(RizMista.NazRizMista)} LIKE '%B%' {escape '\\'}"_s, kTplDusledkyOblastRizList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,14 +141,14 @@ TEST_P(WizQDzRizikoTest, ThePlacePickerFollowsTheKindOfThreatAndAnotherKindLetsT
     Type(R::kNazRizMista, u"ř"_s);
     SWizQOpened opened = PressPicker(R::kPickRizMista);
     EXPECT_EQ(opened.templateId, kTplRizMistaList);
-    EXPECT_EQ(opened.filter, u"{fn UCASE(RizMista.NazRizMista)} LIKE '%Ř%'"_s);
+    EXPECT_EQ(opened.filter, u"{fn UCASE(RizMista.NazRizMista)} LIKE '%Ř%' {escape '\\'}"_s);
     EXPECT_EQ(opened.sort, u"RizMista.NazRizMista"_s);
     ForOwnNode(R::kTypOhrozeni);
     Choose(R::kTypOhrozeni, m_kindNames[0]);
     opened = PressPicker(R::kPickRizMista);
     EXPECT_EQ(opened.templateId, kTplRizMistaOblastList);
     EXPECT_EQ(opened.filter, u"RizMista.nUzlu = %1 AND TypyOhrozeni.nTypu = %2 AND {fn UCASE(RizMista.NazRizMista)} "
-                             "LIKE '%Ř%'"_s.arg(m_nOwnNode)
+                             "LIKE '%Ř%' {escape '\\'}"_s.arg(m_nOwnNode)
                                  .arg(m_kinds[0]));
     EXPECT_TRUE(opened.pick);
     CRsRizMista places;
@@ -168,8 +168,9 @@ TEST_P(WizQDzRizikoTest, InTheMapDrawingWizardThePlacesPageMovesOnWithItsConditi
     Type(R::kNazRizMista, u"ř'b"_s);
     m_recorder->m_opened.clear();
     EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
-    EXPECT_EQ(page->GetCaptionText(),
-              u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(
+        page->GetCaptionText(),
+        u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplRizMistaList);
     EXPECT_TRUE(m_recorder->m_opened.empty());
 }

@@ -77,8 +77,9 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
         {"issues: two organisations on either party",
          kQryEvidDoklVydeje,
          [](auto& t) { t.Type(D::kNazOrg, u"alfa;o'neil"_s); },
-         u"( ({fn UCASE(NazOrg1)} LIKE '%ALFA%' OR {fn UCASE(NazOrg1)} LIKE '%O''NEIL%')  OR  "
-         "({fn UCASE(NazOrg2)} LIKE '%ALFA%' OR {fn UCASE(NazOrg2)} LIKE '%O''NEIL%') )"_s,
+         u"( ({fn UCASE(NazOrg1)} LIKE '%ALFA%' {escape '\\'} OR {fn UCASE(NazOrg1)} LIKE '%O''NEIL%' {escape '\\'})  "
+         u"OR  "
+         "({fn UCASE(NazOrg2)} LIKE '%ALFA%' {escape '\\'} OR {fn UCASE(NazOrg2)} LIKE '%O''NEIL%' {escape '\\'}) )"_s,
          kTplEvidDoklPolVydList,
          {},
          {}},
@@ -90,8 +91,9 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
              t.Type(6465, u"d;1"_s);
              t.Type(7197, u"opr'"_s);
          },
-         u"EvidDokl.KodDuvodu = 1 AND EvidDokl.JeStavAkt <> 'A' AND {fn UCASE(EvidDokl.IdeDud)} LIKE 'D;1%' AND "
-         "{fn UCASE(EvidDokl.NazDuvodu)} LIKE '%OPR''%'"_s,
+         u"EvidDokl.KodDuvodu = 1 AND EvidDokl.JeStavAkt <> 'A' AND {fn UCASE(EvidDokl.IdeDud)} LIKE 'D;1%' {escape "
+         u"'\\'} AND "
+         "{fn UCASE(EvidDokl.NazDuvodu)} LIKE '%OPR''%' {escape '\\'}"_s,
          kTplEvidDoklPolPriList,
          {},
          {}},
@@ -101,8 +103,9 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
              t.Type(6469, u"p1;p2"_s);
              t.Type(8162, u"a;b"_s);
          },
-         u" ({fn UCASE(EvidDokl.IdeDud)} LIKE 'P1%' OR {fn UCASE(EvidDokl.IdeDud)} LIKE 'P2%')  AND "
-         "{fn UCASE(EvidDokl.ZkrMista)} LIKE 'A;B%'"_s,
+         u" ({fn UCASE(EvidDokl.IdeDud)} LIKE 'P1%' {escape '\\'} OR {fn UCASE(EvidDokl.IdeDud)} LIKE 'P2%' {escape "
+         u"'\\'})  AND "
+         "{fn UCASE(EvidDokl.ZkrMista)} LIKE 'A;B%' {escape '\\'}"_s,
          kTplEvidDoklPolPreList,
          {},
          {}},
@@ -114,7 +117,7 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
              t.Type(6446, u"z2"_s);
          },
          u"{fn UCASE(EvidSklady2.IdeEvidSkladu)} = 'SKLAD B' AND "
-         "{fn UCASE(EvidInventSkup2.NazEvidInventSkup)} = 'SKUPINA 2' AND  ({fn UCASE(AnZdroje2.IdeAnZdroje)} LIKE 'Z2%') "_s,
+         "{fn UCASE(EvidInventSkup2.NazEvidInventSkup)} = 'SKUPINA 2' AND  ({fn UCASE(AnZdroje2.IdeAnZdroje)} LIKE 'Z2%' {escape '\\'}) "_s,
          kTplEvidDoklPolPodList,
          {},
          {}},
@@ -130,14 +133,17 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
              t.Type(6547, u"s;1"_s);
          },
          u"AnZdroje.nUzlu = %1 AND DatEvidDokl >= {d '2026-02-01'} AND DatEvidDokl <= {d '2026-02-28'} AND "
-         "{fn UCASE(EvidSklady.IdeEvidSkladu)} = 'SKLAD A' AND  ({fn UCASE(Udal.IdeEvidUdal)} LIKE 'E1%')  AND  "
-         "({fn UCASE(Nomen.IdeNomen)} LIKE 'N1%' OR {fn UCASE(Nomen.IdeNomen)} LIKE 'N2%')  AND  "
-         "({fn UCASE(AnZdroje.Partie)} LIKE 'P''%')  AND {fn UCASE(Smlouvy.IdeSmlouvy)} LIKE 'S;1%'"_s.arg(node),
+         "{fn UCASE(EvidSklady.IdeEvidSkladu)} = 'SKLAD A' AND  ({fn UCASE(Udal.IdeEvidUdal)} LIKE 'E1%' {escape "
+         "'\\'})  AND  "
+         "({fn UCASE(Nomen.IdeNomen)} LIKE 'N1%' {escape '\\'} OR {fn UCASE(Nomen.IdeNomen)} LIKE 'N2%' {escape '\\'}) "
+         " AND  "
+         "({fn UCASE(AnZdroje.Partie)} LIKE 'P''%' {escape '\\'})  AND {fn UCASE(Smlouvy.IdeSmlouvy)} LIKE 'S;1%' {escape '\\'}"_s
+             .arg(node),
          kTplEvidDoklPolPriQmtList, u"{d '2026-02-01'}"_s, u"{d '2026-02-28'}"_s},
         {"reserve issues: a lone separator",
          kQryEvidDoklVydejeQmt,
          [](auto& t) { t.Type(7795, u";"_s); },
-         u" ({fn UCASE(EvidDokl.Pozn)} LIKE '%%') "_s,
+         u" ({fn UCASE(EvidDokl.Pozn)} LIKE '%%' {escape '\\'}) "_s,
          kTplEvidDoklPolVydQmtList,
          {},
          {}},
@@ -148,8 +154,8 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
              t.Type(D::kDatDo, u"31.01.2026"_s);
              t.Type(D::kNazOrg, u"a"_s);
          },
-         u"AnZdroje.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%') "_s.arg(node), kTplEvidDoklPolStavyObratyList,
-         u"{d '2026-01-01'}"_s, u"{d '2026-01-31'}"_s},
+         u"AnZdroje.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%' {escape '\\'}) "_s.arg(node),
+         kTplEvidDoklPolStavyObratyList, u"{d '2026-01-01'}"_s, u"{d '2026-01-31'}"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +178,7 @@ TEST_P(WizQStockTest, TheOrganisationPickerOffersTheChosenNodesOrganisationsOfTh
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplOrgExtList);
     EXPECT_EQ(m_recorder->m_opened[0].Filter(),
-              u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''N%'"_s.arg(m_nOwnNode));
+              u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''N%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(m_recorder->m_opened[0].Sort(), u"Org.NazOrg"_s);
     EXPECT_TRUE(m_recorder->m_opened[0].Pick());
 }
@@ -197,8 +203,9 @@ TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
              t.Type(6444, u"r1"_s);
              t.Type(7355, u"o'"_s);
          },
-         u"EvidDokl.nUzlu = %1 AND  EvidDokl.KodUkonu = 1 AND  ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'R1%')  AND  "
-         "({fn UCASE(Prostr.NazProstr)} LIKE '%O''%') "_s.arg(own),
+         u"EvidDokl.nUzlu = %1 AND  EvidDokl.KodUkonu = 1 AND  ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'R1%' {escape "
+         u"'\\'})  AND  "
+         "({fn UCASE(Prostr.NazProstr)} LIKE '%O''%' {escape '\\'}) "_s.arg(own),
          kTplEvidZukaPozPolList, false},
         {"turnover left empty", kQryEvidZukaObraty, [](auto&) {}, QString(), kTplEvidZukaObratyList, true},
         {"turnover: two receipt orders and a date", kQryEvidZukaObraty,
@@ -206,14 +213,14 @@ TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
              t.Type(8717, u"03.03.2026"_s);
              t.Type(6073, u"10;20"_s);
          },
-         u"DatEvidDokl >= {d '2026-03-03'} AND  ({fn UCASE(EvidDokl.CisloJednaci)} LIKE '%10%' OR "
-         "{fn UCASE(EvidDokl.CisloJednaci)} LIKE '%20%') "_s,
+         u"DatEvidDokl >= {d '2026-03-03'} AND  ({fn UCASE(EvidDokl.CisloJednaci)} LIKE '%10%' {escape '\\'} OR "
+         "{fn UCASE(EvidDokl.CisloJednaci)} LIKE '%20%' {escape '\\'}) "_s,
          kTplEvidZukaObratyList, true},
         {"received items: the node", kQryEvidZukaNaskl,
          [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); }, u"EvidDokl.nUzlu = "_s + own,
          kTplEvidZukaNasklPolList, true},
         {"dispatched items: the dispatch order", kQryEvidZukaVyskl, [](auto& t) { t.Type(6079, u"v"_s); },
-         u" ({fn UCASE(EvidDokl.CisloJednaci3)} LIKE '%V%') "_s, kTplEvidZukaVysklPolList, true},
+         u" ({fn UCASE(EvidDokl.CisloJednaci3)} LIKE '%V%' {escape '\\'}) "_s, kTplEvidZukaVysklPolList, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,8 +321,9 @@ TEST_P(WizQStockTest, TheMapProfileAndGroupPagesComposeTheirConditions)
              t.Type(CWizQMapPodkl::kIdeMapPodkl, u"Ab"_s);
              t.Type(CWizQMapPodkl::kPozn, u"x"_s);
          },
-         u"MapPodkl.nUzlu = %1 AND {fn UCASE(MapPodkl.NazMapPodkl)} LIKE '%P''A%' AND MapPodkl.IdeMapPodkl LIKE 'Ab%' "
-         "AND {fn UCASE(MapPodkl.Pozn)} LIKE '%X%'"_s.arg(own),
+         u"MapPodkl.nUzlu = %1 AND {fn UCASE(MapPodkl.NazMapPodkl)} LIKE '%P''A%' {escape '\\'} AND "
+         u"MapPodkl.IdeMapPodkl LIKE 'Ab%' {escape '\\'} "
+         "AND {fn UCASE(MapPodkl.Pozn)} LIKE '%X%' {escape '\\'}"_s.arg(own),
          kTplMapProfilList},
         {kQryShpSkup, [](auto&) {}, QString(), kTplShpSkupList},
         {kQryMapZakrSkup, [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },

@@ -43,9 +43,12 @@ TEST_P(KpObjNsrkFormsTest, TheTypicalMeasureListOpensWithTheNoteConditionBeforeT
     };
     const Case cases[] = {
         {QString(), QString(), QString(), {u"1"_s, u"2"_s, u"3"_s}},
-        {QString(), u"Zásob"_s, u"TpOpa.SkupTpOpa LIKE '%Zásob%'"_s, {u"3"_s}},
-        {u"Kraj"_s, u"Ochr"_s, u"TpOpa.ToPozn LIKE '%Kraj%' AND TpOpa.SkupTpOpa LIKE '%Ochr%'"_s, {u"2"_s}},
-        {u"c's"_s, QString(), u"TpOpa.ToPozn LIKE '%c''s%'"_s, {u"1"_s}},
+        {QString(), u"Zásob"_s, u"TpOpa.SkupTpOpa LIKE '%Zásob%' {escape '\\'}"_s, {u"3"_s}},
+        {u"Kraj"_s,
+         u"Ochr"_s,
+         u"TpOpa.ToPozn LIKE '%Kraj%' {escape '\\'} AND TpOpa.SkupTpOpa LIKE '%Ochr%' {escape '\\'}"_s,
+         {u"2"_s}},
+        {u"c's"_s, QString(), u"TpOpa.ToPozn LIKE '%c''s%' {escape '\\'}"_s, {u"1"_s}},
     };
     const long chapter = AddChapter(42);
     CKpObjDeclForm* form = Open(chapter, 42);

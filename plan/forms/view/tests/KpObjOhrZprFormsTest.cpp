@@ -40,18 +40,18 @@ TEST_P(KpObjOhrZprFormsTest, EachThreatPreviewOpensItsListWithTheTypeAndIdentifi
     const Case cases[] = {
         {"overview without filters", 12, O::kCmdPreview, QString(), QString(), kTplOhrozeniListZpr, QString()},
         {"overview by type name as typed", 12, O::kCmdPreview, u"Pož"_s, QString(), kTplOhrozeniListZpr,
-         u"TypyOhrozeni.NazTypu LIKE 'Pož%'"_s},
+         u"TypyOhrozeni.NazTypu LIKE 'Pož%' {escape '\\'}"_s},
         {"overview by two identifiers in any case", 12, O::kCmdPreview, QString(), u"ab;Cd"_s, kTplOhrozeniListZpr,
-         u"("_s + ide + u"'AB%' OR "_s + ide + u"'CD%')"_s},
+         u"("_s + ide + u"'AB%' {escape '\\'} OR "_s + ide + u"'CD%' {escape '\\'})"_s},
         {"overview by type and identifier", 12, O::kCmdPreview, u"Po'v"_s, u"x1"_s, kTplOhrozeniListZpr,
-         u"TypyOhrozeni.NazTypu LIKE 'Po''v%' AND ("_s + ide + u"'X1%')"_s},
+         u"TypyOhrozeni.NazTypu LIKE 'Po''v%' {escape '\\'} AND "_s + ide + u"'X1%' {escape '\\'}"_s},
         {"risk level without identifiers", 28, O::kCmdPreview, QString(), QString(), kTplOhrozeniMrList, QString()},
         {"risk level by identifier, quote doubled", 28, O::kCmdPreview, QString(), u"o'k"_s, kTplOhrozeniMrList,
-         u"("_s + ide + u"'O''K%')"_s},
+         ide + u"'O''K%' {escape '\\'}"_s},
         {"analysis", 13, CKpObjOhrAnalyzaForm::kCmdPreview, QString(), u"a;;b"_s, kTplOhrozeniAnalyzaListZpr,
-         u"("_s + ide + u"'A%' OR "_s + ide + u"'B%')"_s},
+         u"("_s + ide + u"'A%' {escape '\\'} OR "_s + ide + u"'B%' {escape '\\'})"_s},
         {"preventive measures", 14, CKpObjOhrPrevopaForm::kCmdPreview, QString(), u"p"_s, kTplOhrozeniPrevopaList,
-         u"("_s + ide + u"'P%')"_s},
+         ide + u"'P%' {escape '\\'}"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,34 +151,34 @@ TEST_P(KpObjZdrojeFormsTest, EachOverviewButtonOpensItsListWithTheFilterOfTheMem
          30,
          {{6444, u"ab"_s}},
          kTplZdrojeProstrList,
-         u"{fn UCASE(AnZdroje.IdeAnZdroje)} LIKE '%AB%'"_s},
+         u"{fn UCASE(AnZdroje.IdeAnZdroje)} LIKE '%AB%' {escape '\\'}"_s},
         {"means: both, an apostrophe doubled",
          30,
          {{6444, u"ab"_s}, {8096, u"o'k"_s}},
          kTplZdrojeProstrList,
-         u"{fn UCASE(AnZdroje.IdeAnZdroje)} LIKE '%AB%' AND {fn UCASE(Prostr.UzivRozlis)} LIKE '%O''K%'"_s},
+         u"{fn UCASE(AnZdroje.IdeAnZdroje)} LIKE '%AB%' {escape '\\'} AND {fn UCASE(Prostr.UzivRozlis)} LIKE '%O''K%' {escape '\\'}"_s},
         {"forces report: the group alone", 35, {{F::kCtrlIdeSkupiny, u"SK1"_s}}, kTplZdrojeSilyList, group},
         {"forces report: organisation and group",
          35,
          {{F::kCtrlIdeSkupiny, u"SK1"_s}, {7334, u"úřad"_s}},
          kTplZdrojeSilyList,
-         u"{fn UCASE(OrgZpr.NazOrg)} LIKE '%ÚŘAD%' AND "_s + group},
+         u"{fn UCASE(OrgZpr.NazOrg)} LIKE '%ÚŘAD%' {escape '\\'} AND "_s + group},
         {"means report: the organisation",
          36,
          {{7334, u"kraj"_s}},
          kTplZdrojeProstrList,
-         u"{fn UCASE(OrgZpr.NazOrg)} LIKE '%KRAJ%'"_s},
+         u"{fn UCASE(OrgZpr.NazOrg)} LIKE '%KRAJ%' {escape '\\'}"_s},
         {"services report: the group", 47, {{F::kCtrlIdeSkupiny, u"SK1"_s}}, kTplZdrojeSluzbyList, group},
         {"means by purpose: group and code",
          48,
          {{F::kCtrlIdeSkupiny, u"SK1"_s}, {6558, u"p1"_s}},
          kTplZdrojeProstrList,
-         group + u" AND {fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P1%'"_s},
+         group + u" AND {fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P1%' {escape '\\'}"_s},
         {"services by purpose: the code",
          49,
          {{6558, u"p2"_s}},
          kTplZdrojeSluzbyList,
-         u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P2%'"_s},
+         u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P2%' {escape '\\'}"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +270,8 @@ TEST_P(KpObjZdrojeFormsTest, ThePurposeOfUsePickerOpensTheCodeListByTheTypedCode
         dynamic_cast<QLineEdit*>(form->GetControl(CKpObjZdrojeProstrUcelUziForm::kCtrlIdeUcelUziti))->setText(typed);
         COpenRecorder recorder;
         ZyrSendCommand(form, CKpObjZdrojeProstrUcelUziForm::kCmdPickUcelUziti);
-        const QString filter = typed.isEmpty() ? QString() : u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P''1%'"_s;
+        const QString filter =
+            typed.isEmpty() ? QString() : u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P''1%' {escape '\\'}"_s;
         const std::vector<SKpOpened> expected{{kTplUcelUzitiList, filter, 30, 0, m_nOwnNode, chapter}};
         EXPECT_EQ(KpOpened(recorder), expected);
     }

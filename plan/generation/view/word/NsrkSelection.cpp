@@ -32,7 +32,7 @@ long OwnGroupKey(CZyrDatabase* database, const QString& name)
 // Whether the upper-cased column holds any of the filter's ";"-separated values, in any letter case.
 QString ContainsAnyOf(const char* column, const QString& values)
 {
-    return SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), MakeUpperCopy(values));
+    return SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), MakeUpperCopy(values), EZyrLike::Contains);
 }
 
 } // namespace

@@ -123,7 +123,8 @@ TEST_P(TabBuilderTest, TheChaptersNodeAndFilterRowsBecomeTheFilterOfItsSourceLis
     const auto restore = qScopeGuard([&kept] { QLocale::setDefault(kept); });
     const QString own = QString::number(m_nOwnNode);
     const QString ownNode = u"KpData.nUzlu = "_s + own;
-    const QString dod = u" ({fn UCASE(NazSmlouvy)} LIKE '%DOD%' OR {fn UCASE(NazSmlouvy)} LIKE '%NÁK%') "_s;
+    const QString dod =
+        u" ({fn UCASE(NazSmlouvy)} LIKE '%DOD%' {escape '\\'} OR {fn UCASE(NazSmlouvy)} LIKE '%NÁK%' {escape '\\'}) "_s;
     const struct
     {
         const char* name;
@@ -143,7 +144,7 @@ TEST_P(TabBuilderTest, TheChaptersNodeAndFilterRowsBecomeTheFilterOfItsSourceLis
         {"the beginning",
          {{u"NazSmlouvy"_s, 1, u"ná"_s}},
          u"*"_s,
-         {u"( ({fn UCASE(NazSmlouvy)} LIKE 'NÁ%') )"_s, u""_s, u"3"_s}},
+         {u"( ({fn UCASE(NazSmlouvy)} LIKE 'NÁ%' {escape '\\'}) )"_s, u""_s, u"3"_s}},
         {"a number", {{u"PorCisKpData"_s, 6, u"5"_s}}, u"*"_s, {u"( (PorCisKpData>=5) )"_s, u""_s, u"2,3"_s}},
         {"a number with the operator's blank",
          {{u"PorCisKpData"_s, 4, u"5"_s}},
@@ -167,7 +168,8 @@ TEST_P(TabBuilderTest, TheChaptersNodeAndFilterRowsBecomeTheFilterOfItsSourceLis
           {u"DatUzavreni"_s, 2, u"31.1.2024"_s, 1}},
          u""_s,
          {u"("_s + ownNode +
-              u") AND (( (PorCisKpData>=5) ) OR ( ({fn UCASE(NazSmlouvy)} LIKE '%DOD%')  AND DatUzavreni = {d "
+              u") AND (( (PorCisKpData>=5) ) OR ( ({fn UCASE(NazSmlouvy)} LIKE '%DOD%' {escape '\\'})  AND DatUzavreni "
+              u"= {d "
               u"'2024-01-31'}))"_s,
           u""_s, u"1,2"_s}},
         {"a column the list does not have",

@@ -44,13 +44,15 @@ TEST_P(WizQDzSmlouvyTest, ContractsMatchEitherSideAndTheirDateBounds)
              t.Type(kPredmet, u"dod"_s);
              t.Type(kPozn, u"x"_s);
          },
-         u"Smlouvy.IdeSmlouvy LIKE 'sm%' AND {fn UCASE(Smlouvy.NazSmlouvy)} LIKE '%O''K%' AND "
-         "{fn UCASE(Smlouvy.MistoUzavreni)} LIKE '%BRNO%' AND {fn UCASE(Smlouvy.PredmetSmlouvy)} LIKE '%DOD%' AND "
-         "{fn UCASE(Smlouvy.AnotaceSmlouvy)} LIKE '%X%'"_s},
+         u"Smlouvy.IdeSmlouvy LIKE 'sm%' {escape '\\'} AND {fn UCASE(Smlouvy.NazSmlouvy)} LIKE '%O''K%' {escape '\\'} "
+         u"AND "
+         "{fn UCASE(Smlouvy.MistoUzavreni)} LIKE '%BRNO%' {escape '\\'} AND {fn UCASE(Smlouvy.PredmetSmlouvy)} LIKE "
+         "'%DOD%' {escape '\\'} AND "
+         "{fn UCASE(Smlouvy.AnotaceSmlouvy)} LIKE '%X%' {escape '\\'}"_s},
         {"a surname as typed through either person", [](auto& t) { t.Type(kPrijmeni, u"O'Nov"_s); },
-         u"(Osoby.Prijmeni LIKE 'O''Nov%' OR OsobyPrij.Prijmeni LIKE 'O''Nov%')"_s},
+         u"(Osoby.Prijmeni LIKE 'O''Nov%' {escape '\\'} OR OsobyPrij.Prijmeni LIKE 'O''Nov%' {escape '\\'})"_s},
         {"an organisation of either side", [](auto& t) { t.Type(kNazOrg, u"obec"_s); },
-         u"({fn UCASE(Org.NazOrg)} LIKE '%OBEC%' OR {fn UCASE(OrgPrij.NazOrg)} LIKE '%OBEC%')"_s},
+         u"({fn UCASE(Org.NazOrg)} LIKE '%OBEC%' {escape '\\'} OR {fn UCASE(OrgPrij.NazOrg)} LIKE '%OBEC%' {escape '\\'})"_s},
         {"all four dates",
          [](auto& t) {
              t.Type(kDatUzavreniOd, u"1.1.2020"_s);
@@ -86,13 +88,14 @@ TEST_P(WizQDzSmlouvyTest, ThePersonIsPickedAmongThePersonsOfTheOrganisation)
     Type(kPrijmeni, u"nov"_s);
     SWizQOpened opened = PressPicker(7699);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
-    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' AND "
-                             "{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' {escape '\\'} AND "
+                             "{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Osoby.Prijmeni"_s);
     EXPECT_TRUE(opened.pick);
     opened = PressPicker(7673);
     EXPECT_EQ(opened.templateId, kTplOrgExtList);
-    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.filter,
+              u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' {escape '\\'}"_s.arg(m_nOwnNode));
 }
 
 TEST_P(WizQDzSmlouvyTest, ActivitiesTakeCategoryAndSectionAsPatterns)
@@ -111,8 +114,9 @@ TEST_P(WizQDzSmlouvyTest, ActivitiesTakeCategoryAndSectionAsPatterns)
              t.Type(6847, u"A"_s);
              t.Type(7494, u"1%"_s);
          },
-         u"Cinnosti.nUzlu = %1 AND {fn UCASE(Cinnosti.NazCinnosti)} LIKE '%VÝR''OBA%' AND Cinnosti.Kategorie LIKE 'A' "
-         "AND Cinnosti.Oddil LIKE '1%'"_s.arg(m_nOwnNode)},
+         u"Cinnosti.nUzlu = %1 AND {fn UCASE(Cinnosti.NazCinnosti)} LIKE '%VÝR''OBA%' {escape '\\'} AND "
+         u"Cinnosti.Kategorie LIKE 'A' {escape '\\'} "
+         "AND Cinnosti.Oddil LIKE '1%' {escape '\\'}"_s.arg(m_nOwnNode)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

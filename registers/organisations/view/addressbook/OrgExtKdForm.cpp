@@ -538,7 +538,8 @@ QString COrgExtKdForm::AddressCondition(const QString& street, const QString& po
     const std::pair<const char*, const QString&> parts[] = {
         {"Adresy.Ulice", street}, {"Adresy.PSC", postcode}, {"Adresy.Misto", place}};
     for (const auto& [column, text] : parts) {
-        condition = SqlAnd(condition, SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), text.toUpper()));
+        condition =
+            SqlAnd(condition, SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), text.toUpper(), EZyrLike::Contains));
     }
     return condition;
 }

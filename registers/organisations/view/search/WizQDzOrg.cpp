@@ -136,14 +136,14 @@ bool CWizQDzOrgStrukt::AppendUnitTerm(const CWizQPage& page, QString& filter)
 {
     if (page.GetValue(kNazOrgStrukt).isEmpty()) {
         if (const QString name = page.GetValue(kNazOrg); !name.isEmpty())
-            CWizQTerms::Append(filter, page.Terms().Term(F::Contains, "Org.NazOrg", name));
+            CWizQTerms::Append(filter, CWizQTerms::Term(F::Contains, "Org.NazOrg", name));
         return false;
     }
     const QString outline = page.GetValue(kWbsOrgStrukt);
     if (!outline.isEmpty()) {
         const bool below = page.GetValue(kSubunits) == QLatin1String("A");
         CWizQTerms::Append(filter,
-                           page.Terms().Term(below ? F::PrefixTyped : F::Exact, "OrgStrukt.WbsOrgStrukt", outline));
+                           CWizQTerms::Term(below ? F::PrefixTyped : F::Exact, "OrgStrukt.WbsOrgStrukt", outline));
     }
     return true;
 }

@@ -66,8 +66,8 @@ TEST_P(WizQDzOrgTest, OrganisationsComposeTheirTermsAndTheOverviewChoosesTheList
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(S::kNazOrg, u"a;b"_s);
          },
-         u"Org.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%' OR {fn UCASE(Org.NazOrg)} LIKE '%B%') "_s.arg(
-             m_nOwnNode),
+         u"Org.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%' {escape '\\'} OR {fn UCASE(Org.NazOrg)} LIKE '%B%' {escape '\\'}) "_s
+             .arg(m_nOwnNode),
          kTplOrgExtList, 0},
         {"typed prefixes and towns",
          [](auto& t) {
@@ -78,8 +78,9 @@ TEST_P(WizQDzOrgTest, OrganisationsComposeTheirTermsAndTheOverviewChoosesTheList
              t.Type(kDic, u"CZ"_s);
              t.Type(kUzivRozlis, u"x;Y"_s);
          },
-         u"Org.IdeOrg LIKE 'ab%' AND  ({fn UCASE(Adresy.Misto)} LIKE '%BRNO%')  AND Adresy.PSC LIKE '60%' AND "
-         "Org.Ico LIKE '12%' AND Org.Dic LIKE 'CZ%' AND  (Org.UzivRozlis LIKE 'x%' OR Org.UzivRozlis LIKE 'Y%') "_s,
+         u"Org.IdeOrg LIKE 'ab%' {escape '\\'} AND  ({fn UCASE(Adresy.Misto)} LIKE '%BRNO%' {escape '\\'})  AND "
+         u"Adresy.PSC LIKE '60%' {escape '\\'} AND "
+         "Org.Ico LIKE '12%' {escape '\\'} AND Org.Dic LIKE 'CZ%' {escape '\\'} AND  (Org.UzivRozlis LIKE 'x%' {escape '\\'} OR Org.UzivRozlis LIKE 'Y%' {escape '\\'}) "_s,
          kTplOrgExtList, 0},
         {"contacts overview", [](auto& t) { t.Choose(kOverview, u"Se spojením na organizace"_s); }, QString(),
          kTplOrgExtSpojeList, 3},
@@ -118,9 +119,9 @@ TEST_P(WizQDzOrgTest, TheStructureSearchesAPickedUnitOrTheOrganisationAndSortsBy
              t.Type(S::kNazOrg, u"alf"_s);
              t.Check(kAllFunctions);
          },
-         u"{fn UCASE(Org.NazOrg)} LIKE '%ALF%'"_s, kTplOrgStruktFunkceList},
+         u"{fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s, kTplOrgStruktFunkceList},
         {"unit with its subunits, as the flag starts", [](auto& t) { t.PickUnit(3); },
-         u"OrgStrukt.WbsOrgStrukt LIKE 'R1.00001%'"_s, kTplOrgStruktList},
+         u"OrgStrukt.WbsOrgStrukt LIKE 'R1.00001%' {escape '\\'}"_s, kTplOrgStruktList},
         {"that unit only",
          [](auto& t) {
              t.PickUnit(3);
@@ -134,7 +135,7 @@ TEST_P(WizQDzOrgTest, TheStructureSearchesAPickedUnitOrTheOrganisationAndSortsBy
              edit->setText(u"bet"_s);
              emit edit->textEdited(edit->text());
          },
-         u"{fn UCASE(Org.NazOrg)} LIKE '%BET%'"_s, kTplOrgStruktList},
+         u"{fn UCASE(Org.NazOrg)} LIKE '%BET%' {escape '\\'}"_s, kTplOrgStruktList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +164,8 @@ TEST_P(WizQDzOrgTest, InTheMapDrawingWizardThePageMovesOnWithItsConditionAndOpen
     Type(S::kNazOrg, u"alf"_s);
     m_recorder->m_opened.clear();
     EXPECT_EQ(page->OnWizardNext(), 8436);
-    EXPECT_EQ(page->GetCaptionText(), u"Org.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%ALF%') "_s.arg(m_nOwnNode));
+    EXPECT_EQ(page->GetCaptionText(),
+              u"Org.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}) "_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplOrgExtList);
     EXPECT_TRUE(m_recorder->m_opened.empty());
 }

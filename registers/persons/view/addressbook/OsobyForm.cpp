@@ -675,7 +675,7 @@ void COsobyForm::SearchAddress(int nId)
         const QString text = ControlText(id).trimmed().toUpper();
         if (text.isEmpty())
             continue;
-        filter = SqlAnd(filter, SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), text));
+        filter = SqlAnd(filter, SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), text, EZyrLike::Contains));
     }
     OpenLookup(kTplBudovyList, nId, nullptr, filter, QStringLiteral("Budovy.NazBudovy"));
 }

@@ -142,7 +142,7 @@ void COsobyPage::PickOrganisation()
     const auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, kNazOrgNew));
     if (const QString typed = edit ? edit->text().trimmed() : QString(); !typed.isEmpty())
         condition =
-            SqlAnd(condition, SqlLikeCondition(SqlUpper(QStringLiteral("Org.NazOrg")), typed.toUpper(), true, true));
+            SqlAnd(condition, SqlLike(SqlUpper(QStringLiteral("Org.NazOrg")), typed.toUpper(), EZyrLike::Contains));
     OpenTemplate(kTplOrgExtList, kNazOrgNew, nullptr, condition, QStringLiteral("Org.NazOrg"), nullptr);
 }
 

@@ -132,9 +132,9 @@ void CWizQDzOsoby::AppendPersonTerm(const CWizQPage& page, QString& filter)
 {
     // A picked person is sought exactly, never by the surname beside it.
     if (const QString person = page.GetValue(kIdeOsoby); !person.isEmpty())
-        CWizQTerms::Append(filter, page.Terms().Term(F::Exact, QStringLiteral("Osoby.IdeOsoby"), person));
+        CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, QStringLiteral("Osoby.IdeOsoby"), person));
     else if (const QString surname = page.GetValue(kPrijmeni); !surname.isEmpty())
-        CWizQTerms::Append(filter, page.Terms().Term(F::Contains, QStringLiteral("Osoby.Prijmeni"), surname));
+        CWizQTerms::Append(filter, CWizQTerms::Term(F::Contains, QStringLiteral("Osoby.Prijmeni"), surname));
 }
 
 void QelRegisterPersonsSearchPages()

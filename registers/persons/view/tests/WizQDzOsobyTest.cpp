@@ -76,7 +76,7 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(kPrijmeni, u"nov"_s);
          },
-         node + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s, kTplOsobyList, 0, QString()},
+         node + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s, kTplOsobyList, 0, QString()},
         {"identifier, town, postcode and statutory body",
          [](auto& t) {
              t.Type(kIdeOsoby, u"ab"_s);
@@ -84,15 +84,16 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
              t.Type(kPsc, u"602"_s);
              t.Check(kJeStatutar);
          },
-         u"{fn UCASE(Osoby.IdeOsoby)} LIKE 'AB%' AND {fn UCASE(Adresy.Misto)} LIKE '%BRNO%' AND "
-         "Adresy.PSC LIKE '602%' AND Osoby.JeStatutar = 'A'"_s,
+         u"{fn UCASE(Osoby.IdeOsoby)} LIKE 'AB%' {escape '\\'} AND {fn UCASE(Adresy.Misto)} LIKE '%BRNO%' {escape "
+         u"'\\'} AND "
+         "Adresy.PSC LIKE '602%' {escape '\\'} AND Osoby.JeStatutar = 'A'"_s,
          kTplOsobyList, 0, QString()},
         {"contacts overview and an organisation with an apostrophe",
          [](auto& t) {
              t.Choose(kOverview, u"Se spojením na osoby"_s);
              t.Type(S::kNazOrg, u"o'n"_s);
          },
-         u"{fn UCASE(Org.NazOrg)} LIKE '%O''N%'"_s, kTplOsobySpojeList, 1, QString()},
+         u"{fn UCASE(Org.NazOrg)} LIKE '%O''N%' {escape '\\'}"_s, kTplOsobySpojeList, 1, QString()},
         {"functions overview", [](auto& t) { t.Choose(kOverview, u"S funkcemi a organizační jednotkou"_s); }, QString(),
          kTplOsobyFunkceOrgJednList, 2, QString()},
         {"no building with the building overview",
@@ -107,7 +108,8 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
              t.Choose(kOverview, u"S uvedením budovy k adrese bydliště"_s);
              t.Check(kNoBuilding);
          },
-         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%X%' AND "_s + kNoBuildingTerm, kTplOsobyBudList, 14, QString()},
+         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%X%' {escape '\\'} AND "_s + kNoBuildingTerm, kTplOsobyBudList, 14,
+         QString()},
         {"no building without the building overview",
          [](auto& t) {
              t.Choose(kOverview, u"S uvedením budovy k adrese bydliště"_s);
@@ -134,15 +136,15 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
              t.PickUnit(3);
              t.Check(S::kSubunits);
          },
-         u"OrgStrukt.WbsOrgStrukt LIKE 'R1.00001%'"_s, kTplOsobyOrgStruktList, 2, u"WbsOrgStrukt"_s},
+         u"OrgStrukt.WbsOrgStrukt LIKE 'R1.00001%' {escape '\\'}"_s, kTplOsobyOrgStruktList, 2, u"WbsOrgStrukt"_s},
         {"unit with a surname",
          [](auto& t) {
              t.Type(kPrijmeni, u"nov"_s);
              t.PickUnit(3);
              t.Check(S::kSubunits, false);
          },
-         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' AND OrgStrukt.WbsOrgStrukt = 'R1.00001'"_s, kTplOsobyOrgStruktList,
-         2, u"WbsOrgStrukt"_s},
+         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'} AND OrgStrukt.WbsOrgStrukt = 'R1.00001'"_s,
+         kTplOsobyOrgStruktList, 2, u"WbsOrgStrukt"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +187,7 @@ TEST_P(WizQDzOsobyTest, ThePickersOpenTheirListsAndWhatIsPickedFillsThePage)
     m_recorder->m_opened.clear();
     ZyrSendCommand(m_pSheet->GetQueryPage(), S::kPickOrg);
     ZyrSendCommand(m_pSheet->GetQueryPage(), S::kPickOrgStrukt);
-    const QString terms = u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%'"_s.arg(m_nOwnNode);
+    const QString terms = u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s.arg(m_nOwnNode);
     ASSERT_EQ(m_recorder->m_opened.size(), 2u);
     const SWizQOpened org = WizQOpened(m_recorder->m_opened[0]);
     EXPECT_EQ(org.templateId, 1234);
@@ -207,7 +209,8 @@ TEST_P(WizQDzOsobyTest, ThePickersOpenTheirListsAndWhatIsPickedFillsThePage)
     PickOrganisation(11);
     EXPECT_EQ(Text(S::kNazOrg), u"O'Neill"_s);
     EXPECT_EQ(Text(S::kNazOrgStrukt), QString());
-    EXPECT_EQ(Finish().filter, u"Osoby.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''NEILL%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(Finish().filter,
+              u"Osoby.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''NEILL%' {escape '\\'}"_s.arg(m_nOwnNode));
 }
 
 TEST_P(WizQDzOsobyTest, ASecondUseShowsTheFirstsValuesUntilThePageIsEmptied)

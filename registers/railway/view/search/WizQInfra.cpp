@@ -164,10 +164,10 @@ void CWizQInfraDopravny::BuildQueryCondition(CQelParamCreate* pParam, bool bWith
     const QString line = ComboText(kIdeTrate);
     if (line.isEmpty())
         return;
-    CWizQTerms::Append(pParam->m_strFilter, QLatin1Char('(') + Terms().Term(F::Exact, "InfraTrateZ.IdeTrate", line) +
-                                                QStringLiteral(" OR ") +
-                                                Terms().Term(F::Exact, "InfraTrateDo.IdeTrate", line) +
-                                                QLatin1Char(')'));
+    CWizQTerms::Append(pParam->m_strFilter,
+                       QLatin1Char('(') + CWizQTerms::Term(F::Exact, "InfraTrateZ.IdeTrate", line) +
+                           QStringLiteral(" OR ") + CWizQTerms::Term(F::Exact, "InfraTrateDo.IdeTrate", line) +
+                           QLatin1Char(')'));
 }
 
 int CWizQInfraDopravny::ChooseTemplate() const

@@ -35,12 +35,12 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
              t.Type(7174, u"ba"_s);
              t.Choose(kIdeTrate, u"O'1"_s);
          },
-         u"InfraDopravny.nUzlu = %1 AND InfraDopravny.IdeDopravny LIKE 'Ba%' AND "
-         "{fn UCASE(InfraDopravny.NazDopravny)} LIKE '%BA%' AND "
+         u"InfraDopravny.nUzlu = %1 AND InfraDopravny.IdeDopravny LIKE 'Ba%' {escape '\\'} AND "
+         "{fn UCASE(InfraDopravny.NazDopravny)} LIKE '%BA%' {escape '\\'} AND "
          "(InfraTrateZ.IdeTrate = 'O''1' OR InfraTrateDo.IdeTrate = 'O''1')"_s.arg(node),
          kTplInfraDopravnyTrateList},
         {"traffic points: no line", kQryInfraDopravny, [](auto& t) { t.Type(7389, u"t"_s); },
-         u"{fn UCASE(InfraDopravny.NazTarifni)} LIKE '%T%'"_s, kTplInfraDopravnyList},
+         u"{fn UCASE(InfraDopravny.NazTarifni)} LIKE '%T%' {escape '\\'}"_s, kTplInfraDopravnyList},
         {"sections: line and siding exact", kQryInfraUseky,
          [](auto& t) {
              t.Type(6562, u"05"_s);
@@ -50,9 +50,10 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
              t.Choose(6569, u"V7"_s);
              t.Type(7812, u"n"_s);
          },
-         u"InfraUseky.IdeUseku LIKE '05%' AND {fn UCASE(DopravnyZ.NazDopravny)} LIKE '%A%' AND "
-         "{fn UCASE(DopravnyDo.NazDopravny)} LIKE '%B%' AND InfraTrate.IdeTrate = '123' AND "
-         "InfraVlecky.IdeVlecky = 'V7' AND {fn UCASE(InfraUseky.Pozn)} LIKE '%N%'"_s,
+         u"InfraUseky.IdeUseku LIKE '05%' {escape '\\'} AND {fn UCASE(DopravnyZ.NazDopravny)} LIKE '%A%' {escape '\\'} "
+         u"AND "
+         "{fn UCASE(DopravnyDo.NazDopravny)} LIKE '%B%' {escape '\\'} AND InfraTrate.IdeTrate = '123' AND "
+         "InfraVlecky.IdeVlecky = 'V7' AND {fn UCASE(InfraUseky.Pozn)} LIKE '%N%' {escape '\\'}"_s,
          kTplInfraUsekyList},
         {"bridges: the name as typed", kQryInfraMosty,
          [](auto& t) {
@@ -61,37 +62,40 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
              t.Type(6562, u"u"_s);
              t.Type(7795, u"p"_s);
          },
-         u"InfraMosty.IdeMostu LIKE '1%' AND InfraMosty.NazMostu LIKE 'most%' AND InfraUseky.IdeUseku LIKE 'u%' AND "
-         "{fn UCASE(InfraMosty.Pozn)} LIKE '%P%'"_s,
+         u"InfraMosty.IdeMostu LIKE '1%' {escape '\\'} AND InfraMosty.NazMostu LIKE 'most%' {escape '\\'} AND "
+         u"InfraUseky.IdeUseku LIKE 'u%' {escape '\\'} AND "
+         "{fn UCASE(InfraMosty.Pozn)} LIKE '%P%' {escape '\\'}"_s,
          kTplInfraMostyList},
         {"tunnels: the name as typed", kQryInfraTunely,
          [](auto& t) {
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(7398, u"Tun'"_s);
          },
-         u"InfraTunely.nUzlu = %1 AND InfraTunely.NazTunelu LIKE 'Tun''%'"_s.arg(node), kTplInfraTunelyList},
+         u"InfraTunely.nUzlu = %1 AND InfraTunely.NazTunelu LIKE 'Tun''%' {escape '\\'}"_s.arg(node),
+         kTplInfraTunelyList},
         {"trains", kQryVlaky,
          [](auto& t) {
              t.Type(6567, u"R"_s);
              t.Type(7442, u"v"_s);
              t.Type(7814, u"z"_s);
          },
-         u"Vlaky.IdeVlaku LIKE 'R%' AND {fn UCASE(Vlaky.NazVlaku)} LIKE '%V%' AND {fn UCASE(Vlaky.Pozn)} LIKE '%Z%'"_s,
+         u"Vlaky.IdeVlaku LIKE 'R%' {escape '\\'} AND {fn UCASE(Vlaky.NazVlaku)} LIKE '%V%' {escape '\\'} AND {fn UCASE(Vlaky.Pozn)} LIKE '%Z%' {escape '\\'}"_s,
          kTplVlakyList},
         {"lines: two names", kQryInfraTrate,
          [](auto& t) {
              t.Type(6550, u"1"_s);
              t.Type(7394, u"Praha;Brno"_s);
          },
-         u"InfraTrate.IdeTrate LIKE '1%' AND  ({fn UCASE(InfraTrate.NazTrate)} LIKE '%PRAHA%' OR "
-         "{fn UCASE(InfraTrate.NazTrate)} LIKE '%BRNO%') "_s,
+         u"InfraTrate.IdeTrate LIKE '1%' {escape '\\'} AND  ({fn UCASE(InfraTrate.NazTrate)} LIKE '%PRAHA%' {escape "
+         u"'\\'} OR "
+         "{fn UCASE(InfraTrate.NazTrate)} LIKE '%BRNO%' {escape '\\'}) "_s,
          kTplInfraTrateList},
         {"sidings: leading and trailing separators", kQryInfraVlecky,
          [](auto& t) {
              t.Type(7444, u";Praha;"_s);
              t.Type(7795, u";"_s);
          },
-         u" ({fn UCASE(InfraVlecky.NazVlecky)} LIKE '%PRAHA%')  AND  ({fn UCASE(InfraVlecky.Pozn)} LIKE '%%') "_s,
+         u" ({fn UCASE(InfraVlecky.NazVlecky)} LIKE '%PRAHA%' {escape '\\'})  AND  ({fn UCASE(InfraVlecky.Pozn)} LIKE '%%' {escape '\\'}) "_s,
          kTplInfraVleckyList},
     };
     ExpectEachFinished(cases);
@@ -128,7 +132,7 @@ TEST_P(WizQInfraTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
          },
          u"InfraDopravny.nUzlu = %1 AND (InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s.arg(
              m_nOwnNode)},
-        {kQryVlaky, [](auto& t) { t.Type(6567, u"R"_s); }, u"Vlaky.IdeVlaku LIKE 'R%'"_s},
+        {kQryVlaky, [](auto& t) { t.Type(6567, u"R"_s); }, u"Vlaky.IdeVlaku LIKE 'R%' {escape '\\'}"_s},
     };
     ExpectEachMovesOnInMapWizard(cases);
 }

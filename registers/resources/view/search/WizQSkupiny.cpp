@@ -45,7 +45,7 @@ void CWizQSkupiny::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
     const QString name = GetValue(kNazSkupiny);
     const QString identifier = GetValue(kIdeSkupiny);
     if (!name.isEmpty())
-        CWizQTerms::Append(pParam->m_strFilter, Terms().Term(F::Exact, "Skupiny.NazSkupiny", name));
+        CWizQTerms::Append(pParam->m_strFilter, CWizQTerms::Term(F::Exact, "Skupiny.NazSkupiny", name));
     else if (!identifier.isEmpty())
-        CWizQTerms::Append(pParam->m_strFilter, Terms().Term(F::PrefixUpper, "Skupiny.IdeSkupiny", identifier));
+        CWizQTerms::Append(pParam->m_strFilter, CWizQTerms::Term(F::PrefixUpper, "Skupiny.IdeSkupiny", identifier));
 }

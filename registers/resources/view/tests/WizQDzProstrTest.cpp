@@ -47,9 +47,11 @@ TEST_P(WizQDzProstrTest, MeansComposeTheirTermsAndTheOverviewItsSetsAndScope)
              t.Type(kIdeNd, u"a;b"_s);
              t.Type(kNazCzCpa, u"voda"_s);
          },
-         u" ({fn UCASE(Prostr.NazProstr)} LIKE '%O''B%')  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' AND  ({fn "
-         "UCASE(Nd.IdeNd)} LIKE 'A%' OR {fn UCASE(Nd.IdeNd)} LIKE 'B%')  AND  ({fn UCASE(CzCpa.NazCzCpa)} LIKE "
-         "'%VODA%') "_s,
+         u" ({fn UCASE(Prostr.NazProstr)} LIKE '%O''B%' {escape '\\'})  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' {escape "
+         u"'\\'} AND  ({fn "
+         "UCASE(Nd.IdeNd)} LIKE 'A%' {escape '\\'} OR {fn UCASE(Nd.IdeNd)} LIKE 'B%' {escape '\\'})  AND  ({fn "
+         "UCASE(CzCpa.NazCzCpa)} LIKE "
+         "'%VODA%' {escape '\\'}) "_s,
          kTplProstrList, 0, true},
         {"both TPKV boxes and vehicles", kQryDzProstr,
          [](auto& t) {
@@ -65,9 +67,10 @@ TEST_P(WizQDzProstrTest, MeansComposeTheirTermsAndTheOverviewItsSetsAndScope)
              t.Choose(kOverview, u"Soupravy"_s);
              t.Type(kNazProstr, u"a;b"_s);
          },
-         u"ProstrNiz.NazProstr IS NOT NULL AND ( ({fn UCASE(Prostr.NazProstr)} LIKE '%A%' OR {fn "
-         "UCASE(Prostr.NazProstr)} LIKE '%B%')  OR  ({fn UCASE(ProstrNiz.NazProstr)} LIKE '%A%' OR {fn "
-         "UCASE(ProstrNiz.NazProstr)} LIKE '%B%') )"_s,
+         u"ProstrNiz.NazProstr IS NOT NULL AND ( ({fn UCASE(Prostr.NazProstr)} LIKE '%A%' {escape '\\'} OR {fn "
+         "UCASE(Prostr.NazProstr)} LIKE '%B%' {escape '\\'})  OR  ({fn UCASE(ProstrNiz.NazProstr)} LIKE '%A%' {escape "
+         "'\\'} OR {fn "
+         "UCASE(ProstrNiz.NazProstr)} LIKE '%B%' {escape '\\'}) )"_s,
          kTplProstrList, 11, true},
         {"catalogue of names keeps the node scope", kQryDzProstr,
          [](auto& t) { t.Choose(kOverview, u"Katalog názvů"_s); }, QString(), kTplProstrList, 20, false},
@@ -79,8 +82,8 @@ TEST_P(WizQDzProstrTest, MeansComposeTheirTermsAndTheOverviewItsSetsAndScope)
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazSluzby, u"o'pr"_s);
          },
-         u"Sluzby.nUzlu = %1 AND {fn UCASE(Sluzby.NazSluzby)} LIKE '%O''PR%'"_s.arg(m_nOwnNode), kTplSluzbyList, 0,
-         true},
+         u"Sluzby.nUzlu = %1 AND {fn UCASE(Sluzby.NazSluzby)} LIKE '%O''PR%' {escape '\\'}"_s.arg(m_nOwnNode),
+         kTplSluzbyList, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

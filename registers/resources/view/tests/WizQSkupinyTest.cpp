@@ -29,8 +29,8 @@ TEST_P(WizQSkupinyTest, EachPageComposesItsConditionAndOpensItsList)
     const QString node = QString::number(m_nOwnNode);
     const SWizQFinished<WizQSkupinyTest> cases[] = {
         {"groups: a typed identifier is an upper-cased prefix", kQrySkupiny,
-         [](auto& t) { t.Type(G::kIdeSkupiny, u"ks'"_s); }, u"{fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS''%'"_s,
-         kTplSkupinyList},
+         [](auto& t) { t.Type(G::kIdeSkupiny, u"ks'"_s); },
+         u"{fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS''%' {escape '\\'}"_s, kTplSkupinyList},
         {"groups: the contacts overview", kQrySkupiny,
          [](auto& t) {
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
@@ -58,7 +58,7 @@ TEST_P(WizQSkupinyTest, APickedGroupIsSearchedByItsExactName)
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplSkupinyList);
     EXPECT_EQ(m_recorder->m_opened[0].Filter(),
-              u"Skupiny.nUzlu = %1 AND {fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS%'"_s.arg(m_nOwnNode));
+              u"Skupiny.nUzlu = %1 AND {fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS%' {escape '\\'}"_s.arg(m_nOwnNode));
     CRsSkupiny groups;
     ReturnPick(G::kPick, groups, 42);
     EXPECT_EQ(Text(G::kIdeSkupiny), u"ks02"_s);

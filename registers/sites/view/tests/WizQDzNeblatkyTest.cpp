@@ -23,9 +23,9 @@ TEST_P(WizQDzNeblatkyTest, TheUnCodeAndTheClassAreSearchedAsTyped)
     Type(kIdeTridy, u"2t"_s);
     const SWizQOpened opened = Finish();
     EXPECT_EQ(opened.templateId, kTplNebLatkyList);
-    EXPECT_EQ(opened.filter,
-              u"NebLatky.nUzlu = %1 AND {fn UCASE(NebLatky.NazNebLatky)} LIKE '%CHLÓR%' AND NebLatky.KodUN LIKE "
-              "'10a%' AND NebLatky.IdeTridy LIKE '2t%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.filter, u"NebLatky.nUzlu = %1 AND {fn UCASE(NebLatky.NazNebLatky)} LIKE '%CHLÓR%' {escape '\\'} "
+                             u"AND NebLatky.KodUN LIKE "
+                             "'10a%' {escape '\\'} AND NebLatky.IdeTridy LIKE '2t%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_TRUE(opened.allNodes);
     EXPECT_EQ(opened.curNode, 0);
 }

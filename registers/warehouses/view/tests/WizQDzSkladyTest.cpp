@@ -45,12 +45,13 @@ TEST_P(WizQDzSkladyTest, WarehousesAndWorkplacesComposeTheirTermsAndChooseTheirL
              for (int id : {kZdroje, kMobRez, kNebLatky, kPohotZas, kHumanPomoc})
                  t.Check(id);
          },
-         u" ({fn UCASE(Sklady.NazSkladu)} LIKE '%O''A%' OR {fn UCASE(Sklady.NazSkladu)} LIKE '%B%')  AND "
+         u" ({fn UCASE(Sklady.NazSkladu)} LIKE '%O''A%' {escape '\\'} OR {fn UCASE(Sklady.NazSkladu)} LIKE '%B%' "
+         u"{escape '\\'})  AND "
          "Sklady.JeMobRez = 'A' AND Sklady.JePohotZas = 'A' AND Sklady.JeHumanPomoc = 'A' AND Sklady.JeNebLatky = 'A' "
          "AND Sklady.JeZdroje = 'A'"_s,
          kTplSkladyList},
         {"a means name alone needs the means list", kQryDzSklady, [](auto& t) { t.Type(kNazProstr, u"bus"_s); },
-         u" ({fn UCASE(Prostr.NazProstr)} LIKE '%BUS%') "_s, kTplSkladyQueryZdrojeList},
+         u" ({fn UCASE(Prostr.NazProstr)} LIKE '%BUS%' {escape '\\'}) "_s, kTplSkladyQueryZdrojeList},
         {"a kind of means", kQryDzSklady, [](auto& t) { t.Choose(kTypProstr, u"Auta"_s); }, u"Typy.nTypu = 9001"_s,
          kTplSkladyQueryZdrojeList},
         {"workplaces, nothing", kQryDzPracov, [](auto&) {}, QString(), kTplPracovList},
@@ -61,7 +62,8 @@ TEST_P(WizQDzSkladyTest, WarehousesAndWorkplacesComposeTheirTermsAndChooseTheirL
              t.Check(kKrizRiz);
              t.Check(kObnova);
          },
-         u"Pracov.nUzlu = %1 AND {fn UCASE(Pracov.NazPracov)} LIKE '%A;B%' AND Pracov.JeKrizRiz = 'A' AND "
+         u"Pracov.nUzlu = %1 AND {fn UCASE(Pracov.NazPracov)} LIKE '%A;B%' {escape '\\'} AND Pracov.JeKrizRiz = 'A' "
+         u"AND "
          "Pracov.JeObnova = 'A'"_s.arg(m_nOwnNode),
          kTplPracovList},
     };
@@ -85,7 +87,8 @@ TEST_P(WizQDzSkladyTest, TheMeansPickerNarrowsByNodeKindAndNameAndBringsBoth)
     EXPECT_EQ(opened.templateId, kTplProstrList);
     EXPECT_EQ(
         opened.filter,
-        u"Prostr.nUzlu = %1 AND Typy.NazTypu = 'Auta' AND {fn UCASE(Prostr.NazProstr)} LIKE '%B%'"_s.arg(m_nOwnNode));
+        u"Prostr.nUzlu = %1 AND Typy.NazTypu = 'Auta' AND {fn UCASE(Prostr.NazProstr)} LIKE '%B%' {escape '\\'}"_s.arg(
+            m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Prostr.NazProstr"_s);
     EXPECT_TRUE(opened.pick);
 
@@ -131,9 +134,10 @@ TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
         QString condition;
         int templateId;
     } cases[] = {
-        {kQryDzSklady, kNazProstr, u"Sklady.nUzlu = %1 AND  ({fn UCASE(Prostr.NazProstr)} LIKE '%X%') "_s,
+        {kQryDzSklady, kNazProstr, u"Sklady.nUzlu = %1 AND  ({fn UCASE(Prostr.NazProstr)} LIKE '%X%' {escape '\\'}) "_s,
          kTplSkladyQueryZdrojeList},
-        {kQryDzPracov, kNazPracov, u"Pracov.nUzlu = %1 AND {fn UCASE(Pracov.NazPracov)} LIKE '%X%'"_s, kTplPracovList},
+        {kQryDzPracov, kNazPracov, u"Pracov.nUzlu = %1 AND {fn UCASE(Pracov.NazPracov)} LIKE '%X%' {escape '\\'}"_s,
+         kTplPracovList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -78,17 +78,21 @@ TEST_P(WizQDzZdrojeTest, ForcesAndServicesComposeTheirTermsInOrder)
              t.Type(kNazOrgZpr, u"hzs"_s);
              t.Type(K::kPrijmeni, u"nov"_s);
          },
-         u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'Z1%' AND {fn UCASE(AnZdroje.NazAnZdroje)} "
-         "LIKE '%O''B%' AND Skupiny.IdeSkupiny LIKE 'ab%' AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' AND {fn "
-         "UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' AND {fn UCASE(OrgZpr.NazOrg)} LIKE '%HZS%' AND {fn "
-         "UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode),
+         u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'Z1%' {escape '\\'} AND {fn "
+         u"UCASE(AnZdroje.NazAnZdroje)} "
+         "LIKE '%O''B%' {escape '\\'} AND Skupiny.IdeSkupiny LIKE 'ab%' {escape '\\'} AND {fn UCASE(Org.NazOrg)} LIKE "
+         "'%ALF%' {escape '\\'} AND {fn "
+         "UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' {escape '\\'} AND {fn UCASE(OrgZpr.NazOrg)} LIKE '%HZS%' {escape "
+         "'\\'} AND {fn "
+         "UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s.arg(m_nOwnNode),
          kTplZdrojeSilyList},
         {"forces, a picked person wins over the surname", kQryDzZdrojeSily,
          [](auto& t) {
              t.PickPerson();
              t.Type(K::kPrijmeni, u"jiná"_s);
          },
-         u"AnZdroje.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%' AND Osoby.IdeOsoby = 'OS05'"_s.arg(m_nOwnNode),
+         u"AnZdroje.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%' {escape '\\'} AND Osoby.IdeOsoby = 'OS05'"_s
+             .arg(m_nOwnNode),
          kTplZdrojeSilyList},
         {"services, node, name and group", kQryDzZdrojeSluzby,
          [](auto& t) {
@@ -96,7 +100,7 @@ TEST_P(WizQDzZdrojeTest, ForcesAndServicesComposeTheirTermsInOrder)
              t.Type(kNazAnZdroje, u"voda"_s);
              t.Type(kIdeSkupiny, u"S_1"_s);
          },
-         u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%VODA%' AND Skupiny.IdeSkupiny LIKE 'S_1%'"_s
+         u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%VODA%' {escape '\\'} AND Skupiny.IdeSkupiny LIKE 'S_1%' {escape '\\'}"_s
              .arg(m_nOwnNode),
          kTplZdrojeSluzbyList},
     };
@@ -139,10 +143,13 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
              t.Type(kSkp, u"1;2"_s);
              t.Type(kSarze, u";x"_s);
          },
-         u" ({fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%A%' OR {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '% B%')  AND  "
-         "({fn UCASE(Prostr.NazProstr)} LIKE '%O''B%')  AND  (Skupiny.IdeSkupiny LIKE 'ab%' OR Skupiny.IdeSkupiny "
-         "LIKE 'Cd%')  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' AND  (Rezorty.IdeRezortu = 'MO' OR Rezorty.IdeRezortu = "
-         "'mv')  AND  ({fn UCASE(AnZdroje.Sarze)} LIKE 'X%') "_s,
+         u" ({fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%A%' {escape '\\'} OR {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '% B%' "
+         u"{escape '\\'})  AND  "
+         "({fn UCASE(Prostr.NazProstr)} LIKE '%O''B%' {escape '\\'})  AND  (Skupiny.IdeSkupiny LIKE 'ab%' {escape "
+         "'\\'} OR Skupiny.IdeSkupiny "
+         "LIKE 'Cd%' {escape '\\'})  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' {escape '\\'} AND  (Rezorty.IdeRezortu = "
+         "'MO' OR Rezorty.IdeRezortu = "
+         "'mv')  AND  ({fn UCASE(AnZdroje.Sarze)} LIKE 'X%' {escape '\\'}) "_s,
          kTplZdrojeProstrList, 0, true, none, none, false},
         {"value lists: doubled and lone semicolons, typed wildcards",
          [](auto& t) {
@@ -150,8 +157,9 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
              t.Type(kNazProstr, u";"_s);
              t.Type(kUzivRozlis, u"5%_x"_s);
          },
-         u" ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'A%' OR {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'B%')  AND  ({fn "
-         "UCASE(Prostr.NazProstr)} LIKE '%%')  AND  ({fn UCASE(Prostr.UzivRozlis)} LIKE '%5%_X%') "_s,
+         u" ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'A%' {escape '\\'} OR {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'B%' "
+         u"{escape '\\'})  AND  ({fn "
+         "UCASE(Prostr.NazProstr)} LIKE '%%' {escape '\\'})  AND  ({fn UCASE(Prostr.UzivRozlis)} LIKE '%5%_X%' {escape '\\'}) "_s,
          kTplZdrojeProstrList, 0, true, none, none, false},
         {"a resource parameter with its overview",
          [](auto& t) {
@@ -344,7 +352,8 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
              t.Type(K::kNazOrg, u"o'a"_s);
          },
-         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''A%'"_s.arg(m_nOwnNode), u"Org.NazOrg"_s},
+         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''A%' {escape '\\'}"_s.arg(m_nOwnNode),
+         u"Org.NazOrg"_s},
         {"unit, nothing filled", K::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
         {"unit of the named organisation", K::kPickOrgStrukt,
          [](auto& t) {
@@ -353,7 +362,8 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
              t.Type(K::kNazOrgStrukt, u"od"_s);
          },
          kTplOrgStruktList,
-         u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%'"_s.arg(m_nOwnNode),
+         u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' {escape '\\'}"_s
+             .arg(m_nOwnNode),
          u"OrgStrukt.NazOrgStrukt"_s},
         {"person, nothing filled", K::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
         {"person of the named organisation", K::kPickOsoby,
@@ -363,7 +373,8 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
              t.Type(K::kPrijmeni, u"nov"_s);
          },
          kTplOsobyList,
-         u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode),
+         u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s.arg(
+             m_nOwnNode),
          u"Osoby.Prijmeni"_s},
     };
     for (int code : {kQryDzZdrojeSily, kQryDzZdrojeProstr})
