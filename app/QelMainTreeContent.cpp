@@ -3,9 +3,9 @@
 #include "app/MainTreeView.h"
 #include "app/QelTemplateRegistration.h"
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "framework/platform/DbException.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelShellApp.h"
@@ -76,7 +76,8 @@ std::unique_ptr<CZyrRecordset> CreateByName(const char16_t* className)
     return runtimeClass ? runtimeClass->CreateObject(ShellDatabase()) : nullptr;
 }
 
-// Processors and solvers: one item per row, "NazOrg" followed by ", " and the own name.
+// Processors and solvers: one item per row, "NazOrg" followed by ", " and the own name. A failed read is thrown to
+// the tree's fill, which shows it once.
 void AddOwnerItems(QTreeWidgetItem* parent, const char16_t* className, const QString& nameColumn,
                    const QString& orderColumn, const QString& table, const QString& nodeKey, int kind,
                    const std::function<void(QTreeWidgetItem*, const QString&)>& addChildren)
@@ -87,21 +88,16 @@ void AddOwnerItems(QTreeWidgetItem* parent, const char16_t* className, const QSt
     set->SetMultiFetch(10, QStringLiteral("NazOrg, ") + nameColumn);
     set->SetSort(orderColumn + QStringLiteral(", NazOrg, ") + nameColumn);
     set->SetFilter(table + QStringLiteral(".nUzlu = ") + nodeKey);
-    try {
-        if (!set->Open())
-            return;
-        while (!set->IsEOF()) {
-            QString caption = set->GetFieldTextByName(QStringLiteral("NazOrg"), true, true);
-            const QString name = set->GetFieldTextByName(nameColumn, true, true);
-            if (!name.isEmpty())
-                caption += QStringLiteral(", ") + name;
-            const QString key = set->GetFieldText(0, true, true);
-            QTreeWidgetItem* item = QelAddTreeItem(parent, caption, kind, key.toLong());
-            addChildren(item, key);
-            set->MoveNextRow();
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the branch stays as far as it was read.
+    set->OpenOrThrow();
+    while (!set->IsEOF()) {
+        QString caption = set->GetFieldTextByName(QStringLiteral("NazOrg"), true, true);
+        const QString name = set->GetFieldTextByName(nameColumn, true, true);
+        if (!name.isEmpty())
+            caption += QStringLiteral(", ") + name;
+        const QString key = set->GetFieldText(0, true, true);
+        QTreeWidgetItem* item = QelAddTreeItem(parent, caption, kind, key.toLong());
+        addChildren(item, key);
+        set->MoveNextRow();
     }
     set->Close();
 }
@@ -357,17 +353,12 @@ void CQelMainTreeContent::AddStockYearItems(QTreeWidgetItem* item, const QString
     years->SetMultiFetch(15, QStringLiteral("YEAR(DatEvidDokl) AS YEAR"));
     years->AddFilter(QStringLiteral("nUzlu = ") + nodeKey);
     years->SetSort(QStringLiteral("YEAR(DatEvidDokl) DESC"));
-    try {
-        if (!years->Open())
-            return;
-        while (!years->IsEOF()) {
-            const QString year = years->GetFieldText(0, true, true);
-            QelAddTreeItem(item, year.isEmpty() ? QStringLiteral("Bez datumu") : year, kTreeFolder,
-                           QelTreeItemData(item));
-            years->MoveNextRow();
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer.
+    // A failed read is thrown to the tree's fill, which shows it once.
+    years->OpenOrThrow();
+    while (!years->IsEOF()) {
+        const QString year = years->GetFieldText(0, true, true);
+        QelAddTreeItem(item, year.isEmpty() ? QStringLiteral("Bez datumu") : year, kTreeFolder, QelTreeItemData(item));
+        years->MoveNextRow();
     }
     years->Close();
 }
@@ -609,8 +600,9 @@ void CQelMainTreeContent::FillMainTree(CMainTreeView* treeView, QTreeWidgetItem*
                 nodes.MoveNextRow();
             }
         }
-    } catch (const CDBException&) {
-        // The recordset layer has reported it; the tree shows what was read.
+    } catch (const CDBException& e) {
+        // A branch that failed ends the fill, so that one failure gives one message; the tree keeps what was read.
+        ZyrShowDbFailure(QStringLiteral("Strom se nepodařilo načíst celý"), e);
     }
     nodes.Close();
 }

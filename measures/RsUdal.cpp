@@ -1,5 +1,6 @@
 #include "measures/RsUdal.h"
 
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "measures/RsAnPrj.h"
@@ -52,7 +53,9 @@ long CRsUdal::EnsureForMeasure(CZyrDatabase* pDatabase, long nAnPrj, long nNode,
         if (!event.Update())
             return 0;
         return event.m_nUdal;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        // Each caller tells the user that the event record is missing; the log keeps why.
+        ZyrLogFailure("CRsUdal::EnsureForMeasure", e);
         return 0;
     }
 }

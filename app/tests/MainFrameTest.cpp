@@ -6,6 +6,7 @@
 #include "app/ZyrMenuTables.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "plan/RsKp.h"
@@ -267,6 +268,61 @@ TEST_P(MainFrameTest, AProcessorsDocumentsAreListedUnderTheirFoldersWithNameVers
               (QStringList{u"Plán A, Ver. 1.0 () [2:12]"_s, u"Plán B, Ver. 1.0 (Platná, od: 1.3.2024), *.pdf [2:10]"_s,
                            u"Archiv O'Neill [4:0]"_s, u"  Plán A, Ver. 2.0 (Rozpracovaná, akt: 31.1.2025) [2:11]"_s}));
     delete frame;
+}
+
+// The connection lost while a node's processors are read: inside the open, its message alone; after ten of them,
+// one message that the tree is not whole. Either way the tree keeps what it read and reads no further, the log has
+// the failure once.
+TEST_P(MainFrameTest, ABranchThatFailsToReadGivesOneMessageAndTheTreeAsFarAsRead)
+{
+    AddNodes(1);
+    CreateProcessorTables(ZyrDb(), IsSqlite());
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Org (nOrg, nUzlu, NazOrg) VALUES (1, 2, 'Úřad')"));
+    for (int i = 1; i <= 12; ++i)
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, nOrg, NazZpr, PorZpr) VALUES (%1, 2, 1, "
+                                          "'Odbor %1', %1)")
+                               .arg(i));
+    m_processors.reset();
+    CRsKp documentTable(&ZyrDb());
+    documentTable.InitializeWithoutLookups();
+    ZyrDb().ExecuteSQL(
+        CreateTableStatement(documentTable, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    m_app.m_pEdition = std::make_unique<CQelZyrVersion>(QString());
+    struct Case
+    {
+        const char* title;
+        int fetch;
+        QString message;
+        int processors;
+    };
+    const Case cases[] = {
+        {"the first rows, read by the open", 1, u"Chyba otevření Zpr: "_s, 0},
+        {"the rows after the first ten", 2, u"Strom se nepodařilo načíst celý: "_s, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Messages().m_boxes.clear();
+        const qsizetype logged = LogLines().size();
+        const CDbFaultInjection fault(CDbFaultInjection::SFetch{.containing = u"NazZpr FROM"_s, .nth = c.fetch},
+                                      u"08S01"_s);
+        CMainFrame* frame = CreateMainFrame();
+        EXPECT_TRUE(fault.HasFired());
+        ASSERT_EQ(Messages().m_boxes.size(), 1u);
+        const QString shown = Messages().m_boxes.front().text;
+        EXPECT_TRUE(shown.startsWith(c.message)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(u"(08S01)"_s)) << shown.toStdString();
+        EXPECT_EQ(LogLines().mid(logged).filter(u"Vložená chyba"_s).size(), 1) << LogLines().join(u'\n').toStdString();
+        QTreeWidgetItem* root = frame->GetTreeView()->GetRootItem();
+        ASSERT_EQ(root->childCount(), 1) << "the other node comes after the failure";
+        QTreeWidgetItem* planning = FindChild(root->child(0), QStringLiteral("Krizové plánování"));
+        ASSERT_NE(planning, nullptr);
+        EXPECT_EQ(planning->childCount(), c.processors);
+        if (c.processors > 0) {
+            EXPECT_EQ(planning->child(c.processors - 1)->text(0), u"Úřad, Odbor 10"_s);
+        }
+        EXPECT_EQ(FindChild(root->child(0), QStringLiteral("Řešení krizových situací")), nullptr);
+        delete frame;
+    }
 }
 
 TEST_P(MainFrameTest, TheMenuFollowsTheUsersRightsAndTheEdition)

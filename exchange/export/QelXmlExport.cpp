@@ -3,6 +3,7 @@
 #include "exchange/ZyrTransferStep.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 
@@ -68,8 +69,9 @@ void CQelXmlExportAll::AfterExport()
             }
             nodes.Update();
             nodes.Close();
-        } catch (const CDBException&) {
+        } catch (const CDBException& e) {
             // The stamp is a courtesy: the file has been written, and the export counts as done.
+            ZyrLogFailure("CQelXmlExportAll::AfterExport", e);
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/DbException.h"
@@ -117,7 +118,9 @@ QString CTrMdbManager::MoveToBackup(const QString& database, const QString& back
             CDatabase last;
             last.OpenEx(SqliteConnectString(database));
             last.Close();
-        } catch (const CDBException&) {
+        } catch (const CDBException& e) {
+            // The caller reports the copy; the log keeps why the file could not be closed.
+            ZyrLogFailure("CTrMdbManager::MoveToBackup", e);
             return CopyFailed(database);
         }
         if (QFile::exists(database + kCompanions[0]))

@@ -4,6 +4,7 @@
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrBulkWriter.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionScope.h"
@@ -33,7 +34,7 @@ constexpr qint64 kReadChunk = 1 << 20;
 
 // Statements whose failure the import lets pass: on PostgreSQL a failed statement would end the
 // whole transaction, so they run under a savepoint there. Empty when they succeeded, else the
-// database's text.
+// database's text, which the log keeps too.
 QString RunForgivable(CZyrDatabase& database, const std::function<void()>& statements)
 {
     try {
@@ -44,6 +45,7 @@ QString RunForgivable(CZyrDatabase& database, const std::function<void()>& state
         if (savepoint)
             savepoint->Commit();
     } catch (const CDBException& e) {
+        ZyrLogFailure("RunForgivable", e);
         return e.m_strError.isEmpty() ? QStringLiteral("?") : e.m_strError;
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDbError.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbErrorText.h"
 
 CDBException ZyrDbError(const QString& text)
@@ -9,7 +10,7 @@ CDBException ZyrDbError(const QString& text)
 
 void ZyrThrowDbError(const QString& text)
 {
-    throw ZyrDbError(text);
+    throw ZyrDbError(text.isEmpty() ? QStringLiteral("Interní chyba: chyba databáze bez popisu") : text);
 }
 
 void ZyrThrowShownError(const QString& text)
@@ -36,4 +37,10 @@ QString ZyrErrorToShow(const char* where, const CDBException& e)
         return QString();
     return e.m_strError.isEmpty() ? ZyrPrefixError(where, QStringLiteral("Operace selhala bez udání důvodu !"))
                                   : ZyrDbErrorText(e);
+}
+
+void ZyrShowDbFailure(const QString& what, const CDBException& e)
+{
+    if (!e.m_bShown)
+        ZyrShowMessage(EZyrMessage::Error, what + QStringLiteral(": ") + e.m_strError);
 }

@@ -2,6 +2,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrDbErrorText.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
@@ -53,7 +54,9 @@ QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
         try {
             if (SelectCount(referring, SqlKeyTerm(fk.column, QLatin1StringView("="), key)) > 0)
                 return fk.table;
-        } catch (const CDBException&) {
+        } catch (const CDBException& e) {
+            // The message goes without the table's name.
+            ZyrLogFailure("CZyrRecordset::FindReferringTable", e);
             return QString();
         }
     }

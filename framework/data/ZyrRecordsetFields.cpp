@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
 
 namespace {
@@ -116,10 +117,11 @@ void CZyrRecordset::DeleteOwnedLookups()
         if (!lookup->m_bUsed || !lookup->IsLookupOwned() || lookup->GetKey() == m_nNullKey ||
             lookup.get() == m_pParentLookup)
             continue;
-        // The master row is gone either way.
+        // The master row is gone either way: a lookup row left behind is only logged.
         try {
             lookup->Delete();
-        } catch (const CDBException&) {
+        } catch (const CDBException& e) {
+            ZyrLogFailure("CZyrRecordset::DeleteOwnedLookups", e);
         }
     }
 }

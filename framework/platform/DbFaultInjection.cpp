@@ -16,6 +16,13 @@ CDbFaultInjection::CDbFaultInjection(QString containing, QString sqlState)
     Arm();
 }
 
+CDbFaultInjection::CDbFaultInjection(SFetch fetch, QString sqlState)
+    : m_nNth(fetch.nth), m_strContaining(std::move(fetch.containing)), m_strSqlState(std::move(sqlState)),
+      m_bFetch(true)
+{
+    Arm();
+}
+
 CDbFaultInjection::~CDbFaultInjection()
 {
     CDbFaultInjection* self = this;
@@ -30,15 +37,27 @@ void CDbFaultInjection::Arm()
 
 void CDbFaultInjection::Check(const QString& sql)
 {
-    if (m_bFired)
+    if (m_bFired || m_bFetch)
         return;
     ++m_nSeen;
     const bool hit = m_strContaining.isEmpty() ? m_nSeen == m_nNth : sql.contains(m_strContaining, Qt::CaseInsensitive);
-    if (!hit)
+    if (hit)
+        Fire(QStringLiteral("příkazu"), sql);
+}
+
+void CDbFaultInjection::CheckFetch(const QString& sql)
+{
+    if (m_bFired || !m_bFetch || !sql.contains(m_strContaining, Qt::CaseInsensitive))
         return;
+    if (++m_nSeen == m_nNth)
+        Fire(QStringLiteral("čtení výsledku příkazu"), sql);
+}
+
+void CDbFaultInjection::Fire(const QString& what, const QString& sql)
+{
     m_bFired = true;
     throw CDBException(SqlReturn::Error, m_strSqlState, 0,
-                       QStringLiteral("[QelZyr] Vložená chyba (%1) příkazu: %2").arg(m_strSqlState, sql));
+                       QStringLiteral("[QelZyr] Vložená chyba (%1) %2: %3").arg(m_strSqlState, what, sql));
 }
 
 void CDbFaultInjection::CheckCommit()

@@ -39,6 +39,7 @@ void COdbcStatement::SetQueryTimeout(int seconds)
 
 void COdbcStatement::ExecDirect(const QString& sql)
 {
+    m_strStatement = sql;
     CDbFaultInjection::OnStatement(sql);
     Statement().ExecDirect(sql);
 }
@@ -46,7 +47,7 @@ void COdbcStatement::ExecDirect(const QString& sql)
 void COdbcStatement::Prepare(const QString& sql)
 {
     Statement().Prepare(sql);
-    m_strPrepared = sql;
+    m_strStatement = sql;
 }
 
 void COdbcStatement::BindParameter(int number, const SqlValue& value)
@@ -56,7 +57,7 @@ void COdbcStatement::BindParameter(int number, const SqlValue& value)
 
 void COdbcStatement::Execute()
 {
-    CDbFaultInjection::OnStatement(m_strPrepared);
+    CDbFaultInjection::OnStatement(m_strStatement);
     Statement().Execute();
 }
 
@@ -67,7 +68,7 @@ qint64 COdbcStatement::ExecuteBatch(const std::vector<SqlValue>& values, int col
     // An injected fault fails its row: the sets before it are written, as a database would.
     for (size_t row = 0; row < rows; ++row) {
         try {
-            CDbFaultInjection::OnStatement(m_strPrepared);
+            CDbFaultInjection::OnStatement(m_strStatement);
         } catch (const CDBException&) {
             if (const size_t sets = row / size_t(rowsPerSet); sets > 0) {
                 const std::vector<SqlValue> before(values.begin(), values.begin() + std::ptrdiff_t(sets) * columns);
@@ -144,11 +145,13 @@ int COdbcStatement::FindColumn(const QString& name) const
 
 bool COdbcStatement::Fetch()
 {
+    CDbFaultInjection::OnFetch(m_strStatement);
     return Statement().Fetch();
 }
 
 bool COdbcStatement::FetchScroll(FetchOrientation orientation, qint64 offset)
 {
+    CDbFaultInjection::OnFetch(m_strStatement);
     return Statement().FetchScroll(orientation, offset);
 }
 
@@ -192,6 +195,7 @@ void COdbcStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetBin
 
 int COdbcStatement::FetchRowset(FetchOrientation orientation, qint64 offset)
 {
+    CDbFaultInjection::OnFetch(m_strStatement);
     return Statement().FetchRowset(orientation, offset);
 }
 

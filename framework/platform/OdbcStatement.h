@@ -35,7 +35,7 @@ public:
     void SetQueryTimeout(int seconds);
 
     // Statements pass through the escape translation of the connection's database kind; a test's
-    // injected fault (CDbFaultInjection) fails them before they reach the back-end.
+    // injected fault (CDbFaultInjection) fails them, or a fetch of their rows, before they reach the back-end.
     void ExecDirect(const QString& sql);
     void Prepare(const QString& sql);
     // Parameters count from 1; a value stays bound for later executions until rebound.
@@ -97,5 +97,5 @@ private:
 
     CDatabase& m_database;
     std::unique_ptr<CDbStatement> m_pStatement;
-    QString m_strPrepared; // the text an injected fault of a test is matched against
+    QString m_strStatement; // the text run last, which an injected fault of a test is matched against
 };

@@ -1,5 +1,6 @@
 #include "plan/view/KpList.h"
 
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -51,7 +52,8 @@ bool ReadOwner(CZyrDatabase* pDatabase, long document, long& node, long& process
     try {
         if (!row.Open() || row.IsEOF())
             return false;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Dokument se nepodařilo načíst"), e);
         return false;
     }
     const auto key = [&row](const char* column) {

@@ -1,7 +1,6 @@
 #include "plan/view/PlanTreeBranches.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/RsKpZpr.h"
@@ -34,15 +33,10 @@ QStringList ReadPlanFolders(const QString& condition)
     set.SetFilter(condition);
     set.SetSort(QStringLiteral("SlozkaUziv"));
     set.DisableKeyOrder();
-    try {
-        if (!set.Open())
-            return folders;
-        while (!set.IsEOF()) {
-            folders << set.GetFieldTextByName(QStringLiteral("SlozkaUziv"), true, true);
-            set.MoveNextRow();
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer.
+    set.OpenOrThrow();
+    while (!set.IsEOF()) {
+        folders << set.GetFieldTextByName(QStringLiteral("SlozkaUziv"), true, true);
+        set.MoveNextRow();
     }
     set.Close();
     return folders;
@@ -77,15 +71,10 @@ void AddPlanDocuments(QTreeWidgetItem* parent, const QString& condition)
     set.SetSort(QStringLiteral("NazKp, IdeVerKp"));
     set.InitStateTexts();
     set.SetFilter(condition);
-    try {
-        if (!set.Open())
-            return;
-        while (!set.IsEOF()) {
-            QelAddTreeItem(parent, PlanCaption(set), kTreePlan, set.GetFieldText(0, true, true).toLong());
-            set.MoveNextRow();
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the branch stays as far as it was read.
+    set.OpenOrThrow();
+    while (!set.IsEOF()) {
+        QelAddTreeItem(parent, PlanCaption(set), kTreePlan, set.GetFieldText(0, true, true).toLong());
+        set.MoveNextRow();
     }
     set.Close();
 }
@@ -110,16 +99,11 @@ void AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey)
     chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(planKey));
     chapters.SetOrderBy(QStringLiteral("nKpObj"));
     QHash<long, QTreeWidgetItem*> items;
-    try {
-        if (!chapters.Open())
-            return;
-        for (; !chapters.IsEOF(); chapters.MoveNext()) {
-            QTreeWidgetItem* parent = items.value(chapters.m_nKpObjVys, planItem);
-            items.insert(chapters.m_nKpObj, QelAddTreeItem(parent, CKpTreeView::FormatChapterLabel(chapters),
-                                                           kTreeChapter, kTreeChapterDataBase + chapters.m_nKpObj));
-        }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the chapters stay as far as they were read.
+    chapters.OpenOrThrow();
+    for (; !chapters.IsEOF(); chapters.MoveNext()) {
+        QTreeWidgetItem* parent = items.value(chapters.m_nKpObjVys, planItem);
+        items.insert(chapters.m_nKpObj, QelAddTreeItem(parent, CKpTreeView::FormatChapterLabel(chapters), kTreeChapter,
+                                                       kTreeChapterDataBase + chapters.m_nKpObj));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "plan/view/WizInsKp.h"
 
-#include "framework/platform/DbException.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -72,8 +72,9 @@ void CWizInsKpZpr::ReadProcessors()
                                         processors.GetFieldTextByName(QStringLiteral("NazZpr"), true, true),
                                         processors.GetFieldText(0, true, true).toLong()});
         }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the page offers what was read.
+    } catch (const CDBException& e) {
+        // The page offers what was read.
+        ZyrShowDbFailure(QStringLiteral("Zpracovatele se nepodařilo načíst všechny"), e);
     }
     m_pOrganisations->clear();
     m_pOrganisations->addItem(QString());
@@ -170,8 +171,9 @@ void CWizInsKpKp::ReadDocuments()
                     m_documents.push_back({name, documents.GetFieldTextByName(QStringLiteral("IdeVerKp"), true, true)});
             }
         }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the page offers what was read.
+    } catch (const CDBException& e) {
+        // The page offers what was read.
+        ZyrShowDbFailure(QStringLiteral("Dokumenty zpracovatele se nepodařilo načíst všechny"), e);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DBVariant.h"
@@ -232,8 +233,9 @@ void CBaseList::BeforeOpenDocument()
             if (!node.isEmpty())
                 param->SetCurNode(node.toLong());
         }
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
         // The context node stays as it was.
+        ZyrLogFailure("CBaseList::BeforeOpenDocument", e);
     }
 }
 
@@ -321,8 +323,9 @@ CZyrDateTime CBaseList::GetNewestChangeTime()
         first.GetFieldValue(0, value);
         if (value.m_dwType == CDBVariant::DBVT_DATE)
             return ZyrDateTimeFromTimestamp(value.m_date, false);
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
         // The change time stays unknown.
+        ZyrLogFailure("CBaseList::GetNewestChangeTime", e);
     }
     return CZyrDateTime::NullDate();
 }

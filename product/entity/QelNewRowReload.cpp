@@ -1,5 +1,6 @@
 #include "product/entity/QelNewRowReload.h"
 
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -15,8 +16,9 @@ bool QelReloadForNewRow(CZyrRecordset& rows, long key, QObject* caller)
         if (!rows.OpenWaitForRows(key))
             return false;
         rows.Close();
-    } catch (const CDBException&) {
-        // Shown by the recordset layer; the windows show the row on their next reload.
+    } catch (const CDBException& e) {
+        // The windows show the row on their next reload.
+        ZyrLogFailure("QelReloadForNewRow", e);
         return false;
     }
     const CQelShellApp* app = QelGetShellApp();

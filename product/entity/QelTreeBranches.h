@@ -20,5 +20,6 @@ using CQelTreeBranch = std::function<void(QTreeWidgetItem* item, long key)>;
 // A place is registered once: a second registration throws, naming both registrants, and the first stands.
 void QelRegisterTreeBranch(EQelTreeBranch place, CQelTreeBranch branch);
 // Lets the place's module fill the item (its children, or the chapter label its text); nothing while no module has
-// registered the place.
+// registered the place. A branch that cannot read its rows throws the database's error, so that the tree that fills
+// shows the failure once and keeps what was read.
 void QelFillTreeBranch(EQelTreeBranch place, QTreeWidgetItem* item, long key);

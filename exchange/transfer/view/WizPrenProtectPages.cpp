@@ -5,6 +5,7 @@
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDbErrorBox.h"
@@ -175,7 +176,8 @@ QString CWizPrenExpNode::GetTargetNodeGid() const
         const QString guid = node.IsEOF() ? QString() : node.m_gUzlu;
         node.Close();
         return guid;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Cílový uzel se nepodařilo načíst"), e);
         return QString();
     }
 }

@@ -192,6 +192,23 @@ TEST(ZyrDbErrorText, StatesOfTheLinkAndTheDataSource)
     }
 }
 
+// An error without a text would show the user a failure without a reason: the caller's fault is named instead.
+TEST(ZyrDbError, AnEmptyTextIsThrownAsAnInternalError)
+{
+    for (const auto& [given, thrown] :
+         {std::pair{QStringLiteral("Tabulku Kp nelze otevřít !"), QStringLiteral("Tabulku Kp nelze otevřít !")},
+          std::pair{QString(), QStringLiteral("Interní chyba: chyba databáze bez popisu")}}) {
+        SCOPED_TRACE(given.toStdString());
+        try {
+            ZyrThrowDbError(given);
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strError, thrown);
+            EXPECT_FALSE(e.m_bShown);
+            EXPECT_EQ(ZyrErrorToShow("test", e), thrown);
+        }
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDbErrorTextTest);
 
 } // namespace

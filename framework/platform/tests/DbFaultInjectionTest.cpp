@@ -89,6 +89,62 @@ TEST_P(DbFaultInjectionTest, TheChosenStatementFailsWithTheChosenStateAndNothing
     EXPECT_NO_THROW(Exec(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (4)")));
 }
 
+// A fetch fault lets the statement run and the rows before it be read, whether rows come singly or in rowsets; the
+// fetches of other statements neither fail nor count.
+TEST_P(DbFaultInjectionTest, TheChosenFetchFailsAfterTheRowsBeforeIt)
+{
+    struct Case
+    {
+        const char* title;
+        CDbFaultInjection::SFetch fetch;
+        int rowset; // 0: row by row
+        QStringList read;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"the third row read singly", {.containing = QStringLiteral("FROM Hodnoty"), .nth = 3}, 0, {"1", "2"}, true},
+        {"the second rowset, the text in any case",
+         {.containing = QStringLiteral("from hodnoty"), .nth = 2},
+         2,
+         {"1", "2"},
+         true},
+        {"a count beyond the rows",
+         {.containing = QStringLiteral("FROM Hodnoty"), .nth = 9},
+         0,
+         {"1", "2", "3", "4", "5"},
+         false},
+    };
+    Exec(QStringLiteral("CREATE TABLE Hodnoty (n %1)").arg(Type("int")));
+    Exec(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (1), (2), (3), (4), (5)"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const CDbFaultInjection fault(c.fetch, QStringLiteral("08S01"));
+        COdbcStatement other(Db());
+        other.ExecDirect(QStringLiteral("SELECT 7"));
+        EXPECT_NO_THROW(EXPECT_TRUE(other.Fetch()));
+        COdbcStatement rows(Db());
+        ASSERT_NO_THROW(rows.ExecDirect(QStringLiteral("SELECT n FROM Hodnoty ORDER BY n")));
+        QStringList read;
+        QString state;
+        try {
+            if (c.rowset > 0) {
+                rows.BindRowset(c.rowset);
+                while (const int fetched = rows.FetchRowset())
+                    for (int row = 0; row < fetched; ++row)
+                        read << rows.RowsetText(row, 0);
+            } else {
+                while (rows.Fetch())
+                    read << QString::number(rows.GetLong(0).value_or(-1));
+            }
+        } catch (const CDBException& e) {
+            state = e.m_strSqlState;
+        }
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(state, c.fails ? QStringLiteral("08S01") : QString());
+        EXPECT_EQ(fault.HasFired(), c.fails);
+    }
+}
+
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DbFaultInjectionTest);

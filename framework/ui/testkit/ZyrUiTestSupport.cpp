@@ -30,7 +30,8 @@ EZyrAnswer CScriptedMessages::Ask(EZyrMessage kind, const QString& text, EZyrBut
     return defaultButton.value_or(buttons == EZyrButtons::OkCancel ? EZyrAnswer::Ok : EZyrAnswer::Yes);
 }
 
-CUiTestApp::CUiTestApp(const QString& settingsPath) : m_strSettingsPath(settingsPath)
+CUiTestApp::CUiTestApp(const QString& settingsPath, const QString& logPath)
+    : m_strSettingsPath(settingsPath), m_strLogPath(logPath)
 {
     SetMessageService(&m_messages);
 }
@@ -40,6 +41,11 @@ CUiTestApp::~CUiTestApp() = default;
 std::unique_ptr<CZyrCore> CUiTestApp::CreateCore()
 {
     return std::make_unique<CZyrCore>(m_strSettingsPath);
+}
+
+QString CUiTestApp::GetLogFilePath() const
+{
+    return m_strLogPath.isEmpty() ? CZyrDataApp::GetLogFilePath() : m_strLogPath;
 }
 
 CRsFixOrg::CRsFixOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -200,7 +206,7 @@ void UiDatabaseTest::SetUp()
     file.open(QIODevice::WriteOnly);
     file.write("[Database]\r\nSql=" + attributes.join(u';').toUtf8() + "\r\n");
     file.close();
-    m_pApp = std::make_unique<CUiTestApp>(settings);
+    m_pApp = std::make_unique<CUiTestApp>(settings, m_settings.filePath(QStringLiteral("QelZyr.log")));
     m_pApp->GetCore()->SetUser(user);
     m_pApp->GetCore()->SetPassword(password);
     m_pDatabase = m_pApp->GetDatabase();
@@ -222,6 +228,14 @@ void UiDatabaseTest::TearDown()
     ZyrSetDocManager(nullptr);
     m_pApp.reset();
     DatabaseTest::TearDown();
+}
+
+QStringList UiDatabaseTest::LogLines() const
+{
+    QFile log(m_settings.filePath(QStringLiteral("QelZyr.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 void UiDatabaseTest::CreateFixture(int nPersons)

@@ -41,20 +41,23 @@ public:
 };
 
 // The application object of a user-interface test: its messages go to the script, its core
-// reads the given settings file (command objects connect by them).
+// reads the given settings file (command objects connect by them), its log goes to the given file
+// (the program's when none is given).
 class CUiTestApp : public CZyrDataApp
 {
 public:
-    explicit CUiTestApp(const QString& settingsPath = QString());
+    explicit CUiTestApp(const QString& settingsPath = QString(), const QString& logPath = QString());
     ~CUiTestApp() override;
 
     CScriptedMessages m_messages;
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override;
+    QString GetLogFilePath() const override;
 
 private:
     QString m_strSettingsPath;
+    QString m_strLogPath;
 };
 
 // The fixture's caption strings.
@@ -163,6 +166,8 @@ protected:
 
     CZyrDatabase& ZyrDb() { return *m_pDatabase; }
     CScriptedMessages& Messages() { return m_pApp->m_messages; }
+    // The lines the program's log has got in the test.
+    QStringList LogLines() const;
     CFixtureDocManager& Manager() { return m_manager; }
 
     // Persons 1..count (surnames with Czech letters, every seventh salary negative) in

@@ -1,6 +1,7 @@
 #include "maps/view/wizards/WizMapZakr.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
@@ -82,7 +83,8 @@ bool CWizMapZakr::FindMapProfile(const QString& name, long node)
                            SqlKeyTerm(QStringLiteral("MapPodkl.nUzlu"), QLatin1StringView(" = "), node));
         if (!profiles.Open())
             return false;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Mapový profil '") + name + QStringLiteral("' se nepodařilo načíst"), e);
         return false;
     }
     if (profiles.IsEOF()) {

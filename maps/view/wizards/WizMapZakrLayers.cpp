@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
@@ -155,8 +156,8 @@ bool CWizMapZakr::AddEntityLayer(long dataType, const QString& condition, long n
         const QString keyColumn = Text(layer->shpColumn).isEmpty() ? QStringLiteral("nShp") : Text(layer->shpColumn);
         m_queries.emplace_back(dataType, select, columns, filter, drawingLayer, drawing ? drawnDataType : -1, keyColumn,
                                Text(layer->alias));
-    } catch (const CDBException&) {
-        // The recordset has shown the failure.
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Vrstvu mapy se nepodařilo připravit"), e);
         return false;
     }
     return true;
@@ -213,7 +214,9 @@ bool CWizMapZakrZakrObj::BuildDrawingLayers(CWizMapZakr& sheet, CZyrListView* pS
             centreY = text("StredY");
         }
         objects.Close();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Vrstvy zákresu '") + m_strDrawing + QStringLiteral("' se nepodařilo načíst"),
+                         e);
         return false;
     }
     for (const SLayer& layer : layers)

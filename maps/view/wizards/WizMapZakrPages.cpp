@@ -1,5 +1,6 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -247,7 +248,8 @@ bool CWizMapZakrNodePage::LoadName(const QString& recordsetClass, long key, cons
             m_nPresetNode = owned->m_nUzlu;
         }
         row->Close();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Záznam, z něhož se zákres vytváří, se nepodařilo načíst"), e);
         return false;
     }
     return true;
@@ -287,7 +289,8 @@ bool CWizMapZakrTypObj::LoadMapObject(long key)
         m_pMapObject->InitializeWithoutLookups();
         m_pMapObject->SetKeyFilter(key);
         return m_pMapObject->Open();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Mapový objekt se nepodařilo načíst"), e);
         return false;
     }
 }

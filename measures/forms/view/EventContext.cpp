@@ -1,5 +1,6 @@
 #include "measures/forms/view/EventContext.h"
 
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnPrj.h"
@@ -22,8 +23,9 @@ long StoredSolver(CZyrDatabase* pDatabase, long nSolution)
         solution.SetKeyFilter(nSolution);
         if (solution.Open() && !solution.IsEOF() && IsKey(solution.m_nRes))
             return solution.m_nRes;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
         // The view opens without a solver.
+        ZyrLogFailure("StoredSolver", e);
     }
     return 0;
 }

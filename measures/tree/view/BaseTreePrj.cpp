@@ -109,7 +109,8 @@ bool CBaseTreePrj::SetLinkedProjectContext()
     try {
         if (!link.Open() || link.IsEOF())
             return false;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Připojené opatření se nepodařilo načíst"), e);
         return false;
     }
     CQelParam* param = QelGetParam();

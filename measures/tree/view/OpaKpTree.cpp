@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/util/TextHelpers.h"
@@ -89,8 +90,9 @@ void COpaKpTree::ReadMainStart()
     try {
         if (main.Open() && !main.IsEOF())
             m_mainStart = main.m_DatZac;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
         // Without the start the labels show times only.
+        ZyrLogFailure("COpaKpTree::ReadMainStart", e);
     }
 }
 
@@ -540,7 +542,9 @@ void COpaKpTree::RefreshPeriodically()
     bool reload = false;
     try {
         reload = event.Open() && !event.IsEOF() && Text(&event, "JeAutAkt") == QStringLiteral("A");
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        // The next period tries again.
+        ZyrLogFailure("COpaKpTree::RefreshPeriodically", e);
         reload = false;
     }
     if (event.IsOpen())

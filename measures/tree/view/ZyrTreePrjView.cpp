@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionOrdDownUp.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -107,7 +108,8 @@ bool CZyrTreePrjView::OpenPrepared(CZyrRecordset* pSet)
     try {
         if (!pSet->Open())
             return false;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Strom opatření se nepodařilo otevřít"), e);
         return false;
     }
     pSet->Close();
@@ -380,7 +382,9 @@ long CZyrTreePrjView::GetProjectKeyOfItem(const CTreeCursor& item)
     try {
         if (rows->Open() && !rows->IsEOF())
             key = RowKey(rows, 1);
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        // Asked also to enable commands: the command that needs the key does nothing without it.
+        ZyrLogFailure("CZyrTreePrjView::GetProjectKeyOfItem", e);
         key = 0;
     }
     CloseIfOpen(rows);

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
@@ -136,8 +137,9 @@ void CWizInsOrgRowPage::ReadRows()
                 m_rows.push_back({organisation.m_strVal, name.m_strVal});
             }
         }
-    } catch (const CDBException&) {
-        // Reported by the database layer; the page offers what was read.
+    } catch (const CDBException& e) {
+        // The page offers what was read.
+        ZyrShowDbFailure(QStringLiteral("Organizace se nepodařilo načíst všechny"), e);
     }
     for (const SRow& row : m_rows) {
         if (m_pOrganisations->findText(row.organisation, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)

@@ -1,5 +1,6 @@
 #include "notify/reports/view/HlasNewPage.h"
 
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
@@ -195,8 +196,9 @@ void CHlasNewPage::ReadEvents()
                                 .measureName = text("AnPrj.NazAnPrj"),
                                 .measureId = text("AnPrj.IdeAnPrj"),
                                 .number = text("Udal.IdeEvidUdal")});
-    } catch (const CDBException&) {
-        // Shown by the recordset layer; the combos offer what was read.
+    } catch (const CDBException& e) {
+        // The combos offer what was read.
+        ZyrShowDbFailure(QStringLiteral("Mimořádné události se nepodařilo načíst všechny"), e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "notify/view/activations/VzdKodActivation.h"
 
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/platform/DbException.h"
 #include "notify/dispatch/RsVzdAkt.h"
 
@@ -21,8 +22,9 @@ bool CVzdKodActivation::Activate(long nVzdKod, QWidget* view, const std::functio
     // The list opens also when the row did not become readable in time.
     try {
         created.OpenWaitForRows(key);
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
         // The list shows what it can read.
+        ZyrLogFailure("CVzdKodActivation::Activate", e);
     }
     openList();
     return true;

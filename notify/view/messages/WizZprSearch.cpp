@@ -2,6 +2,7 @@
 
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -113,8 +114,9 @@ CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& a
             for (; !nodes.IsEOF(); nodes.MoveNext())
                 m_pNode->addItem(nodes.m_strNazUzlu, qlonglong(nodes.m_nUzlu));
         }
-    } catch (const CDBException&) {
-        // Only the empty item: every node is searched.
+    } catch (const CDBException& e) {
+        // The empty item searches every node.
+        ZyrShowDbFailure(QStringLiteral("Uzly se nepodařilo načíst všechny"), e);
     }
     if (CQelParam* param = QelGetParam())
         m_pNode->setCurrentIndex(std::max(0, m_pNode->findData(qlonglong(param->GetOwnNode()))));

@@ -1,5 +1,6 @@
 #include "notify/view/messages/ZpravyPriList.h"
 
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
@@ -51,7 +52,9 @@ bool CZpravyPriList::AcceptRecord(CRsZpravyPri& messages)
     // The messages there when the list opened never pop up.
     try {
         m_nLastReceived = messages.SelectMaxKey();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        // The list opens; its newest message may then pop up as if it had just come.
+        ZyrLogFailure("CZpravyPriList::AcceptRecord", e);
         m_nLastReceived = 0;
     }
     return true;
@@ -73,7 +76,9 @@ void CZpravyPriList::OnPeriodicRefresh()
     long newest = 0;
     try {
         newest = m_pSet->SelectMaxKey();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        // The next refresh asks again.
+        ZyrLogFailure("CZpravyPriList::OnPeriodicRefresh", e);
         return;
     }
     if (newest == m_nLastReceived)

@@ -1,6 +1,7 @@
 #include "plan/documents/view/KpObjTree.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -130,7 +131,8 @@ bool CKpObjTree::LoadRootChapters()
     try {
         if (!roots.Open() || roots.IsEOF())
             return false;
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Kapitoly dokumentu se nepodařilo načíst"), e);
         return false;
     }
     SetRootKey(roots.m_nKpObj);

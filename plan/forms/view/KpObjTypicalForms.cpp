@@ -1,5 +1,6 @@
 #include "plan/forms/view/KpObjTypicalForms.h"
 
+#include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -258,7 +259,8 @@ void CKpObjTpKsCharForm::InsertByType()
                 typeKey = chapters.m_nTypuKpObj;
         }
         chapters.Close();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Kapitoly dokumentu se nepodařilo načíst"), e);
         return;
     }
     if (typeKey <= 0) {
@@ -278,7 +280,8 @@ void CKpObjTpKsCharForm::InsertByType()
         }
         description = type.m_strPopTypu;
         type.Close();
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Popis typu se nepodařilo načíst"), e);
         return;
     }
     // Written only when the user saves the chapter.

@@ -1,5 +1,6 @@
 #include "plan/generation/view/WizWrdKp.h"
 
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
@@ -129,8 +130,9 @@ void CWizWrdKpZpr::ReadProcessors()
                                         processors.GetFieldTextByName(QStringLiteral("NazOrg"), true, true),
                                         processors.GetFieldTextByName(QStringLiteral("NazZpr"), true, true)});
         }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer; the page offers what was read.
+    } catch (const CDBException& e) {
+        // The page offers what was read.
+        ZyrShowDbFailure(QStringLiteral("Zpracovatele se nepodařilo načíst všechny"), e);
     }
     CQelParam* param = QelGetParam();
     std::map<QString, long> nodes;
@@ -248,8 +250,8 @@ void CWizWrdKpKp::FillNames()
             for (; !documents.IsEOF(); documents.MoveNextRow())
                 AddDistinct(m_pNames, documents.GetFieldTextByName(QStringLiteral("NazKp"), true, true));
         }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer.
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Dokumenty zpracovatele se nepodařilo načíst všechny"), e);
     }
     Reselect(m_pNames, chosen);
     FillVersions();
@@ -274,8 +276,8 @@ void CWizWrdKpKp::FillVersions()
                     m_versionKeys.push_back(documents.GetFieldText(0, true, true).toLong());
                 }
             }
-        } catch (const CDBException&) {
-            // Reported by the recordset layer.
+        } catch (const CDBException& e) {
+            ZyrShowDbFailure(QStringLiteral("Verze dokumentu se nepodařilo načíst všechny"), e);
         }
     }
     Reselect(m_pVersions, chosen);
@@ -337,8 +339,8 @@ void CWizWrdKpKpobj::LoadTree()
             item->setData(0, Qt::UserRole, qlonglong(chapters.m_nKpObj));
             items.emplace(chapters.m_nKpObj, item);
         }
-    } catch (const CDBException&) {
-        // Reported by the recordset layer.
+    } catch (const CDBException& e) {
+        ZyrShowDbFailure(QStringLiteral("Kapitoly dokumentu se nepodařilo načíst všechny"), e);
     }
     m_pTree->expandToDepth(1);
     if (m_pTree->topLevelItemCount() > 0)
@@ -435,8 +437,9 @@ bool CWizWrdKpPar::OnSetActive()
                           CZyrPropertySheetEx::kWizardFinish);
     try {
         m_pFileName->setText(GetDefaultFileName());
-    } catch (const CDBException&) {
-        // The chapter's read has shown its failure; the name stays to be typed.
+    } catch (const CDBException& e) {
+        // The name stays to be typed.
+        ZyrShowDbFailure(QStringLiteral("Název souboru se nepodařilo odvodit z kapitoly"), e);
     }
     m_pFolder->setText(GetDefaultFolder());
     return CZyrPropertyPageEx::OnSetActive();

@@ -2,6 +2,9 @@
 
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundColumn.h"
@@ -265,7 +268,8 @@ bool CWizQPage::OnInitDialog()
             buffer->AddNew();
             if (declared.added)
                 declared.added(*buffer);
-        } catch (const CDBException&) {
+        } catch (const CDBException& e) {
+            ZyrShowDbFailure(QStringLiteral("Stránku průvodce se nepodařilo připravit"), e);
             return false;
         }
         CZyrRecordset* set = m_buffers.emplace_back(std::move(buffer)).get();

@@ -1,5 +1,6 @@
 #include "plan/generation/view/WizWrdKp.h"
 
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -59,6 +61,13 @@ protected:
         QApplication::processEvents();
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             wizard.grab().save(folder + u"/1422-"_s + QString::fromUtf8(name) + u".png"_s);
+    }
+    // The entries of the program's log so far.
+    QStringList LogLines()
+    {
+        QFile log(Product().LogPath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts)
+                                             : QStringList();
     }
     static void Go(CWizWrdKp& wizard, int command)
     {
@@ -183,6 +192,64 @@ TEST_P(WizWrdKpTest, TheFourPagesChooseTheProcessorDocumentChapterAndOutput)
     EXPECT_EQ(options.strNazKp + u'|' + options.strIdeVerKp + u'|' + options.strNazOrg + u'|' + options.strNazZpr,
               u"Krizový plán|1.0|Krajský úřad|Odbor A"_s);
     wizard.reject();
+}
+
+// The connection lost while a page reads: the chapters after the second row, or the chapter that names the file
+// inside its open. One message either way, in the log once; the page offers what it read.
+TEST_P(WizWrdKpTest, AReadThatFailsOnAPageGivesOneMessageAndThePageOffersWhatItRead)
+{
+    struct Case
+    {
+        const char* title;
+        int page; // the page whose activation reads
+        CDbFaultInjection::SFetch fetch;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the chapter tree",
+         2,
+         {.containing = u"ORDER BY WbsKpObj"_s, .nth = 3},
+         u"Kapitoly dokumentu se nepodařilo načíst všechny: "_s},
+        {"the chapter of the file name",
+         3,
+         {.containing = u"KpObj.nKpObj=60"_s, .nth = 1},
+         u"Chyba otevření KpObj: "_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        WriteProfileString(u"Word"_s, u"Cesta"_s, QString());
+        CWizWrdKp wizard;
+        wizard.AddPages();
+        wizard.Start();
+        wizard.m_pageZpr.Organisations()->setCurrentText(u"Krajský úřad"_s);
+        wizard.m_pageZpr.Processors()->setCurrentText(u"Odbor A"_s);
+        std::optional<CDbFaultInjection> fault;
+        qsizetype logged = 0;
+        for (int page = 1; page <= c.page; ++page) {
+            if (page == c.page) {
+                m_boxes.m_texts.clear();
+                logged = LogLines().size();
+                fault.emplace(c.fetch, u"08S01"_s);
+            }
+            Go(wizard, kCmdWizNext);
+            ASSERT_EQ(wizard.GetActiveIndex(), page);
+        }
+        EXPECT_TRUE(fault->HasFired());
+        fault.reset();
+        ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'\n').toStdString();
+        EXPECT_TRUE(m_boxes.m_texts.front().startsWith(c.message)) << m_boxes.m_texts.front().toStdString();
+        EXPECT_EQ(LogLines().mid(logged).filter(u"Vložená chyba"_s).size(), 1);
+        if (c.page == 2) {
+            // The document and its first chapter, read before the failure.
+            const QTreeWidget* tree = wizard.m_pageKpobj.Tree();
+            ASSERT_EQ(tree->topLevelItemCount(), 1);
+            EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+            EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), u"Skrytá"_s);
+        } else {
+            EXPECT_EQ(wizard.m_pagePar.FileName()->text(), QString());
+        }
+        wizard.reject();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizWrdKpTest);

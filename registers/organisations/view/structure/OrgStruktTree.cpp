@@ -1,9 +1,12 @@
 #include "registers/organisations/view/structure/OrgStruktTree.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "product/entity/BaseForm.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
@@ -70,6 +73,14 @@ long COrgStruktTree::FindOrCreateRoot(CZyrDatabase* pDatabase)
                                QStringLiteral("Struktura organizace je prázdná !\n\nNový záznam není povolen !"));
                 return 0;
             }
+            // An organisation deleted meanwhile has no structure: its root is refused before the database refuses it.
+            const CRsOrg organisation(pDatabase);
+            if (CZyrRecordset::SelectCount(organisation,
+                                           SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView("="), m_nOrg)) <= 0) {
+                ZyrShowMessage(EZyrMessage::Warning,
+                               QStringLiteral("Organizace v databázi není, její strukturu nelze založit !"));
+                return 0;
+            }
             roots.AddNew();
             roots.m_strNazOrgStrukt = CRsOrgStrukt::kRootUnitName;
             roots.m_nOrg = m_nOrg;
@@ -79,8 +90,9 @@ long COrgStruktTree::FindOrCreateRoot(CZyrDatabase* pDatabase)
             if (!roots.Open())
                 return 0;
         }
-    } catch (const CDBException&) {
-        // A root that cannot be read or written leaves the tree empty.
+    } catch (const CDBException& e) {
+        // The tree stays empty.
+        ZyrShowDbFailure(QStringLiteral("Kořen struktury organizace se nepodařilo načíst ani zapsat"), e);
         return 0;
     }
     return roots.IsEOF() ? 0 : roots.m_nOrgStrukt;
