@@ -41,12 +41,6 @@ QString Quoted(const QString& name)
     return QStringLiteral("Uživatel '") + name + QLatin1Char('\'');
 }
 
-[[noreturn]] void ThrowNotOpened(const CZyrRecordset& recordset)
-{
-    ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + recordset.GetTableName() +
-                    QStringLiteral("'!"));
-}
-
 } // namespace
 
 CQelClientApp::CQelClientApp()
@@ -272,7 +266,7 @@ bool CQelClientApp::CheckUserRow()
     nodes.SetFilter(QStringLiteral("gUzlu = ") +
                     SqlTextLiteral(GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid)));
     if (!nodes.Open())
-        ThrowNotOpened(nodes);
+        return false;
     if (nodes.IsEOF())
         return refuse(QStringLiteral("Nepodařilo se najít hlavní uzel!"));
     const long node = nodes.m_nUzlu;
@@ -282,7 +276,7 @@ bool CQelClientApp::CheckUserRow()
     users.AddFilter(QStringLiteral("nUzlu = ") + QString::number(node));
     users.AddFilter(QStringLiteral("{fn UCASE(NazUziv)} = ") + SqlTextLiteral(name.toUpper()));
     if (!users.Open())
-        ThrowNotOpened(users);
+        return false;
     if (users.IsEOF())
         return refuse(Quoted(name) + QStringLiteral(" není uveden v seznamu uživatelů!"));
     if (users.m_strJeAktivni != kYes)

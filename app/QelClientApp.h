@@ -56,7 +56,8 @@ protected:
     std::unique_ptr<CZyrFrameWnd> CreateMainFrame() override;
 
 private:
-    // The check itself; a database error is thrown.
+    // The check itself: false when the user may not work, also when the node or the users cannot be
+    // read (the open has shown why); a database error is thrown.
     bool CheckUserRow();
 
     mutable std::unique_ptr<CQelZyrDocManager> m_pDocManager;

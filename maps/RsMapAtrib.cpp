@@ -9,7 +9,6 @@ namespace {
 
 constexpr long kBlack = 0;
 constexpr long kPositionColour = 36095; // red 255, green 140, blue 0
-const QString kIconsNotOpened = QStringLiteral("Tabulka MapObr nelze otevřít.");
 const QString kDefaultFontFace = QStringLiteral("Times New Roman");
 constexpr long kTransparentFill = 1;
 constexpr long kDefaultPointSize = 5;
@@ -123,8 +122,7 @@ long CRsMapAtrib::OwnIconLike(long sourceIcon)
     CRsMapObr icon(GetDatabase());
     icon.InitializeWithoutLookups();
     icon.SetKeyFilter(sourceIcon);
-    if (!icon.Open())
-        ZyrThrowDbError(kIconsNotOpened);
+    icon.OpenOrThrow();
     if (icon.IsEOF()) {
         icon.Close();
         return kPseudoNullLong;
@@ -133,10 +131,7 @@ long CRsMapAtrib::OwnIconLike(long sourceIcon)
     own.InitializeWithoutLookups();
     own.SetFilter(SqlAnd(SqlKeyTerm(QStringLiteral("MapObr.nUzlu"), QLatin1StringView(" = "), GetOwnNode()),
                          SqlTextEquals(QStringLiteral("MapObr.NazMapObr"), icon.m_strNazMapObr)));
-    if (!own.Open()) {
-        icon.Close();
-        ZyrThrowDbError(kIconsNotOpened);
-    }
+    own.OpenOrThrow();
     long key = own.IsEOF() ? kPseudoNullLong : own.m_nMapObr;
     own.Close();
     if (key == kPseudoNullLong) {

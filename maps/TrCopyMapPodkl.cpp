@@ -19,14 +19,14 @@ QString ProfileTerm(long key)
 }
 
 // The source rows of the profile and an empty recordset for the copies, both with their styles.
-template <typename Rs> void OpenLayers(Rs& source, Rs& target, long profile, const QString& table)
+template <typename Rs> void OpenLayers(Rs& source, Rs& target, long profile)
 {
     source.m_pMapAtrib->SetUsed();
     source.SetFilter(ProfileTerm(profile));
     target.m_pMapAtrib->SetUsed();
     target.SetEmptyFilter();
-    if (!source.Open() || !target.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka ") + table + QStringLiteral(" nelze otevřít."));
+    source.OpenOrThrow();
+    target.OpenOrThrow();
 }
 
 } // namespace
@@ -76,8 +76,7 @@ void CTrCopyMapPodkl::RefuseExisting(const QString& column, const QString& value
     profiles.InitializeWithoutLookups();
     profiles.SetFilter(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nOwnNode),
                               column + QStringLiteral(" = ") + SqlTextLiteral(value)));
-    if (!profiles.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka MapPodkl nelze otevřít."));
+    profiles.OpenOrThrow();
     const bool found = !profiles.IsEOF();
     profiles.Close();
     if (found)
@@ -90,8 +89,7 @@ bool CTrCopyMapPodkl::Exec()
     CRsMapPodkl profile(GetDatabase());
     profile.InitializeWithoutLookups();
     profile.SetKeyFilter(m_nSourceKey);
-    if (!profile.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka MapPodkl nelze otevřít."));
+    profile.OpenOrThrow();
     if (profile.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt mapový profil uvedený v paměti !"));
     profile.AddNew();
@@ -115,7 +113,7 @@ void CTrCopyMapPodkl::CopyDataLayers()
 {
     CRsMapPodklDat source(GetDatabase());
     CRsMapPodklDat target(GetDatabase());
-    OpenLayers(source, target, m_nSourceKey, QStringLiteral("MapPodklDat"));
+    OpenLayers(source, target, m_nSourceKey);
     for (; !source.IsEOF(); source.MoveNext()) {
         target.AddNew();
         target.m_nKodTypuDat = source.m_nKodTypuDat;
@@ -134,7 +132,7 @@ void CTrCopyMapPodkl::CopyFiles()
     CRsMapPodklSoub target(GetDatabase());
     // The copies keep the source's styles and visibility, whatever their names.
     target.SetDefaultStyleByName(false);
-    OpenLayers(source, target, m_nSourceKey, QStringLiteral("MapPodklSoub"));
+    OpenLayers(source, target, m_nSourceKey);
     for (; !source.IsEOF(); source.MoveNext()) {
         target.AddNew();
         target.m_nMapPodkl = m_nNewKey;
@@ -160,7 +158,7 @@ void CTrCopyMapPodkl::CopyResourceLayers()
     target.SetApplyDefaultStyle(false);
     source.m_pAnZdrojeSkup->SetUsed();
     target.m_pAnZdrojeSkup->SetUsed();
-    OpenLayers(source, target, m_nSourceKey, QStringLiteral("MapPodklZdroje"));
+    OpenLayers(source, target, m_nSourceKey);
     for (; !source.IsEOF(); source.MoveNext()) {
         target.AddNew();
         target.m_nMapPodkl = m_nNewKey;

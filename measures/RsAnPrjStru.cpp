@@ -157,8 +157,7 @@ std::pair<long, long> CRsAnPrjStru::ProjectNodes(long project)
     CRsAnPrj rows(GetDatabase(), false);
     rows.InitializeWithoutLookups();
     rows.SetKeyFilter(project);
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("AnPrj neotevřen !"));
+    rows.OpenOrThrow();
     if (rows.IsEOF())
         ZyrThrowDbError(QStringLiteral("AnPrj je prázdný !"));
     return {rows.m_nAnUzluOd, rows.m_nAnUzluDo};
@@ -197,18 +196,17 @@ void CRsAnPrjStru::AfterUpdate(bool ok)
     m_nPendingParent = 0;
     m_nPendingChild = 0;
 
-    const auto open = [](CRsAnPrj& rows, long key, const QString& name, const QString& empty) {
+    const auto open = [](CRsAnPrj& rows, long key, const QString& empty) {
         rows.InitializeWithoutLookups();
         rows.SetKeyFilter(key);
-        if (!rows.Open())
-            ZyrThrowDbError(name + QStringLiteral(" neotevřen !"));
+        rows.OpenOrThrow();
         if (rows.IsEOF())
             ZyrThrowDbError(empty);
     };
     CRsAnPrj parent(GetDatabase(), false);
-    open(parent, parentKey, QStringLiteral("AnPrjVys"), QStringLiteral("AnPrjVys je prazdný !"));
+    open(parent, parentKey, QStringLiteral("AnPrjVys je prazdný !"));
     CRsAnPrj child(GetDatabase(), false);
-    open(child, childKey, QStringLiteral("AnPrj"), QStringLiteral("AnPrj je prazdný !"));
+    open(child, childKey, QStringLiteral("AnPrj je prazdný !"));
 
     const long duration = m_nLinkDuration;
     m_nLinkDuration = 0;
@@ -270,8 +268,7 @@ void CRsAnPrjStru::MoveLinkEdge(const QString& condition, long newParent, long n
     CRsAnHrany edge(GetDatabase(), false);
     edge.InitializeWithoutLookups();
     edge.SetFilter(condition);
-    if (!edge.Open())
-        ZyrThrowDbError(QStringLiteral("AnHrany neotevřen !"));
+    edge.OpenOrThrow();
     if (edge.IsEOF())
         ZyrThrowDbError(QStringLiteral("AnHrany je prázdný pro '") + condition + QLatin1Char('\''));
     edge.Edit();
@@ -335,8 +332,7 @@ CRsAnPrjStru::Place CRsAnPrjStru::ReadPlace()
     CRsAnPrjStru row(GetDatabase(), false);
     row.InitializeWithoutLookups();
     row.SetKeyFilter(GetKey());
-    if (!row.Open())
-        ZyrThrowDbError(QStringLiteral("AnPrjStru neotevřen !"));
+    row.OpenOrThrow();
     if (row.IsEOF())
         ZyrThrowDbError(QStringLiteral("AnPrjStru je prázdný !"));
     return {row.m_nAnPrj, row.m_nAnPrjVys, row.m_nPorPrjStru};

@@ -213,8 +213,7 @@ void CRsKpObj::DeleteSubtrees(CZyrDatabase* pDatabase, const QString& condition)
     tops.SetFilter(condition);
     // The last sibling first, so that no remaining sibling has to close a gap.
     tops.SetSort(QStringLiteral("PorKpObj DESC"));
-    if (!tops.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku KpObj !"));
+    tops.OpenOrThrow();
     std::vector<long> keys;
     for (; !tops.IsEOF(); tops.MoveNextRow())
         keys.push_back(TextToLong(tops.GetFieldText(0, true, true)));

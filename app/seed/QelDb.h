@@ -24,12 +24,13 @@ protected:
     // The default map profile of this installation's node with its files, layers and styles,
     // unless the node has one; written whole or not at all, what failed is added to failed.
     void SeedDefaultMapProfile(QStringList& failed) override;
-    // A database error that leaves them ends the run.
+    // A database error that leaves them ends the run; a table that cannot be read (its open has shown
+    // why) is named in run.failed.
     void RunSeedMigrations(CSeedRun& run) override;
 
 private:
     // Re-saves every building with an address, so that the address gets the kind of buildings.
-    void FillBuildingAddressTypes(CZyrProgressCallback* progress);
+    void FillBuildingAddressTypes(CSeedRun& run);
     // Moves the threats of the own node from the old types to the new ones; a threat whose type
     // cannot be looked up keeps it and is reported.
     void UpdateThreatTypes(CSeedRun& run);

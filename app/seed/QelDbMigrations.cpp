@@ -1,7 +1,6 @@
 #include "app/seed/QelDb.h"
 #include "app/seed/SeedMigrations.h"
 #include "app/seed/ThreatTypeMap.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "product/core/RsTypy.h"
@@ -15,12 +14,8 @@ const QString kBuildingsText = QStringLiteral("Probíhá doplnění typu adresy 
 const QString kThreatsText = QStringLiteral("Aktualizují se ohrožení ... ");
 const QString kThreatTypesUnread =
     QStringLiteral("nové typy %1 ohrožení (číselník typů nešel přečíst, ohrožení si ponechala svůj typ)");
-
-[[noreturn]] void ThrowNotOpened(const CZyrRecordset& recordset)
-{
-    ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + recordset.GetTableName() +
-                    QStringLiteral("' !"));
-}
+const QString kBuildingsUnread = QStringLiteral("typy adres budov (budovy nešly přečíst)");
+const QString kThreatsUnread = QStringLiteral("nové typy ohrožení (ohrožení nešla přečíst)");
 
 // The progress window counts the rows of one migration.
 void StartRows(CZyrProgressCallback* progress, const QString& text, long count)
@@ -63,13 +58,13 @@ void CQelDb::RunSeedMigrations(CSeedRun& run)
         // The address save asks for the key of a built-in kind, which this run may just have
         // written; the keys are otherwise loaded only after the seeding.
         LoadTypeKeys();
-        FillBuildingAddressTypes(run.progress);
+        FillBuildingAddressTypes(run);
     }
     if (migrations.threatTypes)
         UpdateThreatTypes(run);
 }
 
-void CQelDb::FillBuildingAddressTypes(CZyrProgressCallback* progress)
+void CQelDb::FillBuildingAddressTypes(CSeedRun& run)
 {
     CRsBudovy buildings(this);
     buildings.Initialize();
@@ -81,17 +76,19 @@ void CQelDb::FillBuildingAddressTypes(CZyrProgressCallback* progress)
     const long count = buildings.CountWhere(condition);
     if (count <= 0)
         return;
-    StartRows(progress, kBuildingsText, count);
-    if (!buildings.Open())
-        ThrowNotOpened(buildings);
+    StartRows(run.progress, kBuildingsText, count);
+    if (!buildings.Open()) {
+        run.failed << kBuildingsUnread;
+        return;
+    }
     for (long row = 1; !buildings.IsEOF(); ++row) {
-        ShowRow(progress, kBuildingsText, QStringLiteral("Budova"), row, count);
+        ShowRow(run.progress, kBuildingsText, QStringLiteral("Budova"), row, count);
         // A building of another node is not saved: its node keeps the address as it has it.
         buildings.Edit();
         buildings.Update();
         buildings.MoveNextRow();
-        if (progress)
-            progress->StepIt();
+        if (run.progress)
+            run.progress->StepIt();
     }
     buildings.Close();
 }
@@ -106,8 +103,10 @@ void CQelDb::UpdateThreatTypes(CSeedRun& run)
         return;
     StartRows(run.progress, kThreatsText, count);
     threats.SetFilter(condition);
-    if (!threats.Open())
-        ThrowNotOpened(threats);
+    if (!threats.Open()) {
+        run.failed << kThreatsUnread;
+        return;
+    }
     const CTypeTreeReader tree{
         [&run](long key) { return FindTypeGuid(key, run.types); },
         [&run](const QString& guid) { return FindTypeKey(guid, run.types); },

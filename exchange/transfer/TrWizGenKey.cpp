@@ -63,10 +63,7 @@ bool CTrWizGenKey::Exec()
     const QString ownGuid = context ? context->GetOwnNodeGuid() : QString();
     CRsUzle node(GetDatabase());
     node.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(ownGuid));
-    if (!node.Open())
-        throw std::runtime_error(
-            (QStringLiteral("Nepodařilo se otevřít tabulku: '") + node.GetTableName() + QStringLiteral("' !"))
-                .toStdString());
+    node.OpenOrThrow();
     if (node.IsEOF())
         throw std::runtime_error(
             (QStringLiteral("Nepodařilo se najít vlastní uzel '") + ownGuid + QStringLiteral("' !")).toStdString());

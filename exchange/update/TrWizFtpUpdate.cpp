@@ -254,8 +254,7 @@ void CTrWizFtpUpdate::ReadAppliedUpdate(const QString& label, CZyrUpdateSet& rec
 {
     CRsZyrUpd applied(GetDatabase());
     applied.SetOwnLabelFilter(label);
-    if (!applied.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba při otevření tabulky ZyrUpd !"));
+    applied.OpenOrThrow();
     record.m_strLabel.clear();
     if (!applied.IsEOF()) {
         record.m_strLabel = applied.m_strLabelUpd;

@@ -133,8 +133,7 @@ void CTrWizSetUpdate::RecordAppliedUpdate()
 {
     CRsZyrUpd applied(GetDatabase());
     applied.SetOwnLabelFilter(m_set.m_strLabel);
-    if (!applied.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba při otevření tabulky ZyrUpd !"));
+    applied.OpenOrThrow();
     if (applied.IsEOF())
         applied.AddNew();
     else

@@ -7,12 +7,6 @@
 
 // What the commands that copy records say alike.
 
-// The text of a table that a copy cannot open.
-inline QString ZyrCannotOpenTableText(const QString& table)
-{
-    return QStringLiteral("Tabulka ") + table + QStringLiteral(" nelze otevřít.");
-}
-
 // Writes the copied row started with AddNew; a refused save throws.
 inline void ZyrSaveCopiedRow(CZyrRecordset& rows)
 {

@@ -238,8 +238,7 @@ void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
     SetKeyFilter(key);
     m_strBaseFilter = GetFilter();
     SetFilter(QString());
-    if (!Open())
-        ZyrThrowShownError();
+    OpenOrThrow();
     if (!IsEOF() && nDepth != 0) {
         for (const auto& lookup : m_lookups) {
             if (lookup->m_bInKeyMemo && lookup->m_pFkValue)

@@ -120,9 +120,7 @@ void CZyrTransactionDelTree::DeletePlace(long parentKey, long order)
     siblings.SetFilter(TreeSiblingsCondition(siblings.GetParentColumn(), parentKey) + QStringLiteral(" AND ") +
                        siblings.GetOrderColumn() + QStringLiteral(" > ") + QString::number(order));
     siblings.SetOrderBy(siblings.GetOrderColumn());
-    if (!siblings.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + siblings.GetDefaultSQL() +
-                        QStringLiteral(" v DeletePlace !"));
+    siblings.OpenOrThrow();
     for (; !siblings.IsEOF(); siblings.MoveNextRow()) {
         siblings.Edit();
         *siblings.GetOrderMember() -= 1;

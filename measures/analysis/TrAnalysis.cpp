@@ -76,21 +76,6 @@ long long SecondsSince(const CZyrDateTime& start, const CZyrDateTime& date)
     return static_cast<long long>(days * 86400.0);
 }
 
-void OpenOrThrow(CZyrRecordset& rows, const QString& table)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral("."));
-}
-
-// Opens the recordset again on a condition of its own.
-void OpenWhere(CZyrRecordset& rows, const QString& filter, const QString& table)
-{
-    if (rows.IsOpen())
-        rows.Close();
-    rows.SetFilter(filter);
-    OpenOrThrow(rows, table);
-}
-
 // "column IN (k1,k2,...)": the rows of all the keys in one query.
 QString KeysCondition(const QString& column, const QStringList& keys)
 {
@@ -203,7 +188,7 @@ void CTrAnalysis::LoadProject()
 void CTrAnalysis::LoadMainPrj()
 {
     m_pPrj->SetKeyFilter(m_nMainKey);
-    OpenOrThrow(*m_pPrj, QStringLiteral("AnPrj"));
+    m_pPrj->OpenOrThrow();
     if (m_pPrj->IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt %1.").arg(m_nMainKey));
     const CFetchColumns field(*m_pPrj, {"nUzlu", "DatZac", "MnoIntPrj", "nAnUzluOd", "nAnUzluDo", "KodStavu"});
@@ -229,7 +214,8 @@ void CTrAnalysis::LoadLevel(int level)
         parents << QString::number(m_model.GetStru(index)->GetPrj()->GetKey());
     if (parents.isEmpty())
         return;
-    OpenWhere(*m_pStru, KeysCondition(QStringLiteral("nAnPrjVys"), parents), QStringLiteral("AnPrjStru"));
+    m_pStru->SetFilter(KeysCondition(QStringLiteral("nAnPrjVys"), parents));
+    m_pStru->OpenOrThrow();
     const CFetchColumns field(*m_pStru, {"nAnPrjVys", "AnPrj.nAnPrj", "AnPrj.nTypuAnPrj", "nAnUzluOd", "nAnUzluDo",
                                          "MnoIntPrjStru", "AnPrj.KodStavu", "AnPrj.nUzlu"});
     for (; !m_pStru->IsEOF(); m_pStru->MoveNextRow()) {
@@ -262,7 +248,8 @@ QString CTrAnalysis::ProjectCondition(const QString& column) const
 
 void CTrAnalysis::LoadEdges()
 {
-    OpenWhere(*m_pEdges, ProjectCondition(QStringLiteral("nAnPrj")), QStringLiteral("AnHrany"));
+    m_pEdges->SetFilter(ProjectCondition(QStringLiteral("nAnPrj")));
+    m_pEdges->OpenOrThrow();
     const CFetchColumns field(*m_pEdges, {"nAnPrj", "nAnUzluOd", "nAnUzluDo", "nAnPrjNiz", "DatZac", "JeZavInt",
                                           "CasAkt", "CasZpo", "CasRez", "KodHrany", "KodStavu", "nUzlu"});
     for (; !m_pEdges->IsEOF(); m_pEdges->MoveNextRow()) {
@@ -305,7 +292,8 @@ void CTrAnalysis::LoadEdges()
 
 void CTrAnalysis::LoadInitialStates()
 {
-    OpenWhere(*m_pStates, QStringLiteral("nAnPrjHlv = %1").arg(m_nMainKey), QStringLiteral("AnZdrojePrj"));
+    m_pStates->SetFilter(QStringLiteral("nAnPrjHlv = %1").arg(m_nMainKey));
+    m_pStates->OpenOrThrow();
     const CFetchColumns field(*m_pStates, {"nAnZdroje", "MnoStavPoc"});
     for (; !m_pStates->IsEOF(); m_pStates->MoveNextRow())
         m_model.AddResource(int(field.Long("nAnZdroje"_L1)))->SetInitialState(field.Double("MnoStavPoc"_L1));
@@ -315,7 +303,8 @@ void CTrAnalysis::LoadInitialStates()
 void CTrAnalysis::LoadRequirements()
 {
     const auto* database = dynamic_cast<const CQelDbBase*>(GetDatabase());
-    OpenWhere(*m_pNeeds, ProjectCondition(QStringLiteral("nAnPrj")), QStringLiteral("AnHranyPoz"));
+    m_pNeeds->SetFilter(ProjectCondition(QStringLiteral("nAnPrj")));
+    m_pNeeds->OpenOrThrow();
     const CFetchColumns field(*m_pNeeds, {"AnZdroje.nAnZdroje", "MnoStav", "KodAnHranyPoz", "Prostr.nTypuProstr",
                                           "AnHranyPoz.nAnHrany", "JeZavCasMno", "Mno", "AnHranyPoz.CasAkt",
                                           "AnHranyPoz.CasZpo", "AnHranyPoz.CasRez"});

@@ -164,8 +164,7 @@ void CTrAnalysis::MarkPlanCurrent()
     CRsAnPrj row(GetDatabase(), false);
     row.InitializeWithoutLookups();
     row.SetKeyFilter(m_nMainKey);
-    if (!row.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrj."));
+    row.OpenOrThrow();
     if (!row.IsEOF()) {
         row.Edit();
         row.m_strJePlnAkt = QStringLiteral("A");
@@ -190,8 +189,7 @@ void CTrAnalysis::WriteTaskPlan()
         if (!edge.HasFixedStart() || m_foreignEdges.contains(edge.GetKey()))
             continue;
         m_pEdgeRow->SetKeyFilter(edge.GetKey());
-        if (!m_pEdgeRow->Open())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
+        m_pEdgeRow->OpenOrThrow();
         if (!m_pEdgeRow->IsEOF()) {
             m_pEdgeRow->Edit();
             m_pEdgeRow->m_nCasZpo = long(edge.GetStart() - edge.GetFromEarliest());

@@ -22,8 +22,7 @@ std::vector<long> QelEdgeKeys(CZyrDatabase* database, const QString& condition)
     edges.InitializeWithoutLookups();
     edges.SetFilter(condition);
     edges.SetSort(QStringLiteral("nAnHrany"));
-    if (!edges.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
+    edges.OpenOrThrow();
     std::vector<long> keys;
     for (; !edges.IsEOF(); edges.MoveNext())
         keys.push_back(edges.m_nAnHrany);
@@ -85,17 +84,15 @@ void QelRenumberSiblings(CZyrDatabase* database, long parent, long removedOrder)
 {
     CRsAnPrjStru rows(database, false);
     rows.InitializeWithoutLookups();
-    QelCloseOrderGap(rows, QStringLiteral("nAnPrjVys = ") + QString::number(parent), removedOrder,
-                     QStringLiteral("Nepodařilo se otevřít tabulku AnPrjStru v DeletePlace !"));
+    QelCloseOrderGap(rows, QStringLiteral("nAnPrjVys = ") + QString::number(parent), removedOrder);
 }
 
-void QelCloseOrderGap(CZyrRecordset& rows, const QString& siblings, long removedOrder, const QString& openError)
+void QelCloseOrderGap(CZyrRecordset& rows, const QString& siblings, long removedOrder)
 {
     rows.SetFilter(siblings + QStringLiteral(" AND ") + rows.GetOrderColumn() + QStringLiteral(" > ") +
                    QString::number(removedOrder));
     rows.SetSort(rows.GetOrderColumn());
-    if (!rows.Open())
-        ZyrThrowDbError(openError);
+    rows.OpenOrThrow();
     // Ascending, so that every order stays unique while the rows move down.
     for (; !rows.IsEOF(); rows.MoveNext()) {
         rows.Edit();

@@ -27,5 +27,5 @@ void QelDeleteUnusedNode(CZyrDatabase* database, long node);
 // Closes the gap that the removed order leaves among the parent's children.
 void QelRenumberSiblings(CZyrDatabase* database, long parent, long removedOrder);
 // Moves the rows of the condition whose order (the recordset's order column) is above the removed
-// one a place down, and raises the open error when they cannot be read.
-void QelCloseOrderGap(CZyrRecordset& rows, const QString& siblings, long removedOrder, const QString& openError);
+// one a place down; rows that cannot be read throw the open's failure as shown.
+void QelCloseOrderGap(CZyrRecordset& rows, const QString& siblings, long removedOrder);

@@ -126,8 +126,7 @@ void CTrCopyHrany::CopyTaskNeeds()
     needs.InitializeWithoutLookups();
     needs.SetFilter(QStringLiteral("nAnHrany = ") + Key(m_nSourceTask));
     needs.SetSort(QStringLiteral("nAnHranyPoz"));
-    if (!needs.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka AnHranyPoz nelze otevřít."));
+    needs.OpenOrThrow();
     QList<long> keys;
     for (; !needs.IsEOF(); needs.MoveNext())
         keys << needs.m_nAnHranyPoz;

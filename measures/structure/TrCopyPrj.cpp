@@ -189,8 +189,7 @@ void CTrCopyPrj::InsertStructureRow(long parent, long child, long order, long st
     CRsAnPrjStru places(GetDatabase(), false);
     places.InitializeWithoutLookups();
     places.SetFilter(QStringLiteral("nAnPrjVys = ") + Key(parent));
-    if (!places.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít AnPrjStru pro vložení postupu !"));
+    places.OpenOrThrow();
     places.AddNew();
     places.m_nAnPrjVys = parent;
     places.m_nAnPrj = child;

@@ -114,8 +114,7 @@ void CTrDelAnPrj::LoadDeletionLevel(int level)
             m_pStru->Close();
         m_pStru->SetFilter(keys.join(QStringLiteral(" OR ")));
         keys.clear();
-        if (!m_pStru->Open())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrjStru."));
+        m_pStru->OpenOrThrow();
         for (; !m_pStru->IsEOF(); m_pStru->MoveNextRow()) {
             // A linked measure is not deleted with the tree that refers to it.
             if (measureType != 0 && LongField(*m_pStru, QStringLiteral("AnPrj.nTypuAnPrj")) == measureType)

@@ -89,6 +89,5 @@ void CTrDelHrany::DeletePlace(long project, long order)
         return;
     CRsAnHrany later(GetDatabase(), false);
     later.InitializeWithoutLookups();
-    QelCloseOrderGap(later, QStringLiteral("nAnPrj = ") + QString::number(project), order,
-                     QStringLiteral("Nepodařilo se otevřít tabulku AnHrany v DeletePlace !"));
+    QelCloseOrderGap(later, QStringLiteral("nAnPrj = ") + QString::number(project), order);
 }

@@ -59,7 +59,8 @@ std::pair<long, long> CTrDelPrjLink::ChildNodes()
     CRsAnPrj row(GetDatabase(), false);
     row.InitializeWithoutLookups();
     row.SetKeyFilter(m_nChild);
-    if (!row.Open() || row.IsEOF())
+    row.OpenOrThrow();
+    if (row.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnPrj nalézt projekt ") + Key(m_nChild) +
                         QStringLiteral("."));
     return {row.m_nAnUzluOd, row.m_nAnUzluDo};
@@ -71,8 +72,7 @@ void CTrDelPrjLink::RemoveStructureRow()
     rows.InitializeWithoutLookups();
     rows.SetFilter(QStringLiteral("nAnPrj = ") + Key(m_nChild) + QStringLiteral(" AND nAnPrjVys = ") + Key(m_nParent));
     rows.SetSort(QStringLiteral("nAnPrjStru"));
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka AnPrjStru nelze otevřít."));
+    rows.OpenOrThrow();
     if (rows.IsEOF() || rows.m_nPorPrjStru <= 0)
         return;
     const long order = rows.m_nPorPrjStru;

@@ -28,8 +28,7 @@ void CTrDelPrjOdp::ClearResponsibility(long project)
     row.InitializeWithoutLookups();
     row.SetMultiFetch(1, QStringLiteral("IdeAnPrj"));
     row.SetKeyFilter(project);
-    if (!row.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrj pro IdeAnPrj."));
+    row.OpenOrThrow();
     const QString identifier = row.GetFieldTextByName(QStringLiteral("IdeAnPrj"), true, true);
     row.Close();
     CZyrDatabase* database = GetDatabase();

@@ -62,8 +62,7 @@ long CTrLinkPrj::FindTopMeasure()
         place.InitializeWithoutLookups();
         place.SetFilter(QStringLiteral("nAnPrj = ") + Key(current));
         place.SetSort(QStringLiteral("nAnPrjStru"));
-        if (!place.Open())
-            ZyrThrowDbError(QStringLiteral("Tabulka AnPrjStru nelze otevřít."));
+        place.OpenOrThrow();
         if (place.IsEOF())
             break;
         const long parentKey = place.m_nAnPrjVys;
@@ -109,8 +108,7 @@ void CTrLinkPrj::RefuseDuplicate(long duplicate, long top)
         row.m_pZpr->m_pOrg->SetUsed();
         row.RemoveUnusedLookups();
         row.SetKeyFilter(key);
-        if (!row.Open())
-            ZyrThrowDbError(QStringLiteral("Tabulka AnPrj nelze otevřít."));
+        row.OpenOrThrow();
         if (row.IsEOF())
             return false;
         text = QStringLiteral("'") + row.m_strIdeAnPrj + QStringLiteral(", ") + row.m_strNazAnPrj +

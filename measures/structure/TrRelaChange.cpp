@@ -25,13 +25,6 @@ QString KindTerm(long kind)
     return kind > 0 ? QStringLiteral(" AND KodHrany = ") + Key(kind) : QString();
 }
 
-void OpenOrThrow(CZyrRecordset& rows)
-{
-    if (rows.IsOpen())
-        rows.Close();
-    rows.OpenOrThrow();
-}
-
 } // namespace
 
 CTrRelaChange::CTrRelaChange(int pairKind, bool parentsDiffer, long procedure, long first, long second, QObject* window)
@@ -485,7 +478,7 @@ void CTrRelaChange::SetExternalSameEnd()
 CTrRelaChange::SEnds CTrRelaChange::FindProject(long key)
 {
     m_pPrjRow->SetKeyFilter(key);
-    OpenOrThrow(*m_pPrjRow);
+    m_pPrjRow->OpenOrThrow();
     if (m_pPrjRow->IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnPrj nalézt projekt ") + Key(key) +
                         QStringLiteral("."));
@@ -505,7 +498,7 @@ CTrRelaChange::SEnds CTrRelaChange::FindEdge(long key)
 CRsAnHrany& CTrRelaChange::OpenEdgeRow(long edge)
 {
     m_pEdgeRow->SetKeyFilter(edge);
-    OpenOrThrow(*m_pEdgeRow);
+    m_pEdgeRow->OpenOrThrow();
     if (m_pEdgeRow->IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnHrany nalézt hranu ") + Key(edge) +
                         QStringLiteral("."));
@@ -568,7 +561,7 @@ bool CTrRelaChange::IsSingleOutgoing(long node, long kind, long* edgeKind, long*
 bool CTrRelaChange::IsSingle(const QString& column, long node, long kind, long* edgeKind, long* edgeKey)
 {
     m_pEdgeScan->SetFilter(column + QStringLiteral(" = ") + Key(node) + KindTerm(kind));
-    OpenOrThrow(*m_pEdgeScan);
+    m_pEdgeScan->OpenOrThrow();
     int rows = 0;
     for (; !m_pEdgeScan->IsEOF() && rows < 2; m_pEdgeScan->MoveNext()) {
         if (rows++ == 0) {
@@ -669,7 +662,7 @@ void CTrRelaChange::DeleteLinksBetween(long kind, long a1, long a2, long b1, lon
 std::vector<long> CTrRelaChange::SelectEdges(const QString& condition)
 {
     m_pEdgeScan->SetFilter(condition);
-    OpenOrThrow(*m_pEdgeScan);
+    m_pEdgeScan->OpenOrThrow();
     std::vector<long> edges;
     for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())
         edges.push_back(m_pEdgeScan->m_nAnHrany);

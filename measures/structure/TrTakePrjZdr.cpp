@@ -6,15 +6,6 @@
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 
-namespace {
-
-[[noreturn]] void ResourcesNotOpened()
-{
-    ZyrThrowDbError(QStringLiteral("Tabulka AnZdroje nelze otevřít."));
-}
-
-} // namespace
-
 CTrTakePrjZdr::CTrTakePrjZdr(long mainKey, QObject* callingWindow)
     : CTrMeasureTreeCommand(mainKey, callingWindow, QString())
 {
@@ -33,8 +24,7 @@ void CTrTakePrjZdr::TakeEdgeResources(long edge)
     CRsAnHranyPoz rows(GetDatabase());
     rows.InitializeWithoutLookups();
     rows.SetFilter(QStringLiteral("nAnHrany = ") + QString::number(edge));
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka AnHranyPoz nelze otevřít."));
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const long taken = TakeResource(rows.m_nAnZdroje);
         if (taken == rows.m_nAnZdroje)
@@ -51,8 +41,7 @@ long CTrTakePrjZdr::TakeResource(long resource)
     CRsAnZdroje row(GetDatabase());
     row.InitializeWithoutLookups();
     row.SetKeyFilter(resource);
-    if (!row.Open())
-        ResourcesNotOpened();
+    row.OpenOrThrow();
     if (row.IsEOF() || row.m_nUzlu == own)
         return resource;
     CRsAnZdroje same(GetDatabase());
@@ -61,8 +50,7 @@ long CTrTakePrjZdr::TakeResource(long resource)
                    QString::number(row.m_nKodTypu) + QStringLiteral(" AND ") + QStringLiteral("IdeAnZdroje = ") +
                    SqlTextLiteral(row.m_strIdeAnZdroje));
     same.SetSort(QStringLiteral("nAnZdroje"));
-    if (!same.Open())
-        ResourcesNotOpened();
+    same.OpenOrThrow();
     return same.IsEOF() ? CopyResourceToOwnNode(resource) : same.m_nAnZdroje;
 }
 
@@ -71,8 +59,7 @@ long CTrTakePrjZdr::CopyResourceToOwnNode(long resource)
     CRsAnZdroje rows(GetDatabase());
     rows.Initialize();
     rows.SetKeyFilter(resource);
-    if (!rows.Open())
-        ResourcesNotOpened();
+    rows.OpenOrThrow();
     if (rows.IsEOF())
         return resource;
     rows.AddNew();

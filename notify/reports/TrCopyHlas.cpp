@@ -28,22 +28,20 @@ QString KeyTerm(const char* column, long key)
     return SqlKeyTerm(QLatin1String(column), QLatin1StringView(" = "), key);
 }
 
-// Opens the rows of the filter, or throws the open's error.
-template <typename T> void OpenRows(T& rows, const QString& filter, const QString& table)
+// Opens the rows of the filter without their lookups; a failed open throws as shown.
+template <typename T> void OpenRows(T& rows, const QString& filter)
 {
     rows.InitializeWithoutLookups();
     rows.SetFilter(filter);
-    if (!rows.Open())
-        ZyrThrowDbError(ZyrCannotOpenTableText(table));
+    rows.OpenOrThrow();
 }
 
-// An empty recordset for new rows, or throws the open's error.
-template <typename T> void OpenTarget(T& rows, const QString& table)
+// An empty recordset for new rows; a failed open throws as shown.
+template <typename T> void OpenTarget(T& rows)
 {
     rows.InitializeWithoutLookups();
     rows.SetEmptyFilter();
-    if (!rows.Open())
-        ZyrThrowDbError(ZyrCannotOpenTableText(table));
+    rows.OpenOrThrow();
 }
 
 // The right of a user bound to one solver.
@@ -300,7 +298,7 @@ bool CTrCopyHlas::Exec()
         return false;
 
     CRsHlas report(GetDatabase());
-    OpenRows(report, KeyTerm("nHlas", m_nSourceKey), QStringLiteral("Hlas"));
+    OpenRows(report, KeyTerm("nHlas", m_nSourceKey));
     if (report.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt hlášení pro kopírování, které je uvedené v paměti!"));
     report.SetCopyMode(false);
@@ -337,12 +335,11 @@ bool CTrCopyHlas::Exec()
 void CTrCopyHlas::CopyParts()
 {
     CRsHlasCast parts(GetDatabase());
-    const QString table = QStringLiteral("HlasCast");
-    OpenRows(parts, KeyTerm("nHlas", m_nSourceKey), table);
+    OpenRows(parts, KeyTerm("nHlas", m_nSourceKey));
     if (parts.IsEOF())
         return;
     CRsHlasCast target(GetDatabase());
-    OpenTarget(target, table);
+    OpenTarget(target);
     for (; !parts.IsEOF(); parts.MoveNextRow()) {
         target.AddNew();
         target.m_nUzlu = m_nOwnNode;
@@ -360,12 +357,11 @@ void CTrCopyHlas::CopyParts()
 void CTrCopyHlas::CopyParameters(long sourcePart, long newPart)
 {
     CRsHlasPar parameters(GetDatabase());
-    const QString table = QStringLiteral("HlasPar");
-    OpenRows(parameters, KeyTerm("nHlasCast", sourcePart), table);
+    OpenRows(parameters, KeyTerm("nHlasCast", sourcePart));
     if (parameters.IsEOF())
         return;
     CRsHlasPar target(GetDatabase());
-    OpenTarget(target, table);
+    OpenTarget(target);
     for (; !parameters.IsEOF(); parameters.MoveNextRow()) {
         const long definition = MapSituationParameter(parameters.m_nSitPar);
         target.AddNew();
@@ -390,15 +386,13 @@ long CTrCopyHlas::MapSituationParameter(long sourceDefinition)
         return sourceDefinition;
 
     CRsSitPar source(GetDatabase());
-    OpenRows(source, KeyTerm("nSitPar", sourceDefinition), QStringLiteral("SitPar"));
+    OpenRows(source, KeyTerm("nSitPar", sourceDefinition));
     if (source.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt situační parametr v cizím uzlu!"));
 
     CRsSitPar target(GetDatabase());
-    OpenRows(
-        target,
-        SqlAnd(KeyTerm("nUzlu", m_nOwnNode), QStringLiteral("NazSitPar = ") + SqlTextLiteral(source.m_strNazSitPar)),
-        QStringLiteral("SitParCil"));
+    OpenRows(target, SqlAnd(KeyTerm("nUzlu", m_nOwnNode),
+                            QStringLiteral("NazSitPar = ") + SqlTextLiteral(source.m_strNazSitPar)));
     long key = 0;
     if (target.IsEOF()) {
         target.AddNew();
@@ -428,13 +422,12 @@ long CTrCopyHlas::MapSituationParameter(long sourceDefinition)
     }
 
     // The allowed values follow the source's.
-    const QString valuesTable = QStringLiteral("SitParHodn");
     CRsSitParHodn values(GetDatabase());
-    OpenRows(values, KeyTerm("nSitPar", sourceDefinition), valuesTable);
+    OpenRows(values, KeyTerm("nSitPar", sourceDefinition));
     if (values.IsEOF())
         return key;
     CRsSitParHodn copies(GetDatabase());
-    OpenTarget(copies, valuesTable);
+    OpenTarget(copies);
     for (; !values.IsEOF(); values.MoveNextRow()) {
         copies.AddNew();
         copies.m_nUzlu = m_nOwnNode;

@@ -133,8 +133,7 @@ QString CTrSumHlas::SumFromOtherReports(const SParameter& parameter) const
         SqlAnd(m_strReportCondition, KeyTerm("HlasCast.PorHlasCast", QLatin1StringView(" = "), parameter.nPartOrder)),
         SqlAnd(KeyTerm("HlasPar.PorHlasPar", QLatin1StringView(" = "), parameter.nOrder),
                QStringLiteral("SitPar.NazSitPar = ") + SqlTextLiteral(parameter.strName))));
-    if (!others.Open())
-        ZyrThrowDbError(QStringLiteral("Není možné provést součet hodnot parametrů!"));
+    others.OpenOrThrow();
     QString sum;
     for (; !others.IsEOF(); others.MoveNextRow()) {
         const QString value = others.GetFieldTextByName(kNumberColumn, true, true);
@@ -150,8 +149,7 @@ void CTrSumHlas::WriteValue(long parameterKey, const QString& value)
     CRsHlasPar parameter(GetDatabase());
     parameter.InitializeWithoutLookups();
     parameter.SetKeyFilter(parameterKey);
-    if (!parameter.Open())
-        ZyrThrowShownError(QString());
+    parameter.OpenOrThrow();
     parameter.Edit();
     parameter.m_strHodnParNum = value;
     // The save refuses the rows of another node: a summary is made in an own report.

@@ -1,7 +1,6 @@
 #include "product/core/RsUziv.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "product/core/UzivPassword.h"
@@ -79,9 +78,7 @@ bool CRsUziv::IsLastActiveAdmin(long key)
         QStringLiteral("JeAktivni = 'A' AND JeAdmin = 'A' AND nUzlu = ") + QString::number(GetOwnNode());
     CRsUziv admins(GetDatabase());
     admins.SetFilter(activeAdmin);
-    if (!admins.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + admins.GetTableName() +
-                        QStringLiteral("'!"));
+    admins.OpenOrThrow();
     bool stored = false;
     bool other = false;
     for (; !admins.IsEOF(); admins.MoveNext())

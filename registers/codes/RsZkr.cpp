@@ -1,6 +1,5 @@
 #include "registers/codes/RsZkr.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 
 namespace {
@@ -41,8 +40,7 @@ void CRsZkr::LoadIdeSet(CIdeSet& ides)
         Close();
     SetFilter(OwnNodeCondition());
     SetSort(QStringLiteral("IdeZkr"));
-    if (!Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + GetTableName() + QStringLiteral("'!"));
+    OpenOrThrow();
     for (; !IsEOF(); MoveNext())
         ides.insert(m_strIdeZkr);
     Close();

@@ -4,15 +4,14 @@
 #include "framework/data/ZyrSqlText.h"
 #include "registers/organisations/RsOrg.h"
 
-long FindMinistryOrganisation(CZyrDatabase* database, long node, const QString& openPlace, const QString& missingPlace)
+long FindMinistryOrganisation(CZyrDatabase* database, long node, const QString& missingPlace)
 {
     const QString name = QStringLiteral("Resort Bravo");
     CRsOrg organisations(database);
     organisations.InitializeWithoutLookups();
     organisations.SetFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node));
     organisations.AddFilter(SqlTextTerm(QStringLiteral("NazOrg"), name));
-    if (!organisations.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření Org ") + openPlace + QStringLiteral(" !"));
+    organisations.OpenOrThrow();
     if (organisations.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nebylo nalezeno ") + name + u' ' + missingPlace + QStringLiteral(" !"));
     const long key = organisations.m_nOrg;

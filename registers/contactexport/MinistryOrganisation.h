@@ -4,7 +4,7 @@
 
 class CZyrDatabase;
 
-// The key of the client ministry's organisation "Resort Bravo" in the node; the database
-// exception "Chyba otevření Org <openPlace> !" when it cannot be read and "Nebylo nalezeno
-// Resort Bravo <missingPlace> !" when the node has none.
-long FindMinistryOrganisation(CZyrDatabase* database, long node, const QString& openPlace, const QString& missingPlace);
+// The key of the client ministry's organisation "Resort Bravo" in the node; a failed open throws as
+// shown, and the database exception "Nebylo nalezeno Resort Bravo <missingPlace> !" says that the
+// node has none.
+long FindMinistryOrganisation(CZyrDatabase* database, long node, const QString& missingPlace);

@@ -60,10 +60,8 @@ CTrInterniQBVBudSpoj::CTrInterniQBVBudSpoj(long sourceNode, long targetNode)
 
 bool CTrInterniQBVBudSpoj::Exec()
 {
-    const long sourceOrg =
-        FindMinistryOrganisation(GetDatabase(), m_nSourceNode, QStringLiteral("na Bud"), QStringLiteral("na Bud"));
-    const long targetOrg =
-        FindMinistryOrganisation(GetDatabase(), m_nTargetNode, QStringLiteral("na Spoj"), QStringLiteral("na Spoj"));
+    const long sourceOrg = FindMinistryOrganisation(GetDatabase(), m_nSourceNode, QStringLiteral("na Bud"));
+    const long targetOrg = FindMinistryOrganisation(GetDatabase(), m_nTargetNode, QStringLiteral("na Spoj"));
 
     CRsOsoby targets(GetDatabase());
     PreparePersons(targets);
@@ -71,8 +69,7 @@ bool CTrInterniQBVBudSpoj::Exec()
     PreparePersons(sources);
     targets.SetFilter(KeyTerm(QStringLiteral("Osoby.nUzlu"), m_nTargetNode));
     targets.AddFilter(KeyTerm(QStringLiteral("Osoby.nOrg"), targetOrg));
-    if (!targets.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření OsobySpoj !"));
+    targets.OpenOrThrow();
     for (; !targets.IsEOF(); targets.MoveNextRow()) {
         sources.SetFilter(KeyTerm(QStringLiteral("Osoby.nUzlu"), m_nSourceNode));
         sources.AddFilter(KeyTerm(QStringLiteral("Osoby.nOrg"), sourceOrg));
@@ -81,8 +78,7 @@ bool CTrInterniQBVBudSpoj::Exec()
         sources.AddFilter(SqlTextTerm(QStringLiteral("Osoby.IdeOsoby"), targets.m_strIdeOsoby.section(u'.', 0, 0)));
         if (sources.IsOpen())
             sources.Close();
-        if (!sources.Open())
-            ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyBud !"));
+        sources.OpenOrThrow();
         if (!sources.IsEOF()) {
             CopyFunctions(sources.m_nOsoby, targets.m_nOsoby, targetOrg);
             targets.Edit();
@@ -106,8 +102,7 @@ void CTrInterniQBVBudSpoj::CopyFunctions(long sourcePerson, long targetPerson, l
                                                                "OrgStrukt.IdeOrgStrukt, OrgStrukt.nOrgStruktVys"));
     assignments.SetFilter(KeyTerm(QStringLiteral("OsobyFunkce.nUzlu"), m_nSourceNode));
     assignments.AddFilter(KeyTerm(QStringLiteral("OsobyFunkce.nOsoby"), sourcePerson));
-    if (!assignments.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkceBud !"));
+    assignments.OpenOrThrow();
 
     CRsOsobyFunkce added(GetDatabase());
     JoinFunctionAndUnit(added);
@@ -126,8 +121,7 @@ void CTrInterniQBVBudSpoj::CopyFunctions(long sourcePerson, long targetPerson, l
         if (HoldsFunction(targetPerson, targetOrg, function, unitId))
             continue;
         added.SetEmptyFilter();
-        if (!added.Open())
-            ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkceSpoj !"));
+        added.OpenOrThrow();
         added.AddNew();
         CRsOrgStrukt& unit = *added.m_pFunkce->m_pOrgStrukt;
         unit.m_nOrg = targetOrg;
@@ -151,8 +145,7 @@ bool CTrInterniQBVBudSpoj::HoldsFunction(long person, long org, const QString& f
     held.AddFilter(KeyTerm(QStringLiteral("OrgStrukt.nOrg"), org));
     held.AddFilter(SqlTextTerm(QStringLiteral("Funkce.NazFunkce"), function));
     held.AddFilter(SqlTextTerm(QStringLiteral("OrgStrukt.IdeOrgStrukt"), unitId));
-    if (!held.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkceSpoj !"));
+    held.OpenOrThrow();
     const bool holds = !held.IsEOF();
     held.Close();
     return holds;
@@ -165,8 +158,7 @@ QString CTrInterniQBVBudSpoj::ParentIdentifier(long parentUnit)
     CRsOrgStrukt parent(GetDatabase());
     parent.InitializeWithoutLookups();
     parent.SetKeyFilter(parentUnit);
-    if (!parent.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkceBud !"));
+    parent.OpenOrThrow();
     const QString identifier = parent.IsEOF() ? QString() : parent.m_strIdeOrgStrukt;
     parent.Close();
     return identifier;

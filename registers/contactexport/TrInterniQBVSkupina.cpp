@@ -37,7 +37,7 @@ bool CTrInterniQBVSkupina::Exec()
     QString prefix;
     GetGroupTexts(caption, code, prefix);
     DeleteOldMembers(code);
-    const long ministry = FindMinistryOrganisation(GetDatabase(), kNode, QString(), QStringLiteral("v Org"));
+    const long ministry = FindMinistryOrganisation(GetDatabase(), kNode, QStringLiteral("v Org"));
 
     CRsOsobyFunkce functions(GetDatabase());
     JoinFunctionAndUnit(functions, true);
@@ -50,8 +50,7 @@ bool CTrInterniQBVSkupina::Exec()
     functions.AddFilter(QStringLiteral("JeHlavni = 'A'"));
     functions.AddFilter(u'(' + selection + u')');
     functions.SetSort(QStringLiteral("OrgStrukt.IdeOrgStrukt, Funkce.NazFunkce, Osoby.Prijmeni"));
-    if (!functions.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkce !"));
+    functions.OpenOrThrow();
 
     CRsAnZdrojeSily members(GetDatabase());
     members.Initialize();
@@ -67,8 +66,7 @@ bool CTrInterniQBVSkupina::Exec()
         ++count;
         const QString number = QString::number(count).rightJustified(3, u'0');
         members.SetEmptyFilter();
-        if (!members.Open())
-            ZyrThrowDbError(QStringLiteral("Chyba otevření ZdrojeSily !"));
+        members.OpenOrThrow();
         members.AddNew();
         members.m_strIdeAnZdroje = prefix + number;
         members.m_strNazAnZdroje = caption + u' ' + number;
@@ -99,8 +97,7 @@ void CTrInterniQBVSkupina::DeleteOldMembers(const QString& code)
     old.SetMultiFetch(kOldMembersRowset, QStringLiteral("IdeAnZdroje"));
     old.SetFilter(NodeTerm(QStringLiteral("AnZdroje.nUzlu")) + QStringLiteral(" AND ") +
                   SqlTextTerm(QStringLiteral("IdeSkupiny"), code));
-    if (!old.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření zdrojů sil  !"));
+    old.OpenOrThrow();
     std::vector<long> keys;
     for (; !old.IsEOF(); old.MoveNextRow())
         keys.push_back(CZyrRecordset::TextToLong(old.GetFieldText(0, true, true)));

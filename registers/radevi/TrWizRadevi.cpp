@@ -284,8 +284,7 @@ void CTrWizRadevi::UpdatePerson()
         m_pOsoby->Close();
     m_pOsoby->SetFilter(QStringLiteral("nOrg = ") + QString::number(m_nOrg) + QStringLiteral(" AND ") +
                         SqlTextTerm(QStringLiteral("IdeOsoby"), texts.number));
-    if (!m_pOsoby->Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření tabulky Osoby"));
+    m_pOsoby->OpenOrThrow();
 
     CRsAdresy& address = *m_pOsoby->m_pAdresyTrv;
     texts.titulPred = CutToColumn(row.m_strTitulPred, *m_pOsoby, QStringLiteral("TitulPred"));

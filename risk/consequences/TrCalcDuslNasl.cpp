@@ -163,8 +163,7 @@ void CTrCalcDuslNasl::Expand(SConsequenceNode& node)
                                                  "NazOhrozeni,KoefDopadNas.KoefDopad,KoefDopadDel.KoefDopad"));
     causes.AddFilter(NodeTerm(m_nUzlu));
     causes.AddFilter(CauseNameTerm(node.name));
-    if (!causes.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka OhrozPric nelze otevřít."));
+    causes.OpenOrThrow();
     for (; !causes.IsEOF(); causes.MoveNextRow()) {
         SCauseLink link;
         link.causeName = causes.GetFieldText(1, true, true);
@@ -198,8 +197,7 @@ void CTrCalcDuslNasl::LoadThreatConsequences(SThreatNode& threat)
     rows.SetMultiFetch(kRowset, QStringLiteral("Dusledky.nDusledku,NazDusledku,DopadPrum,Dopad,DopadVyp,"
                                                "KoefDopadNas.KoefDopad,KoefDopadDel.KoefDopad"));
     rows.SetFilter(SqlKeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), QLatin1StringView(" = "), threat.key));
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka OhrozDusl nelze otevřít."));
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         const long key = CZyrRecordset::TextToLong(rows.GetFieldText(1, true, true));
         const QString name = rows.GetFieldText(2, true, true);
@@ -228,8 +226,7 @@ bool CTrCalcDuslNasl::IsCauseName(const QString& name)
     causes.RemoveUnusedLookups();
     causes.AddFilter(NodeTerm(m_nUzlu));
     causes.AddFilter(CauseNameTerm(name));
-    if (!causes.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka Priciny nelze otevřít."));
+    causes.OpenOrThrow();
     const bool found = !causes.IsEOF();
     causes.Close();
     return found;

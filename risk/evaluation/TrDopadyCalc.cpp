@@ -10,11 +10,6 @@
 
 namespace {
 
-QString OpenFailure(const CZyrRecordset& rows)
-{
-    return QStringLiteral("Nepodařilo se otevřít tabulku '") + rows.GetDefaultSQL() + QStringLiteral("' !");
-}
-
 // The consequences recordset that recomputes its rows.
 void PrepareForImpacts(CRsOhrozDusl& rows)
 {
@@ -97,8 +92,7 @@ bool CTrDopadyCalc::Exec()
     CRsOhrozDusl rows(GetDatabase());
     PrepareForImpacts(rows);
     rows.SetBaseFilter(QStringLiteral("OhrozDusl.") + m_strFilter);
-    if (!rows.Open())
-        ZyrThrowDbError(OpenFailure(rows));
+    rows.OpenOrThrow();
     for (long row = 1; !rows.IsEOF(); ++row) {
         ShowRow(*window, row);
         RecalcRow(rows);
@@ -129,10 +123,8 @@ bool CTrDopadyCalcZpr::DoPrepare()
         return false;
     CRsOhrozDusl rows(GetDatabase());
     PrepareList(rows);
-    if (!rows.Open()) {
-        ShowMessage(OpenFailure(rows), EZyrMessage::Plain);
+    if (!rows.Open())
         return false;
-    }
     m_nCount = rows.CountCurrent();
     rows.Close();
     return AskCount();
@@ -147,15 +139,13 @@ bool CTrDopadyCalcZpr::Exec()
     // its row belongs to.
     CRsOhrozDusl list(GetDatabase());
     PrepareList(list);
-    if (!list.Open())
-        ZyrThrowDbError(OpenFailure(list));
+    list.OpenOrThrow();
     CRsOhrozDusl row(GetDatabase());
     PrepareForImpacts(row);
     for (long i = 1; !list.IsEOF(); ++i) {
         ShowRow(*window, i);
         row.SetKeyFilter(CZyrRecordset::TextToLong(list.GetFieldText(0, true, true)));
-        if (!row.Open())
-            ZyrThrowDbError(OpenFailure(row));
+        row.OpenOrThrow();
         if (!row.IsEOF())
             RecalcRow(row);
         row.Close();

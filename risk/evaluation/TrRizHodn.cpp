@@ -25,21 +25,6 @@ QString KeyTerm(const QString& column, long key)
     return SqlKeyTerm(column, QLatin1StringView(" = "), key);
 }
 
-void OpenOrThrow(CZyrRecordset& rows)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + rows.GetDefaultSQL() +
-                        QStringLiteral("' !"));
-}
-
-void Reopen(CZyrRecordset& rows, const QString& filter)
-{
-    if (rows.IsOpen())
-        rows.Close();
-    rows.SetFilter(filter);
-    OpenOrThrow(rows);
-}
-
 int ScaleOf(const CZyrRecordset& rows, const QString& column, int declared)
 {
     const int reported = rows.GetFieldScaleByName(column);
@@ -116,7 +101,7 @@ void CTrRizHodn::LoadBands()
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
     bands.SetFilter(KeyTerm(QStringLiteral("RizHodn.nUzlu"), parameters ? parameters->GetOwnNode() : 0));
     bands.SetSort(QStringLiteral("UrovRizRokVetsi"));
-    OpenOrThrow(bands);
+    bands.OpenOrThrow();
     for (; !bands.IsEOF(); bands.MoveNext()) {
         CZyrNumber threshold(0);
         threshold.SetText(bands.m_strUrovRizRokVetsi);
@@ -172,7 +157,7 @@ void CTrRizHodn::RecalcThreatImpacts()
     rows.UseImpactLookups();
     rows.RemoveUnusedLookups();
     rows.SetFilter(KeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), m_nOhrozeni));
-    OpenOrThrow(rows);
+    rows.OpenOrThrow();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const QString impact = rows.m_strDopad;
         const QString computed = rows.m_strDopadVyp;
@@ -192,7 +177,8 @@ void CTrRizHodn::RecalcThreatImpacts()
 void CTrRizHodn::EvalConsequences()
 {
     CRsOhrozDusl& rows = *m_pConsequences;
-    Reopen(rows, KeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), m_nOhrozeni));
+    rows.SetFilter(KeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), m_nOhrozeni));
+    rows.OpenOrThrow();
     const int frequencyScale = ScaleOf(*m_pThreats, QStringLiteral("MnoRok"), kFrequencyScale);
     const int impactScale = ScaleOf(rows, QStringLiteral("DopadVyp"), kImpactScale);
     for (; !rows.IsEOF(); rows.MoveNext()) {
@@ -244,7 +230,8 @@ void CTrRizHodn::EvalThreat()
     m_strFrequency.clear();
     m_threatSums = {};
     CRsOhrozeni& threat = *m_pThreats;
-    Reopen(threat, KeyTerm(QStringLiteral("Ohrozeni.nOhrozeni"), m_nOhrozeni));
+    threat.SetFilter(KeyTerm(QStringLiteral("Ohrozeni.nOhrozeni"), m_nOhrozeni));
+    threat.OpenOrThrow();
     bool refreshFrequency = false;
     if (!threat.IsEOF()) {
         m_strFrequency = threat.m_strMnoRok;
@@ -279,7 +266,7 @@ void CTrRizHodn::EvalRiskPlace()
     threats.InitializeWithoutLookups();
     threats.SetMultiFetch(kBulkRows, QStringLiteral("NazOhrozeni"));
     threats.SetFilter(KeyTerm(QStringLiteral("Ohrozeni.nRizMista"), m_nRizMista));
-    OpenOrThrow(threats);
+    threats.OpenOrThrow();
     std::vector<long> keys;
     for (; !threats.IsEOF(); threats.MoveNextRow())
         keys.push_back(CZyrRecordset::TextToLong(threats.GetFieldText(0, true, true)));
@@ -290,7 +277,8 @@ void CTrRizHodn::EvalRiskPlace()
     }
 
     CRsRizMista& place = *m_pPlaces;
-    Reopen(place, KeyTerm(QStringLiteral("RizMista.nRizMista"), m_nRizMista));
+    place.SetFilter(KeyTerm(QStringLiteral("RizMista.nRizMista"), m_nRizMista));
+    place.OpenOrThrow();
     if (!place.IsEOF()) {
         const long band = FindBand(m_placeSums.yearly);
         const SSumMembers members{&place.m_strUrovRizRokSum, &place.m_strUrovRizDenSum, &place.m_strDopadSum,
@@ -322,7 +310,7 @@ void CTrRizHodn::EvalNode()
     const auto keysOf = [](CZyrRecordset& rows, const QString& nameColumn, const QString& filter) {
         rows.SetMultiFetch(kBulkRows, nameColumn);
         rows.SetFilter(filter);
-        OpenOrThrow(rows);
+        rows.OpenOrThrow();
         std::vector<long> keys;
         for (; !rows.IsEOF(); rows.MoveNextRow())
             keys.push_back(CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)));

@@ -157,20 +157,36 @@ TEST_P(TrCopyOhrozeniTest, TheCopyTakesTheRowTheDescriptionAndTheRowsOfTheThreat
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE nOhrozeni = "_s + bare), QStringList{u"0"_s});
 }
 
-// A failure in the last part leaves nothing of the copy: no threat, no document, no rows.
-TEST_P(TrCopyOhrozeniTest, AFailedCopyLeavesNothingBehind)
+// A failure in the last part, and rows of a part that cannot be read, leave nothing of the copy: no
+// threat, no document, no rows; the failure is said once (a read that fails says it with its statement).
+TEST_P(TrCopyOhrozeniTest, AFailedCopyLeavesNothingBehindAndSaysSoOnce)
 {
     const QStringList threats = Threats();
     const QStringList documents = Rows(u"SELECT COUNT(*) FROM Doc"_s);
+    const struct
     {
-        CDbFaultInjection fault(u"INSERT INTO OhrozBud"_s, u"23000"_s);
-        EXPECT_FALSE(Copy(1, 32, u"Kopie"_s));
-        EXPECT_TRUE(fault.HasFired());
+        QString statement;
+        QString sqlState;
+        QString shown;
+    } cases[] = {
+        {u"INSERT INTO OhrozBud"_s, u"23000"_s, QString()},
+        {u"FROM OhrozDusl"_s, u"42000"_s, u"Chyba otevření OhrozDusl: "_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement.toStdString());
+        {
+            CDbFaultInjection fault(c.statement, c.sqlState);
+            EXPECT_FALSE(Copy(1, 32, u"Kopie"_s));
+            EXPECT_TRUE(fault.HasFired());
+        }
+        const QStringList shown = Product().m_messages.Texts();
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(c.shown)) << shown[0].toStdString();
+        EXPECT_EQ(Threats(), threats);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Doc"_s), documents);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozPric"_s), QStringList{u"2"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozDusl"_s), QStringList{u"1"_s});
     }
-    EXPECT_EQ(Threats(), threats);
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Doc"_s), documents);
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozPric"_s), QStringList{u"2"_s});
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozDusl"_s), QStringList{u"1"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrCopyOhrozeniTest);

@@ -63,8 +63,7 @@ bool CTrCopyOhrozeni::Exec()
     CRsOhrozeni threat(GetDatabase(), false);
     threat.InitializeWithoutLookups();
     threat.SetKeyFilter(m_nSourceKey);
-    if (!threat.Open())
-        ZyrThrowDbError(ZyrCannotOpenTableText(QStringLiteral("Ohrozeni")));
+    threat.OpenOrThrow();
     if (threat.IsEOF()) {
         threat.Close();
         ZyrThrowDbError(kThreatMissing);
@@ -113,8 +112,7 @@ long CTrCopyOhrozeni::CopyDocument(long key)
     CRsDoc document(GetDatabase());
     document.InitializeWithoutLookups();
     document.SetKeyFilter(key);
-    if (!document.Open())
-        ZyrThrowDbError(ZyrCannotOpenTableText(QStringLiteral("Doc")));
+    document.OpenOrThrow();
     // A document that is gone leaves the copy without a description.
     if (document.IsEOF())
         return kPseudoNullLong;
@@ -134,16 +132,13 @@ void CTrCopyOhrozeni::CopyRows(const QString& keyColumn, const std::function<voi
     source.InitializeWithoutLookups();
     source.SetSort(keyColumn);
     source.SetFilter(SqlKeyTerm(kThreatColumn, QLatin1StringView(" = "), m_nSourceKey));
-    const QString openFailed = ZyrCannotOpenTableText(source.GetDefaultSQL());
-    if (!source.Open())
-        ZyrThrowDbError(openFailed);
+    source.OpenOrThrow();
     if (source.IsEOF())
         return;
     Rs copies(GetDatabase(), false);
     copies.InitializeWithoutLookups();
     copies.SetEmptyFilter();
-    if (!copies.Open())
-        ZyrThrowDbError(openFailed);
+    copies.OpenOrThrow();
     for (; !source.IsEOF(); source.MoveNextRow()) {
         copies.AddNew();
         copies.m_nOhrozeni = m_nNewKey;

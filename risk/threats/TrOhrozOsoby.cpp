@@ -40,13 +40,6 @@ constexpr SAddressKind kCountedKinds[] = {{1, false, false}, {5, false, false}, 
 const QString kBuildingCountColumns[] = {QStringLiteral("Budovy.MnoOsobBydl"), QStringLiteral("Budovy.MnoOsobPrac"),
                                          QStringLiteral("Budovy.MnoOsobDalsi"), QStringLiteral("Budovy.MnoOsobMax")};
 
-void OpenOrThrow(CZyrRecordset& rows)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + rows.GetDefaultSQL() +
-                        QStringLiteral("' !"));
-}
-
 void CloseIfOpen(CZyrRecordset* rows)
 {
     if (rows && rows->IsOpen())
@@ -198,7 +191,7 @@ bool CTrOhrozOsobyBud::Exec()
     CRsBudovy& buildings = *m_pBuildings;
     if (!IsNodeRun()) {
         buildings.SetKeyFilter(m_nKey);
-        OpenOrThrow(buildings);
+        buildings.OpenOrThrow();
         if (!buildings.IsEOF() && ZyrIsSetKey(buildings.m_nAdresy)) {
             BuildAddressCounts(nullptr);
             UpdateBuildingCounts();
@@ -215,7 +208,7 @@ bool CTrOhrozOsobyBud::Exec()
     const QString filter = NodeFilter(QStringLiteral("Budovy"));
     progress.Start(kBuildingsText, buildings.CountWhere(filter));
     buildings.SetFilter(filter);
-    OpenOrThrow(buildings);
+    buildings.OpenOrThrow();
     for (; !buildings.IsEOF(); buildings.MoveNext()) {
         progress.Next();
         // A building without an address keeps its counts.
@@ -248,7 +241,7 @@ void CTrOhrozOsobyBud::BuildAddressCounts(CRiskProgress* progress)
     }
     persons.AddFilter(conditions[0] + QStringLiteral(" OR ") + conditions[1] + QStringLiteral(" OR (") + conditions[2] +
                       QStringLiteral(" AND AdresyPracov.nAdresy IS NULL ) OR ") + conditions[3]);
-    OpenOrThrow(persons);
+    persons.OpenOrThrow();
     if (progress)
         progress->Start(QStringLiteral("Probíhá přepočet osob v adresách ... "), persons.CountCurrent());
 
@@ -341,7 +334,7 @@ bool CTrOhrozOsobyOhr::Exec()
         const QString filter = NodeFilter(QStringLiteral("Ohrozeni"));
         progress.Start(kThreatenedText, threats.CountWhere(filter));
         threats.SetFilter(filter);
-        OpenOrThrow(threats);
+        threats.OpenOrThrow();
         for (; !threats.IsEOF(); threats.MoveNext()) {
             progress.Next();
             RecountThreat(nullptr);
@@ -349,7 +342,7 @@ bool CTrOhrozOsobyOhr::Exec()
         }
     } else {
         threats.SetKeyFilter(m_nKey);
-        OpenOrThrow(threats);
+        threats.OpenOrThrow();
         if (!threats.IsEOF()) {
             RecountThreatBuildings(progress);
             RecountThreat(&progress);
@@ -367,7 +360,7 @@ void CTrOhrozOsobyOhr::RecountThreatBuildings(CRiskProgress& progress)
     rows.RemoveUnusedLookups();
     rows.SetMultiFetch(kBulkRows, QStringLiteral("Budovy.nBudovy"));
     rows.SetFilter(SqlKeyTerm(QStringLiteral("OhrozBud.nOhrozeni"), QLatin1StringView(" = "), m_pThreats->m_nOhrozeni));
-    OpenOrThrow(rows);
+    rows.OpenOrThrow();
     progress.Start(kBuildingsText, rows.CountCurrent());
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         progress.Next();
@@ -393,7 +386,7 @@ void CTrOhrozOsobyOhr::RecountThreat(CRiskProgress* progress)
         kBulkRows,
         QStringList(std::begin(kBuildingCountColumns), std::end(kBuildingCountColumns)).join(QStringLiteral(", ")));
     rows.SetFilter(SqlKeyTerm(QStringLiteral("OhrozBud.nOhrozeni"), QLatin1StringView(" = "), threat.m_nOhrozeni));
-    OpenOrThrow(rows);
+    rows.OpenOrThrow();
     if (progress)
         progress->Start(kThreatenedText, rows.CountCurrent());
     const std::array<QString, 5> texts = SumBuildings(rows, progress);
@@ -435,7 +428,7 @@ bool CTrOhrozOsobyMista::Exec()
     CRsRizMista& places = *m_pPlaces;
     if (!IsNodeRun()) {
         places.SetKeyFilter(m_nKey);
-        OpenOrThrow(places);
+        places.OpenOrThrow();
         if (!places.IsEOF())
             RecountRiskPlace(nullptr);
         places.Close();
@@ -449,7 +442,7 @@ bool CTrOhrozOsobyMista::Exec()
     const QString filter = NodeFilter(QStringLiteral("RizMista"));
     progress.Start(QStringLiteral("Probíhá přepočet osob v místech vzniku ... "), places.CountWhere(filter));
     places.SetFilter(filter);
-    OpenOrThrow(places);
+    places.OpenOrThrow();
     for (; !places.IsEOF(); places.MoveNext()) {
         progress.Next();
         RecountRiskPlace(nullptr);
@@ -477,7 +470,7 @@ void CTrOhrozOsobyMista::RecountRiskPlace(CRiskProgress* progress)
         QStringLiteral("Budovy.nBudovy, ") +
             QStringList(std::begin(kBuildingCountColumns), std::end(kBuildingCountColumns)).join(QStringLiteral(", ")));
     rows.SetFilter(SqlKeyTerm(QStringLiteral("Ohrozeni.nRizMista"), QLatin1StringView(" = "), place.m_nRizMista));
-    OpenOrThrow(rows);
+    rows.OpenOrThrow();
     const std::array<QString, 5> texts = SumBuildings(rows, progress);
     rows.Close();
     WriteCounts<5>(place,

@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/SeedTypeTables.h"
@@ -589,6 +590,29 @@ TEST_P(QelDbSeedTest, AMigrationThatCannotSaveItsRowsEndsTheRunUnmarkedAndSaysWh
     EXPECT_NE(Initialised(), u"A"_s);
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.last(), u"closed"_s);
+}
+
+TEST_P(QelDbSeedTest, AMigrationThatCannotReadItsRowsLeavesTheDatabaseUnmarkedAndNamesIt)
+{
+    ASSERT_TRUE(OpenAsApplication(ConnectString()));
+    const QString own = Value(u"SELECT nUzlu FROM MapPodkl"_s);
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto) VALUES (1, 'A1', %1, 'Praha')"_s.arg(own));
+    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, nAdresy, NazBudovy) VALUES (1, 'B1', %1, 1, 'Sklad')"_s.arg(
+        own));
+    MarkForSeeding();
+    QStringList messages;
+    {
+        // The buildings' rows, not their count.
+        CDbFaultInjection fault(u"FROM Budovy AS Budovy WHERE Budovy.nAdresy"_s, u"42000"_s);
+        OpenAsApplication(ConnectString(), &messages,
+                          [](CQelDb& database) { database.SetImportedDbVersion(u"6.13"_s); });
+        EXPECT_TRUE(fault.HasFired());
+    }
+    // The open says what failed, the run what it left undone.
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(u"Chyba otevření Budovy: "_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].endsWith(u"typy adres budov (budovy nešly přečíst)"_s)) << messages[1].toStdString();
+    EXPECT_NE(Initialised(), u"A"_s);
 }
 
 TEST_P(QelDbSeedTest, ARunThatCannotWriteTheCodeTreeLeavesTheDatabaseUnmarkedAndSaysWhy)

@@ -100,6 +100,7 @@ TEST_P(TrWizGenKeyTest, AnExistingPairIsReplacedOnlyWhenTheNewPublicKeyIsKept)
         bool ok;
         QStringList questions;
         QString messageContains;
+        QString unreadable{}; // a read that fails
     };
     const Case cases[] = {
         {"password dialog cancelled", false, true, QString(), false, {}, QString()},
@@ -112,6 +113,7 @@ TEST_P(TrWizGenKeyTest, AnExistingPairIsReplacedOnlyWhenTheNewPublicKeyIsKept)
          {question},
          u"Nepodařilo se najít vlastní uzel '"_s + kOwnGuid + u"' !"_s},
         {"commit refused", true, true, u"COMMIT"_s, false, {question}, u"40001"_s},
+        {"own node unreadable", true, true, QString(), false, {question}, u"Chyba otevření Uzle: "_s, u"FROM Uzle"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,11 +128,15 @@ TEST_P(TrWizGenKeyTest, AnExistingPairIsReplacedOnlyWhenTheNewPublicKeyIsKept)
             fault.emplace(c.breakage, u"40001"_s);
         else if (!c.breakage.isEmpty())
             Exec(c.breakage);
+        if (!c.unreadable.isEmpty())
+            fault.emplace(c.unreadable, u"42000"_s);
         CTrWizGenKey command(KeyFile());
         EXPECT_EQ(command.Execute(), c.ok);
         fault.reset();
         EXPECT_EQ(Product().m_messages.m_questions, c.questions);
         const QString shown = Product().m_messages.Texts().join(u'\n');
+        // One failure, one message.
+        EXPECT_LE(Product().m_messages.Texts().size(), 1) << shown.toStdString();
         if (c.messageContains.isEmpty())
             EXPECT_EQ(shown, QString());
         else

@@ -139,7 +139,8 @@ void CQelZyrMapView::ShowQuery(const CQelZyrMapQuery& query)
             layerStyle->m_pMapObr->SetUsed();
         }
         drawingLayers->SetFilter(QStringLiteral("nMapZakrVrstvy = %1").arg(query.GetDrawingLayer()));
-        if (!drawingLayers->Open() || !layerStyle)
+        drawingLayers->OpenOrThrow();
+        if (!layerStyle)
             ZyrThrowDbError(QStringLiteral("Nepodařila se otevřít tabulka: 'MapZakrVrstvy' !"));
         if (drawingLayers->IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se najít definici barev pro zákres, vrstvu nMapZakrVrstvy = "
@@ -158,8 +159,7 @@ void CQelZyrMapView::ShowQuery(const CQelZyrMapQuery& query)
         }
     } else {
         dataLayers.SetFilter(QStringLiteral("nMapPodkl = %1 AND KodTypuDat = %2").arg(m_nProfile).arg(code));
-        if (!dataLayers.Open())
-            ZyrThrowDbError(QStringLiteral("Nepodařila se otevřít tabulka: 'MapPodklDat' !"));
+        dataLayers.OpenOrThrow();
         if (dataLayers.IsEOF()) {
             ZyrShowMessage(
                 EZyrMessage::Plain,

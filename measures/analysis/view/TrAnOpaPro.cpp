@@ -54,15 +54,6 @@ QString PlainNumber(double value)
     return number.GetText();
 }
 
-void OpenOrThrow(CZyrRecordset& rows, const QString& filter, const QString& failure)
-{
-    if (rows.IsOpen())
-        rows.Close();
-    rows.SetFilter(filter);
-    if (!rows.Open())
-        ZyrThrowDbError(failure);
-}
-
 } // namespace
 
 CTrAnOpaPro::CTrAnOpaPro(long variant, QObject* caller, CZyrMsWord* word)
@@ -146,8 +137,7 @@ bool CTrAnOpaPro::Exec()
 void CTrAnOpaPro::Run()
 {
     m_pVariant->SetKeyFilter(m_nVariant);
-    if (!m_pVariant->Open())
-        ZyrThrowDbError(u"Nepodařilo se otevřít tabulku Main AnPrj."_s);
+    m_pVariant->OpenOrThrow();
     if (m_pVariant->IsEOF())
         ZyrThrowDbError(u"Není žádná varianta !"_s);
     m_nKodCalc = int(CZyrRecordset::TextToLong(Field(*m_pVariant, u"KodCalc"_s)));
@@ -155,7 +145,8 @@ void CTrAnOpaPro::Run()
     m_strVariantName = Field(*m_pVariant, u"NazAnPrj"_s);
     m_pVariant->Close();
 
-    OpenOrThrow(*m_pMeasures, u"nAnPrjVys = %1"_s.arg(m_nVariant), u"Nepodařilo se otevřít tabulku AnPrjStru."_s);
+    m_pMeasures->SetFilter(u"nAnPrjVys = %1"_s.arg(m_nVariant));
+    m_pMeasures->OpenOrThrow();
     if (m_pMeasures->IsEOF())
         ZyrThrowDbError(u"Není připojeno žádné opatření !"_s);
     m_nMeasureCount = 0;
@@ -179,7 +170,8 @@ void CTrAnOpaPro::Run()
     ReadStocks();
 
     // The structure rows again: the analyses above read the same table on this connection.
-    OpenOrThrow(*m_pMeasures, u"nAnPrjVys = %1"_s.arg(m_nVariant), u"Nepodařilo se otevřít tabulku AnPrjStru."_s);
+    m_pMeasures->SetFilter(u"nAnPrjVys = %1"_s.arg(m_nVariant));
+    m_pMeasures->OpenOrThrow();
     m_dSum = 0;
     m_nMeasureNumber = 0;
     bool totalComputed = false;
@@ -250,8 +242,8 @@ void CTrAnOpaPro::CollectNeeds(CResourceNeeds& needs)
 
 void CTrAnOpaPro::ReadStocks()
 {
-    OpenOrThrow(*m_pStocks, u"AnVystZdroje.nAnPrjHlv = %1"_s.arg(m_nVariant),
-                u"Nepodařilo se otevřít tabulku AnVystZdroje."_s);
+    m_pStocks->SetFilter(u"AnVystZdroje.nAnPrjHlv = %1"_s.arg(m_nVariant));
+    m_pStocks->OpenOrThrow();
     const bool current = m_nKodCalc == 2 || m_nKodCalc == 3;
     for (; !m_pStocks->IsEOF(); m_pStocks->MoveNextRow()) {
         CZyrRecordset& row = *m_pStocks;
@@ -335,8 +327,7 @@ void CTrAnOpaPro::ComputePerWarehouse()
 void CTrAnOpaPro::WriteMeasureResult(long structureKey)
 {
     m_pMeasureResult->SetKeyFilter(structureKey);
-    if (!m_pMeasureResult->Open())
-        ZyrThrowDbError(u"Nepodařilo se otevřít tabulku AnPrjStru pro zápis výsledků !"_s);
+    m_pMeasureResult->OpenOrThrow();
     if (m_pMeasureResult->IsEOF())
         ZyrThrowDbError(u"Nebylo nalezeno opatření pro zápis výsledků !"_s);
     m_pMeasureResult->Edit();
@@ -349,8 +340,7 @@ void CTrAnOpaPro::WriteMeasureResult(long structureKey)
 void CTrAnOpaPro::WriteVariantResult()
 {
     m_pVariantResult->SetKeyFilter(m_nVariant);
-    if (!m_pVariantResult->Open())
-        ZyrThrowDbError(u"Nepodařilo se otevřít tabulku AnPrj pro zápis výsledků !"_s);
+    m_pVariantResult->OpenOrThrow();
     if (m_pVariantResult->IsEOF())
         ZyrThrowDbError(u"Nebylo nalezeno opatření pro zápis výsledků !"_s);
     m_pVariantResult->Edit();

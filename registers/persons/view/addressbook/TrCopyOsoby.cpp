@@ -31,12 +31,11 @@ bool IsKey(long key)
     return key > 0 && key != kPseudoNullLong;
 }
 
-// Opens the row of the recordset with the key: a refused open and a missing row throw their texts.
-void OpenByKey(CZyrRecordset& rows, long key, const QString& openFailed, const QString& missing)
+// Opens the row of the recordset with the key: a refused open throws as shown, a missing row its text.
+void OpenByKey(CZyrRecordset& rows, long key, const QString& missing)
 {
     rows.SetKeyFilter(key);
-    if (!rows.Open())
-        ZyrThrowDbError(openFailed);
+    rows.OpenOrThrow();
     if (rows.IsEOF())
         ZyrThrowDbError(missing);
 }
@@ -136,7 +135,7 @@ bool CTrCopyOsoby::Exec()
 {
     CRsOsoby person(GetDatabase());
     person.SetCopyMode(false);
-    OpenByKey(person, m_nSourceKey, QStringLiteral("Tabulka Osoby nelze otevřít."), kPersonMissing);
+    OpenByKey(person, m_nSourceKey, kPersonMissing);
     const bool otherNode = person.m_nUzlu != OwnNode();
     const bool sameOrganisation = person.m_nOrg == m_nNewOrg;
 
@@ -177,18 +176,18 @@ long CTrCopyOsoby::CopyAddress(long key, bool otherNode, const QString& missingA
         return kPseudoNullLong;
     CRsAdresy address(GetDatabase());
     address.SetCopyMode(false);
-    OpenByKey(address, key, QStringLiteral("Tabulka Adresy nelze otevřít."), missingAddress);
+    OpenByKey(address, key, missingAddress);
     long municipality = address.m_nOrp;
     if (otherNode && IsKey(municipality)) {
         CRsOrp source(GetDatabase());
         source.Initialize();
         source.m_pCzNuts3->SetUsed();
         source.m_pCzNuts4->SetUsed();
-        OpenByKey(source, municipality, QStringLiteral("Tabulka Orp nelze otevřít."), missingOrp);
+        OpenByKey(source, municipality, missingOrp);
         CRsOrp own(GetDatabase());
         own.InitializeWithoutLookups();
-        if (!OpenWhere(own, OwnNodeAnd(QStringLiteral("NazOrp"), source.m_strNazOrp)))
-            ZyrThrowDbError(QStringLiteral("Tabulka Orp nelze otevřít."));
+        own.SetFilter(OwnNodeAnd(QStringLiteral("NazOrp"), source.m_strNazOrp));
+        own.OpenOrThrow();
         if (!own.IsEOF()) {
             municipality = own.m_nOrp;
         } else {
@@ -201,8 +200,7 @@ long CTrCopyOsoby::CopyAddress(long key, bool otherNode, const QString& missingA
                 created.m_pCzNuts4->SetUsed();
             created.RemoveUnusedLookups();
             created.SetEmptyFilter();
-            if (!created.Open())
-                ZyrThrowDbError(QStringLiteral("Tabulka Orp nelze otevřít."));
+            created.OpenOrThrow();
             created.AddNew();
             created.m_strIdeOrp = source.m_strIdeOrp;
             created.m_strNazOrp = source.m_strNazOrp;
@@ -228,13 +226,12 @@ long CTrCopyOsoby::CopyMilitaryData(long key, bool otherNode)
         return kPseudoNullLong;
     CRsOsobyVojak military(GetDatabase());
     military.SetCopyMode(false);
-    OpenByKey(military, key, QStringLiteral("Tabulka OsobyVojak nelze otevřít."),
-              QStringLiteral("Nepodařilo se nalézt vojenske udaje uvedené u osoby!"));
+    OpenByKey(military, key, QStringLiteral("Nepodařilo se nalézt vojenske udaje uvedené u osoby!"));
     long administration = military.m_nOrgUvs;
     if (otherNode && IsKey(administration)) {
         CRsOrg source(GetDatabase());
         source.InitializeWithoutLookups();
-        OpenByKey(source, administration, QStringLiteral("Tabulka Org nelze otevřít."),
+        OpenByKey(source, administration,
                   QStringLiteral("Nepodařilo se nalézt organizaci pro ústřední vojenskou správu u osoby!"));
         administration = OwnOrganisation(source.m_strNazOrg);
     }
@@ -245,8 +242,8 @@ long CTrCopyOsoby::OwnOrganisation(const QString& name)
 {
     CRsOrg own(GetDatabase());
     own.InitializeWithoutLookups();
-    if (!OpenWhere(own, OwnNodeAnd(QStringLiteral("NazOrg"), name)))
-        ZyrThrowDbError(QStringLiteral("Tabulka Org nelze otevřít."));
+    own.SetFilter(OwnNodeAnd(QStringLiteral("NazOrg"), name));
+    own.OpenOrThrow();
     if (!own.IsEOF())
         return own.m_nOrg;
     own.AddNew();
@@ -263,8 +260,7 @@ long CTrCopyOsoby::CopyDocument(long key)
     CRsDoc document(GetDatabase());
     document.SetCopyMode(false);
     document.SetKeyFilter(key);
-    if (!document.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka Doc nelze otevřít."));
+    document.OpenOrThrow();
     // A document that is gone leaves the copy without one.
     if (document.IsEOF())
         return kPseudoNullLong;
@@ -274,12 +270,11 @@ long CTrCopyOsoby::CopyDocument(long key)
 
 void CTrCopyOsoby::CopyContacts(long newPerson)
 {
-    const QString openFailed = QStringLiteral("Tabulka Spoje nelze otevřít.");
     CRsSpoje contacts(GetDatabase());
     contacts.InitializeWithoutLookups();
     contacts.SetSort(QStringLiteral("nSpoje"));
-    if (!OpenWhere(contacts, SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), m_nSourceKey)))
-        ZyrThrowDbError(openFailed);
+    contacts.SetFilter(SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), m_nSourceKey));
+    contacts.OpenOrThrow();
     std::vector<long> keys;
     for (; !contacts.IsEOF(); contacts.MoveNextRow())
         keys.push_back(contacts.m_nSpoje);
@@ -287,7 +282,7 @@ void CTrCopyOsoby::CopyContacts(long newPerson)
     for (const long key : keys) {
         CRsSpoje contact(GetDatabase());
         contact.SetCopyMode(false);
-        OpenByKey(contact, key, openFailed, QStringLiteral("Nepodařilo se nalézt spoj uvedený pro osobu v paměti!"));
+        OpenByKey(contact, key, QStringLiteral("Nepodařilo se nalézt spoj uvedený pro osobu v paměti!"));
         // The copy is the new person's alone.
         WriteCopy(contact, [&] {
             contact.m_nOsoby = newPerson;
@@ -299,12 +294,11 @@ void CTrCopyOsoby::CopyContacts(long newPerson)
 
 void CTrCopyOsoby::CopyFunctions(long newPerson)
 {
-    const QString openFailed = QStringLiteral("Tabulka OsobyFunkce nelze otevřít.");
     CRsOsobyFunkce functions(GetDatabase());
     functions.InitializeWithoutLookups();
     functions.SetSort(QStringLiteral("nOsobyFunkce"));
-    if (!OpenWhere(functions, SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), m_nSourceKey)))
-        ZyrThrowDbError(openFailed);
+    functions.SetFilter(SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), m_nSourceKey));
+    functions.OpenOrThrow();
     std::vector<long> keys;
     for (; !functions.IsEOF(); functions.MoveNextRow())
         keys.push_back(functions.m_nOsobyFunkce);
@@ -312,8 +306,7 @@ void CTrCopyOsoby::CopyFunctions(long newPerson)
     for (const long key : keys) {
         CRsOsobyFunkce function(GetDatabase());
         function.SetCopyMode(false);
-        OpenByKey(function, key, openFailed,
-                  QStringLiteral("Nepodařilo se nalézt funkci uvedenou pro osobu v paměti!"));
+        OpenByKey(function, key, QStringLiteral("Nepodařilo se nalézt funkci uvedenou pro osobu v paměti!"));
         WriteCopy(function, [&] { function.m_nOsoby = newPerson; });
     }
 }

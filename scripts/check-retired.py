@@ -1,0 +1,448 @@
+#!/usr/bin/env python3
+"""Refuses the retired ways: patterns that were mended out of the C++ sources and kept coming back.
+
+Each row of RETIRED names a pattern, the matcher that finds it, the paths where it still belongs and
+what to write instead. The matchers read the code with its comments blanked out and the contents of
+its string and character literals masked, so that a comment or a message that merely mentions a
+pattern does not count; the rows about SQL text read the literals themselves. Every source git
+tracks is scanned, tests, bench and fuzz included, unless a row leaves the test folders out.
+
+usage: check-retired.py SOURCE_ROOT
+
+Prints `path:line: <pattern>: use <replacement>` for every occurrence and exits 1 if there is any.
+"""
+import bisect
+import re
+import subprocess
+import sys
+from collections import namedtuple
+
+SOURCE_SUFFIXES = (".h", ".cpp", ".inc")
+TEST_FOLDERS = {"tests", "testkit"}
+
+Literal = namedtuple("Literal", "start end text")
+
+# What the masking looks at: comments, literals (with their encoding prefixes, raw ones too), and the
+# numbers with a digit separator (the quote in 1'000 opens no literal).
+TOKEN = re.compile(r"""(?=[/"'0-9uULR])(?:
+      (?P<comment>//[^\n]*|/\*.*?(?:\*/|\Z))
+    | (?<!\w)(?:u8|u|U|L)?R"(?P<delimiter>[^()\\\s]{0,16})\((?P<raw>.*?)\)(?P=delimiter)"
+    | (?<!\w)(?:u8|u|U|L)?(?P<quote>["'])(?P<text>(?:(?!(?P=quote))[^\\\n]|\\.)*)(?P=quote)?
+    | (?<!\w)[0-9][\w.]*'(?=\w)(?:[eEpP][+-]|'(?=\w)|[\w.])*
+)""", re.S | re.X)
+
+
+def blanked(text, fill):
+    return re.sub(r"[^\n]", fill, text)
+
+
+def mask(text):
+    """The code (comments blanked, literal contents masked, every offset and line kept) and the
+    literals: each one's opening and past-closing quote offsets and its text."""
+    pieces, literals, done = [], [], 0
+    for token in TOKEN.finditer(text):
+        if token["comment"]:
+            pieces += [text[done : token.start()], blanked(token["comment"], " ")]
+        elif token["delimiter"] is not None:
+            opening = token.start("delimiter") - 1
+            literals.append(Literal(opening, token.end(), token["raw"]))
+            pieces += [text[done : opening + 1], blanked(text[opening + 1 : token.end() - 1], "x"), '"']
+        elif token["quote"]:
+            opening = token.start("quote")
+            literals.append(Literal(opening, token.end(), token["text"]))
+            pieces += [text[done : opening + 1], blanked(token["text"], "x"), text[token.end("text") : token.end()]]
+        else:
+            continue
+        done = token.end()
+    pieces.append(text[done:])
+    return "".join(pieces), literals
+
+
+def closing(code, opening):
+    """The offset of the bracket that closes the one at `opening`, or the end of the code."""
+    pairs = {"(": ")", "{": "}", "[": "]"}
+    depth = 0
+    for k in range(opening, len(code)):
+        if code[k] in pairs:
+            depth += 1
+        elif code[k] in pairs.values():
+            depth -= 1
+            if depth == 0:
+                return k
+    return len(code)
+
+
+def arguments(code, opening):
+    """The texts of the arguments between the parenthesis at `opening` and the one closing it."""
+    end, parts, start, depth = closing(code, opening), [], opening + 1, 0
+    for k in range(opening + 1, end):
+        if code[k] in "([{":
+            depth += 1
+        elif code[k] in ")]}":
+            depth -= 1
+        elif code[k] == "," and depth == 0:
+            parts.append(code[start:k])
+            start = k + 1
+    parts.append(code[start:end])
+    return parts
+
+
+class Source:
+    def __init__(self, path, text):
+        self.path = path
+        self.code, self.literals = mask(text)
+        self.newlines = [match.start() for match in re.finditer("\n", text)]
+
+    def line(self, offset):
+        return bisect.bisect_left(self.newlines, offset) + 1
+
+    def literal_at(self, offset):
+        if not hasattr(self, "starts"):
+            self.starts = {literal.start: literal for literal in self.literals}
+        return self.starts.get(offset)
+
+
+# ---- The matchers: each gives the offsets of its pattern in a source.
+
+EMPTY_TEXT = (r'(?:QString\s*(?:\(\s*\)|\{\s*\})|\{\s*\}|(?:u8|u|U|L)?""(?:_\w+)?'
+              r'|(?:QStringLiteral|QLatin1String|QLatin1StringView|QStringView|QString)\s*\(\s*(?:u8|u|U|L)?""\s*\))')
+EMPTY_ERROR_CALL = re.compile(r"\b(?:ZyrThrowDbError|ZyrDbError)\s*\(\s*" + EMPTY_TEXT + r"\s*\)")
+DB_EXCEPTION_BUILT = re.compile(r"\bCDBException\s*(?:\w+\s*)?([({])")
+
+
+def empty_error(source):
+    """An error thrown or built without a text: the user learns nothing of what failed."""
+    hits = [match.start() for match in EMPTY_ERROR_CALL.finditer(source.code)]
+    for match in DB_EXCEPTION_BUILT.finditer(source.code):
+        given = arguments(source.code, match.start(1))
+        if len(given) == 4 and re.fullmatch(r"\s*" + EMPTY_TEXT + r"\s*", given[-1]):
+            hits.append(match.start())
+    return hits
+
+
+# A literal that ends in LIKE, or in LIKE and a quote it leaves open for a pattern joined to it.
+LIKE_AT_END = re.compile(r"\bLIKE\s*(?:(')[^']*)?$")
+JOINED = re.compile(r"(?:_\w+)?\s*\)?\s*\+\s*")
+TEXT_LITERAL_CALL = re.compile(r"(?:\w+\s*\(\s*)*SqlTextLiteral\s*\(")
+LITERAL_OPERAND = re.compile(r"(?:\w+\s*\(\s*)?(?:u8|u|U|L)?(?=[\"'])")
+
+
+def pasted_like(source):
+    """A LIKE whose pattern is pasted from a literal and a wildcard: what the user typed is read as
+    a pattern, a typed % or _ matching anything."""
+    hits = []
+    for literal in source.literals:
+        ending = LIKE_AT_END.search(literal.text)
+        joined = ending and JOINED.match(source.code, literal.end)
+        if not joined:
+            continue
+        operand = joined.end()
+        wildcard = LITERAL_OPERAND.match(source.code, operand)
+        wildcard = wildcard and source.literal_at(wildcard.end())
+        if ending.group(1) or TEXT_LITERAL_CALL.match(source.code, operand) or (wildcard and "%" in wildcard.text):
+            hits.append(literal.start)
+    return hits
+
+
+SAVEPOINT_SQL = re.compile(r"\bSAVEPOINT\b|\bSAVE\s+TRANSACTION\b")
+SAVEPOINT_CALL = re.compile(r"\b(?:SetSavepoint|ReleaseSavepoint|RollbackToSavepoint)\s*\(")
+
+
+def savepoint(source):
+    """A savepoint written by hand: its release and rollback on every path are the scope's job."""
+    hits = [literal.start for literal in source.literals if SAVEPOINT_SQL.search(literal.text)]
+    return sorted(hits + [match.start() for match in SAVEPOINT_CALL.finditer(source.code)])
+
+
+DB_CATCH = re.compile(r"\bcatch\s*\(\s*(?:const\s+)?CDBException\s*&\s*(\w*)\s*\)\s*\{")
+# A statement that tells nobody: a return, a jump, an assignment (= or a compound one, not ==); one that
+# names the caught exception passes its failure on.
+SILENT_STATEMENT = re.compile(r"return\b.*|continue|break|[\w.:\->\[\]()*]+\s*(?:[-+*/%|&^]|<<|>>)?=(?!=).*", re.S)
+
+
+def silent_catch(source):
+    """A database catch that shows nothing and logs nothing: the failure is lost."""
+    hits = []
+    for match in DB_CATCH.finditer(source.code):
+        body = source.code[match.end() : closing(source.code, match.end() - 1)]
+        statements = [statement.strip() for statement in body.split(";") if statement.strip()]
+        passed_on = match[1] and re.search(rf"\b{match[1]}\b", body)
+        if "{" not in body and not passed_on and all(map(SILENT_STATEMENT.fullmatch, statements)):
+            hits.append(match.start())
+    return hits
+
+
+MESSAGE_BOX_FLAG = re.compile(r"\bMB_[A-Z][A-Z0-9_]*\b")
+
+
+def message_box_flags(source):
+    """Windows message-box flags: the kind of a message and the buttons of a question are typed."""
+    return [match.start() for match in MESSAGE_BOX_FLAG.finditer(source.code)]
+
+
+FAILED_OPEN = re.compile(r"\bif\s*\(\s*!\s*(?:[\w.\->\[\]()*]*?(?:\.|->)\s*)?Open\s*\(\s*\)\s*\)\s*")
+# After a failed open, which has shown its failure: a second message, or the shown failure thrown by hand.
+SECOND_REPORT = re.compile(r"\b(?:ShowMessage|ZyrShowMessage|ZyrMessageBox|ZyrWarn|ZyrThrowShownError)\s*\("
+                           r"|\bthrow\s+CUserException\b")
+# What a helper of one's own does after a failed open.
+THROWN = re.compile(r"\b(?:ZyrThrowDbError|ZyrThrowShownError)\s*\(|\bthrow\b")
+# The definition of a function named Open..., in a class or at namespace level.
+OPEN_HELPER = re.compile(r"^[ \t]*(?:(?!return\b)[\w:<>*&,]+[ \t]+)+(?:\w+::)*Open\w*\s*\([^;{}]*\)\s*"
+                         r"(?:const\s*)?(?:override\s*)?\{", re.M)
+# A function that does nothing but OpenOrThrow on its parameter: a second name for it. The body first, then
+# what stands before it: a function's parameters, not the condition of an if or a loop.
+OPEN_WRAPPER_BODY = re.compile(r"\{\s*(?:return\s+)?\**(\w+)\s*(?:\.|->)\s*OpenOrThrow\s*\(\s*\)\s*;\s*\}")
+FUNCTION_HEAD = re.compile(r"\b(?!(?:if|for|while|switch|catch)\b)\w+\s*\(([^(){};]*)\)\s*(?:const\s*)?\Z")
+
+
+def failed_opens(code, start=0, end=None):
+    """The failed opens between the offsets, each with the text of what follows it: its statement or block."""
+    end = len(code) if end is None else end
+    for match in FAILED_OPEN.finditer(code, start, end):
+        after = match.end()
+        last = closing(code, after) if code.startswith("{", after) else code.find(";", after)
+        yield match.start(), code[after : last if last >= 0 else len(code)]
+
+
+def open_or_fail(source):
+    """An open whose failure is reported a second time or thrown as shown by hand, a helper of one's own
+    that opens or throws, and a second name for OpenOrThrow."""
+    code = source.code
+    hits = [offset for offset, reaction in failed_opens(code) if SECOND_REPORT.search(reaction)]
+    for helper in OPEN_HELPER.finditer(code):
+        body = closing(code, helper.end() - 1)
+        if any(THROWN.search(reaction) for _, reaction in failed_opens(code, helper.end(), body)):
+            hits.append(helper.start() + len(helper.group()) - len(helper.group().lstrip()))
+    for body in OPEN_WRAPPER_BODY.finditer(code):
+        head = FUNCTION_HEAD.search(code, max(0, body.start() - 400), body.start())
+        if head and re.search(rf"\b{body[1]}\s*(?:,|=|$)", head[1]):
+            hits.append(head.start())
+    return sorted(set(hits))
+
+
+# ---- The table.
+
+Row = namedtuple("Row", "name find replacement allowed tests interim")
+
+RETIRED = [
+    Row(name="empty error",
+        find=empty_error,
+        replacement="a Czech text naming what failed, or OpenOrThrow",
+        allowed=(),
+        # Tests build the empty error to show what the framework makes of one.
+        tests=False,
+        interim={}),
+    Row(name="pasted LIKE",
+        find=pasted_like,
+        replacement="SqlLike(column, typed, EZyrLike::…)",
+        # SqlLike composes the pattern there.
+        allowed=("framework/data/",),
+        # Tests write their fixtures' SQL by hand.
+        tests=False,
+        # Interim, taken from main: the lead empties it when the LIKE branch lands.
+        interim={
+            "plan/forms/view/KpObjDeclForm.cpp": 5,
+            "plan/generation/view/TrWizWrdKpOrgStructure.cpp": 1,
+            "plan/generation/view/TrWizWrdKpResourceGroups.cpp": 1,
+            "plan/generation/view/TrWizWrdKpResourceReports.cpp": 1,
+            "plan/generation/view/TrWizWrdKpResources.cpp": 1,
+            "plan/generation/view/TrWizWrdKpThreatSelection.cpp": 2,
+            "plan/overview/view/TabBuilder.cpp": 2,
+            "product/core/RsTypyBranch.cpp": 1,
+            "query/view/pages/WizQTerms.cpp": 1,
+            "registers/radevi/TrWizRadeviContacts.cpp": 1,
+        }),
+    Row(name="savepoint outside the transaction scope",
+        find=savepoint,
+        replacement="CZyrTransactionScope",
+        # The scope itself, and the platform's savepoints that it runs on, with their own tests.
+        allowed=("framework/data/", "framework/platform/Database.h", "framework/platform/Database.cpp",
+                 "framework/platform/tests/"),
+        tests=True,
+        interim={}),
+    Row(name="silent database catch",
+        find=silent_catch,
+        replacement="ZyrLogFailure(where, e), a Czech message or a rethrow",
+        allowed=(),
+        tests=True,
+        # Interim, taken from main: the lead empties it when the catch branch lands.
+        interim={
+            "app/QelMainTreeContent.cpp": 3,
+            "exchange/export/QelXmlExport.cpp": 1,
+            "exchange/ftp/TrMdbManager.cpp": 1,
+            "exchange/transfer/view/WizPrenProtectPages.cpp": 1,
+            "framework/data/ZyrRecordsetDelete.cpp": 1,
+            "framework/data/ZyrRecordsetFields.cpp": 1,
+            "framework/data/tests/ZyrDatabaseSchemaTest.cpp": 1,
+            "framework/data/tests/ZyrTableDdlTest.cpp": 1,
+            "framework/platform/DbDeferredIndexes.cpp": 1,
+            "framework/platform/OdbcDriverConnection.cpp": 1,
+            "framework/platform/OdbcDriverStatement.cpp": 1,
+            "maps/view/tests/DrawingsTest.cpp": 4,
+            "maps/view/tests/MapIconsTest.cpp": 1,
+            "maps/view/wizards/WizMapZakr.cpp": 1,
+            "maps/view/wizards/WizMapZakrLayers.cpp": 2,
+            "maps/view/wizards/WizMapZakrPages.cpp": 2,
+            "measures/RsUdal.cpp": 1,
+            "measures/forms/view/EventContext.cpp": 1,
+            "measures/tree/view/BaseTreePrj.cpp": 1,
+            "measures/tree/view/OpaKpTree.cpp": 2,
+            "measures/tree/view/ZyrTreePrjView.cpp": 2,
+            "notify/insert/view/WizInsOrgRow.cpp": 1,
+            "notify/reports/view/HlasNewPage.cpp": 1,
+            "notify/view/activations/VzdKodActivation.cpp": 1,
+            "notify/view/messages/WizZprSearch.cpp": 1,
+            "notify/view/messages/ZpravyPriList.cpp": 2,
+            "plan/documents/view/KpObjTree.cpp": 1,
+            "plan/forms/view/KpObjTypicalForms.cpp": 2,
+            "plan/generation/view/WizWrdKp.cpp": 5,
+            "plan/view/KpList.cpp": 1,
+            "plan/view/PlanTreeBranches.cpp": 3,
+            "plan/view/WizInsKp.cpp": 2,
+            "product/entity/BaseList.cpp": 2,
+            "product/entity/QelNewRowReload.cpp": 1,
+            "query/view/pages/WizQPage.cpp": 1,
+            "registers/organisations/view/structure/OrgStruktTree.cpp": 1,
+        }),
+    Row(name="message-box flags",
+        find=message_box_flags,
+        replacement="ZyrShowMessage/ZyrAsk with the typed kinds",
+        # The flags' definitions and the adapter that maps them onto the message service.
+        allowed=("framework/platform/MessageBoxIds.h", "framework/ui/ZyrMessageBox.h",
+                 "framework/ui/ZyrMessageBox.cpp"),
+        tests=True,
+        # Interim, taken from main: the lead empties it when the message-box branch lands.
+        interim={
+            "app/QelAboutDlg.cpp": 1,
+            "app/QelClientApp.cpp": 2,
+            "app/QelDocManager.cpp": 7,
+            "app/ZyrClientDocManager.cpp": 1,
+            "app/ZyrMultiDocTemplate.cpp": 2,
+            "app/ZyrTemplateFrame.cpp": 2,
+            "app/ZyrWinApp.cpp": 8,
+            "app/tests/QelZyrStartTest.cpp": 2,
+            "exchange/transfer/view/HashViewDialog.cpp": 2,
+            "exchange/transfer/view/PswSecDialog.cpp": 1,
+            "exchange/transfer/view/WizPrenProtectPages.cpp": 1,
+            "framework/office/ZyrMsWord.cpp": 1,
+            "framework/report/ZyrReportFrame.cpp": 1,
+            "framework/report/ZyrReportViewPrint.cpp": 4,
+            "framework/report/ZyrReportsetRun.cpp": 1,
+            "framework/ui/ZyrBoundEdit.cpp": 1,
+            "framework/ui/ZyrClientListView.cpp": 1,
+            "framework/ui/ZyrComboBox.cpp": 1,
+            "framework/ui/ZyrDataExchangeTwips.cpp": 2,
+            "framework/ui/ZyrDbErrorBox.cpp": 2,
+            "framework/ui/ZyrFormatBar.cpp": 2,
+            "framework/ui/ZyrListViewCommands.cpp": 6,
+            "framework/ui/ZyrListViewLayout.cpp": 2,
+            "framework/ui/ZyrPictureView.cpp": 4,
+            "framework/ui/ZyrPropertyPageListEx.cpp": 1,
+            "framework/ui/ZyrRecordView.cpp": 4,
+            "framework/ui/ZyrRecordViewCoupling.cpp": 1,
+            "framework/ui/ZyrTreeViewEdit.cpp": 1,
+            "framework/ui/tests/ZyrCommandTargetTest.cpp": 11,
+            "maps/engine/view/drawtools/ZyrDrawTool.cpp": 1,
+            "maps/engine/view/mapwindow/ZyrMapView.cpp": 2,
+            "maps/engine/view/objectfields/ShowInMap.cpp": 4,
+            "maps/view/mapwindow/QelZyrMapView.cpp": 4,
+            "maps/view/mapwindow/QelZyrMapViewOpen.cpp": 1,
+            "maps/view/mapwindow/QelZyrMapViewPositions.cpp": 1,
+            "maps/view/mapwindow/QelZyrMapViewQueries.cpp": 2,
+            "maps/view/objects/ShpForm.cpp": 3,
+            "maps/view/wizards/WizMapParam.cpp": 1,
+            "maps/view/wizards/WizMapZakr.cpp": 1,
+            "maps/view/wizards/WizMapZakrLayers.cpp": 1,
+            "maps/view/wizards/WizMapZakrPages.cpp": 1,
+            "measures/forms/view/OpaKpUkolForm.cpp": 1,
+            "measures/forms/view/UdalForm.cpp": 5,
+            "measures/tree/view/BaseTreePrj.cpp": 1,
+            "measures/tree/view/ZyrTreePrjView.cpp": 3,
+            "measures/view/OpatreniList.cpp": 1,
+            "notify/mobile/view/ZdrojeMobilMail.cpp": 4,
+            "notify/reports/view/HlasSablList.cpp": 2,
+            "notify/reports/view/HlasSitForm.cpp": 1,
+            "notify/view/messages/WizZpr.cpp": 1,
+            "notify/view/messages/WizZprSearch.cpp": 3,
+            "notify/view/messages/ZpravyOdeList.cpp": 3,
+            "plan/documents/view/KpObjVlastnostiForm.cpp": 2,
+            "plan/forms/view/KpObjDocForm.cpp": 2,
+            "product/entity/QelFileRowsImport.h": 1,
+            "registers/codes/view/pictures/ObrList.cpp": 3,
+            "registers/contracts/view/SmlouvyForm.cpp": 2,
+            "registers/contracts/view/SmlouvyPdf.cpp": 3,
+            "registers/organisations/view/addressbook/OrgExtList.cpp": 2,
+            "registers/organisations/view/structure/OrgStruktTree.cpp": 1,
+            "registers/persons/view/addressbook/OsobyForm.cpp": 1,
+            "registers/processors/view/ResCb.cpp": 1,
+            "registers/resources/view/catalogue/ProstrForm.cpp": 3,
+            "registers/resources/view/catalogue/ProstrList.cpp": 1,
+            "registers/resources/view/groups/SkupinyForm.cpp": 1,
+            "registers/resources/view/means/ZdrojeProstrForm.cpp": 1,
+            "registers/resources/view/means/ZdrojeProstrList.cpp": 2,
+            "registers/resources/view/means/ZdrojeProstrZukaForm.cpp": 1,
+            "registers/sites/view/BudovyForm.cpp": 1,
+            "registers/warehouses/view/SkladyList.cpp": 2,
+            "risk/view/analysis/RiskNodeCommands.cpp": 1,
+            "risk/view/places/RizMistaForm.cpp": 6,
+            "risk/view/threats/OhrozeniBudForm.cpp": 4,
+            "risk/view/threats/OhrozeniFormBase.cpp": 1,
+            "risk/view/threats/OhrozeniList.cpp": 1,
+            "stock/view/StockCb.cpp": 2,
+            "stock/view/TrEvidDoklZpr.cpp": 1,
+        }),
+    Row(name="open or fail by hand",
+        find=open_or_fail,
+        replacement="OpenOrThrow, or return the failure value: Open has shown the failure",
+        # OpenOrThrow itself, and the dependent opens of an open or a move, which the enclosing open catches as
+        # already shown; the sheet import and the personnel run, whose failure of a row goes with its text to
+        # the row's report and the run's protocol.
+        allowed=("framework/data/ZyrRecordsetOpen.cpp", "framework/data/ZyrRecordsetMove.cpp",
+                 "framework/office/ZyrMsExcelExchangeTable.cpp", "registers/radevi/TrWizRadeviContacts.cpp"),
+        tests=True,
+        interim={}),
+]
+
+
+def is_test_code(path):
+    return any(part in TEST_FOLDERS for part in path.split("/")[:-1])
+
+
+def tracked_sources(root):
+    listing = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True, text=True, check=True)
+    return sorted(path for path in listing.stdout.split("\0") if path.endswith(SOURCE_SUFFIXES))
+
+
+def check(root):
+    for path in tracked_sources(root):
+        try:
+            with open(f"{root}/{path}", encoding="utf-8", errors="replace") as file:
+                source = Source(path, file.read())
+        except FileNotFoundError:
+            continue  # deleted but not yet staged
+        for row in RETIRED:
+            if path.startswith(row.allowed) or (is_test_code(path) and not row.tests):
+                continue
+            lines = sorted({source.line(offset) for offset in row.find(source)})
+            allowance = row.interim.get(path, 0)
+            if len(lines) <= allowance:
+                continue
+            note = f" ({len(lines)} lines here, {allowance} allowed until its branch lands)" if allowance else ""
+            for line in lines:
+                yield f"{path}:{line}: {row.name}: use {row.replacement}{note}"
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit("usage: check-retired.py SOURCE_ROOT")
+    violations = list(check(argv[1]))
+    for violation in violations:
+        print(violation)
+    if violations:
+        return 1
+    print(f"retired ways: OK, none of the {len(RETIRED)} is back")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

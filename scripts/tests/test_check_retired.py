@@ -1,0 +1,228 @@
+"""Runs scripts/check-retired.py on small git trees and compares what it reports."""
+import importlib.util
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "check-retired.py")
+LOCATION = re.compile(r"^(\S+:\d+): (.*)$")
+
+EMPTY_ERROR = ("empty error", "use a Czech text naming what failed")
+PASTED_LIKE = ("pasted LIKE", "use SqlLike(column, typed, EZyrLike::")
+SAVEPOINT = ("savepoint outside the transaction scope", "use CZyrTransactionScope")
+SILENT_CATCH = ("silent database catch", "use ZyrLogFailure(where, e)")
+MESSAGE_BOX = ("message-box flags", "use ZyrShowMessage/ZyrAsk")
+OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
+
+# (case, files, expected [(location, (pattern, part of the message))])
+CASES = [
+    ("empty errors thrown and built, beside a real text and mere mentions",
+     {"registers/persons/RsOsoby.cpp":
+          "void F()\n"
+          "{\n"
+          "    ZyrThrowDbError(QString());\n"
+          "    throw CDBException(SqlReturn::Error, QStringLiteral(\"HY000\"), 0, QStringLiteral(\"\"));\n"
+          "    const CDBException e = ZyrDbError(u\"\"_s);\n"
+          "    ZyrThrowDbError(QStringLiteral(\"Tabulka Osoby nelze uložit.\"));\n"
+          "    // ZyrThrowDbError(QString()) once said nothing.\n"
+          "    Log(\"ZyrThrowDbError(QString())\");\n"
+          "}\n",
+      "registers/persons/tests/RsOsobyTest.cpp": "const CDBException e = ZyrDbError(QString());\n"},
+     [("registers/persons/RsOsoby.cpp:3", EMPTY_ERROR), ("registers/persons/RsOsoby.cpp:4", EMPTY_ERROR),
+      ("registers/persons/RsOsoby.cpp:5", EMPTY_ERROR)]),
+    ("LIKE pasted around a literal, beside whole patterns, comparisons and SqlLike's own",
+     {"plan/view/KpFilter.cpp":
+          "QString Terms(const QString& column, const QString& text)\n"
+          "{\n"
+          "    QString term = column + QStringLiteral(\" LIKE \") + SqlTextLiteral(u'%' + text + u'%');\n"
+          "    term += u\" AND Naz LIKE '%\"_s + text + QStringLiteral(\"%'\");\n"
+          "    term += column + QStringLiteral(\" LIKE \") +\n"
+          "            QStringLiteral(\"'%\");\n"
+          "    term += QStringLiteral(\" AND Ide LIKE 'A%' AND Kod = \") + SqlTextLiteral(text);\n"
+          "    // column + \" LIKE \" + SqlTextLiteral('%' + text) was the old way.\n"
+          "    if (m_strOperator == u\" LIKE \")\n"
+          "        term += SqlLike(column, text, EZyrLike::Contains);\n"
+          "    return term;\n"
+          "}\n",
+      "framework/data/ZyrSqlText.cpp":
+          "QString SqlLike(const QString& c, const QString& t)\n{\n"
+          "    return c + QStringLiteral(\" LIKE \") + SqlTextLiteral(t + u'%');\n}\n",
+      "plan/tests/KpFilterTest.cpp": "Exec(u\"DELETE FROM Kp WHERE Naz LIKE '\"_s + prefix + u\"%'\"_s);\n"},
+     [("plan/view/KpFilter.cpp:3", PASTED_LIKE), ("plan/view/KpFilter.cpp:4", PASTED_LIKE),
+      ("plan/view/KpFilter.cpp:5", PASTED_LIKE)]),
+    ("savepoints by hand in a module and its test, beside the scope's and the platform's own",
+     {"measures/structure/TrMove.cpp":
+          "void CTrMove::Exec()\n"
+          "{\n"
+          "    GetDatabase()->ExecuteSQL(QStringLiteral(\"SAVEPOINT krok\"));\n"
+          "    const QString name = GetDatabase()->SetSavepoint();\n"
+          "    GetDatabase()->RollbackToSavepoint(name);\n"
+          "    // The move keeps a savepoint of its own: SAVEPOINT is the scope's.\n"
+          "    ShowMessage(u\"Přesun se vrátil ke svému savepointu.\"_s);\n"
+          "}\n",
+      "measures/tests/MoveTest.cpp": "Exec(u\"RELEASE SAVEPOINT krok\"_s);\n",
+      "framework/data/ZyrTransactionScope.cpp": "m_strName = m_database.SetSavepoint();\n",
+      "framework/platform/Database.cpp": "RunControl(QStringLiteral(\"SAVEPOINT \") + name);\n",
+      "framework/platform/tests/DatabaseTest.cpp": "const QString savepoint = Db().SetSavepoint();\n"},
+     [("measures/structure/TrMove.cpp:3", SAVEPOINT), ("measures/structure/TrMove.cpp:4", SAVEPOINT),
+      ("measures/structure/TrMove.cpp:5", SAVEPOINT), ("measures/tests/MoveTest.cpp:1", SAVEPOINT)]),
+    ("silent database catches in code and tests, beside catches that log, pass the failure on or rethrow",
+     {"plan/view/KpList.cpp":
+          "bool Read()\n"
+          "{\n"
+          "    try { Load(); } catch (const CDBException&) {\n"
+          "    }\n"
+          "    try { Load(); } catch (const CDBException&) { return false; }\n"
+          "    try {\n"
+          "        Load();\n"
+          "    } catch (const CDBException& e) {\n"
+          "        // Shown by the recordset layer.\n"
+          "        m_bRead = false;\n"
+          "        return true;\n"
+          "    }\n"
+          "    try { Load(); } catch (CDBException &) { continue; }\n"
+          "    try { Load(); } catch (const CDBException& e) { ZyrLogFailure(\"CKpList::Read\", e); }\n"
+          "    try { Load(); } catch (const CDBException& e) { m_strError = e.m_strError; }\n"
+          "    try { Load(); } catch (const CDBException&) { throw; }\n"
+          "    try { Load(); } catch (const CDBException&) { if (m_bAsk) ZyrWarn(kFailed); }\n"
+          "    try { Load(); } catch (const std::exception&) {}\n"
+          "    Log(\"catch (const CDBException&) {}\");\n"
+          "    return true;\n"
+          "}\n",
+      "plan/tests/KpListTest.cpp": "try {\n    list.Read();\n} catch (const CDBException&) {\n}\n"},
+     [("plan/view/KpList.cpp:3", SILENT_CATCH), ("plan/view/KpList.cpp:5", SILENT_CATCH),
+      ("plan/view/KpList.cpp:8", SILENT_CATCH), ("plan/view/KpList.cpp:13", SILENT_CATCH),
+      ("plan/tests/KpListTest.cpp:3", SILENT_CATCH)]),
+    ("message-box flags in a form and its test, beside the adapter, the flags' header and mere mentions",
+     {"registers/sites/view/BudovyForm.cpp":
+          "void Ask()\n"
+          "{\n"
+          "    ZyrMessageBox(kText, MB_OK | MB_ICONWARNING);\n"
+          "    if (ZyrMessageBox(kQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)\n"
+          "        return;\n"
+          "    // Once MB_OKCANCEL.\n"
+          "    Log(\"MB_ICONERROR\");\n"
+          "    ZyrShowMessage(EZyrMessage::Warning, kText);\n"
+          "}\n",
+      "registers/sites/view/tests/BudovyFormTest.cpp": "EXPECT_EQ(box.flags, MB_OKCANCEL);\n",
+      "framework/ui/ZyrMessageBox.cpp": "if (flags & MB_ICONWARNING)\n    kind = EZyrMessage::Warning;\n",
+      "framework/platform/MessageBoxIds.h": "inline constexpr unsigned MB_OK = 0x0000;\n"},
+     [("registers/sites/view/BudovyForm.cpp:3", MESSAGE_BOX), ("registers/sites/view/BudovyForm.cpp:4", MESSAGE_BOX),
+      ("registers/sites/view/tests/BudovyFormTest.cpp:1", MESSAGE_BOX)]),
+    ("opens that fail by hand, a helper of one's own and a second name, beside the two documented reactions",
+     {"risk/evaluation/TrRizHodn.cpp":
+          "namespace {\n"
+          "void OpenOrFail(CZyrRecordset& rows)\n"
+          "{\n"
+          "    if (!rows.Open())\n"
+          "        ZyrThrowDbError(QStringLiteral(\"Nepodařilo se otevřít tabulku.\"));\n"
+          "}\n"
+          "template <typename Rs> void OpenAll(Rs& rows)\n"
+          "{\n"
+          "    rows.OpenOrThrow();\n"
+          "}\n"
+          "void OpenSorted(CZyrRecordset& rows, const QString& sort)\n"
+          "{\n"
+          "    rows.SetSort(sort);\n"
+          "    rows.OpenOrThrow();\n"
+          "}\n"
+          "} // namespace\n"
+          "bool CTrRizHodn::Exec()\n"
+          "{\n"
+          "    if (!m_pRows->Open())\n"
+          "        ZyrThrowShownError();\n"
+          "    if (!rows.Open())\n"
+          "        throw CUserException();\n"
+          "    if (!rows.Open()) {\n"
+          "        ShowMessage(kOpenFailure, EZyrMessage::Error);\n"
+          "        return false;\n"
+          "    }\n"
+          "    if (!rows.Open())\n"
+          "        return false;\n"
+          "    rows.OpenOrThrow();\n"
+          "    if (ok) {\n"
+          "        rows.OpenOrThrow();\n"
+          "    }\n"
+          "    // if (!rows.Open()) ZyrThrowShownError(); is what OpenOrThrow does.\n"
+          "    return true;\n"
+          "}\n",
+      "risk/tests/RizHodnTest.cpp": "if (!rows.Open())\n    ZyrThrowShownError();\n",
+      "framework/data/ZyrRecordsetOpen.cpp":
+          "void CZyrRecordset::OpenOrThrow()\n{\n    if (!Open())\n        ZyrThrowShownError();\n}\n"},
+     [("risk/evaluation/TrRizHodn.cpp:2", OPEN_OR_FAIL), ("risk/evaluation/TrRizHodn.cpp:7", OPEN_OR_FAIL),
+      ("risk/evaluation/TrRizHodn.cpp:19", OPEN_OR_FAIL), ("risk/evaluation/TrRizHodn.cpp:21", OPEN_OR_FAIL),
+      ("risk/evaluation/TrRizHodn.cpp:23", OPEN_OR_FAIL), ("risk/tests/RizHodnTest.cpp:1", OPEN_OR_FAIL)]),
+    ("literals that hold quotes, comment marks and raw text, and a digit separator, hide nothing and invent nothing",
+     {"query/view/pages/WizQTerms.cpp":
+          "const QString a = QStringLiteral(\"it's \\\"quoted\\\" // not a comment\");\n"
+          "const long big = 1'000'000;\n"
+          "const QString raw = uR\"(MB_OK \" } catch (const CDBException&) {})\";\n"
+          "const char c = '\\'';\n"
+          "/* MB_OK\n   ZyrThrowDbError(QString()) */ ZyrMessageBox(a, MB_OK);\n"},
+     [("query/view/pages/WizQTerms.cpp:6", MESSAGE_BOX)]),
+    ("a tree without any", {"stock/RsSklad.cpp": "void F()\n{\n    rows.OpenOrThrow();\n}\n"}, []),
+]
+
+
+def write_tree(root, files):
+    for path, text in files.items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as source:
+            source.write(text)
+    # The checker reads what git tracks; an untracked file is no source of the tree.
+    with open(os.path.join(root, "notes.cpp"), "w", encoding="utf-8") as untracked:
+        untracked.write("ZyrThrowDbError(QString());\n")
+    subprocess.run(["git", "init", "-q", root], check=True)
+    subprocess.run(["git", "-C", root, "add", "--", *files], check=True)
+
+
+def load_checker():
+    spec = importlib.util.spec_from_file_location("check_retired", SCRIPT)
+    checker = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(checker)
+    return checker
+
+
+class CheckRetiredTest(unittest.TestCase):
+    def test_reports_every_occurrence_and_nothing_else(self):
+        for case, files, expected in CASES:
+            with self.subTest(case), tempfile.TemporaryDirectory() as root:
+                write_tree(root, files)
+                result = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+                self.assertReports(result, expected)
+
+    def test_an_interim_allowance_holds_its_count_and_no_more(self):
+        """A file listed with a count passes with as many lines and reports them all with one more."""
+        checker = load_checker()
+        flags = next(row for row in checker.RETIRED if row.name == MESSAGE_BOX[0])
+        checker.RETIRED = [flags._replace(interim={"app/QelAboutDlg.cpp": 2})]
+        for lines, expected in [(1, []), (2, []), (3, ["app/QelAboutDlg.cpp:1", "app/QelAboutDlg.cpp:2",
+                                                       "app/QelAboutDlg.cpp:3"])]:
+            with self.subTest(lines=lines), tempfile.TemporaryDirectory() as root:
+                write_tree(root, {"app/QelAboutDlg.cpp": "ZyrMessageBox(kText, MB_OK | MB_ICONWARNING);\n" * lines,
+                                  "app/QelDocManager.cpp": "ZyrMessageBox(kText, MB_OK);\n"})
+                reported = list(checker.check(root))
+                self.assertEqual([line.split(": ")[0] for line in reported],
+                                 expected + ["app/QelDocManager.cpp:1"], reported)
+                for line in reported[: len(expected)]:
+                    self.assertIn("(3 lines here, 2 allowed until its branch lands)", line)
+
+    def assertReports(self, result, expected):
+        if not expected:
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertIn("OK", result.stdout)
+            return
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        reported = [LOCATION.match(line) for line in result.stdout.splitlines()]
+        self.assertNotIn(None, reported, result.stdout)
+        self.assertCountEqual([match[1] for match in reported], [where for where, _ in expected], result.stdout)
+        messages = {match[1]: match[2] for match in reported}
+        for where, (pattern, replacement) in expected:
+            self.assertTrue(messages[where].startswith(f"{pattern}: {replacement}"), messages[where])
+
+
+if __name__ == "__main__":
+    unittest.main()
