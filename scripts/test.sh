@@ -13,8 +13,23 @@ scripts/check-format.sh
 scripts/build.sh
 scripts/build.sh build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZYR_SANITIZE=address
 
-cluster=$(mktemp -d /tmp/zyrpg.XXXXXX)
-trap 'scripts/pg-test-cluster.sh stop "$cluster"' EXIT
+# The run's throwaway data (the PostgreSQL cluster, the cases' SQLite files and folders) lives in
+# memory when the machine has room for it: every case makes its database and drops it again, and on
+# a disk the file system's part of that (a copy of some 1,500 files on PostgreSQL) costs a sixth of
+# the run. About 1.5 GB are in use at a time.
+scratch=/tmp
+if [[ "$(stat -f -c %T /dev/shm 2>/dev/null)" == tmpfs ]] &&
+    (($(df --output=avail -k /dev/shm | tail -n 1) > 4 * 1024 * 1024)); then
+    scratch=/dev/shm
+fi
+cluster=$(mktemp -d "$scratch/zyrpg.XXXXXX")
+TMPDIR=$(mktemp -d "$scratch/zyrtmp.XXXXXX")
+export TMPDIR
+cleanup() {
+    scripts/pg-test-cluster.sh stop "$cluster"
+    rm -rf "$TMPDIR"
+}
+trap cleanup EXIT
 if connect=$(scripts/pg-test-cluster.sh start "$cluster"); then
     export QELZYR_TEST_PG="$connect"
 elif [[ "${CI:-}" == "true" ]]; then
@@ -37,7 +52,7 @@ if [[ -z "${QELZYR_TEST_SMTP:-}" ]]; then
     # The server ends when its stdin closes: the coprocess holds it open for the run.
     coproc SMTP_SERVER { exec /usr/bin/python3 notify/smtp/tests/smtp_server.py "$smtp/config.json"; }
     read -r smtp_port <&"${SMTP_SERVER[0]}"
-    trap 'scripts/pg-test-cluster.sh stop "$cluster"; kill "$SMTP_SERVER_PID" 2>/dev/null || true' EXIT
+    trap 'cleanup; kill "$SMTP_SERVER_PID" 2>/dev/null || true' EXIT
     export QELZYR_TEST_SMTP="$smtp_port|$smtp/mail|$smtp/cert.pem|dispecink@zyr.example|$smtp_password"
 fi
 

@@ -143,12 +143,7 @@ protected:
     }
     bool Accepted(const QString& sql)
     {
-        try {
-            Exec(sql);
-            return true;
-        } catch (const CDBException&) {
-            return false;
-        }
+        return DbRefusal([&] { Exec(sql); }).isEmpty();
     }
     // The lines that the log gained since the last call, without their time.
     QStringList NewLogLines(const CTestDataApp& app)

@@ -71,13 +71,8 @@ TEST_P(ZyrTableDdlTest, CreatedTablesEnforceTheirForeignKeys)
                           Case{"INSERT INTO OsobyDopl (nOsobyDopl, nOsoby) VALUES (20, 99)", false},
                           Case{"DELETE FROM Osoby WHERE nOsoby = 2", false}}) {
         SCOPED_TRACE(c.sql);
-        bool accepted = true;
-        try {
-            ZyrDb().ExecuteSQL(QString::fromUtf8(c.sql));
-        } catch (const CDBException&) {
-            accepted = false;
-        }
-        EXPECT_EQ(accepted, c.accepted);
+        const QString refusal = DbRefusal([&] { ZyrDb().ExecuteSQL(QString::fromUtf8(c.sql)); });
+        EXPECT_EQ(refusal.isEmpty(), c.accepted) << refusal.toStdString();
     }
 }
 

@@ -127,13 +127,10 @@ TEST_P(DrawingsTest, IdentifiersAndOrdersAreNumberedWithinTheirNodeDrawingAndLay
         drawings.m_strNazZakr = c.name;
         drawings.m_strIdeZakr = c.identifier;
         bool saved = false;
-        try {
-            saved = drawings.Update();
-        } catch (const CDBException&) {
-        }
+        const QString refusal = DbRefusal([&] { saved = drawings.Update(); });
         if (!saved)
             drawings.CancelUpdate();
-        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(saved, c.saved) << refusal.toStdString();
     }
     drawings.Close();
     EXPECT_EQ(Rows(u"SELECT IdeZakr, NazZakr FROM MapZakr WHERE nUzlu = %1 ORDER BY IdeZakr"_s.arg(m_nOwnNode)),
@@ -158,11 +155,10 @@ TEST_P(DrawingsTest, IdentifiersAndOrdersAreNumberedWithinTheirNodeDrawingAndLay
         object.m_nMapZakrVrstvy = layer;
         object.m_nShp = shape;
         object.m_strNazZakrObj = heading;
-        try {
-            if (object.Update())
-                return object.m_nPorObj;
-        } catch (const CDBException&) {
-        }
+        bool saved = false;
+        DbRefusal([&] { saved = object.Update(); });
+        if (saved)
+            return object.m_nPorObj;
         object.CancelUpdate();
         return 0L;
     };
@@ -209,10 +205,7 @@ TEST_P(DrawingsTest, ADeletedDrawingTakesItsLayersAndAfterYesTheChapterDataNamin
         drawing.SetKeyFilter(key);
         EXPECT_TRUE(drawing.Open() && !drawing.IsEOF());
         drawing.SetMayOfferDependants(true);
-        try {
-            drawing.DeleteRecord();
-        } catch (const CDBException&) {
-        }
+        DbRefusal([&] { drawing.DeleteRecord(); });
     };
     remove(1, EZyrAnswer::No);
     EXPECT_EQ(Rows(u"SELECT nMapZakr FROM MapZakr ORDER BY nMapZakr"_s), (QStringList{u"2"_s, u"3"_s}));
@@ -248,10 +241,8 @@ TEST_P(DrawingsTest, AGroupStillNamedByADrawingIsNotDeleted)
         group.InitializeWithoutLookups();
         group.SetKeyFilter(key);
         ASSERT_TRUE(group.Open() && !group.IsEOF());
-        try {
-            group.Delete();
-        } catch (const CDBException&) {
-        }
+        const QString refusal = DbRefusal([&] { group.Delete(); });
+        EXPECT_EQ(refusal.isEmpty(), key == 62) << refusal.toStdString();
         group.Close();
     }
     EXPECT_EQ(Rows(u"SELECT nMapZakrSkup FROM MapZakrSkup"_s), QStringList{u"61"_s});

@@ -178,10 +178,7 @@ TEST_P(MapIconsTest, DeletingAnIconInUseAsksAndKeepsTheStyleWithoutIt)
         icon.SetKeyFilter(1);
         ASSERT_TRUE(icon.Open());
         icon.SetMayOfferDependants(true);
-        try {
-            icon.DeleteRecord();
-        } catch (const CDBException&) {
-        }
+        DbRefusal([&] { icon.DeleteRecord(); });
         icon.Close();
         EXPECT_TRUE(Boxes().startsWith(u"Došlo k chybě při pokusu o smazání mapové ikony!\n\n"_s))
             << Boxes().toStdString();

@@ -281,6 +281,17 @@ QStringList QueryRows(CDatabase& database, const QString& sql)
     return rows;
 }
 
+QString DbRefusal(const std::function<void()>& step)
+{
+    try {
+        step();
+        return QString();
+    } catch (const CDBException& e) {
+        // A refusal without a text would read as a step that ran.
+        return e.m_strError.isEmpty() ? QStringLiteral("(bez textu)") : e.m_strError;
+    }
+}
+
 bool ReadyDatabasesRun()
 {
     return qEnvironmentVariable(kReadyVariable) == QLatin1String("all");

@@ -98,6 +98,9 @@ int MakeReadyDatabases();
 // The rows the query selects, each as its column texts joined by "|", NULL as "<NULL>".
 QStringList QueryRows(CDatabase& database, const QString& sql);
 
+// Runs a step the database may refuse: the refusal's text, empty when the step ran through.
+QString DbRefusal(const std::function<void()>& step);
+
 // Texts in failure messages as UTF-8.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
