@@ -254,7 +254,7 @@ bool CQelClientApp::CheckUserRow()
     CZyrUser* user = GetUser();
     const QString name = user ? user->GetName() : QString();
     const bool automatic = user && user->GetAutomatic() != 0;
-    const auto refuse = [this](const QString& text) {
+    const auto refuse = [](const QString& text) {
         ZyrWarn(text);
         return false;
     };
