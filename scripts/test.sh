@@ -24,6 +24,8 @@ if [[ "$(stat -f -c %T /dev/shm 2>/dev/null)" == tmpfs ]] &&
 fi
 cluster=$(mktemp -d "$scratch/zyrpg.XXXXXX")
 TMPDIR=$(mktemp -d "$scratch/zyrtmp.XXXXXX")
+# Servers that the tests start under an account of their own (the proxy) reach their folders in it.
+chmod 755 "$TMPDIR"
 export TMPDIR
 cleanup() {
     scripts/pg-test-cluster.sh stop "$cluster"
