@@ -258,6 +258,8 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
     outsideLayout->setContentsMargins(margin, margin, margin, margin);
     new CZyrEnlargeLayout(content, outsideLayout);
     CArea outside(outsideLayout);
+    auto* belowLayout = new QVBoxLayout;
+    CArea below(belowLayout);
     std::vector<CArea> pages;
     tabWidget = nullptr;
     if (!tabs.empty()) {
@@ -273,7 +275,8 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
         QWidget* control = declaration.field(declaration);
         ZyrSetControlId(control, declaration.id);
         const bool onPage = declaration.tab >= 0 && size_t(declaration.tab) < pages.size();
-        QFormLayout* form = (onPage ? pages[size_t(declaration.tab)] : outside).FormFor(declaration.group, groups);
+        CArea& area = onPage ? pages[size_t(declaration.tab)] : declaration.tab == kZyrBelowTabs ? below : outside;
+        QFormLayout* form = area.FormFor(declaration.group, groups);
         if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
             // A check box or button carries its label and stands in the field column, under the
             // field it qualifies.
@@ -292,6 +295,10 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
         page.Finish();
     if (tabWidget)
         outsideLayout->addWidget(tabWidget);
+    if (belowLayout->count() == 0)
+        delete belowLayout;
+    else
+        outsideLayout->addLayout(belowLayout);
     outside.Finish();
     JoinRows(content, controls, made);
     return made;

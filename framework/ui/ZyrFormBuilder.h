@@ -51,6 +51,10 @@ using CZyrShownRule = bool (*)(const CZyrRecordView& form);
 // A control the form keeps for its data but never shows.
 bool ZyrNeverShown(const CZyrRecordView& form);
 
+// The tab index of a control outside the tabs that stands below them and the group boxes, as a
+// row of buttons along the form's bottom does.
+inline constexpr int kZyrBelowTabs = -2;
+
 // One control of a form's layout, as the control tables list it: the control id, the class that
 // serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
 // label, the group box and tab page it lies in, the control of the form it follows, the control
@@ -64,7 +68,7 @@ struct CZyrControlDecl
     QString column = {};
     QString label = {};
     int group = 0;   // id of the group box, 0: none
-    int tab = -1;    // index of the tab page, -1: outside the tabs
+    int tab = -1;    // index of the tab page, -1: outside the tabs, kZyrBelowTabs: below them
     int follows = 0; // id of the control this one follows, 0: none
     EZyrControlLink link = EZyrControlLink::None;
     // Id of the control at the head of the row this one joins, after the controls before it in
@@ -142,12 +146,11 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
 }
 
 // Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
-// then the tab pages; within either, the group boxes in the order of their first control, each
-// a column of labels with the controls beside them at their natural widths (a check box or push
-// button carries its label itself and stands under the fields; a list's place spans the row);
-// then the controls that join a row go beside its head. The built layout's size hint is the
-// form's design size. The client area's layout is a CZyrEnlargeLayout, through which the form's resize
-// rules act.
+// then the tab pages, then the controls below the tabs; within each, the group boxes in the order of their first
+// control, each a column of labels with the controls beside them at their natural widths (a check box or push button
+// carries its label itself and stands under the fields; a list's place spans the row); then the controls that join a
+// row go beside its head. The built layout's size hint is the form's design size. The client area's layout is a
+// CZyrEnlargeLayout, through which the form's resize rules act.
 class CZyrFormBuilder
 {
 public:

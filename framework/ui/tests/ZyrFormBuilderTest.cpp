@@ -72,6 +72,52 @@ TEST(ZyrFormBuilder, TheControlTableGivesIdsLabelsGroupsAndTabs)
     EXPECT_TRUE(ZyrFindControl(&tabbed, 200)->isAncestorOf(tabbed.GetControl(103)));
 }
 
+TEST(ZyrFormBuilder, ControlsBelowTheTabsStandUnderTabsAndBoxesInTheirRowAndFollowTheBottomEdge)
+{
+    CUiTestApp app;
+    CZyrRecordView form;
+    // The controls below come first in the table: their place is the declaration's, not the table's.
+    form.SetLayout(
+        {
+            {.id = 1,
+             .field = ZyrCommandButtonField,
+             .label = "Text před",
+             .tab = kZyrBelowTabs,
+             .resize = EZyrResize::BottomMove},
+            {.id = 2,
+             .field = ZyrCommandButtonField,
+             .label = "Komentář",
+             .tab = kZyrBelowTabs,
+             .row = 1,
+             .resize = EZyrResize::BottomMove},
+            {.id = 3, .field = ZyrEditField, .column = "Ulice", .label = "Ulice:"},
+            {.id = 4, .field = ZyrEditField, .column = "NazOrg", .label = "Organizace:", .group = 10},
+            {.id = 5, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .tab = 0},
+        },
+        {{.id = 10, .caption = "Adresa"}}, {{.caption = "Identifikace"}});
+    const QSize design = form.GetContent()->sizeHint();
+    form.resize(design);
+    form.show();
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    const auto place = [&](const QWidget* control) {
+        return QRect(control->mapTo(form.GetContent(), QPoint(0, 0)), control->size());
+    };
+    const QRect first = place(form.GetControl(1));
+    const QRect second = place(form.GetControl(2));
+    EXPECT_GT(first.top(), place(form.GetTabs()).bottom());
+    EXPECT_GT(place(form.GetTabs()).top(), place(ZyrFindControl(&form, 10)).bottom());
+    EXPECT_LT(place(form.GetControl(3)).bottom(), place(ZyrFindControl(&form, 10)).top());
+    EXPECT_EQ(second.center().y(), first.center().y());
+    EXPECT_GT(second.left(), first.right());
+    EXPECT_LE(first.left(), place(form.GetControl(3)).left());
+
+    form.resize(design + QSize(0, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(place(form.GetControl(1)), first.translated(0, 50));
+    EXPECT_EQ(place(form.GetControl(2)), second.translated(0, 50));
+}
+
 TEST(ZyrFormBuilder, FieldsAreAsWideAsTheirColumnsSuggestAndCheckBoxesStandUnderThem)
 {
     CUiTestApp app;

@@ -52,9 +52,10 @@ CZyrControlDecl ProfileEdit(const char* label)
     return {.id = I::kNazMapPodkl, .field = ZyrEditField, .label = label};
 }
 
-CZyrControlDecl Button(int id, const char* label)
+// A button in the row of the control before it.
+CZyrControlDecl Button(int id, const char* label, int row)
 {
-    return {.id = id, .field = QelPushButtonField, .label = label};
+    return {.id = id, .field = QelPushButtonField, .label = label, .row = row};
 }
 
 SWizQPicker ProfilePicker()
@@ -73,23 +74,19 @@ const SWizQPageDecl kTypObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název mapového profilu: "),
-                 Button(I::kPickMapPodkl, "..."),
+                 Button(I::kPickMapPodkl, "...", I::kNazMapPodkl),
                  {.id = I::kTypeCombos[0], .field = TypeComboField, .label = "1. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[0], "Nastavit podmínku pro výběr dat..."),
+                 Button(I::kConditionButtons[0], "Nastavit podmínku pro výběr dat...", I::kTypeCombos[0]),
                  {.id = I::kTypeCombos[1], .field = TypeComboField, .label = "2. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[1], "Nastavit podmínku pro výběr dat..."),
+                 Button(I::kConditionButtons[1], "Nastavit podmínku pro výběr dat...", I::kTypeCombos[1]),
                  {.id = I::kTypeCombos[2], .field = TypeComboField, .label = "3. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[2], "Nastavit podmínku pro výběr dat..."),
+                 Button(I::kConditionButtons[2], "Nastavit podmínku pro výběr dat...", I::kTypeCombos[2]),
                  {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer(), TypeBuffer(I::kTypeCombos[0]), TypeBuffer(I::kTypeCombos[1]),
                 TypeBuffer(I::kTypeCombos[2])},
     .pickers = {ProfilePicker()},
     .dependents = {{CWizQPage::kNodeControl, I::kNazMapPodkl}},
     .initial = {{I::kNewWindow, "N"}},
-    .rows = {{I::kNazMapPodkl, I::kPickMapPodkl},
-             {I::kTypeCombos[0], I::kConditionButtons[0]},
-             {I::kTypeCombos[1], I::kConditionButtons[1]},
-             {I::kTypeCombos[2], I::kConditionButtons[2]}},
 };
 
 const SWizQPageDecl kZakrObj{
@@ -98,11 +95,11 @@ const SWizQPageDecl kZakrObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název podkladové vrstvy: "),
-                 Button(I::kPickMapPodkl, "..."),
+                 Button(I::kPickMapPodkl, "...", I::kNazMapPodkl),
                  {.id = I::kNazZakr, .field = ZyrEditField, .label = "Název zákresu:"},
-                 Button(I::kPickZakr, "..."),
+                 Button(I::kPickZakr, "...", I::kNazZakr),
                  {.id = I::kNazZakrVrstvy, .field = ZyrEditField, .label = "Název zákresné vrstvy:"},
-                 Button(I::kPickZakrVrstvy, "..."),
+                 Button(I::kPickZakrVrstvy, "...", I::kNazZakrVrstvy),
                  {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer()},
     .pickers =
@@ -123,7 +120,6 @@ const SWizQPageDecl kZakrObj{
                    {CWizQPage::kNodeControl, I::kNazZakrVrstvy},
                    {I::kNazZakr, I::kNazZakrVrstvy}},
     .initial = {{I::kNewWindow, "N"}},
-    .rows = {{I::kNazMapPodkl, I::kPickMapPodkl}, {I::kNazZakr, I::kPickZakr}, {I::kNazZakrVrstvy, I::kPickZakrVrstvy}},
 };
 
 CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)

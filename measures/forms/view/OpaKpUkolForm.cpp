@@ -51,10 +51,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QAbstractButton>
-#include <QBoxLayout>
-#include <QFormLayout>
 #include <QItemSelectionModel>
-#include <QTabWidget>
 #include <algorithm>
 #include <array>
 
@@ -170,36 +167,6 @@ bool IsKey(long key)
     return ZyrIsSetKey(key) && key > 0;
 }
 
-// The controls move from the header's rows into one row below the tabs.
-void PlaceBelowTabs(QWidget* content, QTabWidget* tabs, std::initializer_list<int> ids)
-{
-    QVBoxLayout* outer = nullptr;
-    for (QVBoxLayout* layout : content->findChildren<QVBoxLayout*>()) {
-        if (tabs && layout->indexOf(tabs) >= 0)
-            outer = layout;
-    }
-    if (!outer)
-        return;
-    auto* row = new QHBoxLayout;
-    for (const int id : ids) {
-        QWidget* control = ZyrFindControl(content, id);
-        if (!control)
-            continue;
-        for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
-            if (form->indexOf(control) >= 0) {
-                // The row's layout items are the caller's once taken; the widgets stay.
-                const QFormLayout::TakeRowResult taken = form->takeRow(control);
-                delete taken.labelItem;
-                delete taken.fieldItem;
-                break;
-            }
-        }
-        row->addWidget(control);
-    }
-    row->addStretch(1);
-    outer->insertLayout(outer->indexOf(tabs) + 1, row);
-}
-
 // Solver mode: the context names a solver; only the solver enters what actually happened.
 bool IsSolverContext()
 {
@@ -264,10 +231,26 @@ CZyrFormDecl Declaration(bool solver)
          .column = "CasZpo",
          .label = "Doba zpoždění:",
          .row = F::kKodUkolu},
-        {.id = F::kStoreProstr, .field = ZyrCommandButtonField, .label = "Uložit prostředky do paměti"},
-        {.id = F::kTakeProstr, .field = ZyrCommandButtonField, .label = "Převzít prostředky z paměti"},
-        {.id = F::kStoreSily, .field = ZyrCommandButtonField, .label = "Uložit síly do paměti"},
-        {.id = F::kTakeSily, .field = ZyrCommandButtonField, .label = "Převzít síly z paměti"},
+        // The memory's buttons stand in one row below the tabs.
+        {.id = F::kStoreProstr,
+         .field = ZyrCommandButtonField,
+         .label = "Uložit prostředky do paměti",
+         .tab = kZyrBelowTabs},
+        {.id = F::kTakeProstr,
+         .field = ZyrCommandButtonField,
+         .label = "Převzít prostředky z paměti",
+         .tab = kZyrBelowTabs,
+         .row = F::kStoreProstr},
+        {.id = F::kStoreSily,
+         .field = ZyrCommandButtonField,
+         .label = "Uložit síly do paměti",
+         .tab = kZyrBelowTabs,
+         .row = F::kStoreProstr},
+        {.id = F::kTakeSily,
+         .field = ZyrCommandButtonField,
+         .label = "Převzít síly z paměti",
+         .tab = kZyrBelowTabs,
+         .row = F::kStoreProstr},
         // Means.
         {.id = F::kIdeProstr,
          .field = QelField<QE::IdeAnZdrojeProstr>,
@@ -702,8 +685,6 @@ const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kForcesMemory{
 
 COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(Declaration(IsSolverContext())), m_bSolverMode(IsSolverContext())
 {
-    QWidget* content = GetContent();
-    PlaceBelowTabs(content, GetTabs(), {kStoreProstr, kTakeProstr, kStoreSily, kTakeSily});
     for (const auto& [leader, follower] : kResourceFollowers)
         ZyrLinkControls(GetControl(leader), GetControl(follower), EZyrControlLink::Dependent);
     for (const int combo : {kKodPozProstr, kKodPozSily})

@@ -31,8 +31,6 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
 
-#include <QFormLayout>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -169,6 +167,7 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::TextButtons(bool textParts, bool co
     // The buttons stand in one row below the data part and follow the form's bottom edge.
     auto button = [](int id, const char* caption, int row) {
         CZyrControlDecl declaration = Button(id, caption);
+        declaration.tab = kZyrBelowTabs;
         declaration.row = row;
         declaration.resize = EZyrResize::BottomMove;
         return declaration;
@@ -327,37 +326,8 @@ void CKpObjDeclForm::AttachLinkedRows(CRsKpObj& chapter)
     m_pDataList->EmbedInForm(m_decl.data->listControl);
 }
 
-void CKpObjDeclForm::PlaceTextButtons()
-{
-    QWidget* content = GetContent();
-    QWidget* first = GetControl(kCmdTextBefore);
-    if (!first)
-        first = GetControl(kCmdComment);
-    if (!first)
-        return;
-    // The buttons stand in one row under the group boxes, as the dialogs have them.
-    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
-        auto* column = dynamic_cast<QVBoxLayout*>(form->parent());
-        if (!column || form->parentWidget() != content)
-            continue;
-        bool holds = false;
-        for (int row = 0; row < form->rowCount() && !holds; ++row) {
-            QLayoutItem* item = form->itemAt(row, QFormLayout::SpanningRole);
-            if (!item)
-                item = form->itemAt(row, QFormLayout::FieldRole);
-            holds = item && item->layout() && item->layout()->indexOf(first) >= 0;
-        }
-        if (!holds && form->indexOf(first) < 0)
-            continue;
-        column->removeItem(form);
-        column->insertLayout(column->count() - 1, form);
-        return;
-    }
-}
-
 void CKpObjDeclForm::OnInitialUpdate()
 {
-    PlaceTextButtons();
     for (const int id : m_decl.startsEdit) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
             edit->SetStartsEdit(true);

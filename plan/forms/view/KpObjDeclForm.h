@@ -253,7 +253,6 @@ protected:
 
 private:
     void UseLookups(CRsKpObj& chapter) const;
-    void PlaceTextButtons();
     void AttachLinkedRows(CRsKpObj& chapter);
     void OpenOverview(const SKpOverview& overview);
     void OpenMoreAbout(const SKpMoreAbout& more);

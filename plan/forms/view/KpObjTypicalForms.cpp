@@ -182,9 +182,11 @@ CKpObjTpKsTypForm::CKpObjTpKsTypForm()
     : CKpObjTypicalTextForm(
           TextForm(kDialog, kKindOlderType,
                    {Column(kCtrlType, QelField<QS::NazTypuTp>, "nTypuKpObj", "Typ krizové situace:", EZyrResize::Right),
+                    // Under the text's box, above the comment button.
                     {.id = kCtrlParentType,
                      .field = ZyrReadOnlyField,
                      .column = kParentTypeAlias + QStringLiteral(".NazTypu"),
+                     .tab = kZyrBelowTabs,
                      .follows = kCtrlType,
                      .link = EZyrControlLink::Linked,
                      .resize = EZyrResize::RightMove}},

@@ -34,21 +34,22 @@ std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
                                        .label = owner.solver ? "Ident. řeš. události:" : "Ident. opatření:"}});
     if (owner.solver)
         return controls;
-    return Joined(controls, {{.id = kNazAnPrjSkup,
-                              .field = QelField<QS::NazAnPrjSkupQuery>,
-                              .column = "nAnPrjSkup",
-                              .label = "Skupina opatření:",
-                              .follows = CWizQPage::kNodeControl,
-                              .link = L::Linked},
-                             {.id = kJeKatList, .field = ZyrCheckField, .label = "Katalogový list?"},
-                             {.id = kJeKartaOpatr, .field = ZyrCheckField, .label = "Karta opatření?"},
-                             {.id = kJeKartaNsrk, .field = ZyrCheckField, .label = "Karta opatření NSRK?"},
-                             {.id = kProvadi, .field = ZyrEditField, .label = "Provádí:"},
-                             {.id = kSpolupr, .field = ZyrEditField, .label = "Spolupracuje:"},
-                             {.id = kMeasureList, .field = RadioField, .label = "Bez rozlišení"},
-                             {.id = 7877, .field = RadioField, .label = "Preventivní opatření"},
-                             {.id = 7878, .field = RadioField, .label = "Záchranná opatření"},
-                             {.id = 7879, .field = RadioField, .label = "Likvidační opatření"}});
+    return Joined(controls,
+                  {{.id = kNazAnPrjSkup,
+                    .field = QelField<QS::NazAnPrjSkupQuery>,
+                    .column = "nAnPrjSkup",
+                    .label = "Skupina opatření:",
+                    .follows = CWizQPage::kNodeControl,
+                    .link = L::Linked},
+                   {.id = kJeKatList, .field = ZyrCheckField, .label = "Katalogový list?"},
+                   {.id = kJeKartaOpatr, .field = ZyrCheckField, .label = "Karta opatření?", .row = kJeKatList},
+                   {.id = kJeKartaNsrk, .field = ZyrCheckField, .label = "Karta opatření NSRK?", .row = kJeKatList},
+                   {.id = kProvadi, .field = ZyrEditField, .label = "Provádí:"},
+                   {.id = kSpolupr, .field = ZyrEditField, .label = "Spolupracuje:"},
+                   {.id = kMeasureList, .field = RadioField, .label = "Bez rozlišení"},
+                   {.id = 7877, .field = RadioField, .label = "Preventivní opatření"},
+                   {.id = 7878, .field = RadioField, .label = "Záchranná opatření"},
+                   {.id = 7879, .field = RadioField, .label = "Likvidační opatření"}});
 }
 
 std::vector<SWizQCriterion> Criteria(const SWizQOwner& owner)
@@ -75,7 +76,6 @@ SWizQPageDecl Decl(const SWizQOwner& owner)
                        .solverScope = owner.solver,
                        .templateControl = owner.solver ? kEventKind : kMeasureList,
                        .valueTemplates = MeasureTemplates(owner),
-                       .rows = OwnerRows(owner),
                        .radioGroups = RadioGroups(owner)};
     if (owner.solver)
         return decl;
@@ -86,7 +86,6 @@ SWizQPageDecl Decl(const SWizQOwner& owner)
                            {"2", kTplOpatreniZachrList},
                            {"3", kTplOpatreniLikvList}};
     decl.radioGroups = {{kMeasureList, 7877, 7878, 7879}};
-    decl.rows = {{kJeKatList, kJeKartaOpatr, kJeKartaNsrk}};
     return decl;
 }
 

@@ -20,11 +20,11 @@ SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
 {
     const std::vector<CZyrControlDecl> procedure = {
         {.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
-        {.id = kPickAnPrj, .field = QelPushButtonField, .label = "..."},
-        {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " "},
+        {.id = kPickAnPrj, .field = QelPushButtonField, .label = "...", .row = kNazAnPrj},
+        {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " ", .row = kNazAnPrj},
         {.id = P::kNazSlozky, .field = ZyrReadOnlyField, .label = "Název postupu:"},
-        {.id = P::kPickSlozky, .field = QelPushButtonField, .label = "..."},
-        {.id = P::kIdeSlozky, .field = ZyrReadOnlyField, .label = " "},
+        {.id = P::kPickSlozky, .field = QelPushButtonField, .label = "...", .row = P::kNazSlozky},
+        {.id = P::kIdeSlozky, .field = ZyrReadOnlyField, .label = " ", .row = P::kNazSlozky},
         {.id = P::kSubordinates,
          .field = ZyrCheckField,
          .label = tasks ? "I úkoly v podřízených postupech (jen po vyplnění názvu postupu) ?"
@@ -75,8 +75,6 @@ SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
             .processorScope = !owner.solver,
             .solverScope = owner.solver,
             .templateControl = owner.solver ? kEventKind : 0,
-            .rows = Joined(OwnerRows(owner),
-                           {{kNazAnPrj, kPickAnPrj, kIdeAnPrj}, {P::kNazSlozky, P::kPickSlozky, P::kIdeSlozky}}),
             .radioGroups = RadioGroups(owner)};
 }
 

@@ -50,11 +50,11 @@ std::vector<CZyrControlDecl> SharedControls(const SWizQOwner& owner)
                            {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje:"},
                            {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"}});
     return Joined(head, {{.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
-                         {.id = kPickAnPrj, .field = QelPushButtonField, .label = "..."},
-                         {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " "},
+                         {.id = kPickAnPrj, .field = QelPushButtonField, .label = "...", .row = kNazAnPrj},
+                         {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " ", .row = kNazAnPrj},
                          {.id = kNazAnHrany, .field = ZyrEditField, .label = "Název úkolu:"},
-                         {.id = kPickAnHrany, .field = QelPushButtonField, .label = "..."},
-                         {.id = kIdeAnHrany, .field = ZyrReadOnlyField, .label = " "},
+                         {.id = kPickAnHrany, .field = QelPushButtonField, .label = "...", .row = kNazAnHrany},
+                         {.id = kIdeAnHrany, .field = ZyrReadOnlyField, .label = " ", .row = kNazAnHrany},
                          {.id = kStavNeg, .field = ZyrCheckField, .label = "Je stav < 0 ?"},
                          {.id = kKapacitaNeg, .field = ZyrCheckField, .label = "Je kapacita < 0 ?"},
                          {.id = kKodUkolu,
@@ -143,8 +143,6 @@ SWizQPageDecl SharedDecl(const SWizQOwner& owner, int dialogId, int subtitleId, 
             .processorScope = !owner.solver,
             .solverScope = owner.solver,
             .templateControl = owner.solver ? kEventKind : 0,
-            .rows = Joined(OwnerRows(owner),
-                           {{kNazAnPrj, kPickAnPrj, kIdeAnPrj}, {kNazAnHrany, kPickAnHrany, kIdeAnHrany}}),
             .radioGroups = RadioGroups(owner)};
 }
 
@@ -154,16 +152,16 @@ SWizQPageDecl SilyDecl(const SWizQOwner& owner)
 {
     SWizQPageDecl decl =
         SharedDecl(owner, owner.solver ? 8501 : 8483, owner.solver ? 3179 : 3193, kTplAnVystZdrojeSilyList);
-    decl.controls =
-        Joined(decl.controls, {{.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace:"},
-                               {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
-                               {.id = kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
-                               {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
-                               {.id = kNazFunkce, .field = ZyrEditField, .label = "Název funkce:"},
-                               {.id = kPickFunkce, .field = QelPushButtonField, .label = "..."},
-                               {.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
-                               {.id = kPickOsoby, .field = QelPushButtonField, .label = "..."},
-                               {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = " "}});
+    decl.controls = Joined(decl.controls,
+                           {{.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace:"},
+                            {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .row = kNazOrg},
+                            {.id = kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
+                            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .row = kNazOrgStrukt},
+                            {.id = kNazFunkce, .field = ZyrEditField, .label = "Název funkce:"},
+                            {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .row = kNazFunkce},
+                            {.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
+                            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .row = kPrijmeni},
+                            {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = " ", .row = kPrijmeni}});
     decl.criteria =
         Joined(decl.criteria,
                {{.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"},
@@ -210,10 +208,6 @@ SWizQPageDecl SilyDecl(const SWizQOwner& owner)
                      {kNazOrg, "Org.NazOrg"},
                      {kPrijmeni, ""},
                      {kIdeOsoby, ""}}}});
-    decl.rows = Joined(decl.rows, {{kNazOrg, kPickOrg},
-                                   {kNazOrgStrukt, kPickOrgStrukt},
-                                   {kNazFunkce, kPickFunkce},
-                                   {kPrijmeni, kPickOsoby, kIdeOsoby}});
     decl.dependents = Joined(decl.dependents, {{kNazOrg, kNazOrgStrukt},
                                                {kNazOrg, kNazFunkce},
                                                {kNazOrg, kPrijmeni},
@@ -233,14 +227,15 @@ SWizQPageDecl ProstrDecl(const SWizQOwner& owner)
 {
     SWizQPageDecl decl =
         SharedDecl(owner, owner.solver ? 8500 : 8482, owner.solver ? 3178 : 3192, kTplAnVystZdrojeProstrList);
-    decl.controls = Joined(decl.controls, {{.id = kNazTypuProstr,
-                                            .field = QelField<QS::NazTypuProstrQuery>,
-                                            .column = "nTypu",
-                                            .label = "Typ prostředku:",
-                                            .follows = CWizQPage::kNodeControl,
-                                            .link = L::Linked},
-                                           {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku:"},
-                                           {.id = kPickProstr, .field = QelPushButtonField, .label = "..."}});
+    decl.controls =
+        Joined(decl.controls, {{.id = kNazTypuProstr,
+                                .field = QelField<QS::NazTypuProstrQuery>,
+                                .column = "nTypu",
+                                .label = "Typ prostředku:",
+                                .follows = CWizQPage::kNodeControl,
+                                .link = L::Linked},
+                               {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku:"},
+                               {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .row = kNazProstr}});
     decl.buffers.push_back({.create = QelListOf<CRsTypyProstr>, .controls = {kNazTypuProstr}});
     decl.criteria = Joined(decl.criteria, {{.control = kNazTypuProstr, .form = F::Key, .column = "Typy.nTypu = "},
                                            {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}});
@@ -254,7 +249,6 @@ SWizQPageDecl ProstrDecl(const SWizQOwner& owner)
                    {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}},
          .copies = {{kNazProstr, "NazProstr"}, {kNazTypuProstr, "Typy.NazTypu"}}});
     decl.dependents.push_back({kNazTypuProstr, kNazProstr});
-    decl.rows.push_back({kNazProstr, kPickProstr});
     return decl;
 }
 

@@ -71,7 +71,8 @@ std::vector<CZyrControlDecl> OwnerControls(const SWizQOwner& owner)
     std::vector<CZyrControlDecl> controls;
     if (owner.solver) {
         controls.push_back({.id = kEventKind, .field = RadioField, .label = "Simulovaná mimořádná událost"});
-        controls.push_back({.id = kRealEvent, .field = RadioField, .label = "Skutečná mimořádná událost"});
+        controls.push_back(
+            {.id = kRealEvent, .field = RadioField, .label = "Skutečná mimořádná událost", .row = kEventKind});
     }
     controls.push_back(CWizQPage::NodeControl());
     controls.push_back({.id = owner.orgCombo,
@@ -125,13 +126,6 @@ SWizQBuffer TaskKindBuffer()
     return {.create = QelListOf<CRsAnHrany>, .controls = {kKodUkolu}, .added = [](CZyrRecordset& buffer) {
                 static_cast<CRsAnHrany&>(buffer).m_nKodUkolu = kPseudoNullLong;
             }};
-}
-
-std::vector<std::vector<int>> OwnerRows(const SWizQOwner& owner)
-{
-    if (!owner.solver)
-        return {};
-    return {{kEventKind, kRealEvent}};
 }
 
 std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner)

@@ -36,8 +36,8 @@ QWidget* RadioField(const CZyrControlDecl& declaration);
 const SWizQOwner& Processor();
 const SWizQOwner& Solver();
 
-// The event-kind radio group of a solver page (none for a processor), the node combo, the
-// organisation combo and the owner combo, which follow the node and each other.
+// The event-kind radio group of a solver page (none for a processor), its two kinds side by side,
+// the node combo, the organisation combo and the owner combo, which follow the node and each other.
 std::vector<CZyrControlDecl> OwnerControls(const SWizQOwner& owner);
 // The node buffer and the owner buffer with its organisation lookup.
 std::vector<SWizQBuffer> OwnerBuffers(const SWizQOwner& owner);
@@ -51,8 +51,6 @@ std::vector<SWizQCriterion> BaseCriteria(const SWizQOwner& owner, const QString&
 std::vector<SWizQCriterion> PlanPickerTail(const SWizQOwner& owner, const QString& owned);
 // The task buffer of the task-kind combo, whose kind starts as NULL.
 SWizQBuffer TaskKindBuffer();
-// The rows of the owner's controls: the two event kinds side by side.
-std::vector<std::vector<int>> OwnerRows(const SWizQOwner& owner);
 // The radio group of a solver page.
 std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner);
 // The measure picker's template: the measures of plans, or the solutions of the event kind.

@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     : CZyrPropertyPageEx(decl.dialogId, 0, decl.titleId ? decl.titleId : kHeaderTitle, decl.subtitleId), m_decl(decl)
@@ -38,20 +37,7 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QWidget;
     QTabWidget* tabs = nullptr;
-    // The page's rows are its controls joining the row of the first of each; a row of a control
-    // that this variant of the page lacks stays as it is.
-    std::vector<CZyrControlDecl> controls = decl.controls;
-    for (const std::vector<int>& row : decl.rows) {
-        if (row.size() != 2 && row.size() != 3)
-            qFatal("A row of a search page joins two or three controls");
-        if (std::ranges::find(controls, row[0], &CZyrControlDecl::id) == controls.end())
-            continue;
-        for (size_t k = 1; k < row.size(); ++k) {
-            if (const auto joined = std::ranges::find(controls, row[k], &CZyrControlDecl::id); joined != controls.end())
-                joined->row = row[0];
-        }
-    }
-    CZyrFormBuilder::Build(fields, controls, {}, {}, tabs);
+    CZyrFormBuilder::Build(fields, decl.controls, {}, {}, tabs);
     layout->addWidget(fields);
     layout->addStretch(1);
     for (const auto& [id, value] : decl.initial)

@@ -132,8 +132,6 @@ struct SWizQPageDecl
     // The control or value whose value chooses the template among valueTemplates.
     int templateControl = 0;
     std::vector<std::pair<QString, int>> valueTemplates = {};
-    // Two or three controls laid out in the row of the first one ("..." pickers, read-only ids).
-    std::vector<std::vector<int>> rows = {};
     // Groups of radio buttons; the value of a group, kept under its first button's id, is the
     // position of the checked button.
     std::vector<std::vector<int>> radioGroups = {};

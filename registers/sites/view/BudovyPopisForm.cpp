@@ -7,8 +7,6 @@
 #include "product/core/RsDoc.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include <QFormLayout>
-
 namespace {
 
 // The page shows the building's name; the building form edits it.
@@ -33,11 +31,13 @@ CZyrFormDecl Declaration(int templateId)
                  .column = "NazBudovy",
                  .label = "Název budovy (areálu):",
                  .resize = EZyrResize::Right},
-                {.id = F::kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = F::kPopis},
+                {.id = F::kText,
+                 .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                 .column = "Doc.DataDoc",
+                 .group = F::kPopis,
+                 .fill = EZyrFill::Group},
             },
-        .groups = {{.id = F::kPopis,
-                    .caption = ZyrUiString(templateId).section(u'\n', 0, 0),
-                    .resize = EZyrResize::BottomRight}},
+        .groups = {{.id = F::kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0)}},
     };
 }
 
@@ -68,16 +68,4 @@ bool CBudovyPopisForm::PrepareRecord(CRsBudovy& building)
     building.SetDefaultName(named.GetFieldTextByName(QStringLiteral("NazBudovy")));
     building.SetKeyFilter(key);
     return true;
-}
-
-void CBudovyPopisForm::OnInitialUpdate()
-{
-    // The text fills its group as the group grows.
-    if (auto* form = GetControl(kPopis) ? dynamic_cast<QFormLayout*>(GetControl(kPopis)->layout()) : nullptr) {
-        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-        if (QWidget* label = form->labelForField(GetControl(kText)))
-            label->hide();
-    }
-    CEntityForm::OnInitialUpdate();
 }

@@ -22,7 +22,6 @@ public:
 
     // Joins only the page's document, and opens on the context building, which must exist.
     bool PrepareRecord(CRsBudovy& building) override;
-    void OnInitialUpdate() override;
 
 private:
     DocumentLookup m_document;

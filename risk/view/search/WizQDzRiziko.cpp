@@ -39,7 +39,8 @@ SWizQPageDecl Decl(int dialogId, int subtitleId, const QString& table, bool plac
          .link = L::Linked},
         {.id = R::kNazRizMista, .field = ZyrEditField, .label = "Název místa vzniku:"}};
     if (placePicker)
-        controls.push_back({.id = R::kPickRizMista, .field = QelPushButtonField, .label = "..."});
+        controls.push_back(
+            {.id = R::kPickRizMista, .field = QelPushButtonField, .label = "...", .row = R::kNazRizMista});
     SWizQPageDecl decl{
         .dialogId = dialogId,
         .subtitleId = subtitleId,
@@ -52,7 +53,6 @@ SWizQPageDecl Decl(int dialogId, int subtitleId, const QString& table, bool plac
     };
     if (!placePicker)
         return decl;
-    decl.rows = {{R::kNazRizMista, R::kPickRizMista}};
     // Another kind of threat lets the picked place go.
     decl.dependents = {{R::kTypOhrozeni, R::kNazRizMista}};
     decl.pickers = {{.command = R::kPickRizMista,

@@ -13,5 +13,4 @@ public:
     CZdrojeProstrPopisForm();
 
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;
-    void OnInitialUpdate() override;
 };
