@@ -71,14 +71,13 @@ CMapZakrForm::CMapZakrForm()
                        .group = kZakres,
                        .resize = EZyrResize::Right,
                    },
-                   {
-                       .id = kNazZakr,
-                       .field = QelField<QE::NazZakr>,
-                       .column = "NazZakr",
-                       .label = "Název zákresu:",
-                       .group = kZakres,
-                       .resize = EZyrResize::Right,
-                   },
+                   {.id = kNazZakr,
+                    .field = QelField<QE::NazZakr>,
+                    .column = "NazZakr",
+                    .label = "Název zákresu:",
+                    .required = kCapNazZakr,
+                    .group = kZakres,
+                    .resize = EZyrResize::Right},
                    {
                        .id = kIdeZakr,
                        .field = QelField<QE::IdeZakr>,
@@ -279,7 +278,6 @@ bool CMapZakrForm::PrepareRecord(CRsMapZakr& drawing)
 
 void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
 {
-    const QString name = Text(this, kNazZakr);
     const bool hasX = !Text(this, kStredX).trimmed().isEmpty();
     const bool hasY = !Text(this, kStredY).trimmed().isEmpty();
     const bool hasScale = !Text(this, kMer).trimmed().isEmpty();
@@ -289,9 +287,8 @@ void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
     bool layerTyped = false;
     for (const int id : {kNazZakrVrstvy, kPorVrstvy, kKodTypuDat, kKodBarvy, kPoznVrstvy})
         layerTyped = layerTyped || !Text(this, id).trimmed().isEmpty();
-    const bool checking = pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset();
-    if (checking) {
-        DDV_Required(pDX, name, kCapNazZakr);
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset()) {
         if (hasX != hasY) {
             ZyrWarn(QStringLiteral("Pokud je vyplněna jedna souřadnice středu zákresu, musí být vyplněna i druhá !"));
             pDX->Fail();
@@ -307,7 +304,6 @@ void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
             DDV_Required(pDX, colour, kCapBarva);
         }
     }
-    CEntityForm::DoDataExchange(pDX);
 }
 
 bool CMapZakrForm::NeedsCodeListCheck(int nCtrlId)
