@@ -137,6 +137,8 @@ endfunction()
 function(zyr_product_library name sources include depends uses)
     add_library(${name} SHARED ${sources})
     # No export macro: every symbol is exported, and the objects compile as those of a static library would.
+    # Not -Bsymbolic-functions, though it takes a quarter off a test process's symbol lookups: a template function
+    # instantiated both here and in its user would have two addresses (the chapter kind table compares them).
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${depends} PRIVATE ${uses})
