@@ -21,6 +21,7 @@
 #include "registers/persons/view/functions/OsobyFunkceList.h"
 
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <functional>
@@ -272,8 +273,8 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
     const QSize available = form->screen()->availableGeometry().size();
     EXPECT_EQ(available.expandedTo(form->window()->size()), available)
         << form->window()->width() << "x" << form->window()->height();
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
     // Grown wider, the organisation takes the gain and pushes its buttons along.
     const QRect organisation = form->GetControl(F::kNazOrg)->geometry();
     const QRect picker = form->GetControl(F::kPickOrg)->geometry();
