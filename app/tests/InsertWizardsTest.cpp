@@ -1,3 +1,4 @@
+#include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
