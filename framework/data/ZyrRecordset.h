@@ -22,9 +22,8 @@
 #include <vector>
 
 class CZyrClock;
-class CZyrMemoTables;
-class CZyrMessages;
 struct CZyrRecordsetPrivate;
+class CZyrRecordsetTransfer;
 
 // How a dependant that a delete attaches takes part in it.
 enum class EZyrDependant
@@ -128,8 +127,6 @@ public:
     bool IsKeepValuesOnInsert() const;
     const CZyrDateTime& GetLastDate() const { return m_tmLastDate; }
     void SetHideSeconds(bool hide) { m_tmLastDate.SetHideSeconds(hide ? 1 : 0); }
-    void ExcludeFromKeyMemo();
-    bool IsInKeyMemo() const;
     // The database's own messages for driver texts about missing rights.
     void TranslateError(QString& text) const;
 
@@ -467,46 +464,6 @@ public:
     QString FindReferringTable(const CDBException& e, long key) const;
     // Detaches the current row: its OM-key column (the master column) becomes NULL.
     virtual void ClearOmKey();
-    // Tables whose rows own rows of this table (the transfer import asks).
-    virtual bool SkipsOwnerTable(const QString&) const { return false; }
-    // Tables whose rows every node shares (the transfer import asks).
-    virtual bool IsSharedTable(const QString&) const { return false; }
-    // The transfer import's question for one referenced row: the imported row's values, whether a
-    // local row already refers to the referenced key, and that key; the table alone answers unless
-    // a recordset looks at the row.
-    virtual bool IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long) const
-    {
-        return IsSharedTable(table);
-    }
-    // The node-data import: whether it merges an imported row into the matching local one, and
-    // whether it offers that row to ReadValues, which takes over what the recordset wants of the
-    // imported values into the edited local row, writes what it did to the protocol and answers
-    // whether the import saves the row.
-    virtual bool ImportMergeQuery() const { return false; }
-    virtual bool CanReadValues() const { return false; }
-    virtual bool ReadValues(const CZyrColumnValues&, CZyrMessages&) { return false; }
-    // The transfer importer's questions for a row without GUID, in its terms: whether the row may
-    // be matched to the local record of the key that the unique key found, whether that record may
-    // be updated, the update itself (the edited record takes what it wants of the row; true saves
-    // it) and whether an unmatched row may be inserted; the answers above give them.
-    virtual bool CanMatchImported(const CZyrColumnValues&, long) const { return ImportMergeQuery(); }
-    virtual bool CanUpdateImported(long, long) const { return CanReadValues(); }
-    virtual bool UpdateImported(const CZyrColumnValues& row, CZyrMessages& messages)
-    {
-        return ReadValues(row, messages);
-    }
-    virtual bool CanInsertImported(const CZyrColumnValues&, CZyrMessages&) { return true; }
-    // Whether attaching to a referenced record asks first if a local row already refers to it.
-    virtual bool NeedsFkCheck(const QString&) const { return false; }
-    // The import recordset's mode for this table (0 inserting, 1 updating); nothing by default.
-    virtual void PrepareForImport(int) {}
-    // Prepares the recordsets that fill the key memo; FillRelatedPkInMemo runs it when it has not
-    // run yet.
-    virtual void InitFullDetails();
-    bool IsFullDetails() const;
-    // The condition on a foreign key's value with which the transfer import looks for the row it
-    // refers to; a recordset may narrow it.
-    virtual QString TransformText(const QString& text) const { return text; }
     // Empties the texts this recordset shows as a used lookup once its key is cleared or relinked.
     virtual void ClearLookupText() {}
 
@@ -592,15 +549,10 @@ public:
     QString GetFieldText(int nIndex, bool raw = false, bool trim = false);
     QString GetFieldTextByName(const QString& name, bool raw = false, bool trim = false);
     virtual bool TrimsTrailingZeros(int nField) const;
-    // The text a transfer export writes: the raw trimmed text, or for a table with binary columns
-    // (read row by row, each column once) the value read through a variant and kept for the row.
-    virtual QString GetStringValueForExport(int nField, int nType);
-    // A variant as text; a NULL leaves the text as it is. Binary values become their coding
-    // string when the table carries binary data, else their memo text.
-    void GetStringValueFromVariant(QString& text, const CDBVariant& value);
-    // Puts this row's key, and the keys of the rows its lookups refer to (nDepth levels deep,
-    // without limit when negative), into the memo, each table and key once.
-    virtual void FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth);
+
+    // ---- The recordset's part in the data transfer (ZyrRecordsetTransfer.h): what the export, the import and the
+    // key memo ask of it beyond its rows. Made on first use by CreateTransfer.
+    CZyrRecordsetTransfer& GetTransfer();
 
     static constexpr long kRowsetSizeDefault = 100;
     static constexpr int kSqlMoney = 60;
@@ -655,8 +607,8 @@ protected:
     virtual void CalculateFields() {}
     virtual QString GetExtraFetchColumns(const QString&) const { return QString(); }
     virtual QString GetJoinSourceName() const { return GetSourceName(); }
-    virtual void FillRelatedPkInMemo(long, CZyrMemoTables&) {}
-    virtual void AddExtraPkInMemo(CZyrMemoTables&) {}
+    // A class whose rows take part in the transfer otherwise than its base's makes its own part.
+    virtual std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer();
 
     CZyrDateTime m_tmLastDate;
     bool m_bDateOnly = true;
@@ -725,6 +677,7 @@ private:
     // The recordset's state (ZyrRecordsetPrivate.h), so that a new member rebuilds only the recordset's own sources.
     const std::unique_ptr<CZyrRecordsetPrivate> m_d;
     friend class CZyrLookupLink;
+    friend class CZyrRecordsetTransfer;
 };
 
 // Gives a recordset class the factory that clones and parent lookups use: a class declares

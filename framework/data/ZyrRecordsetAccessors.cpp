@@ -264,16 +264,6 @@ bool CZyrRecordset::IsKeepValuesOnInsert() const
     return m_d->m_bKeepValuesOnInsert;
 }
 
-void CZyrRecordset::ExcludeFromKeyMemo()
-{
-    m_d->m_bInKeyMemo = false;
-}
-
-bool CZyrRecordset::IsInKeyMemo() const
-{
-    return m_d->m_bInKeyMemo;
-}
-
 bool CZyrRecordset::UsesOtherDatabase() const
 {
     return m_d->m_pZyrDatabase != GetAppDatabase();
@@ -537,16 +527,6 @@ void CZyrRecordset::SetCascadeChild(bool flag)
 bool CZyrRecordset::IsCascadeChild() const
 {
     return m_d->m_bCascadeChild;
-}
-
-void CZyrRecordset::InitFullDetails()
-{
-    m_d->m_bFullDetails = true;
-}
-
-bool CZyrRecordset::IsFullDetails() const
-{
-    return m_d->m_bFullDetails;
 }
 
 bool CZyrRecordset::IsCollectingUnique() const

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSelect.h"
 #include "framework/data/ZyrUniqFilter.h"
 
@@ -63,8 +64,6 @@ struct CZyrRecordsetPrivate
     long m_nReplacedKey = 0;
     long m_nRightCode = -1;
     long m_nRightRecord = -1;
-    bool m_bInKeyMemo = true;
-    bool m_bFullDetails = false;
     bool m_bAddNewMarked = false;
     bool m_bRowWritten = false;
     bool m_bKeyGenerated = false;
@@ -132,6 +131,8 @@ struct CZyrRecordsetPrivate
     const CZyrClock* m_pClock = nullptr;
     // The handles that point to this recordset as a lookup.
     std::vector<CZyrLookupLink*> m_lookupLinks;
+    // The recordset's part in the transfer, made on first use.
+    std::unique_ptr<CZyrRecordsetTransfer> m_transfer;
 };
 
 inline int CZyrRecordset::ResultColumn(int nIndex) const

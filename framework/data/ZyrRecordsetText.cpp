@@ -1,16 +1,8 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
-#include "framework/util/ZyrFieldMemo.h"
-#include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrNumber.h"
-
-#include <QScopeGuard>
-#include <charconv>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
@@ -20,15 +12,6 @@ bool IsNumberText(const QString& text)
     bool number = false;
     text.toDouble(&number);
     return number;
-}
-
-// The shortest plain decimal text with "." that reads back as the same value: peers must get
-// the stored number, not six significant digits of it.
-template <typename T> QString ShortestPlainText(T value)
-{
-    char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString::number(double(value), 'g', 17);
 }
 
 QString TrimmedRight(QString text)
@@ -143,112 +126,4 @@ QString CZyrRecordset::GetFieldTextByName(const QString& name, bool raw, bool tr
         return GetFieldText(variable, raw, trim);
     const int index = GetFetchColumnIndex(name);
     return index == 0 ? QString() : GetFieldText(index, raw, trim);
-}
-
-QString CZyrRecordset::GetStringValueForExport(int nField, int)
-{
-    if (!m_d->m_bHasBinary)
-        return GetFieldText(nField, true, true);
-    if (const auto cached = m_d->m_textCache.constFind(nField); cached != m_d->m_textCache.constEnd())
-        return *cached;
-    const QString context = QStringLiteral("[CZyrRecordset::GetStringValueForExport(...)]: (CDBException* e)\n"
-                                           "Tabulka: '") +
-                            GetDefaultSQL() + QStringLiteral("', pole: '") + GetFieldName(nField) +
-                            QStringLiteral("'\n");
-    try {
-        CDBVariant value;
-        GetFieldValue(short(ResultColumn(nField)), value);
-        QString text;
-        GetStringValueFromVariant(text, value);
-        if (value.m_dwType != CDBVariant::DBVT_BINARY)
-            m_d->m_textCache.insert(nField, text);
-        return text;
-    } catch (const CDBException& e) {
-        throw CDBException(e.m_nRetCode, e.m_strSqlState, e.m_nNativeError, context + e.m_strError);
-    } catch (const std::bad_alloc&) {
-        throw CDBException(SqlReturn::Error, QStringLiteral("HY001"), 0, context + QStringLiteral("Chyba paměti !"));
-    }
-}
-
-void CZyrRecordset::GetStringValueFromVariant(QString& text, const CDBVariant& value)
-{
-    try {
-        switch (value.m_dwType) {
-        case CDBVariant::DBVT_NULL:
-            return;
-        case CDBVariant::DBVT_BOOL:
-            text = QString::number(value.m_boolVal ? 1 : 0);
-            return;
-        case CDBVariant::DBVT_UCHAR:
-            text = QString::number(value.m_chVal);
-            return;
-        case CDBVariant::DBVT_SHORT:
-            text = QString::number(value.m_iVal);
-            return;
-        case CDBVariant::DBVT_LONG:
-            text = QString::number(value.m_lVal);
-            return;
-        case CDBVariant::DBVT_SINGLE:
-            text = ShortestPlainText(value.m_fltVal);
-            return;
-        case CDBVariant::DBVT_DOUBLE:
-            text = ShortestPlainText(value.m_dblVal);
-            return;
-        case CDBVariant::DBVT_DATE: {
-            const int hideSeconds = m_tmLastDate.GetHideSeconds();
-            m_tmLastDate = ZyrDateTimeFromTimestamp(value.m_date, false);
-            m_tmLastDate.SetHideSeconds(hideSeconds);
-            text = m_tmLastDate.Format(false, false, QString());
-            return;
-        }
-        case CDBVariant::DBVT_BINARY: {
-            CLongBinary field;
-            field.SetData(value.m_binary);
-            if (HasBinaryData())
-                _ZyrFieldMemoLongBinaryToStdCodingString(field, text);
-            else
-                _ZyrFieldMemoLongBinaryToStdString(field, text);
-            return;
-        }
-        case CDBVariant::DBVT_ASTRING:
-            text = value.m_strVal;
-            return;
-        }
-    } catch (const std::runtime_error& e) {
-        throw ZyrDbError(QStringLiteral("[CZyrRecordset::GetStringValueFromVariant(...)]:\n") +
-                         QString::fromUtf8(e.what()));
-    }
-}
-
-void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
-{
-    if (key == m_nNullKey || memo.Contains(GetDefaultSQL(), key))
-        return;
-    memo.Add(GetDefaultSQL(), key);
-    if (m_d->m_bMultiFetch)
-        throw ZyrDbError(QStringLiteral("Recordset pro FillPkInMemo nesmí být MultiFetch !"));
-    if (IsOpen())
-        Close();
-    CreateParentLookup(false);
-    Initialize();
-
-    const QString savedFilter = GetFilter();
-    const QString savedBaseFilter = m_d->m_strBaseFilter;
-    const auto restore = qScopeGuard([&] {
-        SetFilter(savedFilter);
-        m_d->m_strBaseFilter = savedBaseFilter;
-    });
-    SetKeyFilter(key);
-    m_d->m_strBaseFilter = GetFilter();
-    SetFilter(QString());
-    OpenOrThrow();
-    if (!IsEOF() && nDepth != 0) {
-        for (const auto& lookup : m_d->m_lookups) {
-            if (lookup->m_d->m_bInKeyMemo && lookup->m_d->m_pFkValue)
-                lookup->FillPkInMemo(*lookup->m_d->m_pFkValue, memo, nDepth - 1);
-        }
-    }
-    AddExtraPkInMemo(memo);
-    FillRelatedPkInMemo(key, memo);
-    Close();
 }
