@@ -13,6 +13,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsCommandIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"

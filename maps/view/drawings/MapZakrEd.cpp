@@ -4,6 +4,7 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazZakr{.column = "NazZakr", .captionId = kCapNazZakr, .targetId = 7663, .templateId = kTplMapZakrList};

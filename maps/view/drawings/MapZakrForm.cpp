@@ -26,6 +26,7 @@
 #include "maps/view/styles/MapCb.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 

@@ -6,6 +6,7 @@
 #include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelMenuIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"

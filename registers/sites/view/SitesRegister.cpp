@@ -4,6 +4,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
