@@ -73,7 +73,7 @@ CMapZakrForm::CMapZakrForm()
                    },
                    {
                        .id = kNazZakr,
-                       .field = QelField<QE::NazZakr>,
+                       .field = QelField<QE::NazZakrMap>,
                        .column = "NazZakr",
                        .label = "Název zákresu:",
                        .group = kZakres,
@@ -81,7 +81,7 @@ CMapZakrForm::CMapZakrForm()
                    },
                    {
                        .id = kIdeZakr,
-                       .field = QelField<QE::IdeZakr>,
+                       .field = QelField<QE::IdeZakrMap>,
                        .column = "IdeZakr",
                        .label = "Ident. zákresu:",
                        .group = kZakres,
