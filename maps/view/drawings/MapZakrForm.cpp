@@ -74,7 +74,7 @@ CMapZakrForm::CMapZakrForm()
                    },
                    {
                        .id = kNazZakr,
-                       .field = QelField<QE::NazZakr>,
+                       .field = QelField<QE::NazZakrMap>,
                        .column = "NazZakr",
                        .label = "Název zákresu:",
                        .group = kZakres,
@@ -82,7 +82,7 @@ CMapZakrForm::CMapZakrForm()
                    },
                    {
                        .id = kIdeZakr,
-                       .field = QelField<QE::IdeZakr>,
+                       .field = QelField<QE::IdeZakrMap>,
                        .column = "IdeZakr",
                        .label = "Ident. zákresu:",
                        .group = kZakres,
