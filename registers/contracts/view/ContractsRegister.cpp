@@ -49,10 +49,10 @@ void QelRegisterContractsRegister()
     QelRegisterContractsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsSmlouvy>("CRsSmlouvy");
-    ZyrRegisterRecordsetClassOf<CRsSmlouvyProstr>("CRsSmlouvyProstr");
-    ZyrRegisterViewClassOf<CSmlouvyForm>("CSmlouvyForm");
-    ZyrRegisterViewClassOf<CSmlouvyFormAdd>("CSmlouvyFormAdd");
-    ZyrRegisterViewClassOf<CSmlouvyList>("CSmlouvyList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvyProstr);
+    ZYR_REGISTER_VIEW_CLASS(CSmlouvyForm);
+    ZYR_REGISTER_VIEW_CLASS(CSmlouvyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CSmlouvyList);
     QelRegisterContractsSearchPages();
 }

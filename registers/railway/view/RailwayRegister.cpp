@@ -41,6 +41,6 @@ void QelRegisterRailwayRegister()
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterViewClassOf<CInfraVleckyObrListCtrl>("CInfraVleckyObrListCtrl");
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
     QelRegisterRailwaySearchPages();
 }

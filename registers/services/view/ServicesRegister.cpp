@@ -42,9 +42,9 @@ void QelRegisterServicesRegister()
     QelRegisterServicesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsSluzby>("CRsSluzby");
-    ZyrRegisterRecordsetClassOf<CRsSluzbyPar>("CRsSluzbyPar");
-    ZyrRegisterViewClassOf<CSluzbyForm>("CSluzbyForm");
-    ZyrRegisterViewClassOf<CSluzbyFormAdd>("CSluzbyFormAdd");
-    ZyrRegisterViewClassOf<CSluzbyList>("CSluzbyList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSluzby);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSluzbyPar);
+    ZYR_REGISTER_VIEW_CLASS(CSluzbyForm);
+    ZYR_REGISTER_VIEW_CLASS(CSluzbyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CSluzbyList);
 }
