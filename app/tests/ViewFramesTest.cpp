@@ -15,6 +15,7 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "maps/view/drawings/MapZakrObjForm.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -91,7 +93,7 @@ protected:
 
 QRect InForm(const CZyrRecordView* form, const QWidget* widget)
 {
-    return QRect(widget->mapTo(form->viewport(), QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(form->GetScrollArea()->viewport(), QPoint(0, 0)), widget->size());
 }
 
 // What the user sees of a form: its labels and controls, without the group boxes and tab pages
@@ -143,7 +145,7 @@ void ExpectWholePage(const CZyrRecordView* form)
     EXPECT_FALSE(controls.empty());
     for (const QWidget* control : controls) {
         const QRect place = InForm(form, control);
-        EXPECT_TRUE(form->viewport()->rect().contains(place))
+        EXPECT_TRUE(form->GetScrollArea()->viewport()->rect().contains(place))
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
         EXPECT_EQ(Cut(control), QString())
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
@@ -165,8 +167,8 @@ void ExpectWholePage(const CZyrRecordView* form)
 // Every tab page of the form in turn, as the user opens them; the form is left on the pages it opened on.
 void ExpectWholeForm(const CZyrRecordView* form)
 {
-    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
     ExpectWholePage(form);
     for (QTabWidget* tabs : form->GetContent()->findChildren<QTabWidget*>()) {
         const int first = tabs->currentIndex();
@@ -293,11 +295,11 @@ void ExpectPickersOpenTheirFieldsLookups(const CZyrRecordView* form, const CZyrC
 void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
 {
     // It opens at its design width: nothing has moved yet.
-    const int gained = form->viewport()->width() - form->GetDesignSize().width();
+    const int gained = form->GetScrollArea()->viewport()->width() - form->GetDesignSize().width();
     EXPECT_EQ(gained, 0);
     frame->resize(frame->width() - gained, frame->height());
     QApplication::processEvents();
-    ASSERT_EQ(form->viewport()->width(), form->GetDesignSize().width());
+    ASSERT_EQ(form->GetScrollArea()->viewport()->width(), form->GetDesignSize().width());
     std::vector<std::pair<const CZyrEnlargeControl*, QRect>> design;
     for (const auto& rule : form->GetEnlargeControls()) {
         if (dynamic_cast<const CZyrECRightMove*>(rule.get()) && rule->GetControl()->isVisible()) {
@@ -479,7 +481,7 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
     // The units form, back at its stored size, is laid out as it first opened beside its list.
     CZyrTemplateFrame* units = Manager().FindTemplate(kTplMjForm)->FindOpenFrame();
     const auto code = [](CZyrTemplateFrame* frame) {
-        const auto* form = frame->findChild<CZyrRecordView*>();
+        const auto* form = FindChildOfClass<CZyrRecordView>(frame);
         return InForm(form, form->GetControl(CMjForm::kKodMJ));
     };
     const QRect firstCode = code(units);

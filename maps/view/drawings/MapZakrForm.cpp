@@ -26,6 +26,7 @@
 #include "maps/view/styles/MapCb.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 
@@ -71,16 +72,18 @@ CMapZakrForm::CMapZakrForm()
                        .group = kZakres,
                        .resize = EZyrResize::Right,
                    },
-                   {.id = kNazZakr,
-                    .field = QelField<QE::NazZakr>,
-                    .column = "NazZakr",
-                    .label = "Název zákresu:",
-                    .required = kCapNazZakr,
-                    .group = kZakres,
-                    .resize = EZyrResize::Right},
+                   {
+                       .id = kNazZakr,
+                       .field = QelField<QE::NazZakrMap>,
+                       .column = "NazZakr",
+                       .label = "Název zákresu:",
+                       .required = kCapNazZakr,
+                       .group = kZakres,
+                       .resize = EZyrResize::Right,
+                   },
                    {
                        .id = kIdeZakr,
-                       .field = QelField<QE::IdeZakr>,
+                       .field = QelField<QE::IdeZakrMap>,
                        .column = "IdeZakr",
                        .label = "Ident. zákresu:",
                        .group = kZakres,
