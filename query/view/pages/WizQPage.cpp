@@ -28,32 +28,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
-CWizQPage::CWizQPage(const SWizQPageDecl& decl)
-    : CZyrPropertyPageEx(decl.dialogId, 0, decl.titleId ? decl.titleId : kHeaderTitle, decl.subtitleId), m_decl(decl)
+namespace {
+
+// The page's form: its controls, those of its rows joining the row of the first of each; a row of
+// a control that this variant of the page lacks stays as it is.
+CZyrFormDecl FormOf(const SWizQPageDecl& decl)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* fields = new QWidget;
-    QTabWidget* tabs = nullptr;
-    // The page's rows are its controls joining the row of the first of each; a row of a control
-    // that this variant of the page lacks stays as it is.
-    std::vector<CZyrControlDecl> controls = decl.controls;
+    CZyrFormDecl form{.templateId = decl.dialogId, .controls = decl.controls};
     for (const std::vector<int>& row : decl.rows) {
         if (row.size() != 2 && row.size() != 3)
             qFatal("A row of a search page joins two or three controls");
-        if (std::ranges::find(controls, row[0], &CZyrControlDecl::id) == controls.end())
+        if (std::ranges::find(form.controls, row[0], &CZyrControlDecl::id) == form.controls.end())
             continue;
         for (size_t k = 1; k < row.size(); ++k) {
-            if (const auto joined = std::ranges::find(controls, row[k], &CZyrControlDecl::id); joined != controls.end())
+            if (const auto joined = std::ranges::find(form.controls, row[k], &CZyrControlDecl::id);
+                joined != form.controls.end())
                 joined->row = row[0];
         }
     }
-    CZyrFormBuilder::Build(fields, controls, {}, {}, tabs);
-    layout->addWidget(fields);
-    layout->addStretch(1);
+    return form;
+}
+
+} // namespace
+
+CWizQPage::CWizQPage(const SWizQPageDecl& decl)
+    : CZyrPropertyPageEx(FormOf(decl), 0, decl.titleId ? decl.titleId : kHeaderTitle, decl.subtitleId), m_decl(decl)
+{
     for (const auto& [id, value] : decl.initial)
         m_values.insert(id, value);
     for (const SWizQPicker& picker : decl.pickers) {
@@ -83,12 +85,16 @@ CWizQPage::~CWizQPage() = default;
 
 void CWizQPage::LinkControls()
 {
+    // The base linked the controls that say what they follow; the page's links join them here.
     for (const CZyrControlDecl& declaration : m_decl.controls) {
         if (declaration.link != EZyrControlLink::None)
-            Link({declaration.follows, declaration.id, declaration.link});
+            Scope({declaration.follows, declaration.id, declaration.link});
     }
-    for (const SWizQLink& link : m_decl.links)
-        Link(link);
+    for (const SWizQLink& link : m_decl.links) {
+        if (!ZyrLinkControls(ZyrFindControl(this, link.source), ZyrFindControl(this, link.follower), link.link))
+            qFatal("Control %d cannot follow control %d", link.follower, link.source);
+        Scope(link);
+    }
 }
 
 CZyrControlDecl CWizQPage::NodeControl()
@@ -101,13 +107,10 @@ SWizQBuffer CWizQPage::NodeBuffer()
     return {.create = QelListOf<CRsUzle>, .controls = {kNodeControl}, .nodeOwned = false};
 }
 
-void CWizQPage::Link(const SWizQLink& link)
+void CWizQPage::Scope(const SWizQLink& link)
 {
-    QWidget* source = ZyrFindControl(this, link.source);
     QWidget* follower = ZyrFindControl(this, link.follower);
-    if (!ZyrLinkControls(source, follower, link.link))
-        qFatal("Control %d cannot follow control %d", link.follower, link.source);
-    auto* combo = dynamic_cast<CZyrComboBox*>(source);
+    auto* combo = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, link.source));
     if (link.link != EZyrControlLink::Linked || !combo)
         return;
     // The node combo gives a search combo its node; an organisation combo gives a processor or
