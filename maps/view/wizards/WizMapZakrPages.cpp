@@ -23,8 +23,8 @@
 #include "product/entity/QelEditMember.h"
 #include "product/entity/QelField.h"
 
+#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,9 +52,22 @@ CZyrControlDecl ProfileEdit(const char* label)
     return {.id = I::kNazMapPodkl, .field = ZyrEditField, .label = label};
 }
 
-CZyrControlDecl Button(int id, const char* label)
+CZyrControlDecl Picker(int id)
 {
-    return {.id = id, .field = QelPushButtonField, .label = label};
+    return {.id = id, .field = QelPushButtonField, .label = "..."};
+}
+
+// Enter leaves the condition buttons alone.
+QWidget* ConditionButtonField(const CZyrControlDecl& declaration)
+{
+    auto* button = static_cast<QPushButton*>(ZyrCommandButtonField(declaration));
+    button->setAutoDefault(false);
+    return button;
+}
+
+CZyrControlDecl ConditionButton(int id)
+{
+    return {.id = id, .field = ConditionButtonField, .label = "Nastavit podmínku pro výběr dat..."};
 }
 
 SWizQPicker ProfilePicker()
@@ -73,13 +86,13 @@ const SWizQPageDecl kTypObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název mapového profilu: "),
-                 Button(I::kPickMapPodkl, "..."),
+                 Picker(I::kPickMapPodkl),
                  {.id = I::kTypeCombos[0], .field = TypeComboField, .label = "1. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[0], "Nastavit podmínku pro výběr dat..."),
+                 ConditionButton(I::kConditionButtons[0]),
                  {.id = I::kTypeCombos[1], .field = TypeComboField, .label = "2. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[1], "Nastavit podmínku pro výběr dat..."),
+                 ConditionButton(I::kConditionButtons[1]),
                  {.id = I::kTypeCombos[2], .field = TypeComboField, .label = "3. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[2], "Nastavit podmínku pro výběr dat..."),
+                 ConditionButton(I::kConditionButtons[2]),
                  {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer(), TypeBuffer(I::kTypeCombos[0]), TypeBuffer(I::kTypeCombos[1]),
                 TypeBuffer(I::kTypeCombos[2])},
@@ -98,11 +111,11 @@ const SWizQPageDecl kZakrObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název podkladové vrstvy: "),
-                 Button(I::kPickMapPodkl, "..."),
+                 Picker(I::kPickMapPodkl),
                  {.id = I::kNazZakr, .field = ZyrEditField, .label = "Název zákresu:"},
-                 Button(I::kPickZakr, "..."),
+                 Picker(I::kPickZakr),
                  {.id = I::kNazZakrVrstvy, .field = ZyrEditField, .label = "Název zákresné vrstvy:"},
-                 Button(I::kPickZakrVrstvy, "..."),
+                 Picker(I::kPickZakrVrstvy),
                  {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer()},
     .pickers =
@@ -126,6 +139,21 @@ const SWizQPageDecl kZakrObj{
     .rows = {{I::kNazMapPodkl, I::kPickMapPodkl}, {I::kNazZakr, I::kPickZakr}, {I::kNazZakrVrstvy, I::kPickZakrVrstvy}},
 };
 
+const CZyrFormDecl kSel{
+    .templateId = CWizMapZakrSel::kTemplate,
+    .controls =
+        {
+            {.id = CWizMapZakrSel::kByDataType,
+             .field = ZyrRadioField,
+             .label = "Podle typu mapové vrstvy (sklady, pracoviště, riziková místa, sídla organizací ...)",
+             .fill = EZyrFill::Row},
+            {.id = CWizMapZakrSel::kByDrawing,
+             .field = ZyrRadioField,
+             .label = "Podle zákresu nebo zákresné vrstvy",
+             .fill = EZyrFill::Row},
+        },
+};
+
 CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)
 {
     return dynamic_cast<CWizMapZakr*>(page.GetSheet());
@@ -135,18 +163,9 @@ CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)
 
 // ---- The selection page.
 
-CWizMapZakrSel::CWizMapZakrSel() : CZyrPropertyPageEx(kTemplate, 0, kStrWizMapZakrTitle, kStrWizMapZakrSelPage)
+CWizMapZakrSel::CWizMapZakrSel() : CZyrPropertyPageEx(kSel, 0, kStrWizMapZakrTitle, kStrWizMapZakrSelPage)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* byType = new QRadioButton(
-        QStringLiteral("Podle typu mapové vrstvy (sklady, pracoviště, riziková místa, sídla organizací ...)"));
-    auto* byDrawing = new QRadioButton(QStringLiteral("Podle zákresu nebo zákresné vrstvy"));
-    ZyrSetControlId(byType, kByDataType);
-    ZyrSetControlId(byDrawing, kByDrawing);
-    byType->setChecked(true);
-    layout->addWidget(byType);
-    layout->addWidget(byDrawing);
-    layout->addStretch(1);
+    static_cast<QRadioButton*>(GetControl(kByDataType))->setChecked(true);
 }
 
 int CWizMapZakrSel::GetChoice() const
@@ -262,16 +281,7 @@ bool CWizMapZakrNodePage::LoadProfile(long key)
 
 // ---- The data-type page.
 
-CWizMapZakrTypObj::CWizMapZakrTypObj() : CWizMapZakrNodePage(kTypObj)
-{
-    for (size_t i = 0; i < WizMapZakrIds::kConditionButtons.size(); ++i) {
-        if (auto* button = qobject_cast<QPushButton*>(ZyrFindControl(this, WizMapZakrIds::kConditionButtons[i]))) {
-            button->setAutoDefault(false);
-            const int command = WizMapZakrIds::kConditionButtons[i];
-            QObject::connect(button, &QPushButton::clicked, this, [this, command] { OnCommand(command, 0); });
-        }
-    }
-}
+CWizMapZakrTypObj::CWizMapZakrTypObj() : CWizMapZakrNodePage(kTypObj) {}
 
 CWizMapZakrTypObj::~CWizMapZakrTypObj() = default;
 
