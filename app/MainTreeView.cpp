@@ -3,6 +3,7 @@
 #include "app/MainDoc.h"
 #include "app/MainFrame.h"
 #include "app/QelMainTreeContent.h"
+#include "app/ShellCommandIds.h"
 #include "app/ZyrMenuTables.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"

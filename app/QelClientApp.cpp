@@ -6,6 +6,7 @@
 #include "app/QelDocManager.h"
 #include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
+#include "app/ShellCommandIds.h"
 #include "app/ZyrTemplateFrame.h"
 #include "exchange/ftp/ZyrFtpClient.h"
 #include "framework/data/RsUzle.h"

@@ -1,5 +1,8 @@
 #include "app/QelCommandLineInfo.h"
 
+#include "app/ShellCommandIds.h"
+#include "product/core/QelCommandIds.h"
+
 namespace {
 
 struct CSwitch

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ZyrCommandLineInfo.h"
-#include "product/core/QelCommandIds.h"
 
 // The product's switches: data transfer ("imp", "exp" and their variants), creating and deleting
 // a node, issuing a plan, any command id with parameters ("transaction"), and the flags "gsm"

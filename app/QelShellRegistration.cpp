@@ -46,11 +46,11 @@ void QelRegisterShell()
     const CZyrRegistrant registrant(QStringLiteral("app"));
     if (registrant.IsRepeated())
         return;
-    ZyrRegisterRecordsetClassOf<CRsUziv>("CRsUziv");
-    ZyrRegisterViewClassOf<CUzivList>("CUzivList");
-    ZyrRegisterViewClassOf<CUzivForm>("CUzivForm");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsUziv);
+    ZYR_REGISTER_VIEW_CLASS(CUzivList);
+    ZYR_REGISTER_VIEW_CLASS(CUzivForm);
     // The report window's view, and its keys: print again, and zoom by the keypad's plus and minus.
-    ZyrRegisterViewClassOf<CZyrReportView>("CZyrReportView");
+    ZYR_REGISTER_VIEW_CLASS(CZyrReportView);
     ZyrRegisterAccelTable(kMenuReport, {{.keys = Qt::CTRL | Qt::Key_P, .command = kCmdReportPreviewAgain},
                                         {.keys = Qt::KeypadModifier | Qt::Key_Plus, .command = kCmdZoomIn},
                                         {.keys = Qt::KeypadModifier | Qt::Key_Minus, .command = kCmdZoomOut}});

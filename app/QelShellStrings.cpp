@@ -3,9 +3,11 @@
 #include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellCaptionIds.h"
+#include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelCommandIds.h"
+#include "notify/view/NotifyCommandIds.h"
 
 #include <QHash>
 #include <span>

@@ -1,12 +1,16 @@
 #include "app/ZyrMenuTables.h"
 
+#include "app/ShellCommandIds.h"
+#include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrMenuRegistry.h"
+#include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/ZyrIcons.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -23,10 +23,27 @@ function(zyr_pch_host name links)
     target_precompile_headers(${name} PRIVATE ${ARGN})
     zyr_warnings(${name})
 endfunction()
+
+# Test code (test programs, test kits and their mains) compiles at -Og: a test source costs a third less to compile
+# than at -O2, while the cases' time lies in the product libraries, which keep the build type's optimisation. Its
+# objects, two thirds of the build folder's, keep their debug sections compressed. The instrumented folder keeps one
+# optimisation for all, as its runs are the slow ones.
+set(ZYR_TEST_OPTIONS)
+if(NOT ZYR_SANITIZE)
+    set(ZYR_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-Og> $<$<CONFIG:RelWithDebInfo>:-gz>)
+endif()
+function(zyr_test_code)
+    foreach(target IN LISTS ARGN)
+        target_compile_options(${target} PRIVATE ${ZYR_TEST_OPTIONS})
+    endforeach()
+endfunction()
+
 zyr_pch_host(zyr_pch_core Qt6::Core ${ZYR_PCH_CORE})
 zyr_pch_host(zyr_pch_widgets Qt6::Widgets ${ZYR_PCH_CORE} ${ZYR_PCH_WIDGETS})
 zyr_pch_host(zyr_pch_core_tests "Qt6::Core;GTest::gtest" ${ZYR_PCH_CORE} ${ZYR_PCH_TESTS})
 zyr_pch_host(zyr_pch_widgets_tests "Qt6::Widgets;GTest::gtest" ${ZYR_PCH_CORE} ${ZYR_PCH_WIDGETS} ${ZYR_PCH_TESTS})
+# A precompiled header serves only sources compiled with the options it was made with.
+zyr_test_code(zyr_pch_core_tests zyr_pch_widgets_tests)
 
 # TRUE in out when one of the link items reaches Qt6::Widgets, directly or through what it links.
 function(zyr_links_widgets out)
@@ -85,6 +102,7 @@ function(zyr_test_program name sources gui test_depends)
     endif()
     target_link_libraries(${program} PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
     zyr_warnings(${program})
+    zyr_test_code(${program})
     zyr_use_pch(${program} TESTS LINKS ${name} ${test_main} ${test_depends})
     # Sources are compiled from the build folder and ccache makes their paths relative to it:
     # tests that find their data beside their source (__FILE__) run from there too. Each case is
@@ -114,23 +132,33 @@ function(zyr_include_folder name out)
     set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# One static library per source folder: every .cpp of the folder belongs to it, and every
-# .cpp under its tests/ folder to one test program registered with CTest. GUI_TESTS gives the
-# test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
+# A product library: shared, so that the test programs and the program load one copy of it instead of each
+# holding its own; DEPENDS is what its headers expose to its users too, USES what only its sources use.
+function(zyr_product_library name sources include depends uses)
+    add_library(${name} SHARED ${sources})
+    # No export macro: every symbol is exported, and the objects compile as those of a static library would.
+    # Not -Bsymbolic-functions, though it takes a quarter off a test process's symbol lookups: a template function
+    # instantiated both here and in its user would have two addresses (the chapter kind table compares them).
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    target_include_directories(${name} PUBLIC ${include})
+    target_link_libraries(${name} PUBLIC ${depends} PRIVATE ${uses})
+    zyr_warnings(${name})
+    zyr_use_pch(${name} LINKS ${depends} ${uses})
+endfunction()
+
+# One library per source folder: every .cpp of the folder belongs to it, and every .cpp under its tests/ folder to
+# one test program registered with CTest. DEPENDS and USES as for zyr_product_library. GUI_TESTS gives the test
+# program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
 function(zyr_library name)
-    cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPENDS;USES;TEST_DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
         message(STATUS "${name}: no sources yet")
         return()
     endif()
-    add_library(${name} STATIC ${sources} ${headers})
     zyr_include_folder(${name} include)
-    target_include_directories(${name} PUBLIC ${include})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-    zyr_warnings(${name})
-    zyr_use_pch(${name} LINKS ${ARG_DEPENDS})
+    zyr_product_library(${name} "${sources};${headers}" ${include} "${ARG_DEPENDS}" "${ARG_USES}")
 
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
@@ -154,6 +182,7 @@ function(zyr_testkit name)
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} GTest::gtest)
     zyr_warnings(${name})
+    zyr_test_code(${name})
     zyr_use_pch(${name} TESTS LINKS ${ARG_DEPENDS})
 endfunction()
 
@@ -201,12 +230,8 @@ function(zyr_module_target name sources tests gui include depends uses test_depe
         zyr_module_entry(${name} "${entry}" "${depends};${uses}")
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    zyr_product_library(${name} "${sources}" ${include} "${depends}" "${uses}")
     zyr_module_entry(${name} "${entry}" "${depends};${uses}")
-    target_include_directories(${name} PUBLIC ${include})
-    target_link_libraries(${name} PUBLIC ${depends} PRIVATE ${uses})
-    zyr_warnings(${name})
-    zyr_use_pch(${name} LINKS ${depends} ${uses})
     if(tests)
         zyr_test_program(${name} "${tests}" "${gui}" "${test_depends}")
     endif()

@@ -1,5 +1,6 @@
 #include "maps/RsMapPodkl.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
@@ -105,15 +106,31 @@ void CRsMapPodkl::NameCoordinateSystem()
     }
 }
 
-void CRsMapPodkl::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsMapPodklTransfer : public CRsBaseTransferOf<CRsMapPodkl>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsMapPodklDat layers(GetDatabase());
-    FillReferringPkInMemo(layers, QStringLiteral("nMapPodkl"), key, memo);
-    CRsMapPodklSoub files(GetDatabase());
-    FillReferringPkInMemo(files, QStringLiteral("nMapPodkl"), key, memo);
-    CRsMapPodklZdroje resources(GetDatabase());
-    FillReferringPkInMemo(resources, QStringLiteral("nMapPodkl"), key, memo);
+public:
+    explicit CRsMapPodklTransfer(CRsMapPodkl& recordset) : CRsBaseTransferOf(recordset) {}
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsMapPodklDat layers(Record().GetDatabase());
+        FillReferringPkInMemo(layers, QStringLiteral("nMapPodkl"), key, memo);
+        CRsMapPodklSoub files(Record().GetDatabase());
+        FillReferringPkInMemo(files, QStringLiteral("nMapPodkl"), key, memo);
+        CRsMapPodklZdroje resources(Record().GetDatabase());
+        FillReferringPkInMemo(resources, QStringLiteral("nMapPodkl"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsMapPodkl::CreateTransfer()
+{
+    return std::make_unique<CRsMapPodklTransfer>(*this);
 }
 
 void CRsMapPodkl::SetDefaultValues()

@@ -40,12 +40,12 @@ public:
     QString m_varNazSourPodkl;
 
 protected:
+    // The profile's entries follow it into the data exchange, each with its style and the style's icon.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     // The name of the coordinate system of the row read in rowsets, and of the row read alone.
     void OnRowChanged() override;
     void CalculateFields() override;
-    // The profile's entries follow it into the data exchange, each with its style and the style's icon.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void SetDefaultValues() override;
     // Gives an empty identifier the next one of the row's node.
     bool BeforeSave() override;

@@ -1,5 +1,6 @@
 #include "maps/RsMapZakrObj.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
@@ -33,10 +34,10 @@ void CRsMapZakrObj::ClearLookupText()
     m_strNazZakrObj.clear();
 }
 
-void CRsMapZakrObj::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+std::unique_ptr<CZyrRecordsetTransfer> CRsMapZakrObj::CreateTransfer()
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    FillShapesInMemo(m_nShp, memo);
+    using Transfer = CRsBaseTransferOf<CRsMapZakrObj>;
+    return std::make_unique<Transfer>(*this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{&CRsMapZakrObj::m_nShp});
 }
 
 bool CRsMapZakrObj::BeforeSave()

@@ -32,7 +32,7 @@ public:
 
 protected:
     // The object brings the shape rows of its map object along.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // An object without an order comes last in its layer.
     bool BeforeSave() override;
     // Within a layer of a node: the heading, or the map object.

@@ -1,5 +1,6 @@
 #include "maps/RsMapZakrVrstvy.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
@@ -114,11 +115,27 @@ void CRsMapZakrVrstvy::OnRowChanged()
     }
 }
 
-void CRsMapZakrVrstvy::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsMapZakrVrstvyTransfer : public CRsBaseTransferOf<CRsMapZakrVrstvy>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsMapZakrObj objects(GetDatabase());
-    FillReferringPkInMemo(objects, QStringLiteral("nMapZakrVrstvy"), key, memo);
+public:
+    explicit CRsMapZakrVrstvyTransfer(CRsMapZakrVrstvy& recordset) : CRsBaseTransferOf(recordset) {}
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsMapZakrObj objects(Record().GetDatabase());
+        FillReferringPkInMemo(objects, QStringLiteral("nMapZakrVrstvy"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsMapZakrVrstvy::CreateTransfer()
+{
+    return std::make_unique<CRsMapZakrVrstvyTransfer>(*this);
 }
 
 void CRsMapZakrVrstvy::SetDefaultValues()

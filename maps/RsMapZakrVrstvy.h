@@ -43,9 +43,9 @@ public:
     CZyrLookup<CRsMapAtrib> m_pMapAtrib;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void SetDefaultValues() override;
     // A layer without an order comes last in its drawing.
     bool BeforeSave() override;

@@ -62,29 +62,29 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsUdalObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsUdalZakr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlas>());
-    ZyrRegisterRecordsetClassOf<CRsUdal>("CRsUdal");
-    ZyrRegisterRecordsetClassOf<CRsHlas>("CRsHlas");
-    ZyrRegisterRecordsetClassOf<CRsHlasSabl>("CRsHlasSabl");
-    ZyrRegisterRecordsetClassOf<CRsHlasSit>("CRsHlasSit");
-    ZyrRegisterRecordsetClassOf<CRsUdalObr>("CRsUdalObr");
-    ZyrRegisterRecordsetClassOf<CRsUdalZakr>("CRsUdalZakr");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsUdal);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsHlas);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsHlasSabl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsHlasSit);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsUdalObr);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsUdalZakr);
     // The lists and trees of emergency events open on the solutions of their kind.
-    ZyrRegisterRecordsetClassOf<CRsOpaUdalSim>("CRsOpaUdalSim");
-    ZyrRegisterRecordsetClassOf<CRsOpaUdalSku>("CRsOpaUdalSku");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOpaUdalSim);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOpaUdalSku);
     // Threats, their causes and consequences name their measure by this class.
-    ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOpaKp);
     // The forms of measures and procedures open on the analysis-project recordset itself.
-    ZyrRegisterRecordsetClassOf<CRsAnPrj>("CRsAnPrj");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnPrj);
     // The plan lists open on the recordsets of the plan tables.
-    ZyrRegisterRecordsetClassOf<CRsAnVystPrj>("CRsAnVystPrj");
-    ZyrRegisterRecordsetClassOf<CRsAnVystHrany>("CRsAnVystHrany");
-    ZyrRegisterRecordsetClassOf<CRsAnVystVazby>("CRsAnVystVazby");
-    ZyrRegisterRecordsetClassOf<CRsAnVystUdal>("CRsAnVystUdal");
-    ZyrRegisterRecordsetClassOf<CRsAnVystUdalLong>("CRsAnVystUdalLong");
-    ZyrRegisterRecordsetClassOf<CRsAnVystZdroje>("CRsAnVystZdroje");
-    ZyrRegisterRecordsetClassOf<CRsAnVystZdrojeLong>("CRsAnVystZdrojeLong");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystPrj);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystHrany);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystVazby);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystUdal);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystUdalLong);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystZdroje);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnVystZdrojeLong);
     // The list and forms of feasibility variants.
-    ZyrRegisterRecordsetClassOf<CRsOpaPro>("CRsOpaPro");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOpaPro);
     // The task form opens on the edge recordset.
-    ZyrRegisterRecordsetClassOf<CRsAnHrany>("CRsAnHrany");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnHrany);
 }

@@ -1,5 +1,6 @@
 #include "measures/RsAnPrj.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCopyReferencedRow.h"
 #include "framework/data/ZyrDbError.h"
@@ -385,13 +386,6 @@ void CRsAnPrj::ClearLookupText()
     m_strIdeAnPrj.clear();
 }
 
-bool CRsAnPrj::IsSharedTable(const QString& table) const
-{
-    static const QStringList shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Funkce"),
-                                       QStringLiteral("Osoby"), QStringLiteral("AnPrjSkup")};
-    return shared.contains(table) || CRsBase::IsSharedTable(table);
-}
-
 // ---- Copying.
 
 bool CRsAnPrj::PrepareCopy()
@@ -526,13 +520,34 @@ void CRsAnPrj::InitForDelete()
     AddDeleteDependant<CRsOhrozeni>(kProjectColumn, QStringLiteral("Ohrozeni_nAnPrj"), EZyrDependant::Detach);
 }
 
-void CRsAnPrj::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsAnPrjTransfer : public CRsBaseTransferOf<CRsAnPrj>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    const CZyrRecordsetClass* events =
-        GetDatabase() ? GetDatabase()->FindRecordsetClass(QStringLiteral("Udal")) : nullptr;
-    if (!events)
-        return;
-    std::unique_ptr<CZyrRecordset> rows = events->CreateObject(GetDatabase());
-    FillReferringPkInMemo(*rows, kProjectColumn, key, memo);
+public:
+    explicit CRsAnPrjTransfer(CRsAnPrj& recordset)
+        : CRsBaseTransferOf(recordset,
+                            {.shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Funkce"),
+                                        QStringLiteral("Osoby"), QStringLiteral("AnPrjSkup")}})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CZyrDatabase* database = Record().GetDatabase();
+        const CZyrRecordsetClass* events = database ? database->FindRecordsetClass(QStringLiteral("Udal")) : nullptr;
+        if (!events)
+            return;
+        std::unique_ptr<CZyrRecordset> rows = events->CreateObject(database);
+        FillReferringPkInMemo(*rows, kProjectColumn, key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsAnPrj::CreateTransfer()
+{
+    return std::make_unique<CRsAnPrjTransfer>(*this);
 }

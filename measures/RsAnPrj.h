@@ -65,7 +65,6 @@ public:
     // command, which takes the project's own sub-projects along.
     void Delete() override;
     void DeleteRecord() override;
-    bool IsSharedTable(const QString& table) const override;
     bool PrepareCopy() override;
     bool CanUpdate() override;
     QString GetBaseFilter() const override;
@@ -142,8 +141,8 @@ public:
     CZyrLookup<CRsUzle> m_pUzle;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void InitForDelete() override;
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void OnRowChanged() override;
     void SetDefaultValues() override;
     bool BeforeSave() override;

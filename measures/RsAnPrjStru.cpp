@@ -1,5 +1,6 @@
 #include "measures/RsAnPrjStru.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
@@ -118,9 +119,9 @@ void CRsAnPrjStru::InitializeOnce()
     CRsBase::InitializeOnce();
 }
 
-bool CRsAnPrjStru::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsAnPrjStru::CreateTransfer()
 {
-    return table == QStringLiteral("MJ") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("MJ")}});
 }
 
 void CRsAnPrjStru::DefineUniqueKey()

@@ -53,7 +53,6 @@ public:
     // Unlinks this row's child from its parent in the main project's tree; the child stays.
     void RemoveLink(long mainKey);
     bool Update() override;
-    bool IsSharedTable(const QString& table) const override;
     QString GetParentColumn() const override { return QString(); }
 
     long m_nAnPrjStru = 0;
@@ -88,6 +87,7 @@ public:
     CZyrLookup<CRsMJ> m_pMJ;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void InitializeOnce() override;
     void OnRowChanged() override;
     bool BeforeSave() override;

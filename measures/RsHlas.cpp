@@ -1,5 +1,6 @@
 #include "measures/RsHlas.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
@@ -61,11 +62,6 @@ bool CRsHlas::IsTemplate() const
     return !ZyrIsSetKey(m_nUdal);
 }
 
-bool CRsHlas::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Udal") || table == QLatin1String("Osoby") || CRsBase::IsSharedTable(table);
-}
-
 void CRsHlas::InitForDelete()
 {
     CRsBase::InitForDelete();
@@ -77,13 +73,32 @@ void CRsHlas::InitForDelete()
     AddDeleteDependantOfTable(kPartsTable, kReportColumn, QStringLiteral("HlasCast_nHlas"), EZyrDependant::Delete);
 }
 
-void CRsHlas::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsHlasTransfer : public CRsBaseTransferOf<CRsHlas>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    // The parts live in a module above this one: found by their table.
-    const CZyrRecordsetClass* parts = GetAppDatabase() ? GetAppDatabase()->FindRecordsetClass(kPartsTable) : nullptr;
-    if (parts)
-        FillReferringPkInMemo(*parts->CreateObject(GetAppDatabase()), kReportColumn, key, memo);
+public:
+    explicit CRsHlasTransfer(CRsHlas& recordset)
+        : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Udal"), QStringLiteral("Osoby")}, .merges = true})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        // The parts live in a module above this one: found by their table.
+        CZyrDatabase* database = CZyrRecordset::GetAppDatabase();
+        if (const CZyrRecordsetClass* parts = database ? database->FindRecordsetClass(kPartsTable) : nullptr)
+            FillReferringPkInMemo(*parts->CreateObject(database), kReportColumn, key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsHlas::CreateTransfer()
+{
+    return std::make_unique<CRsHlasTransfer>(*this);
 }
 
 void CRsHlas::ClearLookupText()

@@ -16,8 +16,6 @@ public:
     explicit CRsHlas(CZyrDatabase* pDatabase = nullptr);
     ~CRsHlas() override;
 
-    bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }
-    bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
     void ClearLookupText() override;
     // The identifier the save gives a template of the row's node that has none.
@@ -54,7 +52,7 @@ public:
     CZyrLookup<CRsSoub> m_pSoub;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     bool BeforeSave() override;

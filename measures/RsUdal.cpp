@@ -1,5 +1,6 @@
 #include "measures/RsUdal.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
@@ -71,14 +72,30 @@ void CRsUdal::InitForDelete()
     AddDeleteDependant<CRsHlas>(event, QStringLiteral("Hlas_nUdal"));
 }
 
-void CRsUdal::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsUdalTransfer : public CRsBaseTransferOf<CRsUdal>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    const QString event = QStringLiteral("nUdal");
-    CRsHlas reports(GetDatabase());
-    FillReferringPkInMemo(reports, event, key, memo);
-    CRsUdalObr pictures(GetDatabase());
-    FillReferringPkInMemo(pictures, event, key, memo);
-    CRsUdalZakr drawings(GetDatabase());
-    FillReferringPkInMemo(drawings, event, key, memo);
+public:
+    explicit CRsUdalTransfer(CRsUdal& recordset) : CRsBaseTransferOf(recordset) {}
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        const QString event = QStringLiteral("nUdal");
+        CRsHlas reports(Record().GetDatabase());
+        FillReferringPkInMemo(reports, event, key, memo);
+        CRsUdalObr pictures(Record().GetDatabase());
+        FillReferringPkInMemo(pictures, event, key, memo);
+        CRsUdalZakr drawings(Record().GetDatabase());
+        FillReferringPkInMemo(drawings, event, key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsUdal::CreateTransfer()
+{
+    return std::make_unique<CRsUdalTransfer>(*this);
 }

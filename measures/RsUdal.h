@@ -33,5 +33,5 @@ public:
 
 protected:
     // A transferred event brings its situation reports, pictures and drawings.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
 };

@@ -1,5 +1,6 @@
 #include "measures/RsUdalObr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/ReportNumbering.h"
@@ -20,9 +21,9 @@ CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 CRsUdalObr::~CRsUdalObr() = default;
 
-bool CRsUdalObr::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsUdalObr::CreateTransfer()
 {
-    return table == QLatin1String("Obr") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Obr")}});
 }
 
 void CRsUdalObr::ClearLookupText()

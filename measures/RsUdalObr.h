@@ -12,7 +12,6 @@ public:
     explicit CRsUdalObr(CZyrDatabase* pDatabase = nullptr);
     ~CRsUdalObr() override;
 
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
 
     long m_nUdalObr = 0;
@@ -25,6 +24,7 @@ public:
     CZyrLookup<CRsUdal> m_pUdal;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A new link is numbered within its node and event.
     bool BeforeSave() override;
     // One link of a picture to the event.

@@ -31,12 +31,12 @@ void QelRegisterNotifyTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasCast>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
-    ZyrRegisterRecordsetClassOf<CRsHlasCast>("CRsHlasCast");
-    ZyrRegisterRecordsetClassOf<CRsHlasPar>("CRsHlasPar");
-    ZyrRegisterRecordsetClassOf<CRsSitPar>("CRsSitPar");
-    ZyrRegisterRecordsetClassOf<CRsSitParHodn>("CRsSitParHodn");
-    ZyrRegisterRecordsetClassOf<CRsSitParHodnText>("CRsSitParHodnText");
-    ZyrRegisterRecordsetClassOf<CRsSitParHodnNum>("CRsSitParHodnNum");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsHlasCast);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsHlasPar);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSitPar);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSitParHodn);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSitParHodnText);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSitParHodnNum);
     QelRegisterTable(ZyrRecordsetClassOf<CRsVzdKod>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVzdAkt>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpravyOde>());

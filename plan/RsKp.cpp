@@ -1,5 +1,6 @@
 #include "plan/RsKp.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "measures/RsUdal.h"
@@ -58,10 +59,10 @@ long CRsKp::FindStateByText(const QString& text) const
     return m_stateTexts.key(text, 0);
 }
 
-bool CRsKp::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsKp::CreateTransfer()
 {
-    return table == QLatin1String("Zpr") || table == QLatin1String("Res") || table == QLatin1String("Kp") ||
-           CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Kp")}});
 }
 
 void CRsKp::InitForDelete()

@@ -24,7 +24,6 @@ public:
     long FindStateByText(const QString& text) const;
     const QMap<long, QString>& GetStateTexts() const { return m_stateTexts; }
 
-    bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
     void DefineUniqueKey() override;
 
@@ -63,6 +62,7 @@ public:
     CZyrLookup<CRsSoub> m_pSoub;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void CalculateFields() override;

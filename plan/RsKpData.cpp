@@ -1,5 +1,6 @@
 #include "plan/RsKpData.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "maps/engine/drawings/RsMapZakr.h"
 #include "measures/RsOpa.h"
 #include "plan/PlanNumbering.h"
@@ -125,14 +126,14 @@ void CRsKpData::BindLookups()
     m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(db));
 }
 
-bool CRsKpData::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsKpData::CreateTransfer()
 {
-    for (const char* shared :
-         {"Org", "OrgStrukt", "Funkce", "Osoby", "RizMista", "Priciny", "Dusledky", "Pracov", "Budovy", "Smlouvy"}) {
-        if (table == QLatin1String(shared))
-            return true;
-    }
-    return CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org"), QStringLiteral("OrgStrukt"),
+                                                  QStringLiteral("Funkce"), QStringLiteral("Osoby"),
+                                                  QStringLiteral("RizMista"), QStringLiteral("Priciny"),
+                                                  QStringLiteral("Dusledky"), QStringLiteral("Pracov"),
+                                                  QStringLiteral("Budovy"), QStringLiteral("Smlouvy")}});
 }
 
 bool CRsKpData::PrepareCopy()

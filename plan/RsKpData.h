@@ -49,7 +49,6 @@ public:
     void PrepareOrgContacts();
     long GetMeasureKind() const { return m_nMeasureKind; }
 
-    bool IsSharedTable(const QString& table) const override;
     bool PrepareCopy() override;
 
     long m_nKpData = 0;
@@ -104,6 +103,7 @@ public:
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;

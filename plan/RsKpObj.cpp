@@ -1,5 +1,6 @@
 #include "plan/RsKpObj.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrCopyReferencedRow.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
@@ -164,10 +165,11 @@ long CRsKpObj::FindKindByCaption(const QString& caption) const
     return m_kinds.key(caption, 0);
 }
 
-bool CRsKpObj::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsKpObj::CreateTransfer()
 {
-    return table == QLatin1String("KpObj") || table == QLatin1String("Zpr") || table == QLatin1String("Obr") ||
-           table == QLatin1String("Skupiny") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("KpObj"), QStringLiteral("Zpr"), QStringLiteral("Obr"),
+                                                  QStringLiteral("Skupiny")}});
 }
 
 QString CRsKpObj::GetLabel()

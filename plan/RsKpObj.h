@@ -43,7 +43,6 @@ public:
     // data could not be read (the caller then refreshes its record); true when nothing was needed.
     static bool CheckPrj(long chapter, CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
     bool PrepareCopy() override;
 
@@ -116,6 +115,7 @@ public:
     CZyrLookup<CRsDoc> m_pDocKomentar;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void CalculateFields() override;

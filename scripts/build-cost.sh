@@ -2,8 +2,9 @@
 # What a cold build costs: builds a clean clone of REV (default HEAD) with its own scripts/build.sh
 # against an empty ccache of its own, then a second clean clone in another folder against that
 # cache, as CI's fresh clone meets the cache a developer's build filled. Prints wall and CPU time
-# (user+sys of every job), the size of the build tree and ccache's statistics of the second build.
-# ZYR_JOBS caps the jobs as in scripts/build.sh.
+# (user+sys of every job), the size of the build folder and ccache's statistics of the second build.
+# ZYR_JOBS caps the jobs as in scripts/build.sh; ZYR_CORES (a taskset list such as 0,1) runs both
+# builds on those cores only, as on a CI machine of two cores.
 set -euo pipefail
 root=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
@@ -23,7 +24,7 @@ clone() {
 build() {
     local times
     TIMEFORMAT='%R %U %S'
-    if ! times=$( { time (cd "$1" && scripts/build.sh >"$1.log" 2>&1); } 2>&1); then
+    if ! times=$( { time (cd "$1" && "${cores[@]}" scripts/build.sh >"$1.log" 2>&1); } 2>&1); then
         tail -n 40 "$1.log" >&2
         echo "build of $1 failed" >&2
         exit 1
@@ -34,12 +35,17 @@ build() {
                label, wall / 60, (user + sys) / 60, user / 60, sys / 60 }'
 }
 
+cores=()
+if [[ -n "${ZYR_CORES:-}" ]]; then
+    cores=(taskset -c "$ZYR_CORES")
+fi
+
 echo "commit $(git -C "$root" log -1 --format='%h %s' "$commit")"
-echo "jobs ${ZYR_JOBS:-$(nproc)} on $(nproc) cores"
+echo "jobs ${ZYR_JOBS:-$("${cores[@]}" nproc)} on $("${cores[@]}" nproc) cores${ZYR_CORES:+ ($ZYR_CORES)}"
 clone "$tmp/first/qelzyr"
 (cd "$tmp/first/qelzyr" && scripts/install-deps.sh)
 build "$tmp/first/qelzyr" "cold build, empty ccache"
-echo "build tree: $(du -sh "$tmp/first/qelzyr/build" | cut -f1)"
+awk -v kb="$(du -sk "$tmp/first/qelzyr/build" | cut -f1)" 'BEGIN { printf "build folder (GCC): %.2f GB\n", kb * 1024 / 1e9 }'
 echo "ccache: $(du -sh "$CCACHE_DIR" | cut -f1)"
 
 clone "$tmp/second/elsewhere/qelzyr"

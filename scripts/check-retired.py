@@ -220,6 +220,23 @@ def open_or_fail(source):
     return sorted(set(hits))
 
 
+CLASS_REGISTRATION = re.compile(r"\b(?:ZyrRegisterViewClass|ZyrRegisterRecordsetClass|ZyrRegisterReportset)\s*\(")
+
+
+def class_name_twice(source):
+    """A class registered under its own name written out beside it: the name is written once, by the
+    declaration that stringises it."""
+    hits = []
+    for match in CLASS_REGISTRATION.finditer(source.code):
+        given = arguments(source.code, match.end() - 1)
+        names = [literal.text for literal in source.literals
+                 if match.end() <= literal.start < match.end() + len(given[0])]
+        if len(given) == 2 and len(names) == 1 and re.search(
+                rf"(?:\bnew\s+|\b(?:ZyrRecordsetClassOf|make_unique)\s*<\s*){re.escape(names[0])}\b", given[1]):
+            hits.append(match.start())
+    return hits
+
+
 # ---- The table.
 
 Row = namedtuple("Row", "name find replacement allowed tests interim")
@@ -273,6 +290,13 @@ RETIRED = [
         # the row's report and the run's protocol.
         allowed=("framework/data/ZyrRecordsetOpen.cpp", "framework/data/ZyrRecordsetMove.cpp",
                  "framework/office/ZyrMsExcelExchangeTable.cpp", "registers/radevi/TrWizRadeviContacts.cpp"),
+        tests=True,
+        interim={}),
+    Row(name="class name written twice",
+        find=class_name_twice,
+        replacement=("ZYR_REGISTER_VIEW_CLASS(Class), ZYR_REGISTER_RECORDSET_CLASS(Class) or "
+                     "ZYR_REGISTER_REPORTSET_CLASS(Class)"),
+        allowed=(),
         tests=True,
         interim={}),
 ]

@@ -20,7 +20,7 @@ packages=(
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
     # the raster burner the map benchmark compares its drawing with
     gdal-bin
-    libxlsxwriter-dev libzip-dev libmspack-dev
+    libzip-dev libmspack-dev
     # the reader of binary (97-2003) workbooks
     libfreexl-dev
     # the office suite that converts Word 97 files (optional at run time) and renders documents in tests

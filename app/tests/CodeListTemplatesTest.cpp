@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -168,7 +169,7 @@ TEST_P(CodeListTemplatesTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADupl
             CZyrMultiDocTemplate* addTemplate = Manager().FindTemplate(c.addId);
             ASSERT_NE(addTemplate->FindOpenFrame(), nullptr);
             m_windows.push_back(addTemplate->FindOpenFrame());
-            adding = m_windows.back()->findChild<CZyrRecordView*>();
+            adding = FindChildOfClass<CZyrRecordView>(m_windows.back());
             ASSERT_NE(adding, nullptr);
             if (adding->GetState() == CZyrRecordView::kBrowse)
                 ZyrSendCommand(adding, kCmdNew);
@@ -227,7 +228,7 @@ TEST_P(CodeListTemplatesTest, TheBandFormConvertsEachThresholdAndNewBesideABandO
             CZyrMultiDocTemplate* addTemplate = Manager().FindTemplate(kTplRizHodnFormAdd);
             ASSERT_NE(addTemplate->FindOpenFrame(), nullptr);
             m_windows.push_back(addTemplate->FindOpenFrame());
-            band = m_windows.back()->findChild<CZyrRecordView*>();
+            band = FindChildOfClass<CZyrRecordView>(m_windows.back());
             ASSERT_NE(band, nullptr);
             startNew(band);
         }

@@ -1,4 +1,5 @@
 #include "app/QelCommandLineInfo.h"
+#include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "product/core/QelCommandIds.h"
 

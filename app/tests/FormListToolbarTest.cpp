@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiForm.h"
@@ -100,7 +101,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         ASSERT_NE(frame, nullptr);
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        auto* form = frame->findChild<CZyrRecordView*>();
+        auto* form = FindChildOfClass<CZyrRecordView>(frame);
         auto* list = frame->findChild<CZyrListView*>();
         ASSERT_TRUE(form && list);
         auto* field = qobject_cast<QLineEdit*>(form->GetControl(w.field));
@@ -146,7 +147,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         if (form->GetState() != CZyrRecordView::kNew) {
             adding = dynamic_cast<CZyrTemplateFrame*>(QApplication::activeWindow());
             ASSERT_TRUE(adding && adding != frame) << "New opened neither the form's new row nor an add window";
-            addForm = adding->findChild<CZyrRecordView*>();
+            addForm = FindChildOfClass<CZyrRecordView>(adding);
             ASSERT_NE(addForm, nullptr);
         }
         ASSERT_EQ(addForm->GetState(), CZyrRecordView::kNew);

@@ -1,7 +1,9 @@
+#include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/RsAnPrj.h"
 #include "measures/forms/view/MimUdalForm.h"
 #include "measures/view/MeasuresTemplateIds.h"
@@ -156,7 +158,7 @@ TEST_P(InsertWizardsTest, TheEventCommandMakesTheResolutionAndOpensItsForm)
     CMimUdalForm* form = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (!form)
-            form = window->findChild<CMimUdalForm*>();
+            form = FindChildOfClass<CMimUdalForm>(window);
     ASSERT_NE(form, nullptr);
     bool real = false;
     m_bShown = false;

@@ -1,6 +1,6 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelZyrVersion.h"
-#include "product/core/QelCommandIds.h"
+#include "app/ShellCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

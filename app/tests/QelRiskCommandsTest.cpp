@@ -1,4 +1,5 @@
 #include "app/QelDocManager.h"
+#include "app/ShellCommandIds.h"
 #include "app/seed/QelModules.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

@@ -21,6 +21,7 @@
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/search/WizQKpObj.h"
 #include "product/core/QelClientVersion.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelCommandRunners.h"

@@ -104,7 +104,7 @@ protected:
         static const bool registered = [] {
             ZyrAddStrings({{kTitlePersons, QStringLiteral("Seznam osob")},
                            {kTitleByOrg, QStringLiteral("Osoby podle organizací")}});
-            ZyrRegisterReportsetOf<CFixtureReport>("CFixtureReport");
+            ZYR_REGISTER_REPORTSET_CLASS(CFixtureReport);
             return true;
         }();
         (void)registered;

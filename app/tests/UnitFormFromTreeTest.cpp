@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/structure/OrgStruktForm.h"
@@ -67,7 +68,7 @@ protected:
         ZyrSendCommand(m_pTree, kCmdDetail);
         QApplication::processEvents();
         CZyrTemplateFrame* frame = Manager().FindTemplate(kTplOrgStruktForm)->FindOpenFrame();
-        return frame ? frame->findChild<CZyrRecordView*>() : nullptr;
+        return frame ? FindChildOfClass<CZyrRecordView>(frame) : nullptr;
     }
     static void Type(CZyrRecordView* form, int id, const QString& text)
     {

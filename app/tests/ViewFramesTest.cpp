@@ -16,6 +16,7 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "maps/view/drawings/MapZakrObjForm.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -83,16 +85,16 @@ protected:
 
 QRect InForm(const CZyrRecordView* form, const QWidget* widget)
 {
-    return QRect(widget->mapTo(form->viewport(), QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(form->GetScrollArea()->viewport(), QPoint(0, 0)), widget->size());
 }
 
 // Every tab page of the form in turn, as the user opens them, without scrolling; the form is left on the pages it
 // opened on.
 void ExpectWholeForm(const CZyrRecordView* form)
 {
-    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
-    ExpectWholeOnEveryTab(form->viewport(), form->GetContent());
+    EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
+    ExpectWholeOnEveryTab(form->GetScrollArea()->viewport(), form->GetContent());
 }
 
 // Every column of the list, or, for a list wider than the screen that opens at the screen's width,
@@ -184,11 +186,11 @@ void ExpectPickersOpenTheirFieldsLookups(const CZyrRecordView* form, const CZyrC
 void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
 {
     // It opens at its design width: nothing has moved yet.
-    const int gained = form->viewport()->width() - form->GetDesignSize().width();
+    const int gained = form->GetScrollArea()->viewport()->width() - form->GetDesignSize().width();
     EXPECT_EQ(gained, 0);
     frame->resize(frame->width() - gained, frame->height());
     QApplication::processEvents();
-    ASSERT_EQ(form->viewport()->width(), form->GetDesignSize().width());
+    ASSERT_EQ(form->GetScrollArea()->viewport()->width(), form->GetDesignSize().width());
     std::vector<std::pair<const CZyrEnlargeControl*, QRect>> design;
     for (const auto& rule : form->GetEnlargeControls()) {
         if (dynamic_cast<const CZyrECRightMove*>(rule.get()) && rule->GetControl()->isVisible()) {
@@ -294,9 +296,9 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         for (const CZyrListView* list : lists)
             ExpectColumns(list, wider);
         for (CZyrRecordView* form : forms) {
-            WriteGeometry(QString::number(id), form->viewport(), form->GetContent(), "first");
+            WriteGeometry(QString::number(id), form->GetScrollArea()->viewport(), form->GetContent(), "first");
             ExpectMovesRightByTheGain(frame, form);
-            WriteGeometry(QString::number(id), form->viewport(), form->GetContent(), "wider");
+            WriteGeometry(QString::number(id), form->GetScrollArea()->viewport(), form->GetContent(), "wider");
         }
         checkedForms += int(forms.size());
         checkedLists += int(lists.size());
@@ -370,7 +372,7 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
     // The units form, back at its stored size, is laid out as it first opened beside its list.
     CZyrTemplateFrame* units = Manager().FindTemplate(kTplMjForm)->FindOpenFrame();
     const auto code = [](CZyrTemplateFrame* frame) {
-        const auto* form = frame->findChild<CZyrRecordView*>();
+        const auto* form = FindChildOfClass<CZyrRecordView>(frame);
         return InForm(form, form->GetControl(CMjForm::kKodMJ));
     };
     const QRect firstCode = code(units);

@@ -5,6 +5,7 @@
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
@@ -59,7 +60,7 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
             return QString();
         return value.COleDateTime::Format(0);
     }
-    const QString text = recordset.GetStringValueForExport(field, type);
+    const QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
     return ZyrIsTransferTextType(type) ? ZyrTransferBlockText(text) : text;
 }
 
@@ -169,7 +170,7 @@ QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column)
     const int field = recordset.IsSelectListOnly() ? column + 1 : column;
     if (recordset.IsMultiFetch())
         return BlockText(recordset, column, info, field);
-    return recordset.GetStringValueForExport(field, info.m_nSQLType);
+    return recordset.GetTransfer().GetStringValueForExport(field, info.m_nSQLType);
 }
 
 QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, const QString& column)

@@ -62,7 +62,7 @@ public:
     void SetImporter(CZyrXmlImport* importer) { m_pImport = importer; }
 
     // 0 insert mode, 1 update mode.
-    void PrepareForImport(int mode) override;
+    void PrepareForImport(int mode);
     // Starts a new row (insert mode) or an edit of the row of the GUID set (update mode).
     void AddNew() override;
     void Edit() override;

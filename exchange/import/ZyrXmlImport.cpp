@@ -7,6 +7,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/OleDateTime.h"
@@ -73,33 +74,33 @@ void CZyrXmlImport::AfterImportTable(const QString&) {}
 
 bool CZyrXmlImport::CanUpdateMatched(const QString&, long sourceKey, long targetKey, CZyrRecordset& recordset)
 {
-    return recordset.CanUpdateImported(sourceKey, targetKey);
+    return recordset.GetTransfer().CanUpdateImported(sourceKey, targetKey);
 }
 
 bool CZyrXmlImport::UpdateMatched(const QString&, const CZyrXmlRow& row, CZyrRecordset& recordset)
 {
-    return recordset.UpdateImported(row, m_messages);
+    return recordset.GetTransfer().UpdateImported(row, m_messages);
 }
 
 bool CZyrXmlImport::CanInsertUnmatched(const QString&, const CZyrXmlRow& row, CZyrRecordset& recordset)
 {
-    return recordset.CanInsertImported(row, m_messages);
+    return recordset.GetTransfer().CanInsertImported(row, m_messages);
 }
 
 bool CZyrXmlImport::CanMapMatched(const QString&, const CZyrXmlRow& row, long targetKey, CZyrRecordset& recordset)
 {
-    return recordset.CanMatchImported(row, targetKey);
+    return recordset.GetTransfer().CanMatchImported(row, targetKey);
 }
 
 bool CZyrXmlImport::NeedsFkCheck(const QString&, const QString& referencedTable, CZyrRecordset& recordset)
 {
-    return recordset.NeedsFkCheck(referencedTable);
+    return recordset.GetTransfer().NeedsFkCheck(referencedTable);
 }
 
 bool CZyrXmlImport::CanAttachToFk(const QString&, const QString& referencedTable, const CZyrXmlRow& row, long localKey,
                                   CZyrRecordset& recordset, bool exists)
 {
-    return recordset.IsSharedTable(referencedTable, &row, exists, localKey);
+    return recordset.GetTransfer().IsSharedTable(referencedTable, &row, exists, localKey);
 }
 
 bool CZyrXmlImport::CanImportRecord(const QString&, CZyrXmlRow&)

@@ -3,6 +3,7 @@
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/util/TextHelpers.h"
@@ -327,7 +328,7 @@ bool CZyrXmlImport::IsFirstFkPermission(const QString& table, const QString& ref
 bool CZyrXmlImport::IsExistRecordForFk(CZyrRecordset& recordset, const QString& condition)
 {
     return ZyrTransferStep("CZyrXmlImport::IsExistRecordForFk()", [&] {
-        recordset.SetFilter(recordset.TransformText(condition));
+        recordset.SetFilter(recordset.GetTransfer().TransformText(condition));
         if (!recordset.Open())
             ZyrThrowTransferText(kOpenFailure.arg(recordset.GetDefaultSQL()));
         const bool exists = !recordset.IsEOF();

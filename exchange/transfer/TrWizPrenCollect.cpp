@@ -1,6 +1,7 @@
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/transfer/TrWizPrenRows.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
@@ -90,12 +91,12 @@ void CTrWizPren::Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords
     }
     // The receiving node keeps the resources in the store they are sent with.
     if (ZyrIsSetKey(storeKey))
-        CreateOfTable(QStringLiteral("EvidSklady"))->FillPkInMemo(storeKey, memo, -1);
+        CreateOfTable(QStringLiteral("EvidSklady"))->GetTransfer().FillPkInMemo(storeKey, memo, -1);
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (progress)
             progress->SetText(line + QStringLiteral(" (%1/%2)").arg(i + 1).arg(list.size()));
         if (ZyrIsSetKey(list[i]))
-            recordset->FillPkInMemo(list[i], memo, -1);
+            recordset->GetTransfer().FillPkInMemo(list[i], memo, -1);
         if (progress) {
             progress->StepIt();
             if (progress->TakeCancel())
@@ -115,7 +116,7 @@ std::unique_ptr<CZyrRecordset> CTrWizPren::CreateOfTable(const QString& table)
 void CTrWizPren::AddShapeToMemo(long key, CZyrMemoTables& memo)
 {
     if (ZyrIsSetKey(key))
-        CRsShp(GetDatabase()).FillShapesInMemo(key, memo);
+        CRsBaseTransfer::FillShapesInMemo(GetDatabase(), key, memo);
 }
 
 void CTrWizPren::AddPersonFunctionsToMemo(long key, CZyrMemoTables& memo)

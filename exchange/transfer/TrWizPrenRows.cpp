@@ -1,6 +1,7 @@
 #include "exchange/transfer/TrWizPrenRows.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 
 void TrWizPrenForEachRow(CZyrRecordset& rows, const QString& condition, long rowset, const QString& columns,
                          const std::function<void(CZyrRecordset&)>& visit)
@@ -17,8 +18,9 @@ void TrWizPrenForEachRow(CZyrRecordset& rows, const QString& condition, long row
 void TrWizPrenFillRows(CZyrRecordset& rows, const QString& condition, long rowset, CZyrMemoTables& memo)
 {
     const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
-    TrWizPrenForEachRow(rows, condition, rowset, QString(),
-                        [&](CZyrRecordset& found) { row->FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1); });
+    TrWizPrenForEachRow(rows, condition, rowset, QString(), [&](CZyrRecordset& found) {
+        row->GetTransfer().FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
+    });
 }
 
 long TrWizPrenFieldKey(CZyrRecordset& rows, int field)

@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "maps/RsMapObr.h"
@@ -83,7 +84,7 @@ void ExcludeSharedLookups(CZyrRecordset& recordset)
 {
     for (const auto& lookup : recordset.GetLookups()) {
         if (IsSharedData(lookup->GetDefaultSQL()))
-            lookup->ExcludeFromKeyMemo();
+            lookup->GetTransfer().ExcludeFromKeyMemo();
         else
             ExcludeSharedLookups(*lookup);
     }
@@ -129,7 +130,7 @@ void CTrWizPren::SelectOwnNodeRows(int group, CZyrMemoTables& memo)
     const std::unique_ptr<CZyrRecordset> row = chosen.create(GetDatabase());
     TrWizPrenForEachRow(*rows, condition, kRowset, QString(), [&](CZyrRecordset& found) {
         CheckSelectionCancel(progress.get());
-        row->FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
+        row->GetTransfer().FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
         if (progress)
             progress->StepIt();
     });
@@ -176,7 +177,7 @@ void CTrWizPren::RunReferenceCheck(const SReferenceCheck& check, const CZyrMemoR
     const QString part = QString::fromUtf16(check.part);
     TrWizPrenForEachRow(*rows, SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node), kCheckRowset,
                         QString(), [&](CZyrRecordset& found) {
-                            row->FillPkInMemo(TrWizPrenFieldKey(found, 0), collected, -1);
+                            row->GetTransfer().FillPkInMemo(TrWizPrenFieldKey(found, 0), collected, -1);
                             CheckNodeReferences(collected, chosen, node, part);
                         });
 }
@@ -219,7 +220,7 @@ void CTrWizPren::SelectSituationTemplates(const CZyrMemoRecords& keys, CZyrMemoT
         if (progress)
             progress->SetText(QStringLiteral("Probíhá výběr údajů situačních šablon ...") +
                               Position(i + 1, list.size()));
-        templates.FillPkInMemo(list[i], memo, -1);
+        templates.GetTransfer().FillPkInMemo(list[i], memo, -1);
         if (progress)
             progress->StepIt();
         CheckSelectionCancel(progress.get());
@@ -239,7 +240,7 @@ void CTrWizPren::SelectMapIcons(CZyrMemoTables& memo)
     TrWizPrenForEachRow(icons, condition, kRowset, QString(), [&](CZyrRecordset& found) {
         if (progress)
             progress->SetText(QStringLiteral("Probíhá výběr mapových ikon ...") + Position(++position, count));
-        icon.FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
+        icon.GetTransfer().FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
         if (progress)
             progress->StepIt();
         CheckSelectionCancel(progress.get());

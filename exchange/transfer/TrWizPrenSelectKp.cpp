@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -163,7 +164,7 @@ void CTrWizPren::SelectKpChapter(long key, CZyrMemoTables& memo, CZyrProgressCal
 
     CheckSelectionCancel(progress);
     CRsKpObj chapters(GetDatabase());
-    chapters.FillPkInMemo(key, memo, -1);
+    chapters.GetTransfer().FillPkInMemo(key, memo, -1);
 
     CRsKpObj row(GetDatabase());
     row.InitializeWithoutLookups();
@@ -213,7 +214,7 @@ void CTrWizPren::SelectKpProcessorBuildings(const SKpChapter& chapter, CZyrMemoT
     CRsBudovy building(GetDatabase());
     TrWizPrenForEachRow(buildings, KeyTerm(QStringLiteral("nOrg"), chapter.processorOrg), kRowset,
                         QStringLiteral("nOsoby, nOrg, nOrgMaj"), [&](CZyrRecordset& row) {
-                            building.FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1);
+                            building.GetTransfer().FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1);
                             AddPersonFunctionsToMemo(TrWizPrenFieldKey(row, 1), memo);
                             AddOrgMembersToMemo(TrWizPrenFieldKey(row, 2), memo);
                             AddOrgMembersToMemo(TrWizPrenFieldKey(row, 3), memo);
@@ -255,7 +256,7 @@ void CTrWizPren::SelectKpThreats(const SKpChapter& chapter, CZyrMemoTables& memo
     TrWizPrenForEachRow(threats, KeyTerm(QStringLiteral("nZpr"), chapter.processor), kRowset, QString(),
                         [&](CZyrRecordset& row) {
                             const long key = TrWizPrenFieldKey(row, 0);
-                            threat.FillPkInMemo(key, memo, -1);
+                            threat.GetTransfer().FillPkInMemo(key, memo, -1);
                             AddThreatCausesToMemo(key, memo);
                         });
 }
@@ -280,8 +281,9 @@ template <class Kind> void FillNodeResources(CZyrDatabase* database, long node, 
         return;
     Kind rows(database);
     CRsAnZdroje resource(database);
-    TrWizPrenForEachRow(rows, SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node), kRowset, QString(),
-                        [&](CZyrRecordset& row) { resource.FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1); });
+    TrWizPrenForEachRow(
+        rows, SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node), kRowset, QString(),
+        [&](CZyrRecordset& row) { resource.GetTransfer().FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1); });
 }
 
 } // namespace
@@ -314,7 +316,7 @@ void CTrWizPren::SelectKpChapterData(const SKpChapter& chapter, CZyrMemoTables& 
     const bool unitPeople = chapter.kind == kKindOrgStructure;
     TrWizPrenForEachRow(rows, KeyTerm(QStringLiteral("nKpObj"), chapter.key), kRowset,
                         QStringLiteral("nOsoby, nOrg, nOrgStrukt, nAnPrj"), [&](CZyrRecordset& row) {
-                            data.FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1);
+                            data.GetTransfer().FillPkInMemo(TrWizPrenFieldKey(row, 0), memo, -1);
                             AddPersonFunctionsToMemo(TrWizPrenFieldKey(row, 1), memo);
                             AddOrgMembersToMemo(TrWizPrenFieldKey(row, 2), memo);
                             const long unit = TrWizPrenFieldKey(row, 3);
@@ -357,16 +359,16 @@ void CTrWizPren::SelectOrgUnitPersons(long unit, CZyrMemoTables& memo)
     TrWizPrenForEachRow(subtree, SqlLike(QStringLiteral("WbsOrgStrukt"), outline, EZyrLike::Prefix), kRowset, QString(),
                         [&](CZyrRecordset& found) {
                             const long unitKey = TrWizPrenFieldKey(found, 0);
-                            unitRow->FillPkInMemo(unitKey, memo, -1);
+                            unitRow->GetTransfer().FillPkInMemo(unitKey, memo, -1);
                             TrWizPrenForEachRow(functions, KeyTerm(QStringLiteral("nOrgStrukt"), unitKey), kRowset,
                                                 QString(), [&](CZyrRecordset& function) {
                                                     const long functionKey = TrWizPrenFieldKey(function, 0);
-                                                    functionRow->FillPkInMemo(functionKey, memo, -1);
+                                                    functionRow->GetTransfer().FillPkInMemo(functionKey, memo, -1);
                                                     TrWizPrenForEachRow(
                                                         holders, KeyTerm(QStringLiteral("nFunkce"), functionKey),
                                                         kRowset, QStringLiteral("nOsoby"), [&](CZyrRecordset& holder) {
                                                             const long personKey = TrWizPrenFieldKey(holder, 1);
-                                                            person.FillPkInMemo(personKey, memo, -1);
+                                                            person.GetTransfer().FillPkInMemo(personKey, memo, -1);
                                                             AddPersonFunctionsToMemo(personKey, memo);
                                                         });
                                                 });
@@ -382,7 +384,7 @@ void CTrWizPren::SelectProjectNetwork(long measure, CZyrMemoTables& memo)
     CZyrMemoRecords network;
     network.Add(measure);
     CRsAnPrj measureRow(GetDatabase());
-    measureRow.FillPkInMemo(measure, memo, -1);
+    measureRow.GetTransfer().FillPkInMemo(measure, memo, -1);
     CRsAnPrjStru structure(GetDatabase());
     for (qsizetype i = 0; i < network.GetKeys().size(); ++i) {
         const long parent = network.GetKeys()[i];
@@ -390,7 +392,7 @@ void CTrWizPren::SelectProjectNetwork(long measure, CZyrMemoTables& memo)
                             QStringLiteral("nAnPrj"), [&](CZyrRecordset& row) {
                                 const long child = TrWizPrenFieldKey(row, 1);
                                 if (ZyrIsSetKey(child) && network.Add(child))
-                                    measureRow.FillPkInMemo(child, memo, -1);
+                                    measureRow.GetTransfer().FillPkInMemo(child, memo, -1);
                             });
     }
     CRsAnHrany tasks(GetDatabase());
@@ -440,7 +442,7 @@ void CTrWizPren::SelectGeneralTableRows(CZyrMemoTables& memo, long chapter, long
     const QString name = rows.GetDefaultSQL();
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         const long key = TrWizPrenFieldKey(rows, 0);
-        table.keys->FillPkInMemo(key, memo, -1);
+        table.keys->GetTransfer().FillPkInMemo(key, memo, -1);
         SelectGeneralTableRow(name, key, memo);
     }
     rows.Close();

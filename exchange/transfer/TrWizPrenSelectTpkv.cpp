@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -193,7 +194,7 @@ void CTrWizPren::SelectTpkvStores(CZyrMemoTables& memo, bool ownNode, bool store
     if (!stores)
         return;
     CRsAnZdroje resource(GetDatabase());
-    resource.InitFullDetails();
+    resource.GetTransfer().InitFullDetails();
     TrWizPrenForEachRow(*storeRows, condition, kRowset, QStringLiteral("IdeEvidSkladu"), [&](CZyrRecordset& store) {
         CheckSelectionCancel(progress.get());
         const QString ident = store.GetFieldText(1, true, true);
@@ -205,7 +206,7 @@ void CTrWizPren::SelectTpkvStores(CZyrMemoTables& memo, bool ownNode, bool store
         TrWizPrenForEachRow(resources, ofStore, kResourceRowset, QString(), [&](CZyrRecordset& found) {
             if (progress)
                 progress->SetText(QStringLiteral("Probíhá výběr dat, sklad: ") + ident + Position(++position, count));
-            resource.FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
+            resource.GetTransfer().FillPkInMemo(TrWizPrenFieldKey(found, 0), memo, -1);
             CheckSelectionCancel(progress.get());
         });
         if (progress)
@@ -239,14 +240,14 @@ void CTrWizPren::SelectZukaOrders(CZyrMemoTables& memo, bool ownNode, const QDat
     std::unique_ptr<CZyrProgressCallback> progress =
         OpenSelectionProgress(int(count), QStringLiteral("Probíhá výběr dat ..."));
     std::unique_ptr<CZyrRecordset> document = CreateOfTable(QStringLiteral("EvidDokl"));
-    document->InitFullDetails();
+    document->GetTransfer().InitFullDetails();
     qsizetype position = 0;
     TrWizPrenForEachRow(*orders, condition, kRowset, QStringLiteral("IdeEvidDokl"), [&](CZyrRecordset& order) {
         CheckSelectionCancel(progress.get());
         if (progress)
             progress->SetText(QStringLiteral("Probíhá výběr dat, doklad: ") + order.GetFieldText(1, true, true) +
                               Position(++position, count));
-        document->FillPkInMemo(TrWizPrenFieldKey(order, 0), memo, -1);
+        document->GetTransfer().FillPkInMemo(TrWizPrenFieldKey(order, 0), memo, -1);
         CheckSelectionCancel(progress.get());
         if (progress)
             progress->StepIt();

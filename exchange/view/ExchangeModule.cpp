@@ -91,8 +91,8 @@ void QelRegisterExchangeModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterExchangeCommandRunners();
     ZyrAddStringTable(kCaptions);
-    ZyrRegisterViewClassOf<CUzleForm>("CUzleForm");
-    ZyrRegisterViewClassOf<CUzleList>("CUzleList");
+    ZYR_REGISTER_VIEW_CLASS(CUzleForm);
+    ZYR_REGISTER_VIEW_CLASS(CUzleList);
     // A node row goes with all the node's data.
     CRsUzle::SetDeleteHook(&CTrDelUzel::DeleteQuietly);
     // The nodes of a transfer file are imported only when the user agrees.

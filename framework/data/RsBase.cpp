@@ -1,5 +1,6 @@
 #include "framework/data/RsBase.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrClock.h"
@@ -10,14 +11,10 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/TextHelpers.h"
-#include "framework/util/ZyrMemoTables.h"
 
 namespace {
 
-constexpr long kShapeRowset = 20;
-constexpr long kMemoRowset = 10;
 const QString kAllowed = QStringLiteral("A");
-const QString kNodeTable = QStringLiteral("Uzle");
 
 } // namespace
 
@@ -37,11 +34,6 @@ CRsBase::CRsBase(CZyrDatabase* pDatabase) : CZyrRecordset(pDatabase)
     AddVariable(QStringLiteral("varZyrEmpty"), &m_varZyrEmpty);
     AddVariable(QStringLiteral("varNumberRow"), &m_varNumberRow);
     AddVariable(QStringLiteral("varNumberRowWithPoint"), &m_varNumberRowWithPoint);
-}
-
-bool CRsBase::IsSharedTable(const QString& table) const
-{
-    return table == kNodeTable || table == QLatin1String("Typy") || table == QLatin1String("Doc");
 }
 
 QString CRsBase::ProcessAccount()
@@ -191,7 +183,7 @@ void CRsBase::AfterDelete(bool ok)
         ZyrThrowDbError(database->GetSqlError());
 }
 
-// ---- Lists and the key memo.
+// ---- Lists.
 
 void CRsBase::OnBeforeOpen()
 {
@@ -205,57 +197,7 @@ void CRsBase::OnRowChanged()
     m_varNumberRowWithPoint = m_varNumberRow + QLatin1Char('.');
 }
 
-void CRsBase::FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo)
+std::unique_ptr<CZyrRecordsetTransfer> CRsBase::CreateTransfer()
 {
-    rows.InitializeWithoutLookups();
-    rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
-    rows.SetFilter(SqlKeyTerm(column, QLatin1StringView(" = "), key));
-    rows.OpenOrThrow();
-    const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
-    for (; !rows.IsEOF(); rows.MoveNextRow())
-        row->FillPkInMemo(TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
-    rows.Close();
-}
-
-void CRsBase::FillRelatedPkInMemo(long, CZyrMemoTables& memo)
-{
-    CRsUzle nodes(GetDatabase());
-    nodes.FillPkInMemo(m_nUzlu, memo, -1);
-}
-
-void CRsBase::AddExtraPkInMemo(CZyrMemoTables& memo)
-{
-    if (m_nUzlu != m_nNullKey)
-        memo.Add(kNodeTable, m_nUzlu);
-}
-
-void CRsBase::FillShapesInMemo(long shapeId, CZyrMemoTables& memo)
-{
-    if (shapeId == m_nNullKey)
-        return;
-    // The map module owns the shape tables; a database without them has no shapes to follow.
-    CZyrDatabase* database = GetDatabase();
-    const CZyrRecordsetClass* shapeClass = database->FindRecordsetClass(QStringLiteral("Shp"));
-    const CZyrRecordsetClass* objectClass = database->FindRecordsetClass(QStringLiteral("ShpObj"));
-    const CZyrRecordsetClass* dataClass = database->FindRecordsetClass(QStringLiteral("ShpObjData"));
-    if (!shapeClass || !objectClass || !dataClass)
-        return;
-    const std::unique_ptr<CZyrRecordset> shapes = shapeClass->CreateObject(database);
-    CZyrRecordset* objects = shapes->AddDetail(QStringLiteral("nShp"), QStringLiteral("ShpObj_nShp_Mf"),
-                                               objectClass->CreateObject(database));
-    objects->AddDetail(QStringLiteral("nShpObj"), QStringLiteral("ShpObjData_nShpObj_Mf"),
-                       dataClass->CreateObject(database));
-    shapes->InitializeWithoutLookups();
-    const QString dataColumn = QStringLiteral("ShpObjData.nShpObjData");
-    shapes->SetMultiFetch(kShapeRowset, dataColumn);
-    shapes->SetKeyFilter(shapeId);
-    shapes->OpenOrThrow();
-    const int column = shapes->GetFetchColumnIndex(dataColumn);
-    const std::unique_ptr<CZyrRecordset> data = dataClass->CreateObject(database);
-    for (; !shapes->IsEOF(); shapes->MoveNextRow()) {
-        // A shape object without data rows has nothing to follow.
-        const QString key = shapes->GetFieldText(column, true, true);
-        if (!key.isEmpty())
-            data->FillPkInMemo(TextToLong(key), memo, -1);
-    }
+    return std::make_unique<CRsBaseTransfer>(*this);
 }

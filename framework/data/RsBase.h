@@ -4,8 +4,9 @@
 
 // The base of every entity recordset: the owning node nUzlu and the six audit columns beside the
 // entity's own. It fills them when a row is created, saved, copied or detached, decides whether a
-// row belongs to this installation's node (only such rows are saved), follows the node into the
-// key memo, writes the deletion log when a row is deleted, and numbers the rows of lists.
+// row belongs to this installation's node (only such rows are saved), writes the deletion log when
+// a row is deleted, and numbers the rows of lists. Its part in the transfer (CRsBaseTransfer)
+// follows the node into the key memo.
 class CRsBase : public CZyrRecordset
 {
 public:
@@ -13,7 +14,6 @@ public:
 
     explicit CRsBase(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
     void ClearOmKey() override;
     void ResetIdentity() override;
     bool PrepareCopy() override;
@@ -30,8 +30,6 @@ public:
     bool IsNodeOwned() const { return m_bNodeOwned; }
     // This installation's node, also left in nUzlu (which keeps a node it has).
     long GetOwnNode();
-    // Puts the data rows of the map shape's objects into the key memo.
-    void FillShapesInMemo(long shapeId, CZyrMemoTables& memo);
 
     long m_nUzlu = 0;
     QString m_w_del;
@@ -45,11 +43,7 @@ public:
     QString m_varNumberRowWithPoint;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
-    // Every row of the recordset's table that refers to the key by the column, each with its own
-    // dependants, as a register puts the rows it owns into the key memo.
-    static void FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo);
-    void AddExtraPkInMemo(CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     bool BeforeDelete() override;

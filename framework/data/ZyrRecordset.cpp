@@ -2,17 +2,19 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrFieldExchange.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 
 #include <cstdlib>
 
 CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
-    : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_pZyrDatabase(pDatabase ? pDatabase : GetAppDatabase())
+    : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_d(std::make_unique<CZyrRecordsetPrivate>())
 {
+    m_d->m_pZyrDatabase = pDatabase ? pDatabase : GetAppDatabase();
 }
 
 CZyrRecordset::~CZyrRecordset()
 {
-    for (CZyrLookupLink* link : m_lookupLinks)
+    for (CZyrLookupLink* link : m_d->m_lookupLinks)
         link->m_pLookup = nullptr;
 }
 
@@ -28,7 +30,7 @@ long CZyrRecordset::TextToLong(const QString& text)
 
 const CZyrDatabase* CZyrRecordset::KindDatabase() const
 {
-    return m_pZyrDatabase ? m_pZyrDatabase : GetAppDatabase();
+    return m_d->m_pZyrDatabase ? m_d->m_pZyrDatabase : GetAppDatabase();
 }
 
 bool CZyrRecordset::IsOracle() const
@@ -51,80 +53,81 @@ bool CZyrRecordset::IsPostgreSql() const
 
 void CZyrRecordset::TranslateError(QString& text) const
 {
-    if (m_pZyrDatabase)
+    if (m_d->m_pZyrDatabase)
         text = CZyrDatabase::TranslateSqlError(text);
 }
 
 QString CZyrRecordset::GetSourceName() const
 {
-    return m_strSourceName.isEmpty() ? GetDefaultSQL() : m_strSourceName;
+    return m_d->m_strSourceName.isEmpty() ? GetDefaultSQL() : m_d->m_strSourceName;
 }
 
 void CZyrRecordset::SetGuidColumnName(const QString& name)
 {
-    m_strGuidColumn = name;
-    m_pGuid = &m_strGuidColumn;
+    m_d->m_strGuidColumn = name;
+    m_d->m_pGuid = &m_d->m_strGuidColumn;
 }
 
 void CZyrRecordset::SetParentColumn(long* member, const QString& name)
 {
-    m_pParent = member;
-    m_strParentColumn = name;
+    m_d->m_pParent = member;
+    m_d->m_strParentColumn = name;
 }
 
 void CZyrRecordset::SetOrderColumn(long* member, const QString& name)
 {
-    m_pOrder = member;
-    m_strOrderColumn = name;
+    m_d->m_pOrder = member;
+    m_d->m_strOrderColumn = name;
 }
 
 void CZyrRecordset::SetGroupColumn(long* member, const QString& name)
 {
-    m_pGroup = member;
-    m_strGroupColumn = name;
+    m_d->m_pGroup = member;
+    m_d->m_strGroupColumn = name;
 }
 
 void CZyrRecordset::SetWbsColumn(QString* member, const QString& name)
 {
-    m_pWbs = member;
-    m_strWbsColumn = name;
+    m_d->m_pWbs = member;
+    m_d->m_strWbsColumn = name;
 }
 
 bool CZyrRecordset::IsTreeTable() const
 {
-    return m_pWbs && !m_strWbsColumn.isEmpty() && m_pParent && !m_strParentColumn.isEmpty() && m_pOrder;
+    return m_d->m_pWbs && !m_d->m_strWbsColumn.isEmpty() && m_d->m_pParent && !m_d->m_strParentColumn.isEmpty() &&
+           m_d->m_pOrder;
 }
 
 void CZyrRecordset::SetSort(const QString& sort)
 {
     SetOrderBy(sort);
-    m_strDefaultOrder = sort;
+    m_d->m_strDefaultOrder = sort;
 }
 
 void CZyrRecordset::SetRight(long rightCode, long rightRecord)
 {
-    m_nRightCode = rightCode;
-    m_nRightRecord = rightRecord;
+    m_d->m_nRightCode = rightCode;
+    m_d->m_nRightRecord = rightRecord;
 }
 
 // ---- Columns.
 
 void CZyrRecordset::AddDeclaredColumn(CZyrColumn column)
 {
-    m_columns.insert(m_columns.end() - std::ptrdiff_t(m_nTrailingColumns), std::move(column));
+    m_d->m_columns.insert(m_d->m_columns.end() - std::ptrdiff_t(m_d->m_nTrailingColumns), std::move(column));
 }
 
 void CZyrRecordset::AddKeyColumn(const QString& name, long* member)
 {
-    m_pKey = member;
-    m_strKeyColumn = name;
+    m_d->m_pKey = member;
+    m_d->m_strKeyColumn = name;
     AddColumn(name, member);
 }
 
 void CZyrRecordset::AddGuidColumn(const QString& name, QString* member, int length)
 {
-    m_pGuid = member;
-    m_strGuidColumn = name;
+    m_d->m_pGuid = member;
+    m_d->m_strGuidColumn = name;
     AddColumn(name, member, length);
 }
 
@@ -160,7 +163,7 @@ void CZyrRecordset::AddColumn(const QString& name, CLongBinary* member)
 
 void CZyrRecordset::DoFieldExchange(CFieldExchange* pFX)
 {
-    for (const CZyrColumn& column : m_columns) {
+    for (const CZyrColumn& column : m_d->m_columns) {
         switch (column.type) {
         case EZyrColumnType::Integer:
             RFX_Long(pFX, column.name, *static_cast<long*>(column.member));
@@ -191,46 +194,46 @@ void CZyrRecordset::SetMultiFetch(long nRows, const QString& columns)
     if (nRows <= 0)
         return;
     SetRowsetSize(nRows);
-    m_bMultiFetch = true;
-    m_strFetchColumns = columns;
+    m_d->m_bMultiFetch = true;
+    m_d->m_strFetchColumns = columns;
     const QString extra = GetExtraFetchColumns(columns);
-    if (!m_strFetchColumns.isEmpty() && !extra.isEmpty())
-        m_strFetchColumns += QLatin1Char(',') + extra;
-    m_nRowsetIndex = 0;
-    m_nRowNumber = 1;
-    m_bRowFetched = true;
-    if (!m_bExplicitSql)
+    if (!m_d->m_strFetchColumns.isEmpty() && !extra.isEmpty())
+        m_d->m_strFetchColumns += QLatin1Char(',') + extra;
+    m_d->m_nRowsetIndex = 0;
+    m_d->m_nRowNumber = 1;
+    m_d->m_bRowFetched = true;
+    if (!m_d->m_bExplicitSql)
         return;
     // The taken-over statement selects the new columns, without a sort.
-    m_select.columns = columns;
-    m_select.orderBy.clear();
+    m_d->m_select.columns = columns;
+    m_d->m_select.orderBy.clear();
 }
 
 void CZyrRecordset::SetFetchColumns(const QString& columns)
 {
     SetRowsetSize(1);
-    m_bMultiFetch = true;
-    m_strFetchColumns = columns;
-    m_bSelectListOnly = true;
-    m_nRowsetIndex = 0;
-    m_nRowNumber = 1;
-    m_bRowFetched = true;
+    m_d->m_bMultiFetch = true;
+    m_d->m_strFetchColumns = columns;
+    m_d->m_bSelectListOnly = true;
+    m_d->m_nRowsetIndex = 0;
+    m_d->m_nRowNumber = 1;
+    m_d->m_bRowFetched = true;
 }
 
 void CZyrRecordset::UseSqlOf(const CZyrRecordset& other)
 {
-    m_bExplicitSql = true;
-    m_select = other.m_select;
-    m_strFetchColumns = other.m_strFetchColumns;
-    m_bSelectListOnly = other.m_bSelectListOnly;
+    m_d->m_bExplicitSql = true;
+    m_d->m_select = other.m_d->m_select;
+    m_d->m_strFetchColumns = other.m_d->m_strFetchColumns;
+    m_d->m_bSelectListOnly = other.m_d->m_bSelectListOnly;
 }
 
 void CZyrRecordset::SetRowsetPosition(long index, bool rowFetched)
 {
-    m_nRowsetIndex = index;
-    m_bRowFetched = rowFetched;
-    m_nRowNumber = 0;
-    if (m_bRowNotify)
+    m_d->m_nRowsetIndex = index;
+    m_d->m_bRowFetched = rowFetched;
+    m_d->m_nRowNumber = 0;
+    if (m_d->m_bRowNotify)
         OnRowChanged();
 }
 
@@ -238,7 +241,7 @@ void CZyrRecordset::SetRowsetPosition(long index, bool rowFetched)
 
 void CZyrRecordset::AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText)
 {
-    m_variables.push_back(Variable{name, value, type, decimals, sortText});
+    m_d->m_variables.push_back(CZyrRecordsetPrivate::Variable{name, value, type, decimals, sortText});
 }
 
 void CZyrRecordset::AddVariable(const QString& name, QString* value, const QString& sortText)
@@ -264,9 +267,9 @@ bool CZyrRecordset::GetVariable(const QString& name, QString& text, int& type, i
 
 bool CZyrRecordset::GetVariableByIndex(int n, QString& text, int& type, int& decimals) const
 {
-    if (n < 1 || n > int(m_variables.size()) || !m_variables[size_t(n - 1)].value)
+    if (n < 1 || n > int(m_d->m_variables.size()) || !m_d->m_variables[size_t(n - 1)].value)
         return false;
-    const Variable& variable = m_variables[size_t(n - 1)];
+    const CZyrRecordsetPrivate::Variable& variable = m_d->m_variables[size_t(n - 1)];
     text = *variable.value;
     type = variable.type;
     decimals = variable.decimals;
@@ -275,16 +278,16 @@ bool CZyrRecordset::GetVariableByIndex(int n, QString& text, int& type, int& dec
 
 bool CZyrRecordset::GetVariableSortText(int n, QString& text) const
 {
-    if (n < 1 || n > int(m_variables.size()) || m_variables[size_t(n - 1)].sortText.isEmpty())
+    if (n < 1 || n > int(m_d->m_variables.size()) || m_d->m_variables[size_t(n - 1)].sortText.isEmpty())
         return false;
-    text = m_variables[size_t(n - 1)].sortText;
+    text = m_d->m_variables[size_t(n - 1)].sortText;
     return true;
 }
 
 int CZyrRecordset::GetVariableIndex(const QString& name) const
 {
-    for (size_t i = 0; i < m_variables.size(); ++i) {
-        if (m_variables[i].name == name)
+    for (size_t i = 0; i < m_d->m_variables.size(); ++i) {
+        if (m_d->m_variables[i].name == name)
             return -int(i + 1);
     }
     return 0;
@@ -295,61 +298,61 @@ int CZyrRecordset::GetVariableIndex(const QString& name) const
 CZyrRecordset* CZyrRecordset::AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
                                            std::unique_ptr<CZyrRecordset> lookup)
 {
-    lookup->m_pFkValue = fkValue;
-    lookup->m_pFkText = fkText;
-    lookup->m_strFkColumn = fkColumn;
-    lookup->m_pMaster = this;
-    m_lookups.push_back(std::move(lookup));
-    return m_lookups.back().get();
+    lookup->m_d->m_pFkValue = fkValue;
+    lookup->m_d->m_pFkText = fkText;
+    lookup->m_d->m_strFkColumn = fkColumn;
+    lookup->m_d->m_pMaster = this;
+    m_d->m_lookups.push_back(std::move(lookup));
+    return m_d->m_lookups.back().get();
 }
 
 CZyrRecordset* CZyrRecordset::AttachDetail(const QString& masterColumn, const QString& detailColumn,
                                            const QString& joinCondition, const QString& relationName,
                                            std::unique_ptr<CZyrRecordset> detail)
 {
-    detail->m_strMasterColumn = masterColumn;
-    detail->m_strDetailColumn = detailColumn;
-    detail->m_strJoinCondition = joinCondition;
-    detail->m_strRelationName = relationName;
-    detail->m_bIsDetail = true;
-    detail->m_pParentSet = this;
-    m_details.push_back(std::move(detail));
-    return m_details.back().get();
+    detail->m_d->m_strMasterColumn = masterColumn;
+    detail->m_d->m_strDetailColumn = detailColumn;
+    detail->m_d->m_strJoinCondition = joinCondition;
+    detail->m_d->m_strRelationName = relationName;
+    detail->m_d->m_bIsDetail = true;
+    detail->m_d->m_pParentSet = this;
+    m_d->m_details.push_back(std::move(detail));
+    return m_d->m_details.back().get();
 }
 
 CZyrRecordset* CZyrRecordset::AttachChild(const QString& masterColumn, const QString& relationName, bool merged,
                                           std::unique_ptr<CZyrRecordset> child)
 {
-    child->m_strMasterColumn = masterColumn;
-    child->m_strRelationName = relationName;
-    child->m_bIsChild = true;
-    child->m_pParentSet = this;
+    child->m_d->m_strMasterColumn = masterColumn;
+    child->m_d->m_strRelationName = relationName;
+    child->m_d->m_bIsChild = true;
+    child->m_d->m_pParentSet = this;
     if (merged)
-        m_bMergedChildren = true;
-    m_children.push_back(std::move(child));
-    return m_children.back().get();
+        m_d->m_bMergedChildren = true;
+    m_d->m_children.push_back(std::move(child));
+    return m_d->m_children.back().get();
 }
 
 CZyrRecordset* CZyrRecordset::AttachSubRecord(CZyrRecordset* pListSet, std::unique_ptr<CZyrRecordset> subRecord,
                                               long* masterKeyMember, int ctrlId)
 {
-    subRecord->m_bIsSubRecord = true;
-    subRecord->m_pListSet = pListSet;
-    subRecord->m_nCtrlId = ctrlId;
+    subRecord->m_d->m_bIsSubRecord = true;
+    subRecord->m_d->m_pListSet = pListSet;
+    subRecord->m_d->m_nCtrlId = ctrlId;
     subRecord->m_pMasterKey = masterKeyMember;
     // The sub-record does not join back to its own master.
-    for (const auto& lookup : subRecord->m_lookups) {
-        if (lookup->m_bUsed && pListSet && lookup->m_strFkColumn == pListSet->m_strMasterColumn)
-            lookup->m_bUsed = false;
+    for (const auto& lookup : subRecord->m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed && pListSet && lookup->m_d->m_strFkColumn == pListSet->m_d->m_strMasterColumn)
+            lookup->m_d->m_bUsed = false;
     }
-    m_subRecords.push_back(std::move(subRecord));
-    return m_subRecords.back().get();
+    m_d->m_subRecords.push_back(std::move(subRecord));
+    return m_d->m_subRecords.back().get();
 }
 
 CZyrRecordset* CZyrRecordset::FindLookup(const QString& fkColumn) const
 {
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_strFkColumn == fkColumn)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_strFkColumn == fkColumn)
             return lookup.get();
     }
     return nullptr;
@@ -357,8 +360,8 @@ CZyrRecordset* CZyrRecordset::FindLookup(const QString& fkColumn) const
 
 CZyrRecordset* CZyrRecordset::FindChild(const QString& relationName) const
 {
-    for (const auto& child : m_children) {
-        if (child->m_strRelationName == relationName)
+    for (const auto& child : m_d->m_children) {
+        if (child->m_d->m_strRelationName == relationName)
             return child.get();
     }
     return nullptr;
@@ -366,8 +369,8 @@ CZyrRecordset* CZyrRecordset::FindChild(const QString& relationName) const
 
 CZyrRecordset* CZyrRecordset::FindDetail(const QString& relationName) const
 {
-    for (const auto& detail : m_details) {
-        if (!detail->m_bMultiFetch && detail->m_strRelationName == relationName)
+    for (const auto& detail : m_d->m_details) {
+        if (!detail->m_d->m_bMultiFetch && detail->m_d->m_strRelationName == relationName)
             return detail.get();
     }
     return nullptr;
@@ -375,12 +378,12 @@ CZyrRecordset* CZyrRecordset::FindDetail(const QString& relationName) const
 
 CZyrRecordset* CZyrRecordset::FindSubRecordOf(const CZyrRecordset* pListSet) const
 {
-    for (const auto& subRecord : m_subRecords) {
-        if (subRecord->m_pListSet == pListSet)
+    for (const auto& subRecord : m_d->m_subRecords) {
+        if (subRecord->m_d->m_pListSet == pListSet)
             return subRecord.get();
     }
-    for (const auto& lookup : m_lookups) {
-        if (!lookup->m_bUsed)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (!lookup->m_d->m_bUsed)
             continue;
         if (CZyrRecordset* found = lookup->FindSubRecordOf(pListSet))
             return found;
@@ -390,7 +393,7 @@ CZyrRecordset* CZyrRecordset::FindSubRecordOf(const CZyrRecordset* pListSet) con
 
 bool CZyrRecordset::IsMergedChild() const
 {
-    return m_bIsChild && m_pParentSet && m_pParentSet->m_bMergedChildren;
+    return m_d->m_bIsChild && m_d->m_pParentSet && m_d->m_pParentSet->m_d->m_bMergedChildren;
 }
 
 namespace {
@@ -431,45 +434,45 @@ CLookupSave LookupSaveOf(EZyrLookupPolicy policy)
 
 bool CZyrRecordset::IsLookupInsert() const
 {
-    return LookupSaveOf(m_eLookupPolicy).insert;
+    return LookupSaveOf(m_d->m_eLookupPolicy).insert;
 }
 
 bool CZyrRecordset::IsLookupUpdate() const
 {
-    return LookupSaveOf(m_eLookupPolicy).update;
+    return LookupSaveOf(m_d->m_eLookupPolicy).update;
 }
 
 bool CZyrRecordset::IsLookupFind() const
 {
-    return LookupSaveOf(m_eLookupPolicy).find;
+    return LookupSaveOf(m_d->m_eLookupPolicy).find;
 }
 
 bool CZyrRecordset::IsLookupOwned() const
 {
-    return LookupSaveOf(m_eLookupPolicy).owned;
+    return LookupSaveOf(m_d->m_eLookupPolicy).owned;
 }
 
 // ---- Preparing the joins.
 
 void CZyrRecordset::MarkLookupsUnused()
 {
-    for (const auto& lookup : m_lookups)
-        lookup->m_bUsed = false;
+    for (const auto& lookup : m_d->m_lookups)
+        lookup->m_d->m_bUsed = false;
 }
 
 void CZyrRecordset::Initialize()
 {
-    if (!m_bInitialized)
+    if (!m_d->m_bInitialized)
         InitializeOnce();
     MarkLookupsUnused();
 }
 
 void CZyrRecordset::RemoveUnusedLookups()
 {
-    std::erase_if(m_lookups, [this](const std::unique_ptr<CZyrRecordset>& lookup) {
-        if (lookup.get() == m_pParentLookup)
+    std::erase_if(m_d->m_lookups, [this](const std::unique_ptr<CZyrRecordset>& lookup) {
+        if (lookup.get() == m_d->m_pParentLookup)
             return false;
-        if (!lookup->m_bUsed) {
+        if (!lookup->m_d->m_bUsed) {
             lookup->Close();
             return true;
         }
@@ -486,10 +489,10 @@ void CZyrRecordset::InitializeWithoutLookups()
 
 void CZyrRecordset::CopyLookupState(const CZyrRecordset& source)
 {
-    m_strSourceName = source.m_strSourceName;
-    for (const auto& lookup : m_lookups) {
-        if (const CZyrRecordset* sourceLookup = source.FindLookup(lookup->m_strFkColumn)) {
-            lookup->m_bUsed = sourceLookup->m_bUsed;
+    m_d->m_strSourceName = source.m_d->m_strSourceName;
+    for (const auto& lookup : m_d->m_lookups) {
+        if (const CZyrRecordset* sourceLookup = source.FindLookup(lookup->m_d->m_strFkColumn)) {
+            lookup->m_d->m_bUsed = sourceLookup->m_d->m_bUsed;
             lookup->CopyLookupState(*sourceLookup);
         }
     }
@@ -500,10 +503,10 @@ std::unique_ptr<CZyrRecordset> CZyrRecordset::Clone() const
     std::unique_ptr<CZyrRecordset> clone = CreateSameClass(GetAppDatabase());
     clone->CopyLookupState(*this);
     clone->OnCloned();
-    for (const auto& detail : m_details) {
+    for (const auto& detail : m_d->m_details) {
         std::unique_ptr<CZyrRecordset> detailClone = detail->Clone();
-        clone->AttachDetail(detail->m_strMasterColumn, detail->m_strDetailColumn, detail->m_strJoinCondition,
-                            detail->m_strRelationName, std::move(detailClone));
+        clone->AttachDetail(detail->m_d->m_strMasterColumn, detail->m_d->m_strDetailColumn,
+                            detail->m_d->m_strJoinCondition, detail->m_d->m_strRelationName, std::move(detailClone));
     }
     return clone;
 }

@@ -22,8 +22,8 @@
 #include <vector>
 
 class CZyrClock;
-class CZyrMemoTables;
-class CZyrMessages;
+struct CZyrRecordsetPrivate;
+class CZyrRecordsetTransfer;
 
 // How a dependant that a delete attaches takes part in it.
 enum class EZyrDependant
@@ -46,89 +46,87 @@ public:
     explicit CZyrRecordset(CZyrDatabase* pDatabase = nullptr);
     ~CZyrRecordset() override;
 
-    CZyrDatabase* GetDatabase() const { return m_pZyrDatabase; }
+    CZyrDatabase* GetDatabase() const;
     // The runtime class of the recordset's class (CZyrDynCreate gives it to a class).
     virtual const CZyrRecordsetClass* GetRuntimeClass() const;
     // A new instance of the same class on the database.
     std::unique_ptr<CZyrRecordset> CreateSameClass(CZyrDatabase* pDatabase) const;
 
     // ---- The table and its roles.
-    void SetDefaultSQL(const QString& table) { m_strDefaultSQL = table; }
-    QString GetDefaultSQL() const override { return m_strDefaultSQL; }
-    void SetSourceName(const QString& alias) { m_strSourceName = alias; }
+    void SetDefaultSQL(const QString& table);
+    QString GetDefaultSQL() const override;
+    void SetSourceName(const QString& alias);
     // The alias of the table in FROM; the table name when none is declared.
     virtual QString GetSourceName() const;
-    long* GetKeyMember() const { return m_pKey; }
+    long* GetKeyMember() const;
     // Only the name, for a table read in bulk without members.
-    void SetKeyColumn(const QString& name) { m_strKeyColumn = name; }
-    QString GetKeyColumn() const { return m_strKeyColumn; }
+    void SetKeyColumn(const QString& name);
+    QString GetKeyColumn() const;
     // 0 when no key member is declared.
-    long GetKey() const { return m_pKey ? *m_pKey : 0; }
+    long GetKey() const;
     // Only the name, for a table read generically: the GUID member is then the stored name.
     void SetGuidColumnName(const QString& name);
-    QString GetGuidColumn() const { return m_strGuidColumn; }
-    bool HasGuidColumn() const { return m_pGuid != nullptr; }
-    QString* GetGuidMember() const { return m_pGuid; }
+    QString GetGuidColumn() const;
+    bool HasGuidColumn() const;
+    QString* GetGuidMember() const;
     void SetParentColumn(long* member, const QString& name);
-    virtual QString GetParentColumn() const { return m_strParentColumn; }
-    bool HasParentColumn() const { return m_pParent && !m_strParentColumn.isEmpty(); }
-    long* GetParentMember() const { return m_pParent; }
-    long GetParentKey() const { return m_pParent ? *m_pParent : 0; }
+    virtual QString GetParentColumn() const;
+    bool HasParentColumn() const;
+    long* GetParentMember() const;
+    long GetParentKey() const;
     void SetOrderColumn(long* member, const QString& name);
-    QString GetOrderColumn() const { return m_strOrderColumn; }
-    bool HasOrderColumn() const { return m_pOrder != nullptr; }
-    long* GetOrderMember() const { return m_pOrder; }
-    long GetOrderValue() const { return m_pOrder ? *m_pOrder : 0; }
+    QString GetOrderColumn() const;
+    bool HasOrderColumn() const;
+    long* GetOrderMember() const;
+    long GetOrderValue() const;
     void SetGroupColumn(long* member, const QString& name);
-    QString GetGroupColumn() const { return m_strGroupColumn; }
-    bool HasGroupColumn() const { return m_pGroup != nullptr; }
-    long* GetGroupMember() const { return m_pGroup; }
+    QString GetGroupColumn() const;
+    bool HasGroupColumn() const;
+    long* GetGroupMember() const;
     void SetWbsColumn(QString* member, const QString& name);
-    QString GetWbsColumn() const { return m_strWbsColumn; }
-    QString* GetWbsMember() const { return m_pWbs; }
-    QString GetWbsText() const { return m_pWbs ? *m_pWbs : QString(); }
+    QString GetWbsColumn() const;
+    QString* GetWbsMember() const;
+    QString GetWbsText() const;
     // Outline, parent and order roles are all declared.
     bool IsTreeTable() const;
 
-    void SetBaseFilter(const QString& condition) { m_strBaseFilter = condition; }
-    virtual QString GetBaseFilter() const { return m_strBaseFilter; }
-    void DisableBaseFilter() { m_bBaseFilterOff = true; }
+    void SetBaseFilter(const QString& condition);
+    virtual QString GetBaseFilter() const;
+    void DisableBaseFilter();
     // The sort of the next open, kept also as the default order.
     void SetSort(const QString& sort);
-    void DisableDefaultOrder() { m_bDefaultOrder = false; }
-    void DisableKeyOrder() { m_bKeyOrder = false; }
+    void DisableDefaultOrder();
+    void DisableKeyOrder();
 
-    void SetGenerateKey() { m_bGenerateKey = true; }
-    bool IsGenerateKey() const { return m_bGenerateKey; }
-    void SetFormatNumbers(bool format) { m_bFormatNumbers = format; }
-    bool IsFormatNumbers() const { return m_bFormatNumbers; }
-    void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
+    void SetGenerateKey();
+    bool IsGenerateKey() const;
+    void SetFormatNumbers(bool format);
+    bool IsFormatNumbers() const;
+    void SetReadOnly(bool readOnly);
     // Composed texts that list several values put each on a line of its own (overview tables).
-    void SetMultiLine(bool multiLine) { m_bMultiLine = multiLine; }
-    bool IsMultiLine() const { return m_bMultiLine; }
-    bool IsReadOnly() const { return m_bReadOnly; }
-    void SetRowNotify(bool notify) { m_bRowNotify = notify; }
-    void SetCheckUnique(bool check) { m_bCheckUnique = check; }
-    bool IsCheckUnique() const { return m_bCheckUnique; }
-    bool IsInitialized() const { return m_bInitialized; }
-    bool IsMultiFetch() const { return m_bMultiFetch; }
+    void SetMultiLine(bool multiLine);
+    bool IsMultiLine() const;
+    bool IsReadOnly() const;
+    void SetRowNotify(bool notify);
+    void SetCheckUnique(bool check);
+    bool IsCheckUnique() const;
+    bool IsInitialized() const;
+    bool IsMultiFetch() const;
     bool IsEditing() const { return m_nEditMode == edit; }
     bool IsAdding() const { return m_nEditMode == addnew; }
-    bool IsCopyMode() const { return m_bCopyMode; }
+    bool IsCopyMode() const;
     // SetEmptyFilter was used: the recordset was opened empty for a new row.
-    bool IsEmptyOnPurpose() const { return m_bEmptyOnPurpose; }
-    bool HasBinaryColumns() const { return m_bHasBinary; }
+    bool IsEmptyOnPurpose() const;
+    bool HasBinaryColumns() const;
     void SetRight(long rightCode, long rightRecord);
-    long GetRightCode() const { return m_nRightCode; }
-    long GetRightRecord() const { return m_nRightRecord; }
-    void SetHasBinaryData() { m_bHasBinaryData = true; }
-    virtual bool HasBinaryData() const { return m_bHasBinaryData; }
-    void SetKeepValuesOnInsert(bool keep) { m_bKeepValuesOnInsert = keep; }
-    bool IsKeepValuesOnInsert() const { return m_bKeepValuesOnInsert; }
+    long GetRightCode() const;
+    long GetRightRecord() const;
+    void SetHasBinaryData();
+    virtual bool HasBinaryData() const;
+    void SetKeepValuesOnInsert(bool keep);
+    bool IsKeepValuesOnInsert() const;
     const CZyrDateTime& GetLastDate() const { return m_tmLastDate; }
     void SetHideSeconds(bool hide) { m_tmLastDate.SetHideSeconds(hide ? 1 : 0); }
-    void ExcludeFromKeyMemo() { m_bInKeyMemo = false; }
-    bool IsInKeyMemo() const { return m_bInKeyMemo; }
     // The database's own messages for driver texts about missing rights.
     void TranslateError(QString& text) const;
 
@@ -136,7 +134,7 @@ public:
     // The C library's reading of a decimal long: blanks, a sign, the digits up to another character.
     static long TextToLong(const QString& text);
     // This recordset works on an outside or import database, not the application's.
-    bool UsesOtherDatabase() const { return m_pZyrDatabase != GetAppDatabase(); }
+    bool UsesOtherDatabase() const;
     // The kind of this recordset's database (the application's when it has none).
     bool IsOracle() const;
     bool IsSqlServer() const;
@@ -144,31 +142,31 @@ public:
     bool UsesSchema() const { return IsSqlServer() || IsOracle(); }
 
     // ---- Columns: the members the field exchange binds and the SQL types of the table.
-    const std::vector<CZyrColumn>& GetColumns() const { return m_columns; }
+    const std::vector<CZyrColumn>& GetColumns() const;
     // Columns of the table that the recordset does not bind (others write or select them by name).
-    const std::vector<CZyrColumn>& GetTableOnlyColumns() const { return m_tableOnlyColumns; }
+    const std::vector<CZyrColumn>& GetTableOnlyColumns() const;
 
     // ---- Fetch mode.
     // Bulk mode with rowsets of nRows over the column expressions (and the extra ones).
     void SetMultiFetch(long nRows, const QString& columns);
-    void SetMultiFetchRows(long nRows) { SetMultiFetch(nRows, m_strFetchColumns); }
+    void SetMultiFetchRows(long nRows);
     // One-row bulk reading of exactly these columns (no key column in front).
     void SetFetchColumns(const QString& columns);
     // Takes over the statement that another recordset last composed, with its columns; its own
     // filter and sort no longer apply.
     void UseSqlOf(const CZyrRecordset& other);
     // The taken-over statement keeps only the row of the key, in each of its union parts.
-    void KeepOnlyRow(long key) { m_select.AndKey(key); }
+    void KeepOnlyRow(long key);
     // The statement that the last bulk open composed or took over.
-    const CZyrSelect& GetSelect() const { return m_select; }
-    void SetSelectListOnly(bool selectListOnly) { m_bSelectListOnly = selectListOnly; }
-    bool IsSelectListOnly() const { return m_bSelectListOnly; }
-    void SetSelectPrefix(const QString& prefix) { m_strSelectPrefix = prefix; }
-    QString GetFetchColumns() const { return m_strFetchColumns; }
-    long GetRowsetIndex() const { return m_nRowsetIndex; }
-    long GetRowNumber() const { return m_nRowNumber; }
-    bool IsRowFetched() const { return m_bRowFetched; }
-    void SetRowFetched() { m_bRowFetched = true; }
+    const CZyrSelect& GetSelect() const;
+    void SetSelectListOnly(bool selectListOnly);
+    bool IsSelectListOnly() const;
+    void SetSelectPrefix(const QString& prefix);
+    QString GetFetchColumns() const;
+    long GetRowsetIndex() const;
+    long GetRowNumber() const;
+    bool IsRowFetched() const;
+    void SetRowFetched();
     void SetRowsetPosition(long index, bool rowFetched);
 
     // ---- Pseudo-columns ("var..."): a text member per name, addressed by name or by the field
@@ -240,48 +238,48 @@ public:
         return static_cast<T*>(AttachSubRecord(pListSet, std::move(subRecord), masterKeyMember, ctrlId));
     }
 
-    const std::vector<std::unique_ptr<CZyrRecordset>>& GetLookups() const { return m_lookups; }
-    const std::vector<std::unique_ptr<CZyrRecordset>>& GetDetails() const { return m_details; }
-    const std::vector<std::unique_ptr<CZyrRecordset>>& GetChildren() const { return m_children; }
-    const std::vector<std::unique_ptr<CZyrRecordset>>& GetSubRecords() const { return m_subRecords; }
-    CZyrRecordset* GetMaster() const { return m_pMaster; }
-    CZyrRecordset* GetParentSet() const { return m_pParentSet; }
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetLookups() const;
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetDetails() const;
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetChildren() const;
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetSubRecords() const;
+    CZyrRecordset* GetMaster() const;
+    CZyrRecordset* GetParentSet() const;
     // The master a recordset made for a delete belongs to, as the one it was taken from.
-    void SetParentSet(CZyrRecordset* master) { m_pParentSet = master; }
-    bool IsDetail() const { return m_bIsDetail; }
-    bool IsChild() const { return m_bIsChild; }
-    bool IsSubRecord() const { return m_bIsSubRecord; }
+    void SetParentSet(CZyrRecordset* master);
+    bool IsDetail() const;
+    bool IsChild() const;
+    bool IsSubRecord() const;
     // The list a sub-record's row is one of; none for other recordsets.
-    CZyrRecordset* GetListSet() const { return m_pListSet; }
-    long* GetFkMember() const { return m_pFkValue; }
-    QString* GetFkTextMember() const { return m_pFkText; }
+    CZyrRecordset* GetListSet() const;
+    long* GetFkMember() const;
+    QString* GetFkTextMember() const;
 
-    void SetLookupPolicy(EZyrLookupPolicy policy) { m_eLookupPolicy = policy; }
+    void SetLookupPolicy(EZyrLookupPolicy policy);
     bool IsLookupInsert() const;
     bool IsLookupUpdate() const;
     bool IsLookupFind() const;
     bool IsLookupOwned() const;
-    void SetUsed() { m_bUsed = true; }
-    void SetUnused() { m_bUsed = false; }
-    bool IsUsed() const { return m_bUsed; }
+    void SetUsed();
+    void SetUnused();
+    bool IsUsed() const;
 
-    void SetFkColumn(const QString& name) { m_strFkColumn = name; }
-    QString GetFkColumn() const { return m_strFkColumn; }
-    void SetMasterColumn(const QString& name) { m_strMasterColumn = name; }
-    QString GetMasterColumn() const { return m_strMasterColumn; }
-    void SetDetailColumn(const QString& name) { m_strDetailColumn = name; }
+    void SetFkColumn(const QString& name);
+    QString GetFkColumn() const;
+    void SetMasterColumn(const QString& name);
+    QString GetMasterColumn() const;
+    void SetDetailColumn(const QString& name);
     // The linking column of this table: the detail column when declared, else the master column.
-    QString GetLinkColumn() const { return m_strDetailColumn.isEmpty() ? m_strMasterColumn : m_strDetailColumn; }
-    void SetRelationName(const QString& name) { m_strRelationName = name; }
-    QString GetRelationName() const { return m_strRelationName; }
-    void SetJoinCondition(const QString& condition) { m_strJoinCondition = condition; }
-    QString GetJoinCondition() const { return m_strJoinCondition; }
-    int GetCtrlId() const { return m_nCtrlId; }
+    QString GetLinkColumn() const;
+    void SetRelationName(const QString& name);
+    QString GetRelationName() const;
+    void SetJoinCondition(const QString& condition);
+    QString GetJoinCondition() const;
+    int GetCtrlId() const;
 
     CZyrRecordset* FindLookup(const QString& fkColumn) const;
     template <typename T> T* FindLookupOfClass() const
     {
-        for (const auto& lookup : m_lookups) {
+        for (const auto& lookup : GetLookups()) {
             const CZyrRecordset& set = *lookup;
             if (typeid(set) == typeid(T))
                 return static_cast<T*>(lookup.get());
@@ -317,7 +315,7 @@ public:
     bool TryAddNew();
     bool TryEdit();
     bool TryUpdate();
-    QString GetTryFailure() const { return m_strTryFailure; }
+    QString GetTryFailure() const;
 
     // ---- The save path. AddNew and Edit take the record's family along (used lookups,
     // sub-records, details, children). Update writes the used lookups first (their keys go into
@@ -330,9 +328,9 @@ public:
     bool Update() override;
     // AddNew that marks the record as added by the form's own command.
     virtual void AddNewMarked();
-    bool IsAddNewMarked() const { return m_bAddNewMarked; }
+    bool IsAddNewMarked() const;
     // The last Update wrote the recordset's own row.
-    bool IsRowWritten() const { return m_bRowWritten; }
+    bool IsRowWritten() const;
     // Whether Update may write the used lookups; entity recordsets refuse. (The platform's
     // updatability is CRecordset::CanUpdate.)
     virtual bool CanUpdate() { return true; }
@@ -387,15 +385,15 @@ public:
     virtual QString GetDeleteQuestion() const { return QString(); }
     virtual QString GetDeleteErrorText() const { return QString(); }
     void DeleteChildRows();
-    void SetDeleteDependants(bool flag) { m_bDeleteDependants = flag; }
-    bool IsDeleteDependants() const { return m_bDeleteDependants; }
-    void SetMayOfferDependants(bool flag) { m_bMayOfferDependants = flag; }
-    bool IsMayOfferDependants() const { return m_bMayOfferDependants; }
-    void SetOmKeyMode(bool flag) { m_bOmKeyMode = flag; }
-    bool IsOmKeyMode() const { return m_bOmKeyMode; }
+    void SetDeleteDependants(bool flag);
+    bool IsDeleteDependants() const;
+    void SetMayOfferDependants(bool flag);
+    bool IsMayOfferDependants() const;
+    void SetOmKeyMode(bool flag);
+    bool IsOmKeyMode() const;
     // Marked by the master whose delete takes this row along without its own dependants.
-    void SetCascadeChild(bool flag) { m_bCascadeChild = flag; }
-    bool IsCascadeChild() const { return m_bCascadeChild; }
+    void SetCascadeChild(bool flag);
+    bool IsCascadeChild() const;
     // A dependant of the delete that InitForDelete prepares, on this recordset's database, and
     // attaches as a child on its column that refers to this row. Only a deleted one prepares its
     // own dependants, in this recordset's mode; a detached or cascade-marked one attaches none.
@@ -466,46 +464,6 @@ public:
     QString FindReferringTable(const CDBException& e, long key) const;
     // Detaches the current row: its OM-key column (the master column) becomes NULL.
     virtual void ClearOmKey();
-    // Tables whose rows own rows of this table (the transfer import asks).
-    virtual bool SkipsOwnerTable(const QString&) const { return false; }
-    // Tables whose rows every node shares (the transfer import asks).
-    virtual bool IsSharedTable(const QString&) const { return false; }
-    // The transfer import's question for one referenced row: the imported row's values, whether a
-    // local row already refers to the referenced key, and that key; the table alone answers unless
-    // a recordset looks at the row.
-    virtual bool IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long) const
-    {
-        return IsSharedTable(table);
-    }
-    // The node-data import: whether it merges an imported row into the matching local one, and
-    // whether it offers that row to ReadValues, which takes over what the recordset wants of the
-    // imported values into the edited local row, writes what it did to the protocol and answers
-    // whether the import saves the row.
-    virtual bool ImportMergeQuery() const { return false; }
-    virtual bool CanReadValues() const { return false; }
-    virtual bool ReadValues(const CZyrColumnValues&, CZyrMessages&) { return false; }
-    // The transfer importer's questions for a row without GUID, in its terms: whether the row may
-    // be matched to the local record of the key that the unique key found, whether that record may
-    // be updated, the update itself (the edited record takes what it wants of the row; true saves
-    // it) and whether an unmatched row may be inserted; the answers above give them.
-    virtual bool CanMatchImported(const CZyrColumnValues&, long) const { return ImportMergeQuery(); }
-    virtual bool CanUpdateImported(long, long) const { return CanReadValues(); }
-    virtual bool UpdateImported(const CZyrColumnValues& row, CZyrMessages& messages)
-    {
-        return ReadValues(row, messages);
-    }
-    virtual bool CanInsertImported(const CZyrColumnValues&, CZyrMessages&) { return true; }
-    // Whether attaching to a referenced record asks first if a local row already refers to it.
-    virtual bool NeedsFkCheck(const QString&) const { return false; }
-    // The import recordset's mode for this table (0 inserting, 1 updating); nothing by default.
-    virtual void PrepareForImport(int) {}
-    // Prepares the recordsets that fill the key memo; FillRelatedPkInMemo runs it when it has not
-    // run yet.
-    virtual void InitFullDetails() { m_bFullDetails = true; }
-    bool IsFullDetails() const { return m_bFullDetails; }
-    // The condition on a foreign key's value with which the transfer import looks for the row it
-    // refers to; a recordset may narrow it.
-    virtual QString TransformText(const QString& text) const { return text; }
     // Empties the texts this recordset shows as a used lookup once its key is cleared or relinked.
     virtual void ClearLookupText() {}
 
@@ -515,16 +473,16 @@ public:
     void AddUniqueText(QString* member, const QString& column);
     // Probe: whether the member belongs to the unique key; the condition stays as it was.
     virtual bool BuildUniqueFilter(const void* member);
-    bool IsCollectingUnique() const { return m_pUniqueValues != nullptr; }
-    const CZyrColumnValues* GetUniqueValues() const { return m_pUniqueValues; }
+    bool IsCollectingUnique() const;
+    const CZyrColumnValues* GetUniqueValues() const;
     void DefineUniqueKeyFromValues(const CZyrColumnValues* values);
     virtual bool HasDuplicate();
     // The key of a stored row that satisfies the unique condition; the pseudo-null when none.
     long FindUniqueMatch();
     // Throws the database exception of a duplicate row (string 20357).
     virtual void ReportDuplicate(const QString& condition);
-    QString GetUniqueCondition() const { return m_strUniqueCondition; }
-    void SetUniqueCondition(const QString& condition) { m_strUniqueCondition = condition; }
+    QString GetUniqueCondition() const;
+    void SetUniqueCondition(const QString& condition);
 
     // ---- Open and fetch. Open never throws: a failure is shown with its statement and gives false, and its
     // caller shows nothing more. A caller that reports false or empty to its own caller answers
@@ -543,11 +501,11 @@ public:
     void MoveFirstRow();
     void MoveNextRow();
     void MoveLastRow();
-    void SetRunStart() { m_bRunStart = true; }
-    bool IsRunStart() const { return m_bRunStart; }
+    void SetRunStart();
+    bool IsRunStart() const;
     // Bulk reading through a static cursor (set before Open): a bookmark jump is one absolute
     // fetch of the same result, where a move backwards would otherwise run the query again.
-    void SetStaticCursor(bool on) { m_bStaticCursor = on; }
+    void SetStaticCursor(bool on);
     // A bookmark is the ordinal of the current row in the result, from 0.
     long GetBookmark() const;
     // Back to the row of a bookmark of the open result.
@@ -556,11 +514,11 @@ public:
     // follow the row.
     void SetRowPosition(long rowNumber, bool runStart);
     CZyrRecordset* CreateParentLookup(bool secondLevel);
-    CZyrRecordset* GetParentLookup() const { return m_pParentLookup; }
+    CZyrRecordset* GetParentLookup() const;
     void SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow);
     QString GetActiveBaseFilter() const;
     // The base filter that an open applies: the one set explicitly, else the active one.
-    QString GetOpenBaseFilter() const { return m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter; }
+    QString GetOpenBaseFilter() const;
     void AddBaseFilter(const QString& condition);
     void AddFetchColumn(const QString& expression, bool check);
     // From 1 for the first expression (field 0 is the key column in front); 0 when absent. A bare
@@ -575,31 +533,26 @@ public:
     virtual bool OpenWaitForRows(long key);
     virtual bool OpenWaitForNoRows(long key);
     // The clock of the waits and of the time stamps that saves write; the system's by default.
-    void SetClock(const CZyrClock* clock) { m_pClock = clock; }
+    void SetClock(const CZyrClock* clock);
     const CZyrClock& GetClock() const;
     QString GetLookupJoinCondition() const;
 
     // Parts of the bulk statement.
-    void SetGroupBy(const QString& groupBy) { m_strGroupBy = groupBy; }
-    void SetHaving(const QString& having) { m_strHaving = having; }
+    void SetGroupBy(const QString& groupBy);
+    void SetHaving(const QString& having);
     // A SELECT added by UNION ALL; without columns or a key column of its own it takes the
     // recordset's.
-    void AddUnionPart(CZyrSelect part) { m_unionParts.push_back(std::move(part)); }
+    void AddUnionPart(CZyrSelect part);
 
     // ---- Field texts of bulk mode.
     // Field 0 is the key column unless select-list-only; -n is the n-th pseudo-column.
     QString GetFieldText(int nIndex, bool raw = false, bool trim = false);
     QString GetFieldTextByName(const QString& name, bool raw = false, bool trim = false);
     virtual bool TrimsTrailingZeros(int nField) const;
-    // The text a transfer export writes: the raw trimmed text, or for a table with binary columns
-    // (read row by row, each column once) the value read through a variant and kept for the row.
-    virtual QString GetStringValueForExport(int nField, int nType);
-    // A variant as text; a NULL leaves the text as it is. Binary values become their coding
-    // string when the table carries binary data, else their memo text.
-    void GetStringValueFromVariant(QString& text, const CDBVariant& value);
-    // Puts this row's key, and the keys of the rows its lookups refer to (nDepth levels deep,
-    // without limit when negative), into the memo, each table and key once.
-    virtual void FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth);
+
+    // ---- The recordset's part in the data transfer (ZyrRecordsetTransfer.h): what the export, the import and the
+    // key memo ask of it beyond its rows. Made on first use by CreateTransfer.
+    CZyrRecordsetTransfer& GetTransfer();
 
     static constexpr long kRowsetSizeDefault = 100;
     static constexpr int kSqlMoney = 60;
@@ -616,18 +569,15 @@ protected:
     void AddColumn(const QString& name, double* member);
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
-    void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength)
-    {
-        m_tableOnlyColumns.push_back(CZyrColumn{name, EZyrColumnType::Varchar, nullptr, length});
-    }
+    void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength);
 
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
-    void SetKeyMember(long* member) { m_pKey = member; }
-    QString GetRowKeyColumn() const override { return m_strKeyColumn; }
+    void SetKeyMember(long* member);
+    QString GetRowKeyColumn() const override;
     // ClearOmKey with further assignments (", column = value" each) in the same UPDATE.
     void ClearOmKeyWith(const QString& assignments);
     // The columns declared so far stay behind the ones that derived classes declare later.
-    void KeepColumnsLast() { m_nTrailingColumns = m_columns.size(); }
+    void KeepColumnsLast();
 
     // Hooks of the save and delete paths.
     virtual void BeforeWrite() {}
@@ -646,7 +596,7 @@ protected:
     virtual void AfterDelete(bool) {}
 
     // Hooks.
-    virtual void InitializeOnce() { m_bInitialized = true; }
+    virtual void InitializeOnce();
     virtual void OnParentLookupCreated(CZyrRecordset*) {}
     virtual void OnCloned() {}
     virtual void OnBeforeOpen() {}
@@ -657,8 +607,8 @@ protected:
     virtual void CalculateFields() {}
     virtual QString GetExtraFetchColumns(const QString&) const { return QString(); }
     virtual QString GetJoinSourceName() const { return GetSourceName(); }
-    virtual void FillRelatedPkInMemo(long, CZyrMemoTables&) {}
-    virtual void AddExtraPkInMemo(CZyrMemoTables&) {}
+    // A class whose rows take part in the transfer otherwise than its base's makes its own part.
+    virtual std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer();
 
     CZyrDateTime m_tmLastDate;
     bool m_bDateOnly = true;
@@ -669,7 +619,7 @@ protected:
 
     // A lookup already attached on the parent column is the parent lookup that CreateParentLookup
     // returns, so that one column never has two lookups.
-    void UseAsParentLookup(CZyrRecordset* lookup) { m_pParentLookup = lookup; }
+    void UseAsParentLookup(CZyrRecordset* lookup);
 
 private:
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
@@ -684,7 +634,7 @@ private:
                                    long* masterKeyMember, int ctrlId);
     void MarkLookupsUnused();
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
-    int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
+    int ResultColumn(int nIndex) const;
     // The decimals declared for the field of the information, none when it has no declaration.
     std::optional<int> DeclaredDecimals(const CODBCFieldInfo& info) const;
     int ShownScale(const CODBCFieldInfo& info) const;
@@ -724,119 +674,10 @@ private:
     bool OpenWaiting(long key, bool waitForRows);
     QString ColumnText(int nIndex, bool raw);
 
-    CZyrDatabase* m_pZyrDatabase;
-    std::vector<CZyrColumn> m_columns;
-    std::vector<CZyrColumn> m_tableOnlyColumns;
-    size_t m_nTrailingColumns = 0;
-
-    QString m_strDefaultSQL;
-    QString m_strSourceName;
-    QString m_strKeyColumn;
-    long* m_pKey = nullptr;
-    QString m_strGuidColumn;
-    QString* m_pGuid = nullptr;
-    QString m_strParentColumn;
-    long* m_pParent = nullptr;
-    QString m_strOrderColumn;
-    long* m_pOrder = nullptr;
-    QString m_strGroupColumn;
-    long* m_pGroup = nullptr;
-    QString m_strWbsColumn;
-    QString* m_pWbs = nullptr;
-
-    QString m_strBaseFilter;
-    bool m_bBaseFilterOff = false;
-    bool m_bDefaultOrder = true;
-    bool m_bKeyOrder = true;
-    QString m_strDefaultOrder;
-
-    bool m_bHasBinaryData = false;
-    bool m_bHasBinary = false;
-    bool m_bKeepValuesOnInsert = false;
-    bool m_bCheckUnique = false;
-    bool m_bGenerateKey = false;
-    bool m_bRowNotify = true;
-    bool m_bReadOnly = false;
-    bool m_bMultiLine = false;
-    bool m_bFormatNumbers = true;
-    std::vector<std::pair<QString, int>> m_fieldDecimals;
-    bool m_bInitialized = false;
-    bool m_bCopyMode = false;
-    bool m_bEmptyOnPurpose = false;
-    long m_nKeyGiven = 0;
-    long m_nReplacedKey = 0;
-    long m_nRightCode = -1;
-    long m_nRightRecord = -1;
-    bool m_bInKeyMemo = true;
-    bool m_bFullDetails = false;
-    bool m_bAddNewMarked = false;
-    bool m_bRowWritten = false;
-    bool m_bKeyGenerated = false;
-    long m_nCopySourceKey = 0;
-    bool m_bDeleteDependants = false;
-    bool m_bMayOfferDependants = false;
-    bool m_bOmKeyMode = false;
-    bool m_bCascadeChild = false;
-
-    bool m_bMultiFetch = false;
-    bool m_bSelectListOnly = false;
-    bool m_bExplicitSql = false;
-    CZyrSelect m_select;
-    QString m_strGroupBy;
-    QString m_strHaving;
-    std::vector<CZyrSelect> m_unionParts;
-    QString m_strFetchColumns;
-    QString m_strSelectPrefix;
-    long m_nRowsetIndex = -1;
-    long m_nRowNumber = 0;
-    bool m_bRowFetched = false;
-    bool m_bRunStart = false;
-    bool m_bStaticCursor = false;
-    bool m_bMergedChildren = false;
-    QHash<int, QString> m_textCache;
-
-    std::vector<std::unique_ptr<CZyrRecordset>> m_lookups;
-    std::vector<std::unique_ptr<CZyrRecordset>> m_details;
-    std::vector<std::unique_ptr<CZyrRecordset>> m_children;
-    std::vector<std::unique_ptr<CZyrRecordset>> m_subRecords;
-    CZyrRecordset* m_pParentLookup = nullptr; // one of the lookups, kept for the recordset's life
-    CZyrRecordset* m_pMaster = nullptr;
-    CZyrRecordset* m_pParentSet = nullptr;
-    CZyrRecordset* m_pListSet = nullptr;
-    bool m_bUsed = false;
-    bool m_bIsChild = false;
-    bool m_bIsDetail = false;
-    bool m_bIsSubRecord = false;
-    EZyrLookupPolicy m_eLookupPolicy = EZyrLookupPolicy::OwnedFindOrInsertAndUpdate;
-    QString m_strFkColumn;
-    long* m_pFkValue = nullptr;
-    QString* m_pFkText = nullptr;
-    QString m_strMasterColumn;
-    QString m_strDetailColumn;
-    QString m_strRelationName;
-    QString m_strJoinCondition;
-    int m_nCtrlId = 0;
-
-    struct Variable
-    {
-        QString name;
-        QString* value;
-        int type;
-        int decimals;
-        QString sortText;
-    };
-    std::vector<Variable> m_variables;
-
-    QString m_strUniqueCondition;
-    QString m_strTryFailure;
-    const void* m_pProbe = nullptr;
-    bool m_bProbeHit = false;
-    const CZyrColumnValues* m_pUniqueValues = nullptr;
-
-    const CZyrClock* m_pClock = nullptr;
-    // The handles that point to this recordset as a lookup.
-    std::vector<CZyrLookupLink*> m_lookupLinks;
+    // The recordset's state (ZyrRecordsetPrivate.h), so that a new member rebuilds only the recordset's own sources.
+    const std::unique_ptr<CZyrRecordsetPrivate> m_d;
     friend class CZyrLookupLink;
+    friend class CZyrRecordsetTransfer;
 };
 
 // Gives a recordset class the factory that clones and parent lookups use: a class declares

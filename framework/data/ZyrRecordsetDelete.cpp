@@ -4,22 +4,23 @@
 #include "framework/data/ZyrDbErrorText.h"
 #include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
 
 void CZyrRecordset::Delete()
 {
-    const bool otherDatabase = UsesOtherDatabase() && m_pZyrDatabase;
+    const bool otherDatabase = UsesOtherDatabase() && m_d->m_pZyrDatabase;
     // A row that an earlier cascade of the same run deleted is not deleted twice.
-    if (otherDatabase && m_pZyrDatabase->FindDeletedKey(GetTableName(), GetKey()))
+    if (otherDatabase && m_d->m_pZyrDatabase->FindDeletedKey(GetTableName(), GetKey()))
         return;
-    if (m_bOmKeyMode) {
+    if (m_d->m_bOmKeyMode) {
         ClearOmKey();
         return;
     }
     const bool ok = BeforeDelete();
     if (ok) {
-        if (!m_children.empty())
+        if (!m_d->m_children.empty())
             DeleteChildRows();
         const long key = GetKey();
         try {
@@ -31,7 +32,7 @@ void CZyrRecordset::Delete()
             ZyrThrowDbError(ZyrDbErrorText(e, FindReferringTable(e, key)));
         }
         if (otherDatabase)
-            m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
+            m_d->m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
         DeleteOwnedLookups();
     }
     AfterDelete(ok);
@@ -39,9 +40,9 @@ void CZyrRecordset::Delete()
 
 QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
 {
-    if (!m_pZyrDatabase)
+    if (!m_d->m_pZyrDatabase)
         return QString();
-    const std::vector<CZyrRecordsetFkInfo> keys = m_pZyrDatabase->GetReferringKeys(GetDefaultSQL());
+    const std::vector<CZyrRecordsetFkInfo> keys = m_d->m_pZyrDatabase->GetReferringKeys(GetDefaultSQL());
     // PostgreSQL names the table, folded to lower case; its transaction takes no query after a failure.
     for (const CZyrRecordsetFkInfo& fk : keys) {
         if (e.m_strError.contains(QStringLiteral("\" on table \"") + fk.table + QLatin1Char('"'), Qt::CaseInsensitive))
@@ -49,7 +50,7 @@ QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
     }
     // SQLite names none: the first table with a row that still refers to the key.
     for (const CZyrRecordsetFkInfo& fk : keys) {
-        CZyrRecordset referring(m_pZyrDatabase);
+        CZyrRecordset referring(m_d->m_pZyrDatabase);
         referring.SetDefaultSQL(fk.table);
         try {
             if (SelectCount(referring, SqlKeyTerm(fk.column, QLatin1StringView("="), key)) > 0)
@@ -65,8 +66,8 @@ QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
 
 void CZyrRecordset::DeleteChildRows()
 {
-    for (const auto& child : m_children) {
-        if (!child->m_bIsChild)
+    for (const auto& child : m_d->m_children) {
+        if (!child->m_d->m_bIsChild)
             continue;
         // From the first row, so that a child read to its end leaves no dependant behind.
         child->MoveFirstRow();
@@ -79,7 +80,7 @@ void CZyrRecordset::DeleteChildRows()
 
 void CZyrRecordset::CheckDeleteRight() const
 {
-    if (ZyrAppIsAccessDenied(m_nRightCode, m_nRightRecord)) {
+    if (ZyrAppIsAccessDenied(m_d->m_nRightCode, m_d->m_nRightRecord)) {
         const CZyrCore* core = ZyrAppCore();
         ZyrThrowDbError(QStringLiteral("Uživatel '") + (core ? core->GetUser() : QString()) +
                         QStringLiteral("' nemá k této funkci přístupové právo!"));
@@ -91,21 +92,21 @@ void CZyrRecordset::DeleteRecord()
     CheckDeleteRight();
     const long key = GetKey();
     CZyrTransactionDelete plain(GetRuntimeClass(), key);
-    plain.SetRight(m_nRightCode, m_nRightRecord);
-    plain.SetDeleteDependants(m_bDeleteDependants);
-    plain.SetMaster(m_pParentSet);
+    plain.SetRight(m_d->m_nRightCode, m_d->m_nRightRecord);
+    plain.SetDeleteDependants(m_d->m_bDeleteDependants);
+    plain.SetMaster(m_d->m_pParentSet);
     if (!plain.Execute()) {
         // A row of another node is refused whatever its dependants.
-        if (!m_bMayOfferDependants || m_bDeleteDependants || plain.IsForeignRow())
+        if (!m_d->m_bMayOfferDependants || m_d->m_bDeleteDependants || plain.IsForeignRow())
             ZyrThrowDbError(plain.GetErrorText());
         const QString explanation = GetDeleteErrorText();
         if (!explanation.isEmpty() && !ZyrAskYesNo(EZyrMessage::Plain, explanation + plain.GetErrorText() +
                                                                            QLatin1Char('\n') + GetDeleteQuestion()))
             ZyrThrowShownError();
         CZyrTransactionDelete cascade(GetRuntimeClass(), key);
-        cascade.SetRight(m_nRightCode, m_nRightRecord);
+        cascade.SetRight(m_d->m_nRightCode, m_d->m_nRightRecord);
         cascade.SetDeleteDependants(true);
-        m_bDeleteDependants = true;
+        m_d->m_bDeleteDependants = true;
         if (!cascade.Execute())
             ZyrThrowDbError(cascade.GetErrorText());
     }
@@ -119,7 +120,7 @@ CZyrRecordset* CZyrRecordset::AttachDeleteDependant(std::unique_ptr<CZyrRecordse
     dependant->SetOmKeyMode(how == EZyrDependant::Detach);
     dependant->SetCascadeChild(how == EZyrDependant::Cascade);
     if (how == EZyrDependant::Delete) {
-        dependant->SetDeleteDependants(m_bDeleteDependants);
+        dependant->SetDeleteDependants(m_d->m_bDeleteDependants);
         dependant->InitForDelete();
     } else {
         dependant->Initialize();
@@ -131,10 +132,11 @@ CZyrRecordset* CZyrRecordset::AttachDeleteDependant(std::unique_ptr<CZyrRecordse
 CZyrRecordset* CZyrRecordset::AddDeleteDependantOfTable(const QString& table, const QString& column,
                                                         const QString& relationName, EZyrDependant how)
 {
-    const CZyrRecordsetClass* recordsetClass = m_pZyrDatabase ? m_pZyrDatabase->FindRecordsetClass(table) : nullptr;
+    const CZyrRecordsetClass* recordsetClass =
+        m_d->m_pZyrDatabase ? m_d->m_pZyrDatabase->FindRecordsetClass(table) : nullptr;
     if (!recordsetClass)
         return nullptr;
-    return AttachDeleteDependant(recordsetClass->CreateObject(m_pZyrDatabase), column, relationName, how);
+    return AttachDeleteDependant(recordsetClass->CreateObject(m_d->m_pZyrDatabase), column, relationName, how);
 }
 
 CZyrRecordset* CZyrRecordset::AddDeleteDependantOfTable(const QString& table, const QString& column, EZyrDependant how)

@@ -2,6 +2,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 
 namespace {
 
@@ -18,38 +19,38 @@ bool IsDecimalType(int sqlType)
 
 void CZyrRecordset::SetCopyMode(bool deep)
 {
-    m_bCopyMode = true;
+    m_d->m_bCopyMode = true;
     if (!deep) {
         InitializeWithoutLookups();
         return;
     }
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_bUsed)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed)
             lookup->SetCopyMode(true);
     }
 }
 
 bool CZyrRecordset::PrepareCopy()
 {
-    if (m_pGuid)
-        m_pGuid->clear();
+    if (m_d->m_pGuid)
+        m_d->m_pGuid->clear();
     return true;
 }
 
 void CZyrRecordset::ResetIdentity()
 {
-    if (m_pGuid)
-        m_pGuid->clear();
+    if (m_d->m_pGuid)
+        m_d->m_pGuid->clear();
     // An unused lookup would not be saved with the copy, so the copy must not share its row;
     // code-list references are kept.
-    if (m_pMaster && !m_bUsed && m_pFkValue && GetDefaultSQL() != kCodeListTable) {
-        *m_pFkValue = m_nNullKey;
-        if (m_pMaster->IsOpen()) {
-            m_pMaster->SetFieldNull(m_pFkValue);
-            m_pMaster->SetFieldDirty(m_pFkValue);
+    if (m_d->m_pMaster && !m_d->m_bUsed && m_d->m_pFkValue && GetDefaultSQL() != kCodeListTable) {
+        *m_d->m_pFkValue = m_nNullKey;
+        if (m_d->m_pMaster->IsOpen()) {
+            m_d->m_pMaster->SetFieldNull(m_d->m_pFkValue);
+            m_d->m_pMaster->SetFieldDirty(m_d->m_pFkValue);
         }
     }
-    for (const auto& lookup : m_lookups)
+    for (const auto& lookup : m_d->m_lookups)
         lookup->ResetIdentity();
 }
 
@@ -61,50 +62,52 @@ void CZyrRecordset::UnlinkLookup(bool force)
     CancelUpdate();
     SetFieldNull(nullptr);
     SetFieldDirty(nullptr, false);
-    if (m_pKey && key != m_nNullKey && (!IsLookupUpdate() || force))
-        m_nReplacedKey = key;
-    if (m_pMaster && m_pFkValue) {
-        *m_pFkValue = m_nNullKey;
-        m_pMaster->SetFieldNull(m_pFkValue);
-        m_pMaster->SetFieldDirty(m_pFkValue);
+    if (m_d->m_pKey && key != m_nNullKey && (!IsLookupUpdate() || force))
+        m_d->m_nReplacedKey = key;
+    if (m_d->m_pMaster && m_d->m_pFkValue) {
+        *m_d->m_pFkValue = m_nNullKey;
+        m_d->m_pMaster->SetFieldNull(m_d->m_pFkValue);
+        m_d->m_pMaster->SetFieldDirty(m_d->m_pFkValue);
     }
 }
 
 void CZyrRecordset::SetLookupKey(long key)
 {
-    if (m_pFkValue) {
-        *m_pFkValue = key;
-        if (m_pMaster)
-            m_pMaster->SetFieldDirty(m_pFkValue);
+    if (m_d->m_pFkValue) {
+        *m_d->m_pFkValue = key;
+        if (m_d->m_pMaster)
+            m_d->m_pMaster->SetFieldDirty(m_d->m_pFkValue);
     }
-    m_nKeyGiven = key;
+    m_d->m_nKeyGiven = key;
 }
 
 void CZyrRecordset::SetMasterFkValue(long value)
 {
-    if (m_pFkValue)
-        *m_pFkValue = value;
+    if (m_d->m_pFkValue)
+        *m_d->m_pFkValue = value;
 }
 
 void CZyrRecordset::SyncLookupToMaster()
 {
-    if (m_bUsed && m_nEditMode == noMode && m_pFkValue && *m_pFkValue != m_nNullKey && GetKey() == m_nNullKey)
-        ReopenAtKey(*m_pFkValue);
+    if (m_d->m_bUsed && m_nEditMode == noMode && m_d->m_pFkValue && *m_d->m_pFkValue != m_nNullKey &&
+        GetKey() == m_nNullKey)
+        ReopenAtKey(*m_d->m_pFkValue);
 }
 
 void CZyrRecordset::DeleteReplacedLookupRows()
 {
-    for (const auto& lookup : m_lookups) {
-        if (!lookup->m_bUsed)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (!lookup->m_d->m_bUsed)
             continue;
-        const long replaced = lookup->m_nReplacedKey;
-        const long masterValue = lookup->m_pFkValue ? *lookup->m_pFkValue : m_nNullKey;
+        const long replaced = lookup->m_d->m_nReplacedKey;
+        const long masterValue = lookup->m_d->m_pFkValue ? *lookup->m_d->m_pFkValue : m_nNullKey;
         if (lookup->IsLookupOwned() && replaced > 0 && (replaced != lookup->GetKey() || replaced != masterValue) &&
-            m_pZyrDatabase) {
-            m_pZyrDatabase->SetSqlTable(lookup->GetTableName());
-            m_pZyrDatabase->SetSqlWhere(lookup->m_strKeyColumn + QLatin1Char('=') + QString::number(replaced));
-            m_pZyrDatabase->SqlDelete();
-            lookup->m_nReplacedKey = 0;
+            m_d->m_pZyrDatabase) {
+            m_d->m_pZyrDatabase->SetSqlTable(lookup->GetTableName());
+            m_d->m_pZyrDatabase->SetSqlWhere(lookup->m_d->m_strKeyColumn + QLatin1Char('=') +
+                                             QString::number(replaced));
+            m_d->m_pZyrDatabase->SqlDelete();
+            lookup->m_d->m_nReplacedKey = 0;
         }
         lookup->DeleteReplacedLookupRows();
     }
@@ -112,10 +115,10 @@ void CZyrRecordset::DeleteReplacedLookupRows()
 
 void CZyrRecordset::DeleteOwnedLookups()
 {
-    for (const auto& lookup : m_lookups) {
+    for (const auto& lookup : m_d->m_lookups) {
         // A tree row's parent is never owned by the row.
-        if (!lookup->m_bUsed || !lookup->IsLookupOwned() || lookup->GetKey() == m_nNullKey ||
-            lookup.get() == m_pParentLookup)
+        if (!lookup->m_d->m_bUsed || !lookup->IsLookupOwned() || lookup->GetKey() == m_nNullKey ||
+            lookup.get() == m_d->m_pParentLookup)
             continue;
         // The master row is gone either way: a lookup row left behind is only logged.
         try {
@@ -144,9 +147,9 @@ template <typename Step> bool TryStep(QString& failure, const char* where, Step 
 
 bool CZyrRecordset::TryAddNew()
 {
-    if (m_bReadOnly)
+    if (m_d->m_bReadOnly)
         return true;
-    return TryStep(m_strTryFailure, "CZyrRecordset::TryAddNew", [this] {
+    return TryStep(m_d->m_strTryFailure, "CZyrRecordset::TryAddNew", [this] {
         AddNew();
         return true;
     });
@@ -154,7 +157,7 @@ bool CZyrRecordset::TryAddNew()
 
 bool CZyrRecordset::TryEdit()
 {
-    return TryStep(m_strTryFailure, "CZyrRecordset::TryEdit", [this] {
+    return TryStep(m_d->m_strTryFailure, "CZyrRecordset::TryEdit", [this] {
         Edit();
         return true;
     });
@@ -162,15 +165,15 @@ bool CZyrRecordset::TryEdit()
 
 bool CZyrRecordset::TryUpdate()
 {
-    return TryStep(m_strTryFailure, "CZyrRecordset::TryUpdate", [this] { return Update(); });
+    return TryStep(m_d->m_strTryFailure, "CZyrRecordset::TryUpdate", [this] { return Update(); });
 }
 
 // ---- Closing and the field exchange.
 
 void CZyrRecordset::Close()
 {
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_bUsed && lookup->IsOpen())
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed && lookup->IsOpen())
             lookup->Close();
     }
     CRecordset::Close();
@@ -217,25 +220,25 @@ int CZyrRecordset::GetFieldIndex(const QString& name) const
 QString CZyrRecordset::GetFieldName(int nIndex) const
 {
     if (nIndex < 0)
-        return -nIndex <= int(m_variables.size()) ? m_variables[size_t(-nIndex - 1)].name : QString();
+        return -nIndex <= int(m_d->m_variables.size()) ? m_d->m_variables[size_t(-nIndex - 1)].name : QString();
     return FieldInfo(ResultColumn(nIndex)).m_strName;
 }
 
 void CZyrRecordset::SetFieldDecimals(const QString& name, int decimals)
 {
-    for (auto& [field, shown] : m_fieldDecimals) {
+    for (auto& [field, shown] : m_d->m_fieldDecimals) {
         if (field.compare(name, Qt::CaseInsensitive) == 0) {
             shown = decimals;
             return;
         }
     }
-    m_fieldDecimals.emplace_back(name, decimals);
+    m_d->m_fieldDecimals.emplace_back(name, decimals);
 }
 
 // PostgreSQL folds unquoted names, an expression's alias among them, to lower case.
 std::optional<int> CZyrRecordset::DeclaredDecimals(const CODBCFieldInfo& info) const
 {
-    for (const auto& [field, decimals] : m_fieldDecimals) {
+    for (const auto& [field, decimals] : m_d->m_fieldDecimals) {
         if (field.compare(info.m_strName, Qt::CaseInsensitive) == 0)
             return decimals;
     }
@@ -270,7 +273,7 @@ int CZyrRecordset::NormalisedSqlType(const CODBCFieldInfo& info)
 int CZyrRecordset::GetFieldSqlType(int nIndex) const
 {
     if (nIndex < 0)
-        return -nIndex <= int(m_variables.size()) ? m_variables[size_t(-nIndex - 1)].type : -1;
+        return -nIndex <= int(m_d->m_variables.size()) ? m_d->m_variables[size_t(-nIndex - 1)].type : -1;
     return NormalisedSqlType(FieldInfo(ResultColumn(nIndex)));
 }
 
@@ -321,12 +324,12 @@ void CZyrRecordset::FixNumericPrecision()
 
 void CZyrRecordset::DetectBinaryColumns()
 {
-    m_bHasBinary = false;
+    m_d->m_bHasBinary = false;
     if (GetTableName().isEmpty())
         return;
     // Only the description is wanted: a back-end that would hand over the whole table keeps its
     // rows on the server.
-    CRecordset probe(m_pZyrDatabase);
+    CRecordset probe(m_d->m_pZyrDatabase);
     probe.SetReadInParts();
     probe.Open(forwardOnly, QStringLiteral("SELECT * FROM ") + GetTableName());
     for (short i = 0; i < probe.GetODBCFieldCount(); ++i) {
@@ -334,7 +337,7 @@ void CZyrRecordset::DetectBinaryColumns()
         probe.GetODBCFieldInfo(i, info);
         if (info.m_nSQLType == SqlType::Binary || info.m_nSQLType == SqlType::VarBinary ||
             info.m_nSQLType == SqlType::LongVarBinary)
-            m_bHasBinary = true;
+            m_d->m_bHasBinary = true;
     }
 }
 
@@ -342,13 +345,13 @@ void CZyrRecordset::DetectBinaryColumns()
 
 void CZyrRecordset::GetForeignKeys(std::vector<CZyrRecordsetFkInfo>& keys) const
 {
-    for (const auto& lookup : m_lookups)
-        keys.push_back(CZyrRecordsetFkInfo{GetDefaultSQL(), lookup->m_strFkColumn, lookup->GetDefaultSQL()});
+    for (const auto& lookup : m_d->m_lookups)
+        keys.push_back(CZyrRecordsetFkInfo{GetDefaultSQL(), lookup->m_d->m_strFkColumn, lookup->GetDefaultSQL()});
 }
 
 void CZyrRecordset::GetParentForeignKey(std::vector<CZyrRecordsetFkInfo>& keys) const
 {
-    if (m_strParentColumn.isEmpty() || FindLookup(m_strParentColumn))
+    if (m_d->m_strParentColumn.isEmpty() || FindLookup(m_d->m_strParentColumn))
         return;
-    keys.push_back(CZyrRecordsetFkInfo{GetDefaultSQL(), m_strParentColumn, GetDefaultSQL()});
+    keys.push_back(CZyrRecordsetFkInfo{GetDefaultSQL(), m_d->m_strParentColumn, GetDefaultSQL()});
 }

@@ -1,5 +1,6 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/UserException.h"
 
@@ -16,8 +17,8 @@ long CZyrRecordset::FirstFieldAsKey()
 
 void CZyrRecordset::RefreshComputed()
 {
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_bUsed)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed)
             lookup->RefreshComputed();
     }
     if (m_bComputed)
@@ -28,11 +29,11 @@ void CZyrRecordset::Move(long nRows, FetchOrientation wFetchType)
 {
     if (nRows != 0 || !(IsEOF() && IsBOF()))
         CRecordset::Move(nRows, wFetchType);
-    if (m_bMultiFetch) {
+    if (m_d->m_bMultiFetch) {
         if (nRows != 0) {
-            m_nRowsetIndex = 0;
-            m_nRowNumber = 1;
-            m_bRowFetched = true;
+            m_d->m_nRowsetIndex = 0;
+            m_d->m_nRowNumber = 1;
+            m_d->m_bRowFetched = true;
         }
         return;
     }
@@ -41,13 +42,13 @@ void CZyrRecordset::Move(long nRows, FetchOrientation wFetchType)
         SetAllFieldsNull();
         ClearComputedFields();
     }
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_bUsed || lookup->m_pFkText)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed || lookup->m_d->m_pFkText)
             RereadLookup(lookup.get());
     }
-    for (const auto& child : m_children)
+    for (const auto& child : m_d->m_children)
         SyncChild(child.get(), nRows, wFetchType, false);
-    for (const auto& detail : m_details)
+    for (const auto& detail : m_d->m_details)
         SyncChild(detail.get(), nRows, wFetchType, false);
     if (!empty)
         RefreshComputed();
@@ -58,16 +59,16 @@ void CZyrRecordset::Move(long nRows, FetchOrientation wFetchType)
 void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
 {
     const QString savedFilter = lookup->GetFilter();
-    const QString savedBaseFilter = lookup->m_strBaseFilter;
+    const QString savedBaseFilter = lookup->m_d->m_strBaseFilter;
     lookup->SetFilter(QString());
     bool changed = true;
-    if (lookup->m_pFkText) {
-        const QString value = IsEOF() ? QString() : *lookup->m_pFkText;
-        lookup->m_strBaseFilter = lookup->m_strGuidColumn + QStringLiteral(" = ") + SqlTextLiteral(value);
-        changed = value.isEmpty() || !lookup->m_pGuid || value != *lookup->m_pGuid;
+    if (lookup->m_d->m_pFkText) {
+        const QString value = IsEOF() ? QString() : *lookup->m_d->m_pFkText;
+        lookup->m_d->m_strBaseFilter = lookup->m_d->m_strGuidColumn + QStringLiteral(" = ") + SqlTextLiteral(value);
+        changed = value.isEmpty() || !lookup->m_d->m_pGuid || value != *lookup->m_d->m_pGuid;
     } else {
-        const long value = IsEOF() || !lookup->m_pFkValue ? 0 : *lookup->m_pFkValue;
-        lookup->m_strBaseFilter = lookup->m_strKeyColumn + QStringLiteral(" = ") + QString::number(value);
+        const long value = IsEOF() || !lookup->m_d->m_pFkValue ? 0 : *lookup->m_d->m_pFkValue;
+        lookup->m_d->m_strBaseFilter = lookup->m_d->m_strKeyColumn + QStringLiteral(" = ") + QString::number(value);
         changed = value != lookup->GetKey() || value == m_nNullKey;
     }
     bool ok = true;
@@ -78,21 +79,21 @@ void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
     else
         lookup->Move(0, FetchOrientation::Relative);
     lookup->SetFilter(savedFilter);
-    lookup->m_strBaseFilter = savedBaseFilter;
+    lookup->m_d->m_strBaseFilter = savedBaseFilter;
     if (!ok)
         throw CUserException();
 }
 
 void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow)
 {
-    const long masterKey = IsEOF() ? 0 : (m_bMultiFetch ? FirstFieldAsKey() : GetKey());
+    const long masterKey = IsEOF() ? 0 : (m_d->m_bMultiFetch ? FirstFieldAsKey() : GetKey());
     child->SetFilter(SqlKeyTerm(child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn(),
                                 QLatin1StringView(" = "), masterKey));
     // The open adds the child's base filter (and its join terms on Oracle) to the condition.
     const bool ok = child->IsOpen() ? child->Requery() : child->Open();
     if (!ok)
         throw CUserException();
-    if (child->m_bIsDetail)
+    if (child->m_d->m_bIsDetail)
         return;
 
     CZyrRecordset* subRecord = FindSubRecordOf(child);
@@ -101,7 +102,7 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation
     long key = 0;
     if (nRows != 0 || !subRecord->IsOpen()) {
         subRecord->SetFilter(QString());
-        if (!child->m_bMultiFetch) {
+        if (!child->m_d->m_bMultiFetch) {
             key = child->GetKey();
         } else if (wFetchType == FetchOrientation::Last && lastRow) {
             child->MoveLastRow();
@@ -134,12 +135,12 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation
 // shows no rows beyond its end.
 void CZyrRecordset::MoveBulkRow()
 {
-    if (m_bMergedChildren) {
+    if (m_d->m_bMergedChildren) {
         const long masterKey = FirstFieldAsKey();
         bool childOfSameMaster = false;
-        for (const auto& child : m_children) {
+        for (const auto& child : m_d->m_children) {
             const int column =
-                child->GetFetchColumnIndex(child->GetSourceName() + QLatin1Char('.') + child->m_strMasterColumn);
+                child->GetFetchColumnIndex(child->GetSourceName() + QLatin1Char('.') + child->m_d->m_strMasterColumn);
             auto belongs = [&] {
                 return !child->IsEOF() && TextToLong(child->GetFieldText(column, false, true)) == masterKey;
             };
@@ -152,102 +153,102 @@ void CZyrRecordset::MoveBulkRow()
         if (childOfSameMaster)
             return;
     }
-    ++m_nRowsetIndex;
-    ++m_nRowNumber;
-    if (m_nRowsetIndex >= GetRowsFetched()) {
+    ++m_d->m_nRowsetIndex;
+    ++m_d->m_nRowNumber;
+    if (m_d->m_nRowsetIndex >= GetRowsFetched()) {
         CRecordset::Move(1, FetchOrientation::Next);
-        m_nRowsetIndex = 0;
+        m_d->m_nRowsetIndex = 0;
     }
-    if (m_bRowNotify)
+    if (m_d->m_bRowNotify)
         OnRowChanged();
 }
 
 void CZyrRecordset::MoveNextRow()
 {
-    if (m_bHasBinary)
-        m_textCache.clear();
-    if (m_bMultiFetch) {
+    if (m_d->m_bHasBinary)
+        m_d->m_textCache.clear();
+    if (m_d->m_bMultiFetch) {
         MoveBulkRow();
         while (SkipRow() && !IsEOF())
             MoveBulkRow();
     } else {
         Move(1, FetchOrientation::Next);
     }
-    m_bRowFetched = false;
-    m_bRunStart = false;
+    m_d->m_bRowFetched = false;
+    m_d->m_bRunStart = false;
 }
 
 void CZyrRecordset::MoveFirstRow()
 {
-    m_bRunStart = true;
+    m_d->m_bRunStart = true;
     if (IsEOF() && IsBOF())
         return;
-    if (m_bMultiFetch) {
+    if (m_d->m_bMultiFetch) {
         Move(1, FetchOrientation::First);
-        m_nRowsetIndex = 0;
-        m_nRowNumber = 1;
-        if (m_bRowNotify)
+        m_d->m_nRowsetIndex = 0;
+        m_d->m_nRowNumber = 1;
+        if (m_d->m_bRowNotify)
             OnRowChanged();
         while (SkipRow() && !IsEOF() && !IsBOF())
             MoveBulkRow();
     } else {
         Move(1, FetchOrientation::First);
     }
-    m_bRowFetched = true;
+    m_d->m_bRowFetched = true;
 }
 
 void CZyrRecordset::MoveLastRow()
 {
     if (IsEOF() && IsBOF())
         return;
-    if (m_bMultiFetch) {
+    if (m_d->m_bMultiFetch) {
         Move(-1, FetchOrientation::Last);
         // The last rowset may be short: its last row is the last one fetched.
-        m_nRowsetIndex = GetRowsFetched() - 1;
-        m_nRowNumber = 0;
-        if (m_bRowNotify)
+        m_d->m_nRowsetIndex = GetRowsFetched() - 1;
+        m_d->m_nRowNumber = 0;
+        if (m_d->m_bRowNotify)
             OnRowChanged();
         while (SkipRow() && !IsEOF() && !IsBOF()) {
-            --m_nRowsetIndex;
-            --m_nRowNumber;
-            if (m_nRowsetIndex < 0) {
+            --m_d->m_nRowsetIndex;
+            --m_d->m_nRowNumber;
+            if (m_d->m_nRowsetIndex < 0) {
                 CRecordset::Move(-1, FetchOrientation::Prior);
-                m_nRowsetIndex = GetRowsFetched() - 1;
+                m_d->m_nRowsetIndex = GetRowsFetched() - 1;
             }
-            if (m_bRowNotify)
+            if (m_d->m_bRowNotify)
                 OnRowChanged();
         }
     } else {
         Move(-1, FetchOrientation::Last);
     }
-    m_bRowFetched = false;
-    m_bRunStart = false;
+    m_d->m_bRowFetched = false;
+    m_d->m_bRunStart = false;
 }
 
 long CZyrRecordset::GetBookmark() const
 {
     const long rowset = GetRowsetNumber();
-    return m_bMultiFetch ? rowset * GetRowsetSize() + m_nRowsetIndex : rowset;
+    return m_d->m_bMultiFetch ? rowset * GetRowsetSize() + m_d->m_nRowsetIndex : rowset;
 }
 
 void CZyrRecordset::SetBookmark(long bookmark)
 {
-    if (m_bHasBinary)
-        m_textCache.clear();
-    if (!m_bMultiFetch) {
+    if (m_d->m_bHasBinary)
+        m_d->m_textCache.clear();
+    if (!m_d->m_bMultiFetch) {
         MoveToRowset(bookmark);
         return;
     }
     MoveToRowset(bookmark / GetRowsetSize());
-    m_nRowsetIndex = bookmark % GetRowsetSize();
+    m_d->m_nRowsetIndex = bookmark % GetRowsetSize();
 }
 
 void CZyrRecordset::SetRowPosition(long rowNumber, bool runStart)
 {
-    m_nRowNumber = rowNumber;
-    m_bRunStart = runStart;
-    m_bRowFetched = true;
-    if (m_bMultiFetch && m_bRowNotify)
+    m_d->m_nRowNumber = rowNumber;
+    m_d->m_bRunStart = runStart;
+    m_d->m_bRowFetched = true;
+    if (m_d->m_bMultiFetch && m_d->m_bRowNotify)
         OnRowChanged();
 }
 
@@ -263,7 +264,7 @@ long CZyrRecordset::CountAll()
 {
     if (GetTableName().isEmpty())
         return 0;
-    CZyrRecordset count(m_pZyrDatabase);
+    CZyrRecordset count(m_d->m_pZyrDatabase);
     count.SetMultiFetch(5, QStringLiteral("count(*)"));
     count.SetSelectListOnly(true);
     count.DisableDefaultOrder();
@@ -279,7 +280,7 @@ long CZyrRecordset::CountCurrent()
 {
     if (GetTableName().isEmpty())
         return 0;
-    CZyrRecordset count(m_pZyrDatabase);
+    CZyrRecordset count(m_d->m_pZyrDatabase);
     count.UseSqlOf(*this);
     count.SetMultiFetch(5, QStringLiteral("count(*)"));
     if (!count.Open() || count.IsEOF())
@@ -289,7 +290,7 @@ long CZyrRecordset::CountCurrent()
 
 const CZyrClock& CZyrRecordset::GetClock() const
 {
-    return m_pClock ? *m_pClock : CZyrClock::System();
+    return m_d->m_pClock ? *m_d->m_pClock : CZyrClock::System();
 }
 
 bool CZyrRecordset::OpenWaiting(long key, bool waitForRows)

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/OdbcEscapes.h"
 #include "framework/platform/UserException.h"
@@ -61,37 +62,37 @@ std::unique_ptr<CZyrRecordset> CZyrRecordset::CreateSameClass(CZyrDatabase* pDat
 
 QString CZyrRecordset::GetActiveBaseFilter() const
 {
-    return m_bBaseFilterOff ? QString() : GetBaseFilter();
+    return m_d->m_bBaseFilterOff ? QString() : GetBaseFilter();
 }
 
 void CZyrRecordset::AddBaseFilter(const QString& condition)
 {
-    if (m_strBaseFilter.isEmpty())
-        m_strBaseFilter = GetActiveBaseFilter();
-    if (!m_strBaseFilter.isEmpty() && !condition.isEmpty())
-        m_strBaseFilter = QLatin1Char('(') + SqlAnd(m_strBaseFilter, condition) + QLatin1Char(')');
+    if (m_d->m_strBaseFilter.isEmpty())
+        m_d->m_strBaseFilter = GetActiveBaseFilter();
+    if (!m_d->m_strBaseFilter.isEmpty() && !condition.isEmpty())
+        m_d->m_strBaseFilter = QLatin1Char('(') + SqlAnd(m_d->m_strBaseFilter, condition) + QLatin1Char(')');
     else
-        m_strBaseFilter += condition;
+        m_d->m_strBaseFilter += condition;
 }
 
 QString CZyrRecordset::GetDefaultOrderBy() const
 {
-    if (!m_strDefaultOrder.isEmpty())
-        return m_strDefaultOrder;
-    if (!m_bKeyOrder || m_strKeyColumn.isEmpty())
+    if (!m_d->m_strDefaultOrder.isEmpty())
+        return m_d->m_strDefaultOrder;
+    if (!m_d->m_bKeyOrder || m_d->m_strKeyColumn.isEmpty())
         return QString();
-    return GetSourceName() + QLatin1Char('.') + m_strKeyColumn;
+    return GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn;
 }
 
 QString CZyrRecordset::JoinCondition(const QString& upperSource) const
 {
-    if (!m_strJoinCondition.isEmpty())
-        return m_strJoinCondition;
-    if (m_bIsDetail)
-        return upperSource + QLatin1Char('.') + m_strMasterColumn + QLatin1Char('=') + GetSourceName() +
+    if (!m_d->m_strJoinCondition.isEmpty())
+        return m_d->m_strJoinCondition;
+    if (m_d->m_bIsDetail)
+        return upperSource + QLatin1Char('.') + m_d->m_strMasterColumn + QLatin1Char('=') + GetSourceName() +
                QLatin1Char('.') + GetLinkColumn();
-    return upperSource + QLatin1Char('.') + m_strFkColumn + QLatin1Char('=') + GetSourceName() + QLatin1Char('.') +
-           (m_pFkText ? m_strGuidColumn : m_strKeyColumn);
+    return upperSource + QLatin1Char('.') + m_d->m_strFkColumn + QLatin1Char('=') + GetSourceName() + QLatin1Char('.') +
+           (m_d->m_pFkText ? m_d->m_strGuidColumn : m_d->m_strKeyColumn);
 }
 
 void CZyrRecordset::AddJoins(CZyrSelect& select, const QString& upperSource, bool top) const
@@ -99,11 +100,11 @@ void CZyrRecordset::AddJoins(CZyrSelect& select, const QString& upperSource, boo
     if (!top)
         select.joins.push_back(CZyrJoin{.table = GetTableName() + GetAliasKeyword() + GetSourceName(),
                                         .condition = JoinCondition(upperSource),
-                                        .filter = m_bIsDetail ? GetOpenBaseFilter() : QString()});
-    for (const auto& detail : m_details)
+                                        .filter = m_d->m_bIsDetail ? GetOpenBaseFilter() : QString()});
+    for (const auto& detail : m_d->m_details)
         detail->AddJoins(select, GetSourceName(), false);
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_bUsed)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed)
             lookup->AddJoins(select, GetSourceName(), false);
     }
 }
@@ -111,70 +112,72 @@ void CZyrRecordset::AddJoins(CZyrSelect& select, const QString& upperSource, boo
 CZyrSelect CZyrRecordset::ComposeSelect() const
 {
     QString columns;
-    if (!m_bSelectListOnly)
-        columns = GetJoinSourceName() + QLatin1Char('.') + m_strKeyColumn;
-    if (!m_strFetchColumns.isEmpty()) {
+    if (!m_d->m_bSelectListOnly)
+        columns = GetJoinSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn;
+    if (!m_d->m_strFetchColumns.isEmpty()) {
         if (!columns.isEmpty())
             columns += QLatin1Char(',');
-        columns += m_strFetchColumns;
+        columns += m_d->m_strFetchColumns;
     }
-    CZyrSelect select{.prefix = m_strSelectPrefix,
+    CZyrSelect select{.prefix = m_d->m_strSelectPrefix,
                       .columns = columns,
                       .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
                       .listedJoins = IsOracle(),
                       .where = SqlAnd(GetFilter(), GetOpenBaseFilter()),
-                      .groupBy = m_strGroupBy,
-                      .having = m_strHaving,
-                      .keyColumn = GetSourceName() + QLatin1Char('.') + m_strKeyColumn,
-                      .unionParts = m_unionParts};
+                      .groupBy = m_d->m_strGroupBy,
+                      .having = m_d->m_strHaving,
+                      .keyColumn = GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn,
+                      .unionParts = m_d->m_unionParts};
     AddJoins(select, QString(), true);
     return select;
 }
 
 bool CZyrRecordset::Open()
 {
-    if (!m_bInitialized)
+    if (!m_d->m_bInitialized)
         InitializeOnce();
     bool opened = false;
     try {
-        if (!m_bMultiFetch && !m_strParentColumn.isEmpty())
+        if (!m_d->m_bMultiFetch && !m_d->m_strParentColumn.isEmpty())
             CreateParentLookup(true);
-        if (m_bHasBinary)
-            m_textCache.clear();
-        if (m_bMultiFetch) {
-            if (m_bExplicitSql) {
+        if (m_d->m_bHasBinary)
+            m_d->m_textCache.clear();
+        if (m_d->m_bMultiFetch) {
+            if (m_d->m_bExplicitSql) {
                 SetOrderBy(QString());
             } else {
-                if (m_bDefaultOrder && GetOrderBy().isEmpty() && m_strGroupBy.isEmpty() && m_strHaving.isEmpty())
+                if (m_d->m_bDefaultOrder && GetOrderBy().isEmpty() && m_d->m_strGroupBy.isEmpty() &&
+                    m_d->m_strHaving.isEmpty())
                     SetOrderBy(GetDefaultOrderBy());
-                if (m_bMergedChildren)
-                    SetOrderBy(OrderEndingWithKey(GetOrderBy(), GetSourceName() + QLatin1Char('.') + m_strKeyColumn));
-                m_select = ComposeSelect();
-                m_select.orderBy = GetOrderBy();
+                if (m_d->m_bMergedChildren)
+                    SetOrderBy(
+                        OrderEndingWithKey(GetOrderBy(), GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn));
+                m_d->m_select = ComposeSelect();
+                m_d->m_select.orderBy = GetOrderBy();
             }
             const CZyrDatabase* database = KindDatabase();
-            const QString statement = m_select.Render(database ? database->Kind() : DbmsKind::Other);
+            const QString statement = m_d->m_select.Render(database ? database->Kind() : DbmsKind::Other);
             OnBeforeOpen();
             {
                 // The statement is whole: the base adds neither a WHERE nor an ORDER BY.
                 const CConditionsForOpen wholeStatement(*this, QString(), QString());
                 CRecordset::Open(snapshot, statement,
                                  readOnly | useBookmarks | useMultiRowFetch |
-                                     (m_bStaticCursor ? useStaticCursor : none));
+                                     (m_d->m_bStaticCursor ? useStaticCursor : none));
             }
-            if (m_bRowNotify)
+            if (m_d->m_bRowNotify)
                 OnRowChanged();
             while (SkipRow() && !IsEOF() && !IsBOF())
                 MoveBulkRow();
-            if (m_bMergedChildren)
-                OpenMergedChildren(m_select.where);
+            if (m_d->m_bMergedChildren)
+                OpenMergedChildren(m_d->m_select.where);
         } else {
             const CConditionsForOpen withBase(
-                *this, m_bExplicitSql ? GetFilter() : SqlAnd(GetFilter(), GetOpenBaseFilter()), GetOrderBy());
+                *this, m_d->m_bExplicitSql ? GetFilter() : SqlAnd(GetFilter(), GetOpenBaseFilter()), GetOrderBy());
             CRecordset::Open(dynaset, GetTableName() + GetAliasKeyword() + GetSourceName(), none);
             if (!m_strTableName.isEmpty())
                 m_strTableName = GetTableName();
-            m_bAddNewMarked = false;
+            m_d->m_bAddNewMarked = false;
         }
         FixNumericPrecision();
         opened = true;
@@ -196,19 +199,20 @@ void CZyrRecordset::OpenOrThrow()
 
 CZyrRecordset* CZyrRecordset::CreateParentLookup(bool secondLevel)
 {
-    if (m_strParentColumn.isEmpty())
+    if (m_d->m_strParentColumn.isEmpty())
         return nullptr;
-    if (m_pParentLookup)
-        return m_pParentLookup;
-    CZyrRecordset* lookup = AttachLookup(m_pParent, nullptr, m_strParentColumn, CreateSameClass(m_pZyrDatabase));
+    if (m_d->m_pParentLookup)
+        return m_d->m_pParentLookup;
+    CZyrRecordset* lookup =
+        AttachLookup(m_d->m_pParent, nullptr, m_d->m_strParentColumn, CreateSameClass(m_d->m_pZyrDatabase));
     lookup->SetUsed();
     if (!lookup->HasGroupColumn())
         lookup->Initialize();
     if (secondLevel) {
-        lookup->m_strParentColumn.clear();
-        lookup->m_bReadOnly = true;
+        lookup->m_d->m_strParentColumn.clear();
+        lookup->m_d->m_bReadOnly = true;
     }
-    m_pParentLookup = lookup;
+    m_d->m_pParentLookup = lookup;
     OnParentLookupCreated(lookup);
     if (secondLevel)
         lookup->RemoveUnusedLookups();
@@ -221,24 +225,24 @@ void CZyrRecordset::PrepareBulkRead()
     InitializeWithoutLookups();
     DisableKeyOrder();
     DisableBaseFilter();
-    SetOrderBy(m_strWbsColumn.isEmpty() ? m_strKeyColumn : m_strWbsColumn);
-    if (m_bHasBinary)
+    SetOrderBy(m_d->m_strWbsColumn.isEmpty() ? m_d->m_strKeyColumn : m_d->m_strWbsColumn);
+    if (m_d->m_bHasBinary)
         return;
-    m_bSelectListOnly = true;
-    m_bRowNotify = false;
+    m_d->m_bSelectListOnly = true;
+    m_d->m_bRowNotify = false;
     SetMultiFetch(kRowsetSizeDefault, QStringLiteral("*"));
 }
 
 void CZyrRecordset::OpenMergedChildren(const QString& masterConditions)
 {
-    for (const auto& child : m_children) {
-        child->SetMultiFetch(kRowsetSizeDefault, child->m_strFetchColumns);
+    for (const auto& child : m_d->m_children) {
+        child->SetMultiFetch(kRowsetSizeDefault, child->m_d->m_strFetchColumns);
         child->SetFilter(masterConditions);
         QString order = GetOrderBy();
         if (!order.isEmpty())
             order += QStringLiteral(", ");
-        child->SetOrderBy(order + child->GetSourceName() + QLatin1Char('.') + child->m_strKeyColumn);
-        child->AddFetchColumn(child->GetSourceName() + QLatin1Char('.') + child->m_strMasterColumn, true);
+        child->SetOrderBy(order + child->GetSourceName() + QLatin1Char('.') + child->m_d->m_strKeyColumn);
+        child->AddFetchColumn(child->GetSourceName() + QLatin1Char('.') + child->m_d->m_strMasterColumn, true);
         if (!child->Open())
             throw CUserException();
     }
@@ -251,20 +255,21 @@ void CZyrRecordset::AddFetchColumn(const QString& expression, bool check)
     if (check) {
         qsizetype from = 0;
         for (;;) {
-            const qsizetype found = m_strFetchColumns.indexOf(expression, from);
+            const qsizetype found = m_d->m_strFetchColumns.indexOf(expression, from);
             if (found < 0)
                 break;
             const qsizetype end = found + expression.size();
-            if (end == m_strFetchColumns.size() || m_strFetchColumns[end] == QLatin1Char(' ') ||
-                m_strFetchColumns[end] == QLatin1Char(','))
+            if (end == m_d->m_strFetchColumns.size() || m_d->m_strFetchColumns[end] == QLatin1Char(' ') ||
+                m_d->m_strFetchColumns[end] == QLatin1Char(','))
                 return;
-            const qsizetype comma = m_strFetchColumns.indexOf(QLatin1Char(','), found);
+            const qsizetype comma = m_d->m_strFetchColumns.indexOf(QLatin1Char(','), found);
             if (comma < 0)
                 break;
             from = comma + 1;
         }
     }
-    m_strFetchColumns = m_strFetchColumns.isEmpty() ? expression : m_strFetchColumns + QLatin1Char(',') + expression;
+    m_d->m_strFetchColumns =
+        m_d->m_strFetchColumns.isEmpty() ? expression : m_d->m_strFetchColumns + QLatin1Char(',') + expression;
 }
 
 namespace {
@@ -298,7 +303,8 @@ template <typename Visit> int FindFetchItem(const QString& columns, Visit visit)
 int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
 {
     // Read for every row: the exact expression is found without copying the list.
-    if (const int exact = FindFetchItem(m_strFetchColumns, [&](QStringView item, int) { return item == expression; }))
+    if (const int exact =
+            FindFetchItem(m_d->m_strFetchColumns, [&](QStringView item, int) { return item == expression; }))
         return exact;
     static const QRegularExpression bareName(QStringLiteral(R"(^\w+$)"));
     if (!bareName.match(expression).hasMatch())
@@ -308,7 +314,7 @@ int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
                                           QRegularExpression::CaseInsensitiveOption);
     int found = 0;
     QString first;
-    FindFetchItem(m_strFetchColumns, [&](QStringView item, int number) {
+    FindFetchItem(m_d->m_strFetchColumns, [&](QStringView item, int number) {
         const QRegularExpressionMatch match = named.match(item.toString());
         const QString name = match.captured(3).isEmpty() ? match.captured(2) : match.captured(3);
         if (name.compare(expression, Qt::CaseInsensitive) != 0)
@@ -327,12 +333,12 @@ int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
 QString CZyrRecordset::LookupJoinTerms(const QString& prefix) const
 {
     QStringList terms;
-    for (const auto& lookup : m_lookups) {
-        if (!lookup->m_bUsed)
+    for (const auto& lookup : m_d->m_lookups) {
+        if (!lookup->m_d->m_bUsed)
             continue;
-        terms << prefix + QLatin1Char('.') + lookup->m_strFkColumn + QLatin1Char('=') + lookup->m_strFkColumn +
-                     QLatin1Char('.') + lookup->m_strKeyColumn;
-        const QString inner = lookup->LookupJoinTerms(lookup->m_strFkColumn);
+        terms << prefix + QLatin1Char('.') + lookup->m_d->m_strFkColumn + QLatin1Char('=') +
+                     lookup->m_d->m_strFkColumn + QLatin1Char('.') + lookup->m_d->m_strKeyColumn;
+        const QString inner = lookup->LookupJoinTerms(lookup->m_d->m_strFkColumn);
         if (!inner.isEmpty())
             terms << inner;
     }

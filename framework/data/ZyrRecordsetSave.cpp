@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/data/ZyrRowValues.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
@@ -28,33 +29,33 @@ bool CZyrRecordset::CanFollowMaster() const
     // A text recordset keeps its own record states over its rows.
     if (IsTextRecordset())
         return true;
-    return IsOpen() && !m_bMultiFetch && (IsEmptyResult() || (!IsEOF() && !IsBOF()));
+    return IsOpen() && !m_d->m_bMultiFetch && (IsEmptyResult() || (!IsEOF() && !IsBOF()));
 }
 
 // ---- Starting a record.
 
 void CZyrRecordset::AddNew()
 {
-    if (m_bMultiFetch || m_bReadOnly)
+    if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
         return;
-    for (const auto& lookup : m_lookups) {
-        if (lookup->m_bUsed && lookup->CanFollowMaster())
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed && lookup->CanFollowMaster())
             lookup->AddNew();
     }
-    for (const auto& subRecord : m_subRecords) {
-        if (subRecord->m_bIsSubRecord && subRecord->CanFollowMaster())
+    for (const auto& subRecord : m_d->m_subRecords) {
+        if (subRecord->m_d->m_bIsSubRecord && subRecord->CanFollowMaster())
             subRecord->AddNew();
     }
-    for (const auto& detail : m_details) {
-        if (detail->m_bIsDetail && detail->CanFollowMaster())
+    for (const auto& detail : m_d->m_details) {
+        if (detail->m_d->m_bIsDetail && detail->CanFollowMaster())
             detail->AddNew();
     }
-    for (const auto& child : m_children) {
-        if (child->m_bIsChild && child->CanFollowMaster())
+    for (const auto& child : m_d->m_children) {
+        if (child->m_d->m_bIsChild && child->CanFollowMaster())
             child->AddNew();
     }
-    if (m_bCopyMode)
-        m_nCopySourceKey = GetKey();
+    if (m_d->m_bCopyMode)
+        m_d->m_nCopySourceKey = GetKey();
     CRecordset::AddNew();
     ClearComputedFields();
     SetDefaultValues();
@@ -63,40 +64,40 @@ void CZyrRecordset::AddNew()
 void CZyrRecordset::AddNewMarked()
 {
     AddNew();
-    m_bAddNewMarked = true;
+    m_d->m_bAddNewMarked = true;
 }
 
 void CZyrRecordset::SetDefaultValues()
 {
-    if (m_pOrder)
-        *m_pOrder = m_nNullKey;
+    if (m_d->m_pOrder)
+        *m_d->m_pOrder = m_nNullKey;
 }
 
 void CZyrRecordset::Edit()
 {
-    if (m_bMultiFetch || m_bReadOnly)
+    if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
         return;
     SyncLookupToMaster();
     if (CRecordset::CanUpdate() && !IsDeleted()) {
-        for (const auto& lookup : m_lookups) {
-            if (lookup->m_bUsed && lookup->CanFollowMaster())
+        for (const auto& lookup : m_d->m_lookups) {
+            if (lookup->m_d->m_bUsed && lookup->CanFollowMaster())
                 lookup->Edit();
         }
-        for (const auto& subRecord : m_subRecords) {
+        for (const auto& subRecord : m_d->m_subRecords) {
             if (subRecord->CanFollowMaster())
                 subRecord->Edit();
         }
     }
-    for (const auto& detail : m_details) {
+    for (const auto& detail : m_d->m_details) {
         if (detail->CanFollowMaster())
             detail->Edit();
     }
-    for (const auto& child : m_children) {
+    for (const auto& child : m_d->m_children) {
         if (child->CanFollowMaster())
             child->Edit();
     }
 
-    if (m_bIsSubRecord && IsEmptyResult()) {
+    if (m_d->m_bIsSubRecord && IsEmptyResult()) {
         if (m_nEditMode != addnew)
             AddNewMarked();
         return;
@@ -104,8 +105,8 @@ void CZyrRecordset::Edit()
     if (IsEmptyResult()) {
         if (m_nEditMode == addnew)
             return;
-        if (m_pMaster && m_bUsed && m_pFkValue && GetKey() == m_nNullKey && *m_pFkValue != GetKey())
-            m_pMaster->RereadLookup(this);
+        if (m_d->m_pMaster && m_d->m_bUsed && m_d->m_pFkValue && GetKey() == m_nNullKey && *m_d->m_pFkValue != GetKey())
+            m_d->m_pMaster->RereadLookup(this);
         if (IsEmptyResult()) {
             AddNew();
             return;
@@ -121,13 +122,14 @@ void CZyrRecordset::Edit()
 
 bool CZyrRecordset::BeforeSave()
 {
-    if (m_bGenerateKey && m_pKey && (*m_pKey == 0 || *m_pKey == m_nNullKey) && IsFieldDirty(nullptr)) {
-        *m_pKey = SelectMaxKey() + 1;
-        m_nKeyGiven = *m_pKey;
-        m_bKeyGenerated = true;
+    if (m_d->m_bGenerateKey && m_d->m_pKey && (*m_d->m_pKey == 0 || *m_d->m_pKey == m_nNullKey) &&
+        IsFieldDirty(nullptr)) {
+        *m_d->m_pKey = SelectMaxKey() + 1;
+        m_d->m_nKeyGiven = *m_d->m_pKey;
+        m_d->m_bKeyGenerated = true;
     }
-    if (HasGuidColumn() && m_pGuid->isEmpty() && IsFieldDirty(nullptr))
-        *m_pGuid = NewGuidString();
+    if (HasGuidColumn() && m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+        *m_d->m_pGuid = NewGuidString();
     if (IsTreeTable())
         ComputeOutlineNumber();
     return true;
@@ -135,10 +137,10 @@ bool CZyrRecordset::BeforeSave()
 
 bool CZyrRecordset::IsGeneratedKeyTaken(const CDBException& e)
 {
-    if (!IsPostgreSql() || e.m_strSqlState != kUniqueViolation || m_nEditMode != addnew || !m_bKeyGenerated)
+    if (!IsPostgreSql() || e.m_strSqlState != kUniqueViolation || m_nEditMode != addnew || !m_d->m_bKeyGenerated)
         return false;
     // Another user took the same MAX + 1 when a row with the key is there now.
-    return SelectCount(*this, SqlKeyTerm(m_strKeyColumn, QLatin1StringView("="), *m_pKey)) > 0;
+    return SelectCount(*this, SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView("="), *m_d->m_pKey)) > 0;
 }
 
 bool CZyrRecordset::WriteRow()
@@ -149,35 +151,35 @@ bool CZyrRecordset::WriteRow()
         if (!IsGeneratedKeyTaken(e))
             throw;
     }
-    *m_pKey = SelectMaxKey() + 1;
-    m_nKeyGiven = *m_pKey;
+    *m_d->m_pKey = SelectMaxKey() + 1;
+    m_d->m_nKeyGiven = *m_d->m_pKey;
     return CRecordset::Update();
 }
 
 long CZyrRecordset::WrittenKey(bool addedAsLookup)
 {
     if (addedAsLookup)
-        return m_nKeyGiven;
+        return m_d->m_nKeyGiven;
     // The key member holds the key of an edited or generated row; a key the database gives is
     // found by the row's unique condition.
-    if (m_pKey && *m_pKey != m_nNullKey && *m_pKey != 0)
-        return *m_pKey;
+    if (m_d->m_pKey && *m_d->m_pKey != m_nNullKey && *m_d->m_pKey != 0)
+        return *m_d->m_pKey;
     return FindUniqueMatch();
 }
 
 bool CZyrRecordset::SaveFamily(bool addedAsLookup)
 {
     std::vector<CZyrRecordset*> family;
-    for (const auto& subRecord : m_subRecords) {
-        if (!subRecord->m_bReadOnly)
+    for (const auto& subRecord : m_d->m_subRecords) {
+        if (!subRecord->m_d->m_bReadOnly)
             family.push_back(subRecord.get());
     }
-    for (const auto& detail : m_details) {
-        if (!detail->m_bReadOnly)
+    for (const auto& detail : m_d->m_details) {
+        if (!detail->m_d->m_bReadOnly)
             family.push_back(detail.get());
     }
-    for (const auto& child : m_children) {
-        if (!child->m_bReadOnly && child->IsTextRecordset())
+    for (const auto& child : m_d->m_children) {
+        if (!child->m_d->m_bReadOnly && child->IsTextRecordset())
             family.push_back(child.get());
     }
     if (family.empty())
@@ -194,22 +196,22 @@ bool CZyrRecordset::SaveFamily(bool addedAsLookup)
 
 bool CZyrRecordset::Update()
 {
-    m_bRowWritten = false;
-    if (m_bMultiFetch || m_bReadOnly)
+    m_d->m_bRowWritten = false;
+    if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
         return true;
     const bool wasAdding = m_nEditMode == addnew;
-    if (m_bCopyMode && !PrepareCopy())
+    if (m_d->m_bCopyMode && !PrepareCopy())
         return false;
-    const bool asLookup = m_pMaster && m_bUsed;
+    const bool asLookup = m_d->m_pMaster && m_d->m_bUsed;
     // A row of another node is never written, and what was typed stays for the caller to show.
     if (!asLookup && m_nEditMode != noMode && !IsOwnRow())
         return false;
-    m_bKeyGenerated = false;
+    m_d->m_bKeyGenerated = false;
 
     bool ok = CanUpdate();
     if (ok) {
-        for (const auto& lookup : m_lookups) {
-            if (lookup->m_bUsed)
+        for (const auto& lookup : m_d->m_lookups) {
+            if (lookup->m_d->m_bUsed)
                 lookup->Update();
         }
     }
@@ -221,47 +223,48 @@ bool CZyrRecordset::Update()
     } else {
         QString classCondition;
         bool checkDuplicates = false;
-        if (m_bCheckUnique) {
-            m_strUniqueCondition.clear();
+        if (m_d->m_bCheckUnique) {
+            m_d->m_strUniqueCondition.clear();
             DefineUniqueKey();
-            classCondition = m_strUniqueCondition;
-            m_strUniqueCondition.clear();
+            classCondition = m_d->m_strUniqueCondition;
+            m_d->m_strUniqueCondition.clear();
             CZyrRecordset::DefineUniqueKey();
-            checkDuplicates = !classCondition.isEmpty() && classCondition != m_strUniqueCondition;
+            checkDuplicates = !classCondition.isEmpty() && classCondition != m_d->m_strUniqueCondition;
         }
         if (!BeforeSave()) {
             CancelUpdate();
         } else {
-            if (!m_subRecords.empty() || !m_details.empty() || m_bIsSubRecord || m_bIsDetail || m_bCopyMode) {
-                m_strUniqueCondition.clear();
+            if (!m_d->m_subRecords.empty() || !m_d->m_details.empty() || m_d->m_bIsSubRecord || m_d->m_bIsDetail ||
+                m_d->m_bCopyMode) {
+                m_d->m_strUniqueCondition.clear();
                 DefineUniqueKey();
                 // A sub-record or detail with nothing that identifies it has nothing to write.
-                if ((m_bIsSubRecord || m_bIsDetail) && m_strUniqueCondition.isEmpty())
+                if ((m_d->m_bIsSubRecord || m_d->m_bIsDetail) && m_d->m_strUniqueCondition.isEmpty())
                     m_nEditMode = noMode;
             }
-            const QString rowCondition = m_strUniqueCondition;
+            const QString rowCondition = m_d->m_strUniqueCondition;
             try {
                 if (m_nEditMode != noMode) {
                     if (checkDuplicates) {
-                        m_strUniqueCondition = classCondition;
-                        if (m_pKey && GetKey() != m_nNullKey)
-                            m_strUniqueCondition = QLatin1Char('(') + classCondition + QStringLiteral(") AND (") +
-                                                   m_strKeyColumn + QStringLiteral("<>") + QString::number(GetKey()) +
-                                                   QLatin1Char(')');
+                        m_d->m_strUniqueCondition = classCondition;
+                        if (m_d->m_pKey && GetKey() != m_nNullKey)
+                            m_d->m_strUniqueCondition = QLatin1Char('(') + classCondition + QStringLiteral(") AND (") +
+                                                        m_d->m_strKeyColumn + QStringLiteral("<>") +
+                                                        QString::number(GetKey()) + QLatin1Char(')');
                         const long other = FindUniqueMatch();
-                        m_strUniqueCondition = rowCondition;
+                        m_d->m_strUniqueCondition = rowCondition;
                         if (other != m_nNullKey)
                             ReportDuplicate(classCondition);
                     }
-                    m_bRowWritten = WriteRow();
-                    if (!m_bRowWritten)
+                    m_d->m_bRowWritten = WriteRow();
+                    if (!m_d->m_bRowWritten)
                         m_nEditMode = noMode;
                 }
                 AfterUpdate(ok);
-                if (m_bCopyMode) {
-                    if (m_pKey)
-                        *m_pKey = WrittenKey(false);
-                    m_bCopyMode = false;
+                if (m_d->m_bCopyMode) {
+                    if (m_d->m_pKey)
+                        *m_d->m_pKey = WrittenKey(false);
+                    m_d->m_bCopyMode = false;
                     AfterCopy();
                 }
             } catch (CDBException& e) {
@@ -284,23 +287,23 @@ bool CZyrRecordset::Update()
 bool CZyrRecordset::UpdateAsLookup()
 {
     // A lookup by a GUID text only links its master; it is never written from there.
-    if (!m_pFkValue)
+    if (!m_d->m_pFkValue)
         return true;
     const long oldKey = GetKey();
-    m_nReplacedKey = 0;
-    m_strUniqueCondition.clear();
+    m_d->m_nReplacedKey = 0;
+    m_d->m_strUniqueCondition.clear();
     BeforeLookupSave();
     DefineUniqueKey();
 
     // Nothing identifies a row: the lookup's fields are empty and the reference is dropped.
-    if (m_strUniqueCondition.isEmpty()) {
+    if (m_d->m_strUniqueCondition.isEmpty()) {
         UnlinkLookup(false);
-        if (m_pKey && oldKey != m_nNullKey)
-            m_nReplacedKey = oldKey;
+        if (m_d->m_pKey && oldKey != m_nNullKey)
+            m_d->m_nReplacedKey = oldKey;
         return true;
     }
 
-    long key = *m_pFkValue;
+    long key = *m_d->m_pFkValue;
     if ((key == m_nNullKey || !IsLookupUpdate()) && IsLookupFind()) {
         key = FindUniqueMatch();
         if (key == 0)
@@ -310,13 +313,13 @@ bool CZyrRecordset::UpdateAsLookup()
         if (!IsLookupInsert())
             ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + GetTableName() + QStringLiteral("' !"));
         if (!IsLookupUpdate() && oldKey != m_nNullKey)
-            m_nReplacedKey = oldKey;
+            m_d->m_nReplacedKey = oldKey;
         key = InsertAsLookupRow();
         if (key == 0)
             return false;
     } else if (!IsLookupUpdate()) {
         if (oldKey != m_nNullKey)
-            m_nReplacedKey = oldKey;
+            m_d->m_nReplacedKey = oldKey;
         // Cancelled first: the values the form put into the edit would otherwise give way to those
         // read before it, and a save retried without the form's exchange would find no row by them.
         CancelUpdate();
@@ -338,10 +341,10 @@ bool CZyrRecordset::UpdateAsLookup()
         }
         try {
             if (BeforeSave() && m_nEditMode != noMode) {
-                m_bRowWritten = WriteRow();
-                if (!m_bRowWritten)
+                m_d->m_bRowWritten = WriteRow();
+                if (!m_d->m_bRowWritten)
                     CancelUpdate();
-                AfterUpdate(m_bRowWritten);
+                AfterUpdate(m_d->m_bRowWritten);
             }
         } catch (CDBException& e) {
             CancelUpdate();
@@ -360,13 +363,13 @@ long CZyrRecordset::InsertAsLookupRow()
         SetFieldNull(member);
         SetFieldDirty(member, false);
     };
-    if (m_pKey) {
-        *m_pKey = m_nNullKey;
-        clearMember(m_pKey);
+    if (m_d->m_pKey) {
+        *m_d->m_pKey = m_nNullKey;
+        clearMember(m_d->m_pKey);
     }
     if (HasGuidColumn()) {
-        m_pGuid->clear();
-        clearMember(m_pGuid);
+        m_d->m_pGuid->clear();
+        clearMember(m_d->m_pGuid);
     }
     if (m_nEditMode == noMode)
         m_nEditMode = addnew;
@@ -374,20 +377,20 @@ long CZyrRecordset::InsertAsLookupRow()
         return 0;
 
     // Only what the user changed and what identifies the row goes into the new row.
-    if (m_nEditMode == edit && !m_bKeepValuesOnInsert) {
-        for (const CZyrColumn& column : m_columns) {
+    if (m_nEditMode == edit && !m_d->m_bKeepValuesOnInsert) {
+        for (const CZyrColumn& column : m_d->m_columns) {
             if (!IsFieldDirty(column.member) && !BuildUniqueFilter(column.member))
                 clearMember(column.member);
         }
     }
-    if (m_pKey) {
-        *m_pKey = m_nNullKey;
-        clearMember(m_pKey);
+    if (m_d->m_pKey) {
+        *m_d->m_pKey = m_nNullKey;
+        clearMember(m_d->m_pKey);
     }
     StoreFields();
     m_nEditMode = addnew;
     SetDefaultValues();
-    m_bKeyGenerated = false;
+    m_d->m_bKeyGenerated = false;
     if (!BeforeSave() || m_nEditMode == noMode)
         return 0;
 
@@ -405,12 +408,12 @@ long CZyrRecordset::InsertAsLookupRow()
     }
     if (!written)
         return 0;
-    if (m_bGenerateKey && m_pKey) {
-        const long key = *m_pKey;
-        clearMember(m_pKey);
+    if (m_d->m_bGenerateKey && m_d->m_pKey) {
+        const long key = *m_d->m_pKey;
+        clearMember(m_d->m_pKey);
         return key;
     }
-    m_strUniqueCondition.clear();
+    m_d->m_strUniqueCondition.clear();
     DefineUniqueKey();
     return FindUniqueMatch();
 }
@@ -419,21 +422,21 @@ long CZyrRecordset::InsertAsLookupRow()
 
 void CZyrRecordset::LoadCopiedValues(bool keepLoadedKey)
 {
-    if (m_bReadOnly || m_nEditMode != addnew)
+    if (m_d->m_bReadOnly || m_nEditMode != addnew)
         return;
     const long newKey = GetKey();
     LoadStoredFields();
-    if (!keepLoadedKey && m_pKey)
-        *m_pKey = newKey;
-    for (const auto& lookup : m_lookups) {
-        if (!lookup->m_bUsed)
+    if (!keepLoadedKey && m_d->m_pKey)
+        *m_d->m_pKey = newKey;
+    for (const auto& lookup : m_d->m_lookups) {
+        if (!lookup->m_d->m_bUsed)
             continue;
         lookup->LoadCopiedValues(keepLoadedKey);
         lookup->SetMasterFkValue(lookup->GetKey());
     }
-    for (const auto& subRecord : m_subRecords)
+    for (const auto& subRecord : m_d->m_subRecords)
         subRecord->LoadCopiedValues(keepLoadedKey);
-    for (const auto& detail : m_details)
+    for (const auto& detail : m_d->m_details)
         detail->LoadCopiedValues(keepLoadedKey);
 }
 
@@ -441,7 +444,7 @@ void CZyrRecordset::LoadCopiedValues(bool keepLoadedKey)
 
 QString CZyrRecordset::SelectMaxText(const QString& column)
 {
-    CRecordset maximum(m_pZyrDatabase);
+    CRecordset maximum(m_d->m_pZyrDatabase);
     OpenMaximum(maximum, column, true);
     if (maximum.IsEOF())
         return QString();
@@ -460,7 +463,7 @@ QString CZyrRecordset::SelectMaxText(const QString& column)
 
 long CZyrRecordset::SelectMaxNumber(const QString& column, bool withinBaseFilter, CZyrDatabase* pDatabase)
 {
-    CRecordset maximum(pDatabase ? pDatabase : m_pZyrDatabase);
+    CRecordset maximum(pDatabase ? pDatabase : m_d->m_pZyrDatabase);
     OpenMaximum(maximum, column, withinBaseFilter);
     if (maximum.IsEOF())
         return 0;
@@ -476,18 +479,18 @@ long CZyrRecordset::NextNumber(const QString& column, long step)
 
 long CZyrRecordset::NextNumberWithin(const QString& condition, const QString& column, long step)
 {
-    const QString saved = m_strBaseFilter;
-    const auto restore = qScopeGuard([&] { m_strBaseFilter = saved; });
-    m_strBaseFilter = condition;
+    const QString saved = m_d->m_strBaseFilter;
+    const auto restore = qScopeGuard([&] { m_d->m_strBaseFilter = saved; });
+    m_d->m_strBaseFilter = condition;
     return NextNumber(column, step);
 }
 
 QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
                                             const QString& prefix)
 {
-    const QString saved = m_strBaseFilter;
-    const auto restore = qScopeGuard([&] { m_strBaseFilter = saved; });
-    m_strBaseFilter = condition;
+    const QString saved = m_d->m_strBaseFilter;
+    const auto restore = qScopeGuard([&] { m_d->m_strBaseFilter = saved; });
+    m_d->m_strBaseFilter = condition;
     return AutoIdentifier(column, minWidth, prefix);
 }
 
@@ -551,10 +554,10 @@ QString CZyrRecordset::ParentOutline(long parentKey)
     if (parent->IsEOF() || parent->IsBOF())
         return QString();
     QString outline = parent->GetWbsText();
-    if (!outline.isEmpty() || !parent->m_pWbs)
+    if (!outline.isEmpty() || !parent->m_d->m_pWbs)
         return outline;
 
-    outline = parent->HasGuidColumn() && !parent->m_pGuid->isEmpty() ? *parent->m_pGuid : NewGuidString();
+    outline = parent->HasGuidColumn() && !parent->m_d->m_pGuid->isEmpty() ? *parent->m_d->m_pGuid : NewGuidString();
     parent->SetReadOnly(false);
     parent->SetUnused();
     const auto restore = qScopeGuard([parent] {
@@ -562,40 +565,41 @@ QString CZyrRecordset::ParentOutline(long parentKey)
         parent->SetReadOnly(true);
     });
     parent->Edit();
-    *parent->m_pWbs = outline;
+    *parent->m_d->m_pWbs = outline;
     parent->Update();
     return outline;
 }
 
 void CZyrRecordset::ComputeOutlineNumber()
 {
-    const long parentKey = *m_pParent;
+    const long parentKey = *m_d->m_pParent;
     QString outline;
     if (parentKey == 0 || parentKey == m_nNullKey) {
-        outline = HasGuidColumn() ? *m_pGuid : NewGuidString();
+        outline = HasGuidColumn() ? *m_d->m_pGuid : NewGuidString();
     } else {
         const QString parentOutline = ParentOutline(parentKey);
-        if (*m_pOrder == m_nNullKey)
-            *m_pOrder = SelectCount(*this, m_strParentColumn + QLatin1Char('=') + QString::number(parentKey)) + 1;
+        if (*m_d->m_pOrder == m_nNullKey)
+            *m_d->m_pOrder =
+                SelectCount(*this, m_d->m_strParentColumn + QLatin1Char('=') + QString::number(parentKey)) + 1;
         outline = parentOutline + QLatin1Char('.') +
-                  QString::number(*m_pOrder).rightJustified(kOutlineOrderDigits, QLatin1Char('0'));
+                  QString::number(*m_d->m_pOrder).rightJustified(kOutlineOrderDigits, QLatin1Char('0'));
     }
-    if (m_nEditMode == edit && outline != *m_pWbs)
+    if (m_nEditMode == edit && outline != *m_d->m_pWbs)
         UpdateChildOutlines(outline);
-    *m_pWbs = outline;
+    *m_d->m_pWbs = outline;
 }
 
 void CZyrRecordset::UpdateChildOutlines(const QString& outline)
 {
-    std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_pZyrDatabase);
+    std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_d->m_pZyrDatabase);
     children->Initialize();
-    children->SetFilter(SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey()));
+    children->SetFilter(SqlKeyTerm(m_d->m_strParentColumn, QLatin1StringView(" = "), GetKey()));
     children->OpenOrThrow();
     try {
         for (; !children->IsEOF(); children->MoveNextRow()) {
             children->Edit();
-            if (CZyrRecordset* parent = children->GetParentLookup(); parent && parent->m_pWbs)
-                *parent->m_pWbs = outline;
+            if (CZyrRecordset* parent = children->GetParentLookup(); parent && parent->m_d->m_pWbs)
+                *parent->m_d->m_pWbs = outline;
             children->Update();
         }
     } catch (CDBException& e) {

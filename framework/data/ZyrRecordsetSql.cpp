@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/data/ZyrSqlText.h"
 
 void CZyrRecordset::AddFilter(const QString& condition)
@@ -27,24 +28,24 @@ void CZyrRecordset::RemoveFilter(const QString& condition)
 
 void CZyrRecordset::SetKeyFilter(long key)
 {
-    SetFilter(SqlKeyTerm(GetSourceName() + QLatin1Char('.') + m_strKeyColumn, QLatin1StringView("="), key));
+    SetFilter(SqlKeyTerm(GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn, QLatin1StringView("="), key));
 }
 
 void CZyrRecordset::SetKeyNullFilter()
 {
-    SetFilter(GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QStringLiteral(" IS NULL"));
+    SetFilter(GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn + QStringLiteral(" IS NULL"));
 }
 
 void CZyrRecordset::SetEmptyFilter()
 {
-    m_bEmptyOnPurpose = true;
+    m_d->m_bEmptyOnPurpose = true;
     SetKeyNullFilter();
 }
 
 void CZyrRecordset::SetNewRowsFilter()
 {
     const QString condition =
-        GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QLatin1Char('>') + QString::number(SelectMaxKey());
+        GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn + QLatin1Char('>') + QString::number(SelectMaxKey());
     SetFilter(SqlAnd(GetFilter(), condition));
 }
 
@@ -56,7 +57,7 @@ bool CZyrRecordset::OpenEmpty()
 
 bool CZyrRecordset::ReopenAtKey(long key)
 {
-    SetFilter(SqlKeyTerm(m_strKeyColumn, QLatin1StringView(" = "), key));
+    SetFilter(SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView(" = "), key));
     return IsOpen() ? Requery() : Open();
 }
 
@@ -64,7 +65,7 @@ bool CZyrRecordset::Requery()
 {
     if (m_dwOptions & executeDirect)
         return false;
-    if (m_bMultiFetch)
+    if (m_d->m_bMultiFetch)
         Close();
     else
         CRecordset::Close();
@@ -105,7 +106,7 @@ QString CZyrRecordset::GetAliasKeyword() const
 
 long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
 {
-    return SelectMaxNumber(m_strKeyColumn, false, pDatabase);
+    return SelectMaxNumber(m_d->m_strKeyColumn, false, pDatabase);
 }
 
 void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const
@@ -136,9 +137,9 @@ long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& c
     if (table.isEmpty())
         return 0;
     const CZyrSelect select{.columns = QStringLiteral("count(*)"), .from = table, .where = condition};
-    CRecordset count(recordset.m_pZyrDatabase);
+    CRecordset count(recordset.m_d->m_pZyrDatabase);
     count.Open(forwardOnly,
-               select.Render(recordset.m_pZyrDatabase ? recordset.m_pZyrDatabase->Kind() : DbmsKind::Other));
+               select.Render(recordset.m_d->m_pZyrDatabase ? recordset.m_d->m_pZyrDatabase->Kind() : DbmsKind::Other));
     if (count.IsEOF())
         return -1;
     CDBVariant value;
@@ -153,10 +154,10 @@ void CZyrRecordset::ClearOmKey()
 
 void CZyrRecordset::ClearOmKeyWith(const QString& assignments)
 {
-    if (m_strMasterColumn.isEmpty())
+    if (m_d->m_strMasterColumn.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
-    m_pZyrDatabase->SetSqlTable(GetTableName());
-    m_pZyrDatabase->SetSqlWhere(SqlKeyTerm(m_strKeyColumn, QLatin1StringView(" = "), GetKey()));
-    if (!m_pZyrDatabase->SqlUpdate(m_strMasterColumn + QStringLiteral(" = NULL") + assignments))
-        ZyrThrowDbError(m_pZyrDatabase->GetSqlError());
+    m_d->m_pZyrDatabase->SetSqlTable(GetTableName());
+    m_d->m_pZyrDatabase->SetSqlWhere(SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView(" = "), GetKey()));
+    if (!m_d->m_pZyrDatabase->SqlUpdate(m_d->m_strMasterColumn + QStringLiteral(" = NULL") + assignments))
+        ZyrThrowDbError(m_d->m_pZyrDatabase->GetSqlError());
 }

@@ -1,15 +1,8 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
-#include "framework/util/ZyrFieldMemo.h"
-#include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrNumber.h"
-
-#include <QScopeGuard>
-#include <charconv>
-#include <new>
-#include <stdexcept>
 
 namespace {
 
@@ -19,15 +12,6 @@ bool IsNumberText(const QString& text)
     bool number = false;
     text.toDouble(&number);
     return number;
-}
-
-// The shortest plain decimal text with "." that reads back as the same value: peers must get
-// the stored number, not six significant digits of it.
-template <typename T> QString ShortestPlainText(T value)
-{
-    char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString::number(double(value), 'g', 17);
 }
 
 QString TrimmedRight(QString text)
@@ -48,16 +32,16 @@ bool CZyrRecordset::TrimsTrailingZeros(int) const
 QString CZyrRecordset::ColumnText(int nIndex, bool raw)
 {
     const int column = ResultColumn(nIndex);
-    if (!m_bMultiFetch || !IsOpen() || column < 0 || column >= GetODBCFieldCount())
+    if (!m_d->m_bMultiFetch || !IsOpen() || column < 0 || column >= GetODBCFieldCount())
         return QString();
-    if (GetRowStatus(m_nRowsetIndex) != SqlRowStatus::Success)
+    if (GetRowStatus(m_d->m_nRowsetIndex) != SqlRowStatus::Success)
         return QStringLiteral("<NO_ROW>");
-    if (RowsetIsNull(m_nRowsetIndex, column))
+    if (RowsetIsNull(m_d->m_nRowsetIndex, column))
         return QString();
     const CODBCFieldInfo& info = FieldInfo(column);
     const int type = NormalisedSqlType(info);
     if (IsDateType(type)) {
-        const std::optional<SqlTimestamp> timestamp = RowsetTimestamp(m_nRowsetIndex, column);
+        const std::optional<SqlTimestamp> timestamp = RowsetTimestamp(m_d->m_nRowsetIndex, column);
         const int hideSeconds = m_tmLastDate.GetHideSeconds();
         m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
         m_tmLastDate.SetHideSeconds(hideSeconds);
@@ -70,13 +54,15 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return CZyrDateTime::FormatDateOf(MakeSystemTime(timestamp->year, timestamp->month, timestamp->day));
     }
     // Not const: the raw text is returned moved, not copied.
-    QString text = RowsetText(m_nRowsetIndex, column);
+    QString text = RowsetText(m_d->m_nRowsetIndex, column);
     const auto withDecimals = [&](int decimals) {
         CZyrNumber value(decimals);
         value.SetText(DecimalValueText(text, decimals, false));
         return value.Format(TrimsTrailingZeros(nIndex));
     };
-    const auto asDouble = [&] { return m_bFormatNumbers ? FormatCurrencyText(text) : withDecimals(info.m_nScale); };
+    const auto asDouble = [&] {
+        return m_d->m_bFormatNumbers ? FormatCurrencyText(text) : withDecimals(info.m_nScale);
+    };
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
             return DecimalValueText(text, info.m_nScale, TrimsTrailingZeros(nIndex));
@@ -90,7 +76,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared);
     switch (type) {
     case kSqlMoney:
-        return m_bFormatNumbers ? FormatCurrencyText(text) : text;
+        return m_d->m_bFormatNumbers ? FormatCurrencyText(text) : text;
     case SqlType::Double:
         return asDouble();
     case SqlType::Numeric:
@@ -108,16 +94,16 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
 QString CZyrRecordset::GetFieldText(int nIndex, bool raw, bool trim)
 {
     if (IsMergedChild()) {
-        const int masterColumn = GetFetchColumnIndex(GetSourceName() + QLatin1Char('.') + m_strMasterColumn);
+        const int masterColumn = GetFetchColumnIndex(GetSourceName() + QLatin1Char('.') + m_d->m_strMasterColumn);
         if (nIndex != masterColumn &&
-            (IsEOF() || TextToLong(ColumnText(masterColumn, true)) != m_pParentSet->FirstFieldAsKey()))
+            (IsEOF() || TextToLong(ColumnText(masterColumn, true)) != m_d->m_pParentSet->FirstFieldAsKey()))
             return QString();
     }
     QString text;
     if (nIndex >= 0) {
         text = ColumnText(nIndex, raw);
-    } else if (-nIndex <= int(m_variables.size()) && m_variables[size_t(-nIndex - 1)].value) {
-        const Variable& variable = m_variables[size_t(-nIndex - 1)];
+    } else if (-nIndex <= int(m_d->m_variables.size()) && m_d->m_variables[size_t(-nIndex - 1)].value) {
+        const CZyrRecordsetPrivate::Variable& variable = m_d->m_variables[size_t(-nIndex - 1)];
         text = *variable.value;
         if (!raw && !text.isEmpty()) {
             if (variable.type == 3 || variable.type == 2) {
@@ -140,112 +126,4 @@ QString CZyrRecordset::GetFieldTextByName(const QString& name, bool raw, bool tr
         return GetFieldText(variable, raw, trim);
     const int index = GetFetchColumnIndex(name);
     return index == 0 ? QString() : GetFieldText(index, raw, trim);
-}
-
-QString CZyrRecordset::GetStringValueForExport(int nField, int)
-{
-    if (!m_bHasBinary)
-        return GetFieldText(nField, true, true);
-    if (const auto cached = m_textCache.constFind(nField); cached != m_textCache.constEnd())
-        return *cached;
-    const QString context = QStringLiteral("[CZyrRecordset::GetStringValueForExport(...)]: (CDBException* e)\n"
-                                           "Tabulka: '") +
-                            GetDefaultSQL() + QStringLiteral("', pole: '") + GetFieldName(nField) +
-                            QStringLiteral("'\n");
-    try {
-        CDBVariant value;
-        GetFieldValue(short(ResultColumn(nField)), value);
-        QString text;
-        GetStringValueFromVariant(text, value);
-        if (value.m_dwType != CDBVariant::DBVT_BINARY)
-            m_textCache.insert(nField, text);
-        return text;
-    } catch (const CDBException& e) {
-        throw CDBException(e.m_nRetCode, e.m_strSqlState, e.m_nNativeError, context + e.m_strError);
-    } catch (const std::bad_alloc&) {
-        throw CDBException(SqlReturn::Error, QStringLiteral("HY001"), 0, context + QStringLiteral("Chyba paměti !"));
-    }
-}
-
-void CZyrRecordset::GetStringValueFromVariant(QString& text, const CDBVariant& value)
-{
-    try {
-        switch (value.m_dwType) {
-        case CDBVariant::DBVT_NULL:
-            return;
-        case CDBVariant::DBVT_BOOL:
-            text = QString::number(value.m_boolVal ? 1 : 0);
-            return;
-        case CDBVariant::DBVT_UCHAR:
-            text = QString::number(value.m_chVal);
-            return;
-        case CDBVariant::DBVT_SHORT:
-            text = QString::number(value.m_iVal);
-            return;
-        case CDBVariant::DBVT_LONG:
-            text = QString::number(value.m_lVal);
-            return;
-        case CDBVariant::DBVT_SINGLE:
-            text = ShortestPlainText(value.m_fltVal);
-            return;
-        case CDBVariant::DBVT_DOUBLE:
-            text = ShortestPlainText(value.m_dblVal);
-            return;
-        case CDBVariant::DBVT_DATE: {
-            const int hideSeconds = m_tmLastDate.GetHideSeconds();
-            m_tmLastDate = ZyrDateTimeFromTimestamp(value.m_date, false);
-            m_tmLastDate.SetHideSeconds(hideSeconds);
-            text = m_tmLastDate.Format(false, false, QString());
-            return;
-        }
-        case CDBVariant::DBVT_BINARY: {
-            CLongBinary field;
-            field.SetData(value.m_binary);
-            if (HasBinaryData())
-                _ZyrFieldMemoLongBinaryToStdCodingString(field, text);
-            else
-                _ZyrFieldMemoLongBinaryToStdString(field, text);
-            return;
-        }
-        case CDBVariant::DBVT_ASTRING:
-            text = value.m_strVal;
-            return;
-        }
-    } catch (const std::runtime_error& e) {
-        throw ZyrDbError(QStringLiteral("[CZyrRecordset::GetStringValueFromVariant(...)]:\n") +
-                         QString::fromUtf8(e.what()));
-    }
-}
-
-void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
-{
-    if (key == m_nNullKey || memo.Contains(GetDefaultSQL(), key))
-        return;
-    memo.Add(GetDefaultSQL(), key);
-    if (m_bMultiFetch)
-        throw ZyrDbError(QStringLiteral("Recordset pro FillPkInMemo nesmí být MultiFetch !"));
-    if (IsOpen())
-        Close();
-    CreateParentLookup(false);
-    Initialize();
-
-    const QString savedFilter = GetFilter();
-    const QString savedBaseFilter = m_strBaseFilter;
-    const auto restore = qScopeGuard([&] {
-        SetFilter(savedFilter);
-        m_strBaseFilter = savedBaseFilter;
-    });
-    SetKeyFilter(key);
-    m_strBaseFilter = GetFilter();
-    SetFilter(QString());
-    OpenOrThrow();
-    if (!IsEOF() && nDepth != 0) {
-        for (const auto& lookup : m_lookups) {
-            if (lookup->m_bInKeyMemo && lookup->m_pFkValue)
-                lookup->FillPkInMemo(*lookup->m_pFkValue, memo, nDepth - 1);
-        }
-    }
-    AddExtraPkInMemo(memo);
-    FillRelatedPkInMemo(key, memo);
-    Close();
 }

@@ -16,7 +16,6 @@ bool ZyrHasReportset(const QString& name);
 // A new report set of the class; none for an unknown name.
 std::unique_ptr<CZyrReportset> ZyrCreateReportset(const QString& name);
 
-template <typename T> void ZyrRegisterReportsetOf(const char* name)
-{
-    ZyrRegisterReportset(QString::fromLatin1(name), [] { return std::make_unique<T>(); });
-}
+// The class under its own name, as the templates name it: the name is the class's, written once.
+#define ZYR_REGISTER_REPORTSET_CLASS(Class)                                                                            \
+    ZyrRegisterReportset(QStringLiteral(#Class), [] { return std::make_unique<Class>(); })

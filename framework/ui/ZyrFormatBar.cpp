@@ -313,6 +313,11 @@ CZyrFormatBar::CZyrFormatBar(QWidget* parent)
 
 CZyrFormatBar::~CZyrFormatBar() = default;
 
+QTextEdit* CZyrFormatBar::GetActiveEdit() const
+{
+    return m_pEdit;
+}
+
 void CZyrFormatBar::SetActiveEdit(QTextEdit* edit)
 {
     if (m_pEdit == edit)

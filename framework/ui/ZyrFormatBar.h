@@ -88,7 +88,7 @@ public:
 
     // The rich text the bar acts on; it follows the focus within the bar's window.
     void SetActiveEdit(QTextEdit* edit);
-    QTextEdit* GetActiveEdit() const { return m_pEdit; }
+    QTextEdit* GetActiveEdit() const;
 
     // Applies the format to the selection; false without text to format.
     bool ApplyCharFormat(const QTextCharFormat& format);

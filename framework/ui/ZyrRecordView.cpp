@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <algorithm>
@@ -61,11 +62,15 @@ CZyrRecordView* ZyrFindRecordView(const QWidget* widget)
 }
 
 CZyrRecordView::CZyrRecordView(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
-    : QScrollArea(parent), m_nTemplateId(nTemplateId), m_pContent(new QWidget), m_nFirstFocusCtrl(nFirstFocusCtrlId)
+    : QWidget(parent), m_nTemplateId(nTemplateId), m_pScrollArea(new QScrollArea(this)), m_pContent(new QWidget),
+      m_nFirstFocusCtrl(nFirstFocusCtrlId)
 {
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setWidget(m_pContent);
+    // The form grows and takes the focus as the scroll area that fills it.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusProxy(m_pScrollArea);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pScrollArea->setWidget(m_pContent);
 }
 
 CZyrRecordView::~CZyrRecordView() = default;
@@ -110,13 +115,29 @@ void CZyrRecordView::ShowDeclaredControls()
 QSize CZyrRecordView::sizeHint() const
 {
     // The whole design without scroll bars; a smaller window scrolls.
-    const int frame = 2 * frameWidth();
+    const int frame = 2 * m_pScrollArea->frameWidth();
     return m_pContent->sizeHint() + QSize(frame, frame);
 }
 
 QSize CZyrRecordView::minimumSizeHint() const
 {
-    return QScrollArea::minimumSizeHint().boundedTo(sizeHint());
+    return m_pScrollArea->minimumSizeHint().boundedTo(sizeHint());
+}
+
+void CZyrRecordView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_pScrollArea->setGeometry(rect());
+}
+
+void CZyrRecordView::SetActiveRichEdit(QTextEdit* pEdit)
+{
+    m_pActiveRichEdit = pEdit;
+}
+
+QTextEdit* CZyrRecordView::GetActiveRichEdit() const
+{
+    return m_pActiveRichEdit;
 }
 
 QSize CZyrRecordView::GetDesignSize() const
@@ -128,7 +149,7 @@ QSize CZyrRecordView::GetDesignSize() const
 void CZyrRecordView::SetLeastDesignWidth(int nWidth)
 {
     if (auto* layout = dynamic_cast<CZyrEnlargeLayout*>(m_pContent->layout())) {
-        layout->SetLeastDesignWidth(nWidth - 2 * frameWidth());
+        layout->SetLeastDesignWidth(nWidth - 2 * m_pScrollArea->frameWidth());
         layout->invalidate();
     }
 }
@@ -573,7 +594,7 @@ bool CZyrRecordView::event(QEvent* event)
     bool handled = false;
     if (ZyrDispatchCommandEvent(*this, event, handled))
         return handled;
-    return QScrollArea::event(event);
+    return QWidget::event(event);
 }
 
 // ---- The record roads.

@@ -4,8 +4,7 @@
 #include "framework/ui/ZyrView.h"
 
 #include <QPointer>
-#include <QScrollArea>
-#include <QTextEdit>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -17,15 +16,17 @@ class CZyrListView;
 struct CZyrParamCreate;
 class CZyrRecordset;
 class CZyrTabCtrl;
+class QScrollArea;
 class QTabWidget;
+class QTextEdit;
 
 // The base of every form: one record of its recordset at a time, in one of four record states
 // (browse, edit, new, pasted), with the framework's record commands and the roads that turn them
 // into recordset calls. It lays its controls out from its control table, takes part in the
 // commit protocol of its controls, follows its master list, tells its owner and master list
 // about saved records, and moves between records. A form scrolls when its window is smaller than
-// its layout.
-class CZyrRecordView : public QScrollArea, public CZyrView
+// its layout: its controls lie in a scroll area that fills it.
+class CZyrRecordView : public QWidget, public CZyrView
 {
 public:
     enum EState
@@ -99,6 +100,8 @@ public:
     void AddFieldControl(CZyrFieldControl* control);
     QWidget* GetControl(int nId) const;
     QWidget* GetContent() const { return m_pContent; }
+    // The scroll area that fills the form and holds its content.
+    QScrollArea* GetScrollArea() const { return m_pScrollArea; }
     // The form's natural size: its laid-out controls at their natural sizes.
     QSize sizeHint() const override;
     // Never more than the natural size: a form that needs less than the scroll bars' room (a
@@ -138,8 +141,8 @@ public:
     void SetRetries(int nRetries) { m_nRetryBudget = m_nRetrySetting = nRetries; }
     bool IsProgrammaticExchange() const { return m_bProgrammaticExchange; }
     // The rich-text field that the form's format commands act on: the last one that had the focus.
-    void SetActiveRichEdit(QTextEdit* pEdit) { m_pActiveRichEdit = pEdit; }
-    QTextEdit* GetActiveRichEdit() const { return m_pActiveRichEdit; }
+    void SetActiveRichEdit(QTextEdit* pEdit);
+    QTextEdit* GetActiveRichEdit() const;
 
     // ---- Coupling.
     CZyrListView* GetMasterList() const;
@@ -205,6 +208,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void OnDestroy() override;
 
     long m_nRightCode = -1;
@@ -243,6 +247,7 @@ private:
     bool MoveRecordset(int nCommand);
 
     int m_nTemplateId;
+    QScrollArea* m_pScrollArea;
     QWidget* m_pContent;
     QTabWidget* m_pTabs = nullptr;
     std::vector<std::unique_ptr<CZyrEnlargeControl>> m_enlargeRules;

@@ -13,6 +13,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsCommandIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
@@ -142,63 +143,63 @@ void QelRegisterMapsModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterMapsSearchPages();
-    ZyrRegisterRecordsetClassOf<CRsMapObr>("CRsMapObr");
-    ZyrRegisterRecordsetClassOf<CRsMapAtrib>("CRsMapAtrib");
-    ZyrRegisterViewClassOf<CMapAtribForm>("CMapAtribForm");
-    ZyrRegisterViewClassOf<CMapAtribPoziceForm>("CMapAtribPoziceForm");
-    ZyrRegisterViewClassOf<CMapObrForm>("CMapObrForm");
-    ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
-    ZyrRegisterRecordsetClassOf<CRsMapPodkl>("CRsMapPodkl");
-    ZyrRegisterViewClassOf<CMapProfilList>("CMapProfilList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapObr);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapAtrib);
+    ZYR_REGISTER_VIEW_CLASS(CMapAtribForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapAtribPoziceForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapObrForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapObrList);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapPodkl);
+    ZYR_REGISTER_VIEW_CLASS(CMapProfilList);
     // Map objects: their recordsets and lists.
-    ZyrRegisterRecordsetClassOf<CRsShpQel>("CRsShpQel");
-    ZyrRegisterRecordsetClassOf<CRsShpBody>("CRsShpBody");
-    ZyrRegisterRecordsetClassOf<CRsShpUseky>("CRsShpUseky");
-    ZyrRegisterRecordsetClassOf<CRsShpPlochy>("CRsShpPlochy");
-    ZyrRegisterViewClassOf<CShpBodyList>("CShpBodyList");
-    ZyrRegisterViewClassOf<CShpUsekyList>("CShpUsekyList");
-    ZyrRegisterViewClassOf<CShpPlochyList>("CShpPlochyList");
-    ZyrRegisterViewClassOf<CShpList>("CShpList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpQel);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpBody);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpUseky);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpPlochy);
+    ZYR_REGISTER_VIEW_CLASS(CShpBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CShpUsekyList);
+    ZYR_REGISTER_VIEW_CLASS(CShpPlochyList);
+    ZYR_REGISTER_VIEW_CLASS(CShpList);
     // The application's map window.
-    ZyrRegisterViewClassOf<CQelZyrMapView>("CQelZyrMapView");
-    ZyrRegisterViewClassOf<CShpForm>("CShpForm");
-    ZyrRegisterViewClassOf<CShpFormAdd>("CShpFormAdd");
+    ZYR_REGISTER_VIEW_CLASS(CQelZyrMapView);
+    ZYR_REGISTER_VIEW_CLASS(CShpForm);
+    ZYR_REGISTER_VIEW_CLASS(CShpFormAdd);
     // Map-object groups.
-    ZyrRegisterRecordsetClassOf<CRsShpSkup>("CRsShpSkup");
-    ZyrRegisterViewClassOf<CShpSkupForm>("CShpSkupForm");
-    ZyrRegisterViewClassOf<CShpSkupFormAdd>("CShpSkupFormAdd");
-    ZyrRegisterViewClassOf<CShpSkupList>("CShpSkupList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpSkup);
+    ZYR_REGISTER_VIEW_CLASS(CShpSkupForm);
+    ZYR_REGISTER_VIEW_CLASS(CShpSkupFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CShpSkupList);
     // The drawings, their groups, layers and objects.
-    ZyrRegisterRecordsetClassOf<CRsMapZakr>("CRsMapZakr");
-    ZyrRegisterRecordsetClassOf<CRsMapZakrSkup>("CRsMapZakrSkup");
-    ZyrRegisterRecordsetClassOf<CRsMapZakrVrstvy>("CRsMapZakrVrstvy");
-    ZyrRegisterRecordsetClassOf<CRsMapZakrObj>("CRsMapZakrObj");
-    ZyrRegisterViewClassOf<CMapZakrSkupForm>("CMapZakrSkupForm");
-    ZyrRegisterViewClassOf<CMapZakrSkupFormAdd>("CMapZakrSkupFormAdd");
-    ZyrRegisterViewClassOf<CMapZakrSkupList>("CMapZakrSkupList");
-    ZyrRegisterViewClassOf<CMapZakrForm>("CMapZakrForm");
-    ZyrRegisterViewClassOf<CMapZakrFormAdd>("CMapZakrFormAdd");
-    ZyrRegisterViewClassOf<CMapZakrList>("CMapZakrList");
-    ZyrRegisterViewClassOf<CMapZakrVrstvyListCtrl>("CMapZakrVrstvyListCtrl");
-    ZyrRegisterViewClassOf<CMapZakrVrstvyList>("CMapZakrVrstvyList");
-    ZyrRegisterViewClassOf<CMapZakrObjForm>("CMapZakrObjForm");
-    ZyrRegisterViewClassOf<CMapZakrObjFormAdd>("CMapZakrObjFormAdd");
-    ZyrRegisterViewClassOf<CMapZakrObjList>("CMapZakrObjList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapZakr);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapZakrSkup);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapZakrVrstvy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapZakrObj);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrSkupForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrSkupFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrSkupList);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrList);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrVrstvyListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrVrstvyList);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrObjForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrObjFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CMapZakrObjList);
     // The map objects under which the show-in-map layers of drawings read their drawing objects.
-    ZyrRegisterRecordsetClassOf<CRsShp>("CRsShp");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShp);
     // The figure wizard of the map window.
     QelSetMapFigureWizardFactory(QelMakeMapShpFigureWizard);
     // The profile's layers, the profile and background-layer forms, the background-layer list.
-    ZyrRegisterRecordsetClassOf<CRsMapPodklSoub>("CRsMapPodklSoub");
-    ZyrRegisterRecordsetClassOf<CRsMapPodklDat>("CRsMapPodklDat");
-    ZyrRegisterRecordsetClassOf<CRsMapPodklZdroje>("CRsMapPodklZdroje");
-    ZyrRegisterViewClassOf<CMapPodklSoubListCtrl>("CMapPodklSoubListCtrl");
-    ZyrRegisterViewClassOf<CMapPodklDatListCtrl>("CMapPodklDatListCtrl");
-    ZyrRegisterViewClassOf<CMapPodklZdrojeListCtrl>("CMapPodklZdrojeListCtrl");
-    ZyrRegisterViewClassOf<CMapProfilForm>("CMapProfilForm");
-    ZyrRegisterViewClassOf<CMapProfilFormAdd>("CMapProfilFormAdd");
-    ZyrRegisterViewClassOf<CMapPodklForm>("CMapPodklForm");
-    ZyrRegisterViewClassOf<CMapPodklFormAdd>("CMapPodklFormAdd");
-    ZyrRegisterViewClassOf<CMapPodklList>("CMapPodklList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapPodklSoub);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapPodklDat);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsMapPodklZdroje);
+    ZYR_REGISTER_VIEW_CLASS(CMapPodklSoubListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CMapPodklDatListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CMapPodklZdrojeListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CMapProfilForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapProfilFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CMapPodklForm);
+    ZYR_REGISTER_VIEW_CLASS(CMapPodklFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CMapPodklList);
     QelRegisterMapObjectSearchPages();
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-// The module's templates that lower layers open are named there.
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of measures, their plans and the emergency events they solve; each id is also the command that opens its
 // template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:
 // - "Prj", "Zpr" and "Res" after a list or tree: below the read-only form of its project, processor or solver;
@@ -74,16 +71,6 @@ inline constexpr int kRptOpaUkolyResReport = 1223;
 inline constexpr int kRptOpaUkolyZprReport = 1224;
 inline constexpr int kRptUdalostiSimulResReport = 1336;
 inline constexpr int kRptUdalostiSkutResReport = 1352;
-
-// Commands of the lists of emergency events and of the project tree's tools menu, which the shell's toolbars and menus
-// carry.
-inline constexpr int kCmdShowState = 3532;
-inline constexpr int kCmdShowDocument = 3533;
-inline constexpr int kCmdShowSolution = 3545;
-inline constexpr int kCmdShowStockRecords = 3546;
-inline constexpr int kCmdDeleteResponsibilities = 1416;
-inline constexpr int kCmdDeleteResourceRequests = 1417;
-inline constexpr int kCmdCreateMobileResources = 1601;
 
 // Titles of the plan reports whose recordsets compute their times as their lists do.
 inline constexpr int kTitleOpaSlozkyRes = 2043;

@@ -15,6 +15,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsAnPrjSkup.h"

@@ -1,5 +1,6 @@
 #include "notify/reports/RsHlasCast.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/ReportNumbering.h"
@@ -36,11 +37,30 @@ void CRsHlasCast::InitForDelete()
     AddDeleteDependant<CRsHlasPar>(kPartColumn, QStringLiteral("HlasPar_nHlasCast"));
 }
 
-void CRsHlasCast::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsHlasCastTransfer : public CRsBaseTransferOf<CRsHlasCast>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsHlasPar parameters(GetAppDatabase());
-    FillReferringPkInMemo(parameters, kPartColumn, key, memo);
+public:
+    explicit CRsHlasCastTransfer(CRsHlasCast& recordset)
+        : CRsBaseTransferOf(recordset, {.everyTableShared = true, .merges = true})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsHlasPar parameters(CZyrRecordset::GetAppDatabase());
+        FillReferringPkInMemo(parameters, kPartColumn, key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsHlasCast::CreateTransfer()
+{
+    return std::make_unique<CRsHlasCastTransfer>(*this);
 }
 
 void CRsHlasCast::ClearLookupText()

@@ -12,8 +12,6 @@ public:
     explicit CRsHlasCast(CZyrDatabase* pDatabase = nullptr);
     ~CRsHlasCast() override;
 
-    bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }
-    bool IsSharedTable(const QString&) const override { return true; }
     void InitForDelete() override;
     void ClearLookupText() override;
 
@@ -27,7 +25,7 @@ public:
     CZyrLookup<CRsHlas> m_pHlas;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     bool BeforeSave() override;
     void DefineUniqueKey() override;
 };

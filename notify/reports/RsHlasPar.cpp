@@ -1,5 +1,6 @@
 #include "notify/reports/RsHlasPar.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/ReportNumbering.h"
@@ -70,4 +71,9 @@ void CRsHlasPar::DefineUniqueKey()
     QelAddUniqueKey(unique, &m_nHlasCast, QStringLiteral("nHlasCast"));
     QelAddUniqueKey(unique, &m_nSitPar, QStringLiteral("nSitPar"), false);
     AddUniqueFilter(unique);
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsHlasPar::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.everyTableShared = true, .merges = true});
 }

@@ -14,9 +14,6 @@ public:
     explicit CRsHlasPar(CZyrDatabase* pDatabase = nullptr);
     ~CRsHlasPar() override;
 
-    bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }
-    bool IsSharedTable(const QString&) const override { return true; }
-
     long m_nHlasPar = 0;
     QString m_gHlasPar;
     long m_nHlasCast = 0;
@@ -34,6 +31,7 @@ public:
     CZyrLookup<CRsSitPar> m_pSitPar;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     bool BeforeSave() override;

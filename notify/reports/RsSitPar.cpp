@@ -1,5 +1,6 @@
 #include "notify/reports/RsSitPar.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "measures/ReportNumbering.h"
@@ -22,17 +23,6 @@ CRsSitPar::CRsSitPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodSitPar"), &m_nKodSitPar);
     AddColumn(QStringLiteral("KomSitPar"), &m_strKomSitPar);
     AddVariable(QStringLiteral("varNazKodSitPar"), &m_varNazKodSitPar, QStringLiteral("SitPar.KodSitPar"));
-}
-
-bool CRsSitPar::UpdateImported(const CZyrColumnValues& row, CZyrMessages&)
-{
-    for (const CZyrColumnValue& item : row) {
-        if (item.name == QLatin1String("KodSitPar"))
-            m_nKodSitPar = item.value.isEmpty() ? kPseudoNullLong : TextToLong(item.value);
-        else if (item.name == QLatin1String("KomSitPar"))
-            m_strKomSitPar = item.value;
-    }
-    return true;
 }
 
 QString CRsSitPar::GetDeleteErrorText() const
@@ -58,11 +48,40 @@ void CRsSitPar::InitForDelete()
         AddDeleteDependant<CRsHlasPar>(kDefinitionColumn, QStringLiteral("HlasPar_nSitPar"));
 }
 
-void CRsSitPar::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsSitParTransfer : public CRsBaseTransferOf<CRsSitPar>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsSitParHodn values(GetAppDatabase());
-    FillReferringPkInMemo(values, kDefinitionColumn, key, memo);
+public:
+    explicit CRsSitParTransfer(CRsSitPar& recordset) : CRsBaseTransferOf(recordset, {.merges = true}) {}
+
+    bool CanUpdateImported(long, long) const override { return true; }
+
+    bool UpdateImported(const CZyrColumnValues& row, CZyrMessages&) override
+    {
+        for (const CZyrColumnValue& item : row) {
+            if (item.name == QLatin1String("KodSitPar"))
+                Record().m_nKodSitPar = item.value.isEmpty() ? kPseudoNullLong : CZyrRecordset::TextToLong(item.value);
+            else if (item.name == QLatin1String("KomSitPar"))
+                Record().m_strKomSitPar = item.value;
+        }
+        return true;
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsSitParHodn values(CZyrRecordset::GetAppDatabase());
+        FillReferringPkInMemo(values, kDefinitionColumn, key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsSitPar::CreateTransfer()
+{
+    return std::make_unique<CRsSitParTransfer>(*this);
 }
 
 void CRsSitPar::ClearLookupText()

@@ -18,10 +18,6 @@ public:
 
     explicit CRsSitPar(CZyrDatabase* pDatabase = nullptr);
 
-    bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }
-    bool CanUpdateImported(long, long) const override { return true; }
-    // A matched definition takes the imported format and comment and keeps its name.
-    bool UpdateImported(const CZyrColumnValues& row, CZyrMessages& messages) override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The allowed values always go with the definition, the parameter rows of templates and
@@ -39,7 +35,8 @@ public:
     QString m_varNazKodSitPar;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    // A matched definition takes the imported format and comment and keeps its name.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void DefineUniqueKey() override;

@@ -1,5 +1,6 @@
 #include "notify/reports/RsSitParHodn.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "measures/ReportNumbering.h"
@@ -45,4 +46,9 @@ QString CRsSitParHodnText::GetBaseFilter() const
 QString CRsSitParHodnNum::GetBaseFilter() const
 {
     return SqlAnd(CRsSitParHodn::GetBaseFilter(), GetSourceName() + QStringLiteral(".HodnParNum IS NOT NULL"));
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsSitParHodn::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.everyTableShared = true, .merges = true});
 }

@@ -12,8 +12,6 @@ public:
     explicit CRsSitParHodn(CZyrDatabase* pDatabase = nullptr);
     ~CRsSitParHodn() override;
 
-    bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }
-    bool IsSharedTable(const QString&) const override { return true; }
     // The plain delete of the framework: the values go with their definition's rights.
     void Delete() override { CZyrRecordset::Delete(); }
     void ClearLookupText() override;
@@ -27,6 +25,7 @@ public:
     CZyrLookup<CRsSitPar> m_pSitPar;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };
 

@@ -26,10 +26,12 @@
 #include "notify/reports/view/HlasSablList.h"
 #include "notify/reports/view/HlasSitForm.h"
 #include "notify/reports/view/HlasSitList.h"
+#include "notify/reports/view/ReportsCommandIds.h"
 #include "notify/reports/view/SitParForm.h"
 #include "notify/reports/view/SitParList.h"
 #include "notify/reports/view/WizQHlas.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/activations/VzdAktForm.h"
 #include "notify/view/activations/VzdAktList.h"
@@ -45,6 +47,7 @@
 #include "notify/view/messages/ZpravyUnionList.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelCommandRequest.h"
@@ -190,45 +193,45 @@ void QelRegisterNotifyModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterNotifySearchPages();
-    ZyrRegisterRecordsetClassOf<CRsVzdKod>("CRsVzdKod");
-    ZyrRegisterRecordsetClassOf<CRsVzdKodVyr>("CRsVzdKodVyr");
-    ZyrRegisterRecordsetClassOf<CRsVzdKodRes>("CRsVzdKodRes");
-    ZyrRegisterRecordsetClassOf<CRsVzdAkt>("CRsVzdAkt");
-    ZyrRegisterRecordsetClassOf<CRsZpravyOde>("CRsZpravyOde");
-    ZyrRegisterRecordsetClassOf<CRsZpravyPri>("CRsZpravyPri");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdKod);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdKodVyr);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdKodRes);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdAkt);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZpravyOde);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZpravyPri);
 
-    ZyrRegisterViewClassOf<CVzdKodVyrForm>("CVzdKodVyrForm");
-    ZyrRegisterViewClassOf<CVzdKodVyrFormAdd>("CVzdKodVyrFormAdd");
-    ZyrRegisterViewClassOf<CVzdKodVyrList>("CVzdKodVyrList");
-    ZyrRegisterViewClassOf<CVzdKodResForm>("CVzdKodResForm");
-    ZyrRegisterViewClassOf<CVzdKodResFormAdd>("CVzdKodResFormAdd");
-    ZyrRegisterViewClassOf<CVzdKodResList>("CVzdKodResList");
-    ZyrRegisterViewClassOf<CVzdAktForm>("CVzdAktForm");
-    ZyrRegisterViewClassOf<CVzdAktList>("CVzdAktList");
-    ZyrRegisterViewClassOf<CZpravyOdeList>("CZpravyOdeList");
-    ZyrRegisterViewClassOf<CZpravyPriList>("CZpravyPriList");
-    ZyrRegisterViewClassOf<CZpravyPriForm>("CZpravyPriForm");
-    ZyrRegisterViewClassOf<CZyrEventList>("CZyrEventList");
-    ZyrRegisterViewClassOf<CZpravySpoList>("CZpravySpoList");
-    ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
-    ZyrRegisterViewClassOf<CHlasSablList>("CHlasSablList");
-    ZyrRegisterViewClassOf<CHlasSitList>("CHlasSitList");
-    ZyrRegisterViewClassOf<CSitParList>("CSitParList");
+    ZYR_REGISTER_VIEW_CLASS(CVzdKodVyrForm);
+    ZYR_REGISTER_VIEW_CLASS(CVzdKodVyrFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CVzdKodVyrList);
+    ZYR_REGISTER_VIEW_CLASS(CVzdKodResForm);
+    ZYR_REGISTER_VIEW_CLASS(CVzdKodResFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CVzdKodResList);
+    ZYR_REGISTER_VIEW_CLASS(CVzdAktForm);
+    ZYR_REGISTER_VIEW_CLASS(CVzdAktList);
+    ZYR_REGISTER_VIEW_CLASS(CZpravyOdeList);
+    ZYR_REGISTER_VIEW_CLASS(CZpravyPriList);
+    ZYR_REGISTER_VIEW_CLASS(CZpravyPriForm);
+    ZYR_REGISTER_VIEW_CLASS(CZyrEventList);
+    ZYR_REGISTER_VIEW_CLASS(CZpravySpoList);
+    ZYR_REGISTER_VIEW_CLASS(CZpravyStaList);
+    ZYR_REGISTER_VIEW_CLASS(CHlasSablList);
+    ZYR_REGISTER_VIEW_CLASS(CHlasSitList);
+    ZYR_REGISTER_VIEW_CLASS(CSitParList);
     // The remote tasks.
-    ZyrRegisterRecordsetClassOf<CRsVzdUkol>("CRsVzdUkol");
-    ZyrRegisterRecordsetClassOf<CRsVzdUkolZas>("CRsVzdUkolZas");
-    ZyrRegisterRecordsetClassOf<CRsVzdUkolPri>("CRsVzdUkolPri");
-    ZyrRegisterViewClassOf<CVzdUkolZasForm>("CVzdUkolZasForm");
-    ZyrRegisterViewClassOf<CVzdUkolPriForm>("CVzdUkolPriForm");
-    ZyrRegisterViewClassOf<CVzdUkolZasList>("CVzdUkolZasList");
-    ZyrRegisterViewClassOf<CVzdUkolPriList>("CVzdUkolPriList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdUkol);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdUkolZas);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVzdUkolPri);
+    ZYR_REGISTER_VIEW_CLASS(CVzdUkolZasForm);
+    ZYR_REGISTER_VIEW_CLASS(CVzdUkolPriForm);
+    ZYR_REGISTER_VIEW_CLASS(CVzdUkolZasList);
+    ZYR_REGISTER_VIEW_CLASS(CVzdUkolPriList);
     // The situation reports with their parameters.
-    ZyrRegisterViewClassOf<CHlasParList>("CHlasParList");
+    ZYR_REGISTER_VIEW_CLASS(CHlasParList);
     // The situation report, template and parameter forms.
-    ZyrRegisterViewClassOf<CHlasSablForm>("CHlasSablForm");
-    ZyrRegisterViewClassOf<CHlasSablFormAdd>("CHlasSablFormAdd");
-    ZyrRegisterViewClassOf<CHlasSitForm>("CHlasSitForm");
-    ZyrRegisterViewClassOf<CHlasSitFormAdd>("CHlasSitFormAdd");
-    ZyrRegisterViewClassOf<CSitParForm>("CSitParForm");
-    ZyrRegisterViewClassOf<CSitParFormAdd>("CSitParFormAdd");
+    ZYR_REGISTER_VIEW_CLASS(CHlasSablForm);
+    ZYR_REGISTER_VIEW_CLASS(CHlasSablFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CHlasSitForm);
+    ZYR_REGISTER_VIEW_CLASS(CHlasSitFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CSitParForm);
+    ZYR_REGISTER_VIEW_CLASS(CSitParFormAdd);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-// The module's templates that lower layers open are named there.
 #include "notify/reports/view/ReportsTemplateIds.h"
-#include "product/core/QelTemplateIds.h"
 
 // Template ids of mobile resources, activations and messages (the situation reports' are the reports' own); each id is
 // also the command that opens its template. An id is named after its view class, and where one class serves several ids
@@ -13,8 +11,10 @@ inline constexpr int kTplShpZdrojeFormAdd = 1333;
 inline constexpr int kTplZdrojeMobilFormAdd = 1509;
 inline constexpr int kTplZdrojeSkupMobilForm = 1525;
 inline constexpr int kTplZdrojeSkupMobilFormAdd = 1526;
+inline constexpr int kTplZpravyOdeList = 1537;
 inline constexpr int kTplZpravyPriForm = 1538;
 inline constexpr int kTplZpravyPriFormList = 1539;
+inline constexpr int kTplZpravyPriList = 1540;
 inline constexpr int kTplZpravyPriFormNew = 1541;
 inline constexpr int kTplVzdKodVyrForm = 1580;
 inline constexpr int kTplVzdKodVyrFormAdd = 1581;
@@ -40,7 +40,3 @@ inline constexpr int kRptVzdAktReport = 1591;
 inline constexpr int kRptVzdUkolZasReport = 1595;
 inline constexpr int kRptVzdUkolPriReport = 1599;
 inline constexpr int kRptZdrojeMobilPodrizReport = 1724;
-
-// Commands of the lists of activation codes and sent messages, which the shell's toolbars and menus carry.
-inline constexpr int kCmdActivate = 1820;
-inline constexpr int kCmdResend = 1823;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Template ids of higher modules that a lower layer opens by number: each is named here once, and the owning
-// module's template-ids header includes this one, so that the module's rows and the lower layer use one name.
+// Template ids of higher modules that a lower layer opens by number: each is named here once, and the owning module's
+// rows and the lower layer use this one name. The ids that only their own module and the layers above it name are
+// the module's (<module>/view/<Module>TemplateIds.h).
 
 // The organisations register's forms, which the shell application maps to their crisis-management variant.
 inline constexpr int kTplOrgExtForm = 1230;
@@ -84,27 +85,13 @@ inline constexpr int kTplVzdUkolZasList = 1594;
 inline constexpr int kTplVzdUkolPriList = 1600;
 inline constexpr int kTplHlasSitForm = 1731;
 
-// The notify module's message lists and positions of mobile resources, which the map window's menu and the
-// shell's message overview open.
+// The notify module's message list and positions of mobile resources, which the map window's menu opens.
 inline constexpr int kTplZyrEventList = 1109;
 inline constexpr int kTplShpZdrojeList = 1334;
-inline constexpr int kTplZpravyOdeList = 1537;
-inline constexpr int kTplZpravyPriList = 1540;
 
-// The views that the menus and the tree of the shell's main window open: the nodes (exchange), the plan documents and
-// a document's chapters (plan), the processor's and the solver's forms (processors).
-inline constexpr int kTplUzleFormList = 1473;
-inline constexpr int kTplUzleList = 1474;
-inline constexpr int kTplKpList = 1112;
-inline constexpr int kTplKpObjTreeZpr = 1118;
-inline constexpr int kTplKpVseList = 1120;
-inline constexpr int kTplOrgForm = 1227;
-inline constexpr int kTplResForm = 1300;
-
-// The services and railway lists and the stock form-list of the registers, which the code lists open.
+// The services and railway lists, which the code lists open.
 inline constexpr int kTplSluzbyList = 1356;
 inline constexpr int kTplVlakyVozyList = 1489;
-inline constexpr int kTplZasobyFormList = 1503;
 
 // The registers' views that the organisations' forms open for an organisation or a unit: its persons (persons), its
 // workplaces and buildings (sites), its contracts (contracts) and its resources of forces and services (resources).

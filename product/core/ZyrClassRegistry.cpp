@@ -42,7 +42,9 @@ Classes<const CZyrRecordsetClass*>& RecordsetClasses()
 {
     static Classes<const CZyrRecordsetClass*> recordsets = [] {
         Classes<const CZyrRecordsetClass*> framework(QStringLiteral("třídy recordsetu"));
-        // The framework's own recordsets are there from the start; the nodes with their designation text.
+        // The framework's own recordsets are there from the start, entered before the registry answers anyone,
+        // so under names written out. The nodes keep the framework's class name, which templates and stored
+        // files give them, for the product's class that adds their designation text.
         const CZyrRegistrant registrant(QStringLiteral("product/core"));
         framework.Register(QStringLiteral("CRsUzle"), ZyrRecordsetClassOf<CQelRsUzle>());
         framework.Register(QStringLiteral("CRsZyrEvent"), ZyrRecordsetClassOf<CRsZyrEvent>());

@@ -29,13 +29,8 @@ std::unique_ptr<CZyrRecordset> ZyrCreateRecordsetOfClass(const QString& name, CZ
 // Puts a stand-in in place of the class (null: none) and gives back what it replaced.
 const CZyrRecordsetClass* ZyrReplaceRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass);
 
-// The class T under its name, for the templates that name it.
-template <typename T> void ZyrRegisterRecordsetClassOf(const char* name)
-{
-    ZyrRegisterRecordsetClass(QString::fromLatin1(name), ZyrRecordsetClassOf<T>());
-}
-
-template <typename T> void ZyrRegisterViewClassOf(const char* name)
-{
-    ZyrRegisterViewClass(QString::fromLatin1(name), [] { return new T; });
-}
+// The class under its own name, as the templates and stored files name it: the name is the class's, written
+// once. A class that stands under another name registers through the functions above, saying why.
+#define ZYR_REGISTER_VIEW_CLASS(Class) ZyrRegisterViewClass(QStringLiteral(#Class), [] { return new Class; })
+#define ZYR_REGISTER_RECORDSET_CLASS(Class)                                                                            \
+    ZyrRegisterRecordsetClass(QStringLiteral(#Class), ZyrRecordsetClassOf<Class>())

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "product/core/QelClientVersion.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelShellApp.h"
 #include "product/entity/OwnerScope.h"
 #include "product/entity/QelParamCreate.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/ui/ZyrClientRecordView.h"
-#include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/NodeRole.h"
 #include "product/entity/QelNodeScope.h"

@@ -1,5 +1,7 @@
 #include "registers/codes/RsMJ.h"
 
+#include "framework/data/RsBaseTransfer.h"
+
 CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MJ"));
@@ -27,4 +29,9 @@ QString CRsMJPlatny::GetBaseFilter() const
     const QString base = CRsMJ::GetBaseFilter();
     const QString valid = GetSourceName() + QStringLiteral(".JeZruseno = 'N'");
     return base.isEmpty() ? valid : base + QStringLiteral(" AND ") + valid;
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsMJ::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.merges = true});
 }

@@ -18,10 +18,10 @@ public:
     QString m_strJeTpkv;
 
     void ClearLookupText() override { m_strIdeMJ.clear(); }
-    // The node-data import merges an imported unit into the local one.
-    bool ImportMergeQuery() const override { return true; }
 
 protected:
+    // The node-data import merges an imported unit into the local one.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };
 

@@ -1,5 +1,6 @@
 #include "registers/codes/RsOrp.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "registers/codes/RsCzNuts.h"
 
 CRsOrp::CRsOrp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -15,15 +16,15 @@ CRsOrp::CRsOrp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pCzNuts4 = AddLookup(&m_nCzNuts4Okres, QStringLiteral("nCzNuts4Okres"), std::make_unique<CRsCzNuts4>(pDatabase));
 }
 
-bool CRsOrp::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("CzNuts") || CRsBase::IsSharedTable(table);
-}
-
 void CRsOrp::DefineUniqueKey()
 {
     CZyrUniqFilter unique(this);
     unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     unique.AddText(&m_strNazOrp, QStringLiteral("NazOrp"));
     AddUniqueFilter(unique);
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsOrp::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("CzNuts")}});
 }

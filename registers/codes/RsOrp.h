@@ -12,9 +12,6 @@ class CRsOrp : public CZyrDynCreate<CRsOrp, CRsBase>
 public:
     explicit CRsOrp(CZyrDatabase* pDatabase = nullptr);
 
-    // The classification belongs to no node: no node condition for it.
-    bool IsSharedTable(const QString& table) const override;
-
     long m_nOrp = 0;
     QString m_gOrp;
     long m_nCzNuts3Kraj = 0;
@@ -25,6 +22,8 @@ public:
     CZyrLookup<CRsCzNuts4> m_pCzNuts4;
 
 protected:
+    // The classification belongs to no node: no node condition for it.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A name is unique within its node.
     void DefineUniqueKey() override;
 };

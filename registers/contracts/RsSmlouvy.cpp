@@ -1,5 +1,6 @@
 #include "registers/contracts/RsSmlouvy.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
@@ -62,9 +63,10 @@ CRsSmlouvy::CRsSmlouvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddVariable(QStringLiteral("varJeSoub"), &m_varJeSoub);
 }
 
-bool CRsSmlouvy::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsSmlouvy::CreateTransfer()
 {
-    return table == QLatin1String("Org") || table == QLatin1String("Osoby") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org"), QStringLiteral("Osoby")}});
 }
 
 void CRsSmlouvy::InitForDelete()

@@ -22,7 +22,6 @@ public:
 
     explicit CRsSmlouvy(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
     void ClearLookupText() override { m_strIdeSmlouvy.clear(); }
     // The contracts in which the organisation (the unit) is the provider or the receiver, ANDed as
@@ -67,6 +66,7 @@ public:
     CZyrLookup<CRsSoub> m_pSoub;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;

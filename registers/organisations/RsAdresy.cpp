@@ -1,5 +1,6 @@
 #include "registers/organisations/RsAdresy.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -78,9 +79,9 @@ QString CRsAdresy::SameAddressJoin(const QString& alias, const QString& other)
     return join;
 }
 
-bool CRsAdresy::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsAdresy::CreateTransfer()
 {
-    return table == QLatin1String("Orp") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Orp")}});
 }
 
 QString CRsAdresy::AddressText(const QString& place, const QString& postcode, const QString& street)

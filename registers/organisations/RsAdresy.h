@@ -34,13 +34,12 @@ public:
     // postcode, an empty street or postcode equal to an empty one.
     static QString SameAddressJoin(const QString& alias, const QString& other);
 
-    bool IsSharedTable(const QString& table) const override;
-
     // The text of an address as lists show it: the place, the postcode and the street, each only
     // when not empty, joined by ", ".
     static QString AddressText(const QString& place, const QString& postcode, const QString& street);
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A new address is an organisation's address unless its kind is set.
     void SetDefaultValues() override;
     // An address without any text or municipality declares no unique key: two owners with the

@@ -1,5 +1,6 @@
 #include "registers/organisations/RsFunkce.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -21,9 +22,9 @@ CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddVariable(QStringLiteral("varNazOrgStruktTree"), &m_varNazOrgStruktTree, QStringLiteral("NazOrgStrukt"));
 }
 
-bool CRsFunkce::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsFunkce::CreateTransfer()
 {
-    return table == QLatin1String("OrgStrukt") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("OrgStrukt")}});
 }
 
 void CRsFunkce::BeforeLookupSave()

@@ -23,7 +23,6 @@ public:
     // function is found in, or added to, the unit that the record's key names once saved.
     const long* m_pUnitKey = nullptr;
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // Only on request: the person functions go with the function, resources and measures are
@@ -32,6 +31,7 @@ public:
     void ClearLookupText() override;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void BeforeLookupSave() override;
     // The name within the node and unit.
     void DefineUniqueKey() override;

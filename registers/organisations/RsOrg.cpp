@@ -1,5 +1,6 @@
 #include "registers/organisations/RsOrg.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
@@ -148,11 +149,6 @@ void CRsOrg::DefineUniqueKey()
     AddUniqueFilter(name);
 }
 
-bool CRsOrg::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Cinnosti") || table == QLatin1String("Shp") || CRsBase::IsSharedTable(table);
-}
-
 QString CRsOrg::GetDeleteErrorText() const
 {
     return QStringLiteral("Došlo k chybě při pokusu o smazání organizace !\n\n");
@@ -208,12 +204,6 @@ void CRsOrg::InitForDelete()
     // Its cooperations, in both roles.
     AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgSouc_nOrg"));
     AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrgVys"), QStringLiteral("OrgOrgSouc_nOrgVys"));
-}
-
-void CRsOrg::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
-{
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    FillShapesInMemo(m_nShp, memo);
 }
 
 void CRsOrg::ClearLookupText()
@@ -336,4 +326,12 @@ void CRsOrg::ComposeContactPersons(long org)
             *slot += QLatin1Char(',') + persons.GetFieldTextByName(QStringLiteral("KodSpoje"), true);
     }
     persons.Close();
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsOrg::CreateTransfer()
+{
+    using Transfer = CRsBaseTransferOf<CRsOrg>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Cinnosti"), QStringLiteral("Shp")}},
+        Transfer::ShapeKeys{&CRsOrg::m_nShp});
 }

@@ -39,7 +39,6 @@ public:
     // The name of the stored organisation with the key; none when it cannot be read or is gone.
     static std::optional<QString> ReadName(CZyrDatabase* pDatabase, long key);
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The address, the documents and the contacts always go with the organisation; when the user
@@ -120,7 +119,7 @@ public:
 
 protected:
     // A copied or exported organisation takes its map object along.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // The basic kind, the preset name, and an identifier left to the save.
     void SetDefaultValues() override;
     // An empty identifier becomes the next number of the node ("001").

@@ -1,5 +1,6 @@
 #include "registers/organisations/RsOrgStrukt.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
@@ -80,12 +81,6 @@ QString CRsOrgStrukt::JoinedTreeName(CZyrRecordset& row, const CRsOrgStrukt* uni
                     row.GetFieldTextByName(source + QStringLiteral("WbsOrgStrukt")));
 }
 
-bool CRsOrgStrukt::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Org") || table == QLatin1String("OrgStrukt") || table == QLatin1String("Pracov") ||
-           CRsBase::IsSharedTable(table);
-}
-
 QString CRsOrgStrukt::GetDeleteErrorText() const
 {
     return QStringLiteral("Došlo k chybě při pokusu o smazání organizační jednotky !\n\n");
@@ -130,16 +125,36 @@ void CRsOrgStrukt::ClearLookupText()
     m_strIdeOrgStrukt.clear();
 }
 
-QString CRsOrgStrukt::TransformText(const QString& text) const
-{
-    return text + QStringLiteral(" AND nOrgStruktVys IS NOT NULL");
-}
+namespace {
 
-void CRsOrgStrukt::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+class CRsOrgStruktTransfer : public CRsBaseTransferOf<CRsOrgStrukt>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsFunkce functions(GetDatabase());
-    FillReferringPkInMemo(functions, QStringLiteral("nOrgStrukt"), key, memo);
+public:
+    explicit CRsOrgStruktTransfer(CRsOrgStrukt& recordset)
+        : CRsBaseTransferOf(recordset,
+                            {.shared = {QStringLiteral("Org"), QStringLiteral("OrgStrukt"), QStringLiteral("Pracov")}})
+    {
+    }
+
+    QString TransformText(const QString& text) const override
+    {
+        return text + QStringLiteral(" AND nOrgStruktVys IS NOT NULL");
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsFunkce functions(Record().GetDatabase());
+        FillReferringPkInMemo(functions, QStringLiteral("nOrgStrukt"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsOrgStrukt::CreateTransfer()
+{
+    return std::make_unique<CRsOrgStruktTransfer>(*this);
 }
 
 void CRsOrgStrukt::PrepareHelperSets()

@@ -55,15 +55,12 @@ public:
     // mode, else from the unit's members; empty while the unit is not joined.
     static QString JoinedTreeName(CZyrRecordset& row, const CRsOrgStrukt* unit);
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The documents and the functions always go with the unit; on request also its needs and
     // service states, and its resources are detached.
     void InitForDelete() override;
     void ClearLookupText() override;
-    // A reference is satisfied by a unit under a root, never by a root unit.
-    QString TransformText(const QString& text) const override;
     // The functions' recordset of varFunkce.
     void PrepareHelperSets() override;
     // A pasted copy loses its parent and hangs under its organisation's root when written.
@@ -97,8 +94,9 @@ public:
     QString m_varFunkce;
 
 protected:
+    // A reference is satisfied by a unit under a root, never by a root unit.
     // The unit's functions go into the memo with it.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A unit typed into another register's field is looked up under its organisation's root.
     void BeforeLookupSave() override;
     void SetDefaultValues() override;

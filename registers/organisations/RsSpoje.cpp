@@ -1,5 +1,6 @@
 #include "registers/organisations/RsSpoje.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "product/core/QelHigherTables.h"
 #include "product/core/RsTypyBranch.h"
@@ -61,20 +62,12 @@ void CRsSpoje::DefineUniqueKey()
     CRsBase::DefineUniqueKey();
 }
 
-bool CRsSpoje::SkipsOwnerTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsSpoje::CreateTransfer()
 {
-    for (const char* owner : {"Org", "Osoby", "Pracov", "Zpr", "InfraDopravny"}) {
-        if (table == QLatin1String(owner))
-            return true;
-    }
-    return false;
-}
-
-bool CRsSpoje::IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long referencedKey) const
-{
-    if (SkipsOwnerTable(table))
-        return referencedKey == 0;
-    return CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this,
+        CRsBaseTransfer::SRules{.owners = {QStringLiteral("Org"), QStringLiteral("Osoby"), QStringLiteral("Pracov"),
+                                           QStringLiteral("Zpr"), QStringLiteral("InfraDopravny")}});
 }
 
 long CRsSpoje::TypeKey(const QString& guid) const

@@ -52,14 +52,9 @@ public:
     CZyrLookup<CZyrRecordset> m_pPracov;
     CZyrLookup<CZyrRecordset> m_pInfraDopravny;
 
-    // The owners of contacts: a contact goes with its owner's row.
-    bool SkipsOwnerTable(const QString& table) const override;
-    using CRsBase::IsSharedTable;
-    // An owner is shared only while the reference names no row of it.
-    bool IsSharedTable(const QString& table, const CZyrColumnValues* row, bool localRowExists,
-                       long referencedKey) const override;
-
 protected:
+    // A contact goes with its owner's row: an owner is shared only while the reference names no row of it.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A contact added without a kind is a telephone.
     void SetDefaultValues() override;
     // An untouched new contact (not main, without number and note) declares no key, so that the

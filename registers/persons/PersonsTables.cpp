@@ -17,10 +17,10 @@ void QelRegisterPersonsTables()
     QelRegisterOrganisationsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
     // The contacts and organisations below look their persons and contact persons up by these names.
-    ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby");
-    ZyrRegisterRecordsetClassOf<CRsOsobyPrvni>("CRsOsobyPrvni");
-    ZyrRegisterRecordsetClassOf<CRsOsobyDruhy>("CRsOsobyDruhy");
-    ZyrRegisterRecordsetClassOf<CRsOsobyTreti>("CRsOsobyTreti");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOsoby);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOsobyPrvni);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOsobyDruhy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOsobyTreti);
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyVojak>());
 }

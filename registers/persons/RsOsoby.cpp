@@ -1,5 +1,6 @@
 #include "registers/persons/RsOsoby.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrMemoTables.h"
@@ -130,11 +131,6 @@ void CRsOsoby::FetchClearanceColumns(bool validOnly)
         AddFetchColumn(QLatin1String(column), true);
 }
 
-bool CRsOsoby::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Org") || CRsBase::IsSharedTable(table);
-}
-
 QString CRsOsoby::GetDeleteErrorText() const
 {
     return QStringLiteral("Došlo k chybě při pokusu o smazání osoby !\n\n");
@@ -254,13 +250,31 @@ void CRsOsoby::DefineUniqueKey()
     AddUniqueFilter(unique);
 }
 
-void CRsOsoby::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsOsobyTransfer : public CRsBaseTransferOf<CRsOsoby>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsSpoje contacts(GetDatabase());
-    FillReferringPkInMemo(contacts, QStringLiteral("nOsoby"), key, memo);
-    CRsOsobyFunkce functions(GetDatabase());
-    FillReferringPkInMemo(functions, QStringLiteral("nOsoby"), key, memo);
+public:
+    explicit CRsOsobyTransfer(CRsOsoby& recordset) : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Org")}})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsSpoje contacts(Record().GetDatabase());
+        FillReferringPkInMemo(contacts, QStringLiteral("nOsoby"), key, memo);
+        CRsOsobyFunkce functions(Record().GetDatabase());
+        FillReferringPkInMemo(functions, QStringLiteral("nOsoby"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsOsoby::CreateTransfer()
+{
+    return std::make_unique<CRsOsobyTransfer>(*this);
 }
 
 CRsOsobyKontakt::CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order) : CRsOsoby(pDatabase), m_strOrder(order)

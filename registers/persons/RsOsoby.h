@@ -52,7 +52,6 @@ public:
     // The identifier that a new person of this node and type would get in the organisation.
     QString NextIdentifier(long organisation);
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The addresses, the document, the military row, the contacts and the function assignments go
@@ -134,6 +133,8 @@ public:
     QString m_varOpravneniPlatnostZvl;
 
 protected:
+    // The contacts and the function assignments follow the person into the key memo.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     // Composes the requested texts of the row reached.
     void OnRowChanged() override;
@@ -144,8 +145,6 @@ protected:
     // Within node and organisation: the identifier; a person typed into a referring form is found
     // by the identifier, or without one by his names.
     void DefineUniqueKey() override;
-    // The contacts and the function assignments follow the person into the key memo.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
 
     bool m_bClearanceColumns = false;
     bool m_bValidOnly = false;

@@ -1,5 +1,6 @@
 #include "registers/persons/RsOsobyFunkce.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -20,9 +21,10 @@ CRsOsobyFunkce::CRsOsobyFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddVariable(QStringLiteral("varNazOrgStruktTree"), &m_varNazOrgStruktTree, QStringLiteral("NazOrgStrukt"));
 }
 
-bool CRsOsobyFunkce::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsOsobyFunkce::CreateTransfer()
 {
-    return table == QLatin1String("Osoby") || table == QLatin1String("Funkce") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Osoby"), QStringLiteral("Funkce")}});
 }
 
 void CRsOsobyFunkce::DefineUniqueKey()

@@ -25,9 +25,8 @@ public:
     CZyrLookup<CRsFunkce> m_pFunkce;
     QString m_varNazOrgStruktTree;
 
-    bool IsSharedTable(const QString& table) const override;
-
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A person holds a function once and has at most one main function.
     void DefineUniqueKey() override;
     // The tree name of the function's unit, where the function and its unit are joined.

@@ -19,5 +19,5 @@ void QelRegisterProcessorsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsRes>());
     // The contacts of the organisations register below look their processors up by this name.
-    ZyrRegisterRecordsetClassOf<CRsZpr>("CRsZpr");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZpr);
 }

@@ -1,5 +1,6 @@
 #include "registers/processors/RsRes.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
 #include "registers/organisations/RsOrg.h"
@@ -21,9 +22,9 @@ CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOrg->SetUsed();
 }
 
-bool CRsRes::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsRes::CreateTransfer()
 {
-    return table == QLatin1String("Org") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org")}});
 }
 
 QString CRsRes::GetDeleteErrorText() const

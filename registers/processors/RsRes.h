@@ -11,7 +11,6 @@ class CRsRes : public CZyrDynCreate<CRsRes, CRsBase>
 public:
     explicit CRsRes(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The solver alone; when the user agrees, with its event solutions.
@@ -27,6 +26,7 @@ public:
     CZyrLookup<CRsOrg> m_pOrg;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void AfterUpdate(bool saved) override;
     // The name within the node.
     void DefineUniqueKey() override;

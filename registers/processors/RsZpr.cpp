@@ -1,5 +1,6 @@
 #include "registers/processors/RsZpr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
@@ -40,11 +41,6 @@ CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsZpr::~CRsZpr() = default;
-
-bool CRsZpr::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Org") || table == QLatin1String("Osoby") || CRsBase::IsSharedTable(table);
-}
 
 QString CRsZpr::GetDeleteErrorText() const
 {
@@ -87,11 +83,30 @@ void CRsZpr::InitForDelete()
     AddDeleteDependantOfTable(QStringLiteral("KpObj"), column, QStringLiteral("KpObj_nZpr"), EZyrDependant::Detach);
 }
 
-void CRsZpr::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsZprTransfer : public CRsBaseTransferOf<CRsZpr>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsSpoje contacts(GetDatabase());
-    FillReferringPkInMemo(contacts, QStringLiteral("nZpr"), key, memo);
+public:
+    explicit CRsZprTransfer(CRsZpr& recordset)
+        : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Org"), QStringLiteral("Osoby")}})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsSpoje contacts(Record().GetDatabase());
+        FillReferringPkInMemo(contacts, QStringLiteral("nZpr"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsZpr::CreateTransfer()
+{
+    return std::make_unique<CRsZprTransfer>(*this);
 }
 
 void CRsZpr::AfterUpdate(bool saved)

@@ -17,7 +17,6 @@ public:
     // A new row takes the name (the context processor's, where a form offers processors).
     void SetPresetName(const QString& name) { m_strPresetName = name; }
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The addresses and the contacts always go with the processor; when the user agrees, so do its
@@ -46,7 +45,7 @@ public:
 
 protected:
     // A copied or exported processor takes its contacts along.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void AfterUpdate(bool saved) override;
     void SetDefaultValues() override;
     // The name within the node.

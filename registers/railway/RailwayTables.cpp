@@ -30,5 +30,5 @@ void QelRegisterRailwayTables()
     // The pictures of the sidings.
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVleckyObr>());
     // The contacts of the organisations register below look their stations up by this name.
-    ZyrRegisterRecordsetClassOf<CRsInfraDopravny>("CRsInfraDopravny");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraDopravny);
 }

@@ -46,7 +46,7 @@ void QelRegisterResourcesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsPotreby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
     // The persons register below writes a function's new holder into its force resources by this name.
-    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnZdrojeSily);
     // A contract item finds its means in this register's catalogue.
     CRsSmlouvyProstr::SetCatalogueFinder(&CRsProstr::CatalogueMeans);
 }

@@ -1,5 +1,6 @@
 #include "registers/resources/RsAnZdroje.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/NumberText.h"
@@ -183,17 +184,6 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     m_pUcelUziti = AddLookup(&m_nUcelUziti, QStringLiteral("nUcelUziti"), std::make_unique<CRsUcelUziti>(pDatabase));
 }
 
-bool CRsAnZdroje::IsSharedTable(const QString& table) const
-{
-    static const QStringList shared = {
-        QStringLiteral("Org"),      QStringLiteral("OrgStrukt"),  QStringLiteral("Funkce"),
-        QStringLiteral("Osoby"),    QStringLiteral("Prostr"),     QStringLiteral("Pracov"),
-        QStringLiteral("Sklady"),   QStringLiteral("Sluzby"),     QStringLiteral("Skupiny"),
-        QStringLiteral("Smlouvy"),  QStringLiteral("EvidSklady"), QStringLiteral("EvidInventSkup"),
-        QStringLiteral("UcelUziti")};
-    return shared.contains(table) || CRsBase::IsSharedTable(table);
-}
-
 void CRsAnZdroje::Delete()
 {
     DeleteResourceRow(*this);
@@ -242,29 +232,50 @@ void CRsAnZdroje::InitForDelete()
     dependant("EvidDoklPol", "nAnZdroje", "AnZdrojeEvidDoklPol_nAnZdroje", EZyrDependant::Cascade);
 }
 
-void CRsAnZdroje::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+class CRsAnZdroje::CTransfer : public CRsBaseTransferOf<CRsAnZdroje>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    if (!IsFullDetails())
-        InitFullDetails();
-    const QString resource = QStringLiteral("nAnZdroje");
-    CRsAnZdrojePar parameters(GetDatabase());
-    FillReferringPkInMemo(parameters, resource, key, memo);
-    // The stock items, positions and group items belong to modules above this one.
-    const auto referring = [&](const char* table, const QString& column) {
-        if (const CZyrRecordsetClass* rows = GetDatabase()->FindRecordsetClass(QString::fromLatin1(table)))
-            FillReferringPkInMemo(*rows->CreateObject(GetDatabase()), column, key, memo);
-    };
-    if (m_bMemoSkipStockItems)
-        return;
-    referring("EvidDoklPol", resource);
-    if (m_bMemoSkipGroupData)
-        return;
-    referring("AnZdrojeSkupPol", resource);
-    referring("ShpZdroje", resource);
-    // The structure rows under this resource; those that name it as a member belong to their owner.
-    CRsAnZdrojeStru structure(GetDatabase(), false);
-    FillReferringPkInMemo(structure, QStringLiteral("nAnZdrojeVys"), key, memo);
+public:
+    explicit CTransfer(CRsAnZdroje& recordset)
+        : CRsBaseTransferOf(recordset,
+                            {.shared = {QStringLiteral("Org"), QStringLiteral("OrgStrukt"), QStringLiteral("Funkce"),
+                                        QStringLiteral("Osoby"), QStringLiteral("Prostr"), QStringLiteral("Pracov"),
+                                        QStringLiteral("Sklady"), QStringLiteral("Sluzby"), QStringLiteral("Skupiny"),
+                                        QStringLiteral("Smlouvy"), QStringLiteral("EvidSklady"),
+                                        QStringLiteral("EvidInventSkup"), QStringLiteral("UcelUziti")},
+                             .merges = true})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        if (!IsFullDetails())
+            InitFullDetails();
+        const QString resource = QStringLiteral("nAnZdroje");
+        CRsAnZdrojePar parameters(Record().GetDatabase());
+        FillReferringPkInMemo(parameters, resource, key, memo);
+        // The stock items, positions and group items belong to modules above this one.
+        const auto referring = [&](const char* table, const QString& column) {
+            if (const CZyrRecordsetClass* rows = Record().GetDatabase()->FindRecordsetClass(QString::fromLatin1(table)))
+                FillReferringPkInMemo(*rows->CreateObject(Record().GetDatabase()), column, key, memo);
+        };
+        if (Record().m_bMemoSkipStockItems)
+            return;
+        referring("EvidDoklPol", resource);
+        if (Record().m_bMemoSkipGroupData)
+            return;
+        referring("AnZdrojeSkupPol", resource);
+        referring("ShpZdroje", resource);
+        // The structure rows under this resource; those that name it as a member belong to their owner.
+        CRsAnZdrojeStru structure(Record().GetDatabase(), false);
+        FillReferringPkInMemo(structure, QStringLiteral("nAnZdrojeVys"), key, memo);
+    }
+};
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsAnZdroje::CreateTransfer()
+{
+    return std::make_unique<CTransfer>(*this);
 }
 
 QString CRsAnZdroje::GetBaseFilter() const

@@ -86,9 +86,6 @@ public:
     // Rounds the prices and computes the totals and the register values from them before a save.
     void RecalculatePrices();
 
-    // The node-data import merges an imported resource into the local one.
-    bool ImportMergeQuery() const override { return true; }
-    bool IsSharedTable(const QString& table) const override;
     void Delete() override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
@@ -213,7 +210,8 @@ public:
     CZyrLookup<CRsUcelUziti> m_pUcelUziti;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    // The node-data import merges an imported resource into the local one.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // Empties the derived texts of the owner, the contacts and the units.
     void OnBeforeOpen() override;
     // Builds the derived texts of the row the opener asked for.
@@ -229,6 +227,7 @@ protected:
     void CalculateFields() override;
 
 private:
+    class CTransfer;
     // The unit price and the three totals from the precise price, else from the unit price.
     void RecalculateTotals();
     bool IsLogisticsNode() const;

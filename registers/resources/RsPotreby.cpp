@@ -1,5 +1,6 @@
 #include "registers/resources/RsPotreby.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "product/core/KodEnums.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -38,12 +39,12 @@ CRsPotreby::CRsPotreby(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynCre
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
 }
 
-bool CRsPotreby::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsPotreby::CreateTransfer()
 {
-    static const QStringList shared = {QStringLiteral("Prostr"), QStringLiteral("Smlouvy"),
-                                       QStringLiteral("Osoby"),  QStringLiteral("Org"),
-                                       QStringLiteral("Zpr"),    QStringLiteral("OrgStrukt")};
-    return shared.contains(table) || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this,
+        CRsBaseTransfer::SRules{.shared = {QStringLiteral("Prostr"), QStringLiteral("Smlouvy"), QStringLiteral("Osoby"),
+                                           QStringLiteral("Org"), QStringLiteral("Zpr"), QStringLiteral("OrgStrukt")}});
 }
 
 void CRsPotreby::OnBeforeOpen()

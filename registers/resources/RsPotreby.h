@@ -19,8 +19,6 @@ public:
     // Without lookups the recordset reads Potreby alone (the delete cascades of the owners).
     CRsPotreby(CZyrDatabase* pDatabase, bool attachLookups);
 
-    bool IsSharedTable(const QString& table) const override;
-
     long m_nPotreby = 0;
     QString m_gPotreby;
     long m_nZpr = 0;
@@ -46,6 +44,7 @@ public:
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void DefineUniqueKey() override;

@@ -1,5 +1,6 @@
 #include "registers/resources/RsProstr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
@@ -169,34 +170,6 @@ void CRsProstr::CompleteTypedItem(CRsProstr* item, const QString& unit)
         item->m_pMJ->m_strIdeMJ = unit;
 }
 
-bool CRsProstr::ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol)
-{
-    if (m_nObr != 0 && m_nObr != kPseudoNullLong)
-        return false;
-    const auto valueOf = [&values](const QString& name) {
-        for (const CZyrColumnValue& value : values) {
-            if (value.name == name)
-                return value.value;
-        }
-        return QString();
-    };
-    const QString picture = valueOf(QStringLiteral("nObr"));
-    if (picture.isEmpty())
-        return false;
-    m_nObr = TextToLong(picture);
-    protocol.AddEmptyLine();
-    protocol.AddNumbered(QStringLiteral("Pro prostředek '") + valueOf(QStringLiteral("NazProstr")) +
-                         QStringLiteral("' byl přidán hlavní obrázek."));
-    return true;
-}
-
-bool CRsProstr::IsSharedTable(const QString& table) const
-{
-    static const QStringList shared = {QStringLiteral("MJ"),    QStringLiteral("Skp"),   QStringLiteral("Nd"),
-                                       QStringLiteral("CzCpa"), QStringLiteral("Nomen"), QStringLiteral("Obr")};
-    return shared.contains(table) || CRsBase::IsSharedTable(table);
-}
-
 void CRsProstr::ClearLookupText()
 {
     m_strNazProstr.clear();
@@ -243,15 +216,60 @@ void CRsProstr::InitForDelete()
     AddDeleteDependant<CRsPotreby>(key, QStringLiteral("Potreby_nProstr"));
 }
 
-void CRsProstr::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsProstrTransfer : public CRsBaseTransferOf<CRsProstr>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsProstrPar parameters(GetDatabase());
-    AddReferringKeys(parameters, QStringLiteral("nProstr"), key, memo);
-    CRsProstrSoupr setRows(GetDatabase());
-    AddReferringKeys(setRows, QStringLiteral("nProstrVys"), key, memo);
-    CRsProstrObr pictures(GetDatabase());
-    AddReferringKeys(pictures, QStringLiteral("nProstr"), key, memo);
+public:
+    explicit CRsProstrTransfer(CRsProstr& recordset)
+        : CRsBaseTransferOf(recordset,
+                            {.shared = {QStringLiteral("MJ"), QStringLiteral("Skp"), QStringLiteral("Nd"),
+                                        QStringLiteral("CzCpa"), QStringLiteral("Nomen"), QStringLiteral("Obr")},
+                             .merges = true})
+    {
+    }
+
+    bool CanReadValues() const override { return true; }
+
+    bool ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol) override
+    {
+        if (Record().m_nObr != 0 && Record().m_nObr != kPseudoNullLong)
+            return false;
+        const auto valueOf = [&values](const QString& name) {
+            for (const CZyrColumnValue& value : values) {
+                if (value.name == name)
+                    return value.value;
+            }
+            return QString();
+        };
+        const QString picture = valueOf(QStringLiteral("nObr"));
+        if (picture.isEmpty())
+            return false;
+        Record().m_nObr = CZyrRecordset::TextToLong(picture);
+        protocol.AddEmptyLine();
+        protocol.AddNumbered(QStringLiteral("Pro prostředek '") + valueOf(QStringLiteral("NazProstr")) +
+                             QStringLiteral("' byl přidán hlavní obrázek."));
+        return true;
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsProstrPar parameters(Record().GetDatabase());
+        AddReferringKeys(parameters, QStringLiteral("nProstr"), key, memo);
+        CRsProstrSoupr setRows(Record().GetDatabase());
+        AddReferringKeys(setRows, QStringLiteral("nProstrVys"), key, memo);
+        CRsProstrObr pictures(Record().GetDatabase());
+        AddReferringKeys(pictures, QStringLiteral("nProstr"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsProstr::CreateTransfer()
+{
+    return std::make_unique<CRsProstrTransfer>(*this);
 }
 
 void CRsProstr::OnBeforeOpen()

@@ -38,12 +38,6 @@ public:
     static long CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
                                const std::function<bool(const QString& question)>& ask);
 
-    // The node-data import merges an imported item into the local one and offers it the imported
-    // values: an item without a main picture takes the imported one.
-    bool ImportMergeQuery() const override { return true; }
-    bool CanReadValues() const override { return true; }
-    bool ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol) override;
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
     void Delete() override;
     QString GetDeleteQuestion() const override;
@@ -96,8 +90,10 @@ public:
     CZyrLookup<CRsObr> m_pObr;
 
 protected:
+    // The node-data import merges an imported item into the local one and offers it the imported
+    // values: an item without a main picture takes the imported one.
     // The item's parameters, its rows as a set and its further pictures go with it.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;

@@ -1,5 +1,6 @@
 #include "registers/resources/RsProstrPar.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransaction.h"
@@ -36,16 +37,9 @@ void CRsProstrPar::Delete()
     CZyrRecordset::Delete();
 }
 
-bool CRsProstrPar::SkipsOwnerTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsProstrPar::CreateTransfer()
 {
-    return table == QLatin1String("Prostr");
-}
-
-bool CRsProstrPar::IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long referencedKey) const
-{
-    if (SkipsOwnerTable(table))
-        return referencedKey == 0;
-    return CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.owners = {QStringLiteral("Prostr")}});
 }
 
 bool CRsProstrPar::CanUpdate()

@@ -15,12 +15,6 @@ public:
     // Outside a command only by a user with the right and on a row of the own node.
     void Delete() override;
     bool CanUpdate() override;
-    // A parameter goes with its item in the transfer; the item counts as shared only while the
-    // imported parameter names no item.
-    bool SkipsOwnerTable(const QString& table) const override;
-    using CRsBase::IsSharedTable;
-    bool IsSharedTable(const QString& table, const CZyrColumnValues* row, bool localRowExists,
-                       long referencedKey) const override;
     void ClearLookupText() override;
 
     long m_nProstrPar = 0;
@@ -38,6 +32,9 @@ public:
     CZyrLookup<CRsTypy> m_pTypyPar;
 
 protected:
+    // A parameter goes with its item in the transfer; the item counts as shared only while the
+    // imported parameter names no item.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void DefineUniqueKey() override;

@@ -1,5 +1,6 @@
 #include "registers/resources/RsSkupiny.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsDoc.h"
@@ -253,4 +254,9 @@ void CRsSkupiny::DefineUniqueKey()
     name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     name.AddText(&m_strNazSkupiny, QStringLiteral("NazSkupiny"));
     AddUniqueFilter(name);
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsSkupiny::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.merges = true});
 }

@@ -24,8 +24,6 @@ public:
     void SetIdentifierKeyOnly() { m_bIdentifierKeyOnly = true; }
 
     void ClearLookupText() override;
-    // The node-data import merges an imported group into the local one.
-    bool ImportMergeQuery() const override { return true; }
 
     long m_nSkupiny = 0;
     QString m_gSkupiny;
@@ -64,6 +62,8 @@ public:
     CZyrLookup<CRsTypy> m_pTypySkupiny;
 
 protected:
+    // The node-data import merges an imported group into the local one.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void ClearComputedFields() override;

@@ -1,5 +1,6 @@
 #include "registers/resources/RsSluzbyStav.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrgDod.h"
@@ -32,11 +33,12 @@ CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase, bool attachLookups) : CZyr
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
 }
 
-bool CRsSluzbyStav::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsSluzbyStav::CreateTransfer()
 {
-    static const QStringList shared = {QStringLiteral("Osoby"),   QStringLiteral("Org"), QStringLiteral("Sluzby"),
-                                       QStringLiteral("Smlouvy"), QStringLiteral("Zpr"), QStringLiteral("OrgStrukt")};
-    return shared.contains(table) || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Osoby"), QStringLiteral("Org"),
+                                                  QStringLiteral("Sluzby"), QStringLiteral("Smlouvy"),
+                                                  QStringLiteral("Zpr"), QStringLiteral("OrgStrukt")}});
 }
 
 void CRsSluzbyStav::DefineUniqueKey()

@@ -19,8 +19,6 @@ public:
     // Without lookups the recordset reads SluzbyStav alone (the delete cascades of the owners).
     CRsSluzbyStav(CZyrDatabase* pDatabase, bool attachLookups);
 
-    bool IsSharedTable(const QString& table) const override;
-
     long m_nSluzbyStav = 0;
     QString m_gSluzbyStav;
     long m_nSluzby = 0;
@@ -40,5 +38,6 @@ public:
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };

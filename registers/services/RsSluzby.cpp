@@ -1,5 +1,6 @@
 #include "registers/services/RsSluzby.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
@@ -33,12 +34,6 @@ CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pCzCpa = AddLookup(&m_nCzCpa, QStringLiteral("nCzCpa"), std::make_unique<CRsCzCpa>(pDatabase));
 }
 
-bool CRsSluzby::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Skp") || table == QLatin1String("MJ") || table == QLatin1String("Nd") ||
-           table == QLatin1String("CzCpa") || CRsBase::IsSharedTable(table);
-}
-
 void CRsSluzby::SetDefaultValues()
 {
     CRsBase::SetDefaultValues();
@@ -48,11 +43,31 @@ void CRsSluzby::SetDefaultValues()
     }
 }
 
-void CRsSluzby::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsSluzbyTransfer : public CRsBaseTransferOf<CRsSluzby>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsSluzbyPar parameters(GetDatabase());
-    FillReferringPkInMemo(parameters, QStringLiteral("nSluzby"), key, memo);
+public:
+    explicit CRsSluzbyTransfer(CRsSluzby& recordset)
+        : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Skp"), QStringLiteral("MJ"), QStringLiteral("Nd"),
+                                                   QStringLiteral("CzCpa")}})
+    {
+    }
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsSluzbyPar parameters(Record().GetDatabase());
+        FillReferringPkInMemo(parameters, QStringLiteral("nSluzby"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsSluzby::CreateTransfer()
+{
+    return std::make_unique<CRsSluzbyTransfer>(*this);
 }
 
 void CRsSluzby::DefineUniqueKey()

@@ -20,7 +20,6 @@ public:
 
     explicit CRsSluzby(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
@@ -52,8 +51,8 @@ public:
     CZyrLookup<CRsCzCpa> m_pCzCpa;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void SetDefaultValues() override;
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void DefineUniqueKey() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "registers/sites/RsBudovy.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
@@ -110,12 +111,6 @@ void CRsBudovy::CalculateFields()
         ShowGps(m_nShp);
 }
 
-void CRsBudovy::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
-{
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    FillShapesInMemo(m_nShp, memo);
-}
-
 void CRsBudovy::ClearLookupText()
 {
     m_strIdeBudovy.clear();
@@ -147,10 +142,13 @@ void CRsBudovy::OnRowChanged()
     }
 }
 
-bool CRsBudovy::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsBudovy::CreateTransfer()
 {
-    return table == QLatin1String("Org") || table == QLatin1String("Osoby") || table == QLatin1String("Shp") ||
-           CRsBase::IsSharedTable(table);
+    using Transfer = CRsBaseTransferOf<CRsBudovy>;
+    return std::make_unique<Transfer>(
+        *this,
+        CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org"), QStringLiteral("Osoby"), QStringLiteral("Shp")}},
+        Transfer::ShapeKeys{&CRsBudovy::m_nShp});
 }
 
 void CRsBudovy::SetDefaultValues()

@@ -34,7 +34,6 @@ public:
     // Joins the address's municipality with its region and district, for the lists that show them.
     void UseMunicipality();
 
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
 
     long m_nBudovy = 0;
@@ -81,6 +80,8 @@ public:
     CZyrLookup<CRsShp> m_pShp;
 
 protected:
+    // A copied or exported building takes its map object along.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void SetDefaultValues() override;
     // A named building without an identifier gets the next number of its node ("001").
     bool BeforeSave() override;
@@ -92,8 +93,6 @@ protected:
     void ClearComputedFields() override;
     // The GPS text row by row, from the row's own nShp.
     void CalculateFields() override;
-    // A copied or exported building takes its map object along.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
 
 private:
     void ShowGps(long nShp);

@@ -1,5 +1,6 @@
 #include "registers/sites/RsPracov.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
@@ -40,11 +41,6 @@ CRsPracov::CRsPracov(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsPracov::~CRsPracov() = default;
-
-bool CRsPracov::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Budovy") || table == QLatin1String("Shp") || CRsBase::IsSharedTable(table);
-}
 
 void CRsPracov::SetDefaultValues()
 {
@@ -144,8 +140,10 @@ void CRsPracov::ComposeContacts(long workplace)
                        [](QString& text, const QString& code) { AppendTextPart(text, u", ", code); });
 }
 
-void CRsPracov::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+std::unique_ptr<CZyrRecordsetTransfer> CRsPracov::CreateTransfer()
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    FillShapesInMemo(m_nShp, memo);
+    using Transfer = CRsBaseTransferOf<CRsPracov>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Budovy"), QStringLiteral("Shp")}},
+        Transfer::ShapeKeys{&CRsPracov::m_nShp});
 }

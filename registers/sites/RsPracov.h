@@ -26,7 +26,6 @@ public:
     void LoadContacts();
     void UseBuildingAddress();
 
-    bool IsSharedTable(const QString& table) const override;
     // The description and the contacts go with the workplace, and so do its links to managing and
     // subordinate workplaces; the subordinate workplaces stay.
     void InitForDelete() override;
@@ -59,7 +58,7 @@ public:
 
 protected:
     // A copied or exported workplace takes its map object along.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void SetDefaultValues() override;
     // A named workplace without an identifier gets the next number of its node ("001").
     bool BeforeSave() override;

@@ -1,5 +1,6 @@
 #include "registers/sites/RsSklady.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/util/ZyrMessages.h"
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/KodEnums.h"
@@ -59,32 +60,6 @@ void CRsSklady::Delete()
         CZyrRecordset::Delete();
     else
         CRsBase::Delete();
-}
-
-bool CRsSklady::ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol)
-{
-    if (m_nObr != kPseudoNullLong)
-        return false;
-    QString picture;
-    QString name;
-    for (const CZyrColumnValue& value : values) {
-        if (value.name == QLatin1String("nObr"))
-            picture = value.value;
-        else if (value.name == QLatin1String("NazSkladu"))
-            name = value.value;
-    }
-    if (picture.isEmpty())
-        return false;
-    m_nObr = TextToLong(picture);
-    protocol.AddEmptyLine();
-    protocol.Add(QStringLiteral("Pro sklad '") + name + QStringLiteral("' byl přidán hlavní obrázek."));
-    return true;
-}
-
-bool CRsSklady::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Budovy") || table == QLatin1String("Pracov") || table == QLatin1String("Shp") ||
-           table == QLatin1String("Obr") || CRsBase::IsSharedTable(table);
 }
 
 QString CRsSklady::GetDeleteQuestion() const
@@ -174,8 +149,45 @@ void CRsSklady::OnRowChanged()
         m_varJeObr = QStringLiteral("A");
 }
 
-void CRsSklady::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsSkladyTransfer : public CRsBaseTransferOf<CRsSklady>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    FillShapesInMemo(m_nShp, memo);
+public:
+    explicit CRsSkladyTransfer(CRsSklady& recordset)
+        : CRsBaseTransferOf(recordset,
+                            {.shared = {QStringLiteral("Budovy"), QStringLiteral("Pracov"), QStringLiteral("Shp"),
+                                        QStringLiteral("Obr")}},
+                            {&CRsSklady::m_nShp})
+    {
+    }
+
+    bool CanReadValues() const override { return true; }
+
+    bool ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol) override
+    {
+        if (Record().m_nObr != kPseudoNullLong)
+            return false;
+        QString picture;
+        QString name;
+        for (const CZyrColumnValue& value : values) {
+            if (value.name == QLatin1String("nObr"))
+                picture = value.value;
+            else if (value.name == QLatin1String("NazSkladu"))
+                name = value.value;
+        }
+        if (picture.isEmpty())
+            return false;
+        Record().m_nObr = CZyrRecordset::TextToLong(picture);
+        protocol.AddEmptyLine();
+        protocol.Add(QStringLiteral("Pro sklad '") + name + QStringLiteral("' byl přidán hlavní obrázek."));
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsSklady::CreateTransfer()
+{
+    return std::make_unique<CRsSkladyTransfer>(*this);
 }

@@ -22,10 +22,6 @@ public:
 
     // A row of an import database is deleted plainly, a row of the own one as the user's delete.
     void Delete() override;
-    bool CanReadValues() const override { return true; }
-    // A local warehouse without a main picture takes the imported one.
-    bool ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol) override;
-    bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // The description and the further pictures go with the warehouse.
@@ -64,6 +60,9 @@ public:
     CZyrLookup<CRsObr> m_pObr;
 
 protected:
+    // A copied or exported warehouse takes its map object along; a local warehouse without a main
+    // picture takes the imported one.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A named warehouse without an identifier gets the next number of its node ("001").
     bool BeforeSave() override;
     // The name within the node, and unless only the name counts (or the unique columns are being
@@ -72,8 +71,6 @@ protected:
     void OnBeforeOpen() override;
     // The building's address (with it joined), the kind's text and whether a main picture is set.
     void OnRowChanged() override;
-    // A copied or exported warehouse takes its map object along.
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
 
 private:
     void ClearTexts();

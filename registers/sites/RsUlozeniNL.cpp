@@ -1,5 +1,6 @@
 #include "registers/sites/RsUlozeniNL.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/codes/RsMJ.h"
@@ -29,10 +30,11 @@ CRsUlozeniNL::CRsUlozeniNL(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
         lookup->SetUsed();
 }
 
-bool CRsUlozeniNL::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsUlozeniNL::CreateTransfer()
 {
-    return table == QLatin1String("NebLatky") || table == QLatin1String("Sklady") || table == QLatin1String("MJ") ||
-           CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{
+                   .shared = {QStringLiteral("NebLatky"), QStringLiteral("Sklady"), QStringLiteral("MJ")}});
 }
 
 void CRsUlozeniNL::ClearLookupText()

@@ -14,7 +14,6 @@ class CRsUlozeniNL : public CZyrDynCreate<CRsUlozeniNL, CRsBase>, public CSklady
 public:
     explicit CRsUlozeniNL(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
     QString GetSkladyStoreFlag() const override { return QStringLiteral("JeNebLatky"); }
 
@@ -30,5 +29,6 @@ public:
     CZyrLookup<CRsMJ> m_pMJ;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };

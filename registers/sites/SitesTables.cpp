@@ -35,6 +35,6 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsNebLatky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsUlozeniNL>());
     // The organisations and persons registers below look their workplaces and buildings up by these names.
-    ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
-    ZyrRegisterRecordsetClassOf<CRsBudovy>("CRsBudovy");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsPracov);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsBudovy);
 }

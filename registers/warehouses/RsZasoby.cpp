@@ -1,5 +1,6 @@
 #include "registers/warehouses/RsZasoby.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrgDod.h"
@@ -37,11 +38,12 @@ CRsZasoby::CRsZasoby(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynCreat
     m_pSklady = AddLookup(&m_nSkladu, QStringLiteral("nSkladu"), std::make_unique<CRsSklady>(pDatabase));
 }
 
-bool CRsZasoby::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsZasoby::CreateTransfer()
 {
-    static const QStringList shared = {QStringLiteral("Org"),    QStringLiteral("Osoby"), QStringLiteral("Smlouvy"),
-                                       QStringLiteral("Prostr"), QStringLiteral("Zpr"),   QStringLiteral("Sklady")};
-    return shared.contains(table) || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this,
+        CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org"), QStringLiteral("Osoby"), QStringLiteral("Smlouvy"),
+                                           QStringLiteral("Prostr"), QStringLiteral("Zpr"), QStringLiteral("Sklady")}});
 }
 
 void CRsZasoby::DefineUniqueKey()

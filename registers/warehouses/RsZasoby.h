@@ -21,7 +21,6 @@ public:
     // Without lookups the recordset reads Zasoby alone (the delete cascades of the owners).
     CRsZasoby(CZyrDatabase* pDatabase, bool attachLookups);
 
-    bool IsSharedTable(const QString& table) const override;
     QString GetSkladyStoreFlag() const override { return QStringLiteral("JeProstr"); }
 
     long m_nZasoby = 0;
@@ -46,5 +45,6 @@ public:
     CZyrLookup<CRsSklady> m_pSklady;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };

@@ -1,5 +1,6 @@
 #include "risk/consequences/RsDusledky.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "product/core/RsDoc.h"
 #include "risk/codelists/RiskNumbers.h"
 #include "risk/consequences/RsDuslSkup.h"
@@ -19,9 +20,10 @@ CRsDusledky::CRsDusledky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDuslSkup = AddLookup(&m_nDuslSkup, QStringLiteral("nDuslSkup"), std::make_unique<CRsDuslSkup>(pDatabase));
 }
 
-bool CRsDusledky::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsDusledky::CreateTransfer()
 {
-    return table == QLatin1String("DuslSkup") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("DuslSkup")}, .merges = true});
 }
 
 void CRsDusledky::ClearLookupText()

@@ -12,8 +12,6 @@ class CRsDusledky : public CZyrDynCreate<CRsDusledky, CRsBase>
 public:
     explicit CRsDusledky(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
-    bool ImportMergeQuery() const override { return true; }
     void ClearLookupText() override;
 
     long m_nDusledku = 0;
@@ -28,5 +26,6 @@ public:
     CZyrLookup<CRsDuslSkup> m_pDuslSkup;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };

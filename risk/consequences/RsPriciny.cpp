@@ -1,5 +1,6 @@
 #include "risk/consequences/RsPriciny.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "product/core/RsDoc.h"
 #include "risk/consequences/RsDusledky.h"
 
@@ -17,9 +18,10 @@ CRsPriciny::CRsPriciny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDusledky = AddLookup(&m_nDusledku, QStringLiteral("nDusledku"), std::make_unique<CRsDusledky>(pDatabase));
 }
 
-bool CRsPriciny::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsPriciny::CreateTransfer()
 {
-    return table == QLatin1String("Dusledky") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Dusledky")}, .merges = true});
 }
 
 void CRsPriciny::ClearLookupText()

@@ -12,8 +12,6 @@ class CRsPriciny : public CZyrDynCreate<CRsPriciny, CRsBase>
 public:
     explicit CRsPriciny(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsSharedTable(const QString& table) const override;
-    bool ImportMergeQuery() const override { return true; }
     void ClearLookupText() override;
 
     long m_nPriciny = 0;
@@ -27,5 +25,6 @@ public:
     CZyrLookup<CRsDusledky> m_pDusledky;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };

@@ -1,5 +1,6 @@
 #include "risk/places/RsRizMista.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/objects/RsShp.h"
@@ -85,11 +86,6 @@ void CRsRizMista::UseBuildingAddress()
     m_pBudovy->JoinWithAddress();
 }
 
-bool CRsRizMista::IsSharedTable(const QString& table) const
-{
-    return table == QLatin1String("Budovy") || table == QLatin1String("Shp") || CRsBase::IsSharedTable(table);
-}
-
 void CRsRizMista::InitForDelete()
 {
     CRsBase::InitForDelete();
@@ -99,11 +95,12 @@ void CRsRizMista::InitForDelete()
     m_pDocPopRizMista->SetUsed();
 }
 
-void CRsRizMista::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+std::unique_ptr<CZyrRecordsetTransfer> CRsRizMista::CreateTransfer()
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    FillShapesInMemo(m_nShp, memo);
-    FillShapesInMemo(m_nShpBod, memo);
+    using Transfer = CRsBaseTransferOf<CRsRizMista>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Budovy"), QStringLiteral("Shp")}},
+        Transfer::ShapeKeys{&CRsRizMista::m_nShp, &CRsRizMista::m_nShpBod});
 }
 
 void CRsRizMista::ClearRowTexts()

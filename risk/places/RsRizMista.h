@@ -25,7 +25,6 @@ public:
     // The name a new row starts with.
     void SetPresetName(const QString& name) { m_strPresetName = name; }
 
-    bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;
 
     long m_nRizMista = 0;
@@ -70,7 +69,8 @@ public:
     CZyrLookup<CRsDoc> m_pDocPopRizMista;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    // A copied or exported place takes its map objects along.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;

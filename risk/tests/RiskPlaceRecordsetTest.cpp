@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
@@ -100,7 +101,7 @@ TEST_P(RiskPlaceRecordsetTest, TheKeyMemoOfAPlaceHoldsItsMapAreaAndPoint)
     InsertPlaces();
     CRsRizMista place;
     CZyrMemoTables memo;
-    place.FillPkInMemo(1, memo, -1);
+    place.GetTransfer().FillPkInMemo(1, memo, -1);
     for (const long shape : {8L, 9L})
         EXPECT_TRUE(memo.Contains(u"Shp"_s, shape)) << shape;
     EXPECT_TRUE(memo.Contains(u"RizMista"_s, 1));

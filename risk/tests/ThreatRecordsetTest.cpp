@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/QelParam.h"
@@ -262,7 +263,7 @@ TEST_P(ThreatDependantsTest, TheKeyMemoOfAThreatHoldsWhatHangsOnItAndItsMapShape
 {
     CRsOhrozeni threat;
     CZyrMemoTables memo;
-    threat.FillPkInMemo(1, memo, -1);
+    threat.GetTransfer().FillPkInMemo(1, memo, -1);
     const struct
     {
         const char* table;

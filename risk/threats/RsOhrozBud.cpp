@@ -1,5 +1,6 @@
 #include "risk/threats/RsOhrozBud.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
 #include "risk/threats/RsOhrozeni.h"
@@ -33,9 +34,9 @@ void CRsOhrozBud::UseBuildingAddress()
     }
 }
 
-bool CRsOhrozBud::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsOhrozBud::CreateTransfer()
 {
-    return table == QLatin1String("Budovy") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Budovy")}});
 }
 
 void CRsOhrozBud::DefineUniqueKey()

@@ -16,7 +16,6 @@ public:
 
     // Joins the building and its address, from which every row composes varBudovyAdresa.
     void UseBuildingAddress();
-    bool IsSharedTable(const QString& table) const override;
 
     long m_nOhrozBud = 0;
     QString m_gOhrozBud;
@@ -29,6 +28,7 @@ public:
     CZyrLookup<CRsBudovy> m_pBudovy;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
     void OnBeforeOpen() override;
     void ClearComputedFields() override;

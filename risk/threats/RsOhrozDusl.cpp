@@ -1,5 +1,6 @@
 #include "risk/threats/RsOhrozDusl.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
@@ -128,9 +129,9 @@ QString CRsOhrozDusl::GetPropagatedImpact()
     return result == QLatin1String("0.000") ? QString() : result;
 }
 
-bool CRsOhrozDusl::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsOhrozDusl::CreateTransfer()
 {
-    return table == QLatin1String("Dusledky") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Dusledky")}});
 }
 
 void CRsOhrozDusl::ClearLookupText()

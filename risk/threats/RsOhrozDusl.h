@@ -32,7 +32,6 @@ public:
     // The impact that flows from the row's consequence through the causes of its name; empty when
     // none flows or the propagation fails (its message is shown).
     QString GetPropagatedImpact();
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
     // varMiraRizika: the threat's probability times the computed impact, with 3 decimals.
     void CalculateFields() override;
@@ -65,6 +64,7 @@ public:
     CZyrLookup<CZyrRecordset> m_pAnPrj;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
     void OnRowChanged() override;
     void OnBeforeOpen() override;

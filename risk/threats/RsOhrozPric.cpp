@@ -1,5 +1,6 @@
 #include "risk/threats/RsOhrozPric.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "risk/codelists/RiskNumbers.h"
 #include "risk/consequences/RsPriciny.h"
 #include "risk/threats/MeasureLookup.h"
@@ -24,9 +25,9 @@ CRsOhrozPric::CRsOhrozPric(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynC
     m_pAnPrj = QelAddMeasureLookup(*this, &m_nAnPrj);
 }
 
-bool CRsOhrozPric::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsOhrozPric::CreateTransfer()
 {
-    return table == QLatin1String("Priciny") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Priciny")}});
 }
 
 void CRsOhrozPric::ClearLookupText()

@@ -14,7 +14,6 @@ public:
     // Without lookups for a dependant that is only deleted or copied.
     CRsOhrozPric(CZyrDatabase* pDatabase, bool withLookups);
 
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
 
     long m_nOhrozPric = 0;
@@ -31,5 +30,6 @@ public:
     CZyrLookup<CZyrRecordset> m_pAnPrj;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void DefineUniqueKey() override;
 };

@@ -1,5 +1,6 @@
 #include "risk/threats/RsOhrozeni.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrNumber.h"
 #include "maps/engine/objects/RsShp.h"
@@ -206,16 +207,32 @@ void CRsOhrozeni::InitForDelete()
     AddDeleteDependant<CRsOhrozBud>(kThreatColumn, QStringLiteral("OhrozBud_nOhrozeni"));
 }
 
-void CRsOhrozeni::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsOhrozeniTransfer : public CRsBaseTransferOf<CRsOhrozeni>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CRsOhrozDusl consequences(GetDatabase(), false);
-    FillReferringPkInMemo(consequences, kThreatColumn, key, memo);
-    CRsOhrozPric causes(GetDatabase(), false);
-    FillReferringPkInMemo(causes, kThreatColumn, key, memo);
-    CRsOhrozBud buildings(GetDatabase(), false);
-    FillReferringPkInMemo(buildings, kThreatColumn, key, memo);
-    FillShapesInMemo(m_nShp, memo);
+public:
+    explicit CRsOhrozeniTransfer(CRsOhrozeni& recordset) : CRsBaseTransferOf(recordset) {}
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CRsOhrozDusl consequences(Record().GetDatabase(), false);
+        FillReferringPkInMemo(consequences, kThreatColumn, key, memo);
+        CRsOhrozPric causes(Record().GetDatabase(), false);
+        FillReferringPkInMemo(causes, kThreatColumn, key, memo);
+        CRsOhrozBud buildings(Record().GetDatabase(), false);
+        FillReferringPkInMemo(buildings, kThreatColumn, key, memo);
+        FillShapesInMemo(Record().GetDatabase(), Record().m_nShp, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsOhrozeni::CreateTransfer()
+{
+    return std::make_unique<CRsOhrozeniTransfer>(*this);
 }
 
 void CRsOhrozeni::OnBeforeOpen()

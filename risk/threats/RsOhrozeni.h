@@ -108,8 +108,8 @@ public:
     CZyrLookup<CZyrRecordset> m_pAnPrj;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void InitForDelete() override;
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void ClearComputedFields() override;

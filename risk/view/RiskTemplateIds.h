@@ -1,8 +1,5 @@
 #pragma once
 
-// The module's templates that lower layers open are named there.
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of threats and risk analysis; each id is also the command that opens its template. An id is named after
 // its view class, and where one class serves several ids a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own);
@@ -71,6 +68,3 @@ inline constexpr int kRptRizHodnReport = 1574;
 inline constexpr int kRptMnoRokReport = 1579;
 inline constexpr int kRptRizMistaSkupReport = 1655;
 inline constexpr int kRptKoefSkupReport = 1751;
-
-// Commands of the list of threats, which the shell's toolbars and menus carry.
-inline constexpr int kCmdRecountAll = 6398;

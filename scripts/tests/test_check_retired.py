@@ -16,6 +16,7 @@ SAVEPOINT = ("savepoint outside the transaction scope", "use CZyrTransactionScop
 SILENT_CATCH = ("silent database catch", "use ZyrLogFailure(where, e)")
 MESSAGE_BOX = ("message-box flags", "use ZyrShowMessage/ZyrAsk")
 OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
+CLASS_NAME = ("class name written twice", "use ZYR_REGISTER_VIEW_CLASS(Class)")
 
 # (case, files, expected [(location, (pattern, part of the message))])
 CASES = [
@@ -155,6 +156,25 @@ CASES = [
      [("risk/evaluation/TrRizHodn.cpp:2", OPEN_OR_FAIL), ("risk/evaluation/TrRizHodn.cpp:7", OPEN_OR_FAIL),
       ("risk/evaluation/TrRizHodn.cpp:19", OPEN_OR_FAIL), ("risk/evaluation/TrRizHodn.cpp:21", OPEN_OR_FAIL),
       ("risk/evaluation/TrRizHodn.cpp:23", OPEN_OR_FAIL), ("risk/tests/RizHodnTest.cpp:1", OPEN_OR_FAIL)]),
+    ("classes registered under their own names written out, beside the declaration, another name and a test's blank",
+     {"plan/view/PlanModule.cpp":
+          "void QelRegisterPlanModule()\n"
+          "{\n"
+          "    ZyrRegisterViewClass(QStringLiteral(\"CKpForm\"), [] { return new CKpForm; });\n"
+          "    ZyrRegisterRecordsetClass(u\"CRsKp\"_s,\n"
+          "                              ZyrRecordsetClassOf<CRsKp>());\n"
+          "    ZyrRegisterViewClass(u\"CKpForm\"_s, [] { return new CKpFormAdd; });\n"
+          "    ZyrRegisterRecordsetClass(QStringLiteral(\"CRsUzle\"), ZyrRecordsetClassOf<CQelRsUzle>());\n"
+          "    ZyrRegisterReportset(u\"CKpReport\"_s, [] { return std::make_unique<CKpReport>(); });\n"
+          "    ZyrRegisterReportset(u\"CKpListReport\"_s, [] { return std::make_unique<CQelListReport>(4); });\n"
+          "    ZYR_REGISTER_VIEW_CLASS(CKpList);\n"
+          "    // ZyrRegisterViewClass(u\"CKpList\"_s, [] { return new CKpList; }) wrote the name twice.\n"
+          "}\n",
+      "plan/view/tests/KpFormTest.cpp":
+          "ZyrRegisterViewClass(u\"CKpForm\"_s, {});\n"
+          "ZyrRegisterRecordsetClass(u\"CRsKp\"_s, ZyrRecordsetClassOf<CRsKp>());\n"},
+     [("plan/view/PlanModule.cpp:3", CLASS_NAME), ("plan/view/PlanModule.cpp:4", CLASS_NAME),
+      ("plan/view/PlanModule.cpp:8", CLASS_NAME), ("plan/view/tests/KpFormTest.cpp:2", CLASS_NAME)]),
     ("literals that hold quotes, comment marks and raw text, and a digit separator, hide nothing and invent nothing",
      {"query/view/pages/WizQTerms.cpp":
           "const QString a = QStringLiteral(\"it's \\\"quoted\\\" // not a comment\");\n"

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -40,8 +41,8 @@ protected:
     {
         CRsAnZdroje resource;
         prepare(resource);
-        resource.InitFullDetails();
-        resource.FillPkInMemo(40, memo, -1);
+        resource.GetTransfer().InitFullDetails();
+        resource.GetTransfer().FillPkInMemo(40, memo, -1);
         return Listed(memo);
     }
     static QStringList Listed(CZyrMemoTables& memo)

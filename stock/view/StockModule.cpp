@@ -7,6 +7,7 @@
 #include "measures/view/MeasuresModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/entity/BaseList.h"
 #include "product/entity/QelTemplateRow.h"
@@ -20,6 +21,7 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockCaptionIds.h"
+#include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/WizQEvidZuka.h"
 

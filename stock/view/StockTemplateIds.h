@@ -1,8 +1,5 @@
 #pragma once
 
-// The module's templates that lower layers open are named there.
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of stock records and the reserve-system interfaces; each id is also the command that opens its template.
 // An id is named after its view class, and where one class serves several ids a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own).
@@ -156,16 +153,3 @@ inline constexpr int kRptEvidStavPohShrReport = 1813;
 inline constexpr int kRptEvidStavSPohShrReport = 1817;
 inline constexpr int kRptBortekZdrojeReport = 1831;
 inline constexpr int kRptBortekRozhReport = 1833;
-
-// Commands of the lists of the reserve-system export, the receipt and issue plans and their means, which the shell's
-// toolbars and menus carry.
-inline constexpr int kCmdOpenCustodianDocument = 3559;
-inline constexpr int kCmdShowDocumentPdf = 3560;
-inline constexpr int kCmdSendIssuePlans = 3576;
-inline constexpr int kCmdMoveToReceiptPlan = 3577;
-inline constexpr int kCmdReceiptsFromPlans = 3578;
-inline constexpr int kCmdSendReceiptPlans = 3579;
-inline constexpr int kCmdIssuesFromPlans = 3580;
-inline constexpr int kCmdTransfersFromPlans = 3581;
-inline constexpr int kCmdShowAllMeans = 3593;
-inline constexpr int kCmdShowReserveMeans = 3594;

@@ -47,6 +47,8 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/addressbook/OsobyList.h"
+#include "registers/persons/view/reports/OsobyReport.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/processors/view/ProcessorsRegister.h"
 #include "registers/radevi/view/RadeviModule.h"
@@ -149,9 +151,9 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
          u"Dvojí registrace šablony %1: registers/persons a tests."_s.arg(kTplOsobyList)},
         {"a caption", [] { ZyrAddStringTable(kNodeName); },
          u"Dvojí registrace textu %1: product/entity a tests."_s.arg(kCapNazUzlu)},
-        {"a view class", [] { ZyrRegisterViewClass(u"COsobyList"_s, {}); },
+        {"a view class", [] { ZYR_REGISTER_VIEW_CLASS(COsobyList); },
          u"Dvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s},
-        {"a recordset class", [] { ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby"); },
+        {"a recordset class", [] { ZYR_REGISTER_RECORDSET_CLASS(CRsOsoby); },
          u"Dvojí registrace třídy recordsetu CRsOsoby: registers/persons a tests."_s},
         {"a table", [] { QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>()); },
          u"Dvojí registrace tabulky CRsOsoby: registers/persons a tests."_s},
@@ -160,7 +162,7 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
          u"Dvojí registrace tabulky CRsShp: maps/engine a tests."_s},
         {"an accelerator table", [] { ZyrRegisterAccelTable(kMenuTreePrj, {}); },
          u"Dvojí registrace tabulky kláves %1: measures a tests."_s.arg(kMenuTreePrj)},
-        {"a report set", [] { ZyrRegisterReportset(u"COsobyReport"_s, {}); },
+        {"a report set", [] { ZYR_REGISTER_REPORTSET_CLASS(COsobyReport); },
          u"Dvojí registrace třídy sestavy COsobyReport: registers/persons a tests."_s},
         {"a search page", [] { CWizQOpen::RegisterPage(kQryEvidZukaPoz, nullptr); },
          u"Dvojí registrace stránky hledání %1: stock a tests."_s.arg(kQryEvidZukaPoz)},

@@ -1,5 +1,6 @@
 #include "exchange/import/tests/ImportFixture.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrCryptFunction.h"
@@ -40,20 +41,33 @@ public:
     }
     void DefineUniqueKey() override { AddUniqueText(&m_strCode, u"KodImp"_s); }
     QString GetBaseFilter() const override { return g_answers.hideAll ? u"1 = 0"_s : CRsBase::GetBaseFilter(); }
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    long m_nKey = 0;
+    QString m_gKey, m_strCode, m_strName;
+};
+
+// The code table's part in the import answers as the case sets it.
+class CRsImpKodTransfer : public CRsBaseTransferOf<CRsImpKod>
+{
+public:
+    using CRsBaseTransferOf::CRsBaseTransferOf;
     bool CanMatchImported(const CZyrColumnValues&, long) const override { return g_answers.match; }
     bool CanUpdateImported(long, long) const override { return g_answers.update; }
     bool UpdateImported(const CZyrColumnValues& row, CZyrMessages&) override
     {
         if (const QString* name = CZyrXmlImport::FindRowFieldValue(u"NazImp"_s, row))
-            m_strName = *name;
+            Record().m_strName = *name;
         return g_answers.updated;
     }
     bool CanInsertImported(const CZyrColumnValues&, CZyrMessages&) override { return g_answers.insert; }
-    using CRsBase::IsSharedTable;
+    using CRsBaseTransfer::IsSharedTable;
     bool IsSharedTable(const QString&, const CZyrColumnValues*, bool, long) const override { return g_answers.attach; }
-    long m_nKey = 0;
-    QString m_gKey, m_strCode, m_strName;
 };
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsImpKod::CreateTransfer()
+{
+    return std::make_unique<CRsImpKodTransfer>(*this);
+}
 
 const bool kRegistered = [] {
     QelRegisterTable(ZyrRecordsetClassOf<CRsImpKod>());

@@ -3,6 +3,7 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrTransactionCopy.h"
 #include "framework/data/ZyrTransactionDelete.h"
 #include "framework/data/ZyrTransactionDeleteRows.h"
@@ -448,15 +449,15 @@ TEST_P(RsBaseTest, ListRowsAreNumberedAndTheKeyMemoTakesTheNode)
     for (; !list.IsEOF(); list.MoveNextRow())
         numbers << list.GetFieldTextByName(QStringLiteral("varNumberRowWithPoint")) + list.GetFieldText(1);
     EXPECT_EQ(numbers, QStringList({"1.B001", "2.B002", "3.B003"}));
-    EXPECT_TRUE(list.IsSharedTable(QStringLiteral("Uzle")));
-    EXPECT_TRUE(list.IsSharedTable(QStringLiteral("Doc")));
-    EXPECT_FALSE(list.IsSharedTable(QStringLiteral("uzle")));
+    EXPECT_TRUE(list.GetTransfer().IsSharedTable(QStringLiteral("Uzle")));
+    EXPECT_TRUE(list.GetTransfer().IsSharedTable(QStringLiteral("Doc")));
+    EXPECT_FALSE(list.GetTransfer().IsSharedTable(QStringLiteral("uzle")));
 
     CreateTable(CRsUzle(&ZyrDb()));
     Exec(QStringLiteral("INSERT INTO Uzle (nUzlu, gUzlu) VALUES (9, 'G-U9')"));
     CZyrMemoTables memo;
     CRsBudovy row(&ZyrDb());
-    row.FillPkInMemo(2, memo, -1);
+    row.GetTransfer().FillPkInMemo(2, memo, -1);
     EXPECT_EQ(memo.GetRecords(QStringLiteral("Budovy")).GetKeys(), QList<long>({2}));
     EXPECT_EQ(memo.GetRecords(QStringLiteral("Uzle")).GetKeys(), QList<long>({9}));
 }

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 #include "framework/platform/OdbcStatement.h"
@@ -167,12 +168,12 @@ TEST_P(ZyrFieldTextTest, ExportTextsOfATableWithBinaryColumns)
                                       "1234.5678", ""};
         QStringList texts;
         for (int i = 0; i < 6; ++i)
-            texts << rs.GetStringValueForExport(i, 0);
+            texts << rs.GetTransfer().GetStringValueForExport(i, 0);
         EXPECT_EQ(texts, expected);
         // The driver delivers a column once per row: a second request gets the kept text
         // (binary values are not kept).
         for (int i : {0, 1, 2, 4, 5})
-            EXPECT_EQ(rs.GetStringValueForExport(i, 0), expected[i]);
+            EXPECT_EQ(rs.GetTransfer().GetStringValueForExport(i, 0), expected[i]);
     }
 
     // Without binary columns the export text is the raw text of bulk reading.
@@ -183,7 +184,7 @@ TEST_P(ZyrFieldTextTest, ExportTextsOfATableWithBinaryColumns)
     const QString nullOrder = ZyrDb().IsPostgreSql() ? QStringLiteral(" NULLS FIRST") : QString();
     EXPECT_EQ(units.m_strSQL,
               QStringLiteral("SELECT  * FROM OrgStrukt AS OrgStrukt ORDER BY WbsOrgStrukt") + nullOrder);
-    EXPECT_EQ(units.GetStringValueForExport(units.GetFieldIndex(QStringLiteral("NazOrgStrukt")) + 1, 0),
+    EXPECT_EQ(units.GetTransfer().GetStringValueForExport(units.GetFieldIndex(QStringLiteral("NazOrgStrukt")) + 1, 0),
               QStringLiteral("Odbor krizového řízení"));
 }
 
@@ -207,7 +208,7 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
                                    : QStringLiteral("UPDATE OrgStrukt SET nOrgStruktVys = NULL WHERE nOrgStrukt = 1"));
         CZyrMemoTables memo;
         CRsFixOsoby rs(&ZyrDb());
-        rs.FillPkInMemo(1, memo, c.depth);
+        rs.GetTransfer().FillPkInMemo(1, memo, c.depth);
         for (const auto& [table, keys] : c.expected)
             EXPECT_EQ(memo.GetRecords(table).GetKeys(), keys) << table.toStdString();
         EXPECT_FALSE(memo.HasTable(QStringLiteral("Spoje")));
@@ -217,7 +218,7 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
     CZyrMemoTables memo;
     CRsFixOsoby bulk(&ZyrDb());
     bulk.SetMultiFetch(10, QStringLiteral("Osoby.Prijmeni"));
-    EXPECT_THROW(bulk.FillPkInMemo(1, memo, -1), CDBException);
+    EXPECT_THROW(bulk.GetTransfer().FillPkInMemo(1, memo, -1), CDBException);
 }
 
 } // namespace

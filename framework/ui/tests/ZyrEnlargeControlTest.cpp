@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -152,7 +153,7 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
 
     form.resize(design + QSize(200, 100));
     QApplication::processEvents();
-    ASSERT_FALSE(form.verticalScrollBar()->isVisible());
+    ASSERT_FALSE(form.GetScrollArea()->verticalScrollBar()->isVisible());
     ASSERT_EQ(form.GetContent()->size(), design + QSize(200, 100));
     EXPECT_EQ(InForm(form, kPlain), before[kPlain]);
     EXPECT_EQ(InForm(form, kName), before[kName].adjusted(0, 0, 200, 0));
@@ -341,7 +342,7 @@ TEST(EnlargeControlTest, RowsJoinedInAGroupBoxStayInsideItWhenTheFormWidens)
         QApplication::processEvents();
         form.resize(design + QSize(widen, 0));
         QApplication::processEvents();
-        ASSERT_FALSE(form.horizontalScrollBar()->isVisible());
+        ASSERT_FALSE(form.GetScrollArea()->horizontalScrollBar()->isVisible());
         const QRect box = InForm(form, kBox);
         const QRect layers = InForm(form, kLayers);
         EXPECT_TRUE(box.contains(layers)) << "list outside its box";

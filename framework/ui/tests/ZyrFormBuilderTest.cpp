@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -98,8 +99,8 @@ TEST(ZyrFormBuilder, FieldsAreAsWideAsTheirColumnsSuggestAndCheckBoxesStandUnder
     EXPECT_GT(rect(4).top(), rect(3).bottom());
     EXPECT_EQ(LabelOf(&form, form.GetControl(1)), "Zkratka:");
     EXPECT_EQ(form.GetContent()->width(), form.sizeHint().width());
-    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(form.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form.GetScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.GetScrollArea()->verticalScrollBar()->isVisible());
 }
 
 TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)
@@ -109,11 +110,11 @@ TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)
     form.resize(form.sizeHint() * 2);
     form.show();
     QApplication::processEvents();
-    EXPECT_EQ(form.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(form.GetScrollArea()->verticalScrollBar()->maximum(), 0);
     form.resize(form.sizeHint() / 2);
     QApplication::processEvents();
-    EXPECT_GT(form.verticalScrollBar()->maximum(), 0);
-    EXPECT_GT(form.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(form.GetScrollArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(form.GetScrollArea()->horizontalScrollBar()->maximum(), 0);
 }
 
 // A form of joined rows, a growing field, a growing group and buttons that send their commands.

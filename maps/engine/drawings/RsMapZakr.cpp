@@ -1,5 +1,6 @@
 #include "maps/engine/drawings/RsMapZakr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
@@ -73,12 +74,29 @@ void CRsMapZakr::ClearLookupText()
     m_strNazZakr.clear();
 }
 
-void CRsMapZakr::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+namespace {
+
+class CRsMapZakrTransfer : public CRsBaseTransferOf<CRsMapZakr>
 {
-    CRsBase::FillRelatedPkInMemo(key, memo);
-    CZyrDatabase* database = GetDatabase();
-    if (const CZyrRecordsetClass* layers = database ? database->FindRecordsetClass(kLayerTable) : nullptr)
-        FillReferringPkInMemo(*layers->CreateObject(database), QStringLiteral("nMapZakr"), key, memo);
+public:
+    explicit CRsMapZakrTransfer(CRsMapZakr& recordset) : CRsBaseTransferOf(recordset) {}
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
+        CZyrDatabase* database = Record().GetDatabase();
+        if (const CZyrRecordsetClass* layers =
+                database ? database->FindRecordsetClass(CRsMapZakr::kLayerTable) : nullptr)
+            FillReferringPkInMemo(*layers->CreateObject(database), QStringLiteral("nMapZakr"), key, memo);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsMapZakr::CreateTransfer()
+{
+    return std::make_unique<CRsMapZakrTransfer>(*this);
 }
 
 void CRsMapZakr::SetDefaultValues()

@@ -42,7 +42,7 @@ public:
     CZyrLookup<CRsMapZakrSkup> m_pMapZakrSkup;
 
 protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void SetDefaultValues() override;
     // Gives an empty identifier the next one of the row's node.
     bool BeforeSave() override;

@@ -1,5 +1,6 @@
 #include "maps/engine/objects/RsShp.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
@@ -62,9 +63,9 @@ bool CRsShp::MarkCoordinates(CZyrDatabase* pDatabase, long nShp, bool hasCoordin
     return true;
 }
 
-bool CRsShp::IsSharedTable(const QString& table) const
+std::unique_ptr<CZyrRecordsetTransfer> CRsShp::CreateTransfer()
 {
-    return table == QLatin1String("ShpSkup") || CRsBase::IsSharedTable(table);
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("ShpSkup")}});
 }
 
 void CRsShp::ClearLookupText()

@@ -31,7 +31,6 @@ public:
     // cannot be read (a missing object is left alone).
     static bool MarkCoordinates(CZyrDatabase* pDatabase, long nShp, bool hasCoordinates);
 
-    bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
 
     long m_nShp = 0;
@@ -51,6 +50,7 @@ public:
     CZyrLookup<CRsShpSkup> m_pShpSkup;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // The geometry goes first, through the command that deletes the object with its rows.
     bool BeforeDelete() override;
     void OnBeforeOpen() override;

@@ -1,3 +1,4 @@
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
@@ -253,8 +254,8 @@ TEST_P(MapObjectTablesTest, ClearedLookupsEmptyTheirTextsAndTheKeyMemoFollowsThe
     group.m_strNazShpSkup = u"Hasiči"_s;
     group.ClearLookupText();
     EXPECT_TRUE(group.m_strNazShpSkup.isEmpty());
-    EXPECT_TRUE(object.IsSharedTable(u"ShpSkup"_s));
-    EXPECT_FALSE(object.IsSharedTable(u"Shp"_s));
+    EXPECT_TRUE(object.GetTransfer().IsSharedTable(u"ShpSkup"_s));
+    EXPECT_FALSE(object.GetTransfer().IsSharedTable(u"Shp"_s));
 
     for (const char* sql :
          {"INSERT INTO Shp (nShp, gShp) VALUES (1, 'G1')", "INSERT INTO Shp (nShp, gShp) VALUES (2, 'G2')",
@@ -273,9 +274,9 @@ TEST_P(MapObjectTablesTest, ClearedLookupsEmptyTheirTextsAndTheKeyMemoFollowsThe
         std::sort(keys.begin(), keys.end());
         return keys;
     };
-    place.FillShapesInMemo(1, memo);
+    CRsBaseTransfer::FillShapesInMemo(place.GetDatabase(), 1, memo);
     EXPECT_EQ(shapeData(), QList<long>({10, 11}));
-    place.FillShapesInMemo(kPseudoNullLong, memo);
+    CRsBaseTransfer::FillShapesInMemo(place.GetDatabase(), kPseudoNullLong, memo);
     EXPECT_EQ(shapeData(), QList<long>({10, 11}));
 }
 

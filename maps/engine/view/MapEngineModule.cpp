@@ -43,6 +43,6 @@ void QelRegisterMapEngineView()
         return;
     QelRegisterMapEngineTables();
     ZyrAddStringTable(kStrings);
-    ZyrRegisterViewClassOf<CZyrMapView>("CZyrMapView");
-    ZyrRegisterViewClassOf<CZuvMapView>("CZuvMapView");
+    ZYR_REGISTER_VIEW_CLASS(CZyrMapView);
+    ZYR_REGISTER_VIEW_CLASS(CZuvMapView);
 }

@@ -4,10 +4,11 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E NazZakr{.column = "NazZakr", .captionId = kCapNazZakr, .targetId = 7663, .templateId = kTplMapZakrList};
-constexpr E IdeZakr{.column = "IdeZakr", .captionId = kCapIdeZakr};
+constexpr E NazZakrMap{.column = "NazZakr", .captionId = kCapNazZakr, .targetId = 7663, .templateId = kTplMapZakrList};
+constexpr E IdeZakrMap{.column = "IdeZakr", .captionId = kCapIdeZakr};
 constexpr E NazMapZakrSkup{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup};
 constexpr E NazZakrVrstvy{
     .column = "NazZakrVrstvy", .captionId = kCapNazZakrVrstvy, .targetId = 7664, .templateId = kTplMapZakrVrstvyList};

@@ -5,8 +5,8 @@
 
 // The members that name and identify drawings, their groups, layers and objects.
 namespace QelEditSpecs {
-extern const E NazZakr;
-extern const E IdeZakr;
+extern const E NazZakrMap;
+extern const E IdeZakrMap;
 extern const E NazMapZakrSkup;
 extern const E NazZakrVrstvy;
 extern const E NazZakrObj;

@@ -26,6 +26,7 @@
 #include "maps/view/styles/MapCb.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 
@@ -73,7 +74,7 @@ CMapZakrForm::CMapZakrForm()
                    },
                    {
                        .id = kNazZakr,
-                       .field = QelField<QE::NazZakr>,
+                       .field = QelField<QE::NazZakrMap>,
                        .column = "NazZakr",
                        .label = "Název zákresu:",
                        .group = kZakres,
@@ -81,7 +82,7 @@ CMapZakrForm::CMapZakrForm()
                    },
                    {
                        .id = kIdeZakr,
-                       .field = QelField<QE::IdeZakr>,
+                       .field = QelField<QE::IdeZakrMap>,
                        .column = "IdeZakr",
                        .label = "Ident. zákresu:",
                        .group = kZakres,

@@ -11,6 +11,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelShowInMapParam.h"
 
 CMapZakrList::CMapZakrList()

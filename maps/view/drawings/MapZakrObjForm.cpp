@@ -23,6 +23,7 @@
 #include "maps/view/objects/ShpSkupCb.h"
 #include "maps/view/profiles/MapEd.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"

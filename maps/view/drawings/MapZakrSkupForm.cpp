@@ -5,6 +5,7 @@
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 
 CMapZakrSkupForm::CMapZakrSkupForm()

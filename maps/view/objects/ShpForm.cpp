@@ -29,6 +29,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelField.h"

@@ -8,6 +8,7 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "risk/view/RiskCaptionIds.h"
 
 namespace {

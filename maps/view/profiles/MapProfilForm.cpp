@@ -32,6 +32,7 @@
 #include "maps/view/shapefiles/NazDbfPoleCb.h"
 #include "maps/view/shapefiles/TrImportShpData.h"
 #include "maps/view/styles/MapCb.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/CodeListForm.h"

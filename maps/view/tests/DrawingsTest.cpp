@@ -17,6 +17,7 @@
 #include "maps/view/drawings/MapZakrObjList.h"
 #include "maps/view/drawings/MapZakrVrstvyList.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

@@ -10,6 +10,7 @@
 #include "maps/view/objects/ShpForm.h"
 #include "maps/view/objects/ShpKindList.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

@@ -3,6 +3,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsCommandIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/pictures/ObrList.h"
 

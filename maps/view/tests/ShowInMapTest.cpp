@@ -59,9 +59,9 @@ protected:
         };
         // As the risk module registers it in the program.
         if (!ZyrFindRecordsetClass(u"CRsRizMista"_s))
-            ZyrRegisterRecordsetClassOf<CRsRizMista>("CRsRizMista");
+            ZYR_REGISTER_RECORDSET_CLASS(CRsRizMista);
         if (!ZyrFindRecordsetClass(u"CRsOhrozeni"_s))
-            ZyrRegisterRecordsetClassOf<CRsOhrozeni>("CRsOhrozeni");
+            ZYR_REGISTER_RECORDSET_CLASS(CRsOhrozeni);
         WriteProfileString(CWizMapZakr::kSection, CWizMapZakr::kLastProfileEntry, QString());
         const QString node = QString::number(m_nOwnNode);
         m_nOrg = Store(u"Sídlo"_s, 0, {{-750000, -1050000}});

@@ -16,8 +16,10 @@
 #include "measures/structure/TrStruOrd.h"
 #include "measures/structure/TrTakePrjZdr.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
+#include "measures/view/MeasuresCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/OwnerScope.h"
 
 namespace {

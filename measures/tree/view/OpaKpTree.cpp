@@ -21,6 +21,7 @@
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

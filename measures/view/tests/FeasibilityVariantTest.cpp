@@ -10,6 +10,7 @@
 #include "measures/view/OpaProCtrlList.h"
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"

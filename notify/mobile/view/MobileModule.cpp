@@ -57,19 +57,19 @@ void QelRegisterMobileModule()
     QelRegisterNotifyTables();
     QelRegisterNotifyModule();
     ZyrAddStringTable(kCaptions);
-    ZyrRegisterRecordsetClassOf<CRsShpZdroje>("CRsShpZdroje");
-    ZyrRegisterRecordsetClassOf<CRsShpZdrojePosledni>("CRsShpZdrojePosledni");
-    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSkupMobily>("CRsAnZdrojeSkupMobily");
-    ZyrRegisterRecordsetClassOf<CRsAnZdrojeMobily>("CRsAnZdrojeMobily");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpZdroje);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsShpZdrojePosledni);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnZdrojeSkupMobily);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnZdrojeMobily);
 
-    ZyrRegisterViewClassOf<CShpZdrojeList>("CShpZdrojeList");
-    ZyrRegisterViewClassOf<CShpZdrojeForm>("CShpZdrojeForm");
-    ZyrRegisterViewClassOf<CShpZdrojeFormAdd>("CShpZdrojeFormAdd");
-    ZyrRegisterViewClassOf<CZdrojeMobilForm>("CZdrojeMobilForm");
-    ZyrRegisterViewClassOf<CZdrojeMobilFormAdd>("CZdrojeMobilFormAdd");
-    ZyrRegisterViewClassOf<CZdrojeMobilList>("CZdrojeMobilList");
-    ZyrRegisterViewClassOf<CZdrojeMobilPodrizList>("CZdrojeMobilPodrizList");
-    ZyrRegisterViewClassOf<CZdrojeSkupMobilList>("CZdrojeSkupMobilList");
-    ZyrRegisterViewClassOf<CZdrojeSkupMobilForm>("CZdrojeSkupMobilForm");
-    ZyrRegisterViewClassOf<CZdrojeSkupMobilFormAdd>("CZdrojeSkupMobilFormAdd");
+    ZYR_REGISTER_VIEW_CLASS(CShpZdrojeList);
+    ZYR_REGISTER_VIEW_CLASS(CShpZdrojeForm);
+    ZYR_REGISTER_VIEW_CLASS(CShpZdrojeFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeMobilForm);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeMobilFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeMobilList);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeMobilPodrizList);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeSkupMobilList);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeSkupMobilForm);
+    ZYR_REGISTER_VIEW_CLASS(CZdrojeSkupMobilFormAdd);
 }

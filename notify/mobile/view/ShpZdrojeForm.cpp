@@ -6,6 +6,7 @@
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileEd.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/view/QelEditMemberSites.h"

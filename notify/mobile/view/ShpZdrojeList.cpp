@@ -5,6 +5,7 @@
 #include "notify/mobile/view/MobileLookups.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

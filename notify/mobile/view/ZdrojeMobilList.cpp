@@ -6,6 +6,7 @@
 #include "notify/mobile/view/MobileLookups.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 

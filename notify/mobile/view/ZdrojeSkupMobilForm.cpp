@@ -8,6 +8,7 @@
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"

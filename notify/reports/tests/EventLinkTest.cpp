@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "measures/RsUdal.h"
 #include "measures/RsUdalObr.h"
@@ -68,9 +69,9 @@ TEST_P(EventLinkTest, LinksAreNumberedWithinTheirEventAndEachDrawingOrPictureIsL
                                         : u"SELECT PorUdalObr FROM UdalObr WHERE nUdalObr = %1"_s;
         EXPECT_EQ(Rows(query.arg(m_nKey)), QStringList{QString::fromLatin1(c.order)});
     }
-    EXPECT_TRUE(CRsUdalObr().IsSharedTable(u"Obr"_s));
-    EXPECT_FALSE(CRsUdalObr().IsSharedTable(u"Udal"_s));
-    EXPECT_FALSE(CRsUdalZakr().IsSharedTable(u"MapZakr"_s));
+    EXPECT_TRUE(CRsUdalObr().GetTransfer().IsSharedTable(u"Obr"_s));
+    EXPECT_FALSE(CRsUdalObr().GetTransfer().IsSharedTable(u"Udal"_s));
+    EXPECT_FALSE(CRsUdalZakr().GetTransfer().IsSharedTable(u"MapZakr"_s));
 }
 
 TEST_P(EventLinkTest, AnEventTakesItsLinksAndReportsIntoItsKeyMemoAndIntoItsDelete)
@@ -85,7 +86,7 @@ TEST_P(EventLinkTest, AnEventTakesItsLinksAndReportsIntoItsKeyMemoAndIntoItsDele
 
     CRsUdal events;
     CZyrMemoTables memo;
-    events.FillPkInMemo(10, memo, -1);
+    events.GetTransfer().FillPkInMemo(10, memo, -1);
     const struct
     {
         const char* table;

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrMessages.h"
@@ -333,7 +334,7 @@ TEST_P(ReportRecordsetTest, ADeletedTemplateTakesItsPartsParametersAndFileAndLog
     {
         CRsHlasSabl templates;
         CZyrMemoTables memo;
-        templates.FillPkInMemo(1, memo, -1);
+        templates.GetTransfer().FillPkInMemo(1, memo, -1);
         const struct
         {
             const char* table;
@@ -348,7 +349,7 @@ TEST_P(ReportRecordsetTest, ADeletedTemplateTakesItsPartsParametersAndFileAndLog
     {
         CRsSitPar definitions;
         CZyrMemoTables memo;
-        definitions.FillPkInMemo(7, memo, -1);
+        definitions.GetTransfer().FillPkInMemo(7, memo, -1);
         EXPECT_TRUE(memo.Contains(u"SitPar"_s, 7));
         EXPECT_TRUE(memo.Contains(u"SitParHodn"_s, 60)) << "a definition brings its allowed values";
     }
@@ -401,11 +402,11 @@ TEST_P(ReportRecordsetTest, ADefinitionInUseIsDeletedWithItsParameterRowsOnlyAft
 TEST_P(ReportRecordsetTest, TheImportMatchesReportRowsAndUpdatesADefinitionsFormatAndCommentButNotItsName)
 {
     const CZyrColumnValues none;
-    EXPECT_TRUE(CRsHlas().CanMatchImported(none, 1));
-    EXPECT_TRUE(CRsHlasCast().CanMatchImported(none, 1));
-    EXPECT_TRUE(CRsHlasPar().CanMatchImported(none, 1));
-    EXPECT_TRUE(CRsSitPar().CanMatchImported(none, 1));
-    EXPECT_TRUE(CRsSitParHodn().CanMatchImported(none, 1));
+    EXPECT_TRUE(CRsHlas().GetTransfer().CanMatchImported(none, 1));
+    EXPECT_TRUE(CRsHlasCast().GetTransfer().CanMatchImported(none, 1));
+    EXPECT_TRUE(CRsHlasPar().GetTransfer().CanMatchImported(none, 1));
+    EXPECT_TRUE(CRsSitPar().GetTransfer().CanMatchImported(none, 1));
+    EXPECT_TRUE(CRsSitParHodn().GetTransfer().CanMatchImported(none, 1));
     const struct
     {
         const char* table;
@@ -418,13 +419,13 @@ TEST_P(ReportRecordsetTest, TheImportMatchesReportRowsAndUpdatesADefinitionsForm
                   {"SitPar", false, true}};
     for (const auto& t : tables) {
         const QString table = QString::fromLatin1(t.table);
-        EXPECT_EQ(CRsHlas().IsSharedTable(table), t.hlas) << t.table;
-        EXPECT_EQ(CRsHlasCast().IsSharedTable(table), t.shared) << t.table;
-        EXPECT_EQ(CRsHlasPar().IsSharedTable(table), t.shared) << t.table;
-        EXPECT_EQ(CRsSitParHodn().IsSharedTable(table), t.shared) << t.table;
+        EXPECT_EQ(CRsHlas().GetTransfer().IsSharedTable(table), t.hlas) << t.table;
+        EXPECT_EQ(CRsHlasCast().GetTransfer().IsSharedTable(table), t.shared) << t.table;
+        EXPECT_EQ(CRsHlasPar().GetTransfer().IsSharedTable(table), t.shared) << t.table;
+        EXPECT_EQ(CRsSitParHodn().GetTransfer().IsSharedTable(table), t.shared) << t.table;
     }
-    EXPECT_FALSE(CRsSitPar().IsSharedTable(u"SitParHodn"_s));
-    EXPECT_TRUE(CRsSitPar().CanUpdateImported(1, 2));
+    EXPECT_FALSE(CRsSitPar().GetTransfer().IsSharedTable(u"SitParHodn"_s));
+    EXPECT_TRUE(CRsSitPar().GetTransfer().CanUpdateImported(1, 2));
 
     const long level = Saved([&] { return SaveDefinition(u"Hladina"_s, 0); });
     CRsSitPar local;
@@ -433,14 +434,14 @@ TEST_P(ReportRecordsetTest, TheImportMatchesReportRowsAndUpdatesADefinitionsForm
     ASSERT_TRUE(local.Open());
     local.Edit();
     CZyrMessages messages;
-    EXPECT_TRUE(local.UpdateImported({{.name = u"NazSitPar"_s, .value = u"Jiné jméno"_s},
-                                      {.name = u"KodSitPar"_s, .value = u"2"_s},
-                                      {.name = u"KomSitPar"_s, .value = u"v metrech"_s}},
-                                     messages));
+    EXPECT_TRUE(local.GetTransfer().UpdateImported({{.name = u"NazSitPar"_s, .value = u"Jiné jméno"_s},
+                                                    {.name = u"KodSitPar"_s, .value = u"2"_s},
+                                                    {.name = u"KomSitPar"_s, .value = u"v metrech"_s}},
+                                                   messages));
     ASSERT_TRUE(local.Update());
     EXPECT_EQ(Rows(u"SELECT NazSitPar, KodSitPar, KomSitPar FROM SitPar"_s), QStringList{u"Hladina|2|v metrech"_s});
     local.Edit();
-    EXPECT_TRUE(local.UpdateImported({{.name = u"KodSitPar"_s, .value = QString()}}, messages));
+    EXPECT_TRUE(local.GetTransfer().UpdateImported({{.name = u"KodSitPar"_s, .value = QString()}}, messages));
     ASSERT_TRUE(local.Update());
     EXPECT_EQ(Rows(u"SELECT KodSitPar FROM SitPar"_s), QStringList{u"<NULL>"_s});
 }

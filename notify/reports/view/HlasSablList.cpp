@@ -12,6 +12,7 @@
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 #include "notify/reports/view/HlasTextColumns.h"
+#include "notify/reports/view/ReportsCommandIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"

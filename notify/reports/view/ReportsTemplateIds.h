@@ -2,7 +2,6 @@
 
 // The situation reports' templates, named here below the module's view so that the report views and the module's
 // tables share them.
-#include "product/core/QelTemplateIds.h"
 
 // Template ids of report templates, situation reports and situation parameters; each id is also the command that opens
 // its template. "Add" after a form: the form of a new record.
@@ -21,6 +20,3 @@ inline constexpr int kRptHlasSablReport = 1726;
 inline constexpr int kRptHlasSitReport = 1730;
 inline constexpr int kRptSitParReport = 1734;
 inline constexpr int kRptHlasParReport = 1739;
-
-// The report-template list's export of the chosen templates, which the shell's toolbars and menus carry.
-inline constexpr int kCmdSendTemplates = 1821;

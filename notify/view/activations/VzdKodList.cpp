@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsOpa.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelParam.h"

@@ -10,6 +10,7 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/commserver/ComputedTexts.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelMultiLineEdit.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"

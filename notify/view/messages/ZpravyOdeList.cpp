@@ -12,8 +12,8 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCommandIds.h"
 #include "product/entity/BaseForm.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
 

@@ -9,8 +9,8 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCommandIds.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "notify/reports/view/HlasParCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

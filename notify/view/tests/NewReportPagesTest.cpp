@@ -7,7 +7,6 @@
 #include "notify/reports/view/HlasNewPage.h"
 #include "notify/reports/view/HlasPage.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCommandIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 

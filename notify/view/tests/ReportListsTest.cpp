@@ -15,6 +15,7 @@
 #include "notify/reports/view/HlasParList.h"
 #include "notify/reports/view/HlasSablList.h"
 #include "notify/reports/view/HlasSitList.h"
+#include "notify/reports/view/ReportsCommandIds.h"
 #include "notify/reports/view/SitParHodnList.h"
 #include "notify/reports/view/SitParList.h"
 #include "notify/view/NotifyTemplateIds.h"

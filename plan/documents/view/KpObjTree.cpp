@@ -19,6 +19,7 @@
 #include "plan/view/BaseKpForm.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/KpTreeView.h"
+#include "plan/view/PlanCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/ZyrIcons.h"

@@ -19,6 +19,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEditMember.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"

@@ -12,7 +12,7 @@
 #include "plan/generation/view/WizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/WrdKpSwitch.h"
-#include "product/core/QelCommandIds.h"
+#include "plan/view/PlanCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"

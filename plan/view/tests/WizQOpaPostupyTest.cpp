@@ -5,6 +5,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/search/WizQOwner.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"

@@ -1,7 +1,6 @@
 #include "query/view/registers/WizQObce.h"
 
 #include "framework/ui/ZyrControls.h"
-#include "product/core/QelCommandIds.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"

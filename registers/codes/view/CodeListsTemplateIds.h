@@ -49,7 +49,3 @@ inline constexpr int kRptCzCpaReport = 1459;
 inline constexpr int kRptObrSkupReport = 1510;
 inline constexpr int kRptZkrReport = 1536;
 inline constexpr int kRptNomenReport = 1659;
-
-// Commands of the list of pictures, which the shell's toolbars and menus carry.
-inline constexpr int kCmdImportPictures = 3527;
-inline constexpr int kCmdExportPictures = 3526;

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -48,10 +49,10 @@ void QelRegisterContractsRegister()
     QelRegisterContractsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsSmlouvy>("CRsSmlouvy");
-    ZyrRegisterRecordsetClassOf<CRsSmlouvyProstr>("CRsSmlouvyProstr");
-    ZyrRegisterViewClassOf<CSmlouvyForm>("CSmlouvyForm");
-    ZyrRegisterViewClassOf<CSmlouvyFormAdd>("CSmlouvyFormAdd");
-    ZyrRegisterViewClassOf<CSmlouvyList>("CSmlouvyList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvyProstr);
+    ZYR_REGISTER_VIEW_CLASS(CSmlouvyForm);
+    ZYR_REGISTER_VIEW_CLASS(CSmlouvyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CSmlouvyList);
     QelRegisterContractsSearchPages();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of contracts, needs, supplies and service states; each id is also the command that opens its template.
 // An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplPotrebyForm = 1275;
@@ -16,6 +14,7 @@ inline constexpr int kTplSmlouvyForm = 1365;
 inline constexpr int kTplSmlouvyFormAdd = 1366;
 inline constexpr int kTplZasobyForm = 1501;
 inline constexpr int kTplZasobyFormAdd = 1502;
+inline constexpr int kTplZasobyFormList = 1503;
 inline constexpr int kTplZasobyListZpr = 1504;
 inline constexpr int kTplZasobyList = 1505;
 inline constexpr int kRptPotrebyReport = 1280;

@@ -1,5 +1,6 @@
 #include "registers/contracts/view/SmlouvyEd.h"
 
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEditMemberDates.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"

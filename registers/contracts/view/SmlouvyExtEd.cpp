@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"

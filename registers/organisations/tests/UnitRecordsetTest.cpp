@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransactionDelete.h"
 #include "framework/util/ZyrMemoTables.h"
@@ -113,10 +114,10 @@ TEST_P(UnitRecordsetTest, TheImportFindsAReferredUnitOnlyUnderARoot)
     const long unit = m_nKey;
     const long root = Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE nOrgStruktVys IS NULL"_s).value(0).toLong();
     CRsOrgStrukt units;
-    EXPECT_TRUE(units.TransformText(u"nOrgStrukt = 5"_s).endsWith(u" AND nOrgStruktVys IS NOT NULL"_s));
+    EXPECT_TRUE(units.GetTransfer().TransformText(u"nOrgStrukt = 5"_s).endsWith(u" AND nOrgStruktVys IS NOT NULL"_s));
     for (const auto& [key, found] : {std::pair{unit, true}, std::pair{root, false}}) {
         units.InitializeWithoutLookups();
-        units.SetFilter(units.TransformText(u"nOrgStrukt = "_s + QString::number(key)));
+        units.SetFilter(units.GetTransfer().TransformText(u"nOrgStrukt = "_s + QString::number(key)));
         ASSERT_TRUE(units.Open());
         EXPECT_EQ(!units.IsEOF(), found) << key;
         units.Close();
@@ -199,7 +200,7 @@ TEST_P(UnitRecordsetTest, AUnitInTheKeyMemoTakesItsFunctionsAndNode)
          "(52, 'G-F-52', 1, NULL, 'C')"_s);
     CZyrMemoTables memo;
     CRsOrgStrukt units;
-    units.FillPkInMemo(unit, memo, -1);
+    units.GetTransfer().FillPkInMemo(unit, memo, -1);
     QList<long> functions = memo.GetRecords(u"Funkce"_s).GetKeys();
     std::sort(functions.begin(), functions.end());
     EXPECT_EQ(functions, (QList<long>{50, 51}));

@@ -1,8 +1,5 @@
 #pragma once
 
-// The module's templates that lower layers open are named there.
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of organisations, their structure, activities and addresses; each id is also the command that opens its
 // template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplAdresyForm = 1002;

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
@@ -80,7 +81,7 @@ TEST_P(PersonRecordsetTest, TheKeyMemoOfAPersonHoldsHisNodeContactsAndFunctionAs
          "(61, 'G-S-61', 1, 30, '2'), (62, 'G-S-62', 1, 31, '3')"_s);
     CZyrMemoTables memo;
     CRsOsoby person;
-    person.FillPkInMemo(30, memo, -1);
+    person.GetTransfer().FillPkInMemo(30, memo, -1);
     const struct
     {
         const char* table;
@@ -155,8 +156,8 @@ TEST(ContactImportTablesTest, OwnersAreSkippedAndSharedOnlyWithoutAReferencedKey
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(contacts.SkipsOwnerTable(QLatin1String(c.table)), c.skips);
-        EXPECT_EQ(contacts.IsSharedTable(QLatin1String(c.table), nullptr, false, c.key), c.shared);
+        EXPECT_EQ(contacts.GetTransfer().SkipsOwnerTable(QLatin1String(c.table)), c.skips);
+        EXPECT_EQ(contacts.GetTransfer().IsSharedTable(QLatin1String(c.table), nullptr, false, c.key), c.shared);
     }
 }
 

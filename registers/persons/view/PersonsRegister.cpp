@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -58,23 +59,23 @@ void QelRegisterPersonsRegister()
     QelRegisterPersonsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterReportsetOf<COsobyReport>("COsobyReport");
-    ZyrRegisterReportsetOf<COsobyFormReport>("COsobyFormReport");
-    ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
+    ZYR_REGISTER_REPORTSET_CLASS(COsobyReport);
+    ZYR_REGISTER_REPORTSET_CLASS(COsobyFormReport);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsOsobyVojak);
 
-    ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");
-    ZyrRegisterViewClassOf<COsobyVojakForm>("COsobyVojakForm");
-    ZyrRegisterViewClassOf<COsobyList>("COsobyList");
-    ZyrRegisterViewClassOf<COsobySpojeList>("COsobySpojeList");
-    ZyrRegisterViewClassOf<COsobyFunkceOrgJednList>("COsobyFunkceOrgJednList");
-    ZyrRegisterViewClassOf<COsobyBudList>("COsobyBudList");
-    ZyrRegisterViewClassOf<COsobyOrgStruktList>("COsobyOrgStruktList");
-    ZyrRegisterViewClassOf<COsobyFunkceOrgList>("COsobyFunkceOrgList");
-    ZyrRegisterViewClassOf<CNazOrgOsobyList>("CNazOrgOsobyList");
-    ZyrRegisterViewClassOf<COsobyForm>("COsobyForm");
-    ZyrRegisterViewClassOf<COsobyFormAdd>("COsobyFormAdd");
-    ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");
-    ZyrRegisterViewClassOf<COsobyBezpForm>("COsobyBezpForm");
-    ZyrRegisterViewClassOf<CPopOsobyKvalForm>("CPopOsobyKvalForm");
+    ZYR_REGISTER_VIEW_CLASS(CFunkceOsobyList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyVojakForm);
+    ZYR_REGISTER_VIEW_CLASS(COsobyList);
+    ZYR_REGISTER_VIEW_CLASS(COsobySpojeList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyFunkceOrgJednList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyBudList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyOrgStruktList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyFunkceOrgList);
+    ZYR_REGISTER_VIEW_CLASS(CNazOrgOsobyList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyForm);
+    ZYR_REGISTER_VIEW_CLASS(COsobyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(COsobyFunkceList);
+    ZYR_REGISTER_VIEW_CLASS(COsobyBezpForm);
+    ZYR_REGISTER_VIEW_CLASS(CPopOsobyKvalForm);
     QelRegisterPersonsSearchPages();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of persons, their function assignments and contacts; each id is also the command that opens its
 // template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplFunkceOsobyList = 1078;

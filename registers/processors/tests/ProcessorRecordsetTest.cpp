@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/QelParam.h"
@@ -151,7 +152,7 @@ TEST_P(ProcessorRecordsetTest, TheKeyMemoOfAProcessorHoldsItsContacts)
          "(61, 'G-S-61', %1, 30, '2'), (62, 'G-S-62', %1, 31, '3')"_s.arg(m_nNode));
     CZyrMemoTables memo;
     CRsZpr processor;
-    processor.FillPkInMemo(30, memo, -1);
+    processor.GetTransfer().FillPkInMemo(30, memo, -1);
     for (const auto& [table, key, held] : {std::tuple{"Zpr", 30L, true}, std::tuple{"Spoje", 60L, true},
                                            std::tuple{"Spoje", 61L, true}, std::tuple{"Spoje", 62L, false}})
         EXPECT_EQ(memo.Contains(QLatin1String(table), key), held) << table << ' ' << key;

@@ -44,15 +44,15 @@ void QelRegisterProcessorsRegister()
     QelRegisterProcessorsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, {});
-    ZyrRegisterRecordsetClassOf<CRsZprRight>("CRsZprRight");
-    ZyrRegisterRecordsetClassOf<CRsRes>("CRsRes");
-    ZyrRegisterRecordsetClassOf<CRsResRight>("CRsResRight");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZprRight);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsRes);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsResRight);
 
-    ZyrRegisterViewClassOf<CNazZprForm>("CNazZprForm");
-    ZyrRegisterViewClassOf<CNazResForm>("CNazResForm");
-    ZyrRegisterViewClassOf<CNazOrgForm>("CNazOrgForm");
-    ZyrRegisterViewClassOf<CResForm>("CResForm");
-    ZyrRegisterViewClassOf<COrgForm>("COrgForm");
-    ZyrRegisterViewClassOf<COrgFormAdd>("COrgFormAdd");
-    ZyrRegisterViewClassOf<CZpridentForm>("CZpridentForm");
+    ZYR_REGISTER_VIEW_CLASS(CNazZprForm);
+    ZYR_REGISTER_VIEW_CLASS(CNazResForm);
+    ZYR_REGISTER_VIEW_CLASS(CNazOrgForm);
+    ZYR_REGISTER_VIEW_CLASS(CResForm);
+    ZYR_REGISTER_VIEW_CLASS(COrgForm);
+    ZYR_REGISTER_VIEW_CLASS(COrgFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CZpridentForm);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -40,6 +41,6 @@ void QelRegisterRailwayRegister()
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterViewClassOf<CInfraVleckyObrListCtrl>("CInfraVleckyObrListCtrl");
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
     QelRegisterRailwaySearchPages();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of railway infrastructure and rolling stock; each id is also the command that opens its template. An id
 // is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplInfraDopravnyForm = 1079;

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/codes/RsMJ.h"
@@ -142,7 +143,7 @@ TEST_P(ParameterRecordsetTest, ACatalogueParameterGoesPlainlyOnlyWithTheRightOnT
 
 TEST_P(ParameterRecordsetTest, ACatalogueParameterTravelsWithItsItem)
 {
-    const CRsProstrPar parameter;
+    CRsProstrPar parameter;
     struct Case
     {
         const char* table;
@@ -157,8 +158,8 @@ TEST_P(ParameterRecordsetTest, ACatalogueParameterTravelsWithItsItem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         const QString table = QLatin1String(c.table);
-        EXPECT_EQ(parameter.SkipsOwnerTable(table), c.skipsOwner);
-        EXPECT_EQ(parameter.IsSharedTable(table, nullptr, false, c.referencedKey), c.shared);
+        EXPECT_EQ(parameter.GetTransfer().SkipsOwnerTable(table), c.skipsOwner);
+        EXPECT_EQ(parameter.GetTransfer().IsSharedTable(table, nullptr, false, c.referencedKey), c.shared);
     }
 }
 

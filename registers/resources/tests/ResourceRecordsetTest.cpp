@@ -1,4 +1,5 @@
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMessages.h"
 #include "product/core/QelParam.h"
@@ -329,7 +330,7 @@ TEST_P(ResourceRecordsetTest, AnImportedMainPictureGoesOnlyToAnItemWithoutOne)
         CZyrMessages protocol;
         const CZyrColumnValues values = {{u"NazProstr"_s, u"Deka z importu"_s},
                                          {u"nObr"_s, QString::fromLatin1(c.picture)}};
-        EXPECT_EQ(item.ReadValues(values, protocol), c.taken);
+        EXPECT_EQ(item.GetTransfer().ReadValues(values, protocol), c.taken);
         if (c.taken) {
             EXPECT_TRUE(item.Update());
             ASSERT_EQ(protocol.GetSize(), 2);

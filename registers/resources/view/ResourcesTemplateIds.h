@@ -1,8 +1,5 @@
 #pragma once
 
-// The module's templates that lower layers open are named there.
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of resources of forces, means and services and crisis-management groups; each id is also the command
 // that opens its template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplProstrFormAdd = 1295;
@@ -38,7 +35,3 @@ inline constexpr int kRptZdrojeSluzbyReport = 1533;
 inline constexpr int kRptZdrojeProstrZajTechReport = 1593;
 inline constexpr int kRptZdrojeProstrObmenyParReport = 1782;
 inline constexpr int kRptZdrojeProstrObmenyParSlReport = 1784;
-
-// Commands of the list of means resources, which the shell's toolbars and menus carry.
-inline constexpr int kCmdShowAllRows = 3595;
-inline constexpr int kCmdShowAccountingRowsOnly = 3596;

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
@@ -57,7 +58,7 @@ TEST_P(ServiceRecordsetTest, TheKeyMemoOfAServiceHoldsItsParameters)
          "(1, 'G-SP-1', 1, 1, %1, 'auto'), (2, 'G-SP-2', 1, 2, %1, 'oběd')"_s.arg(kind));
     CZyrMemoTables memo;
     CRsSluzby service;
-    service.FillPkInMemo(1, memo, -1);
+    service.GetTransfer().FillPkInMemo(1, memo, -1);
     EXPECT_TRUE(memo.Contains(u"Sluzby"_s, 1));
     EXPECT_TRUE(memo.Contains(u"SluzbyPar"_s, 1));
     EXPECT_FALSE(memo.Contains(u"SluzbyPar"_s, 2)) << "another service's parameter";

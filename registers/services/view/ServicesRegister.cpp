@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -41,9 +42,9 @@ void QelRegisterServicesRegister()
     QelRegisterServicesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsSluzby>("CRsSluzby");
-    ZyrRegisterRecordsetClassOf<CRsSluzbyPar>("CRsSluzbyPar");
-    ZyrRegisterViewClassOf<CSluzbyForm>("CSluzbyForm");
-    ZyrRegisterViewClassOf<CSluzbyFormAdd>("CSluzbyFormAdd");
-    ZyrRegisterViewClassOf<CSluzbyList>("CSluzbyList");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSluzby);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSluzbyPar);
+    ZYR_REGISTER_VIEW_CLASS(CSluzbyForm);
+    ZYR_REGISTER_VIEW_CLASS(CSluzbyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CSluzbyList);
 }

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMessages.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
@@ -115,10 +116,10 @@ TEST_P(WarehouseRecordsetTest, AnImportedMainPictureIsTakenOnlyByAWarehouseWitho
         warehouse.InitializeWithoutLookups();
         warehouse.SetKeyFilter(c.key);
         ASSERT_TRUE(warehouse.Open() && !warehouse.IsEOF());
-        ASSERT_TRUE(warehouse.CanReadValues());
+        ASSERT_TRUE(warehouse.GetTransfer().CanReadValues());
         warehouse.Edit();
         CZyrMessages protocol;
-        EXPECT_EQ(warehouse.ReadValues(imported, protocol), c.merged) << c.key;
+        EXPECT_EQ(warehouse.GetTransfer().ReadValues(imported, protocol), c.merged) << c.key;
         if (c.merged)
             EXPECT_TRUE(warehouse.Update());
         else

@@ -7,6 +7,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"

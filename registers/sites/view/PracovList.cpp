@@ -7,6 +7,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsCzNuts.h"

@@ -4,6 +4,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -58,26 +59,26 @@ void QelRegisterSitesRegister()
     QelRegisterSitesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsSklady>("CRsSklady");
-    ZyrRegisterRecordsetClassOf<CRsNebLatky>("CRsNebLatky");
-    ZyrRegisterRecordsetClassOf<CRsUlozeniNL>("CRsUlozeniNL");
-    ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
-    ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
-    ZyrRegisterViewClassOf<CBudovyList>("CBudovyList");
-    ZyrRegisterViewClassOf<CBudovySkladyList>("CBudovySkladyList");
-    ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
-    ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
-    ZyrRegisterViewClassOf<CPracovList>("CPracovList");
-    ZyrRegisterViewClassOf<CNebLatkyForm>("CNebLatkyForm");
-    ZyrRegisterViewClassOf<CNebLatkyFormAdd>("CNebLatkyFormAdd");
-    ZyrRegisterViewClassOf<CNebLatkyList>("CNebLatkyList");
-    ZyrRegisterViewClassOf<CUlozeniNLForm>("CUlozeniNLForm");
-    ZyrRegisterViewClassOf<CUlozeniNLFormAdd>("CUlozeniNLFormAdd");
-    ZyrRegisterViewClassOf<CUlozeniNLList>("CUlozeniNLList");
-    ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
-    ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
-    ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
-    ZyrRegisterViewClassOf<CBudovyPopisRozvodyForm>("CBudovyPopisRozvodyForm");
-    ZyrRegisterViewClassOf<CBudovyPopisStrezeniForm>("CBudovyPopisStrezeniForm");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSklady);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsNebLatky);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsUlozeniNL);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyForm);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyList);
+    ZYR_REGISTER_VIEW_CLASS(CBudovySkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CPracovForm);
+    ZYR_REGISTER_VIEW_CLASS(CPracovFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CPracovList);
+    ZYR_REGISTER_VIEW_CLASS(CNebLatkyForm);
+    ZYR_REGISTER_VIEW_CLASS(CNebLatkyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CNebLatkyList);
+    ZYR_REGISTER_VIEW_CLASS(CUlozeniNLForm);
+    ZYR_REGISTER_VIEW_CLASS(CUlozeniNLFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CUlozeniNLList);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyPopisCestyForm);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyPopisDalsiForm);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyPopisPlanyForm);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyPopisRozvodyForm);
+    ZYR_REGISTER_VIEW_CLASS(CBudovyPopisStrezeniForm);
     QelRegisterSitesSearchPages();
 }

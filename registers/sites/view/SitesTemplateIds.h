@@ -1,7 +1,5 @@
 #pragma once
 
-#include "product/core/QelTemplateIds.h"
-
 // Template ids of buildings, workplaces and hazardous substances with their storage; each id is also the command that
 // opens its template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplBudovyFormAdd = 1017;

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsProstr.h"
@@ -63,7 +64,7 @@ TEST_P(CatalogueDeleteTest, TheKeyMemoOfAnItemHoldsItsParametersItsRowsAsASetAnd
 {
     CZyrMemoTables memo;
     CRsProstr item;
-    item.FillPkInMemo(20, memo, -1);
+    item.GetTransfer().FillPkInMemo(20, memo, -1);
     const struct
     {
         const char* table;

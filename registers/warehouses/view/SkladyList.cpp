@@ -9,6 +9,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelShowInMapParam.h"

@@ -4,6 +4,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
@@ -62,15 +63,15 @@ void QelRegisterWarehousesRegister()
     QelRegisterWarehousesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsZasoby>("CRsZasoby");
-    ZyrRegisterViewClassOf<CSkladyForm>("CSkladyForm");
-    ZyrRegisterViewClassOf<CSkladyFormAdd>("CSkladyFormAdd");
-    ZyrRegisterViewClassOf<CSkladyList>("CSkladyList");
-    ZyrRegisterViewClassOf<CSkladyQueryZasobyList>("CSkladyQueryZasobyList");
-    ZyrRegisterViewClassOf<CSkladyQueryZdrojeList>("CSkladyQueryZdrojeList");
-    ZyrRegisterViewClassOf<CSkladyQueryUlozeniNLList>("CSkladyQueryUlozeniNLList");
-    ZyrRegisterViewClassOf<CZasobyList>("CZasobyList");
-    ZyrRegisterViewClassOf<CZasobyForm>("CZasobyForm");
-    ZyrRegisterViewClassOf<CZasobyFormAdd>("CZasobyFormAdd");
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZasoby);
+    ZYR_REGISTER_VIEW_CLASS(CSkladyForm);
+    ZYR_REGISTER_VIEW_CLASS(CSkladyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CSkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CSkladyQueryZasobyList);
+    ZYR_REGISTER_VIEW_CLASS(CSkladyQueryZdrojeList);
+    ZYR_REGISTER_VIEW_CLASS(CSkladyQueryUlozeniNLList);
+    ZYR_REGISTER_VIEW_CLASS(CZasobyList);
+    ZYR_REGISTER_VIEW_CLASS(CZasobyForm);
+    ZYR_REGISTER_VIEW_CLASS(CZasobyFormAdd);
     QelRegisterWarehousesSearchPages();
 }

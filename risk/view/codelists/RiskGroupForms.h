@@ -1,5 +1,6 @@
 #pragma once
 
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/EntityForm.h"
 #include "risk/codelists/RsKoefSkup.h"

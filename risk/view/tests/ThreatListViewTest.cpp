@@ -13,6 +13,7 @@
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozPric.h"
 #include "risk/threats/RsOhrozeni.h"
+#include "risk/view/RiskCommandIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 #include "risk/view/threats/OhrozDetailLists.h"

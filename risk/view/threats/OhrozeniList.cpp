@@ -21,6 +21,7 @@
 #include "risk/places/RsRizMista.h"
 #include "risk/threats/RsOhrozSkup.h"
 #include "risk/threats/TrCopyOhrozeni.h"
+#include "risk/view/RiskCommandIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/analysis/RiskNodeCommands.h"
 #include "risk/view/threats/JoinLookups.h"

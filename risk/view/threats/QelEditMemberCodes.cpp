@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelNodeScope.h"
 #include "risk/codelists/RiskNumbers.h"
 #include "risk/codelists/RsMnoRok.h"

@@ -9,6 +9,7 @@
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsObr.h"

@@ -4,7 +4,9 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
+#include "measures/view/MeasuresCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 
 namespace {
 

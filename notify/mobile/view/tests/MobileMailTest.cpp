@@ -12,6 +12,7 @@
 #include "notify/mobile/view/ZdrojeMobilForm.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/resources/RsAnZdroje.h"
 

@@ -8,6 +8,7 @@
 #include "notify/mobile/view/ShpZdrojeList.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/RsAnZdroje.h"
 

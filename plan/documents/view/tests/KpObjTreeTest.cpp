@@ -10,6 +10,7 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/kinds/TrKpDeleteData.h"
 #include "plan/kinds/TrKpSetZpr.h"
+#include "plan/view/PlanCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

@@ -7,6 +7,7 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/RsKpObj.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 

@@ -3,6 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 
 COpaSkupForm::COpaSkupForm()
     : CEntityForm(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/EntityForm.h"
 #include "registers/codes/RsAnPrjSkup.h"

@@ -16,6 +16,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
+#include "registers/codes/view/CodeListsCommandIds.h"
 #include "registers/codes/view/pictures/ObrForm.h"
 #include "registers/codes/view/pictures/ObrSkupForm.h"
 #include "registers/codes/view/pictures/PictureFileName.h"

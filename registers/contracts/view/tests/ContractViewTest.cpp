@@ -9,6 +9,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/ZyrFolders.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"

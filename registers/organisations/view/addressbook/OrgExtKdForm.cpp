@@ -12,6 +12,7 @@
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelHigherTables.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/BaseList.h"
 #include "product/entity/QelComboBoxMember.h"

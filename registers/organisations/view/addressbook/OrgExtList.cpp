@@ -9,6 +9,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/BaseForm.h"

@@ -13,6 +13,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelHigherTables.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/FixedTextCb.h"

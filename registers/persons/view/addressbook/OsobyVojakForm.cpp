@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/CodeListForm.h"
 #include "registers/organisations/RsOrg.h"

@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -21,6 +22,7 @@
 #include "registers/persons/view/functions/OsobyFunkceList.h"
 
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <functional>
@@ -272,8 +274,8 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
     const QSize available = form->screen()->availableGeometry().size();
     EXPECT_EQ(available.expandedTo(form->window()->size()), available)
         << form->window()->width() << "x" << form->window()->height();
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
     // Grown wider, the organisation takes the gain and pushes its buttons along.
     const QRect organisation = form->GetControl(F::kNazOrg)->geometry();
     const QRect picker = form->GetControl(F::kPickOrg)->geometry();

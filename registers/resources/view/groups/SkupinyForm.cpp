@@ -10,6 +10,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazTypuCb.h"

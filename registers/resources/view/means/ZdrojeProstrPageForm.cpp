@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsMJ.h"

@@ -1,5 +1,6 @@
 #include "registers/resources/view/means/ZdrojeProstrPzForm.h"
 
+#include "product/core/QelTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrPzForm::CZdrojeProstrPzForm()

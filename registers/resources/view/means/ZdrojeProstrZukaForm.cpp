@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

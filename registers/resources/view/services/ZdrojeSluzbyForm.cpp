@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelEntityCaptionIds.h"

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"

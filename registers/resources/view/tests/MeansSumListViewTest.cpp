@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,3 +1,4 @@
+#include "product/core/QelTemplateIds.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ZdrojeProstrForm.h"

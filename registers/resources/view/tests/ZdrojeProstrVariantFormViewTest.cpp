@@ -1,3 +1,4 @@
+#include "product/core/QelTemplateIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrForm.h"

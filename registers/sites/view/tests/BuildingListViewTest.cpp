@@ -2,6 +2,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

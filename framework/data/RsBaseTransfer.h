@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/data/ZyrRecordsetTransfer.h"
+
+#include <QStringList>
+#include <vector>
+
+class CRsBase;
+class CZyrDatabase;
+
+// What a class declares of its rows' part, in the import's terms.
+struct SRsBaseTransferRules
+{
+    // The referenced tables whose rows every node shares, beside the nodes, types and documents.
+    QStringList shared = {};
+    // Every referenced table is shared: the rows belong to a shared parent.
+    bool everyTableShared = false;
+    // The tables whose rows own this table's rows: an imported row keeps its owner only when it
+    // names none of the local owner's rows (referenced key 0).
+    QStringList owners = {};
+    // The node-data import merges an imported row into the matching local one.
+    bool merges = false;
+};
+
+// The entity base's part in the transfer: the nodes, the types and the documents are shared by every
+// node, and a row's node follows it into the key memo. An entity class names the tables its rows
+// refer to in its own way; one whose rows take part otherwise derives its own part from this one.
+class CRsBaseTransfer : public CZyrRecordsetTransfer
+{
+public:
+    using SRules = SRsBaseTransferRules;
+
+    explicit CRsBaseTransfer(CRsBase& base, SRules rules = {});
+
+    bool ImportMergeQuery() const override;
+
+    bool SkipsOwnerTable(const QString& table) const override;
+    bool IsSharedTable(const QString& table) const override;
+    bool IsSharedTable(const QString& table, const CZyrColumnValues* row, bool exists,
+                       long referencedKey) const override;
+    // Puts the data rows of the map shape's objects into the key memo.
+    static void FillShapesInMemo(CZyrDatabase* database, long shapeId, CZyrMemoTables& memo);
+    // Every row of the recordset's table that refers to the key by the column, each with its own
+    // dependants, as a register puts the rows it owns into the key memo.
+    static void FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo);
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    void AddExtraPkInMemo(CZyrMemoTables& memo) override;
+
+private:
+    CRsBase& m_base;
+    const SRules m_rules;
+};
+
+// The part of an entity class typed on its recordset: the map shapes its rows name follow them into
+// the key memo, and a class whose rows take part in their own way derives from it.
+template <class TRecordset> class CRsBaseTransferOf : public CRsBaseTransfer
+{
+public:
+    // The members that hold the keys of the row's map shapes.
+    using ShapeKeys = std::vector<long TRecordset::*>;
+
+    explicit CRsBaseTransferOf(TRecordset& recordset, SRules rules = {}, ShapeKeys shapes = {})
+        : CRsBaseTransfer(recordset, std::move(rules)), m_record(recordset), m_shapes(std::move(shapes))
+    {
+    }
+
+protected:
+    TRecordset& Record() const { return m_record; }
+
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
+    {
+        CRsBaseTransfer::FillRelatedPkInMemo(key, memo);
+        for (long TRecordset::*shape : m_shapes)
+            FillShapesInMemo(m_record.GetDatabase(), m_record.*shape, memo);
+    }
+
+private:
+    TRecordset& m_record;
+    const ShapeKeys m_shapes;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// The stock module's commands. An id is named after what it carries out.
+
+// Commands of the lists of the reserve-system export, the receipt and issue plans and their means, which the shell's
+// toolbars and menus carry.
+inline constexpr int kCmdOpenCustodianDocument = 3559;
+inline constexpr int kCmdShowDocumentPdf = 3560;
+inline constexpr int kCmdSendIssuePlans = 3576;
+inline constexpr int kCmdMoveToReceiptPlan = 3577;
+inline constexpr int kCmdReceiptsFromPlans = 3578;
+inline constexpr int kCmdSendReceiptPlans = 3579;
+inline constexpr int kCmdIssuesFromPlans = 3580;
+inline constexpr int kCmdTransfersFromPlans = 3581;
+inline constexpr int kCmdShowAllMeans = 3593;
+inline constexpr int kCmdShowReserveMeans = 3594;
