@@ -289,6 +289,8 @@ void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
             control->ExchangeWith(pDX, m_pSet);
         }
     }
+    if (m_pSet && !IsSingleControlExchange())
+        DDV_DeclaredRequired(pDX, m_declarations, m_pContent);
 }
 
 void CZyrRecordView::SendToControls(int nId)

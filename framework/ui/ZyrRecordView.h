@@ -77,8 +77,9 @@ public:
     // no row of the code list.
     virtual void OnBeforeCodeListCheck();
     virtual void OnCodeListValueMissing(int nTargetId);
-    // The dialog data exchange: every bound control of the layout, or in a single-control
-    // exchange the one control with the exchange recordset. Forms add their checks after it.
+    // The dialog data exchange: every bound control of the layout, then the declared required
+    // fields, or in a single-control exchange the one control with the exchange recordset. Forms
+    // add their checks after it.
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual bool OnMove(int nCommand);
 
