@@ -90,6 +90,7 @@ CBudovyForm::CBudovyForm()
                    .field = QelField<QE::NazBudovy>,
                    .column = "NazBudovy",
                    .label = "Název budovy (areálu):",
+                   .required = kCapNazBudovy,
                    .group = kZakladni},
                   {.id = kIdeBudovy,
                    .field = QelField<QE::IdeBudovy>,
@@ -394,7 +395,6 @@ void CBudovyForm::DoDataExchange(CDataExchange* pDX)
     }
     if (!ControlText(kPrijmeni).isEmpty())
         DDV_Required(pDX, ControlText(kNazOrgZpr), kCapNazOrgZpr);
-    DDV_Required(pDX, ControlText(kNazBudovy), kCapNazBudovy);
     if (!ControlText(kJmeno).isEmpty())
         DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
 }

@@ -5,7 +5,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/objects/MapDataTypes.h"
@@ -53,6 +52,7 @@ CPracovForm::CPracovForm()
                    .field = QelField<QE::NazPracov>,
                    .column = "NazPracov",
                    .label = "Název pracoviště:",
+                   .required = kCapNazPracov,
                    .group = kZakladni},
                   {.id = kIdePracov,
                    .field = QelField<QE::IdePracov>,
@@ -299,13 +299,6 @@ long CPracovForm::WorkplaceKey() const
         return 0;
     const long key = Record().m_nPracov;
     return key > 0 && key != kPseudoNullLong ? key : 0;
-}
-
-void CPracovForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate)
-        DDV_Required(pDX, ControlText(kNazPracov), kCapNazPracov);
 }
 
 void CPracovForm::OnBeginEdit()
