@@ -155,6 +155,15 @@ const CZyrControlDecl* CZyrRecordView::FindDeclaration(int nId) const
     return found == m_declarations.end() ? nullptr : &*found;
 }
 
+int CZyrRecordView::MoreAboutTarget(int nCtrlId) const
+{
+    const CZyrControlDecl* button = FindDeclaration(nCtrlId);
+    if (!button || !button->more.field)
+        return nCtrlId;
+    const auto picker = std::ranges::find(m_declarations, button->more.field, &CZyrControlDecl::picks);
+    return picker == m_declarations.end() ? nCtrlId : picker->id;
+}
+
 void CZyrRecordView::ShowDeclaredControls()
 {
     for (const CZyrControlDecl& declaration : m_declarations) {

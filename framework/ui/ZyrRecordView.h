@@ -97,6 +97,9 @@ public:
     void SetLayout(const CZyrFormDecl& decl);
     // The declaration of the table's control; null for a control the table does not declare.
     const CZyrControlDecl* FindDeclaration(int nId) const;
+    // The control that a row saved in the form of an "O ... více" button comes back to, as a picked row does: the
+    // declared "..." picker of the button's field (CZyrMoreAbout::field); any other id is itself.
+    int MoreAboutTarget(int nCtrlId) const;
     // A control the form made itself; it takes part in the data exchange like the table's.
     void AddFieldControl(CZyrFieldControl* control);
     QWidget* GetControl(int nId) const;

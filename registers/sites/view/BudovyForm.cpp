@@ -437,19 +437,7 @@ bool CBudovyForm::NeedsCodeListCheck(int nCtrlId)
 bool CBudovyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // Back from a linked form, the field is refreshed as after a pick.
-    switch (nCtrlId) {
-    case kOsobyVice:
-        nCtrlId = kPickOsoby;
-        break;
-    case kOrgMajVice:
-        nCtrlId = kPickOrgMaj;
-        break;
-    case kShpVice:
-        nCtrlId = kPickShp;
-        break;
-    default:
-        break;
-    }
+    nCtrlId = MoreAboutTarget(nCtrlId);
     if (nCtrlId == kPickOsoby && pValue && GetRecordset()) {
         // A picked person brings the processor organisation along.
         auto* picked = dynamic_cast<CRsOsoby*>(pValue);

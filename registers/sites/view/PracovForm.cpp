@@ -398,19 +398,8 @@ bool CPracovForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    switch (nCtrlId) {
-    case kBudovaVice:
-        nCtrlId = kPickBudovy;
-        break;
-    case kPracovVysVice:
-        nCtrlId = kNazPracovVys;
-        break;
-    case kShpVice:
-        nCtrlId = kPickShp;
-        break;
-    default:
-        break;
-    }
+    // Back from a linked form, the field is refreshed as after a pick.
+    nCtrlId = MoreAboutTarget(nCtrlId);
     if (nCtrlId == kNazPracovVys) {
         // The managing workplace is kept by its name until the workplace is saved.
         if (auto* picked = dynamic_cast<CRsPracov*>(pValue))
