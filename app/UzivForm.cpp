@@ -30,6 +30,7 @@ CUzivForm::CUzivForm()
                    .field = ZyrEditField,
                    .column = "NazUziv",
                    .label = "Přihlašovací jméno:",
+                   .required = kCapNazUziv,
                    .group = kGroupLogin},
                   {.id = kHesloUziv, .field = PasswordField, .label = "Heslo:", .group = kGroupLogin},
                   {.id = kJeAktivni,
@@ -112,7 +113,6 @@ void CUzivForm::DoDataExchange(CDataExchange* pDX)
         password->clear();
         return;
     }
-    DDV_Required(pDX, Record().m_strNazUziv, kCapNazUziv);
     if (!password->text().isEmpty())
         Record().m_strHesloUziv = password->text();
 }

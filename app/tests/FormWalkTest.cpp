@@ -17,11 +17,14 @@
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "product/core/QelParam.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTest>
@@ -160,8 +163,54 @@ void Empty(const std::vector<QPointer<QWidget>>& filled)
     }
 }
 
+// The controls of the form declared required, with the caption ids their refusals name.
+std::vector<std::pair<QPointer<QWidget>, int>> RequiredControls(CZyrRecordView* form)
+{
+    std::vector<std::pair<QPointer<QWidget>, int>> required;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const int id = ZyrGetControlId(widget);
+        const CZyrControlDecl* declaration = id > 0 ? form->FindDeclaration(id) : nullptr;
+        if (declaration && declaration->required && form->GetControl(id) == widget)
+            required.emplace_back(widget, declaration->required);
+    }
+    return required;
+}
+
+// Empties the control as a user would where he can type, and as the program would where he cannot.
+void EmptyControl(QWidget* control)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(control);
+    if (edit && !edit->isReadOnly() && edit->isEnabled() && edit->isVisibleTo(ZyrFindRecordView(edit))) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else if (auto* combo = dynamic_cast<QComboBox*>(control)) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->setEditText(QString());
+    } else {
+        ZyrSetWindowText(control, QString());
+    }
+}
+
+// Gives a required control that the walk could not fill (read only, shown only) a text, so that the refusal of the
+// one control left empty is the one a save shows.
+void FillUnreached(QWidget* control, const SFill& fill)
+{
+    if (!ZyrGetWindowText(control).trimmed().isEmpty())
+        return;
+    if (auto* combo = dynamic_cast<QComboBox*>(control); combo && !combo->isEditable()) {
+        for (int item = 0; item < combo->count() && combo->currentText().isEmpty(); ++item)
+            combo->setCurrentIndex(item);
+        return;
+    }
+    ZyrSetWindowText(control, u"Nový %1"_s.arg(fill.serial));
+}
+
 // The modules whose lists save no form of a new record: they have no New, or it opens no form.
 const QStringList kWithoutNewForms = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
+// The modules whose lists' New opens no form with a declared required field.
+const QStringList kWithoutRequiredFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' first rows open no form with a number or date field to type into.
 const QStringList kWithoutNumberFields = {u"app"_s, u"registers/organisations"_s, u"registers/processors"_s,
                                           u"registers/services"_s, u"plan"_s};
@@ -542,6 +591,67 @@ TEST_P(FormWalkTest, DeletingAListsRowLeavesNoFormOnIt)
     std::cout << "[ walk     ] " << lists << " lists, " << deleted << " rows deleted under their form, " << kept
               << " kept\n";
     WalkExpectCount(m_module, "first row deleted under its form", deleted, kKeepingFirstRows);
+}
+
+// Every list's New, and in its form each declared required field left empty while the others are filled: the save is
+// refused with the message that names the field, the form keeps its new record and nothing is written.
+TEST_P(FormWalkTest, EveryRequiredFieldLeftEmptyRefusesTheSaveByItsName)
+{
+    int refused = 0;
+    const int lists = WalkEveryList([&](int id, CZyrListView* list) {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        bool ran = false;
+        Step(id, WalkClassName(typeid(*list)), u"new"_s, [&] { ran = WalkRunCommand(list, kCmdNew); });
+        for (const QPointer<CZyrRecordView>& form :
+             ran ? FormsOpened(before) : std::vector<QPointer<CZyrRecordView>>()) {
+            if (!form || form->GetState() != CZyrRecordView::kNew)
+                continue;
+            const QString name = WalkClassOf(*form);
+            const std::vector<std::pair<QPointer<QWidget>, int>> required = RequiredControls(form);
+            for (const auto& [control, captionId] : required) {
+                if (!form || !control)
+                    break;
+                const QString field = u"field %1"_s.arg(ZyrGetControlId(control));
+                SFill fill = kTries[0];
+                fill.serial = ++m_nSerial;
+                FillForm(form, fill);
+                for (const auto& [other, otherCaption] : required) {
+                    if (other && other != control)
+                        FillUnreached(other, fill);
+                }
+                EmptyControl(control);
+                // A required control that follows this one (the yearly level of the daily one's row) empties with
+                // it: the refusal names one of them.
+                QStringList expected;
+                for (const auto& [other, otherCaption] : required) {
+                    const CZyrControlDecl* follower = other ? form->FindDeclaration(ZyrGetControlId(other)) : nullptr;
+                    if (other == control || (follower && follower->follows == ZyrGetControlId(control)))
+                        expected << u"Pole \"%1\" není vyplněné !"_s.arg(ZyrUiString(otherCaption));
+                }
+                const Digest stored = TakeDigest();
+                m_boxes.m_shown.clear();
+                m_boxes.m_notes.clear();
+                WalkRunCommand(form, kCmdSave);
+                const QStringList told = m_boxes.m_shown + m_boxes.m_notes;
+                m_boxes.m_shown.clear();
+                ++refused;
+                if (ZyrUiString(captionId).isEmpty() || !expected.contains(told.value(0)))
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString() << ": expected "
+                                  << expected.join(u" or "_s).toStdString()
+                                  << "; told: " << told.join(u" | "_s).toStdString();
+                if (form && form->GetState() != CZyrRecordView::kNew)
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                  << ": the form let go of its new record";
+                for (const QString& change : Changes(stored, TakeDigest(), QString()))
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString() << ": "
+                                  << change.toStdString();
+            }
+        }
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    });
+    std::cout << "[ walk     ] " << lists << " lists, " << refused << " required fields refused empty\n";
+    WalkExpectCount(m_module, "required field of a new record's form", refused, kWithoutRequiredFields);
 }
 
 ZYR_INSTANTIATE_WALK_TESTS(FormWalkTest);

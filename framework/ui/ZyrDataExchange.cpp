@@ -5,6 +5,7 @@
 #include "framework/platform/UserException.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
@@ -264,6 +265,16 @@ void DDX_FieldInt(CDataExchange* pDX, int nId, int& value, CRecordset* pSet)
 void DDX_FieldLongLong(CDataExchange* pDX, int nId, qint64& value, CRecordset* pSet)
 {
     ExchangeInteger<qint64>(pDX, nId, value, pSet, kPseudoNullLong);
+}
+
+void DDV_DeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>& controls, const QWidget* container)
+{
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    for (const CZyrControlDecl& declaration : controls) {
+        if (declaration.required)
+            DDV_Required(pDX, ZyrGetWindowText(ZyrFindControl(container, declaration.id)), declaration.required);
+    }
 }
 
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class CLongBinary;
 class CRecordset;
@@ -12,6 +13,7 @@ class CZyrDatabase;
 class CZyrDateTime;
 class CZyrRecordset;
 class QWidget;
+struct CZyrControlDecl;
 
 // The context of one data exchange between a window's controls and their values: the window and
 // the direction. A refused value fails the whole exchange: the box has been shown, the focus
@@ -103,6 +105,10 @@ void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, CLongBinary& value, CR
 
 // ---- Checks of the save direction (they pass in the load direction).
 void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId);
+// The declared required fields (CZyrControlDecl::required) of the controls in the container: the
+// first of them in the table's order whose control shows no text is refused as DDV_Required
+// refuses it.
+void DDV_DeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>& controls, const QWidget* container);
 void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId);
 void DDV_MinLength(CDataExchange* pDX, const QString& value, int nMinimum);
 // Refuses a value outside min..max with message 61714 (integers) or 61715.

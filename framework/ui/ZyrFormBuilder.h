@@ -58,16 +58,19 @@ bool ZyrNeverShown(const CZyrRecordView& form);
 
 // One control of a form's layout, as the control tables list it: the control id, the class that
 // serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
-// label, the group box and tab page it lies in, the control of the form it follows, the control
-// whose row it joins, how it follows the form's size, the form that it opens as a button, the
-// edit whose lookup it opens as a "..." button, the edit whose value narrows its lookup, how a
-// text fills its place and when it shows.
+// label, whether a save needs it filled, the group box and tab page it lies in, the control of the
+// form it follows, the control whose row it joins, how it follows the form's size, the form that
+// it opens as a button, the edit whose lookup it opens as a "..." button, the edit whose value
+// narrows its lookup, how a text fills its place and when it shows.
 struct CZyrControlDecl
 {
     int id;
     CZyrFieldFactory field;
     QString column = {};
     QString label = {};
+    // The caption id of the field's name in the message that refuses a save while the field is
+    // empty (DDV_DeclaredRequired); 0: the field may stay empty.
+    int required = 0;
     int group = 0;   // id of the group box, 0: none
     int tab = -1;    // index of the tab page, -1: outside the tabs
     int follows = 0; // id of the control this one follows, 0: none

@@ -7,6 +7,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -246,6 +247,12 @@ bool CZyrPropertyPageEx::Delete()
 }
 
 // ---- Single-control exchange and opening views.
+
+void CZyrPropertyPageEx::ValidateDeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>& controls)
+{
+    if (NeedsValidation() && !IsSingleControlExchange())
+        DDV_DeclaredRequired(pDX, controls, this);
+}
 
 bool CZyrPropertyPageEx::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset*)
 {

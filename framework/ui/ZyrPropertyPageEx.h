@@ -4,11 +4,13 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct CZyrFormDecl;
 struct CZyrParamCreate;
 class CZyrPropertySheetEx;
 class CZyrRecordset;
+struct CZyrControlDecl;
 
 // A page of the program's wizards: a small record-editing state (browse, edit, new) driven by the
 // framework commands, jumps to configured next and back pages, the single-control exchange of a
@@ -83,6 +85,9 @@ public:
     // The page's exchange checks required fields only when this is true: not when moving back,
     // and not while restored values are taken over before the user saw the page.
     bool NeedsValidation() const { return !m_bMovingBack && m_bValidate && !m_bRestoring; }
+    // The page's declared required fields (DDV_DeclaredRequired), when the page needs validation
+    // and the exchange is not that of a single control.
+    void ValidateDeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>& controls);
     int GetTargetTemplateId() const { return m_nTargetTemplateId; }
     int GetState() const { return m_nState; }
     bool IsInitialised() const { return m_bInitialised; }

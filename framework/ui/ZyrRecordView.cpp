@@ -104,6 +104,15 @@ const CZyrControlDecl* CZyrRecordView::FindDeclaration(int nId) const
     return found == m_declarations.end() ? nullptr : &*found;
 }
 
+int CZyrRecordView::MoreAboutTarget(int nCtrlId) const
+{
+    const CZyrControlDecl* button = FindDeclaration(nCtrlId);
+    if (!button || !button->more.field)
+        return nCtrlId;
+    const auto picker = std::ranges::find(m_declarations, button->more.field, &CZyrControlDecl::picks);
+    return picker == m_declarations.end() ? nCtrlId : picker->id;
+}
+
 void CZyrRecordView::ShowDeclaredControls()
 {
     for (const CZyrControlDecl& declaration : m_declarations) {
@@ -221,6 +230,8 @@ void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
             control->ExchangeWith(pDX, m_pSet);
         }
     }
+    if (m_pSet && !IsSingleControlExchange())
+        DDV_DeclaredRequired(pDX, m_declarations, m_pContent);
 }
 
 void CZyrRecordView::SendToControls(int nId)

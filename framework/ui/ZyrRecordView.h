@@ -77,8 +77,9 @@ public:
     // no row of the code list.
     virtual void OnBeforeCodeListCheck();
     virtual void OnCodeListValueMissing(int nTargetId);
-    // The dialog data exchange: every bound control of the layout, or in a single-control
-    // exchange the one control with the exchange recordset. Forms add their checks after it.
+    // The dialog data exchange: every bound control of the layout, then the declared required
+    // fields, or in a single-control exchange the one control with the exchange recordset. Forms
+    // add their checks after it.
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual bool OnMove(int nCommand);
 
@@ -96,6 +97,9 @@ public:
     void SetLayout(const CZyrFormDecl& decl);
     // The declaration of the table's control; null for a control the table does not declare.
     const CZyrControlDecl* FindDeclaration(int nId) const;
+    // The control that a row saved in the form of an "O ... více" button comes back to, as a picked row does: the
+    // declared "..." picker of the button's field (CZyrMoreAbout::field); any other id is itself.
+    int MoreAboutTarget(int nCtrlId) const;
     // A control the form made itself; it takes part in the data exchange like the table's.
     void AddFieldControl(CZyrFieldControl* control);
     QWidget* GetControl(int nId) const;

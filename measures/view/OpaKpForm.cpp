@@ -31,11 +31,13 @@ CZyrFormDecl Declaration()
          .field = QelField<QE::NazAnPrjHlv>,
          .column = "NazAnPrj",
          .label = F::MeasureLabel(solver),
+         .required = kCapNazAnPrjHlv,
          .resize = EZyrResize::Right},
         {.id = F::kIdeAnPrj,
          .field = QelField<QE::IdeAnPrjHlv>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
+         .required = kCapIdeAnPrjHlv,
          .row = F::kNazAnPrj},
         {.id = F::kPoznAnPrj,
          .field = ZyrEditField,
@@ -116,8 +118,6 @@ void COpaKpForm::DoDataExchange(CDataExchange* pDX)
         DDV_Required(pDX, ControlText(kDatZac), kCapDatumZacatku);
         DDV_Required(pDX, ControlText(kDatZacHod), kCapCasZacatku);
     }
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrjHlv);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrjHlv);
     ValidateResponsibility(pDX, typed);
 }
 

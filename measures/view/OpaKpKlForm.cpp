@@ -34,11 +34,13 @@ std::vector<CZyrControlDecl> MeasureRows(const CZyrControlDecl& owner, const QSt
          .field = QelReadOnlyMember<QE::NazAnPrjHlv>,
          .column = "NazAnPrj",
          .label = label,
+         .required = kCapNazAnPrjHlv,
          .resize = EZyrResize::Right},
         {.id = F::kIdeAnPrj,
          .field = QelReadOnlyMember<QE::IdeAnPrjHlv>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
+         .required = kCapIdeAnPrjHlv,
          .row = F::kNazAnPrj},
     };
 }
@@ -106,12 +108,6 @@ CZyrFormDecl CardDeclaration()
                      {.captionId = kCapTabDalsiInfo, .caption = "Další potřebné informace"}}};
 }
 
-void ValidateMeasure(CDataExchange* pDX, const CRsAnPrj& measure)
-{
-    DDV_Required(pDX, measure.m_strNazAnPrj, kCapNazAnPrjHlv);
-    DDV_Required(pDX, measure.m_strIdeAnPrj, kCapIdeAnPrjHlv);
-}
-
 } // namespace
 
 QStringList QelAuthorityCodes()
@@ -147,13 +143,6 @@ bool COpaKpKlForm::PrepareRecord(CRsAnPrj& sheetOwner)
     // An unused lookup leaves its key a plain column, read and written with the row.
     sheetOwner.RemoveUnusedLookups();
     return true;
-}
-
-void COpaKpKlForm::DoDataExchange(CDataExchange* pDX)
-{
-    CAnPrjOwnerForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset())
-        ValidateMeasure(pDX, Record());
 }
 
 void COpaKpKlForm::PickTypicalMeasure()

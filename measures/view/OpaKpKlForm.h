@@ -32,8 +32,6 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
 private:
     // The typical-measure catalogue at the number typed so far.
     void PickTypicalMeasure();

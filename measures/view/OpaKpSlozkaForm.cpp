@@ -45,11 +45,13 @@ CZyrFormDecl Declaration()
          .field = QelField<QE::NazAnPrj>,
          .column = "NazAnPrj",
          .label = "Postup:",
+         .required = kCapNazAnPrj,
          .resize = EZyrResize::Right},
         {.id = F::kIdeAnPrj,
          .field = QelField<QE::IdeAnPrj>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
+         .required = kCapIdeAnPrj,
          .row = F::kNazAnPrj},
         {.id = F::kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = F::kNazAnPrj},
         {.id = F::kCasAkt, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
@@ -137,8 +139,6 @@ void COpaKpSlozkaForm::DoDataExchange(CDataExchange* pDX)
     COpaKpFormBase::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
     ValidateResponsibility(pDX, typed);
 }
 

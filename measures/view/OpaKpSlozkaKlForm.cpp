@@ -1,7 +1,6 @@
 #include "measures/view/OpaKpSlozkaKlForm.h"
 
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
 #include "measures/view/Abbreviations.h"
@@ -29,8 +28,13 @@ CZyrFormDecl Declaration()
                 {.id = F::kNazAnPrjHlv,
                  .field = ZyrReadOnlyField,
                  .label = F::MeasureLabel(solver),
+                 .required = kCapNazAnPrjHlv,
                  .resize = EZyrResize::Right},
-                {.id = F::kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = F::kNazAnPrjHlv},
+                {.id = F::kIdeAnPrjHlv,
+                 .field = ZyrReadOnlyField,
+                 .label = "Ident.:",
+                 .required = kCapIdeAnPrjHlv,
+                 .row = F::kNazAnPrjHlv},
                 {.id = F::kNazAnPrj,
                  .field = QelField<QE::NazAnPrj>,
                  .column = "NazAnPrj",
@@ -113,15 +117,6 @@ void COpaKpSlozkaKlForm::OnInitialUpdate()
         ZyrSetWindowText(GetControl(kNazAnPrjHlv), m_pMeasure->m_strNazAnPrj);
         ZyrSetWindowText(GetControl(kIdeAnPrjHlv), m_pMeasure->m_strIdeAnPrj);
     }
-}
-
-void COpaKpSlozkaKlForm::DoDataExchange(CDataExchange* pDX)
-{
-    CAnPrjOwnerForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !m_pMeasure)
-        return;
-    DDV_Required(pDX, m_pMeasure->m_strNazAnPrj, kCapNazAnPrjHlv);
-    DDV_Required(pDX, m_pMeasure->m_strIdeAnPrj, kCapIdeAnPrjHlv);
 }
 
 bool COpaKpSlozkaKlForm::OnCommand(int nId, qintptr argument)

@@ -29,8 +29,6 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
 private:
     std::unique_ptr<CRsAnPrj> m_pMeasure;
 };

@@ -80,6 +80,7 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::NazOpaPro>,
          .column = "NazAnPrj",
          .label = "Název varianty:",
+         .required = kCapNazOpaPro,
          .resize = R::Right},
         {.id = F::kIdeOpaPro,
          .field = QelField<QE::IdeOpaPro>,
@@ -232,7 +233,6 @@ void COpaProForm::DoDataExchange(CDataExchange* pDX)
     CAnPrjOwnerForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazOpaPro);
     const auto edit = [this](int id) { return dynamic_cast<CZyrEditLong*>(GetControl(id)); };
     const auto validate = [pDX](int id, CZyrEditLong* field, long low, long high) {
         pDX->PrepareCtrl(id);

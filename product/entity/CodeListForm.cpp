@@ -1,7 +1,6 @@
 #include "product/entity/CodeListForm.h"
 
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListView.h"
 
@@ -12,8 +11,10 @@ QWidget* QelPushButtonField(const CZyrControlDecl&)
     return new QPushButton;
 }
 
+CCodeListForm::CCodeListForm(const CZyrFormDecl& decl) : CCodeListForm(decl, CRules()) {}
+
 CCodeListForm::CCodeListForm(const CZyrFormDecl& decl, const CRules& rules)
-    : CBaseForm(decl), m_required(rules.required), m_disabled(rules.disabled), m_lock(rules.lock)
+    : CBaseForm(decl), m_disabled(rules.disabled), m_lock(rules.lock)
 {
 }
 
@@ -33,15 +34,6 @@ bool CCodeListForm::IsEditable()
 bool CCodeListForm::CanDelete()
 {
     return CBaseForm::CanDelete() && CCodeListRules::MayDelete(GetRecordset(), m_lock);
-}
-
-void CCodeListForm::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    for (const CCodeListRequired& field : m_required)
-        DDV_Required(pDX, CCodeListRules::TextOf(GetRecordset(), QString::fromUtf8(field.column)), field.captionId);
 }
 
 void CCodeListForm::UpdateControlStates()

@@ -5,29 +5,22 @@
 
 #include <vector>
 
-// A required text field of a code-list form: its column and the caption its message names.
-struct CCodeListRequired
-{
-    const char* column;
-    int captionId;
-};
-
 // A plain push button of a wizard page's control table, which the page connects itself (a form's
 // buttons send their own commands: ZyrCommandButtonField).
 QWidget* QelPushButtonField(const CZyrControlDecl& declaration);
 
 // The form of a code list on the entity form base, declared by its form declaration and its rules:
-// required fields, controls that are never enabled and the lock of its rows.
+// controls that are never enabled and the lock of its rows.
 class CCodeListForm : public CBaseForm
 {
 public:
     struct CRules
     {
-        std::vector<CCodeListRequired> required = {};
         std::vector<int> disabled = {};
         ECodeListLock lock = ECodeListLock::None;
     };
 
+    explicit CCodeListForm(const CZyrFormDecl& decl);
     CCodeListForm(const CZyrFormDecl& decl, const CRules& rules);
 
     void OnInitialUpdate() override;
@@ -35,14 +28,12 @@ public:
     bool CanDelete() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
     // The list beside the form shows the saved row.
     void OnAfterSave() override;
     ECodeListLock GetLock() const { return m_lock; }
 
 private:
-    std::vector<CCodeListRequired> m_required;
     std::vector<int> m_disabled;
     ECodeListLock m_lock;
 };

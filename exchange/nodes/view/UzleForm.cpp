@@ -7,7 +7,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/analysis/TrHarmcalc.h"
@@ -40,6 +39,7 @@ CUzleForm::CUzleForm()
                 .field = ZyrEditField,
                 .column = "NazUzlu",
                 .label = "Název uzlu:",
+                .required = kCapNazUzlu,
                 .resize = EZyrResize::Right},
                {.id = kEmailUzlu,
                 .field = ZyrEditField,
@@ -93,15 +93,6 @@ bool CUzleForm::DeleteRecord()
     if (GetRecordset())
         ReloadAfterNodeDeleted(GetRecordset()->GetDatabase(), node);
     return true;
-}
-
-void CUzleForm::DoDataExchange(CDataExchange* pDX)
-{
-    CZyrClientRecordView::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    if (const auto* node = dynamic_cast<const CRsUzle*>(GetRecordset()))
-        DDV_Required(pDX, node->m_strNazUzlu, kCapNazUzlu);
 }
 
 long CUzleForm::NodeKey() const

@@ -30,7 +30,6 @@ public:
     // The main window reloads after a saved or deleted node.
     bool SaveRecord() override;
     bool DeleteRecord() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/ZyrCurrency.h"
@@ -20,6 +21,7 @@ constexpr int kTwoState = 2;
 constexpr int kThreeState = 3;
 constexpr int kDropList = 4;
 constexpr int kCapDatum = 9111; // caption ids are process-wide: one of its own
+constexpr int kCapDruh = 9112;
 
 // A window with an edit, a two-state and a three-state check box and a drop-down list, and the
 // message script of the application.
@@ -28,7 +30,8 @@ class ZyrDataExchangeTest : public testing::Test
 protected:
     void SetUp() override
     {
-        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapDatum, QStringLiteral("Datum")}}), true);
+        [[maybe_unused]] static const bool captions =
+            (ZyrAddStrings({{kCapDatum, QStringLiteral("Datum")}, {kCapDruh, QStringLiteral("Druh")}}), true);
         auto add = [this](QWidget* control, int nId) {
             control->setParent(&m_window);
             ZyrSetControlId(control, nId);
@@ -204,6 +207,41 @@ TEST_F(ZyrDataExchangeTest, ChecksOfTheSaveDirection)
         EXPECT_EQ(Run(true, cases[i].check), cases[i].accepted);
         EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, cases[i].message);
         EXPECT_TRUE(Run(false, cases[i].check)) << "the load direction checks nothing";
+    }
+}
+
+// The declared required fields refuse a save in the table's order, each with its caption's message; a control
+// that is not declared required may stay empty.
+TEST_F(ZyrDataExchangeTest, TheFirstEmptyDeclaredRequiredFieldRefusesTheSave)
+{
+    const std::vector<CZyrControlDecl> controls = {
+        {.id = kTwoState, .field = ZyrCheckField},
+        {.id = kEdit, .field = ZyrEditField, .required = kCapDatum},
+        {.id = kThreeState, .field = ZyrCheckField},
+        {.id = kDropList, .field = ZyrDropListField, .required = kCapDruh},
+    };
+    struct Case
+    {
+        QString text;
+        int item;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"", -1, "Pole \"Datum\" není vyplněné !"},
+        {"  ", 1, "Pole \"Datum\" není vyplněné !"},
+        {"1.2.2020", -1, "Pole \"Druh\" není vyplněné !"},
+        {"1.2.2020", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " " + std::to_string(c.item));
+        m_app.m_messages.m_boxes.clear();
+        m_pEdit->setText(c.text);
+        m_pCombo->setCurrentIndex(c.item);
+        const auto check = [&](CDataExchange* pDX) { DDV_DeclaredRequired(pDX, controls, &m_window); };
+        EXPECT_EQ(Run(true, check), c.message.isEmpty());
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, c.message);
+        EXPECT_LE(m_app.m_messages.m_boxes.size(), 1u) << "one refusal ends the check";
+        EXPECT_TRUE(Run(false, check)) << "the load direction checks nothing";
     }
 }
 

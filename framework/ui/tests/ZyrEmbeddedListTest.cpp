@@ -63,7 +63,11 @@ public:
 
     CKontaktyForm() : CZyrRecordView(CFixtureForm::kTemplate, kPrijmeni)
     {
-        SetLayout({{.id = kPrijmeni, .field = ZyrEditField, .column = "Prijmeni", .label = "Příjmení:"},
+        SetLayout({{.id = kPrijmeni,
+                    .field = ZyrEditField,
+                    .column = "Prijmeni",
+                    .label = "Příjmení:",
+                    .required = kCapPrijmeni},
                    {.id = kKodSpoje, .field = ZyrEditField, .column = "Spoje.KodSpoje", .label = "Spojení:", .tab = 1},
                    {.id = kList, .field = ZyrListPlaceField, .tab = 1}},
                   {}, {{.captionId = 0, .caption = "Osoba"}, {.captionId = 0, .caption = "Spojení"}});
@@ -81,12 +85,6 @@ public:
         m_pList = new CKontaktyList(contacts);
         AddDetailList(m_pList)->EmbedInForm(kList);
         return true;
-    }
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        CZyrRecordView::DoDataExchange(pDX);
-        if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
-            DDV_Required(pDX, dynamic_cast<QLineEdit*>(GetControl(kPrijmeni))->text(), kCapPrijmeni);
     }
 
     CRsFixKontakty* m_pRow = nullptr;

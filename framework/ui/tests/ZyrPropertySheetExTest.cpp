@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditTxt.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
@@ -96,23 +97,21 @@ public:
     CLongBinary m_note;
 };
 
-// Last page: Back goes to the first page, over the second.
+// Last page: Back goes to the first page, over the second. Its declared required target going back must not ask
+// for.
 class CThirdPage : public CZyrPropertyPageEx
 {
 public:
     CThirdPage() : CZyrPropertyPageEx(kPageThird)
     {
-        auto* form = new QFormLayout(this);
-        Add<QComboBox>(form, kTarget, QStringLiteral("Cíl:"))->setEditable(true);
+        QTabWidget* tabs = nullptr;
+        CZyrFormBuilder::Build(this, m_controls, {}, {}, tabs);
         SetBackPage(kPageFirst);
     }
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        // A required value that going back must not ask for.
-        QString target = ZyrGetWindowText(ZyrFindControl(this, kTarget));
-        if (NeedsValidation())
-            DDV_Required(pDX, target, kCapName);
-    }
+    void DoDataExchange(CDataExchange* pDX) override { ValidateDeclaredRequired(pDX, m_controls); }
+
+    const std::vector<CZyrControlDecl> m_controls = {
+        {.id = kTarget, .field = ZyrComboField, .label = "Cíl:", .required = kCapName}};
 };
 
 class CFixtureWizard : public CZyrPropertySheetEx

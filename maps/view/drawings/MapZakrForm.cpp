@@ -77,6 +77,7 @@ CMapZakrForm::CMapZakrForm()
                        .field = QelField<QE::NazZakrMap>,
                        .column = "NazZakr",
                        .label = "Název zákresu:",
+                       .required = kCapNazZakr,
                        .group = kZakres,
                        .resize = EZyrResize::Right,
                    },
@@ -280,7 +281,6 @@ bool CMapZakrForm::PrepareRecord(CRsMapZakr& drawing)
 
 void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
 {
-    const QString name = Text(this, kNazZakr);
     const bool hasX = !Text(this, kStredX).trimmed().isEmpty();
     const bool hasY = !Text(this, kStredY).trimmed().isEmpty();
     const bool hasScale = !Text(this, kMer).trimmed().isEmpty();
@@ -290,9 +290,8 @@ void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
     bool layerTyped = false;
     for (const int id : {kNazZakrVrstvy, kPorVrstvy, kKodTypuDat, kKodBarvy, kPoznVrstvy})
         layerTyped = layerTyped || !Text(this, id).trimmed().isEmpty();
-    const bool checking = pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset();
-    if (checking) {
-        DDV_Required(pDX, name, kCapNazZakr);
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset()) {
         if (hasX != hasY) {
             ZyrWarn(QStringLiteral("Pokud je vyplněna jedna souřadnice středu zákresu, musí být vyplněna i druhá !"));
             pDX->Fail();
@@ -308,7 +307,6 @@ void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
             DDV_Required(pDX, colour, kCapBarva);
         }
     }
-    CEntityForm::DoDataExchange(pDX);
 }
 
 bool CMapZakrForm::NeedsCodeListCheck(int nCtrlId)

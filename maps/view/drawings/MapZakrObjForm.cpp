@@ -234,14 +234,13 @@ CMapZakrObjForm::CMapZakrObjForm()
                        .group = kZakresnyObjekt,
                        .resize = EZyrResize::RightMove,
                    },
-                   {
-                       .id = kNazShp,
-                       .field = QelField<QE::NazShp>,
-                       .column = "Shp.NazShp",
-                       .label = "Název mapového objektu:",
-                       .group = kZakresnyObjekt,
-                       .resize = EZyrResize::Right,
-                   },
+                   {.id = kNazShp,
+                    .field = QelField<QE::NazShp>,
+                    .column = "Shp.NazShp",
+                    .label = "Název mapového objektu:",
+                    .required = kCapNazShp,
+                    .group = kZakresnyObjekt,
+                    .resize = EZyrResize::Right},
                    {.id = kPickNazShp,
                     .field = ZyrCommandButtonField,
                     .label = "...",
@@ -252,6 +251,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                    {.id = kIdeShp,
                     .field = QelField<QE::IdeShp>,
                     .column = "Shp.IdeShp",
+                    .required = kCapNazShp,
                     .group = kZakresnyObjekt,
                     .follows = kNazShp,
                     .link = EZyrControlLink::Linked,
@@ -396,28 +396,21 @@ void CMapZakrObjForm::UpdateControlStates()
 
 void CMapZakrObjForm::DoDataExchange(CDataExchange* pDX)
 {
-    const QString shapeName = ZyrGetWindowText(GetControl(kNazShp));
-    const QString shapeIdent = ZyrGetWindowText(GetControl(kIdeShp));
     const QString percent = ZyrGetWindowText(GetControl(kProcNaruseni)).trimmed();
     const auto* disrupted = dynamic_cast<const QAbstractButton*>(GetControl(kJeNarusen));
-    const bool checking = pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset();
-    if (checking) {
-        DDV_Required(pDX, shapeName, kCapNazShp);
-        DDV_Required(pDX, shapeIdent, kCapNazShp);
-        // A disrupted object has a degree of 1 to 100 %, an undisrupted one none or 0.
-        if (!percent.isEmpty()) {
-            bool number = false;
-            const long value = percent.toLong(&number);
-            if (number) {
-                pDX->PrepareCtrl(kProcNaruseni);
-                if (disrupted && disrupted->isChecked())
-                    DDV_MinMaxLong(pDX, value, 1, 100);
-                else
-                    DDV_MinMaxLong(pDX, value, 0, 0);
-            }
-        }
-    }
     CEntityForm::DoDataExchange(pDX);
+    // A disrupted object has a degree of 1 to 100 %, an undisrupted one none or 0.
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset() || percent.isEmpty())
+        return;
+    bool number = false;
+    const long value = percent.toLong(&number);
+    if (!number)
+        return;
+    pDX->PrepareCtrl(kProcNaruseni);
+    if (disrupted && disrupted->isChecked())
+        DDV_MinMaxLong(pDX, value, 1, 100);
+    else
+        DDV_MinMaxLong(pDX, value, 0, 0);
 }
 
 bool CMapZakrObjForm::NeedsCodeListCheck(int nCtrlId)

@@ -9,26 +9,23 @@
 #include "product/entity/QelField.h"
 
 CMapZakrSkupForm::CMapZakrSkupForm()
-    : CEntityForm(
-          {
-              .templateId = kTplMapZakrSkupForm,
-              .focusId = kNazMapZakrSkup,
-              .controls =
-                  {
-                      {.id = kNazMapZakrSkup,
-                       .field = ZyrEditField,
-                       .column = "NazMapZakrSkup",
-                       .label = "Název skupiny zákresů:",
-                       .resize = EZyrResize::Right},
-                      {.id = kZakresyVeSkupine,
-                       .field = ZyrCommandButtonField,
-                       .label = "Zákresy ve skupině",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup}},
-          })
+    : CEntityForm({
+          .templateId = kTplMapZakrSkupForm,
+          .focusId = kNazMapZakrSkup,
+          .controls =
+              {
+                  {.id = kNazMapZakrSkup,
+                   .field = ZyrEditField,
+                   .column = "NazMapZakrSkup",
+                   .label = "Název skupiny zákresů:",
+                   .required = kCapNazMapZakrSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kZakresyVeSkupine,
+                   .field = ZyrCommandButtonField,
+                   .label = "Zákresy ve skupině",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
     SetNewTemplateId(kTplMapZakrSkupFormAdd);
 }

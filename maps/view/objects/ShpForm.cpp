@@ -120,6 +120,7 @@ CShpForm::CShpForm()
                     .field = QelField<QE::NazShp>,
                     .column = "NazShp",
                     .label = "Název mapového objektu:",
+                    .required = kCapNazShp,
                     .resize = EZyrResize::Right},
                    {.id = kIdeShp,
                     .field = QelField<QE::IdeShp>,
@@ -350,10 +351,8 @@ void CShpForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate) {
-        DDV_Required(pDX, ControlText(kNazShp), kCapNazShp);
+    if (pDX->m_bSaveAndValidate)
         CheckPictureNames(pDX);
-    }
     ExchangePictures(pDX);
     if (!pDX->m_bSaveAndValidate)
         ShowKindControls();

@@ -4,18 +4,15 @@
 #include "maps/view/MapsTemplateIds.h"
 
 CShpSkupForm::CShpSkupForm()
-    : CEntityForm(
-          {
-              .templateId = kTplShpSkupForm,
-              .focusId = kNazShpSkup,
-              .controls = {{.id = kNazShpSkup,
-                            .field = ZyrEditField,
-                            .column = "NazShpSkup",
-                            .label = "Název skupiny mapových objektů:",
-                            .resize = EZyrResize::Right}},
-          },
-          {
-              .required = {{.column = "NazShpSkup", .captionId = kCapNazShpSkup}},
-          })
+    : CEntityForm({
+          .templateId = kTplShpSkupForm,
+          .focusId = kNazShpSkup,
+          .controls = {{.id = kNazShpSkup,
+                        .field = ZyrEditField,
+                        .column = "NazShpSkup",
+                        .label = "Název skupiny mapových objektů:",
+                        .required = kCapNazShpSkup,
+                        .resize = EZyrResize::Right}},
+      })
 {
 }

@@ -97,11 +97,13 @@ std::vector<CZyrControlDecl> Controls(bool profile)
                                   .field = QelField<QE::NazMapProfil>,
                                   .column = "NazMapPodkl",
                                   .label = "Název profilu:",
+                                  .required = kCapNazMapProfil,
                                   .resize = EZyrResize::Right}
                 : CZyrControlDecl{.id = F::kNazMapPodkl,
                                   .field = QelField<QE::NazMapPodkl>,
                                   .column = "NazMapPodkl",
                                   .label = "Název vrstvy:",
+                                  .required = kCapNazMapPodkl,
                                   .resize = EZyrResize::Right},
         {.id = F::kIdeMapPodkl,
          .field = QelField<QE::IdeMapPodkl>,
@@ -442,9 +444,8 @@ void CMapProfilForm::OnInitialUpdate()
 
 void CMapProfilForm::DoDataExchange(CDataExchange* pDX)
 {
-    const bool checking = pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset();
-    if (checking) {
-        DDV_Required(pDX, Text(this, kNazMapPodkl), m_bProfile ? kCapNazMapProfil : kCapNazMapPodkl);
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset()) {
         // A file is entered as soon as one of its fields holds text.
         bool fileTyped = false;
         for (const int id : {kNazSoub, kPorSoub, kPoznSoub, kMerOd, kMerDo})
@@ -456,7 +457,6 @@ void CMapProfilForm::DoDataExchange(CDataExchange* pDX)
         if (!Text(this, kKodTypuDat).trimmed().isEmpty())
             DDV_Required(pDX, Text(this, kKodBarvyDat), kCapBarvaDat);
     }
-    CEntityForm::DoDataExchange(pDX);
     ShowDefaultGroup();
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrRadio.h"
@@ -58,11 +57,13 @@ CMimUdalForm::CMimUdalForm()
                    .field = QelField<QS::NazOrgRes>,
                    .column = "Org.NazOrg",
                    .label = "Název organizace řešící mimořádnou událost:",
+                   .required = kCapNazOrgRes,
                    .resize = EZyrResize::Right},
                   {.id = kNazRes,
                    .field = QelField<QS::NazRes>,
                    .column = "Res.NazRes",
                    .label = "Název řešitele mimořádné události:",
+                   .required = kCapNazRes,
                    .follows = kNazOrgRes,
                    .link = L::Dependent,
                    .resize = EZyrResize::Right},
@@ -70,8 +71,13 @@ CMimUdalForm::CMimUdalForm()
                    .field = ZyrEditField,
                    .column = "NazAnPrj",
                    .label = "Název řešení události:",
+                   .required = kCapNazUdalosti,
                    .resize = EZyrResize::Right},
-                  {.id = kIdeAnPrj, .field = ZyrEditField, .column = "IdeAnPrj", .label = "Ident. řešení události:"},
+                  {.id = kIdeAnPrj,
+                   .field = ZyrEditField,
+                   .column = "IdeAnPrj",
+                   .label = "Ident. řešení události:",
+                   .required = kCapIdeUdalosti},
                   {.id = kPoznAnPrj,
                    .field = ZyrEditField,
                    .column = "PoznAnPrj",
@@ -134,17 +140,6 @@ bool CMimUdalForm::PrepareRecord(CRsOpaKp& solution)
     if (m_context.CurAnPrj > 0 && ZyrIsSetKey(m_context.CurAnPrj))
         solution.SetKeyFilter(m_context.CurAnPrj);
     return true;
-}
-
-void CMimUdalForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
-        return;
-    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazOrgRes)).trimmed(), kCapNazOrgRes);
-    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazRes)).trimmed(), kCapNazRes);
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazUdalosti);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeUdalosti);
 }
 
 bool CMimUdalForm::ValidateRecord()

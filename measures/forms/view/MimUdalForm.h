@@ -31,7 +31,6 @@ public:
     CMimUdalForm();
 
     bool PrepareRecord(CRsOpaKp& solution) override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool OnCommand(int nId, qintptr argument) override;

@@ -83,10 +83,12 @@ CUdalForm::CUdalForm()
                    .field = ZyrReadOnlyField,
                    .column = "AnPrj.NazAnPrj",
                    .label = "Název řešení:",
+                   .required = kCapNazAnPrjHlv,
                    .resize = EZyrResize::Right},
                   {.id = kIdeAnPrj,
                    .field = ZyrReadOnlyField,
                    .column = "AnPrj.IdeAnPrj",
+                   .required = kCapIdeAnPrjHlv,
                    .row = kNazAnPrj,
                    .resize = EZyrResize::RightMove},
                   {.id = kNazTypuKrizStavu,
@@ -299,12 +301,8 @@ void CUdalForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
-        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazAnPrjHlv);
-        DDV_Required(pDX, ControlText(kIdeAnPrj), kCapIdeAnPrjHlv);
-        if (!ControlText(kIdeObr).isEmpty())
-            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
-    }
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ControlText(kIdeObr).isEmpty())
+        DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
     // A named picture must have been loaded in the picture's own form before the save.
     if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
         m_picture = m_pPictureRow->m_pObr->m_DataObr.GetData();

@@ -1,7 +1,6 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/entity/QelField.h"
@@ -21,11 +20,13 @@ CZyrFormDecl Declaration()
                  .field = QelField<QE::NazAnPrjHlv>,
                  .column = "NazAnPrj",
                  .label = F::MeasureLabel(solver),
+                 .required = kCapNazAnPrjHlv,
                  .resize = EZyrResize::Right},
                 {.id = F::kIdeAnPrj,
                  .field = QelField<QE::IdeAnPrjHlv>,
                  .column = "IdeAnPrj",
                  .label = "Ident.:",
+                 .required = kCapIdeAnPrjHlv,
                  .row = F::kNazAnPrj,
                  .resize = EZyrResize::RightMove},
             }};
@@ -46,13 +47,4 @@ bool COpaKpReadForm::PrepareRecord(CRsAnPrj& project)
     const long measure = m_context.CurAnPrj;
     project.SetKeyFilter(ZyrIsSetKey(measure) && measure > 0 ? measure : 0);
     return true;
-}
-
-void COpaKpReadForm::DoDataExchange(CDataExchange* pDX)
-{
-    CAnPrjOwnerForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
-        return;
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrjHlv);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrjHlv);
 }

@@ -13,7 +13,4 @@ public:
     COpaKpReadForm();
 
     bool PrepareRecord(CRsAnPrj& project) override;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -26,6 +26,7 @@ CShpZdrojeForm::CShpZdrojeForm()
                    .field = QelField<QE::NazAnZdrojeMob>,
                    .column = "AnZdroje.NazAnZdroje",
                    .label = "Název mob. zdroje:",
+                   .required = kCapNazAnZdrojeMob,
                    .resize = EZyrResize::Right},
                   {.id = kPickAnZdroje,
                    .field = ZyrCommandButtonField,
@@ -41,7 +42,8 @@ CShpZdrojeForm::CShpZdrojeForm()
                   {.id = kIdeAnZdroje,
                    .field = QelField<QE::IdeAnZdrojeMob>,
                    .column = "AnZdroje.IdeAnZdroje",
-                   .label = "Ident./IMEI:"},
+                   .label = "Ident./IMEI:",
+                   .required = kCapIdeAnZdrojeMob},
                   {.id = kKodMobEmail,
                    .field = QelField<QE::KodMobEmail>,
                    .column = "AnZdroje.KodMobEmail",
@@ -88,10 +90,6 @@ void CShpZdrojeForm::DoDataExchange(CDataExchange* pDX)
     // The flag is shown as it arrived and never written back.
     if (pDX->m_bSaveAndValidate && GetRecordset())
         Record().m_strJePosledni = m_strShownLast;
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
-        return;
-    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdrojeMob);
-    DDV_Required(pDX, ZyrGetWindowText(GetControl(kIdeAnZdroje)), kCapIdeAnZdrojeMob);
 }
 
 bool CShpZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

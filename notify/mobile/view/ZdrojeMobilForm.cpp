@@ -113,11 +113,13 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::NazAnZdrojeMob>,
          .column = "NazAnZdroje",
          .label = "Název mob. zdroje:",
+         .required = kCapNazAnZdrojeMob,
          .resize = EZyrResize::Right},
         {.id = F::kIdeAnZdrojeMob,
          .field = QelField<QE::IdeAnZdrojeMob>,
          .column = "IdeAnZdroje",
          .label = "Ident./IMEI:",
+         .required = kCapIdeAnZdrojeMob,
          .row = F::kNazAnZdrojeMob},
         {.id = F::kDatPozice, .field = ZyrDateTimeField, .column = "ShpZdroje.DatPozice", .label = "Poslední pozice:"},
         {.id = F::kKodMobEmail,
@@ -451,8 +453,6 @@ void CZdrojeMobilForm::OnInitialUpdate()
 void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
 {
     // The texts as typed, before the exchange writes them.
-    const QString name = ControlText(kNazAnZdrojeMob);
-    const QString identifier = ControlText(kIdeAnZdrojeMob);
     const QString organisation = ControlText(kNazOrgMob);
     const QString unit = ControlText(kNazOrgStruktMob);
     const QString function = ControlText(kNazFunkceMob);
@@ -464,8 +464,6 @@ void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
     CZdrojeForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, name, kCapNazAnZdrojeMob);
-    DDV_Required(pDX, identifier, kCapIdeAnZdrojeMob);
     // Any of the owner's fields names an owner, who then needs the organisation first.
     if (!(organisation + unit + function + firstName + surname).isEmpty())
         DDV_Required(pDX, organisation, kCapNazOrg);

@@ -3,7 +3,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
@@ -40,6 +39,7 @@ CZdrojeSkupMobilForm::CZdrojeSkupMobilForm()
                    .field = ZyrEditField,
                    .column = "NazAnZdrojeSkup",
                    .label = "Název skupiny mobilních zdrojů:",
+                   .required = kCapNazAnZdrojeSkup,
                    .resize = EZyrResize::Right},
                   {.id = kNazAnZdroje,
                    .field = QelField<QE::NazAnZdrojeMob>,
@@ -105,15 +105,6 @@ bool CZdrojeSkupMobilForm::PrepareRecord(CRsAnZdrojeSkupMobily& group)
     m_pMemberList = new CZdrojeMobilCtrlList(members);
     AddDetailList(m_pMemberList)->EmbedInForm(kClenoveList);
     return true;
-}
-
-void CZdrojeSkupMobilForm::DoDataExchange(CDataExchange* pDX)
-{
-    const QString name = ZyrGetWindowText(GetControl(kNazAnZdrojeSkup));
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
-        return;
-    DDV_Required(pDX, name, kCapNazAnZdrojeSkup);
 }
 
 bool CZdrojeSkupMobilForm::NeedsCodeListCheck(int nCtrlId)

@@ -30,8 +30,6 @@ public:
     CZdrojeMobilCtrlList* GetMemberList() const { return m_pMemberList; }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
 private:
     CRsAnZdrojeSkupPol* m_pMemberRow = nullptr;
     CZdrojeMobilCtrlList* m_pMemberList = nullptr;

@@ -4,7 +4,6 @@
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasPar.h"
@@ -27,6 +26,7 @@ CHlasSablForm::CHlasSablForm()
                    .field = ZyrEditField,
                    .column = "NazHlas",
                    .label = "Název hlášení:",
+                   .required = kCapNazHlas,
                    .group = kGroupHlavni,
                    .tab = 0},
                   {.id = kIdeHlas,
@@ -160,13 +160,6 @@ void CHlasSablForm::OnInitialUpdate()
     if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazSitPar)))
         name->SetCodeListOnly(true);
     CHlasForm::OnInitialUpdate();
-}
-
-void CHlasSablForm::DoDataExchange(CDataExchange* pDX)
-{
-    CHlasForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
-        DDV_Required(pDX, ControlText(kNazHlas), kCapNazHlas);
 }
 
 bool CHlasSablForm::NeedsCodeListCheck(int nCtrlId)

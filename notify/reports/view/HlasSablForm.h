@@ -33,9 +33,6 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 // The same form opened on a new template.

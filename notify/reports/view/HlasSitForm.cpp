@@ -110,11 +110,12 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Skutečná mimořádná událost",
          .group = F::kGroupUdalost},
     };
-    const auto text = [&controls](int id, const char* column, const char* label, int group) {
-        controls.push_back({.id = id, .field = ZyrEditField, .column = column, .label = label, .group = group});
+    const auto text = [&controls](int id, const char* column, const char* label, int group, int required = 0) {
+        controls.push_back(
+            {.id = id, .field = ZyrEditField, .column = column, .label = label, .required = required, .group = group});
     };
-    text(F::kNazHlas, "NazHlas", "Název hlášení:", F::kGroupSablona);
-    text(F::kIdeHlas, "IdeHlas", "Ident. šabl.:", F::kGroupSablona);
+    text(F::kNazHlas, "NazHlas", "Název hlášení:", F::kGroupSablona, kCapNazHlas);
+    text(F::kIdeHlas, "IdeHlas", "Ident. šabl.:", F::kGroupSablona, kCapIdeHlas);
     text(F::kKomVypln, "KomVypln", "Komentář k vyplnění:", F::kGroupSablona);
     text(F::kKomTermin, "KomTermin", "Komentář k termínu:", F::kGroupSablona);
     text(F::kKomPredl, "KomPredl", "Komentář k předložení:", F::kGroupSablona);
@@ -427,8 +428,6 @@ void CHlasSitForm::DoDataExchange(CDataExchange* pDX)
     CHlasForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, ControlText(kNazHlas), kCapNazHlas);
-    DDV_Required(pDX, ControlText(kIdeHlas), kCapIdeHlas);
     const QString firstName = ControlText(kJmeno);
     const QString surname = ControlText(kPrijmeni);
     if (!firstName.isEmpty())

@@ -5,7 +5,6 @@
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/reports/view/HlasCaptionIds.h"
@@ -41,6 +40,7 @@ CSitParForm::CSitParForm()
                    .field = ZyrEditField,
                    .column = "NazSitPar",
                    .label = "Název situačního parametru:",
+                   .required = kCapNazSitPar,
                    .group = kGroupParametr},
                   {.id = kKodSitPar,
                    .field = QelField<QL::KodSitPar>,
@@ -119,15 +119,6 @@ bool CSitParForm::PrepareRecord(CRsSitPar& definition)
     m_pNumList = new CSitParHodnNumList(numbers);
     AddDetailList(m_pNumList)->EmbedInForm(kNumList);
     return true;
-}
-
-void CSitParForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
-        auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazSitPar));
-        DDV_Required(pDX, name ? name->GetText().trimmed() : QString(), kCapNazSitPar);
-    }
 }
 
 void CSitParForm::ShowSet(bool text, bool visible)

@@ -34,7 +34,6 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
     void OnRecordShown() override;
 

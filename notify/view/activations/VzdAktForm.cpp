@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRadio.h"
@@ -40,7 +39,11 @@ CVzdAktForm::CVzdAktForm()
           .focusId = kIdeVzdAkt,
           .controls =
               {
-                  {.id = kIdeVzdAkt, .field = QelField<QE::IdeVzdAkt>, .column = "IdeVzdAkt", .label = "Aktivace:"},
+                  {.id = kIdeVzdAkt,
+                   .field = QelField<QE::IdeVzdAkt>,
+                   .column = "IdeVzdAkt",
+                   .label = "Aktivace:",
+                   .required = kCapIdeVzdAkt},
                   {.id = kNazKodVzdKod, .field = ZyrReadOnlyField, .column = "varNazKodVzdKod", .label = "Typ:"},
                   {.id = kNazStavVzdAkt,
                    .field = ZyrReadOnlyField,
@@ -143,15 +146,6 @@ bool CVzdAktForm::PrepareRecord(CRsVzdAkt& activation)
         lookup->SetLookupPolicy(EZyrLookupPolicy::Find);
     }
     return true;
-}
-
-void CVzdAktForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
-        return;
-    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(kIdeVzdAkt));
-    DDV_Required(pDX, edit ? edit->GetText() : QString(), kCapIdeVzdAkt);
 }
 
 void CVzdAktForm::OnRecordShown()

@@ -36,7 +36,6 @@ public:
 
     CVzdAktForm();
     bool PrepareRecord(CRsVzdAkt& activation) override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:

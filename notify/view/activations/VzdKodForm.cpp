@@ -38,6 +38,7 @@ std::vector<CZyrControlDecl> CodeRows()
          .field = QelField<QE::NazVzdKod>,
          .column = "NazVzdKod",
          .label = "Název aktiv. kódu:",
+         .required = kCapNazVzdKod,
          .resize = EZyrResize::Right},
         {.id = CVzdKodForm::kTextZpravy,
          .field = QelMultiLineField,
@@ -71,13 +72,6 @@ QString CVzdKodForm::ControlText(int nId) const
     return edit ? edit->GetText() : QString();
 }
 
-void CVzdKodForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
-        DDV_Required(pDX, ControlText(kNazVzdKod), kCapNazVzdKod);
-}
-
 void CVzdKodForm::Activate()
 {
     if (!SaveIfEditing() || !GetRecordset())
@@ -107,7 +101,8 @@ CVzdKodVyrForm::CVzdKodVyrForm()
                                  {.id = kIdeSkupiny,
                                   .field = QelField<QE::IdeSkupiny>,
                                   .column = "Skupiny.IdeSkupiny",
-                                  .label = "Skupina kriz. řízení:"},
+                                  .label = "Skupina kriz. řízení:",
+                                  .required = kCapIdeSkupiny},
                                  {.id = kPickSkupiny,
                                   .field = ZyrCommandButtonField,
                                   .label = "...",
@@ -146,13 +141,6 @@ bool CVzdKodVyrForm::PrepareRecord(CRsVzdKodVyr& code)
     code.m_pSkupiny->SetUsed();
     code.m_pSkupiny->Initialize();
     return true;
-}
-
-void CVzdKodVyrForm::DoDataExchange(CDataExchange* pDX)
-{
-    CVzdKodForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
-        DDV_Required(pDX, ControlText(kIdeSkupiny), kCapIdeSkupiny);
 }
 
 bool CVzdKodVyrForm::NeedsCodeListCheck(int nCtrlId)
@@ -196,6 +184,7 @@ CVzdKodResForm::CVzdKodResForm()
                                   .field = QelField<QE::NazAnPrj>,
                                   .column = "AnPrj.NazAnPrj",
                                   .label = "Název opatření:",
+                                  .required = kCapNazAnPrj,
                                   .resize = EZyrResize::Right},
                                  {.id = kPickNazAnPrj,
                                   .field = ZyrCommandButtonField,
@@ -265,7 +254,6 @@ void CVzdKodResForm::DoDataExchange(CDataExchange* pDX)
     CVzdKodForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
-    DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazAnPrj);
     // The start is optional, but a date needs its time and a time its date.
     if (!ControlText(kDatZacRes).isEmpty() || !ControlText(kDatZacResHod).isEmpty()) {
         DDV_Required(pDX, ControlText(kDatZacRes), kCapDatumZacRes);

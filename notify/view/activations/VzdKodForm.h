@@ -16,7 +16,6 @@ public:
 
     explicit CVzdKodForm(const CZyrFormDecl& declaration);
 
-    void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
     CVzdKodActivation& Activation() { return m_activation; }
 
@@ -42,7 +41,6 @@ public:
 
     CVzdKodVyrForm();
     bool PrepareRecord(CRsVzdKodVyr& code) override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;

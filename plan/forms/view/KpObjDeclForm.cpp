@@ -159,6 +159,12 @@ void CKpObjDeclForm::Resize(std::vector<CZyrControlDecl>& controls, EZyrResize r
         Declared(controls, id).resize = rule;
 }
 
+void CKpObjDeclForm::Require(std::vector<CZyrControlDecl>& controls, std::initializer_list<std::pair<int, int>> fields)
+{
+    for (const auto& [id, captionId] : fields)
+        Declared(controls, id).required = captionId;
+}
+
 void CKpObjDeclForm::JoinRow(std::vector<CZyrControlDecl>& controls, int head, std::initializer_list<int> ids)
 {
     for (const int id : ids)
@@ -384,9 +390,7 @@ void CKpObjDeclForm::DoDataExchange(CDataExchange* pDX)
         return;
     for (const SKpCheck& check : m_decl.checks) {
         const QString text = ControlText(check.control).trimmed();
-        if (check.maximum == 0)
-            DDV_Required(pDX, text, check.captionId);
-        else if (!text.isEmpty())
+        if (!text.isEmpty())
             DDV_MinMaxLong(pDX, text.toLong(), check.minimum, check.maximum);
     }
 }

@@ -91,7 +91,8 @@ struct SKpCodePicker
 };
 
 // A check of a control when the chapter is saved, in the order of the table: a field that must hold text (its
-// caption named in the message), or with a maximum a whole number that must lie in the range when it is given.
+// caption named in the message) where a rule of the form asks for it, or with a maximum a whole number that must lie
+// in the range when it is given.
 struct SKpCheck
 {
     int control;
@@ -226,6 +227,8 @@ public:
     static CZyrControlDecl Picker(int id, int edit, int group = 0);
     // Sets how the declared controls follow the form's size; an id the declarations lack is a fault.
     static void Resize(std::vector<CZyrControlDecl>& controls, EZyrResize rule, std::initializer_list<int> ids);
+    // Makes the declared controls required (CZyrControlDecl::required), each with the caption its refusal names.
+    static void Require(std::vector<CZyrControlDecl>& controls, std::initializer_list<std::pair<int, int>> fields);
     // Puts the declared controls into the row of the head, after it in the table's order.
     static void JoinRow(std::vector<CZyrControlDecl>& controls, int head, std::initializer_list<int> ids);
     // The group picker's identifier, "..." and more-about buttons and name, in their group box.

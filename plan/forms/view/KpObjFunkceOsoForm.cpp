@@ -117,6 +117,10 @@ F::CDecl FunctionsAndPersons()
     F::JoinRow(rows, P::kCtrlNazOrgStrukt, {P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice});
     F::JoinRow(rows, P::kCtrlNazFunkce, {P::kCmdPickFunkce});
     F::JoinRow(rows, P::kCtrlPrijmeni, {P::kCmdPickPrijmeni, P::kCmdOsobaVice});
+    F::Require(rows, {{P::kCtrlNazOrg, kCapNazOrg},
+                      {P::kCtrlNazOrgStrukt, kCapNazOrgStrukt},
+                      {P::kCtrlNazFunkce, kCapNazFunkce},
+                      {P::kCtrlPrijmeni, kCapPrijmeni}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = P::kDialog,
@@ -124,10 +128,6 @@ F::CDecl FunctionsAndPersons()
             .controls = rows,
             .groups = {{.id = box, .caption = QStringLiteral("Funkce osob"), .resize = EZyrResize::BottomRight}},
             .moreAbouts = {},
-            .checks = {{.control = P::kCtrlNazOrg, .captionId = kCapNazOrg},
-                       {.control = P::kCtrlNazOrgStrukt, .captionId = kCapNazOrgStrukt},
-                       {.control = P::kCtrlNazFunkce, .captionId = kCapNazFunkce},
-                       {.control = P::kCtrlPrijmeni, .captionId = kCapPrijmeni}},
             .data = &kFunctionsAndPersons,
             .startsEdit = {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlPrijmeni},
             .autoAdd = {P::kCtrlNazOrg, P::kCtrlPrijmeni}};

@@ -67,6 +67,7 @@ F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows lay
          })
         rows.push_back(row);
     F::JoinRow(rows, N::kCtrlProvadi, {kCtrlOr, N::kCtrlSpolupracuje});
+    F::Require(rows, {{N::kCtrlSkupina, kCapNazAnPrjSkup}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = dialog,
@@ -74,7 +75,6 @@ F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows lay
             .controls = rows,
             .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Modifikace generování do dokumentu ")},
                        {.id = F::kCtrlListGroup, .caption = QString::fromUtf8(selectionCaption)}},
-            .checks = {{.control = N::kCtrlSkupina, .captionId = kCapNazAnPrjSkup}},
             .snapshotOwners = true,
             .eventChapter = true};
 }

@@ -48,12 +48,14 @@ F::CDecl PictureChapter()
          .field = QelField<QE::NazObr>,
          .column = QStringLiteral("Obr.NazObr"),
          .label = QStringLiteral("Název:"),
+         .required = kCapNazObr,
          .group = kPictureGroup},
         F::Picker(O::kCmdPickNazObr, O::kCtrlNazObr, kPictureGroup),
         {.id = O::kCtrlIdeObr,
          .field = QelField<QE::IdeObr>,
          .column = QStringLiteral("Obr.IdeObr"),
          .label = QStringLiteral("Ident.:"),
+         .required = kCapIdeObr,
          .group = kPictureGroup,
          .follows = O::kCtrlNazObr,
          .link = EZyrControlLink::Dependent},
@@ -112,10 +114,6 @@ void CKpObjObrForm::DoDataExchange(CDataExchange* pDX)
     }
     if (m_pPicture)
         m_pPicture->ExchangeControl(pDX);
-    if (pDX->m_bSaveAndValidate) {
-        DDV_Required(pDX, ControlText(kCtrlNazObr).trimmed(), kCapNazObr);
-        DDV_Required(pDX, ControlText(kCtrlIdeObr).trimmed(), kCapIdeObr);
-    }
 }
 
 bool CKpObjObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

@@ -68,6 +68,7 @@ F::CDecl Reports()
               {S::kCtrlIdeAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice, S::kCmdPickProcedure});
     F::JoinRow(rows, S::kCtrlNazAnPrj, {S::kCmdPickAnPrj, S::kCmdAnPrjVice});
     F::JoinRow(rows, S::kCtrlProcedure, {S::kCmdPickProcedure});
+    F::Require(rows, {{S::kCtrlNazAnPrj, kCapNazResOpatreni}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {
@@ -76,7 +77,6 @@ F::CDecl Reports()
         .controls = rows,
         .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Výběr sestavy"), .resize = EZyrResize::Right},
                    {.id = box, .caption = QStringLiteral("Opatření"), .resize = EZyrResize::Right}},
-        .checks = {{.control = S::kCtrlNazAnPrj, .captionId = kCapNazResOpatreni}},
         .codeListChecks = {S::kCtrlNazAnPrj},
         .snapshotOwners = true,
         .eventChapter = true};

@@ -108,6 +108,7 @@ F::CDecl ProcessorData()
               {U::kCtrlNazOrg, U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlMisto, U::kCtrlDic});
     F::Resize(rows, EZyrResize::RightMove, {F::kCmdZprVice});
     F::JoinRow(rows, U::kCtrlUlice, {U::kCtrlPSC, U::kCtrlMisto});
+    F::Require(rows, {{U::kCtrlNazOrg, kCapNazOrg}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {
@@ -120,7 +121,6 @@ F::CDecl ProcessorData()
                     .resize = EZyrResize::Right}},
         .lookups = kKpLookupZprOrgEdit,
         .moreAbouts = {{.button = F::kCmdZprVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}},
-        .checks = {{.control = U::kCtrlNazOrg, .captionId = kCapNazOrg}},
         .processorOrgControls = {U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlPSC, U::kCtrlMisto, U::kCtrlIco,
                                  U::kCtrlDic}};
 }
@@ -170,6 +170,7 @@ F::CDecl OrganisationData()
     F::Resize(rows, EZyrResize::BottomRightMove, {D::kCmdNewOrg});
     F::JoinRow(rows, D::kCtrlNazOrg, {D::kCmdPickOrg, D::kCmdOrgVice});
     F::JoinRow(rows, D::kCtrlUlice, {D::kCtrlPSC, D::kCtrlMisto});
+    F::Require(rows, {{D::kCtrlNazOrg, kCapNazOrg}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = D::kDialog,
@@ -182,7 +183,6 @@ F::CDecl OrganisationData()
                             .field = D::kCtrlNazOrg,
                             .templateId = kTplOrgExtForm,
                             .row = EKpRowOf::Linked}},
-            .checks = {{.control = D::kCtrlNazOrg, .captionId = kCapNazOrg}},
             .data = &kOrganisationData,
             .autoAdd = {D::kCtrlNazOrg}};
 }
@@ -243,6 +243,7 @@ F::CDecl OrganisationStructure()
     F::Resize(rows, EZyrResize::BottomRightMove, {T::kCmdNewUnit});
     F::JoinRow(rows, T::kCtrlNazOrg, {T::kCmdPickOrg, T::kCmdOrgVice});
     F::JoinRow(rows, T::kCtrlNazOrgStrukt, {T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice});
+    F::Require(rows, {{T::kCtrlNazOrg, kCapNazOrg}, {T::kCtrlNazOrgStrukt, kCapNazOrgStrukt}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {
@@ -253,8 +254,6 @@ F::CDecl OrganisationStructure()
                     .caption = QStringLiteral("Které části organizační struktury vygenerovat do dokumentu MS Word ?"),
                     .resize = EZyrResize::Right},
                    {.id = box, .caption = QStringLiteral("Organizační struktura"), .resize = EZyrResize::BottomRight}},
-        .checks = {{.control = T::kCtrlNazOrg, .captionId = kCapNazOrg},
-                   {.control = T::kCtrlNazOrgStrukt, .captionId = kCapNazOrgStrukt}},
         .data = &kLinkedUnits,
         .startsEdit = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt},
         .autoAdd = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt}};

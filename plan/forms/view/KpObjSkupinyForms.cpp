@@ -125,17 +125,18 @@ F::CDecl NameTags()
     F::JoinRow(rows, J::kCtrlFontName, {J::kCmdFont});
     for (const CZyrControlDecl& text : F::TextButtons(false))
         rows.push_back(text);
-    return WithGroupPicker({.dialogId = J::kDialog,
-                            .kind = 41,
-                            .controls = rows,
-                            .groups = {{.id = J::kCtrlSheetGroup, .caption = QStringLiteral("Nastavení jmenovek")},
-                                       {.id = F::kCtrlListGroup,
-                                        .caption = QStringLiteral("Texty na jmenovce"),
-                                        .resize = EZyrResize::BottomRight}},
-                            .checks = {{.control = F::kCtrlIdeSkupiny, .captionId = kCapIdeSkupiny},
-                                       {.control = J::kCtrlColumns, .minimum = 1, .maximum = 9},
-                                       {.control = J::kCtrlFontName, .captionId = J::kCapFontName}},
-                            .data = &kNameTagLines});
+    F::CDecl decl =
+        WithGroupPicker({.dialogId = J::kDialog,
+                         .kind = 41,
+                         .controls = rows,
+                         .groups = {{.id = J::kCtrlSheetGroup, .caption = QStringLiteral("Nastavení jmenovek")},
+                                    {.id = F::kCtrlListGroup,
+                                     .caption = QStringLiteral("Texty na jmenovce"),
+                                     .resize = EZyrResize::BottomRight}},
+                         .checks = {{.control = J::kCtrlColumns, .minimum = 1, .maximum = 9}},
+                         .data = &kNameTagLines});
+    F::Require(decl.controls, {{F::kCtrlIdeSkupiny, kCapIdeSkupiny}, {J::kCtrlFontName, J::kCapFontName}});
+    return decl;
 }
 
 bool IsOn(long value)

@@ -69,6 +69,7 @@ CZpridentForm::CZpridentForm()
                    .field = QelField<QE::NazZpr>,
                    .column = "NazZpr",
                    .label = "Název zpracovatele:",
+                   .required = kCapOddeleniZpr,
                    .group = kUdaje},
                   {.id = kUliceZpr,
                    .field = QelField<QE::Ulice>,
@@ -222,7 +223,6 @@ void CZpridentForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
-    DDV_Required(pDX, ControlText(kNazZpr), kCapOddeleniZpr);
     if (!ControlText(kJmeno).isEmpty())
         DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
 }

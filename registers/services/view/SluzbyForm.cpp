@@ -65,6 +65,7 @@ CSluzbyForm::CSluzbyForm()
                             .field = ZyrEditField,
                             .column = QStringLiteral("NazSluzby"),
                             .label = QStringLiteral("Název služby:"),
+                            .required = kCapNazSluzby,
                             .resize = EZyrResize::Right},
                            {.id = kIdeMJ,
                             .field = QelField<QS::IdeMJ>,
@@ -208,7 +209,6 @@ void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
         value->Exchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, Record().m_strNazSluzby, kCapNazSluzby);
     if (value && !value->text().isEmpty())
         DDV_Required(pDX, kind ? kind->currentText() : QString(), kCapParametr);
 }

@@ -90,6 +90,7 @@ CBudovyForm::CBudovyForm()
                    .field = QelField<QE::NazBudovy>,
                    .column = "NazBudovy",
                    .label = "Název budovy (areálu):",
+                   .required = kCapNazBudovy,
                    .group = kZakladni},
                   {.id = kIdeBudovy,
                    .field = QelField<QE::IdeBudovy>,
@@ -394,7 +395,6 @@ void CBudovyForm::DoDataExchange(CDataExchange* pDX)
     }
     if (!ControlText(kPrijmeni).isEmpty())
         DDV_Required(pDX, ControlText(kNazOrgZpr), kCapNazOrgZpr);
-    DDV_Required(pDX, ControlText(kNazBudovy), kCapNazBudovy);
     if (!ControlText(kJmeno).isEmpty())
         DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
 }
@@ -437,19 +437,7 @@ bool CBudovyForm::NeedsCodeListCheck(int nCtrlId)
 bool CBudovyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // Back from a linked form, the field is refreshed as after a pick.
-    switch (nCtrlId) {
-    case kOsobyVice:
-        nCtrlId = kPickOsoby;
-        break;
-    case kOrgMajVice:
-        nCtrlId = kPickOrgMaj;
-        break;
-    case kShpVice:
-        nCtrlId = kPickShp;
-        break;
-    default:
-        break;
-    }
+    nCtrlId = MoreAboutTarget(nCtrlId);
     if (nCtrlId == kPickOsoby && pValue && GetRecordset()) {
         // A picked person brings the processor organisation along.
         auto* picked = dynamic_cast<CRsOsoby*>(pValue);

@@ -1,6 +1,5 @@
 #include "registers/sites/view/NebLatkyForm.h"
 
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/sites/view/SitesCaptionIds.h"
@@ -17,6 +16,7 @@ CNebLatkyForm::CNebLatkyForm()
                    .field = ZyrEditField,
                    .column = "NazNebLatky",
                    .label = "Název nebezp. látky:",
+                   .required = kCapNazNebLatky,
                    .resize = EZyrResize::Right},
                   {.id = kIdeNebez, .field = ZyrEditField, .column = "IdeNebez", .label = "Kemler:"},
                   {.id = kKodUN, .field = ZyrEditField, .column = "KodUN", .label = "UN - kód:"},
@@ -29,13 +29,4 @@ CNebLatkyForm::CNebLatkyForm()
               },
       })
 {
-}
-
-void CNebLatkyForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazNebLatky)))
-        DDV_Required(pDX, name->GetText(), kCapNazNebLatky);
 }

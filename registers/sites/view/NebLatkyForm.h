@@ -14,8 +14,6 @@ public:
     static constexpr int kNazTridy = 7396;
 
     CNebLatkyForm();
-
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 // The substance form opened on a new substance.

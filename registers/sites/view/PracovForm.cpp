@@ -5,7 +5,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/objects/MapDataTypes.h"
@@ -53,6 +52,7 @@ CPracovForm::CPracovForm()
                    .field = QelField<QE::NazPracov>,
                    .column = "NazPracov",
                    .label = "Název pracoviště:",
+                   .required = kCapNazPracov,
                    .group = kZakladni},
                   {.id = kIdePracov,
                    .field = QelField<QE::IdePracov>,
@@ -301,13 +301,6 @@ long CPracovForm::WorkplaceKey() const
     return key > 0 && key != kPseudoNullLong ? key : 0;
 }
 
-void CPracovForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate)
-        DDV_Required(pDX, ControlText(kNazPracov), kCapNazPracov);
-}
-
 void CPracovForm::OnBeginEdit()
 {
     CEntityForm::OnBeginEdit();
@@ -405,19 +398,8 @@ bool CPracovForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    switch (nCtrlId) {
-    case kBudovaVice:
-        nCtrlId = kPickBudovy;
-        break;
-    case kPracovVysVice:
-        nCtrlId = kNazPracovVys;
-        break;
-    case kShpVice:
-        nCtrlId = kPickShp;
-        break;
-    default:
-        break;
-    }
+    // Back from a linked form, the field is refreshed as after a pick.
+    nCtrlId = MoreAboutTarget(nCtrlId);
     if (nCtrlId == kNazPracovVys) {
         // The managing workplace is kept by its name until the workplace is saved.
         if (auto* picked = dynamic_cast<CRsPracov*>(pValue))

@@ -65,7 +65,6 @@ public:
     CPracovForm();
 
     bool PrepareRecord(CRsPracov& workplace) override;
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnAfterSave() override;
     void OnBeginEdit() override;
     bool NeedsCodeListCheck(int nCtrlId) override;

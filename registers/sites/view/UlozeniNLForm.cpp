@@ -2,7 +2,6 @@
 
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
@@ -38,6 +37,7 @@ CUlozeniNLForm::CUlozeniNLForm()
                    .field = QelField<QE::NazNebLatky>,
                    .column = "NebLatky.NazNebLatky",
                    .label = "Název nebezpečné látky",
+                   .required = kCapNazNebLatky,
                    .resize = EZyrResize::Right},
                   {.id = kPickNebLatky,
                    .field = ZyrCommandButtonField,
@@ -55,16 +55,19 @@ CUlozeniNLForm::CUlozeniNLForm()
                    .field = ZyrEditField,
                    .column = "MnoUlozeniNL",
                    .label = "Množství",
+                   .required = kCapMnoUlozeniNL,
                    .resize = EZyrResize::RightMove},
                   {.id = kIdeMJ,
                    .field = QelField<QS::IdeMJ>,
                    .column = "MJ.IdeMJ",
                    .label = "MJ",
+                   .required = kCapIdeMJ,
                    .resize = EZyrResize::RightMove},
                   {.id = kNazSkladu,
                    .field = QelField<QE::NazSkladu>,
                    .column = "Sklady.NazSkladu",
                    .label = "Název skladu:",
+                   .required = kCapNazSkladu,
                    .resize = EZyrResize::Right},
                   {.id = kPickSkladu,
                    .field = ZyrCommandButtonField,
@@ -131,23 +134,6 @@ void CUlozeniNLForm::OnInitialUpdate()
 QString CUlozeniNLForm::ControlText(int nId) const
 {
     return ZyrGetWindowText(GetControl(nId));
-}
-
-void CUlozeniNLForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    const struct
-    {
-        int id;
-        int captionId;
-    } required[] = {{kNazNebLatky, kCapNazNebLatky},
-                    {kMnoUlozeniNL, kCapMnoUlozeniNL},
-                    {kIdeMJ, kCapIdeMJ},
-                    {kNazSkladu, kCapNazSkladu}};
-    for (const auto& field : required)
-        DDV_Required(pDX, ControlText(field.id), field.captionId);
 }
 
 bool CUlozeniNLForm::NeedsCodeListCheck(int nCtrlId)

@@ -24,7 +24,6 @@ public:
 
     bool PrepareRecord(CRsUlozeniNL& storage) override;
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 

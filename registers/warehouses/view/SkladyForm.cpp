@@ -64,6 +64,7 @@ CSkladyForm::CSkladyForm()
                             .field = QelField<QE::NazSkladu>,
                             .column = "NazSkladu",
                             .label = "Název skladu:",
+                            .required = kCapNazSkladu,
                             .group = kZakladni},
                            {.id = kIdeSkladu,
                             .field = QelField<QE::IdeSkladu>,
@@ -292,10 +293,8 @@ void CSkladyForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate) {
-        DDV_Required(pDX, ControlText(kNazSkladu), kCapNazSkladu);
+    if (pDX->m_bSaveAndValidate)
         CheckPictureNames(pDX);
-    }
     ExchangePictures(pDX);
 }
 

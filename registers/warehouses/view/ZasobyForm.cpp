@@ -3,7 +3,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelCaptionIds.h"
@@ -85,6 +84,7 @@ CZasobyForm::CZasobyForm()
                    .field = QelField<QE::NazProstr>,
                    .column = "Prostr.NazProstr",
                    .label = "Název prostředku:",
+                   .required = kCapNazProstr,
                    .group = kZasoba},
                   {.id = kPickProstr,
                    .field = ZyrCommandButtonField,
@@ -171,6 +171,7 @@ CZasobyForm::CZasobyForm()
                    .field = QuantityField,
                    .column = "MnoZasoby",
                    .label = "Disponibilní množství (zásoba):",
+                   .required = kCapMnoZasoby,
                    .group = kZasoba},
                   {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
               },
@@ -242,15 +243,6 @@ void CZasobyForm::OnInitialUpdate()
 QString CZasobyForm::ControlText(int nId) const
 {
     return ZyrGetWindowText(GetControl(nId));
-}
-
-void CZasobyForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
-    DDV_Required(pDX, ControlText(kMnoZasoby), kCapMnoZasoby);
 }
 
 void CZasobyForm::OnRecordShown()

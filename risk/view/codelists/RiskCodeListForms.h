@@ -60,9 +60,6 @@ public:
     static constexpr int kTextRizRizMista = 8731;
 
     CRizHodnForm();
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 class CRizHodnFormAdd : public CRizHodnForm

@@ -5,32 +5,29 @@
 #include "risk/view/threats/QelEditMemberCodes.h"
 
 COhrozSkupForm::COhrozSkupForm()
-    : CGroupEntriesForm(
-          {
-              .templateId = kTplOhrozSkupForm,
-              .newTemplateId = kTplOhrozSkupFormAdd,
-              .focusId = kNazOhrozSkup,
-              .controls =
-                  {
-                      {.id = kNazOhrozSkup,
-                       .field = QelField<QE::NazOhrozSkup>,
-                       .column = "NazOhrozSkup",
-                       .label = "Název skupiny ohrožení:",
-                       .resize = EZyrResize::Right},
-                      {.id = kPorOhrozSkup,
-                       .field = ZyrLongField,
-                       .column = "PorOhrozSkup",
-                       .label = "Pořadí skupiny:",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kOhrozeniVeSkupine,
-                       .field = ZyrCommandButtonField,
-                       .label = "Ohrožení ve skupině",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazOhrozSkup", .captionId = kCapNazOhrozSkup}},
-          })
+    : CGroupEntriesForm({
+          .templateId = kTplOhrozSkupForm,
+          .newTemplateId = kTplOhrozSkupFormAdd,
+          .focusId = kNazOhrozSkup,
+          .controls =
+              {
+                  {.id = kNazOhrozSkup,
+                   .field = QelField<QE::NazOhrozSkup>,
+                   .column = "NazOhrozSkup",
+                   .label = "Název skupiny ohrožení:",
+                   .required = kCapNazOhrozSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kPorOhrozSkup,
+                   .field = ZyrLongField,
+                   .column = "PorOhrozSkup",
+                   .label = "Pořadí skupiny:",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kOhrozeniVeSkupine,
+                   .field = ZyrCommandButtonField,
+                   .label = "Ohrožení ve skupině",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }
 
@@ -40,28 +37,25 @@ COhrozSkupFormAdd::COhrozSkupFormAdd()
 }
 
 CKoefSkupForm::CKoefSkupForm()
-    : CEntityForm(
-          {
-              .templateId = kTplKoefSkupForm,
-              .newTemplateId = kTplKoefSkupFormAdd,
-              .focusId = kNazKoefSkup,
-              .controls =
-                  {
-                      {.id = kNazKoefSkup,
-                       .field = QelField<QE::NazKoefSkup>,
-                       .column = "NazKoefSkup",
-                       .label = "Skupina koeficientů:",
-                       .resize = EZyrResize::Right},
-                      {.id = kPorKoefSkup,
-                       .field = ZyrLongField,
-                       .column = "PorKoefSkup",
-                       .label = "Pořadí:",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazKoefSkup", .captionId = kCapNazKoefSkup}},
-          })
+    : CEntityForm({
+          .templateId = kTplKoefSkupForm,
+          .newTemplateId = kTplKoefSkupFormAdd,
+          .focusId = kNazKoefSkup,
+          .controls =
+              {
+                  {.id = kNazKoefSkup,
+                   .field = QelField<QE::NazKoefSkup>,
+                   .column = "NazKoefSkup",
+                   .label = "Skupina koeficientů:",
+                   .required = kCapNazKoefSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kPorKoefSkup,
+                   .field = ZyrLongField,
+                   .column = "PorKoefSkup",
+                   .label = "Pořadí:",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }
 
@@ -71,32 +65,29 @@ CKoefSkupFormAdd::CKoefSkupFormAdd()
 }
 
 CDuslSkupForm::CDuslSkupForm()
-    : CGroupEntriesForm(
-          {
-              .templateId = kTplDuslSkupForm,
-              .newTemplateId = kTplDuslSkupFormAdd,
-              .focusId = kNazDuslSkup,
-              .controls =
-                  {
-                      {.id = kNazDuslSkup,
-                       .field = QelField<QE::NazDuslSkup>,
-                       .column = "NazDuslSkup",
-                       .label = "Název skupiny důsledků:",
-                       .resize = EZyrResize::Right},
-                      {.id = kPorDuslSkup,
-                       .field = ZyrLongField,
-                       .column = "PorDuslSkup",
-                       .label = "Pořadí skupiny:",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kDusledkyVeSkupine,
-                       .field = ZyrCommandButtonField,
-                       .label = "Důsledky ve skupině",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazDuslSkup", .captionId = kCapNazDuslSkup}},
-          })
+    : CGroupEntriesForm({
+          .templateId = kTplDuslSkupForm,
+          .newTemplateId = kTplDuslSkupFormAdd,
+          .focusId = kNazDuslSkup,
+          .controls =
+              {
+                  {.id = kNazDuslSkup,
+                   .field = QelField<QE::NazDuslSkup>,
+                   .column = "NazDuslSkup",
+                   .label = "Název skupiny důsledků:",
+                   .required = kCapNazDuslSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kPorDuslSkup,
+                   .field = ZyrLongField,
+                   .column = "PorDuslSkup",
+                   .label = "Pořadí skupiny:",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kDusledkyVeSkupine,
+                   .field = ZyrCommandButtonField,
+                   .label = "Důsledky ve skupině",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }
 
@@ -106,30 +97,27 @@ CDuslSkupFormAdd::CDuslSkupFormAdd()
 }
 
 CRizMistaSkupForm::CRizMistaSkupForm()
-    : CGroupEntriesForm(
-          {
-              .templateId = kTplRizMistaSkupForm,
-              .focusId = kNazRizMistaSkup,
-              .controls =
-                  {
-                      {.id = kNazRizMistaSkup,
-                       .field = QelField<QE::NazRizMistaSkup>,
-                       .column = "NazRizMistaSkup",
-                       .label = "Název skupiny míst vzniku:",
-                       .resize = EZyrResize::Right},
-                      {.id = kPorRizMistaSkup,
-                       .field = ZyrLongField,
-                       .column = "PorRizMistaSkup",
-                       .label = "Pořadí skupiny:",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kMistaVeSkupine,
-                       .field = ZyrCommandButtonField,
-                       .label = "Místa vzniku ve skupině",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazRizMistaSkup", .captionId = kCapNazRizMistaSkup}},
-          })
+    : CGroupEntriesForm({
+          .templateId = kTplRizMistaSkupForm,
+          .focusId = kNazRizMistaSkup,
+          .controls =
+              {
+                  {.id = kNazRizMistaSkup,
+                   .field = QelField<QE::NazRizMistaSkup>,
+                   .column = "NazRizMistaSkup",
+                   .label = "Název skupiny míst vzniku:",
+                   .required = kCapNazRizMistaSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kPorRizMistaSkup,
+                   .field = ZyrLongField,
+                   .column = "PorRizMistaSkup",
+                   .label = "Pořadí skupiny:",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kMistaVeSkupine,
+                   .field = ZyrCommandButtonField,
+                   .label = "Místa vzniku ve skupině",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }

@@ -79,46 +79,43 @@ void EntryCommand(CBaseForm& form, bool otherSide, long key, const QString& name
 } // namespace
 
 CDusledkyForm::CDusledkyForm()
-    : CEntityForm(
-          {
-              .templateId = kTplDusledkyForm,
-              .newTemplateId = kTplDusledkyFormAdd,
-              .focusId = kNazDusledku,
-              .controls =
-                  {
-                      {.id = kNazDusledku,
-                       .field = ZyrEditField,
-                       .column = "NazDusledku",
-                       .label = "Název důsledku:",
-                       .resize = EZyrResize::Right},
-                      {.id = kNazDuslSkup,
-                       .field = QelField<QS::NazDuslSkupKey>,
-                       .column = "nDuslSkup",
-                       .label = "Název skupiny důsledků:",
-                       .resize = EZyrResize::Right},
-                      {.id = kPopis,
-                       .field = ZyrFieldOf<CZyrRichEditCtrl>,
-                       .column = "Doc.DataDoc",
-                       .label = "Popis důsledku:",
-                       .resize = EZyrResize::BottomRight},
-                      {.id = kDopadPrum,
-                       .field = NumberField,
-                       .column = "DopadPrum",
-                       .label = "Odhadnutá průměrná velikost dopadu:",
-                       .resize = EZyrResize::BottomMove},
-                      {.id = kCmdThreats,
-                       .field = ZyrCommandButtonField,
-                       .label = "Seznam ohrožení k důsledku",
-                       .resize = EZyrResize::BottomMove},
-                      {.id = kCmdThreatsAsCause,
-                       .field = ZyrCommandButtonField,
-                       .label = "Seznam ohrožení, kde důsledek je příčinou",
-                       .resize = EZyrResize::BottomMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazDusledku", .captionId = kCapNazDusledku}},
-          })
+    : CEntityForm({
+          .templateId = kTplDusledkyForm,
+          .newTemplateId = kTplDusledkyFormAdd,
+          .focusId = kNazDusledku,
+          .controls =
+              {
+                  {.id = kNazDusledku,
+                   .field = ZyrEditField,
+                   .column = "NazDusledku",
+                   .label = "Název důsledku:",
+                   .required = kCapNazDusledku,
+                   .resize = EZyrResize::Right},
+                  {.id = kNazDuslSkup,
+                   .field = QelField<QS::NazDuslSkupKey>,
+                   .column = "nDuslSkup",
+                   .label = "Název skupiny důsledků:",
+                   .resize = EZyrResize::Right},
+                  {.id = kPopis,
+                   .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                   .column = "Doc.DataDoc",
+                   .label = "Popis důsledku:",
+                   .resize = EZyrResize::BottomRight},
+                  {.id = kDopadPrum,
+                   .field = NumberField,
+                   .column = "DopadPrum",
+                   .label = "Odhadnutá průměrná velikost dopadu:",
+                   .resize = EZyrResize::BottomMove},
+                  {.id = kCmdThreats,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam ohrožení k důsledku",
+                   .resize = EZyrResize::BottomMove},
+                  {.id = kCmdThreatsAsCause,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam ohrožení, kde důsledek je příčinou",
+                   .resize = EZyrResize::BottomMove},
+              },
+      })
 {
 }
 
@@ -154,36 +151,33 @@ bool CDusledkyForm::OnCommand(int nId, qintptr argument)
 }
 
 CPricinyForm::CPricinyForm()
-    : CEntityForm(
-          {
-              .templateId = kTplPricinyForm,
-              .newTemplateId = kTplPricinyFormAdd,
-              .focusId = kNazPriciny,
-              .controls =
-                  {
-                      {.id = kNazPriciny,
-                       .field = ZyrEditField,
-                       .column = "NazPriciny",
-                       .label = "Název příčiny:",
-                       .resize = EZyrResize::Right},
-                      {.id = kPopis,
-                       .field = ZyrFieldOf<CZyrRichEditCtrl>,
-                       .column = "Doc.DataDoc",
-                       .label = "Popis příčiny:",
-                       .resize = EZyrResize::BottomRight},
-                      {.id = kCmdThreats,
-                       .field = ZyrCommandButtonField,
-                       .label = "Seznam ohrožení k příčině",
-                       .resize = EZyrResize::BottomMove},
-                      {.id = kCmdThreatsAsConsequence,
-                       .field = ZyrCommandButtonField,
-                       .label = "Seznam ohrožení, kde příčina je důsledkem",
-                       .resize = EZyrResize::BottomMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazPriciny", .captionId = kCapNazPriciny}},
-          })
+    : CEntityForm({
+          .templateId = kTplPricinyForm,
+          .newTemplateId = kTplPricinyFormAdd,
+          .focusId = kNazPriciny,
+          .controls =
+              {
+                  {.id = kNazPriciny,
+                   .field = ZyrEditField,
+                   .column = "NazPriciny",
+                   .label = "Název příčiny:",
+                   .required = kCapNazPriciny,
+                   .resize = EZyrResize::Right},
+                  {.id = kPopis,
+                   .field = ZyrFieldOf<CZyrRichEditCtrl>,
+                   .column = "Doc.DataDoc",
+                   .label = "Popis příčiny:",
+                   .resize = EZyrResize::BottomRight},
+                  {.id = kCmdThreats,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam ohrožení k příčině",
+                   .resize = EZyrResize::BottomMove},
+                  {.id = kCmdThreatsAsConsequence,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam ohrožení, kde příčina je důsledkem",
+                   .resize = EZyrResize::BottomMove},
+              },
+      })
 {
 }
 

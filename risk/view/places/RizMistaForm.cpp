@@ -75,6 +75,7 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrEditField,
          .column = "NazRizMista",
          .label = "Název místa vzniku:",
+         .required = kCapNazRizMista,
          .resize = EZyrResize::Right},
         {.id = F::kNazRizMistaSkup,
          .field = QelField<QE::NazRizMistaSkup>,
@@ -336,7 +337,6 @@ void CRizMistaForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, ControlText(kNazRizMista), kCapNazRizMista);
     if (!ControlText(kJmeno).isEmpty())
         DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
 }

@@ -5,7 +5,6 @@
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListView.h"
@@ -79,10 +78,12 @@ std::vector<CZyrControlDecl> Controls()
     };
     return {
         {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
+        // Shown read-only, the kind and the name are still what a threat needs.
         {.id = F::kTypuOhrozeni,
          .field = DisabledKindField,
          .column = "nTypuOhrozeni",
          .label = "Typový plán:",
+         .required = kCapTypOhrozeni,
          .resize = EZyrResize::Right},
         {.id = F::kIdeOhrozeni,
          .field = QelReadOnlyMember<QE::IdeOhrozeni>,
@@ -92,6 +93,7 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelShownOnlyMember<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
          .label = "Název ohrožení:",
+         .required = kCapNazOhrozeni,
          .resize = EZyrResize::Right},
         button(F::kOhrozeniMore, "O ohrožení více ...", F::kNazOhrozeni),
         {.id = F::kNazRizMista,
@@ -185,11 +187,6 @@ void COhrozeniBudForm::DoDataExchange(CDataExchange* pDX)
     COhrozeniFormBase::DoDataExchange(pDX);
     // The list takes its place in the first exchange.
     FitListToForm(m_pBuildingsList);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
-        return;
-    // Shown read-only, the kind and the name are still what a threat needs.
-    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypOhrozeni);
-    DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
 }
 
 bool COhrozeniBudForm::NeedsCodeListCheck(int nCtrlId)

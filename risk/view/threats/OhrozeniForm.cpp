@@ -96,6 +96,7 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QS::NazTypuOhrozeni>,
          .column = "nTypuOhrozeni",
          .label = "Typový plán:",
+         .required = kCapTypOhrozeni,
          .resize = EZyrResize::Right},
         {.id = F::kIdeOhrozeni,
          .field = QelField<QE::IdeOhrozeni>,
@@ -105,6 +106,7 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
          .label = "Název ohrožení:",
+         .required = kCapNazOhrozeni,
          .resize = EZyrResize::Right},
         {.id = F::kNazRizMista,
          .field = QelField<QE::NazRizMista>,
@@ -455,8 +457,6 @@ void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
     FitListToForm(m_pConsequencesList);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypOhrozeni);
-    DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
     if (!ControlText(kIdeZachOpa).isEmpty())
         DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpatreni);
     if (!ControlText(kIdePrevOpa).isEmpty())

@@ -9,7 +9,11 @@ CCzCpaForm::CCzCpaForm()
               .focusId = kIdeCzCpa,
               .controls =
                   {
-                      {.id = kIdeCzCpa, .field = QelField<QE::IdeCzCpa>, .column = "IdeCzCpa", .label = "Kód:"},
+                      {.id = kIdeCzCpa,
+                       .field = QelField<QE::IdeCzCpa>,
+                       .column = "IdeCzCpa",
+                       .label = "Kód:",
+                       .required = kCapIdeCzCpa},
                       {.id = kNazCzCpa,
                        .field = QelField<QE::NazCzCpa>,
                        .column = "NazCzCpa",
@@ -23,7 +27,6 @@ CCzCpaForm::CCzCpaForm()
                   },
           },
           {
-              .required = {{.column = "IdeCzCpa", .captionId = kCapIdeCzCpa}},
               .lock = ECodeListLock::Cancelled,
           })
 {

@@ -3,24 +3,24 @@
 #include "registers/codes/view/classifications/CodeEd.h"
 
 CNomenForm::CNomenForm()
-    : CEntityForm(
-          {
-              .templateId = kTplNomenForm,
-              .newTemplateId = kTplNomenFormAdd,
-              .focusId = kIdeNomen,
-              .controls =
-                  {
-                      {.id = kIdeNomen, .field = QelField<QE::IdeNomen>, .column = "IdeNomen", .label = "Ident.:"},
-                      {.id = kNazNomen,
-                       .field = QelField<QE::NazNomen>,
-                       .column = "NazNomen",
-                       .label = "Název:",
-                       .resize = EZyrResize::Right},
-                  },
-          },
-          {
-              .required = {{.column = "IdeNomen", .captionId = kCapIdeNomen}},
-          })
+    : CEntityForm({
+          .templateId = kTplNomenForm,
+          .newTemplateId = kTplNomenFormAdd,
+          .focusId = kIdeNomen,
+          .controls =
+              {
+                  {.id = kIdeNomen,
+                   .field = QelField<QE::IdeNomen>,
+                   .column = "IdeNomen",
+                   .label = "Ident.:",
+                   .required = kCapIdeNomen},
+                  {.id = kNazNomen,
+                   .field = QelField<QE::NazNomen>,
+                   .column = "NazNomen",
+                   .label = "Název:",
+                   .resize = EZyrResize::Right},
+              },
+      })
 {
 }
 

@@ -7,7 +7,11 @@ CRezortyForm::CRezortyForm()
               .focusId = kIdeRezortu,
               .controls =
                   {
-                      {.id = kIdeRezortu, .field = ZyrEditField, .column = "IdeRezortu", .label = "Zkratka:"},
+                      {.id = kIdeRezortu,
+                       .field = ZyrEditField,
+                       .column = "IdeRezortu",
+                       .label = "Zkratka:",
+                       .required = kCapIdeRezortu},
                       {.id = kNazRezortu,
                        .field = ZyrEditField,
                        .column = "NazRezortu",
@@ -31,7 +35,6 @@ CRezortyForm::CRezortyForm()
                   },
           },
           {
-              .required = {{.column = "IdeRezortu", .captionId = kCapIdeRezortu}},
               .disabled = {kJeTpkv},
               .lock = ECodeListLock::Tpkv,
           })

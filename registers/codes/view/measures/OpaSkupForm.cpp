@@ -6,26 +6,23 @@
 #include "product/core/QelTemplateIds.h"
 
 COpaSkupForm::COpaSkupForm()
-    : CEntityForm(
-          {
-              .templateId = kTplOpaSkupForm,
-              .focusId = kNazAnPrjSkup,
-              .controls =
-                  {
-                      {.id = kNazAnPrjSkup,
-                       .field = ZyrEditField,
-                       .column = "NazAnPrjSkup",
-                       .label = "Skupina opatření:",
-                       .resize = EZyrResize::Right},
-                      {.id = kSeznamOpatreni,
-                       .field = ZyrCommandButtonField,
-                       .label = "Seznam opatření",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
-          })
+    : CEntityForm({
+          .templateId = kTplOpaSkupForm,
+          .focusId = kNazAnPrjSkup,
+          .controls =
+              {
+                  {.id = kNazAnPrjSkup,
+                   .field = ZyrEditField,
+                   .column = "NazAnPrjSkup",
+                   .label = "Skupina opatření:",
+                   .required = kCapNazAnPrjSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kSeznamOpatreni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam opatření",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }
 

@@ -5,46 +5,43 @@
 #include "registers/codes/view/classifications/CodeEd.h"
 
 COrpForm::COrpForm()
-    : CEntityForm(
-          {
-              .templateId = kTplOrpForm,
-              .focusId = kNazOrp,
-              .controls =
-                  {
-                      {.id = kNazOrp,
-                       .field = QelField<QE::NazOrp>,
-                       .column = "NazOrp",
-                       .label = "Název obce s r.p.:",
-                       .resize = EZyrResize::Right},
-                      {.id = kIdeOrp,
-                       .field = QelField<QE::IdeOrp>,
-                       .column = "IdeOrp",
-                       .label = "Kód obce s r.p.:",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kNuts4KodCzNuts,
-                       .field = QelField<QE::KodCzNuts4>,
-                       .column = "Nuts4.KodCzNuts",
-                       .label = "NUTS okresu:"},
-                      {.id = kNuts4NazCzNuts,
-                       .field = QelField<QE::NazCzNuts4>,
-                       .column = "Nuts4.NazCzNuts",
-                       .label = "Název okresu:",
-                       .resize = EZyrResize::Right},
-                      {.id = kNuts3KodCzNuts,
-                       .field = QelField<QE::KodCzNuts3>,
-                       .column = "Nuts3.KodCzNuts",
-                       .label = "NUTS kraje:",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kNuts3NazCzNuts,
-                       .field = QelField<QE::NazCzNuts3>,
-                       .column = "Nuts3.NazCzNuts",
-                       .label = "Název kraje:",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazOrp", .captionId = kCapNazOrp}},
-          })
+    : CEntityForm({
+          .templateId = kTplOrpForm,
+          .focusId = kNazOrp,
+          .controls =
+              {
+                  {.id = kNazOrp,
+                   .field = QelField<QE::NazOrp>,
+                   .column = "NazOrp",
+                   .label = "Název obce s r.p.:",
+                   .required = kCapNazOrp,
+                   .resize = EZyrResize::Right},
+                  {.id = kIdeOrp,
+                   .field = QelField<QE::IdeOrp>,
+                   .column = "IdeOrp",
+                   .label = "Kód obce s r.p.:",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kNuts4KodCzNuts,
+                   .field = QelField<QE::KodCzNuts4>,
+                   .column = "Nuts4.KodCzNuts",
+                   .label = "NUTS okresu:"},
+                  {.id = kNuts4NazCzNuts,
+                   .field = QelField<QE::NazCzNuts4>,
+                   .column = "Nuts4.NazCzNuts",
+                   .label = "Název okresu:",
+                   .resize = EZyrResize::Right},
+                  {.id = kNuts3KodCzNuts,
+                   .field = QelField<QE::KodCzNuts3>,
+                   .column = "Nuts3.KodCzNuts",
+                   .label = "NUTS kraje:",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kNuts3NazCzNuts,
+                   .field = QelField<QE::NazCzNuts3>,
+                   .column = "Nuts3.NazCzNuts",
+                   .label = "Název kraje:",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }
 

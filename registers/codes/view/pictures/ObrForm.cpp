@@ -48,39 +48,36 @@ QString ExtensionOf(const QByteArray& bytes)
 } // namespace
 
 CObrForm::CObrForm()
-    : CEntityForm(
-          {
-              .templateId = kTplObrForm,
-              .newTemplateId = kTplObrFormAdd,
-              .focusId = kNazObr,
-              .controls =
-                  {
-                      {.id = kNazObr,
-                       .field = ZyrEditField,
-                       .column = "NazObr",
-                       .label = "Název obrázku:",
-                       .resize = EZyrResize::Right},
-                      {.id = kIdeObr, .field = ZyrEditField, .column = "IdeObr", .label = "Ident.obrázku:"},
-                      {.id = kObrSkupNazObrSkup,
-                       .field = ZyrComboField,
-                       .column = "ObrSkup.NazObrSkup",
-                       .label = "Skupina obrázků:"},
-                      {.id = kImport,
-                       .field = ZyrCommandButtonField,
-                       .label = "Import obrázku",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kExport,
-                       .field = ZyrCommandButtonField,
-                       .label = "Export obrázku",
-                       .resize = EZyrResize::RightMove},
-                      {.id = kZoomOut, .field = ZyrCommandButtonField, .label = "-", .resize = EZyrResize::RightMove},
-                      {.id = kZoomIn, .field = ZyrCommandButtonField, .label = "+", .resize = EZyrResize::RightMove},
-                      {.id = kPicture, .field = PictureField, .resize = EZyrResize::BottomRight},
-                  },
-          },
-          {
-              .required = {{.column = "NazObr", .captionId = kCapNazObr}},
-          })
+    : CEntityForm({
+          .templateId = kTplObrForm,
+          .newTemplateId = kTplObrFormAdd,
+          .focusId = kNazObr,
+          .controls =
+              {
+                  {.id = kNazObr,
+                   .field = ZyrEditField,
+                   .column = "NazObr",
+                   .label = "Název obrázku:",
+                   .required = kCapNazObr,
+                   .resize = EZyrResize::Right},
+                  {.id = kIdeObr, .field = ZyrEditField, .column = "IdeObr", .label = "Ident.obrázku:"},
+                  {.id = kObrSkupNazObrSkup,
+                   .field = ZyrComboField,
+                   .column = "ObrSkup.NazObrSkup",
+                   .label = "Skupina obrázků:"},
+                  {.id = kImport,
+                   .field = ZyrCommandButtonField,
+                   .label = "Import obrázku",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kExport,
+                   .field = ZyrCommandButtonField,
+                   .label = "Export obrázku",
+                   .resize = EZyrResize::RightMove},
+                  {.id = kZoomOut, .field = ZyrCommandButtonField, .label = "-", .resize = EZyrResize::RightMove},
+                  {.id = kZoomIn, .field = ZyrCommandButtonField, .label = "+", .resize = EZyrResize::RightMove},
+                  {.id = kPicture, .field = PictureField, .resize = EZyrResize::BottomRight},
+              },
+      })
 {
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kPicture));
 }

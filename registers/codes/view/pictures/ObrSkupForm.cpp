@@ -4,26 +4,23 @@
 #include "product/core/QelParam.h"
 
 CObrSkupForm::CObrSkupForm()
-    : CEntityForm(
-          {
-              .templateId = kTplObrSkupForm,
-              .focusId = kNazObrSkup,
-              .controls =
-                  {
-                      {.id = kNazObrSkup,
-                       .field = ZyrEditField,
-                       .column = "NazObrSkup",
-                       .label = "Skupina obrázků:",
-                       .resize = EZyrResize::Right},
-                      {.id = kSeznamObrazku,
-                       .field = ZyrCommandButtonField,
-                       .label = "Seznam obrázků",
-                       .resize = EZyrResize::RightMove},
-                  },
-          },
-          {
-              .required = {{.column = "NazObrSkup", .captionId = kCapNazObrSkup}},
-          })
+    : CEntityForm({
+          .templateId = kTplObrSkupForm,
+          .focusId = kNazObrSkup,
+          .controls =
+              {
+                  {.id = kNazObrSkup,
+                   .field = ZyrEditField,
+                   .column = "NazObrSkup",
+                   .label = "Skupina obrázků:",
+                   .required = kCapNazObrSkup,
+                   .resize = EZyrResize::Right},
+                  {.id = kSeznamObrazku,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam obrázků",
+                   .resize = EZyrResize::RightMove},
+              },
+      })
 {
 }
 

@@ -7,7 +7,11 @@ CDruhZasobForm::CDruhZasobForm()
               .focusId = kIdeDruhZasob,
               .controls =
                   {
-                      {.id = kIdeDruhZasob, .field = ZyrEditField, .column = "IdeDruhZasob", .label = "Kód:"},
+                      {.id = kIdeDruhZasob,
+                       .field = ZyrEditField,
+                       .column = "IdeDruhZasob",
+                       .label = "Kód:",
+                       .required = kCapIdeDruhZasob},
                       {.id = kNazDruhZasob,
                        .field = ZyrEditField,
                        .column = "NazDruhZasob",
@@ -26,7 +30,6 @@ CDruhZasobForm::CDruhZasobForm()
                   },
           },
           {
-              .required = {{.column = "IdeDruhZasob", .captionId = kCapIdeDruhZasob}},
               .disabled = {kJeTpkv},
               .lock = ECodeListLock::Tpkv,
           })

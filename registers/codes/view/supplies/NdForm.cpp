@@ -12,7 +12,11 @@ CNdForm::CNdForm()
               .focusId = kIdeNd,
               .controls =
                   {
-                      {.id = kIdeNd, .field = QelField<QE::IdeNd>, .column = "IdeNd", .label = "Kód:"},
+                      {.id = kIdeNd,
+                       .field = QelField<QE::IdeNd>,
+                       .column = "IdeNd",
+                       .label = "Kód:",
+                       .required = kCapKodUrovne},
                       {.id = kNazNd,
                        .field = QelField<QE::NazNd>,
                        .column = "NazNd",
@@ -35,7 +39,6 @@ CNdForm::CNdForm()
                   },
           },
           {
-              .required = {{.column = "IdeNd", .captionId = kCapKodUrovne}},
               .disabled = {kJeTpkv},
               .lock = ECodeListLock::Tpkv,
           })

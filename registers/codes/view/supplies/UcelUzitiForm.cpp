@@ -8,7 +8,11 @@ CUcelUzitiForm::CUcelUzitiForm()
               .focusId = kIdeUcelUziti,
               .controls =
                   {
-                      {.id = kIdeUcelUziti, .field = ZyrEditField, .column = "IdeUcelUziti", .label = "Kód:"},
+                      {.id = kIdeUcelUziti,
+                       .field = ZyrEditField,
+                       .column = "IdeUcelUziti",
+                       .label = "Kód:",
+                       .required = kCapIdeUcelUziti},
                       {.id = kNazUcelUziti,
                        .field = ZyrEditField,
                        .column = "NazUcelUziti",
@@ -27,7 +31,6 @@ CUcelUzitiForm::CUcelUzitiForm()
                   },
           },
           {
-              .required = {{.column = "IdeUcelUziti", .captionId = kCapIdeUcelUziti}},
               .disabled = {kJeTpkv},
               .lock = ECodeListLock::Tpkv,
           })

@@ -9,7 +9,11 @@ CMjForm::CMjForm()
               .focusId = kIdeMJ,
               .controls =
                   {
-                      {.id = kIdeMJ, .field = ZyrEditField, .column = "IdeMJ", .label = "Zkratka:"},
+                      {.id = kIdeMJ,
+                       .field = ZyrEditField,
+                       .column = "IdeMJ",
+                       .label = "Zkratka:",
+                       .required = kCapIdeMJ},
                       {.id = kNazMJ,
                        .field = ZyrEditField,
                        .column = "NazMJ",
@@ -33,7 +37,6 @@ CMjForm::CMjForm()
                   },
           },
           {
-              .required = {{.column = "IdeMJ", .captionId = kCapIdeMJ}},
               .disabled = {kJeTpkv},
               .lock = ECodeListLock::Tpkv,
           })

@@ -1,7 +1,6 @@
 #include "registers/organisations/view/activities/CinnostiForm.h"
 
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiList.h"
@@ -14,6 +13,7 @@ CCinnostiForm::CCinnostiForm()
                         .field = ZyrEditField,
                         .column = "NazCinnosti",
                         .label = "Název činnosti:",
+                        .required = CCinnostiList::kCapNazCinnosti,
                         .resize = EZyrResize::Right},
                        {.id = kKategorie, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
                        {.id = kOddil, .field = ZyrEditField, .column = "Oddil", .label = "Oddíl:"},
@@ -23,15 +23,6 @@ CCinnostiForm::CCinnostiForm()
                         .resize = EZyrResize::RightMove},
                    }})
 {
-}
-
-void CCinnostiForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazCinnosti));
-    DDV_Required(pDX, name ? name->GetText() : QString(), CCinnostiList::kCapNazCinnosti);
 }
 
 bool CCinnostiForm::OnCommand(int nId, qintptr argument)

@@ -15,6 +15,5 @@ public:
 
     CCinnostiForm();
 
-    void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
 };

@@ -4,7 +4,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "maps/engine/objects/MapDataTypes.h"
 #include "maps/engine/objects/RsShp.h"
@@ -87,6 +86,7 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .field = QelField<QE::NazOrg>,
                     .column = "NazOrg",
                     .label = "Název:",
+                    .required = kCapNazOrg,
                     .group = kUdaje,
                     .tab = kTabOrganizace},
                    {.id = kIdeOrg,
@@ -455,13 +455,6 @@ void COrgExtKdForm::SetControlText(int nId, const QString& text)
 {
     if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId)))
         edit->setText(text);
-}
-
-void COrgExtKdForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate)
-        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
 }
 
 bool COrgExtKdForm::NeedsCodeListCheck(int nCtrlId)

@@ -78,7 +78,6 @@ public:
 
     bool PrepareRecord(CRsOrg& org) override;
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;

@@ -1,6 +1,5 @@
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
 
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "product/entity/NazTypuCb.h"
 #include "registers/organisations/RsOrg.h"
@@ -41,6 +40,7 @@ CSpojeOrgForm::CSpojeOrgForm(int nTemplateId)
                             .field = QelField<QE::KodSpoje>,
                             .column = "KodSpoje",
                             .label = "Číslo (adresa) spojení:",
+                            .required = kCapKodSpoje,
                             .group = kSpojeni},
                            {.id = kPopisSpoje,
                             .field = QelField<QE::PopisSpoje>,
@@ -84,15 +84,6 @@ bool CSpojeOrgForm::PrepareRecord(CRsSpoje& contact)
         return false;
     contact.m_pOrg->SetPresetName(organisation.m_strNazOrg);
     return true;
-}
-
-void CSpojeOrgForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    auto* number = dynamic_cast<CZyrBoundEdit*>(GetControl(kKodSpoje));
-    DDV_Required(pDX, number ? number->GetText() : QString(), kCapKodSpoje);
 }
 
 CSpojeOrgFormAdd::CSpojeOrgFormAdd() : CSpojeOrgForm(kTplSpojeOrgFormAdd)

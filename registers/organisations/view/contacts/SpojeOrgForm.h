@@ -22,7 +22,6 @@ public:
     explicit CSpojeOrgForm(int nTemplateId = 0);
 
     bool PrepareRecord(CRsSpoje& contact) override;
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 // The contact form opened for a new contact.

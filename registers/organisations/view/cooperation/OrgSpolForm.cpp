@@ -1,7 +1,6 @@
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 
 #include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
@@ -27,6 +26,7 @@ COrgSpolForm::COrgSpolForm()
                         .field = QelField<QE::NazOrg>,
                         .column = "Org.NazOrg",
                         .label = "Spolupracující:",
+                        .required = kCapNazOrgSpol,
                         .resize = EZyrResize::Right},
                        {.id = kPickOrg,
                         .field = ZyrCommandButtonField,
@@ -64,13 +64,6 @@ QString COrgSpolForm::ControlText(int nId) const
 {
     auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
     return edit ? edit->GetText() : QString();
-}
-
-void COrgSpolForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (pDX->m_bSaveAndValidate)
-        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrgSpol);
 }
 
 bool COrgSpolForm::NeedsCodeListCheck(int nCtrlId)

@@ -17,7 +17,6 @@ public:
 
     // A new cooperation belongs to the context organisation, which must still exist.
     bool PrepareRecord(CRsOrgSouc& cooperation) override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 

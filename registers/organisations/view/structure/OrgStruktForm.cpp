@@ -81,6 +81,7 @@ COrgStruktForm::COrgStruktForm()
                     .field = QelField<QE::NazOrgStrukt>,
                     .column = "NazOrgStrukt",
                     .label = "Název org.j.:",
+                    .required = kCapNazOrgStrukt,
                     .group = kUdaje},
                    {.id = kIdeOrgStrukt,
                     .field = QelField<QE::IdeOrgStrukt>,
@@ -241,7 +242,6 @@ void COrgStruktForm::DoDataExchange(CDataExchange* pDX)
     const long organisation = Record().m_nOrg;
     if (organisation <= 0 || organisation == kPseudoNullLong)
         DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
-    DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
     if (!function.isEmpty())
         DDV_Required(pDX, function, kCapNazFunkce);
 }

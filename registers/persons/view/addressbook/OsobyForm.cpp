@@ -101,6 +101,7 @@ COsobyForm::COsobyForm()
                     .field = QelField<QE::NazOrg>,
                     .column = "Org.NazOrg",
                     .label = "Organizace:",
+                    .required = kCapNazOrg,
                     .resize = EZyrResize::Right},
                    {.id = kPickOrg,
                     .field = ZyrCommandButtonField,
@@ -120,6 +121,7 @@ COsobyForm::COsobyForm()
                     .field = QelField<QE::Prijmeni>,
                     .column = "Prijmeni",
                     .label = "Příjmení:",
+                    .required = kCapPrijmeni,
                     .row = kJmeno,
                     .resize = EZyrResize::Right},
                    {.id = kTitulZa,
@@ -545,8 +547,6 @@ void COsobyForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
-    DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
-    DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
     if (!contact.isEmpty())
         DDV_Required(pDX, contact, kCapKodSpoje);
     if (!IsFunctionRowEmpty()) {

@@ -91,34 +91,39 @@ protected:
     std::optional<COpenRecorder> m_recorder;
 };
 
+// The building comes picked by "...", or as the row saved in the form that "O budově více" opened.
 TEST_P(WorkplaceFormViewTest, APickedBuildingBringsItsAddressProcessorAndMapObject)
 {
-    CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 1"_s);
-    ASSERT_TRUE(form);
-    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    // The building list as the picker shows it.
-    CRsBudovy picked;
-    picked.Initialize();
-    picked.m_pOrg->SetUsed();
-    picked.m_pAdresy->SetUsed();
-    picked.m_pAdresy->Initialize();
-    picked.m_pAdresy->m_pOrp->SetUsed();
-    picked.SetKeyFilter(2);
-    ASSERT_TRUE(picked.Open());
-    auto* workplace = static_cast<CRsPracov*>(form->GetRecordset());
-    form->ExchangeSingleControl(CPracovForm::kPickBudovy, &picked, false, workplace->m_pBudovy);
-    EXPECT_EQ(Text(form, CPracovForm::kNazBudovy), u"Zbrojnice"_s);
-    EXPECT_EQ(Text(form, CPracovForm::kUlice), u"Polní 5"_s);
-    EXPECT_EQ(Text(form, CPracovForm::kMisto), u"Kolín"_s);
-    EXPECT_EQ(Text(form, CPracovForm::kNazOrp), u"Kolín"_s);
-    EXPECT_EQ(Text(form, CPracovForm::kNazOrg), u"Hasiči"_s);
-    EXPECT_EQ(Text(form, CPracovForm::kNazShp), u"Hasičárna"_s);
-    EXPECT_EQ(Text(form, CPracovForm::kIdeShp), u"B-6"_s);
-    ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(Rows(u"SELECT nBudovy, nShp FROM Pracov WHERE nPracov = 1"_s), QStringList{u"2|6"_s})
-        << m_boxes.m_texts.join(u'|').toStdString();
-    // The building keeps its processor and address.
-    EXPECT_EQ(Rows(u"SELECT nOrg, nAdresy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"1|7"_s});
+    for (const int road : {CPracovForm::kPickBudovy, CPracovForm::kBudovaVice}) {
+        SCOPED_TRACE(road);
+        Db().ExecuteSQL(u"UPDATE Pracov SET nBudovy = NULL, nShp = NULL WHERE nPracov = 1"_s);
+        CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 1"_s);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        // The building list as the picker shows it.
+        CRsBudovy picked;
+        picked.Initialize();
+        picked.m_pOrg->SetUsed();
+        picked.m_pAdresy->SetUsed();
+        picked.m_pAdresy->Initialize();
+        picked.m_pAdresy->m_pOrp->SetUsed();
+        picked.SetKeyFilter(2);
+        ASSERT_TRUE(picked.Open());
+        auto* workplace = static_cast<CRsPracov*>(form->GetRecordset());
+        form->ExchangeSingleControl(road, &picked, false, workplace->m_pBudovy);
+        EXPECT_EQ(Text(form, CPracovForm::kNazBudovy), u"Zbrojnice"_s);
+        EXPECT_EQ(Text(form, CPracovForm::kUlice), u"Polní 5"_s);
+        EXPECT_EQ(Text(form, CPracovForm::kMisto), u"Kolín"_s);
+        EXPECT_EQ(Text(form, CPracovForm::kNazOrp), u"Kolín"_s);
+        EXPECT_EQ(Text(form, CPracovForm::kNazOrg), u"Hasiči"_s);
+        EXPECT_EQ(Text(form, CPracovForm::kNazShp), u"Hasičárna"_s);
+        EXPECT_EQ(Text(form, CPracovForm::kIdeShp), u"B-6"_s);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Rows(u"SELECT nBudovy, nShp FROM Pracov WHERE nPracov = 1"_s), QStringList{u"2|6"_s})
+            << m_boxes.m_texts.join(u'|').toStdString();
+        // The building keeps its processor and address.
+        EXPECT_EQ(Rows(u"SELECT nOrg, nAdresy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"1|7"_s});
+    }
 }
 
 TEST_P(WorkplaceFormViewTest, TheManagingWorkplaceIsSavedAsAHierarchyLinkAndShownAgain)

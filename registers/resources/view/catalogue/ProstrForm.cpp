@@ -80,11 +80,13 @@ CProstrForm::CProstrForm()
                     .field = ZyrEditField,
                     .column = "NazProstr",
                     .label = "Název prostředku:",
+                    .required = kCapNazProstr,
                     .resize = EZyrResize::Right},
                    {.id = kIdeMJ,
                     .field = QelField<QS::IdeMJProstr>,
                     .column = "MJ.IdeMJ",
                     .label = "MJ:",
+                    .required = kCapIdeMJ,
                     .row = kNazProstr},
                    {.id = kJeZruseno,
                     .field = ZyrCheckField,
@@ -411,8 +413,6 @@ void CProstrForm::DoDataExchange(CDataExchange* pDX)
     if (!GetRecordset())
         return;
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
-        DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
-        DDV_Required(pDX, ControlText(kIdeMJ), kCapIdeMJ);
         if (!ControlText(kHodnPar).isEmpty())
             DDV_Required(pDX, ControlText(kNazTypuPar), kCapParametr);
         CheckPictureNames(pDX);

@@ -60,11 +60,13 @@ CSkupinyForm::CSkupinyForm()
                    .field = QelField<QE::NazSkupiny>,
                    .column = QStringLiteral("NazSkupiny"),
                    .label = QStringLiteral("Název skupiny:"),
+                   .required = kCapNazSkupiny,
                    .group = kIdentifikace},
                   {.id = kIdeSkupiny,
                    .field = QelField<QE::IdeSkupiny>,
                    .column = QStringLiteral("IdeSkupiny"),
                    .label = QStringLiteral("Ident. skupiny:"),
+                   .required = kCapIdeSkupiny,
                    .group = kIdentifikace},
                   {.id = kTypSkupiny,
                    .field = QelField<QS::NazTypuSkupiny>,
@@ -156,21 +158,16 @@ bool CSkupinyForm::NeedsCodeListCheck(int)
 void CSkupinyForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
-    if (IsSingleControlExchange() || !GetRecordset())
+    if (IsSingleControlExchange() || !GetRecordset() || pDX->m_bSaveAndValidate)
         return;
-    if (!pDX->m_bSaveAndValidate) {
-        // The counts are computed values of the row, which no column binds.
-        const CRsSkupiny& group = Record();
-        for (const auto& [id, count] : {std::pair{kMnoSily, &group.m_varMnoStavZdrojeSily},
-                                        std::pair{kMnoProstr, &group.m_varMnoStavZdrojeProstr},
-                                        std::pair{kMnoSluzby, &group.m_varMnoStavZdrojeSluzby}}) {
-            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-                edit->setText(*count);
-        }
-        return;
+    // The counts are computed values of the row, which no column binds.
+    const CRsSkupiny& group = Record();
+    for (const auto& [id, count] :
+         {std::pair{kMnoSily, &group.m_varMnoStavZdrojeSily}, std::pair{kMnoProstr, &group.m_varMnoStavZdrojeProstr},
+          std::pair{kMnoSluzby, &group.m_varMnoStavZdrojeSluzby}}) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->setText(*count);
     }
-    DDV_Required(pDX, Record().m_strIdeSkupiny, kCapIdeSkupiny);
-    DDV_Required(pDX, Record().m_strNazSkupiny, kCapNazSkupiny);
 }
 
 long CSkupinyForm::SavedKey() const

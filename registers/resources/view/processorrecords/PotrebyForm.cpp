@@ -61,6 +61,7 @@ CPotrebyForm::CPotrebyForm()
                                      .field = QelField<QE::NazProstr>,
                                      .column = "Prostr.NazProstr",
                                      .label = "Název prostředku:",
+                                     .required = kCapNazProstr,
                                      .group = kPotreba},
                                     {.id = kPickProstr,
                                      .field = ZyrCommandButtonField,
@@ -78,6 +79,7 @@ CPotrebyForm::CPotrebyForm()
                                      .field = QelField<QS::NazTypuZasoby>,
                                      .column = "Prostr.nTypuProstr",
                                      .label = "Typ prostředku:",
+                                     .required = kCapTypProstr,
                                      .group = kPotreba},
                                     {.id = kNazOrgDod,
                                      .field = QelField<QE::NazOrgPotr>,
@@ -127,11 +129,13 @@ CPotrebyForm::CPotrebyForm()
                                      .field = QuantityField,
                                      .column = "MnoNezbytne",
                                      .label = "Nezbytné (spotřebovávané) množství:",
+                                     .required = kCapMnoNezbytne,
                                      .group = kPotreba},
                                     {.id = kIdeMJ,
                                      .field = QelField<QS::IdeMJ>,
                                      .column = "MJ.IdeMJ",
                                      .label = "MJ:",
+                                     .required = kCapIdeMJ,
                                      .group = kPotreba},
                                     {.id = kKodObdobi,
                                      .field = QelField<QL::KodObdobi>,
@@ -149,11 +153,6 @@ CPotrebyForm::CPotrebyForm()
                  {kNazOrgDod, kPickOrgDod, kOrgDodVice},
                  {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
-    m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
-                  {kNazProstr, kCapNazProstr},
-                  {kNazTypu, kCapTypProstr},
-                  {kMnoNezbytne, kCapMnoNezbytne},
-                  {kIdeMJ, kCapIdeMJ}};
     AddSharedLookups();
 }
 

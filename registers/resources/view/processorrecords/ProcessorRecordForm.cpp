@@ -1,9 +1,9 @@
 #include "registers/resources/view/processorrecords/ProcessorRecordForm.h"
 
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelCaptionIds.h"
 #include "product/entity/QelField.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
@@ -40,7 +40,8 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
-         .label = "Org. jednotka zpracovatele:"},
+         .label = "Org. jednotka zpracovatele:",
+         .required = kCapNazOrgStrukt},
         {.id = kPickOrgStrukt,
          .field = ZyrCommandButtonField,
          .label = "...",
@@ -138,15 +139,6 @@ void CProcessorRecordForm::OnInitialUpdate()
     if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(m_nPersonCtrl)))
         person->m_pOrgNameValue = &m_strOrgName;
     CBaseForm::OnInitialUpdate();
-}
-
-void CProcessorRecordForm::DoDataExchange(CDataExchange* pDX)
-{
-    CBaseForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
-        return;
-    for (const auto& [id, caption] : m_required)
-        DDV_Required(pDX, ControlText(id), caption);
 }
 
 void CProcessorRecordForm::OnRecordShown()

@@ -29,7 +29,6 @@ public:
 
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -78,8 +77,6 @@ private:
 protected:
     std::vector<SLookupField> m_lookups;
     std::vector<SPartnerField> m_partners;
-    // The fields a save requires, with their captions.
-    std::vector<std::pair<int, int>> m_required;
     // The field that names the supplier, the processor's unit and its responsible person.
     int m_nSupplierCtrl = 0;
     int m_nUnitCtrl = 0;

@@ -47,6 +47,7 @@ CSluzbyStavForm::CSluzbyStavForm()
                                      .field = QelField<QE::NazOrgSluz>,
                                      .column = "OrgDod.NazOrg",
                                      .label = "Dodavatel služby:",
+                                     .required = kCapNazOrgDod,
                                      .group = kSluzba},
                                     {.id = kPickOrgDod,
                                      .field = ZyrCommandButtonField,
@@ -64,6 +65,7 @@ CSluzbyStavForm::CSluzbyStavForm()
                                      .field = QelField<QE::NazSluzby>,
                                      .column = "Sluzby.NazSluzby",
                                      .label = "Název služby:",
+                                     .required = kCapNazSluzby,
                                      .group = kSluzba},
                                     {.id = kPickSluzby,
                                      .field = ZyrCommandButtonField,
@@ -81,6 +83,7 @@ CSluzbyStavForm::CSluzbyStavForm()
                                      .field = QelField<QS::NazTypuSluzby>,
                                      .column = "Sluzby.nTypuSluzby",
                                      .label = "Typ služby:",
+                                     .required = kCapTypSluzby,
                                      .group = kSluzba},
                                 },
                                 ContractRows(kSluzba),
@@ -120,10 +123,6 @@ CSluzbyStavForm::CSluzbyStavForm()
                  {kNazSluzby, kPickSluzby, kSluzbaVice},
                  {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
-    m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
-                  {kNazOrgDod, kCapNazOrgDod},
-                  {kNazSluzby, kCapNazSluzby},
-                  {kNazTypu, kCapTypSluzby}};
     AddSharedLookups();
 }
 
