@@ -1,31 +1,67 @@
 #include "app/QelAboutDlg.h"
 
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
-CQelZyrAboutDlg::CQelZyrAboutDlg(QWidget* parent) : QDialog(parent)
+namespace {
+
+// The maker's web address, which the browser opens.
+QWidget* WebLinkField(const CZyrControlDecl& declaration)
+{
+    auto* link = static_cast<QLabel*>(ZyrTextField(declaration));
+    link->setWordWrap(false);
+    link->setOpenExternalLinks(true);
+    return link;
+}
+
+CZyrFormDecl ProductDeclaration()
+{
+    return {
+        .templateId = 0,
+        .controls =
+            {
+                {.id = kZyrStaticText, .field = ZyrTextField, .label = QStringLiteral("QELZYR, verze 8.30.4")},
+                {.id = kZyrStaticText,
+                 .field = ZyrTextField,
+                 .label = QStringLiteral("Informační systém krizového řízení. © Turvex")},
+                {.id = kZyrStaticText, .field = ZyrTextField, .label = QStringLiteral("Telefon: +420 000 000 000")},
+                {.id = CQelZyrAboutDlg::kWebLink,
+                 .field = WebLinkField,
+                 .label = QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(CQelZyrAboutDlg::kWebAddress))},
+            },
+        .buttons =
+            {
+                {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = QStringLiteral("OK")},
+                {.id = CQelZyrAboutDlg::kMailCommand,
+                 .field = ZyrCommandButtonField,
+                 .label = QStringLiteral("Zaslat email")},
+            },
+    };
+}
+
+CZyrFormDecl PlainDeclaration()
+{
+    return {
+        .templateId = 0,
+        .controls =
+            {
+                {.id = kZyrStaticText, .field = ZyrTextField, .label = QStringLiteral("QEL, verze 5.90")},
+                {.id = kZyrStaticText, .field = ZyrTextField, .label = QStringLiteral("Autoři: Turvex")},
+            },
+        .buttons = {{.id = kCmdOk, .field = ZyrDefaultButtonField, .label = QStringLiteral("OK")}},
+    };
+}
+
+} // namespace
+
+CQelZyrAboutDlg::CQelZyrAboutDlg(QWidget* parent) : CZyrDialog(ProductDeclaration(), parent)
 {
     setWindowTitle(QStringLiteral("O aplikaci QELZYR"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("QELZYR, verze 8.30.4"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Informační systém krizového řízení. © Turvex"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Telefon: +420 000 000 000"), this));
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(kWebAddress)), this);
-    link->setObjectName(QStringLiteral("8702"));
-    link->setOpenExternalLinks(true);
-    layout->addWidget(link);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    QPushButton* mail = buttons->addButton(QStringLiteral("Zaslat email"), QDialogButtonBox::ActionRole);
-    mail->setObjectName(QString::number(kMailCommand));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(mail, &QPushButton::clicked, this, [this] { SendMail(); });
-    layout->addWidget(buttons);
 }
 
 QString CQelZyrAboutDlg::GetMailUrl()
@@ -39,13 +75,16 @@ void CQelZyrAboutDlg::SendMail()
         ZyrWarn(QStringLiteral("Nepodařilo se spustit emailového klienta !"));
 }
 
-CZyrAboutDlg::CZyrAboutDlg(QWidget* parent) : QDialog(parent)
+bool CQelZyrAboutDlg::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kMailCommand) {
+        SendMail();
+        return true;
+    }
+    return CZyrDialog::OnCommand(nId, argument);
+}
+
+CZyrAboutDlg::CZyrAboutDlg(QWidget* parent) : CZyrDialog(PlainDeclaration(), parent)
 {
     setWindowTitle(QStringLiteral("O aplikaci QEL"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("QEL, verze 5.90"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Autoři: Turvex"), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
 }

@@ -1,39 +1,46 @@
 #include "app/ZyrLoginDialog.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
-CZyrLoginDialog::CZyrLoginDialog(QWidget* parent)
-    : CZyrDialog(kTemplateId, parent), m_pName(new QLineEdit(this)), m_pPassword(new QLineEdit(this))
+namespace {
+
+const CZyrFormDecl kDeclaration{
+    .templateId = CZyrLoginDialog::kTemplateId,
+    .focusId = CZyrLoginDialog::kNameEdit,
+    .controls =
+        {
+            {.id = CZyrLoginDialog::kNameEdit, .field = ZyrEditField, .label = "Jméno:"},
+            {.id = CZyrLoginDialog::kPasswordEdit, .field = ZyrPasswordField, .label = "Heslo:"},
+        },
+    .buttons =
+        {
+            {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "OK"},
+            {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Storno"},
+        },
+};
+
+} // namespace
+
+CZyrLoginDialog::CZyrLoginDialog(QWidget* parent) : CZyrDialog(kDeclaration, parent) {}
+
+QLineEdit* CZyrLoginDialog::Edit(int nId) const
 {
-    ZyrSetControlId(m_pName, kNameEdit);
-    ZyrSetControlId(m_pPassword, kPasswordEdit);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Jméno:"), m_pName);
-    layout->addRow(QStringLiteral("Heslo:"), m_pPassword);
-    layout->addRow(buttons);
+    return static_cast<QLineEdit*>(GetControl(nId));
 }
 
 bool CZyrLoginDialog::RunModal()
 {
     setWindowTitle(GetCaption());
-    m_pName->setText(m_strName);
-    m_pPassword->setText(m_strPassword);
-    m_pName->setFocus(Qt::OtherFocusReason);
+    Edit(kNameEdit)->setText(m_strName);
+    Edit(kPasswordEdit)->setText(m_strPassword);
+    Edit(kNameEdit)->setFocus(Qt::OtherFocusReason);
     if (exec() != QDialog::Accepted)
         return false;
-    m_strName = m_pName->text();
-    m_strPassword = m_pPassword->text();
+    m_strName = Edit(kNameEdit)->text();
+    m_strPassword = Edit(kPasswordEdit)->text();
     return true;
 }
 

@@ -25,8 +25,7 @@ protected:
     virtual QString GetCaption() const;
 
 private:
-    QLineEdit* m_pName;
-    QLineEdit* m_pPassword;
+    QLineEdit* Edit(int nId) const;
 };
 
 class CQelLoginDialog : public CZyrLoginDialog

@@ -3,23 +3,17 @@
 #include "app/seed/WizCreasqlConnection.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 void AddWizCreasqlStrings()
 {
@@ -39,30 +33,18 @@ namespace {
 
 const QString kDialogCaption = QStringLiteral("Vytvoření QELZYR na SQL databázi");
 
-QWidget* UserField(const CZyrControlDecl&)
+// Enter leaves the browse button alone.
+QWidget* BrowseButton(const CZyrControlDecl& declaration)
 {
-    return new CZyrEdit;
-}
-
-QWidget* PasswordField(const CZyrControlDecl&)
-{
-    auto* edit = new CZyrEdit;
-    edit->setEchoMode(QLineEdit::Password);
-    return edit;
-}
-
-QWidget* BrowseButton(const CZyrControlDecl&)
-{
-    auto* button = new QPushButton;
+    auto* button = static_cast<QPushButton*>(ZyrCommandButtonField(declaration));
     button->setAutoDefault(false);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
 // The radio buttons only show the result of the recognition; the user cannot change them.
-QWidget* ResultRadio(const CZyrControlDecl&)
+QWidget* ResultRadio(const CZyrControlDecl& declaration)
 {
-    auto* radio = new QRadioButton;
+    QWidget* radio = ZyrRadioField(declaration);
     radio->setEnabled(false);
     return radio;
 }
@@ -72,42 +54,76 @@ QRadioButton* Radio(const QWidget* page, int nId)
     return static_cast<QRadioButton*>(ZyrFindControl(page, nId));
 }
 
-void AddTexts(QVBoxLayout* layout, const QStringList& texts)
+CZyrControlDecl Text(const char* text)
 {
-    for (const QString& text : texts) {
-        auto* label = new QLabel(text);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
+    return {.id = kZyrStaticText, .field = ZyrTextField, .label = text};
 }
+
+const CZyrFormDecl kIntro{
+    .templateId = kDlgWizCreasqlIntro,
+    .controls =
+        {
+            Text("QELZYR je možné provozovat na sql serveru MS SQL."),
+            Text("Průvodce vám umožní vytvořit struktury tabulek QELZYR na vybraném sql serveru."),
+            Text("Předpokládá se vytvořená prázdná MS SQL databáze a k ní připojené ODBC pomocí Microsoft SQL "
+                 "ovladačů."),
+        },
+};
+
+const CZyrFormDecl kLog{
+    .templateId = kDlgWizCreasqlLog,
+    .controls =
+        {
+            {.id = kIdcWizCreasqlUser, .field = ZyrEditField, .label = "Jméno:"},
+            {.id = kIdcWizCreasqlPassword, .field = ZyrPasswordField, .label = "Heslo:"},
+        },
+};
+
+const CZyrFormDecl kOdbc{
+    .templateId = kDlgWizCreasqlOdbc,
+    .controls =
+        {
+            Text("Vyhledejte ODBC DSN, do kterého se má vygenerovat QELZYR databáze:"),
+            {.id = kIdcWizCreasqlBrowse, .field = BrowseButton, .label = "Vyhledat..."},
+            {.id = kIdcWizCreasqlDataSource, .field = ZyrReadOnlyField, .label = "DSN:"},
+            {.id = kIdcWizCreasqlNotRecognised,
+             .field = ResultRadio,
+             .label = "SQL server nebyl na vybraném ODBC rozpoznán"},
+            {.id = kIdcWizCreasqlRecognised,
+             .field = ResultRadio,
+             .label = "Generování tabulek QELZYR pro MS SQL Server"},
+        },
+};
+
+const CZyrFormDecl kEnd{
+    .templateId = kDlgWizCreasqlEnd,
+    .controls =
+        {
+            Text("Budou provedeny následující kroky:"),
+            Text("- podle mdb databáze se vytvoří sql skripty pro vybraný sql server"),
+            Text("- sql skripty se nemažou a lze je najít v adresáři App_SQLSkripty, kde App   je adresář aplikace "
+                 "QELZYR"),
+            Text(
+                "- na vybraném ODBC připojení se skripty spustí, pozor, již existující tabulky    se vymažou, je proto "
+                "nutné, aby cílová databáze byla bez dat a struktur !"),
+            Text("- průběh vytváření je v souboru App_SQLSkripty\\Log.txt"),
+            Text("Pro připojení aplikace QELZYR na sql server je potřeba změnit DSN v ini souboru aplikace, případně "
+                 "doplnit Login= do ini souboru."),
+        },
+};
 
 } // namespace
 
 // ---- Pages.
 
-CWizCreasqlPage::CWizCreasqlPage(int nTemplateId, int nSubtitleId, int nButtons)
-    : CZyrPropertyPageEx(nTemplateId, 0, kStrWizCreasqlCaption, nSubtitleId), m_nButtons(nButtons)
+CWizCreasqlPage::CWizCreasqlPage(const CZyrFormDecl& decl, int nSubtitleId, int nButtons)
+    : CZyrPropertyPageEx(decl, 0, kStrWizCreasqlCaption, nSubtitleId), m_nButtons(nButtons)
 {
     AddWizCreasqlStrings();
     setWindowTitle(kDialogCaption);
     // The pages' design size, 323 x 119 dialog units of the page's font.
     const QFontMetrics metrics(font());
     setMinimumSize(qRound(323 * metrics.averageCharWidth() / 4.0), qRound(119 * metrics.height() / 8.0));
-}
-
-void CWizCreasqlPage::Lay(const QStringList& textsAbove, const std::vector<CZyrControlDecl>& controls,
-                          const QStringList& textsBelow)
-{
-    auto* layout = new QVBoxLayout(this);
-    AddTexts(layout, textsAbove);
-    if (!controls.empty()) {
-        auto* fields = new QWidget;
-        QTabWidget* tabs = nullptr;
-        CZyrFormBuilder::Build(fields, controls, {}, {}, tabs);
-        layout->addWidget(fields);
-    }
-    AddTexts(layout, textsBelow);
-    layout->addStretch(1);
 }
 
 void CWizCreasqlPage::SetButtons(int nButtons)
@@ -123,20 +139,11 @@ bool CWizCreasqlPage::OnSetActive()
     return CZyrPropertyPageEx::OnSetActive();
 }
 
-CWizCreasqlIntro::CWizCreasqlIntro() : CWizCreasqlPage(kDlgWizCreasqlIntro, 3083, CZyrPropertySheetEx::kWizardNext)
-{
-    Lay({QStringLiteral("QELZYR je možné provozovat na sql serveru MS SQL."),
-         QStringLiteral("Průvodce vám umožní vytvořit struktury tabulek QELZYR na vybraném sql serveru."),
-         QStringLiteral("Předpokládá se vytvořená prázdná MS SQL databáze a k ní připojené ODBC pomocí Microsoft SQL "
-                        "ovladačů.")},
-        {});
-}
+CWizCreasqlIntro::CWizCreasqlIntro() : CWizCreasqlPage(kIntro, 3083, CZyrPropertySheetEx::kWizardNext) {}
 
 CWizCreasqlLog::CWizCreasqlLog()
-    : CWizCreasqlPage(kDlgWizCreasqlLog, 3084, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext)
+    : CWizCreasqlPage(kLog, 3084, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext)
 {
-    Lay({}, {{.id = kIdcWizCreasqlUser, .field = UserField, .label = QStringLiteral("Jméno:")},
-             {.id = kIdcWizCreasqlPassword, .field = PasswordField, .label = QStringLiteral("Heslo:")}});
 }
 
 void CWizCreasqlLog::DoDataExchange(CDataExchange* pDX)
@@ -146,19 +153,8 @@ void CWizCreasqlLog::DoDataExchange(CDataExchange* pDX)
 }
 
 CWizCreasqlOdbc::CWizCreasqlOdbc(CWizCreasqlConnection& connection)
-    : CWizCreasqlPage(kDlgWizCreasqlOdbc, 3085, CZyrPropertySheetEx::kWizardBack), m_connection(connection)
+    : CWizCreasqlPage(kOdbc, 3085, CZyrPropertySheetEx::kWizardBack), m_connection(connection)
 {
-    Lay({QStringLiteral("Vyhledejte ODBC DSN, do kterého se má vygenerovat QELZYR databáze:")},
-        {{.id = kIdcWizCreasqlBrowse, .field = BrowseButton, .label = QStringLiteral("Vyhledat...")},
-         {.id = kIdcWizCreasqlDataSource, .field = ZyrReadOnlyField, .label = QStringLiteral("DSN:")},
-         {.id = kIdcWizCreasqlNotRecognised,
-          .field = ResultRadio,
-          .label = QStringLiteral("SQL server nebyl na vybraném ODBC rozpoznán")},
-         {.id = kIdcWizCreasqlRecognised,
-          .field = ResultRadio,
-          .label = QStringLiteral("Generování tabulek QELZYR pro MS SQL Server")}});
-    auto* browse = static_cast<QPushButton*>(ZyrFindControl(this, kIdcWizCreasqlBrowse));
-    QObject::connect(browse, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kIdcWizCreasqlBrowse); });
 }
 
 bool CWizCreasqlOdbc::OnSetActive()
@@ -240,18 +236,8 @@ void CWizCreasqlOdbc::RefreshConnection()
 }
 
 CWizCreasqlEnd::CWizCreasqlEnd()
-    : CWizCreasqlPage(kDlgWizCreasqlEnd, 3082, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish)
+    : CWizCreasqlPage(kEnd, 3082, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish)
 {
-    Lay({QStringLiteral("Budou provedeny následující kroky:"),
-         QStringLiteral("- podle mdb databáze se vytvoří sql skripty pro vybraný sql server"),
-         QStringLiteral("- sql skripty se nemažou a lze je najít v adresáři App_SQLSkripty, kde App   je adresář "
-                        "aplikace QELZYR"),
-         QStringLiteral("- na vybraném ODBC připojení se skripty spustí, pozor, již existující tabulky    se vymažou, "
-                        "je proto nutné, aby cílová databáze byla bez dat a struktur !"),
-         QStringLiteral("- průběh vytváření je v souboru App_SQLSkripty\\Log.txt")},
-        {},
-        {QStringLiteral("Pro připojení aplikace QELZYR na sql server je potřeba změnit DSN v ini souboru aplikace, "
-                        "případně doplnit Login= do ini souboru.")});
 }
 
 // ---- The sheet.

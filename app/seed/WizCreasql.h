@@ -4,11 +4,9 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 class CWizCreasqlConnection;
-struct CZyrControlDecl;
+struct CZyrFormDecl;
 
 // The dialogs of the structure creation wizard and their controls.
 inline constexpr int kDlgWizCreasqlEnd = 8417;
@@ -26,17 +24,14 @@ inline constexpr int kStrWizCreasqlCaption = 3081;
 // The caption and the page subtitles of the wizard among the string resources.
 void AddWizCreasqlStrings();
 
-// A page of the wizard: its texts above and below its controls, and the wizard buttons it offers
-// when it becomes active.
+// A page of the wizard: its declaration, and the wizard buttons it offers when it becomes active.
 class CWizCreasqlPage : public CZyrPropertyPageEx
 {
 public:
-    CWizCreasqlPage(int nTemplateId, int nSubtitleId, int nButtons);
+    CWizCreasqlPage(const CZyrFormDecl& decl, int nSubtitleId, int nButtons);
     bool OnSetActive() override;
 
 protected:
-    void Lay(const QStringList& textsAbove, const std::vector<CZyrControlDecl>& controls,
-             const QStringList& textsBelow = {});
     void SetButtons(int nButtons);
 
 private:

@@ -4,6 +4,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/WalkModules.h"
+#include "app/tests/WholeControls.h"
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/ZyrRecordset.h"
@@ -23,23 +24,14 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/units/MjForm.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <QTextStream>
 #include <QToolBar>
-#include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
@@ -96,92 +88,13 @@ QRect InForm(const CZyrRecordView* form, const QWidget* widget)
     return QRect(widget->mapTo(form->GetScrollArea()->viewport(), QPoint(0, 0)), widget->size());
 }
 
-// What the user sees of a form: its labels and controls, without the group boxes and tab pages
-// that hold them and without the parts of composite controls.
-std::vector<QWidget*> VisibleControls(const CZyrRecordView* form)
-{
-    std::vector<QWidget*> shown;
-    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
-        const bool control = ZyrGetControlId(widget) > 0 || dynamic_cast<QLabel*>(widget);
-        if (!control || !widget->isVisible() || dynamic_cast<QGroupBox*>(widget) || dynamic_cast<QTabWidget*>(widget))
-            continue;
-        bool part = false;
-        for (const QWidget* other : shown)
-            part = part || other->isAncestorOf(widget);
-        if (!part)
-            shown.push_back(widget);
-    }
-    return shown;
-}
-
-// What the user would not see whole: a one-line text wider than its control (tool buttons show their icons only),
-// a text box lower than two lines; empty when the control shows whole.
-QString Cut(const QWidget* widget)
-{
-    const QFontMetrics metrics = widget->fontMetrics();
-    const auto plain = [](QString text) { return text.remove(u'&'); };
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        const QString text = plain(label->text());
-        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !text.contains(u'\n') &&
-            metrics.horizontalAdvance(text) > label->contentsRect().width() + 1)
-            return u"cut"_s;
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-               button && !qobject_cast<const QToolButton*>(widget)) {
-        const QString text = plain(button->text());
-        const int padding = qobject_cast<const QPushButton*>(widget) ? 6 : button->iconSize().width() + 8;
-        if (!text.isEmpty() && metrics.horizontalAdvance(text) + padding > button->width())
-            return u"cut"_s;
-    } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
-               area && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))) {
-        if (area->viewport()->height() < 2 * metrics.lineSpacing())
-            return u"lower than two lines"_s;
-    }
-    return QString();
-}
-
-void ExpectWholePage(const CZyrRecordView* form)
-{
-    const std::vector<QWidget*> controls = VisibleControls(form);
-    EXPECT_FALSE(controls.empty());
-    for (const QWidget* control : controls) {
-        const QRect place = InForm(form, control);
-        EXPECT_TRUE(form->GetScrollArea()->viewport()->rect().contains(place))
-            << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
-        EXPECT_EQ(Cut(control), QString())
-            << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
-        for (const QWidget* other : controls) {
-            if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other)) {
-                EXPECT_FALSE(place.intersects(InForm(form, other)))
-                    << ZyrGetWindowText(control).toStdString() << " over " << ZyrGetWindowText(other).toStdString();
-            }
-        }
-    }
-    for (const QGroupBox* group : form->GetContent()->findChildren<QGroupBox*>()) {
-        if (group->isVisible()) {
-            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
-                << "group " << group->title().toStdString();
-        }
-    }
-}
-
-// Every tab page of the form in turn, as the user opens them; the form is left on the pages it opened on.
+// Every tab page of the form in turn, as the user opens them, without scrolling; the form is left on the pages it
+// opened on.
 void ExpectWholeForm(const CZyrRecordView* form)
 {
     EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
-    ExpectWholePage(form);
-    for (QTabWidget* tabs : form->GetContent()->findChildren<QTabWidget*>()) {
-        const int first = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (page == first || !tabs->isTabVisible(page))
-                continue;
-            tabs->setCurrentIndex(page);
-            QApplication::processEvents();
-            SCOPED_TRACE(tabs->tabText(page).toStdString());
-            ExpectWholePage(form);
-        }
-        tabs->setCurrentIndex(first);
-    }
+    ExpectWholeOnEveryTab(form->GetScrollArea()->viewport(), form->GetContent());
 }
 
 // Every column of the list, or, for a list wider than the screen that opens at the screen's width,
@@ -211,28 +124,6 @@ void ExpectColumns(const CZyrListView* list, bool widerThanScreen)
     // About ten rows.
     const double rows = double(list->viewport()->height()) / list->verticalHeader()->defaultSectionSize();
     EXPECT_GE(std::lround(rows), 10) << rows;
-}
-
-// With QELZYR_GEOMETRY_FILE set, appends where every control and label of the form lies, so that a
-// change of the form's declaration can be compared with the places before it.
-void WriteGeometry(int templateId, const CZyrRecordView* form, const char* phase)
-{
-    const QString path = qEnvironmentVariable("QELZYR_GEOMETRY_FILE");
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    for (const QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        const int id = ZyrGetControlId(label && label->buddy() ? label->buddy() : widget);
-        if (!id)
-            continue;
-        const QRect place = InForm(form, widget);
-        out << templateId << ' ' << phase << ' ' << (label ? "label " : "control ") << id << ' ' << place.x() << ' '
-            << place.y() << ' ' << place.width() << ' ' << place.height() << ' ' << widget->isVisibleTo(form) << '\n';
-    }
 }
 
 // Every "O ... více" button of the form opens the form of its template over the table whose row its
@@ -405,9 +296,9 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         for (const CZyrListView* list : lists)
             ExpectColumns(list, wider);
         for (CZyrRecordView* form : forms) {
-            WriteGeometry(id, form, "first");
+            WriteGeometry(QString::number(id), form->GetScrollArea()->viewport(), form->GetContent(), "first");
             ExpectMovesRightByTheGain(frame, form);
-            WriteGeometry(id, form, "wider");
+            WriteGeometry(QString::number(id), form->GetScrollArea()->viewport(), form->GetContent(), "wider");
         }
         checkedForms += int(forms.size());
         checkedLists += int(lists.size());

@@ -2,11 +2,33 @@
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
 #include <QApplication>
 
 CZyrDialog::CZyrDialog(int nTemplateId, QWidget* parent) : QDialog(parent), m_nTemplateId(nTemplateId) {}
+
+CZyrDialog::CZyrDialog(const CZyrFormDecl& decl, QWidget* parent) : CZyrDialog(decl.templateId, parent)
+{
+    CZyrBuiltForm built = CZyrFormBuilder::Lay(this, decl);
+    m_pTabs = built.tabs;
+    m_rules = std::move(built.rules);
+    std::vector<CZyrEnlargeControl*> rules;
+    for (const auto& rule : m_rules)
+        rules.push_back(rule.get());
+    CZyrFormBuilder::AttachRules(this, rules);
+    if (QWidget* focus = GetControl(decl.focusId))
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+CZyrDialog::~CZyrDialog() = default;
+
+QWidget* CZyrDialog::GetControl(int nId) const
+{
+    return ZyrFindControl(this, nId);
+}
 
 QString CZyrDialog::GetHelpTopic() const
 {
@@ -37,6 +59,14 @@ bool CZyrDialog::UpdateFormData(bool bSave)
 
 bool CZyrDialog::OnCommand(int nId, qintptr)
 {
+    // A page embedded in its sheet is no window: the sheet's own buttons end it.
+    if (isWindow() && (nId == kCmdOk || nId == kCmdCancel)) {
+        if (nId == kCmdOk)
+            accept();
+        else
+            reject();
+        return true;
+    }
     if (nId == kCmdRefused) {
         m_bCommitResult = false;
         return true;

@@ -1,23 +1,28 @@
 #include "framework/ui/ZyrFormBuilder.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDialog.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEditTxt.h"
 #include "framework/ui/ZyrEnlargeLayout.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrStatic.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +34,38 @@ class CListPlace : public QWidget
 public:
     QSize sizeHint() const override { return {360, 120}; }
 };
+
+// A text of a dialog or page: one line as long as it fits a line of kTextChars characters, and a
+// longer one wrapped at that width. The label's own hint of a wrapped text guesses a narrower,
+// taller shape than the row gives it, which would leave a gap under it at the design size.
+class CText : public CZyrStatic
+{
+public:
+    static constexpr int kTextChars = 100;
+
+    explicit CText(const QString& text) : CZyrStatic(text) { setWordWrap(true); }
+    QSize sizeHint() const override
+    {
+        // A picture or a link keeps the label's own hint.
+        if (!pixmap().isNull() || Qt::mightBeRichText(text()))
+            return CZyrStatic::sizeHint();
+        const QMargins margins = contentsMargins();
+        const int most = fontMetrics().averageCharWidth() * kTextChars;
+        const int width =
+            fontMetrics().boundingRect(QRect(0, 0, most, QWIDGETSIZE_MAX), Qt::TextWordWrap, text()).width();
+        const int outer = width + margins.left() + margins.right() + 2 * (std::max(indent(), 0) + margin());
+        return {outer, heightForWidth(outer)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+// Whether the control takes its row alone, without a label beside it: a text, a list's place, or
+// a control declared to fill its row.
+bool SpansRow(const CZyrControlDecl& declaration, const QWidget* control)
+{
+    return declaration.fill == EZyrFill::Row || dynamic_cast<const CListPlace*>(control) ||
+           dynamic_cast<const CZyrStatic*>(control);
+}
 
 // The layout of one area (outside the tabs, or one tab page): its group boxes in order, and
 // the controls without a group in a column of their own at the top.
@@ -161,6 +198,209 @@ void JoinRows(const QWidget* content, const std::vector<CZyrControlDecl>& contro
         JoinRow(content, first, others);
 }
 
+CZyrEnlargeControl* MakeEnlargeRule(int nCtrlId, EZyrResize kind)
+{
+    switch (kind) {
+    case EZyrResize::None:
+        break;
+    case EZyrResize::Right:
+        return new CZyrECRight(nCtrlId);
+    case EZyrResize::RightMove:
+        return new CZyrECRightMove(nCtrlId);
+    case EZyrResize::BottomRight:
+        return new CZyrECBottomRight(nCtrlId);
+    case EZyrResize::BottomMove:
+        return new CZyrECBottomMove(nCtrlId);
+    case EZyrResize::BottomRightMove:
+        return new CZyrECBottomRightMove(nCtrlId);
+    case EZyrResize::BottomRightMoveOnlyBottom:
+        return new CZyrECBottomRightMoveOnlyBottom(nCtrlId);
+    }
+    return nullptr;
+}
+
+void AddRule(CZyrBuiltForm& built, int nCtrlId, EZyrResize kind)
+{
+    if (kind != EZyrResize::None)
+        built.rules.emplace_back(MakeEnlargeRule(nCtrlId, kind));
+}
+
+// Group boxes side by side: each column of boxes in the place of the first box named.
+void PlaceGroupsInColumns(QWidget* content, const CZyrGroupColumns& columns)
+{
+    if (columns.empty())
+        return;
+    QBoxLayout* area = nullptr;
+    int place = -1;
+    auto* line = new QHBoxLayout;
+    for (const std::vector<int>& column : columns) {
+        auto* stack = new QVBoxLayout;
+        for (const int id : column) {
+            QWidget* group = ZyrFindControl(content, id);
+            QBoxLayout* parent = nullptr;
+            for (QBoxLayout* box : content->findChildren<QBoxLayout*>()) {
+                if (group && box->indexOf(group) >= 0)
+                    parent = box;
+            }
+            if (!parent)
+                continue;
+            if (!area) {
+                area = parent;
+                place = area->indexOf(group);
+            }
+            parent->removeWidget(group);
+            stack->addWidget(group);
+        }
+        stack->addStretch(1);
+        line->addLayout(stack);
+    }
+    if (area)
+        area->insertLayout(place, line);
+    else
+        delete line;
+}
+
+void FillGroupWithText(QWidget* group, QWidget* text)
+{
+    auto* layout = group ? dynamic_cast<QFormLayout*>(group->layout()) : nullptr;
+    if (!layout)
+        return;
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    if (QWidget* label = layout->labelForField(text))
+        label->hide();
+}
+
+void FillPageWithText(QWidget* text)
+{
+    auto* column = text && text->parentWidget() ? qobject_cast<QVBoxLayout*>(text->parentWidget()->layout()) : nullptr;
+    if (!column)
+        return;
+    for (int i = column->count() - 1; i >= 0; --i) {
+        QLayoutItem* item = column->itemAt(i);
+        if (item->spacerItem()) {
+            delete column->takeAt(i);
+            continue;
+        }
+        // Out of its row of label and field, the text takes the page's height as well.
+        auto* rows = dynamic_cast<QFormLayout*>(item->layout());
+        int row = -1;
+        QFormLayout::ItemRole role{};
+        if (rows)
+            rows->getWidgetPosition(text, &row, &role);
+        if (row < 0)
+            continue;
+        const QFormLayout::TakeRowResult taken = rows->takeRow(row);
+        if (taken.labelItem) {
+            delete taken.labelItem->widget();
+            delete taken.labelItem;
+        }
+        delete taken.fieldItem;
+        column->insertWidget(i + 1, text, 1);
+    }
+}
+
+// The window a command button sends its id to: the nearest form, page or dialog.
+QWidget* CommandTargetOf(const QWidget* button)
+{
+    for (QWidget* w = button->parentWidget(); w; w = w->parentWidget()) {
+        if (dynamic_cast<CZyrRecordView*>(w) || dynamic_cast<CZyrDialog*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// The rows of the table and its buttons: see CZyrFormBuilder::Build.
+std::vector<QWidget*> BuildRows(QWidget* content, const std::vector<CZyrControlDecl>& controls,
+                                const std::vector<CZyrGroupDecl>& groups, const std::vector<CZyrTabDecl>& tabs,
+                                const std::vector<CZyrControlDecl>& buttons, QTabWidget*& tabWidget)
+{
+    // The form's resize rules act on the outer layout of its client area.
+    auto* outsideLayout = new QVBoxLayout;
+    const int margin = content->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    outsideLayout->setContentsMargins(margin, margin, margin, margin);
+    new CZyrEnlargeLayout(content, outsideLayout);
+    CArea outside(outsideLayout);
+    auto* belowLayout = new QVBoxLayout;
+    CArea below(belowLayout);
+    std::vector<CArea> pages;
+    tabWidget = nullptr;
+    if (!tabs.empty()) {
+        tabWidget = new QTabWidget;
+        for (const CZyrTabDecl& tab : tabs) {
+            auto* page = new QWidget;
+            pages.emplace_back(new QVBoxLayout(page));
+            tabWidget->addTab(page, tab.caption);
+        }
+    }
+    std::vector<QWidget*> made;
+    for (const CZyrControlDecl& declaration : controls) {
+        QWidget* control = declaration.field(declaration);
+        ZyrSetControlId(control, declaration.id);
+        const bool onPage = declaration.tab >= 0 && size_t(declaration.tab) < pages.size();
+        CArea& area = onPage ? pages[size_t(declaration.tab)] : declaration.tab == kZyrBelowTabs ? below : outside;
+        QFormLayout* form = area.FormFor(declaration.group, groups);
+        if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
+            // A check box or button carries its label and stands in the field column, under the
+            // field it qualifies.
+            button->setText(declaration.label);
+            if (declaration.fill == EZyrFill::Row)
+                form->addRow(control);
+            else
+                form->addRow(static_cast<QWidget*>(nullptr), control);
+        } else if (SpansRow(declaration, control)) {
+            // Its label, if it has one beside the text it shows, stands above it.
+            if (!dynamic_cast<CZyrStatic*>(control) && !declaration.label.isEmpty()) {
+                auto* label = new QLabel(declaration.label);
+                label->setBuddy(control);
+                form->addRow(label);
+            }
+            // A field that keeps its width stands at the start of its row; a row it heads has its
+            // joiners there.
+            const bool heads = std::ranges::any_of(
+                controls, [&](const CZyrControlDecl& other) { return other.row == declaration.id; });
+            if (!heads && declaration.fill == EZyrFill::Row &&
+                !(control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)) {
+                auto* line = new QHBoxLayout;
+                line->addWidget(control);
+                line->addStretch(1);
+                form->addRow(line);
+            } else {
+                form->addRow(control);
+            }
+        } else {
+            auto* label = new QLabel(declaration.label);
+            label->setBuddy(control);
+            form->addRow(label, control);
+        }
+        made.push_back(control);
+    }
+    for (CArea& page : pages)
+        page.Finish();
+    if (tabWidget)
+        outsideLayout->addWidget(tabWidget);
+    if (belowLayout->count() == 0)
+        delete belowLayout;
+    else
+        outsideLayout->addLayout(belowLayout);
+    outside.Finish();
+    JoinRows(content, controls, made);
+    if (!buttons.empty()) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        for (const CZyrControlDecl& declaration : buttons) {
+            QWidget* button = declaration.field(declaration);
+            ZyrSetControlId(button, declaration.id);
+            if (auto* push = dynamic_cast<QAbstractButton*>(button))
+                push->setText(declaration.label);
+            row->addWidget(button);
+            made.push_back(button);
+        }
+        outsideLayout->addLayout(row);
+    }
+    return made;
+}
+
 } // namespace
 
 QWidget* ZyrEditField(const CZyrControlDecl& declaration)
@@ -172,6 +412,13 @@ QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration)
 {
     auto* edit = new CZyrEdit(declaration.column);
     edit->setReadOnly(true);
+    return edit;
+}
+
+QWidget* ZyrPasswordField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->setEchoMode(QLineEdit::Password);
     return edit;
 }
 
@@ -236,11 +483,26 @@ QWidget* ZyrCommandButtonField(const CZyrControlDecl& declaration)
 {
     auto* button = new QPushButton;
     const int id = declaration.id;
-    QObject::connect(button, &QPushButton::clicked, button, [button, id] {
-        if (CZyrRecordView* form = ZyrFindRecordView(button))
-            ZyrSendCommand(form, id);
-    });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [button, id] { ZyrSendCommand(CommandTargetOf(button), id); });
     return button;
+}
+
+QWidget* ZyrDefaultButtonField(const CZyrControlDecl& declaration)
+{
+    auto* button = static_cast<QPushButton*>(ZyrCommandButtonField(declaration));
+    button->setDefault(true);
+    return button;
+}
+
+QWidget* ZyrRadioField(const CZyrControlDecl&)
+{
+    return new QRadioButton;
+}
+
+QWidget* ZyrTextField(const CZyrControlDecl& declaration)
+{
+    return new CText(declaration.label);
 }
 
 QWidget* ZyrListPlaceField(const CZyrControlDecl&)
@@ -252,128 +514,69 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
                                              const std::vector<CZyrGroupDecl>& groups,
                                              const std::vector<CZyrTabDecl>& tabs, QTabWidget*& tabWidget)
 {
-    // The form's resize rules act on the outer layout of its client area.
-    auto* outsideLayout = new QVBoxLayout;
-    const int margin = content->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    outsideLayout->setContentsMargins(margin, margin, margin, margin);
-    new CZyrEnlargeLayout(content, outsideLayout);
-    CArea outside(outsideLayout);
-    auto* belowLayout = new QVBoxLayout;
-    CArea below(belowLayout);
-    std::vector<CArea> pages;
-    tabWidget = nullptr;
-    if (!tabs.empty()) {
-        tabWidget = new QTabWidget;
-        for (const CZyrTabDecl& tab : tabs) {
-            auto* page = new QWidget;
-            pages.emplace_back(new QVBoxLayout(page));
-            tabWidget->addTab(page, tab.caption);
-        }
-    }
-    std::vector<QWidget*> made;
-    for (const CZyrControlDecl& declaration : controls) {
-        QWidget* control = declaration.field(declaration);
-        ZyrSetControlId(control, declaration.id);
-        const bool onPage = declaration.tab >= 0 && size_t(declaration.tab) < pages.size();
-        CArea& area = onPage ? pages[size_t(declaration.tab)] : declaration.tab == kZyrBelowTabs ? below : outside;
-        QFormLayout* form = area.FormFor(declaration.group, groups);
-        if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
-            // A check box or button carries its label and stands in the field column, under the
-            // field it qualifies.
-            button->setText(declaration.label);
-            form->addRow(static_cast<QWidget*>(nullptr), control);
-        } else if (dynamic_cast<CListPlace*>(control)) {
-            form->addRow(control);
-        } else {
-            auto* label = new QLabel(declaration.label);
-            label->setBuddy(control);
-            form->addRow(label, control);
-        }
-        made.push_back(control);
-    }
-    for (CArea& page : pages)
-        page.Finish();
-    if (tabWidget)
-        outsideLayout->addWidget(tabWidget);
-    if (belowLayout->count() == 0)
-        delete belowLayout;
-    else
-        outsideLayout->addLayout(belowLayout);
-    outside.Finish();
-    JoinRows(content, controls, made);
-    return made;
+    return BuildRows(content, controls, groups, tabs, {}, tabWidget);
 }
 
-void CZyrFormBuilder::PlaceGroupsInColumns(QWidget* content, const CZyrGroupColumns& columns)
+CZyrBuiltForm CZyrFormBuilder::Lay(QWidget* content, const CZyrFormDecl& decl)
 {
-    if (columns.empty())
-        return;
-    QBoxLayout* area = nullptr;
-    int place = -1;
-    auto* line = new QHBoxLayout;
-    for (const std::vector<int>& column : columns) {
-        auto* stack = new QVBoxLayout;
-        for (const int id : column) {
-            QWidget* group = ZyrFindControl(content, id);
-            QBoxLayout* parent = nullptr;
-            for (QBoxLayout* box : content->findChildren<QBoxLayout*>()) {
-                if (group && box->indexOf(group) >= 0)
-                    parent = box;
-            }
-            if (!parent)
-                continue;
-            if (!area) {
-                area = parent;
-                place = area->indexOf(group);
-            }
-            parent->removeWidget(group);
-            stack->addWidget(group);
+    CZyrBuiltForm built;
+    built.controls = BuildRows(content, decl.controls, decl.groups, decl.tabs, decl.buttons, built.tabs);
+    const std::vector<QWidget*>& made = built.controls;
+    // The controls a row follows may come later in the table, so the links wait for all of them.
+    for (size_t i = 0; i < decl.controls.size(); ++i) {
+        const CZyrControlDecl& declaration = decl.controls[i];
+        if (declaration.link != EZyrControlLink::None &&
+            !ZyrLinkControls(ZyrFindControl(content, declaration.follows), made[i], declaration.link))
+            qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
+        AddRule(built, declaration.id, declaration.resize);
+        if (declaration.condition) {
+            auto* follower = dynamic_cast<CZyrBoundEdit*>(made[i]);
+            auto* condition = dynamic_cast<CZyrBoundEdit*>(ZyrFindControl(content, declaration.condition));
+            if (!follower || !condition || !follower->FollowCondition(condition))
+                qFatal("Control %d cannot follow the condition of control %d", declaration.id, declaration.condition);
         }
-        stack->addStretch(1);
-        line->addLayout(stack);
     }
-    if (area)
-        area->insertLayout(place, line);
-    else
-        delete line;
+    for (const CZyrGroupDecl& group : decl.groups)
+        AddRule(built, group.id, group.resize);
+    // The buttons' row stands at the right under everything else, wherever the corner goes.
+    for (const CZyrControlDecl& button : decl.buttons)
+        AddRule(built, button.id, EZyrResize::BottomRightMove);
+    PlaceGroupsInColumns(content, decl.columns);
+    for (size_t i = 0; i < decl.controls.size(); ++i) {
+        if (decl.controls[i].fill == EZyrFill::Group) {
+            FillGroupWithText(ZyrFindControl(content, decl.controls[i].group), made[i]);
+            AddRule(built, decl.controls[i].group, EZyrResize::BottomRight);
+        } else if (decl.controls[i].fill == EZyrFill::Page) {
+            FillPageWithText(made[i]);
+        }
+    }
+    if (built.tabs && decl.tabsId) {
+        ZyrSetControlId(built.tabs, decl.tabsId);
+        AddRule(built, decl.tabsId, decl.tabsResize);
+    }
+    return built;
 }
 
-void CZyrFormBuilder::FillGroupWithText(QWidget* group, QWidget* text)
+void CZyrFormBuilder::AttachRules(QWidget* content, const std::vector<CZyrEnlargeControl*>& rules)
 {
-    auto* layout = group ? dynamic_cast<QFormLayout*>(group->layout()) : nullptr;
-    if (!layout)
+    auto* layout = dynamic_cast<CZyrEnlargeLayout*>(content->layout());
+    if (!layout || rules.empty())
         return;
-    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    if (QWidget* label = layout->labelForField(text))
-        label->hide();
-}
-
-void CZyrFormBuilder::FillPageWithText(QWidget* text)
-{
-    auto* column = text && text->parentWidget() ? qobject_cast<QVBoxLayout*>(text->parentWidget()->layout()) : nullptr;
-    if (!column)
-        return;
-    for (int i = column->count() - 1; i >= 0; --i) {
-        QLayoutItem* item = column->itemAt(i);
-        if (item->spacerItem()) {
-            delete column->takeAt(i);
-            continue;
-        }
-        // Out of its row of label and field, the text takes the page's height as well.
-        auto* rows = dynamic_cast<QFormLayout*>(item->layout());
-        int row = -1;
-        QFormLayout::ItemRole role{};
-        if (rows)
-            rows->getWidgetPosition(text, &row, &role);
-        if (row < 0)
-            continue;
-        const QFormLayout::TakeRowResult taken = rows->takeRow(row);
-        if (taken.labelItem) {
-            delete taken.labelItem->widget();
-            delete taken.labelItem;
-        }
-        delete taken.fieldItem;
-        column->insertWidget(i + 1, text, 1);
+    // The controls are laid out at the design size before their rectangles are taken.
+    layout->activate();
+    std::vector<CZyrEnlargeControl*> ordered;
+    for (CZyrEnlargeControl* rule : rules) {
+        rule->Attach(content);
+        ordered.push_back(rule);
     }
+    const auto depth = [content](const CZyrEnlargeControl* rule) {
+        int levels = 0;
+        for (const QWidget* w = rule->GetControl(); w && w != content; w = w->parentWidget())
+            ++levels;
+        return levels;
+    };
+    std::ranges::stable_sort(ordered, {}, depth);
+    for (CZyrEnlargeControl* rule : ordered)
+        layout->AddRule(rule);
+    layout->invalidate();
 }

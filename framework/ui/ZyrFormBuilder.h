@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 class CZyrRecordView;
@@ -26,12 +28,15 @@ enum class EZyrResize
 };
 
 // How a rich text fills the place around it: its group box, without a label of its own and
-// growing with the box (the box takes the bottom-right rule), or alone its tab page.
+// growing with the box (the box takes the bottom-right rule), or alone its tab page; or how a
+// control of a dialog or page takes its whole row: a field under its label (a file name, a list),
+// a check box from the row's start rather than under the fields.
 enum class EZyrFill
 {
     None,
     Group,
     Page,
+    Row,
 };
 
 // The form an "O ... více" button opens: the one of the template, on the row that the field
@@ -106,9 +111,11 @@ struct CZyrTabDecl
 // column of boxes, top-aligned, in the place of the first box named.
 using CZyrGroupColumns = std::vector<std::vector<int>>;
 
-// A whole form as its constructor declares it to its base: the template it serves, the template
-// of a new record's form (0: the same), the control that takes the focus first and its tables;
-// the builder's tab control takes tabsId and follows the form's size by tabsResize.
+// A whole form, page or dialog as its constructor declares it to its base: the template or dialog
+// it serves, the template of a new record's form (0: the same), the control that takes the focus
+// first and its tables; the builder's tab control takes tabsId and follows the form's size by
+// tabsResize. The buttons stand in a row under everything else, at the right as a dialog's do,
+// and follow its bottom right corner.
 struct CZyrFormDecl
 {
     int templateId;
@@ -120,12 +127,15 @@ struct CZyrFormDecl
     int tabsId = 0;
     EZyrResize tabsResize = EZyrResize::None;
     CZyrGroupColumns columns = {};
+    std::vector<CZyrControlDecl> buttons = {};
 };
 
 // The framework's field classes: a text or decimal-number edit (read-only or not), the date,
 // time-of-day and date-time edits, the long, double and long-text edits.
 QWidget* ZyrEditField(const CZyrControlDecl& declaration);
 QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration);
+// A text edit that shows what is typed masked, as a password is.
+QWidget* ZyrPasswordField(const CZyrControlDecl& declaration);
 // A whole number shown read only: a long column, such as a looked-up row's, shows its value.
 QWidget* ZyrReadOnlyLongField(const CZyrControlDecl& declaration);
 QWidget* ZyrDateField(const CZyrControlDecl& declaration);
@@ -137,8 +147,18 @@ QWidget* ZyrLongTextField(const CZyrControlDecl& declaration);
 QWidget* ZyrCheckField(const CZyrControlDecl& declaration);
 QWidget* ZyrComboField(const CZyrControlDecl& declaration);
 QWidget* ZyrDropListField(const CZyrControlDecl& declaration);
-// A push button that sends its id to its form as a command when clicked.
+// A push button that sends its id as a command to its form, page or dialog, whichever is nearest,
+// when clicked; a dialog is accepted by 1 (OK) and rejected by 2 (Storno).
 QWidget* ZyrCommandButtonField(const CZyrControlDecl& declaration);
+// The same as its dialog's default button, which Enter presses.
+QWidget* ZyrDefaultButtonField(const CZyrControlDecl& declaration);
+// A radio button; the radio buttons of one group box or area exclude each other.
+QWidget* ZyrRadioField(const CZyrControlDecl& declaration);
+// A text of a dialog or page, its label, over its whole row: one line up to a hundred characters,
+// a longer text wrapped at that width.
+QWidget* ZyrTextField(const CZyrControlDecl& declaration);
+// The id of a text that nothing finds by its id.
+inline constexpr int kZyrStaticText = 0;
 // The place of a list embedded in the form (CZyrListView::EmbedInForm): it spans its row and
 // gives way to the list when the form is first shown.
 QWidget* ZyrListPlaceField(const CZyrControlDecl& declaration);
@@ -148,22 +168,36 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
     return new Control(declaration.column);
 }
 
+// What a declaration was built into: its controls in the order of the table, then its buttons;
+// the tab widget (null without tab pages); and the resize rules, which act once attached.
+struct CZyrBuiltForm
+{
+    std::vector<QWidget*> controls;
+    QTabWidget* tabs = nullptr;
+    std::vector<std::unique_ptr<CZyrEnlargeControl>> rules;
+};
+
 // Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
-// then the tab pages, then the controls below the tabs; within each, the group boxes in the order of their first
-// control, each a column of labels with the controls beside them at their natural widths (a check box or push button
-// carries its label itself and stands under the fields; a list's place spans the row); then the controls that join a
-// row go beside its head. The built layout's size hint is the form's design size. The client area's layout is a
-// CZyrEnlargeLayout, through which the form's resize rules act.
+// then the tab pages, then the controls below the tabs; within each, the group boxes in the order
+// of their first control, each a column of labels with the controls beside them at their natural
+// widths (a check box or push button carries its label itself and stands under the fields; a
+// text, a list's place and a control that fills its row span the row); then the controls that join
+// a row go beside its head, and the buttons go into their row. The built layout's size hint is the
+// form's design size. The client area's layout is a CZyrEnlargeLayout, through which the form's
+// resize rules act.
 class CZyrFormBuilder
 {
 public:
-    // Returns the controls in the order of the table; tabs receives the tab widget (null without
-    // tab pages).
+    // The whole declaration laid out in the content: the rows, the links and conditions between
+    // the controls, the resize rules of the controls, group boxes and tab control, the columns of
+    // group boxes and the texts that fill their box or page. The way of forms, pages and dialogs.
+    static CZyrBuiltForm Lay(QWidget* content, const CZyrFormDecl& decl);
+    // The rules act through the content's layout from now on, each measured at the design size; a
+    // group box's rule acts before those of the controls in it, which its layout would undo.
+    static void AttachRules(QWidget* content, const std::vector<CZyrEnlargeControl*>& rules);
+    // The rows alone: the controls in the order of the table; tabs receives the tab widget (null
+    // without tab pages).
     static std::vector<QWidget*> Build(QWidget* content, const std::vector<CZyrControlDecl>& controls,
                                        const std::vector<CZyrGroupDecl>& groups, const std::vector<CZyrTabDecl>& tabs,
                                        QTabWidget*& tabWidget);
-    // The steps after the rows: the columns of group boxes, then the texts that fill their box or page.
-    static void PlaceGroupsInColumns(QWidget* content, const CZyrGroupColumns& columns);
-    static void FillGroupWithText(QWidget* group, QWidget* text);
-    static void FillPageWithText(QWidget* text);
 };

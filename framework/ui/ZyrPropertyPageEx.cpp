@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDbErrorBox.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
@@ -91,6 +92,14 @@ bool StartsGroup(const QRadioButton* radio)
 
 CZyrPropertyPageEx::CZyrPropertyPageEx(int nTemplateId, int nCaptionId, int nHeaderTitleId, int nHeaderSubtitleId)
     : CZyrDialog(nTemplateId), m_nCaptionId(nCaptionId), m_nHeaderTitleId(nHeaderTitleId),
+      m_nHeaderSubtitleId(nHeaderSubtitleId)
+{
+    setWindowFlags(Qt::Widget);
+}
+
+CZyrPropertyPageEx::CZyrPropertyPageEx(const CZyrFormDecl& decl, int nCaptionId, int nHeaderTitleId,
+                                       int nHeaderSubtitleId)
+    : CZyrDialog(decl), m_nFocusCtrlId(decl.focusId), m_nCaptionId(nCaptionId), m_nHeaderTitleId(nHeaderTitleId),
       m_nHeaderSubtitleId(nHeaderSubtitleId)
 {
     setWindowFlags(Qt::Widget);

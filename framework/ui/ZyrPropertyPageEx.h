@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+struct CZyrFormDecl;
 struct CZyrParamCreate;
 class CZyrPropertySheetEx;
 class CZyrRecordset;
@@ -30,6 +31,10 @@ public:
     static constexpr int kSheetOrder = 0;
 
     explicit CZyrPropertyPageEx(int nTemplateId = 0, int nCaptionId = 0, int nHeaderTitleId = 0,
+                                int nHeaderSubtitleId = 0);
+    // The page of the declaration, laid out as a declared dialog is; a new record takes the focus
+    // to the declared control.
+    explicit CZyrPropertyPageEx(const CZyrFormDecl& decl, int nCaptionId = 0, int nHeaderTitleId = 0,
                                 int nHeaderSubtitleId = 0);
     ~CZyrPropertyPageEx() override;
 

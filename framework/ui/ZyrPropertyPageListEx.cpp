@@ -17,6 +17,19 @@ CZyrPropertyPageListEx::CZyrPropertyPageListEx(int nTemplateId, int nCaptionId, 
                                                int nHeaderSubtitleId)
     : CZyrPropertyPageEx(nTemplateId, nCaptionId, nHeaderTitleId, nHeaderSubtitleId), m_pList(new CListViewEx)
 {
+    Prepare();
+}
+
+CZyrPropertyPageListEx::CZyrPropertyPageListEx(const CZyrFormDecl& decl, int nListCtrlId, int nCaptionId,
+                                               int nHeaderTitleId, int nHeaderSubtitleId)
+    : CZyrPropertyPageEx(decl, nCaptionId, nHeaderTitleId, nHeaderSubtitleId), m_pList(new CListViewEx),
+      m_nListCtrlId(nListCtrlId)
+{
+    Prepare();
+}
+
+void CZyrPropertyPageListEx::Prepare()
+{
     m_pList->SetEmbedded(true);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setParent(this);

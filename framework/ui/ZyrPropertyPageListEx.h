@@ -12,6 +12,9 @@ class CZyrPropertyPageListEx : public CZyrPropertyPageEx
 public:
     explicit CZyrPropertyPageListEx(int nTemplateId = 0, int nCaptionId = 0, int nHeaderTitleId = 0,
                                     int nHeaderSubtitleId = 0);
+    // The page of the declaration; the list takes the place of its control nListCtrlId.
+    CZyrPropertyPageListEx(const CZyrFormDecl& decl, int nListCtrlId, int nCaptionId = 0, int nHeaderTitleId = 0,
+                           int nHeaderSubtitleId = 0);
 
     // ---- Virtual operations after the base page's.
     // Writes the page's controls into the current row.
@@ -47,6 +50,7 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 private:
+    void Prepare();
     void OnSelectionChanged();
     QList<int> SelectedRows() const;
     bool AskToSave() const;

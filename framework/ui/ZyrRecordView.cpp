@@ -50,27 +50,6 @@ bool IsMultiLineEdit(const QWidget* widget)
     return dynamic_cast<const QPlainTextEdit*>(widget) || dynamic_cast<const QTextEdit*>(widget);
 }
 
-CZyrEnlargeControl* MakeEnlargeRule(int nCtrlId, EZyrResize kind)
-{
-    switch (kind) {
-    case EZyrResize::None:
-        break;
-    case EZyrResize::Right:
-        return new CZyrECRight(nCtrlId);
-    case EZyrResize::RightMove:
-        return new CZyrECRightMove(nCtrlId);
-    case EZyrResize::BottomRight:
-        return new CZyrECBottomRight(nCtrlId);
-    case EZyrResize::BottomMove:
-        return new CZyrECBottomMove(nCtrlId);
-    case EZyrResize::BottomRightMove:
-        return new CZyrECBottomRightMove(nCtrlId);
-    case EZyrResize::BottomRightMoveOnlyBottom:
-        return new CZyrECBottomRightMoveOnlyBottom(nCtrlId);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 CZyrRecordView* ZyrFindRecordView(const QWidget* widget)
@@ -101,52 +80,22 @@ CZyrRecordView::~CZyrRecordView() = default;
 void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups,
                                const std::vector<CZyrTabDecl>& tabs, const CZyrGroupColumns& columns)
 {
-    const std::vector<QWidget*> made = CZyrFormBuilder::Build(m_pContent, controls, groups, tabs, m_pTabs);
-    for (QWidget* control : made) {
-        if (auto* field = dynamic_cast<CZyrFieldControl*>(control))
-            m_fieldControls.push_back(field);
-    }
-    // The controls a row follows may come later in the table, so the links wait for all of them.
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const CZyrControlDecl& declaration = controls[i];
-        if (declaration.link != EZyrControlLink::None &&
-            !ZyrLinkControls(GetControl(declaration.follows), made[i], declaration.link))
-            qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
-        if (declaration.resize != EZyrResize::None)
-            AddEnlargeControl(MakeEnlargeRule(declaration.id, declaration.resize));
-        if (declaration.condition) {
-            auto* follower = dynamic_cast<CZyrBoundEdit*>(made[i]);
-            auto* condition = dynamic_cast<CZyrBoundEdit*>(GetControl(declaration.condition));
-            if (!follower || !condition || !follower->FollowCondition(condition))
-                qFatal("Control %d cannot follow the condition of control %d", declaration.id, declaration.condition);
-        }
-    }
-    for (const CZyrGroupDecl& group : groups) {
-        if (group.resize != EZyrResize::None)
-            AddEnlargeControl(MakeEnlargeRule(group.id, group.resize));
-    }
-    CZyrFormBuilder::PlaceGroupsInColumns(m_pContent, columns);
-    for (size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].fill == EZyrFill::Group) {
-            CZyrFormBuilder::FillGroupWithText(GetControl(controls[i].group), made[i]);
-            AddEnlargeControl(MakeEnlargeRule(controls[i].group, EZyrResize::BottomRight));
-        } else if (controls[i].fill == EZyrFill::Page) {
-            CZyrFormBuilder::FillPageWithText(made[i]);
-        }
-    }
-    m_declarations.insert(m_declarations.end(), controls.begin(), controls.end());
+    SetLayout({.templateId = m_nTemplateId, .controls = controls, .groups = groups, .tabs = tabs, .columns = columns});
 }
 
 void CZyrRecordView::SetLayout(const CZyrFormDecl& decl)
 {
     if (decl.newTemplateId)
         m_nNewTemplateId = decl.newTemplateId;
-    SetLayout(decl.controls, decl.groups, decl.tabs, decl.columns);
-    if (!m_pTabs || !decl.tabsId)
-        return;
-    ZyrSetControlId(m_pTabs, decl.tabsId);
-    if (decl.tabsResize != EZyrResize::None)
-        AddEnlargeControl(MakeEnlargeRule(decl.tabsId, decl.tabsResize));
+    CZyrBuiltForm built = CZyrFormBuilder::Lay(m_pContent, decl);
+    m_pTabs = built.tabs;
+    for (QWidget* control : built.controls) {
+        if (auto* field = dynamic_cast<CZyrFieldControl*>(control))
+            m_fieldControls.push_back(field);
+    }
+    for (std::unique_ptr<CZyrEnlargeControl>& rule : built.rules)
+        m_enlargeRules.push_back(std::move(rule));
+    m_declarations.insert(m_declarations.end(), decl.controls.begin(), decl.controls.end());
 }
 
 const CZyrControlDecl* CZyrRecordView::FindDeclaration(int nId) const
@@ -221,27 +170,10 @@ void CZyrRecordView::AddEnlargeControl(CZyrEnlargeControl* pRule)
 
 void CZyrRecordView::AttachEnlargeControls()
 {
-    auto* layout = dynamic_cast<CZyrEnlargeLayout*>(m_pContent->layout());
-    if (!layout || m_enlargeRules.empty())
-        return;
-    // The controls are laid out at the design size before their rectangles are taken.
-    layout->activate();
     std::vector<CZyrEnlargeControl*> rules;
-    for (const auto& rule : m_enlargeRules) {
-        rule->Attach(m_pContent);
+    for (const auto& rule : m_enlargeRules)
         rules.push_back(rule.get());
-    }
-    // A group box's rule acts before those of the controls in it, which its layout would undo.
-    const auto depth = [this](const CZyrEnlargeControl* rule) {
-        int levels = 0;
-        for (const QWidget* w = rule->GetControl(); w && w != m_pContent; w = w->parentWidget())
-            ++levels;
-        return levels;
-    };
-    std::ranges::stable_sort(rules, {}, depth);
-    for (CZyrEnlargeControl* rule : rules)
-        layout->AddRule(rule);
-    layout->invalidate();
+    CZyrFormBuilder::AttachRules(m_pContent, rules);
 }
 
 void CZyrRecordView::AddFieldControl(CZyrFieldControl* control)

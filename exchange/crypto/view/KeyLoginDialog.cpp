@@ -1,29 +1,41 @@
 #include "exchange/crypto/view/KeyLoginDialog.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
-CKeyLoginDialog::CKeyLoginDialog(QWidget* parent) : CZyrDialog(kTemplateId, parent), m_pPassword(new QLineEdit(this))
+namespace {
+
+QWidget* KeyPasswordField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(ZyrPasswordField(declaration));
+    edit->setMaxLength(CKeyLoginDialog::kMaxLength);
+    return edit;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = CKeyLoginDialog::kTemplateId,
+    .focusId = CKeyLoginDialog::kPasswordEdit,
+    .controls = {CKeyLoginDialog::PasswordControl()},
+    .buttons =
+        {
+            {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "OK"},
+            {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Storno"},
+        },
+};
+
+} // namespace
+
+CZyrControlDecl CKeyLoginDialog::PasswordControl()
+{
+    return {.id = kPasswordEdit, .field = KeyPasswordField, .label = "Heslo soukromého klíče:"};
+}
+
+CKeyLoginDialog::CKeyLoginDialog(QWidget* parent) : CZyrDialog(kDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Zadání hesla k soukromému klíči"));
-    ZyrSetControlId(m_pPassword, kPasswordEdit);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setMaxLength(kMaxLength);
-    m_pPassword->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Heslo soukromého klíče:"), m_pPassword);
-    layout->addRow(buttons);
-    m_pPassword->setFocus(Qt::OtherFocusReason);
 }
 
 void CKeyLoginDialog::DoDataExchange(CDataExchange* pDX)

@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrDialog.h"
 
-class QLineEdit;
+struct CZyrControlDecl;
 
 // "Zadání hesla k soukromému klíči": asks for the password of the node's private key, masked,
 // at least 6 and at most 40 characters. The caller takes the password after OK and forgets it
@@ -17,6 +17,9 @@ public:
 
     explicit CKeyLoginDialog(QWidget* parent = nullptr);
 
+    // The masked edit of the password, as every page that asks for it shows it.
+    static CZyrControlDecl PasswordControl();
+
     void DoDataExchange(CDataExchange* pDX) override;
     // OK: a password that is too short keeps the dialog open.
     void accept() override;
@@ -24,6 +27,5 @@ public:
     QString GetPassword() const { return m_strPassword; }
 
 private:
-    QLineEdit* m_pPassword;
     QString m_strPassword;
 };

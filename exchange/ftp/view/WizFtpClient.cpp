@@ -6,79 +6,91 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr int kIconSize = 32;
+using P = CWizFtpClientSelFile;
 
-QLineEdit* NamedEdit(int nId, bool readOnly)
+constexpr int kIconSize = 32;
+constexpr int kEditChars = 50;
+
+QWidget* FtpIconField(const CZyrControlDecl& declaration)
+{
+    auto* icon = static_cast<QLabel*>(ZyrTextField(declaration));
+    icon->setPixmap(icon->style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(kIconSize, kIconSize));
+    return icon;
+}
+
+QWidget* FileNameField(const CZyrControlDecl&)
 {
     auto* edit = new QLineEdit;
-    ZyrSetControlId(edit, nId);
-    edit->setReadOnly(readOnly);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 50);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kEditChars);
     return edit;
 }
+
+QWidget* ServerField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(FileNameField(declaration));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kTemplate,
+    .controls =
+        {
+            {.id = P::kIcon, .field = FtpIconField},
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Zadejte název přenášeného souboru:",
+             .row = P::kIcon},
+            {.id = P::kFileName, .field = FileNameField, .fill = EZyrFill::Row},
+            {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
+            {.id = P::kServerLabel, .field = ServerField, .label = "Označení FTP serveru:"},
+            {.id = P::kServerAddress, .field = ServerField, .label = "Adresa FTP serveru:"},
+        },
+};
 
 } // namespace
 
 CWizFtpClientSelFile::CWizFtpClientSelFile()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrFtpPageTitle, kStrFtpPageSubtitle), m_pFileName(NamedEdit(kFileName, false)),
-      m_pBrowse(new QPushButton(QStringLiteral("Vyhledat..."))), m_pLabel(NamedEdit(kServerLabel, true)),
-      m_pAddress(NamedEdit(kServerAddress, true))
+    : CZyrPropertyPageEx(kDeclaration, 0, kStrFtpPageTitle, kStrFtpPageSubtitle)
 {
     setWindowTitle(QStringLiteral("Přenos dat na FTP server"));
-    ZyrSetControlId(m_pBrowse, kBrowse);
-    auto* layout = new QHBoxLayout(this);
-    auto* icon = new QLabel;
-    icon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(kIconSize, kIconSize));
-    icon->setAlignment(Qt::AlignTop);
-    layout->addWidget(icon);
-    auto* column = new QVBoxLayout;
-    layout->addLayout(column, 1);
-    column->addWidget(new QLabel(QStringLiteral("Zadejte název přenášeného souboru:")));
-    auto* file = new QHBoxLayout;
-    file->addWidget(m_pFileName, 1);
-    file->addWidget(m_pBrowse);
-    column->addLayout(file);
-    auto* server = new QFormLayout;
-    server->addRow(QStringLiteral("Označení FTP serveru:"), m_pLabel);
-    server->addRow(QStringLiteral("Adresa FTP serveru:"), m_pAddress);
-    column->addSpacing(12);
-    column->addLayout(server);
-    column->addStretch(1);
-    QObject::connect(m_pBrowse, &QPushButton::clicked, this, [this] { Browse(); });
+}
+
+QLineEdit* CWizFtpClientSelFile::FileNameEdit() const
+{
+    return static_cast<QLineEdit*>(GetControl(kFileName));
 }
 
 void CWizFtpClientSelFile::SetTexts(const QString& fileName, const QString& label, const QString& address)
 {
-    m_pFileName->setText(fileName);
-    m_pLabel->setText(label);
-    m_pAddress->setText(address);
+    ZyrSetWindowText(GetControl(kFileName), fileName);
+    ZyrSetWindowText(GetControl(kServerLabel), label);
+    ZyrSetWindowText(GetControl(kServerAddress), address);
 }
 
 QString CWizFtpClientSelFile::GetFileName() const
 {
-    return m_pFileName->text().trimmed();
+    return FileNameEdit()->text().trimmed();
 }
 
 bool CWizFtpClientSelFile::OnSetActive()
 {
+    const bool server = !ZyrGetWindowText(GetControl(kServerLabel)).isEmpty() &&
+                        !ZyrGetWindowText(GetControl(kServerAddress)).isEmpty();
     if (CZyrPropertySheetEx* sheet = GetSheet())
-        sheet->SetWizardButtons(
-            !m_pLabel->text().isEmpty() && !m_pAddress->text().isEmpty() ? CZyrPropertySheetEx::kWizardFinish : 0);
+        sheet->SetWizardButtons(server ? CZyrPropertySheetEx::kWizardFinish : 0);
     return CZyrPropertyPageEx::OnSetActive();
 }
 
@@ -88,7 +100,7 @@ bool CWizFtpClientSelFile::OnWizardFinish()
         return false;
     if (GetFileName().isEmpty()) {
         ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
-        m_pFileName->setFocus(Qt::OtherFocusReason);
+        FileNameEdit()->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return true;
@@ -96,13 +108,22 @@ bool CWizFtpClientSelFile::OnWizardFinish()
 
 void CWizFtpClientSelFile::TakeChosenFile(const QString& path)
 {
-    m_pFileName->setText(path);
+    FileNameEdit()->setText(path);
 }
 
 void CWizFtpClientSelFile::Browse()
 {
     CZyrFileDialog dialog(true, QString(), QString(), false, kFilter, GetSheet());
     TakeChosenFile(dialog.DoModal() == IDOK ? dialog.GetPathName() : QString());
+}
+
+bool CWizFtpClientSelFile::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kBrowse) {
+        Browse();
+        return true;
+    }
+    return CZyrPropertyPageEx::OnCommand(nId, argument);
 }
 
 CWizFtpClient::CWizFtpClient(QWidget* parent) : CZyrPropertySheetEx(kStrFtpWizardCaption, parent) {}

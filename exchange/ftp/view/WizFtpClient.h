@@ -7,13 +7,13 @@
 
 class CTrWizFtpClient;
 class QLineEdit;
-class QPushButton;
 
 // The one page of the sending wizard: the file to send, and the server it goes to.
 class CWizFtpClientSelFile : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8653;
+    static constexpr int kIcon = 8601;
     static constexpr int kFileName = 7205;
     static constexpr int kBrowse = 8113;
     static constexpr int kServerLabel = 7606;
@@ -30,17 +30,12 @@ public:
     bool OnWizardFinish() override;
     // The file chooser's answer: the chosen path, or nothing after Cancel.
     void TakeChosenFile(const QString& path);
+    bool OnCommand(int nId, qintptr argument) override;
 
-    QLineEdit* FileNameEdit() const { return m_pFileName; }
-    QPushButton* BrowseButton() const { return m_pBrowse; }
+    QLineEdit* FileNameEdit() const;
 
 private:
     void Browse();
-
-    QLineEdit* m_pFileName;
-    QPushButton* m_pBrowse;
-    QLineEdit* m_pLabel;
-    QLineEdit* m_pAddress;
 };
 
 // The sending wizard of command 1597, over the command's server texts; in the TPKV edition the

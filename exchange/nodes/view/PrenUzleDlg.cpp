@@ -1,14 +1,13 @@
 #include "exchange/nodes/view/PrenUzleDlg.h"
 
 #include "exchange/nodes/view/NodeCaptionIds.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
 #include "product/entity/QelEntityCaptionIds.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -16,42 +15,38 @@ constexpr int kLeft = 0;
 constexpr int kNameWidth = 370;
 constexpr int kGuidWidth = 250;
 
+// "Ano" goes on with the import, "Ne" stops it; the list grows with the dialog, the texts under it keep under it.
+const CZyrFormDecl kDeclaration{
+    .templateId = CPrenUzleDlg::kTemplateId,
+    .focusId = kCmdCancel,
+    .controls =
+        {
+            {.id = kZyrStaticText, .field = ZyrTextField, .label = "Seznam uzlů nalezených v přenosovém souboru:"},
+            {.id = CPrenUzleDlg::kNodeList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+            {.id = CPrenUzleDlg::kImportQuestion,
+             .field = ZyrTextField,
+             .label = "Přejete si provést import výše uvedených uzlů ?",
+             .resize = EZyrResize::BottomMove},
+            {.id = CPrenUzleDlg::kOwnNodeWarning,
+             .field = ZyrTextField,
+             .label = "Pozor, nepřehlédněte, že přenosový soubor obsahuje Váš vlastní uzel !",
+             .resize = EZyrResize::BottomMove},
+        },
+    .buttons =
+        {
+            {.id = kCmdOk, .field = ZyrCommandButtonField, .label = "Ano"},
+            {.id = kCmdCancel, .field = ZyrDefaultButtonField, .label = "Ne"},
+        },
+};
+
 } // namespace
 
-CPrenUzleDlg::CPrenUzleDlg(QWidget* parent)
-    : CZyrDialog(kTemplateId, parent),
-      m_pWarning(
-          new QLabel(QStringLiteral("Pozor, nepřehlédněte, že přenosový soubor obsahuje Váš vlastní uzel !"), this))
+CPrenUzleDlg::CPrenUzleDlg(QWidget* parent) : CZyrDialog(kDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Uzle"));
-    resize(483, 345);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Seznam uzlů nalezených v přenosovém souboru:"), this));
-    auto* listPlace = new QWidget(this);
-    ZyrSetControlId(listPlace, kNodeList);
-    layout->addWidget(listPlace, 1);
     m_pList = new CZyrListViewSingleEx(this, kNodeList);
-    auto* question = new QLabel(QStringLiteral("Přejete si provést import výše uvedených uzlů ?"), this);
-    question->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(question);
-    ZyrSetControlId(m_pWarning, kOwnNodeWarning);
-    m_pWarning->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(m_pWarning);
-    auto* yes = new QPushButton(QStringLiteral("Ano"), this);
-    auto* no = new QPushButton(QStringLiteral("Ne"), this);
-    ZyrSetControlId(yes, 1);
-    ZyrSetControlId(no, 2);
-    // Enter answers No, as Esc does.
-    yes->setAutoDefault(false);
-    no->setDefault(true);
-    connect(yes, &QPushButton::clicked, this, &QDialog::accept);
-    connect(no, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    // Enter answers No, as Esc does, also while "Ano" has the focus.
+    static_cast<QPushButton*>(GetControl(kCmdOk))->setAutoDefault(false);
 }
 
 void CPrenUzleDlg::showEvent(QShowEvent* event)
@@ -66,9 +61,7 @@ void CPrenUzleDlg::OnInitDialog()
     m_bInitialised = true;
     DefineColumns();
     FillRows();
-    m_pWarning->setVisible(m_bOwnNodeInFile);
-    if (auto* no = qobject_cast<QPushButton*>(ZyrFindControl(this, 2)))
-        no->setFocus(Qt::OtherFocusReason);
+    ZyrShowControl(GetControl(kOwnNodeWarning), m_bOwnNodeInFile);
 }
 
 void CPrenUzleDlg::DefineColumns()

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 class CZyrListViewSingleEx;
-class QLabel;
 
 // "Uzle": the nodes that a transfer file holds, by name and GUID in the caller's order, with a
 // warning when this installation's own node is among them; "Ano" goes on with their import,
@@ -15,6 +14,7 @@ class CPrenUzleDlg : public CZyrDialog
 public:
     static constexpr int kTemplateId = 8349;
     static constexpr int kNodeList = 8098;
+    static constexpr int kImportQuestion = 8111;
     static constexpr int kOwnNodeWarning = 8112;
 
     explicit CPrenUzleDlg(QWidget* parent = nullptr);
@@ -36,6 +36,5 @@ protected:
 
 private:
     CZyrListViewSingleEx* m_pList;
-    QLabel* m_pWarning;
     bool m_bInitialised = false;
 };

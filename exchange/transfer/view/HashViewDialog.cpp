@@ -5,13 +5,10 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/DbException.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace {
@@ -20,22 +17,29 @@ namespace {
 constexpr int kTextDigits = 40;
 constexpr int kTextLines = 3;
 
+QWidget* FingerprintField(const CZyrControlDecl&)
+{
+    auto* text = new QPlainTextEdit;
+    text->setReadOnly(true);
+    text->setMinimumWidth(text->fontMetrics().horizontalAdvance(QString(kTextDigits, QLatin1Char('D'))));
+    text->setFixedHeight(text->fontMetrics().lineSpacing() * kTextLines + 2 * text->frameWidth() + 8);
+    return text;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = CHashViewDialog::kTemplateId,
+    .controls = {{.id = CHashViewDialog::kFingerprintEdit,
+                  .field = FingerprintField,
+                  .label = "Výpis kontrolního otisku veřejného klíče:",
+                  .fill = EZyrFill::Row}},
+    .buttons = {{.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "OK"}},
+};
+
 } // namespace
 
-CHashViewDialog::CHashViewDialog(QWidget* parent) : CZyrDialog(kTemplateId, parent), m_pText(new QPlainTextEdit(this))
+CHashViewDialog::CHashViewDialog(QWidget* parent) : CZyrDialog(kDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Kontrolní otisk veřejného klíče"));
-    ZyrSetControlId(m_pText, kFingerprintEdit);
-    m_pText->setReadOnly(true);
-    m_pText->setMinimumWidth(fontMetrics().horizontalAdvance(QString(kTextDigits, QLatin1Char('D'))));
-    m_pText->setFixedHeight(fontMetrics().lineSpacing() * kTextLines + 2 * m_pText->frameWidth() + 8);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Výpis kontrolního otisku veřejného klíče:"), this));
-    layout->addWidget(m_pText);
-    layout->addWidget(buttons);
 }
 
 void CHashViewDialog::showEvent(QShowEvent* event)
@@ -70,5 +74,5 @@ void CHashViewDialog::OnInitDialog()
         ZyrShowMessage(EZyrMessage::Plain,
                        QStringLiteral("[CHashViewDialog::OnInitDialog()]:\n") + QString::fromUtf8(e.what()));
     }
-    m_pText->setPlainText(m_strText);
+    static_cast<QPlainTextEdit*>(GetControl(kFingerprintEdit))->setPlainText(m_strText);
 }

@@ -2,8 +2,6 @@
 
 #include "framework/ui/ZyrDialog.h"
 
-class QPlainTextEdit;
-
 // "Kontrolní otisk veřejného klíče": the MD5 fingerprint of a node's public key, which two
 // administrators compare to know that a node holds the key the other one generated. Without a
 // node set it shows the own node's.
@@ -26,7 +24,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPlainTextEdit* m_pText;
     QString m_strText;
     long m_nUzlu = 0;
     bool m_bInitialised = false;

@@ -1,61 +1,66 @@
 #include "exchange/transfer/view/PswSecDialog.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelPasswordCipher.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace {
 
-constexpr int kCancelButton = 2;
 // The 172 characters of the enciphered text without a scroll bar.
 constexpr int kTextColumns = 60;
 constexpr int kTextLines = 5;
 
+QWidget* PasswordField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(ZyrPasswordField(declaration));
+    edit->setMaxLength(CPswSecDialog::kMaxLength);
+    return edit;
+}
+
+QWidget* EncipheredField(const CZyrControlDecl&)
+{
+    auto* text = new QPlainTextEdit;
+    text->setReadOnly(true);
+    text->setMinimumWidth(text->fontMetrics().averageCharWidth() * kTextColumns);
+    text->setFixedHeight(text->fontMetrics().lineSpacing() * kTextLines + 2 * text->frameWidth() + 8);
+    return text;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = CPswSecDialog::kTemplateId,
+    .focusId = CPswSecDialog::kPasswordEdit,
+    .controls =
+        {
+            {.id = CPswSecDialog::kPasswordEdit,
+             .field = PasswordField,
+             .label = "Zapište heslo do databáze:",
+             .fill = EZyrFill::Row},
+            {.id = CPswSecDialog::kEncipheredEdit,
+             .field = EncipheredField,
+             .label = "Zašifrované heslo:",
+             .fill = EZyrFill::Row},
+            {.id = CPswSecDialog::kHintText,
+             .field = ZyrTextField,
+             .label = "Zašifrované heslo přeneste přes clipboard do QelZyr.ini, do PwdSec."},
+        },
+    .buttons =
+        {
+            {.id = CPswSecDialog::kEncipherButton, .field = ZyrDefaultButtonField, .label = "ZAŠIFROVAT"},
+            {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Storno"},
+        },
+};
+
 } // namespace
 
-CPswSecDialog::CPswSecDialog(QWidget* parent)
-    : CZyrDialog(kTemplateId, parent), m_pPassword(new QLineEdit(this)), m_pEnciphered(new QPlainTextEdit(this))
+CPswSecDialog::CPswSecDialog(QWidget* parent) : CZyrDialog(kDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Zašifrování hesla do databáze"));
-    ZyrSetControlId(m_pPassword, kPasswordEdit);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setMaxLength(kMaxLength);
-    ZyrSetControlId(m_pEnciphered, kEncipheredEdit);
-    m_pEnciphered->setReadOnly(true);
-    m_pEnciphered->setMinimumWidth(fontMetrics().averageCharWidth() * kTextColumns);
-    m_pEnciphered->setFixedHeight(fontMetrics().lineSpacing() * kTextLines + 2 * m_pEnciphered->frameWidth() + 8);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* encipher = buttons->addButton(QStringLiteral("ZAŠIFROVAT"), QDialogButtonBox::ActionRole);
-    ZyrSetControlId(encipher, kEncipherButton);
-    encipher->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    ZyrSetControlId(cancel, kCancelButton);
-    connect(encipher, &QPushButton::clicked, this, [this] { OnSifra(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* hint =
-        new QLabel(QStringLiteral("Zašifrované heslo přeneste přes clipboard do QelZyr.ini, do PwdSec."), this);
-    ZyrSetControlId(hint, kHintText);
-    hint->setWordWrap(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Zapište heslo do databáze:"), this));
-    layout->addWidget(m_pPassword);
-    layout->addWidget(new QLabel(QStringLiteral("Zašifrované heslo:"), this));
-    layout->addWidget(m_pEnciphered);
-    layout->addWidget(hint);
-    layout->addWidget(buttons);
-    m_pPassword->setFocus(Qt::OtherFocusReason);
 }
 
 CPswSecDialog::~CPswSecDialog()
@@ -89,5 +94,14 @@ void CPswSecDialog::OnSifra()
     }
     m_strPassword.fill(QLatin1Char('\0'));
     m_strPassword.clear();
-    m_pEnciphered->setPlainText(m_strEnciphered);
+    static_cast<QPlainTextEdit*>(GetControl(kEncipheredEdit))->setPlainText(m_strEnciphered);
+}
+
+bool CPswSecDialog::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kEncipherButton) {
+        OnSifra();
+        return true;
+    }
+    return CZyrDialog::OnCommand(nId, argument);
 }

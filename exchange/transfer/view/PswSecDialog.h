@@ -2,9 +2,6 @@
 
 #include "framework/ui/ZyrDialog.h"
 
-class QLineEdit;
-class QPlainTextEdit;
-
 // "Zašifrování hesla do databáze": turns a database password into the enciphered text that the
 // settings file takes in its place. The password is never shown; only the enciphered text, which
 // the administrator copies into the settings.
@@ -25,12 +22,11 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // "ZAŠIFROVAT": the dialog stays open with the enciphered text.
     void OnSifra();
+    bool OnCommand(int nId, qintptr argument) override;
 
     QString GetEnciphered() const { return m_strEnciphered; }
 
 private:
-    QLineEdit* m_pPassword;
-    QPlainTextEdit* m_pEnciphered;
     QString m_strPassword;
     QString m_strEnciphered;
 };

@@ -17,11 +17,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <iterator>
 
 namespace {
@@ -62,48 +57,67 @@ QString DateText(const QDate& date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+using P = CWizPrenExpPop;
+
+// The file, the note and the caption each over the page's width; the server beside the upload.
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kTemplate,
+    .controls =
+        {
+            {.id = P::kFileName,
+             .field = P::TextField,
+             .label = "Zadejte název exportovaného souboru:",
+             .fill = EZyrFill::Row},
+            {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
+            {.id = P::kNote,
+             .field = P::TextField,
+             .label = "Zde je možné napsat poznámku k exportované dávce:",
+             .fill = EZyrFill::Row},
+            {.id = P::kCaption, .field = P::ShownTextField, .fill = EZyrFill::Row},
+            {.id = P::kUpload,
+             .field = ZyrCheckField,
+             .label = "Přenést exportovaný soubor na FTP server",
+             .fill = EZyrFill::Row},
+            {.id = P::kServerLabel, .field = P::ShownTextField, .row = P::kUpload},
+            {.id = P::kUpdate,
+             .field = ZyrCheckField,
+             .label = "Zjistit aktualizace z FTP serveru",
+             .fill = EZyrFill::Row},
+        },
+    .buttons = {{.id = P::kProtection, .field = ZyrCommandButtonField, .label = "Podpis a šifrování"}},
+};
+
 } // namespace
 
-CWizPrenExpPop::CWizPrenExpPop(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpPop), m_pFileName(NamedEdit(kFileName, false)),
-      m_pNote(NamedEdit(kNote, false)), m_pCaption(NamedEdit(kCaption, true)),
-      m_pUpload(new QCheckBox(QStringLiteral("Přenést exportovaný soubor na FTP server"))),
-      m_pUpdate(new QCheckBox(QStringLiteral("Zjistit aktualizace z FTP serveru"))),
-      m_pServerLabel(NamedEdit(kServerLabel, true)),
-      m_pProtection(new QPushButton(QStringLiteral("Podpis a šifrování")))
+CWizPrenExpPop::CWizPrenExpPop(CWizPren& sheet) : CWizPrenPage(sheet, kDeclaration, kStrPrenExpPop)
 {
-    ZyrSetControlId(m_pUpload, kUpload);
-    ZyrSetControlId(m_pUpdate, kUpdate);
-    ZyrSetControlId(m_pProtection, kProtection);
-    auto* browse = new QPushButton(QStringLiteral("Vyhledat..."));
-    ZyrSetControlId(browse, kBrowse);
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Zadejte název exportovaného souboru:")));
-    auto* file = new QHBoxLayout;
-    file->addWidget(m_pFileName, 1);
-    file->addWidget(browse);
-    m_pLayout->addLayout(file);
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Zde je možné napsat poznámku k exportované dávce:")));
-    m_pLayout->addWidget(m_pNote);
-    m_pLayout->addWidget(m_pCaption);
-    m_pLayout->addSpacing(8);
-    auto* ftp = new QHBoxLayout;
-    auto* boxes = new QVBoxLayout;
-    boxes->addWidget(m_pUpload);
-    boxes->addWidget(m_pUpdate);
-    ftp->addLayout(boxes, 1);
-    ftp->addWidget(m_pServerLabel, 1);
-    m_pLayout->addLayout(ftp);
-    m_pLayout->addStretch(1);
-    auto* protection = new QHBoxLayout;
-    protection->addStretch(1);
-    protection->addWidget(m_pProtection);
-    m_pLayout->addLayout(protection);
-    QObject::connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
-    QObject::connect(m_pUpload, &QCheckBox::clicked, this, [this](bool on) { m_pUpdate->setChecked(on); });
-    QObject::connect(m_pProtection, &QPushButton::clicked, this, [this] {
+    QObject::connect(static_cast<QCheckBox*>(GetControl(kUpload)), &QCheckBox::clicked, this,
+                     [this](bool on) { SetChecked(kUpdate, on); });
+}
+
+bool CWizPrenExpPop::IsChecked(int nId) const
+{
+    return static_cast<const QCheckBox*>(GetControl(nId))->isChecked();
+}
+
+void CWizPrenExpPop::SetChecked(int nId, bool on) const
+{
+    static_cast<QCheckBox*>(GetControl(nId))->setChecked(on);
+}
+
+bool CWizPrenExpPop::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kBrowse:
+        Browse();
+        return true;
+    case kProtection:
         Read();
         Wizard().JumpTo(CWizPren::kPageExpSec);
-    });
+        return true;
+    default:
+        return CWizPrenPage::OnCommand(nId, argument);
+    }
 }
 
 QString CWizPrenExpPop::ProfileCaption(const CTrWizPrenChoice& choice)
@@ -149,15 +163,15 @@ bool CWizPrenExpPop::OnInitDialog()
     if (!CWizPrenPage::OnInitDialog())
         return false;
     const QString label = CZyrFtpFile::ReadSetting(QStringLiteral("Label"));
-    m_pServerLabel->setText(label);
+    ZyrSetWindowText(GetControl(kServerLabel), label);
     if (label.isEmpty()) {
         Choice().ftpUpload = false;
         Choice().updateCheck = false;
     }
-    m_pUpload->setEnabled(!label.isEmpty());
-    m_pUpdate->setEnabled(!label.isEmpty());
+    GetControl(kUpload)->setEnabled(!label.isEmpty());
+    GetControl(kUpdate)->setEnabled(!label.isEmpty());
     // The TPKV edition's exports are neither signed nor encrypted.
-    m_pProtection->setVisible(!IsTpkvEdition());
+    GetControl(kProtection)->setVisible(!IsTpkvEdition());
     return true;
 }
 
@@ -184,20 +198,20 @@ bool CWizPrenExpPop::OnKillActive()
 void CWizPrenExpPop::Read()
 {
     CTrWizPrenChoice& choice = Choice();
-    choice.fileName = m_pFileName->text().trimmed();
-    choice.note = m_pNote->text();
-    choice.ftpUpload = m_pUpload->isChecked();
-    choice.updateCheck = m_pUpdate->isChecked();
+    choice.fileName = ZyrGetWindowText(GetControl(kFileName)).trimmed();
+    choice.note = ZyrGetWindowText(GetControl(kNote));
+    choice.ftpUpload = IsChecked(kUpload);
+    choice.updateCheck = IsChecked(kUpdate);
 }
 
 void CWizPrenExpPop::Show()
 {
     const CTrWizPrenChoice& choice = Choice();
-    m_pFileName->setText(choice.fileName);
-    m_pNote->setText(choice.note);
-    m_pCaption->setText(choice.profileCaption);
-    m_pUpload->setChecked(choice.ftpUpload);
-    m_pUpdate->setChecked(choice.updateCheck);
+    ZyrSetWindowText(GetControl(kFileName), choice.fileName);
+    ZyrSetWindowText(GetControl(kNote), choice.note);
+    ZyrSetWindowText(GetControl(kCaption), choice.profileCaption);
+    SetChecked(kUpload, choice.ftpUpload);
+    SetChecked(kUpdate, choice.updateCheck);
 }
 
 int CWizPrenExpPop::BackTarget()
@@ -232,7 +246,7 @@ bool CWizPrenExpPop::OnWizardFinish()
     const QString& name = Choice().fileName;
     if (name.isEmpty()) {
         ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
-        m_pFileName->setFocus(Qt::OtherFocusReason);
+        GetControl(kFileName)->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const QString folder = QFileInfo(name).absolutePath();
@@ -253,6 +267,6 @@ void CWizPrenExpPop::TakeChosenFile(const QString& path)
 
 void CWizPrenExpPop::Browse()
 {
-    CZyrFileDialog dialog(false, QString(), m_pFileName->text(), false, kFilter, GetSheet());
+    CZyrFileDialog dialog(false, QString(), ZyrGetWindowText(GetControl(kFileName)), false, kFilter, GetSheet());
     TakeChosenFile(dialog.DoModal() == IDOK ? dialog.GetPathName() : QString());
 }

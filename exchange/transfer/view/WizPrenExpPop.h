@@ -2,9 +2,6 @@
 
 #include "exchange/transfer/view/WizPrenPage.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 struct CTrWizPrenChoice;
 
 // The file page on which every transfer-file export finishes: the file, the batch note, the
@@ -37,17 +34,12 @@ public:
     int BackTarget() override;
     // The file chooser's answer: the chosen path, or nothing after Cancel.
     void TakeChosenFile(const QString& path);
+    bool OnCommand(int nId, qintptr argument) override;
 
 private:
     void Browse();
     void Read();
     void Show();
-
-    QLineEdit* m_pFileName;
-    QLineEdit* m_pNote;
-    QLineEdit* m_pCaption;
-    QCheckBox* m_pUpload;
-    QCheckBox* m_pUpdate;
-    QLineEdit* m_pServerLabel;
-    QPushButton* m_pProtection;
+    bool IsChecked(int nId) const;
+    void SetChecked(int nId, bool on) const;
 };

@@ -20,8 +20,6 @@
 #include "registers/processors/RsZpr.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -58,26 +56,63 @@ bool NamesStoredDocument(CRsKp& row)
     return same;
 }
 
+using Z = CWizPrenExpKpZpr;
+using K = CWizPrenExpKpKp;
+using O = CWizPrenExpKpKpobj;
+
+const CZyrFormDecl kZprDeclaration{
+    .templateId = Z::kTemplate,
+    .controls =
+        {
+            {.id = Z::kNode,
+             .field = QelField<QS::NazUzlu>,
+             .column = "Org.nUzlu",
+             .label = "Název uzlu zpracovatele dokumentu:"},
+            {.id = Z::kOrganisation,
+             .field = QelField<QS::NazOrgZprFilterByRsUzel>,
+             .column = "Org.NazOrg",
+             .label = "Název organizace zpracovatele dokumentu:"},
+            {.id = Z::kProcessor,
+             .field = QelField<QS::NazZpr>,
+             .column = "Zpr.NazZpr",
+             .label = "Název zpracovatele\nodpovědného za dokument krizového plánu:"},
+        },
+};
+
+const CZyrFormDecl kKpDeclaration{
+    .templateId = K::kTemplate,
+    .controls =
+        {
+            {.id = K::kName,
+             .field = QelField<QS::NazKp>,
+             .column = "NazKp",
+             .label = "Název dokumentu krizového plánování:"},
+            {.id = K::kVersion,
+             .field = QelField<QS::IdeVerKp>,
+             .column = "IdeVerKp",
+             .label = "Verze dokumentu krizového plánování:"},
+        },
+};
+
+// The chapters' tree takes its place when the page is first shown, and grows with the page.
+const CZyrFormDecl kKpobjDeclaration{
+    .templateId = O::kTemplate,
+    .controls =
+        {
+            {.id = O::kTree,
+             .field = ZyrListPlaceField,
+             .label = "Kapitola dokumentu krizového plánu:",
+             .resize = EZyrResize::BottomRight},
+            {.id = O::kSubchapters,
+             .field = ZyrCheckField,
+             .label = "I všechny podřízené kapitoly",
+             .resize = EZyrResize::BottomMove},
+        },
+};
+
 } // namespace
 
-CWizPrenExpKpZpr::CWizPrenExpKpZpr(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenExpKpZpr)
-{
-    AddFields({
-        {.id = kNode,
-         .field = QelField<QS::NazUzlu>,
-         .column = "Org.nUzlu",
-         .label = "Název uzlu zpracovatele dokumentu:"},
-        {.id = kOrganisation,
-         .field = QelField<QS::NazOrgZprFilterByRsUzel>,
-         .column = "Org.NazOrg",
-         .label = "Název organizace zpracovatele dokumentu:"},
-        {.id = kProcessor,
-         .field = QelField<QS::NazZpr>,
-         .column = "Zpr.NazZpr",
-         .label = "Název zpracovatele\nodpovědného za dokument krizového plánu:"},
-    });
-    m_pLayout->addStretch(1);
-}
+CWizPrenExpKpZpr::CWizPrenExpKpZpr(CWizPren& sheet) : CWizPrenPage(sheet, kZprDeclaration, kStrPrenExpKpZpr) {}
 
 bool CWizPrenExpKpZpr::OnInitDialog()
 {
@@ -118,17 +153,7 @@ int CWizPrenExpKpZpr::BackTarget()
     return CWizPren::kPageSelExp;
 }
 
-CWizPrenExpKpKp::CWizPrenExpKpKp(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenExpKpKp)
-{
-    AddFields({
-        {.id = kName, .field = QelField<QS::NazKp>, .column = "NazKp", .label = "Název dokumentu krizového plánování:"},
-        {.id = kVersion,
-         .field = QelField<QS::IdeVerKp>,
-         .column = "IdeVerKp",
-         .label = "Verze dokumentu krizového plánování:"},
-    });
-    m_pLayout->addStretch(1);
-}
+CWizPrenExpKpKp::CWizPrenExpKpKp(CWizPren& sheet) : CWizPrenPage(sheet, kKpDeclaration, kStrPrenExpKpKp) {}
 
 bool CWizPrenExpKpKp::OnInitDialog()
 {
@@ -184,14 +209,9 @@ int CWizPrenExpKpKp::BackTarget()
     return CWizPren::kPageKpZpr;
 }
 
-CWizPrenExpKpKpobj::CWizPrenExpKpKpobj(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpKpKpobj),
-      m_pSubchapters(new QCheckBox(QStringLiteral("I všechny podřízené kapitoly")))
+CWizPrenExpKpKpobj::CWizPrenExpKpKpobj(CWizPren& sheet) : CWizPrenPage(sheet, kKpobjDeclaration, kStrPrenExpKpKpobj)
 {
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Kapitola dokumentu krizového plánu:")));
-    ZyrSetControlId(m_pSubchapters, kSubchapters);
-    m_pSubchapters->setChecked(true);
-    m_pLayout->addWidget(m_pSubchapters);
+    static_cast<QCheckBox*>(GetControl(kSubchapters))->setChecked(true);
 }
 
 CWizPrenExpKpKpobj::~CWizPrenExpKpKpobj()
@@ -207,7 +227,6 @@ bool CWizPrenExpKpKpobj::OnInitDialog()
         return false;
     m_pChapters = std::make_unique<CRsKpObj>(document->GetDatabase());
     m_pTree = new CKpObjTree;
-    ZyrSetControlId(m_pTree, kTree);
     m_pTree->SetTreeRecordset(m_pChapters.get());
     // The tree only offers the chapters: nothing is opened, added, deleted or moved from here.
     m_pTree->SetNodeTemplate(0);
@@ -215,7 +234,7 @@ bool CWizPrenExpKpKpobj::OnInitDialog()
     m_pTree->SetCanDelete(false);
     m_pTree->SetReorderAllowed(false);
     m_pTree->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_pLayout->insertWidget(1, m_pTree, 1);
+    ZyrReplaceControl(m_pTree, this, kTree);
     ShowDocument(document->m_nKp);
     return CWizPrenPage::OnInitDialog();
 }
@@ -246,7 +265,7 @@ bool CWizPrenExpKpKpobj::OnSetActive()
 bool CWizPrenExpKpKpobj::OnKillActive()
 {
     Choice().kpChapter = m_pTree->GetCurrentKey();
-    Choice().kpWithSubchapters = m_pSubchapters->isChecked();
+    Choice().kpWithSubchapters = static_cast<QCheckBox*>(GetControl(kSubchapters))->isChecked();
     return CWizPrenPage::OnKillActive();
 }
 

@@ -7,7 +7,6 @@
 class CKpObjTree;
 class CRsKp;
 class CRsKpObj;
-class QCheckBox;
 
 // The processor of the plan document to export: its node, organisation and name, each required.
 // The three combos fill the sheet's document row and narrow one another.
@@ -69,7 +68,6 @@ private:
 
     std::unique_ptr<CRsKpObj> m_pChapters;
     CKpObjTree* m_pTree = nullptr;
-    QCheckBox* m_pSubchapters;
     long m_nTreeDocument = 0;
     // The tree has read its columns and its chapters' records once.
     bool m_bTreePrepared = false;

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,13 +22,55 @@ constexpr int kEditChars = 60;
 constexpr int kNameWidth = 370;
 constexpr int kGuidWidth = 250;
 
+QTreeWidget* NodeList(bool multiSelection)
+{
+    auto* list = new QTreeWidget;
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(multiSelection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    list->setHeaderLabels({QStringLiteral("Název uzlu"), QStringLiteral("Ident. uzlu")});
+    list->header()->resizeSection(0, kNameWidth);
+    list->header()->resizeSection(1, kGuidWidth);
+    return list;
+}
+
 } // namespace
 
-CWizPrenPage::CWizPrenPage(CWizPren& sheet, int nTemplateId, int nSubtitleId)
-    : CZyrPropertyPageEx(nTemplateId, 0, kStrFtpWizardCaption, nSubtitleId), m_pLayout(new QVBoxLayout(this)),
-      m_sheet(sheet)
+CWizPrenPage::CWizPrenPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId)
+    : CZyrPropertyPageEx(decl, 0, kStrFtpWizardCaption, nSubtitleId), m_sheet(sheet)
 {
     setWindowTitle(QStringLiteral("Přenos dat"));
+}
+
+std::vector<CZyrControlDecl> CWizPrenPage::Options(std::initializer_list<std::pair<int, const char*>> options)
+{
+    std::vector<CZyrControlDecl> controls;
+    for (const auto& [id, text] : options)
+        controls.push_back({.id = id, .field = ZyrRadioField, .label = text, .fill = EZyrFill::Row});
+    return controls;
+}
+
+QWidget* CWizPrenPage::TextField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kEditChars);
+    return edit;
+}
+
+QWidget* CWizPrenPage::ShownTextField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(TextField(declaration));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QWidget* CWizPrenPage::NodeListField(const CZyrControlDecl&)
+{
+    return NodeList(false);
+}
+
+QWidget* CWizPrenPage::NodesListField(const CZyrControlDecl&)
+{
+    return NodeList(true);
 }
 
 int CWizPrenPage::OnWizardNext()
@@ -74,47 +115,14 @@ int CWizPrenPage::NodeDesignation()
     return context ? context->GetNodeDesignation() : 0;
 }
 
-QButtonGroup* CWizPrenPage::AddOptions(QVBoxLayout* layout, std::initializer_list<std::pair<int, const char*>> options)
+QButtonGroup* CWizPrenPage::GroupOptions()
 {
     auto* group = new QButtonGroup(this);
     int position = 0;
-    for (const auto& [id, text] : options) {
-        auto* option = new QRadioButton(QString::fromUtf8(text));
-        ZyrSetControlId(option, id);
+    for (QRadioButton* option : findChildren<QRadioButton*>())
         group->addButton(option, position++);
-        layout->addWidget(option);
-    }
     group->button(0)->setChecked(true);
     return group;
-}
-
-QLineEdit* CWizPrenPage::NamedEdit(int nId, bool readOnly)
-{
-    auto* edit = new QLineEdit;
-    ZyrSetControlId(edit, nId);
-    edit->setReadOnly(readOnly);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kEditChars);
-    return edit;
-}
-
-QTreeWidget* CWizPrenPage::NodeList(int nId, bool multiSelection)
-{
-    auto* list = new QTreeWidget;
-    ZyrSetControlId(list, nId);
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(multiSelection ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    list->setHeaderLabels({QStringLiteral("Název uzlu"), QStringLiteral("Ident. uzlu")});
-    list->header()->resizeSection(0, kNameWidth);
-    list->header()->resizeSection(1, kGuidWidth);
-    return list;
-}
-
-void CWizPrenPage::AddFields(const std::vector<CZyrControlDecl>& controls, int at)
-{
-    auto* fields = new QWidget;
-    QTabWidget* tabs = nullptr;
-    CZyrFormBuilder::Build(fields, controls, {}, {}, tabs);
-    m_pLayout->insertWidget(at, fields);
 }
 
 bool CWizPrenPage::BindFields(std::initializer_list<int> ids, CZyrRecordset* record)

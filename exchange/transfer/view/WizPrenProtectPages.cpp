@@ -14,9 +14,6 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -24,24 +21,50 @@ namespace {
 
 constexpr int kVisitingCard = 1;
 
+const CZyrFormDecl kSecDeclaration{
+    .templateId = CWizPrenExpSec::kTemplate,
+    .controls =
+        {
+            {.id = CWizPrenExpSec::kSign, .field = ZyrCheckField, .label = "Digitálně podepsat exportovaný soubor"},
+            {.id = CWizPrenExpSec::kEncrypt, .field = ZyrCheckField, .label = "Zašifrovat exportovaný soubor"},
+        },
+};
+
+const CZyrFormDecl kKeyDeclaration{
+    .templateId = CWizPrenExpKey::kTemplate,
+    .controls = {CKeyLoginDialog::PasswordControl()},
+};
+
+// The list grows with the page; the note under it keeps under it.
+const CZyrFormDecl kNodeDeclaration{
+    .templateId = CWizPrenExpNode::kTemplate,
+    .controls =
+        {
+            {.id = CWizPrenExpNode::kList,
+             .field = CWizPrenPage::NodeListField,
+             .label = "Vyberte cílový uzel:",
+             .resize = EZyrResize::BottomRight,
+             .fill = EZyrFill::Row},
+            {.id = CWizPrenExpNode::kNote,
+             .field = ZyrTextField,
+             .label = "Zobrazeny uzle, které mají veřejný klíč.",
+             .resize = EZyrResize::BottomMove},
+        },
+};
+
 } // namespace
 
-CWizPrenExpSec::CWizPrenExpSec(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpSec),
-      m_pSign(new QCheckBox(QStringLiteral("Digitálně podepsat exportovaný soubor"))),
-      m_pEncrypt(new QCheckBox(QStringLiteral("Zašifrovat exportovaný soubor")))
+CWizPrenExpSec::CWizPrenExpSec(CWizPren& sheet) : CWizPrenPage(sheet, kSecDeclaration, kStrPrenExpSec) {}
+
+QCheckBox* CWizPrenExpSec::Box(int nId) const
 {
-    ZyrSetControlId(m_pSign, kSign);
-    ZyrSetControlId(m_pEncrypt, kEncrypt);
-    m_pLayout->addWidget(m_pSign);
-    m_pLayout->addWidget(m_pEncrypt);
-    m_pLayout->addStretch(1);
+    return static_cast<QCheckBox*>(GetControl(nId));
 }
 
 void CWizPrenExpSec::EnableEncrypt()
 {
     // The visiting card carries the public key to nodes that do not know it yet.
-    m_pEncrypt->setEnabled(Choice().exportMode != kVisitingCard);
+    Box(kEncrypt)->setEnabled(Choice().exportMode != kVisitingCard);
 }
 
 bool CWizPrenExpSec::OnInitDialog()
@@ -53,8 +76,8 @@ bool CWizPrenExpSec::OnInitDialog()
 bool CWizPrenExpSec::OnSetActive()
 {
     EnableEncrypt();
-    m_pSign->setChecked(Choice().sign);
-    m_pEncrypt->setChecked(Choice().encrypt);
+    Box(kSign)->setChecked(Choice().sign);
+    Box(kEncrypt)->setChecked(Choice().encrypt);
     SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
     return CWizPrenPage::OnSetActive();
 }
@@ -62,8 +85,8 @@ bool CWizPrenExpSec::OnSetActive()
 int CWizPrenExpSec::NextTarget()
 {
     CTrWizPrenChoice& choice = Choice();
-    choice.sign = m_pSign->isChecked();
-    choice.encrypt = m_pEncrypt->isEnabled() && m_pEncrypt->isChecked();
+    choice.sign = Box(kSign)->isChecked();
+    choice.encrypt = Box(kEncrypt)->isEnabled() && Box(kEncrypt)->isChecked();
     if (choice.sign) {
         if (QFileInfo::exists(Choice().privateKeyFile))
             return CWizPren::kPageExpKey;
@@ -80,32 +103,26 @@ int CWizPrenExpSec::BackTarget()
     return CWizPren::kPageExpPop;
 }
 
-CWizPrenExpKey::CWizPrenExpKey(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpKey), m_pPassword(new QLineEdit)
+CWizPrenExpKey::CWizPrenExpKey(CWizPren& sheet) : CWizPrenPage(sheet, kKeyDeclaration, kStrPrenExpKey) {}
+
+QLineEdit* CWizPrenExpKey::Password() const
 {
-    ZyrSetControlId(m_pPassword, kPassword);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setMaxLength(kMaxLength);
-    m_pPassword->setMinimumWidth(m_pPassword->fontMetrics().averageCharWidth() * 30);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Heslo soukromého klíče:"), m_pPassword);
-    m_pLayout->addLayout(form);
-    m_pLayout->addStretch(1);
+    return static_cast<QLineEdit*>(GetControl(kPassword));
 }
 
 bool CWizPrenExpKey::OnSetActive()
 {
-    m_pPassword->setText(Choice().keyPassword);
+    Password()->setText(Choice().keyPassword);
     SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
     return CWizPrenPage::OnSetActive();
 }
 
 int CWizPrenExpKey::NextTarget()
 {
-    const QString password = m_pPassword->text();
-    if (password.size() < kMinLength) {
-        ZyrWarn(ZyrUiFormatString(kStrMinLength, QString::number(kMinLength)));
-        m_pPassword->setFocus(Qt::OtherFocusReason);
+    const QString password = Password()->text();
+    if (password.size() < CKeyLoginDialog::kMinLength) {
+        ZyrWarn(ZyrUiFormatString(kStrMinLength, QString::number(CKeyLoginDialog::kMinLength)));
+        Password()->setFocus(Qt::OtherFocusReason);
         return kStay;
     }
     Choice().keyPassword = password;
@@ -117,18 +134,19 @@ int CWizPrenExpKey::BackTarget()
     return CWizPren::kPageExpSec;
 }
 
-CWizPrenExpNode::CWizPrenExpNode(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpNode), m_pList(NodeList(kList, false))
+CWizPrenExpNode::CWizPrenExpNode(CWizPren& sheet) : CWizPrenPage(sheet, kNodeDeclaration, kStrPrenExpNode)
 {
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Vyberte cílový uzel:")));
-    m_pLayout->addWidget(m_pList, 1);
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Zobrazeny uzle, které mají veřejný klíč.")));
-    QObject::connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+    QObject::connect(GetList(), &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+}
+
+QTreeWidget* CWizPrenExpNode::GetList() const
+{
+    return static_cast<QTreeWidget*>(GetControl(kList));
 }
 
 void CWizPrenExpNode::Fill()
 {
-    m_pList->clear();
+    GetList()->clear();
     CZyrDatabase* database = ZyrAppDatabase();
     if (!database)
         return;
@@ -139,7 +157,7 @@ void CWizPrenExpNode::Fill()
         if (!nodes.Open())
             return;
         for (; !nodes.IsEOF(); nodes.MoveNext()) {
-            auto* row = new QTreeWidgetItem(m_pList, {nodes.m_strNazUzlu, nodes.m_gUzlu});
+            auto* row = new QTreeWidgetItem(GetList(), {nodes.m_strNazUzlu, nodes.m_gUzlu});
             row->setData(0, Qt::UserRole, qlonglong(nodes.GetKey()));
         }
         nodes.Close();
@@ -158,7 +176,7 @@ bool CWizPrenExpNode::OnSetActive()
 
 void CWizPrenExpNode::OnSelectionChanged()
 {
-    const QList<QTreeWidgetItem*> rows = m_pList->selectedItems();
+    const QList<QTreeWidgetItem*> rows = GetList()->selectedItems();
     m_nNode = rows.isEmpty() ? 0 : long(rows.first()->data(0, Qt::UserRole).toLongLong());
     SetButtons(CZyrPropertySheetEx::kWizardBack | (m_nNode > 0 ? CZyrPropertySheetEx::kWizardNext : 0));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/crypto/view/KeyLoginDialog.h"
 #include "exchange/transfer/view/WizPrenPage.h"
 
 class QCheckBox;
@@ -26,9 +27,7 @@ public:
 
 private:
     void EnableEncrypt();
-
-    QCheckBox* m_pSign;
-    QCheckBox* m_pEncrypt;
+    QCheckBox* Box(int nId) const;
 };
 
 // The password of the private key that signs the file.
@@ -36,9 +35,7 @@ class CWizPrenExpKey : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8442;
-    static constexpr int kPassword = 20440;
-    static constexpr int kMinLength = 6;
-    static constexpr int kMaxLength = 40;
+    static constexpr int kPassword = CKeyLoginDialog::kPasswordEdit;
 
     explicit CWizPrenExpKey(CWizPren& sheet);
     bool OnSetActive() override;
@@ -46,7 +43,7 @@ public:
     int BackTarget() override;
 
 private:
-    QLineEdit* m_pPassword;
+    QLineEdit* Password() const;
 };
 
 // The node for which the file is encrypted: only nodes whose public key is known.
@@ -55,6 +52,7 @@ class CWizPrenExpNode : public CWizPrenPage
 public:
     static constexpr int kTemplate = 8446;
     static constexpr int kList = 8098;
+    static constexpr int kNote = 8099;
 
     explicit CWizPrenExpNode(CWizPren& sheet);
     bool OnSetActive() override;
@@ -62,12 +60,11 @@ public:
     int BackTarget() override;
     // The GUID of the chosen node; empty without one or when it is not found.
     QString GetTargetNodeGid() const;
-    QTreeWidget* GetList() const { return m_pList; }
+    QTreeWidget* GetList() const;
 
 private:
     void Fill();
     void OnSelectionChanged();
 
-    QTreeWidget* m_pList;
     long m_nNode = 0;
 };

@@ -20,9 +20,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QTreeWidget>
 #include <memory>
 
@@ -56,14 +53,80 @@ bool FillCombo(QComboBox& combo, const QString& table, const QString& column, co
     return true;
 }
 
+constexpr int kNameChars = 30;
+
+// The rows of a table by name, which FillCombo fills.
+QWidget* NameComboField(const CZyrControlDecl&)
+{
+    auto* combo = new QComboBox;
+    combo->setMinimumWidth(combo->fontMetrics().averageCharWidth() * kNameChars);
+    return combo;
+}
+
+const CZyrFormDecl kSkupDeclaration{
+    .templateId = CWizPrenExpSkup::kTemplate,
+    .controls = CWizPrenPage::Options({{CWizPrenExpSkup::kFirstOption, "Nebezpečné látky"},
+                                       {CWizPrenExpSkup::kFirstOption + 1, "Organizace"},
+                                       {CWizPrenExpSkup::kFirstOption + 2, "Zdroje"}}),
+};
+
+// The list grows with the page.
+const CZyrFormDecl kSelNodeDeclaration{
+    .templateId = CWizPrenSelNode::kTemplate,
+    .controls =
+        {
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Požadovaný uzel vyberete tím, že jej zvýrazníte pomoci myši. V případě výběru více uzlů "
+                      "stiskněte současně tlačítko CTRL nebo SHIFT a označte je myší."},
+            {.id = CWizPrenSelNode::kList,
+             .field = CWizPrenPage::NodesListField,
+             .label = "Seznam uzlů",
+             .resize = EZyrResize::BottomRight,
+             .fill = EZyrFill::Row},
+        },
+};
+
+CZyrFormDecl TpkvDeclaration()
+{
+    using P = CWizPrenExpTpkv;
+    std::vector<CZyrControlDecl> controls = CWizPrenPage::Options({
+        {P::kFirstOption, "Celý vlastní uzel bez osobních údajů"},
+        {P::kFirstOption + 1, "Celá databáze bez osobních údajů"},
+        {P::kFirstOption + 2, "Majetek TPKV bez osobních údajů z vlastního uzlu"},
+        {P::kFirstOption + 3, "Majetek TPKV bez osobních údajů ze všech uzlů"},
+        {P::kFirstOption + 4, "Majetek TPKV pro rezort bez osobních údajů z vlastního uzlu"},
+        {P::kFirstOption + 5, "Majetek TPKV pro rezort bez osobních údajů ze všech uzlů"},
+    });
+    controls.push_back({.id = P::kDepartment, .field = NameComboField, .label = "Rezort:"});
+    return {.templateId = P::kTemplate, .controls = controls};
+}
+
+const CZyrFormDecl kEvidUctDeclaration{
+    .templateId = CWizPrenExpEvidUct::kTemplate,
+    .controls =
+        {
+            {.id = CWizPrenExpEvidUct::kStore,
+             .field = NameComboField,
+             .label = "Zvolte evidenční sklad, na který se vyexportují vybrané záznamy:",
+             .fill = EZyrFill::Row},
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Bude vytvořen exportní soubor, ve kterém bude nahrazen současný evidenční sklad"},
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "zadaným evidenčním skladem. Bude odstraněno účetní a aktuální množství."},
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Vytvořený exportní soubor bude moci být importován do jakéhokoliv vlastního uzlu."},
+        },
+};
+
 } // namespace
 
-CWizPrenExpSkup::CWizPrenExpSkup(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenExpSkup)
+CWizPrenExpSkup::CWizPrenExpSkup(CWizPren& sheet)
+    : CWizPrenPage(sheet, kSkupDeclaration, kStrPrenExpSkup), m_pGroup(GroupOptions())
 {
-    m_pGroup = AddOptions(
-        m_pLayout,
-        {{kFirstOption, "Nebezpečné látky"}, {kFirstOption + 1, "Organizace"}, {kFirstOption + 2, "Zdroje"}});
-    m_pLayout->addStretch(1);
 }
 
 bool CWizPrenExpSkup::OnSetActive()
@@ -85,17 +148,14 @@ int CWizPrenExpSkup::BackTarget()
     return CWizPren::kPageSelExp;
 }
 
-CWizPrenSelNode::CWizPrenSelNode(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenSelNode), m_pList(NodeList(kList, true))
+CWizPrenSelNode::CWizPrenSelNode(CWizPren& sheet) : CWizPrenPage(sheet, kSelNodeDeclaration, kStrPrenSelNode)
 {
-    auto* hint = new QLabel(QStringLiteral(
-        "Požadovaný uzel vyberete tím, že jej zvýrazníte pomoci myši. V případě výběru více uzlů stiskněte "
-        "současně tlačítko CTRL nebo SHIFT a označte je myší."));
-    hint->setWordWrap(true);
-    m_pLayout->addWidget(hint);
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Seznam uzlů")));
-    m_pLayout->addWidget(m_pList, 1);
-    QObject::connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { EnableNext(); });
+    QObject::connect(GetList(), &QTreeWidget::itemSelectionChanged, this, [this] { EnableNext(); });
+}
+
+QTreeWidget* CWizPrenSelNode::GetList() const
+{
+    return static_cast<QTreeWidget*>(GetControl(kList));
 }
 
 bool CWizPrenSelNode::OnInitDialog()
@@ -110,7 +170,7 @@ bool CWizPrenSelNode::OnInitDialog()
         nodes.SetSort(QStringLiteral("PorUzlu, nUzlu"));
         if (nodes.Open()) {
             for (; !nodes.IsEOF(); nodes.MoveNext())
-                new QTreeWidgetItem(m_pList, {nodes.m_strNazUzlu, nodes.m_gUzlu});
+                new QTreeWidgetItem(GetList(), {nodes.m_strNazUzlu, nodes.m_gUzlu});
             nodes.Close();
         }
     } catch (const CDBException& e) {
@@ -122,7 +182,7 @@ bool CWizPrenSelNode::OnInitDialog()
 void CWizPrenSelNode::EnableNext()
 {
     SetButtons(CZyrPropertySheetEx::kWizardBack |
-               (m_pList->selectedItems().isEmpty() ? 0 : CZyrPropertySheetEx::kWizardNext));
+               (GetList()->selectedItems().isEmpty() ? 0 : CZyrPropertySheetEx::kWizardNext));
 }
 
 bool CWizPrenSelNode::OnSetActive()
@@ -141,8 +201,8 @@ int CWizPrenSelNode::NextTarget()
     const long own = context ? context->GetOwnNode() : 0;
     try {
         CRsUzle node(ZyrAppDatabase());
-        for (int row = 0; row < m_pList->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* item = m_pList->topLevelItem(row);
+        for (int row = 0; row < GetList()->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = GetList()->topLevelItem(row);
             if (!item->isSelected())
                 continue;
             node.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(item->text(1)));
@@ -167,40 +227,26 @@ int CWizPrenSelNode::BackTarget()
 }
 
 CWizPrenExpTpkv::CWizPrenExpTpkv(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpTpkv), m_pDepartmentLabel(new QLabel(QStringLiteral("Rezort:"))),
-      m_pDepartment(new QComboBox)
+    : CWizPrenPage(sheet, TpkvDeclaration(), kStrPrenExpTpkv), m_pKind(GroupOptions())
 {
-    m_pKind = AddOptions(m_pLayout, {{kFirstOption, "Celý vlastní uzel bez osobních údajů"},
-                                     {kFirstOption + 1, "Celá databáze bez osobních údajů"},
-                                     {kFirstOption + 2, "Majetek TPKV bez osobních údajů z vlastního uzlu"},
-                                     {kFirstOption + 3, "Majetek TPKV bez osobních údajů ze všech uzlů"},
-                                     {kFirstOption + 4, "Majetek TPKV pro rezort bez osobních údajů z vlastního uzlu"},
-                                     {kFirstOption + 5, "Majetek TPKV pro rezort bez osobních údajů ze všech uzlů"}});
-    ZyrSetControlId(m_pDepartmentLabel, kDepartmentLabel);
-    ZyrSetControlId(m_pDepartment, kDepartment);
-    m_pDepartment->setMinimumWidth(m_pDepartment->fontMetrics().averageCharWidth() * 30);
-    auto* department = new QHBoxLayout;
-    department->addWidget(m_pDepartmentLabel);
-    department->addWidget(m_pDepartment);
-    department->addStretch(1);
-    m_pLayout->addSpacing(8);
-    m_pLayout->addLayout(department);
-    m_pLayout->addStretch(1);
     QObject::connect(m_pKind, &QButtonGroup::idClicked, this, [this] { ShowDepartment(); });
+}
+
+QComboBox* CWizPrenExpTpkv::GetDepartment() const
+{
+    return static_cast<QComboBox*>(GetControl(kDepartment));
 }
 
 bool CWizPrenExpTpkv::OnInitDialog()
 {
-    return FillCombo(*m_pDepartment, QStringLiteral("Rezorty"), QStringLiteral("IdeRezortu"), "CWizPrenExpTpkv") &&
+    return FillCombo(*GetDepartment(), QStringLiteral("Rezorty"), QStringLiteral("IdeRezortu"), "CWizPrenExpTpkv") &&
            CWizPrenPage::OnInitDialog();
 }
 
 void CWizPrenExpTpkv::ShowDepartment()
 {
     const int kind = m_pKind->checkedId();
-    const bool departmental = kind == 4 || kind == 5;
-    m_pDepartmentLabel->setVisible(departmental);
-    m_pDepartment->setVisible(departmental);
+    ZyrShowControl(GetDepartment(), kind == 4 || kind == 5);
 }
 
 bool CWizPrenExpTpkv::OnSetActive()
@@ -216,7 +262,7 @@ bool CWizPrenExpTpkv::OnSetActive()
 int CWizPrenExpTpkv::NextTarget()
 {
     const int kind = m_pKind->checkedId();
-    const QString department = m_pDepartment->currentText();
+    const QString department = GetDepartment()->currentText();
     if ((kind == 4 || kind == 5) && department.isEmpty()) {
         ZyrWarn(QStringLiteral("Není vyplněn rezort !"));
         return kStay;
@@ -231,28 +277,19 @@ int CWizPrenExpTpkv::BackTarget()
     return CWizPren::kPageSelExp;
 }
 
-CWizPrenExpEvidUct::CWizPrenExpEvidUct(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenExpEvidUct), m_pStore(new QComboBox)
+CWizPrenExpEvidUct::CWizPrenExpEvidUct(CWizPren& sheet) : CWizPrenPage(sheet, kEvidUctDeclaration, kStrPrenExpEvidUct)
 {
-    ZyrSetControlId(m_pStore, kStore);
-    m_pStore->setMinimumWidth(m_pStore->fontMetrics().averageCharWidth() * 30);
-    m_pLayout->addWidget(
-        new QLabel(QStringLiteral("Zvolte evidenční sklad, na který se vyexportují vybrané záznamy:")));
-    auto* store = new QHBoxLayout;
-    store->addWidget(m_pStore);
-    store->addStretch(1);
-    m_pLayout->addLayout(store);
-    m_pLayout->addSpacing(12);
-    for (const char* text : {"Bude vytvořen exportní soubor, ve kterém bude nahrazen současný evidenční sklad",
-                             "zadaným evidenčním skladem. Bude odstraněno účetní a aktuální množství.",
-                             "Vytvořený exportní soubor bude moci být importován do jakéhokoliv vlastního uzlu."})
-        m_pLayout->addWidget(new QLabel(QString::fromUtf8(text)));
-    m_pLayout->addStretch(1);
+}
+
+QComboBox* CWizPrenExpEvidUct::GetStore() const
+{
+    return static_cast<QComboBox*>(GetControl(kStore));
 }
 
 bool CWizPrenExpEvidUct::OnInitDialog()
 {
-    return FillCombo(*m_pStore, QStringLiteral("EvidSklady"), QStringLiteral("IdeEvidSkladu"), "CWizPrenExpEvidUct") &&
+    return FillCombo(*GetStore(), QStringLiteral("EvidSklady"), QStringLiteral("IdeEvidSkladu"),
+                     "CWizPrenExpEvidUct") &&
            CWizPrenPage::OnInitDialog();
 }
 
@@ -264,14 +301,14 @@ bool CWizPrenExpEvidUct::OnSetActive()
 
 int CWizPrenExpEvidUct::NextTarget()
 {
-    const QString store = m_pStore->currentText();
+    const QString store = GetStore()->currentText();
     if (store.isEmpty()) {
         ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QStringLiteral("Ident. evid. skladu")));
         return kStay;
     }
     CTrWizPrenChoice& choice = Choice();
     choice.storeIdent = store;
-    choice.storeKey = long(m_pStore->currentData().toLongLong());
+    choice.storeKey = long(GetStore()->currentData().toLongLong());
     CQelXmlExportNoGidEvidUct profile;
     profile.SetStoreNode(choice.storeIdent, choice.storeKey);
     choice.note = profile.GetDescription();

@@ -4,7 +4,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QLabel;
 class QTreeWidget;
 
 // The data group of the own node that the export carries.
@@ -35,12 +34,10 @@ public:
     bool OnSetActive() override;
     int NextTarget() override;
     int BackTarget() override;
-    QTreeWidget* GetList() const { return m_pList; }
+    QTreeWidget* GetList() const;
 
 private:
     void EnableNext();
-
-    QTreeWidget* m_pList;
 };
 
 // The kind of an export without personal data, and the department of the two departmental kinds.
@@ -50,21 +47,18 @@ public:
     static constexpr int kTemplate = 8450;
     static constexpr int kFirstOption = 6346;
     static constexpr int kDepartment = 6536;
-    static constexpr int kDepartmentLabel = 6537;
 
     explicit CWizPrenExpTpkv(CWizPren& sheet);
     bool OnInitDialog() override;
     bool OnSetActive() override;
     int NextTarget() override;
     int BackTarget() override;
-    QComboBox* GetDepartment() const { return m_pDepartment; }
+    QComboBox* GetDepartment() const;
 
 private:
     void ShowDepartment();
 
     QButtonGroup* m_pKind;
-    QLabel* m_pDepartmentLabel;
-    QComboBox* m_pDepartment;
 };
 
 // The record store that replaces the current one in an export of accounting items.
@@ -78,8 +72,5 @@ public:
     bool OnInitDialog() override;
     bool OnSetActive() override;
     int NextTarget() override;
-    QComboBox* GetStore() const { return m_pStore; }
-
-private:
-    QComboBox* m_pStore;
+    QComboBox* GetStore() const;
 };

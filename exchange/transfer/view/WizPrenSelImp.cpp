@@ -16,11 +16,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <stdexcept>
 
 namespace {
@@ -33,46 +29,68 @@ std::optional<QString> AskKeyPassword(QWidget* parent)
     return dialog.GetPassword();
 }
 
+// What the file's header says, shown only.
+QWidget* ShownFlagField(const CZyrControlDecl& declaration)
+{
+    QWidget* flag = ZyrCheckField(declaration);
+    flag->setEnabled(false);
+    return flag;
+}
+
+using P = CWizPrenSelImp;
+
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kTemplate,
+    .controls =
+        {
+            {.id = P::kFileName,
+             .field = P::TextField,
+             .label = "Zadejte název importovaného souboru:",
+             .fill = EZyrFill::Row},
+            {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
+            {.id = P::kFullRestore,
+             .field = ZyrCheckField,
+             .label = "Úplná obnova dat ze zálohy celé databáze",
+             .fill = EZyrFill::Row},
+            {.id = P::kNote,
+             .field = P::ShownTextField,
+             .label = "Poznámka uvedená v importované dávce:",
+             .fill = EZyrFill::Row},
+            {.id = P::kCaption, .field = P::ShownTextField, .fill = EZyrFill::Row},
+            {.id = P::kBatchDate, .field = P::ShownTextField, .label = "Datum vytvoření dávky:"},
+            {.id = P::kVersion, .field = P::ShownTextField, .label = "Verze:"},
+            {.id = P::kSigned, .field = ShownFlagField, .label = "Je podepsáno ?", .fill = EZyrFill::Row},
+            {.id = P::kEncrypted, .field = ShownFlagField, .label = "Je šifrováno ?", .row = P::kSigned},
+        },
+};
+
 } // namespace
 
 CWizPrenSelImp::CWizPrenSelImp(CWizPren& sheet)
-    : CWizPrenPage(sheet, kTemplate, kStrPrenSelImp), m_asker(&AskKeyPassword),
-      m_pFileName(NamedEdit(kFileName, false)),
-      m_pFullRestore(new QCheckBox(QStringLiteral("Úplná obnova dat ze zálohy celé databáze"))),
-      m_pNote(NamedEdit(kNote, true)), m_pCaption(NamedEdit(kCaption, true)), m_pBatchDate(NamedEdit(kBatchDate, true)),
-      m_pVersion(NamedEdit(kVersion, true)), m_pSigned(new QCheckBox(QStringLiteral("Je podepsáno ?"))),
-      m_pEncrypted(new QCheckBox(QStringLiteral("Je šifrováno ?")))
+    : CWizPrenPage(sheet, kDeclaration, kStrPrenSelImp), m_asker(&AskKeyPassword)
 {
-    ZyrSetControlId(m_pFullRestore, kFullRestore);
-    ZyrSetControlId(m_pSigned, kSigned);
-    ZyrSetControlId(m_pEncrypted, kEncrypted);
-    m_pSigned->setEnabled(false);
-    m_pEncrypted->setEnabled(false);
-    auto* browse = new QPushButton(QStringLiteral("Vyhledat..."));
-    ZyrSetControlId(browse, kBrowse);
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Zadejte název importovaného souboru:")));
-    auto* file = new QHBoxLayout;
-    file->addWidget(m_pFileName, 1);
-    file->addWidget(browse);
-    m_pLayout->addLayout(file);
-    m_pLayout->addWidget(m_pFullRestore);
-    m_pLayout->addSpacing(8);
-    m_pLayout->addWidget(new QLabel(QStringLiteral("Poznámka uvedená v importované dávce:")));
-    m_pLayout->addWidget(m_pNote);
-    m_pLayout->addWidget(m_pCaption);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Datum vytvoření dávky:"), m_pBatchDate);
-    form->addRow(QStringLiteral("Verze:"), m_pVersion);
-    m_pLayout->addLayout(form);
-    auto* flags = new QHBoxLayout;
-    flags->addWidget(m_pSigned);
-    flags->addWidget(m_pEncrypted);
-    flags->addStretch(1);
-    m_pLayout->addLayout(flags);
-    m_pLayout->addStretch(1);
-    QObject::connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
-    QObject::connect(m_pFileName, &QLineEdit::editingFinished, this, [this] { TakeFileName(m_pFileName->text()); });
-    QObject::connect(m_pFullRestore, &QCheckBox::toggled, this, [this](bool on) { Choice().fullRestore = on; });
+    QObject::connect(FileNameEdit(), &QLineEdit::editingFinished, this,
+                     [this] { TakeFileName(FileNameEdit()->text()); });
+    QObject::connect(Box(kFullRestore), &QCheckBox::toggled, this, [this](bool on) { Choice().fullRestore = on; });
+}
+
+QLineEdit* CWizPrenSelImp::FileNameEdit() const
+{
+    return static_cast<QLineEdit*>(GetControl(kFileName));
+}
+
+QCheckBox* CWizPrenSelImp::Box(int nId) const
+{
+    return static_cast<QCheckBox*>(GetControl(nId));
+}
+
+bool CWizPrenSelImp::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kBrowse) {
+        Browse();
+        return true;
+    }
+    return CWizPrenPage::OnCommand(nId, argument);
 }
 
 bool CWizPrenSelImp::IsWorkbook(const QString& file)
@@ -96,8 +114,8 @@ void CWizPrenSelImp::Clear()
     choice.headerDbVersion.clear();
     choice.senderNodeGid.clear();
     choice.decryptedXmlFile.clear();
-    m_pNote->clear();
-    m_pCaption->clear();
+    ZyrSetWindowText(GetControl(kNote), QString());
+    ZyrSetWindowText(GetControl(kCaption), QString());
 }
 
 bool CWizPrenSelImp::CheckNazFile()
@@ -122,8 +140,8 @@ bool CWizPrenSelImp::CheckNazFile()
             } else {
                 m_header.ReadHeader();
                 const CZyrTransferHeader& values = m_header.GetValues();
-                m_pNote->setText(values.batchNote);
-                m_pCaption->setText(values.profileCaption);
+                ZyrSetWindowText(GetControl(kNote), values.batchNote);
+                ZyrSetWindowText(GetControl(kCaption), values.profileCaption);
                 m_strProfileGuid = values.profileGuid;
                 m_strBatchDate = values.batchTime;
                 choice.fileSigned = m_header.IsSigned();
@@ -158,21 +176,21 @@ void CWizPrenSelImp::ApplyProfile()
     const bool ownNode = m_strProfileGuid == QString::fromUtf16(kQelExportUzelVlastni.guid);
     choice.refuseUnknownNodes = ownNode;
     choice.ownNodeBatch = ownNode;
-    m_pFullRestore->setEnabled(wholeDatabase);
+    Box(kFullRestore)->setEnabled(wholeDatabase);
     Show();
 }
 
 void CWizPrenSelImp::Show()
 {
     const CTrWizPrenChoice& choice = Choice();
-    m_pFileName->setText(choice.importFile);
-    m_pFullRestore->setChecked(choice.fullRestore);
-    m_pBatchDate->setText(m_strBatchDate);
-    m_pVersion->setText(choice.headerDbName.isEmpty() && choice.headerDbVersion.isEmpty()
-                            ? QString()
-                            : choice.headerDbName + u' ' + choice.headerDbVersion);
-    m_pSigned->setChecked(choice.fileSigned);
-    m_pEncrypted->setChecked(choice.fileEncrypted);
+    FileNameEdit()->setText(choice.importFile);
+    Box(kFullRestore)->setChecked(choice.fullRestore);
+    ZyrSetWindowText(GetControl(kBatchDate), m_strBatchDate);
+    ZyrSetWindowText(GetControl(kVersion), choice.headerDbName.isEmpty() && choice.headerDbVersion.isEmpty()
+                                               ? QString()
+                                               : choice.headerDbName + u' ' + choice.headerDbVersion);
+    Box(kSigned)->setChecked(choice.fileSigned);
+    Box(kEncrypted)->setChecked(choice.fileEncrypted);
 }
 
 void CWizPrenSelImp::TakeFileName(const QString& path)
@@ -187,7 +205,7 @@ void CWizPrenSelImp::TakeFileName(const QString& path)
 
 void CWizPrenSelImp::Browse()
 {
-    CZyrFileDialog dialog(true, QString(), m_pFileName->text(), false,
+    CZyrFileDialog dialog(true, QString(), FileNameEdit()->text(), false,
                           Choice().workbookOnly ? kWorkbookFilter : kFilter, GetSheet());
     if (dialog.DoModal() == IDOK && !dialog.GetPathName().isEmpty())
         TakeFileName(dialog.GetPathName());
@@ -205,10 +223,10 @@ bool CWizPrenSelImp::OnWizardFinish()
 {
     if (!CWizPrenPage::OnWizardFinish())
         return false;
-    Choice().importFile = m_pFileName->text().trimmed();
+    Choice().importFile = FileNameEdit()->text().trimmed();
     if (Choice().importFile.isEmpty()) {
         ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kStrFtpFileNameField)));
-        m_pFileName->setFocus(Qt::OtherFocusReason);
+        FileNameEdit()->setFocus(Qt::OtherFocusReason);
         return false;
     }
     try {

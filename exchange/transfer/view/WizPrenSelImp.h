@@ -47,7 +47,9 @@ public:
     bool OnWizardFinish() override;
     int BackTarget() override;
 
-    QLineEdit* FileNameEdit() const { return m_pFileName; }
+    bool OnCommand(int nId, qintptr argument) override;
+
+    QLineEdit* FileNameEdit() const;
 
 private:
     void Browse();
@@ -55,17 +57,10 @@ private:
     void Clear();
     // The options that the file's profile allows.
     void ApplyProfile();
+    QCheckBox* Box(int nId) const;
 
     CZyrHeaderFile m_header;
     PasswordAsker m_asker;
-    QLineEdit* m_pFileName;
-    QCheckBox* m_pFullRestore;
-    QLineEdit* m_pNote;
-    QLineEdit* m_pCaption;
-    QLineEdit* m_pBatchDate;
-    QLineEdit* m_pVersion;
-    QCheckBox* m_pSigned;
-    QCheckBox* m_pEncrypted;
     QString m_strProfileGuid;
     QString m_strBatchDate;
 };

@@ -4,10 +4,10 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "framework/ui/ZyrControls.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,13 +23,42 @@ constexpr CModeTarget kModeTargets[] = {
     {.mode = 6, .target = CWizPren::kPageExpTpkv}, {.mode = 7, .target = CWizPren::kPageExpTpkv},
 };
 
+const CZyrFormDecl kBaseDeclaration{
+    .templateId = CWizPrenSelBase::kTemplate,
+    .controls =
+        CWizPrenPage::Options({{CWizPrenSelBase::kExport, "Export dat, vytvoření nového přenosového souboru"},
+                               {CWizPrenSelBase::kImport, "Import dat, načtení přenosového souboru do databáze"}}),
+};
+
+const CZyrFormDecl kExpDeclaration{
+    .templateId = CWizPrenSelExp::kTemplate,
+    .controls = CWizPrenPage::Options(
+        {{CWizPrenSelExp::kFirstOption, "Export celé databáze"},
+         {CWizPrenSelExp::kFirstOption + 1, "Export navštívenky (identifikace uzlu a veřejný klíč)"},
+         {CWizPrenSelExp::kFirstOption + 2, "Export podle dokumentu nebo kapitoly krizového plánu"},
+         {CWizPrenSelExp::kFirstOption + 3,
+          "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"},
+         {CWizPrenSelExp::kFirstOption + 4, "Export vybraných skupin dat vlastního uzlu"},
+         {CWizPrenSelExp::kFirstOption + 5, "Export vybraných uzlů"},
+         {CWizPrenSelExp::kWithoutPersonalData, "Export bez osobních údajů"},
+         {CWizPrenSelExp::kTpkvProperty, "Export bez osobních údajů, export majetku TPKV"},
+         {CWizPrenSelExp::kFirstOption + 8, "Export vlastního uzlu"}}),
+};
+
+const CZyrFormDecl kExpTpkvDeclaration{
+    .templateId = CWizPrenSelExpTpkv::kTemplate,
+    .controls = CWizPrenPage::Options(
+        {{CWizPrenSelExpTpkv::kTpkvOption, "Export pro TPKV (majetek TPKV bez osobních údajů ze všech uzlů)"},
+         {CWizPrenSelExpTpkv::kTpkvOption + 1, "Export celé databáze (pro archivování dat)"},
+         {CWizPrenSelExpTpkv::kTpkvOption + 2,
+          "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"}}),
+};
+
 } // namespace
 
-CWizPrenSelBase::CWizPrenSelBase(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenSelBase)
+CWizPrenSelBase::CWizPrenSelBase(CWizPren& sheet)
+    : CWizPrenPage(sheet, kBaseDeclaration, kStrPrenSelBase), m_pDirection(GroupOptions())
 {
-    m_pDirection = AddOptions(m_pLayout, {{kExport, "Export dat, vytvoření nového přenosového souboru"},
-                                          {kImport, "Import dat, načtení přenosového souboru do databáze"}});
-    m_pLayout->addStretch(1);
 }
 
 bool CWizPrenSelBase::OnSetActive()
@@ -47,27 +76,16 @@ int CWizPrenSelBase::NextTarget()
     return IsTpkvEdition() ? CWizPren::kPageSelExpTpkv : CWizPren::kPageSelExp;
 }
 
-CWizPrenSelExp::CWizPrenSelExp(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenSelExp)
+CWizPrenSelExp::CWizPrenSelExp(CWizPren& sheet)
+    : CWizPrenPage(sheet, kExpDeclaration, kStrPrenSelExp), m_pMode(GroupOptions())
 {
-    m_pMode = AddOptions(
-        m_pLayout,
-        {{kFirstOption, "Export celé databáze"},
-         {kFirstOption + 1, "Export navštívenky (identifikace uzlu a veřejný klíč)"},
-         {kFirstOption + 2, "Export podle dokumentu nebo kapitoly krizového plánu"},
-         {kFirstOption + 3, "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"},
-         {kFirstOption + 4, "Export vybraných skupin dat vlastního uzlu"},
-         {kFirstOption + 5, "Export vybraných uzlů"},
-         {kWithoutPersonalData, "Export bez osobních údajů"},
-         {kTpkvProperty, "Export bez osobních údajů, export majetku TPKV"},
-         {kFirstOption + 8, "Export vlastního uzlu"}});
-    m_pLayout->addStretch(1);
 }
 
 bool CWizPrenSelExp::OnSetActive()
 {
     // The program always offers the variant with the TPKV property in place of the plain one.
-    m_pMode->button(kWithoutPersonalData - kFirstOption)->hide();
-    m_pMode->button(kTpkvProperty - kFirstOption)->show();
+    ZyrShowControl(m_pMode->button(kWithoutPersonalData - kFirstOption), false);
+    ZyrShowControl(m_pMode->button(kTpkvProperty - kFirstOption), true);
     if (QAbstractButton* option = m_pMode->button(Choice().exportMode))
         option->setChecked(true);
     SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
@@ -88,14 +106,9 @@ int CWizPrenSelExp::BackTarget()
     return CWizPren::kPageSelBase;
 }
 
-CWizPrenSelExpTpkv::CWizPrenSelExpTpkv(CWizPren& sheet) : CWizPrenPage(sheet, kTemplate, kStrPrenSelExp)
+CWizPrenSelExpTpkv::CWizPrenSelExpTpkv(CWizPren& sheet)
+    : CWizPrenPage(sheet, kExpTpkvDeclaration, kStrPrenSelExp), m_pOption(GroupOptions())
 {
-    m_pOption = AddOptions(
-        m_pLayout, {{kTpkvOption, "Export pro TPKV (majetek TPKV bez osobních údajů ze všech uzlů)"},
-                    {kTpkvOption + 1, "Export celé databáze (pro archivování dat)"},
-                    {kTpkvOption + 2,
-                     "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"}});
-    m_pLayout->addStretch(1);
 }
 
 int CWizPrenSelExpTpkv::KindOfDesignation(int designation)

@@ -21,69 +21,164 @@
 #include "registers/processors/RsZpr.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
 
 namespace {
 
-// One sheet of the workbook: the page and the check box that ask for it, the box's group and
-// place there, and the number under which the workbook exchange knows the sheet. The table runs in
-// the order in which the sheets are handed over.
+using R = CWizPrenExpXls;
+using T = CWizPrenExpXls2;
+using S = CWizPrenExpXls3;
+using L = CWizPrenXlsLastPage;
+
+// One sheet of the workbook: the page and the check box that ask for it, and the number under
+// which the workbook exchange knows the sheet. The table runs in the order in which the sheets
+// are handed over.
 struct CWorkbookSheet
 {
     int page;
-    int group;
-    int place;
     int box;
-    const char* text;
     int sheet;
 };
 
-constexpr int kRegister = CWizPrenExpXls::kTemplate;
-constexpr int kThreats = CWizPrenExpXls2::kTemplate;
-constexpr int kStock = CWizPrenExpXls3::kTemplate;
-
 constexpr CWorkbookSheet kWorkbookSheets[] = {
-    {.page = kRegister, .group = 0, .place = 0, .box = 6853, .text = "Hlavní údaje o organizacích", .sheet = 1},
-    {.page = kRegister, .group = 0, .place = 1, .box = 6854, .text = "Spojení na organizace", .sheet = 2},
-    {.page = kRegister, .group = 1, .place = 0, .box = 6857, .text = "Hlavní údaje o osobách", .sheet = 3},
-    {.page = kRegister, .group = 1, .place = 1, .box = 6858, .text = "Spojení na osoby", .sheet = 4},
-    {.page = kRegister, .group = 2, .place = 0, .box = 6848, .text = "Budovy", .sheet = 8},
-    {.page = kRegister, .group = 2, .place = 2, .box = 6859, .text = "Pracoviště", .sheet = 9},
-    {.page = kRegister, .group = 2, .place = 3, .box = 6860, .text = "Spojení na pracoviště", .sheet = 10},
-    {.page = kRegister, .group = 2, .place = 1, .box = 6863, .text = "Sklady", .sheet = 18},
-    {.page = kRegister, .group = 0, .place = 2, .box = 6855, .text = "Organizační struktura", .sheet = 5},
-    {.page = kRegister, .group = 0, .place = 3, .box = 6852, .text = "Funkce v organizačních jednotkách", .sheet = 6},
-    {.page = kRegister, .group = 1, .place = 2, .box = 6856, .text = "Funkce osob", .sheet = 7},
-    {.page = kRegister, .group = 3, .place = 0, .box = 6861, .text = "Katalog věcných prostředků", .sheet = 11},
-    {.page = kRegister, .group = 3, .place = 1, .box = 6862, .text = "Parametry věcných prostředků", .sheet = 19},
-    {.page = kRegister, .group = 3, .place = 4, .box = 6867, .text = "Skupiny krizového řízení", .sheet = 31},
-    {.page = kRegister, .group = 3, .place = 2, .box = 6864, .text = "Zdroje věcných prostředků", .sheet = 12},
-    {.page = kRegister, .group = 3, .place = 3, .box = 6865, .text = "Zdroje sil", .sheet = 13},
-    {.page = kRegister, .group = 5, .place = 0, .box = 6849, .text = "Mapové objekty", .sheet = 14},
-    {.page = kRegister, .group = 6, .place = 0, .box = 6850, .text = "Nebezpečné látky", .sheet = 15},
-    {.page = kRegister, .group = 4, .place = 1, .box = 6091, .text = "Obce s rozšířenou působností", .sheet = 1001},
-    {.page = kRegister, .group = 4, .place = 0, .box = 6090, .text = "Obce", .sheet = 1002},
-    {.page = kRegister, .group = 7, .place = 1, .box = 6866, .text = "Zkratky", .sheet = 16},
-    {.page = kRegister, .group = 7, .place = 0, .box = 6851, .text = "Opatření NSRK", .sheet = 17},
-    {.page = kThreats, .group = 0, .place = 0, .box = 6851, .text = "Místa vzniku mimořádných událostí", .sheet = 20},
-    {.page = kThreats, .group = 0, .place = 1, .box = 6852, .text = "Příčiny mimořádných událostí", .sheet = 21},
-    {.page = kThreats, .group = 0, .place = 2, .box = 6853, .text = "Důsledky mimořádných událostí", .sheet = 23},
-    {.page = kThreats, .group = 0, .place = 3, .box = 6860, .text = "Hodnocení rizik", .sheet = 29},
-    {.page = kThreats, .group = 0, .place = 4, .box = 6854, .text = "Skupiny důsledků", .sheet = 22},
-    {.page = kThreats, .group = 0, .place = 5, .box = 6861, .text = "Roční četnosti", .sheet = 30},
-    {.page = kThreats, .group = 0, .place = 6, .box = 6855, .text = "Koeficienty dopadů", .sheet = 24},
-    {.page = kThreats, .group = 0, .place = 7, .box = 6856, .text = "Skupiny ohrožení", .sheet = 25},
-    {.page = kThreats, .group = 1, .place = 0, .box = 6857, .text = "Ohrožení", .sheet = 26},
-    {.page = kThreats, .group = 1, .place = 1, .box = 6858, .text = "Příčiny ohrožení", .sheet = 27},
-    {.page = kThreats, .group = 1, .place = 2, .box = 6859, .text = "Důsledky ohrožení", .sheet = 28},
-    {.page = kStock, .group = 0, .place = 0, .box = CWizPrenExpXls3::kReceipts, .text = "Příjemky", .sheet = 33},
-    {.page = kStock, .group = 0, .place = 1, .box = CWizPrenExpXls3::kIssues, .text = "Výdejky", .sheet = 34},
-    {.page = kStock, .group = 1, .place = 0, .box = CWizPrenExpXls3::kZepo, .text = "Stav ZEPO", .sheet = 32},
+    {.page = R::kTemplate, .box = 6853, .sheet = 1},        {.page = R::kTemplate, .box = 6854, .sheet = 2},
+    {.page = R::kTemplate, .box = 6857, .sheet = 3},        {.page = R::kTemplate, .box = 6858, .sheet = 4},
+    {.page = R::kTemplate, .box = 6848, .sheet = 8},        {.page = R::kTemplate, .box = 6859, .sheet = 9},
+    {.page = R::kTemplate, .box = 6860, .sheet = 10},       {.page = R::kTemplate, .box = 6863, .sheet = 18},
+    {.page = R::kTemplate, .box = 6855, .sheet = 5},        {.page = R::kTemplate, .box = 6852, .sheet = 6},
+    {.page = R::kTemplate, .box = 6856, .sheet = 7},        {.page = R::kTemplate, .box = 6861, .sheet = 11},
+    {.page = R::kTemplate, .box = 6862, .sheet = 19},       {.page = R::kTemplate, .box = 6867, .sheet = 31},
+    {.page = R::kTemplate, .box = 6864, .sheet = 12},       {.page = R::kTemplate, .box = 6865, .sheet = 13},
+    {.page = R::kTemplate, .box = 6849, .sheet = 14},       {.page = R::kTemplate, .box = 6850, .sheet = 15},
+    {.page = R::kTemplate, .box = 6091, .sheet = 1001},     {.page = R::kTemplate, .box = 6090, .sheet = 1002},
+    {.page = R::kTemplate, .box = 6866, .sheet = 16},       {.page = R::kTemplate, .box = 6851, .sheet = 17},
+    {.page = T::kTemplate, .box = 6851, .sheet = 20},       {.page = T::kTemplate, .box = 6852, .sheet = 21},
+    {.page = T::kTemplate, .box = 6853, .sheet = 23},       {.page = T::kTemplate, .box = 6860, .sheet = 29},
+    {.page = T::kTemplate, .box = 6854, .sheet = 22},       {.page = T::kTemplate, .box = 6861, .sheet = 30},
+    {.page = T::kTemplate, .box = 6855, .sheet = 24},       {.page = T::kTemplate, .box = 6856, .sheet = 25},
+    {.page = T::kTemplate, .box = 6857, .sheet = 26},       {.page = T::kTemplate, .box = 6858, .sheet = 27},
+    {.page = T::kTemplate, .box = 6859, .sheet = 28},       {.page = S::kTemplate, .box = S::kReceipts, .sheet = 33},
+    {.page = S::kTemplate, .box = S::kIssues, .sheet = 34}, {.page = S::kTemplate, .box = S::kZepo, .sheet = 32},
+};
+
+// The group boxes of the pages.
+constexpr int kOrganisations = 6370;
+constexpr int kPersons = 6371;
+constexpr int kSites = 6372;
+constexpr int kResources = 6373;
+constexpr int kStatistics = 6374;
+constexpr int kMap = 6375;
+constexpr int kRisks = 6376;
+constexpr int kMeasures = 6377;
+constexpr int kThreatRisks = 6378;
+constexpr int kThreats = 6379;
+constexpr int kDocuments = 6387;
+
+// A box of a sheet, at the start of its row in its group.
+CZyrControlDecl Box(int id, const char* text, int group)
+{
+    return {.id = id, .field = ZyrCheckField, .label = text, .group = group, .fill = EZyrFill::Row};
+}
+
+constexpr int kIdentChars = 24;
+
+QWidget* IdentField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kIdentChars);
+    return edit;
+}
+
+const CZyrControlDecl kNodeName{
+    .id = L::kNodeName, .field = ZyrReadOnlyField, .column = "NazUzlu", .label = "Název uzlu:"};
+
+const CZyrFormDecl kRegisterDeclaration{
+    .templateId = R::kTemplate,
+    .controls =
+        {
+            {.id = R::kNode, .field = QelField<QS::NazUzlu>, .column = "nUzlu", .label = "Název uzlu:"},
+            Box(6853, "Hlavní údaje o organizacích", kOrganisations),
+            Box(6854, "Spojení na organizace", kOrganisations),
+            Box(6855, "Organizační struktura", kOrganisations),
+            Box(6852, "Funkce v organizačních jednotkách", kOrganisations),
+            Box(6857, "Hlavní údaje o osobách", kPersons),
+            Box(6858, "Spojení na osoby", kPersons),
+            Box(6856, "Funkce osob", kPersons),
+            Box(6848, "Budovy", kSites),
+            Box(6863, "Sklady", kSites),
+            Box(6859, "Pracoviště", kSites),
+            Box(6860, "Spojení na pracoviště", kSites),
+            Box(6861, "Katalog věcných prostředků", kResources),
+            Box(6862, "Parametry věcných prostředků", kResources),
+            Box(6864, "Zdroje věcných prostředků", kResources),
+            Box(6865, "Zdroje sil", kResources),
+            Box(6867, "Skupiny krizového řízení", kResources),
+            Box(6090, "Obce", kStatistics),
+            Box(6091, "Obce s rozšířenou působností", kStatistics),
+            Box(6849, "Mapové objekty", kMap),
+            Box(6850, "Nebezpečné látky", kRisks),
+            Box(6851, "Opatření NSRK", kMeasures),
+            Box(6866, "Zkratky", kMeasures),
+        },
+    .groups = {{.id = kOrganisations, .caption = "Organizace"},
+               {.id = kPersons, .caption = "Osoby"},
+               {.id = kSites, .caption = "Prostory"},
+               {.id = kResources, .caption = "Zdroje"},
+               {.id = kStatistics, .caption = "ČSÚ"},
+               {.id = kMap, .caption = "Mapa"},
+               {.id = kRisks, .caption = "Rizika"},
+               {.id = kMeasures, .caption = "MO"}},
+    .columns = {{kOrganisations, kPersons}, {kSites, kResources}, {kStatistics, kMap, kRisks, kMeasures}},
+};
+
+// An organisation and its processor narrow the threats; the processors are those of the organisation.
+const CZyrFormDecl kThreatsDeclaration{
+    .templateId = T::kTemplate,
+    .controls =
+        {
+            kNodeName,
+            Box(6851, "Místa vzniku mimořádných událostí", kThreatRisks),
+            Box(6852, "Příčiny mimořádných událostí", kThreatRisks),
+            Box(6853, "Důsledky mimořádných událostí", kThreatRisks),
+            Box(6860, "Hodnocení rizik", kThreatRisks),
+            Box(6854, "Skupiny důsledků", kThreatRisks),
+            Box(6861, "Roční četnosti", kThreatRisks),
+            Box(6855, "Koeficienty dopadů", kThreatRisks),
+            Box(6856, "Skupiny ohrožení", kThreatRisks),
+            {.id = T::kOrganisation,
+             .field = QelField<QS::NazOrgZprFilterByRsUzelNull>,
+             .column = "Org.NazOrg",
+             .label = "Název organizace zprac.:",
+             .group = kThreats},
+            {.id = T::kProcessor,
+             .field = QelField<QS::NazZpr>,
+             .column = "NazZpr",
+             .label = "Název zpracovatele:",
+             .group = kThreats,
+             .follows = T::kOrganisation,
+             .link = EZyrControlLink::Linked},
+            Box(6857, "Ohrožení", kThreats),
+            Box(6858, "Příčiny ohrožení", kThreats),
+            Box(6859, "Důsledky ohrožení", kThreats),
+        },
+    .groups = {{.id = kThreatRisks, .caption = "Rizika"}, {.id = kThreats, .caption = "Ohrožení"}},
+    .columns = {{kThreatRisks}, {kThreats}},
+};
+
+// The ZEPO states of a batch, on the nodes of the material reserves only.
+const CZyrFormDecl kStockDeclaration{
+    .templateId = S::kTemplate,
+    .controls =
+        {
+            kNodeName,
+            Box(S::kReceipts, "Příjemky", kDocuments),
+            {.id = S::kReceiptIdent, .field = IdentField, .label = "Ident. příjmu:", .group = kDocuments},
+            Box(S::kIssues, "Výdejky", kDocuments),
+            {.id = S::kIssueIdent, .field = IdentField, .label = "Ident. výdeje:", .group = kDocuments},
+            Box(S::kZepo, "Stav ZEPO", S::kZepoGroup),
+            {.id = S::kBatch, .field = IdentField, .label = "Partie:", .group = S::kZepoGroup},
+        },
+    .groups = {{.id = kDocuments, .caption = "Účetní doklady"}, {.id = S::kZepoGroup, .caption = "ZEPO"}},
 };
 
 // The stock document kinds whose sheets the identifiers narrow.
@@ -122,49 +217,11 @@ QString DocumentFilter(long kind, const QString& ident)
                   document.isEmpty() ? QString() : QStringLiteral("IdeEvidDokl = ") + SqlTextLiteral(document));
 }
 
-QLineEdit* IdentEdit(int nId)
-{
-    auto* edit = new QLineEdit;
-    ZyrSetControlId(edit, nId);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 24);
-    return edit;
-}
-
 } // namespace
 
-CWizPrenXlsPage::CWizPrenXlsPage(CWizPren& sheet, int nTemplateId, int nSubtitleId,
-                                 std::initializer_list<CGroup> groups)
-    : CWizPrenPage(sheet, nTemplateId, nSubtitleId)
+CWizPrenXlsPage::CWizPrenXlsPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId)
+    : CWizPrenPage(sheet, decl, nSubtitleId)
 {
-    auto* columns = new QHBoxLayout;
-    std::vector<QVBoxLayout*> stacks;
-    for (const CGroup& group : groups) {
-        while (stacks.size() <= size_t(group.column)) {
-            stacks.push_back(new QVBoxLayout);
-            columns->addLayout(stacks.back(), 1);
-        }
-        auto* box = new QGroupBox(QString::fromUtf8(group.caption));
-        auto* form = new QFormLayout(box);
-        stacks[size_t(group.column)]->addWidget(box);
-        m_groups.push_back(form);
-    }
-    for (QVBoxLayout* stack : stacks)
-        stack->addStretch(1);
-    std::vector<const CWorkbookSheet*> boxes;
-    for (const CWorkbookSheet& row : kWorkbookSheets) {
-        if (row.page == nTemplateId)
-            boxes.push_back(&row);
-    }
-    std::ranges::sort(boxes, [](const CWorkbookSheet* a, const CWorkbookSheet* b) {
-        return a->group != b->group ? a->group < b->group : a->place < b->place;
-    });
-    for (const CWorkbookSheet* row : boxes) {
-        auto* box = new QCheckBox(QString::fromUtf8(row->text));
-        ZyrSetControlId(box, row->box);
-        m_groups.at(size_t(row->group))->addRow(box);
-    }
-    m_pLayout->addLayout(columns);
-    m_pLayout->addStretch(1);
 }
 
 bool CWizPrenXlsPage::IsTicked(int nBox) const
@@ -178,19 +235,7 @@ QString CWizPrenXlsPage::SheetCondition(int) const
     return QString();
 }
 
-CWizPrenExpXls::CWizPrenExpXls(CWizPren& sheet)
-    : CWizPrenXlsPage(sheet, kTemplate, kStrPrenExpXls,
-                      {{.caption = "Organizace", .column = 0},
-                       {.caption = "Osoby", .column = 0},
-                       {.caption = "Prostory", .column = 1},
-                       {.caption = "Zdroje", .column = 1},
-                       {.caption = "ČSÚ", .column = 2},
-                       {.caption = "Mapa", .column = 2},
-                       {.caption = "Rizika", .column = 2},
-                       {.caption = "MO", .column = 2}})
-{
-    AddFields({{.id = kNode, .field = QelField<QS::NazUzlu>, .column = "nUzlu", .label = "Název uzlu:"}}, 0);
-}
+CWizPrenExpXls::CWizPrenExpXls(CWizPren& sheet) : CWizPrenXlsPage(sheet, kRegisterDeclaration, kStrPrenExpXls) {}
 
 CWizPrenExpXls::~CWizPrenExpXls() = default;
 
@@ -238,11 +283,9 @@ QString CWizPrenExpXls::GetNodeName() const
     return GetNode() == -1 ? QString() : Combo(*this, kNode)->currentText();
 }
 
-CWizPrenXlsLastPage::CWizPrenXlsLastPage(CWizPren& sheet, int nTemplateId, int nSubtitleId,
-                                         std::initializer_list<CGroup> groups)
-    : CWizPrenXlsPage(sheet, nTemplateId, nSubtitleId, groups)
+CWizPrenXlsLastPage::CWizPrenXlsLastPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId)
+    : CWizPrenXlsPage(sheet, decl, nSubtitleId)
 {
-    AddFields({{.id = kNodeName, .field = ZyrReadOnlyField, .column = "NazUzlu", .label = "Název uzlu:"}}, 0);
 }
 
 CWizPrenXlsLastPage::~CWizPrenXlsLastPage() = default;
@@ -315,20 +358,7 @@ bool CWizPrenXlsLastPage::OnWizardFinish()
     return true;
 }
 
-CWizPrenExpXls2::CWizPrenExpXls2(CWizPren& sheet)
-    : CWizPrenXlsLastPage(sheet, kTemplate, kStrPrenExpXls2,
-                          {{.caption = "Rizika", .column = 0}, {.caption = "Ohrožení", .column = 1}})
-{
-    auto* organisation = QelNewMember(QS::NazOrgZprFilterByRsUzelNull, QStringLiteral("Org.NazOrg"));
-    auto* processor = QelNewMember(QS::NazZpr, QStringLiteral("NazZpr"));
-    ZyrSetControlId(organisation, kOrganisation);
-    ZyrSetControlId(processor, kProcessor);
-    for (QComboBox* combo : {organisation, processor})
-        combo->setMinimumContentsLength(28);
-    QFormLayout* threats = GroupLayout(1);
-    threats->insertRow(0, QStringLiteral("Název organizace zprac.:"), organisation);
-    threats->insertRow(1, QStringLiteral("Název zpracovatele:"), processor);
-}
+CWizPrenExpXls2::CWizPrenExpXls2(CWizPren& sheet) : CWizPrenXlsLastPage(sheet, kThreatsDeclaration, kStrPrenExpXls2) {}
 
 CWizPrenExpXls2::~CWizPrenExpXls2() = default;
 
@@ -343,7 +373,6 @@ bool CWizPrenExpXls2::OnInitDialog()
     m_pProcessors->m_pOrg->m_nUzlu = NodeKey();
     if (!BindFields({kOrganisation, kProcessor}, m_pProcessors.get()))
         return false;
-    ZyrLinkControls(ZyrFindControl(this, kOrganisation), ZyrFindControl(this, kProcessor), EZyrControlLink::Linked);
     UpdateData(false);
     return true;
 }
@@ -399,19 +428,11 @@ long CWizPrenExpXls2::GetProcessor() const
     return key;
 }
 
-CWizPrenExpXls3::CWizPrenExpXls3(CWizPren& sheet)
-    : CWizPrenXlsLastPage(sheet, kTemplate, kStrPrenExpXls3,
-                          {{.caption = "Účetní doklady", .column = 0}, {.caption = "ZEPO", .column = 0}}),
-      m_pReceiptIdent(IdentEdit(kReceiptIdent)), m_pIssueIdent(IdentEdit(kIssueIdent)), m_pBatch(IdentEdit(kBatch))
+CWizPrenExpXls3::CWizPrenExpXls3(CWizPren& sheet) : CWizPrenXlsLastPage(sheet, kStockDeclaration, kStrPrenExpXls3) {}
+
+QString CWizPrenExpXls3::Text(int nId) const
 {
-    QFormLayout* documents = GroupLayout(0);
-    documents->insertRow(1, QStringLiteral("Ident. příjmu:"), m_pReceiptIdent);
-    documents->addRow(QStringLiteral("Ident. výdeje:"), m_pIssueIdent);
-    QFormLayout* zepo = GroupLayout(1);
-    ZyrSetControlId(zepo->parentWidget(), kZepoGroup);
-    auto* label = new QLabel(QStringLiteral("Partie:"));
-    ZyrSetControlId(label, kBatchLabel);
-    zepo->addRow(label, m_pBatch);
+    return ZyrGetWindowText(GetControl(nId));
 }
 
 bool CWizPrenExpXls3::OnSetActive()
@@ -422,24 +443,24 @@ bool CWizPrenExpXls3::OnSetActive()
     ZyrFindControl(this, kZepoGroup)->setVisible(qmt);
     if (!qmt) {
         qobject_cast<QCheckBox*>(ZyrFindControl(this, kZepo))->setChecked(false);
-        m_pBatch->clear();
+        ZyrSetWindowText(GetControl(kBatch), QString());
     }
     return CWizPrenXlsLastPage::OnSetActive();
 }
 
 QString CWizPrenExpXls3::GetReceiptFilter() const
 {
-    return DocumentFilter(kKindReceipt, m_pReceiptIdent->text());
+    return DocumentFilter(kKindReceipt, Text(kReceiptIdent));
 }
 
 QString CWizPrenExpXls3::GetIssueFilter() const
 {
-    return DocumentFilter(kKindIssue, m_pIssueIdent->text());
+    return DocumentFilter(kKindIssue, Text(kIssueIdent));
 }
 
 QString CWizPrenExpXls3::GetBatchFilter() const
 {
-    const QString batch = m_pBatch->text().trimmed();
+    const QString batch = Text(kBatch).trimmed();
     return batch.isEmpty() ? QString() : QStringLiteral("Partie = ") + SqlTextLiteral(batch);
 }
 

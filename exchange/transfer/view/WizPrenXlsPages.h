@@ -7,32 +7,16 @@
 
 class CRsUzle;
 class CRsZpr;
-class QCheckBox;
-class QFormLayout;
-class QLineEdit;
 
 // A page of the workbook export: the register tables that it offers as check boxes, in groups,
 // each ticked box a sheet of the workbook.
 class CWizPrenXlsPage : public CWizPrenPage
 {
 public:
-    struct CGroup
-    {
-        const char* caption;
-        int column;
-    };
-
-    CWizPrenXlsPage(CWizPren& sheet, int nTemplateId, int nSubtitleId, std::initializer_list<CGroup> groups);
+    CWizPrenXlsPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId);
     bool IsTicked(int nBox) const;
     // The row condition of the box's sheet; empty: all rows.
     virtual QString SheetCondition(int nBox) const;
-
-protected:
-    // The layout of the group at the position, with the boxes of the page that belong to it.
-    QFormLayout* GroupLayout(int nGroup) const { return m_groups.at(size_t(nGroup)); }
-
-private:
-    std::vector<QFormLayout*> m_groups;
 };
 
 // The node and the tables of the register: the first page of the workbook export in every edition.
@@ -64,7 +48,7 @@ class CWizPrenXlsLastPage : public CWizPrenXlsPage
 public:
     static constexpr int kNodeName = 8631;
 
-    CWizPrenXlsLastPage(CWizPren& sheet, int nTemplateId, int nSubtitleId, std::initializer_list<CGroup> groups);
+    CWizPrenXlsLastPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId);
     ~CWizPrenXlsLastPage() override;
     bool OnInitDialog() override;
     bool OnSetActive() override;
@@ -118,7 +102,6 @@ public:
     static constexpr int kZepoGroup = 6388;
     static constexpr int kZepo = 8975;
     static constexpr int kBatch = 6562;
-    static constexpr int kBatchLabel = 6563;
 
     explicit CWizPrenExpXls3(CWizPren& sheet);
     bool OnSetActive() override;
@@ -128,7 +111,5 @@ public:
     QString SheetCondition(int nBox) const override;
 
 private:
-    QLineEdit* m_pReceiptIdent;
-    QLineEdit* m_pIssueIdent;
-    QLineEdit* m_pBatch;
+    QString Text(int nId) const;
 };

@@ -6,74 +6,73 @@
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/util/DateTimeText.h"
 #include "product/core/QelShellApp.h"
 #include "product/entity/BaseList.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
-constexpr int kIconSize = 32;
-constexpr int kIcon = 8601;
+using P = CWizFtpUpdateSelFile;
 
-QLineEdit* ServerEdit(int nId)
+constexpr int kIconSize = 32;
+constexpr int kServerChars = 50;
+
+QWidget* UpdateIconField(const CZyrControlDecl& declaration)
 {
-    auto* edit = new QLineEdit;
-    ZyrSetControlId(edit, nId);
-    edit->setReadOnly(true);
+    auto* icon = static_cast<QLabel*>(ZyrTextField(declaration));
+    icon->setPixmap(icon->style()->standardIcon(QStyle::SP_BrowserReload).pixmap(kIconSize, kIconSize));
+    return icon;
+}
+
+QWidget* ServerField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(ZyrReadOnlyField(declaration));
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kServerChars);
     return edit;
 }
+
+// The list grows with the page.
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kTemplate,
+    .controls =
+        {
+            {.id = P::kIcon, .field = UpdateIconField},
+            {.id = P::kServerLabel, .field = ServerField, .label = "Označení FTP serveru:"},
+            {.id = P::kServerAddress, .field = ServerField, .label = "Adresa FTP serveru:"},
+            {.id = kZyrStaticText, .field = ZyrTextField, .label = "NA FTP serveru je pro aktualizaci připraveno:"},
+            {.id = P::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+        },
+    .buttons = {{.id = P::kRemove, .field = ZyrCommandButtonField, .label = "Odstranit vybrané aktualizace"}},
+};
 
 } // namespace
 
 CWizFtpUpdateSelFile::CWizFtpUpdateSelFile()
-    : CZyrPropertyPageListEx(kTemplate, 0, kStrUpdatePageTitle, kStrUpdatePageSubtitle),
-      m_pLabel(ServerEdit(kServerLabel)), m_pAddress(ServerEdit(kServerAddress)),
-      m_pRemove(new QPushButton(QStringLiteral("Odstranit vybrané aktualizace")))
+    : CZyrPropertyPageListEx(kDeclaration, kList, 0, kStrUpdatePageTitle, kStrUpdatePageSubtitle)
 {
     setWindowTitle(QStringLiteral("Aktualizace z FTP serveru"));
-    SetListCtrlId(kList);
-    ZyrSetControlId(m_pRemove, kRemove);
-    auto* layout = new QHBoxLayout(this);
-    auto* icon = new QLabel;
-    ZyrSetControlId(icon, kIcon);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(kIconSize, kIconSize));
-    icon->setAlignment(Qt::AlignTop);
-    layout->addWidget(icon);
-    auto* column = new QVBoxLayout;
-    layout->addLayout(column, 1);
-    auto* server = new QFormLayout;
-    server->addRow(QStringLiteral("Označení FTP serveru:"), m_pLabel);
-    server->addRow(QStringLiteral("Adresa FTP serveru:"), m_pAddress);
-    column->addLayout(server);
-    column->addSpacing(8);
-    column->addWidget(new QLabel(QStringLiteral("NA FTP serveru je pro aktualizaci připraveno:")));
-    auto* place = new QWidget;
-    ZyrSetControlId(place, kList);
-    column->addWidget(place, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_pRemove);
-    column->addLayout(buttons);
-    QObject::connect(m_pRemove, &QPushButton::clicked, this, [this] { RemoveSelected(); });
+}
+
+QPushButton* CWizFtpUpdateSelFile::RemoveButton() const
+{
+    return static_cast<QPushButton*>(GetControl(kRemove));
 }
 
 void CWizFtpUpdateSelFile::SetTexts(const QString& label, const QString& address,
                                     const QList<CZyrUpdateSet>& candidates)
 {
-    m_pLabel->setText(label);
-    m_pAddress->setText(address);
+    ZyrSetWindowText(GetControl(kServerLabel), label);
+    ZyrSetWindowText(GetControl(kServerAddress), address);
     m_candidates = candidates;
 }
 
@@ -131,10 +130,20 @@ void CWizFtpUpdateSelFile::RemoveSelected()
 
 bool CWizFtpUpdateSelFile::OnSetActive()
 {
+    const bool server = !ZyrGetWindowText(GetControl(kServerLabel)).isEmpty() &&
+                        !ZyrGetWindowText(GetControl(kServerAddress)).isEmpty();
     if (CZyrPropertySheetEx* sheet = GetSheet())
-        sheet->SetWizardButtons(
-            !m_pLabel->text().isEmpty() && !m_pAddress->text().isEmpty() ? CZyrPropertySheetEx::kWizardFinish : 0);
+        sheet->SetWizardButtons(server ? CZyrPropertySheetEx::kWizardFinish : 0);
     return CZyrPropertyPageListEx::OnSetActive();
+}
+
+bool CWizFtpUpdateSelFile::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kRemove) {
+        RemoveSelected();
+        return true;
+    }
+    return CZyrPropertyPageListEx::OnCommand(nId, argument);
 }
 
 CWizFtpUpdate::CWizFtpUpdate(QWidget* parent) : CZyrPropertySheetEx(kStrFtpWizardCaption, parent) {}

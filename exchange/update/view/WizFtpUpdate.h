@@ -10,7 +10,6 @@
 #include <optional>
 
 class CTrWizFtpUpdate;
-class QLineEdit;
 class QPushButton;
 
 // The one page of the update wizard: the sets that the server offers, of which the user removes
@@ -19,6 +18,7 @@ class CWizFtpUpdateSelFile : public CZyrPropertyPageListEx
 {
 public:
     static constexpr int kTemplate = 8660;
+    static constexpr int kIcon = 8601;
     static constexpr int kList = 6973;
     static constexpr int kRemove = 7969;
     static constexpr int kServerLabel = 7606;
@@ -36,13 +36,11 @@ public:
     void FillRows() override;
     // Finish only with a server to update from; there is no other page.
     bool OnSetActive() override;
+    bool OnCommand(int nId, qintptr argument) override;
 
-    QPushButton* RemoveButton() const { return m_pRemove; }
+    QPushButton* RemoveButton() const;
 
 private:
-    QLineEdit* m_pLabel;
-    QLineEdit* m_pAddress;
-    QPushButton* m_pRemove;
     QList<CZyrUpdateSet> m_candidates;
 };
 

@@ -1,42 +1,53 @@
 #include "maps/view/mapwindow/MapFieldsOpenDialog.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
 #include "maps/view/MapsCaptionIds.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kLeft = 0;
 constexpr int kNameWidth = 120;
 constexpr int kValueWidth = 320;
+constexpr int kFileNameLines = 4;
+constexpr int kFileNameChars = 60;
 
-// An OK button under the dialog's controls, which closes it.
-void AddOkButton(CZyrDialog& dialog, QVBoxLayout& layout)
+const CZyrControlDecl kOkButton{.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "OK"};
+
+// The list takes its place when the dialog is first shown, and grows with the dialog.
+const CZyrFormDecl kFieldsDeclaration{
+    .templateId = CMapFieldsOpenDialog::kTemplateId,
+    .controls = {{.id = CMapFieldsOpenDialog::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight}},
+    .buttons = {kOkButton},
+};
+
+QWidget* FileNameField(const CZyrControlDecl&)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    ZyrSetControlId(buttons->button(QDialogButtonBox::Ok), 1);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout.addWidget(buttons);
+    auto* edit = new QPlainTextEdit;
+    edit->setReadOnly(true);
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * kFileNameLines);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kFileNameChars);
+    return edit;
 }
+
+const CZyrFormDecl kImageDeclaration{
+    .templateId = CMapImageOpenDialog::kTemplateId,
+    .controls = {{.id = CMapImageOpenDialog::kFileName,
+                  .field = FileNameField,
+                  .label = "Název podkladového souboru:",
+                  .resize = EZyrResize::Right,
+                  .fill = EZyrFill::Row}},
+    .buttons = {kOkButton},
+};
 
 } // namespace
 
-CMapFieldsOpenDialog::CMapFieldsOpenDialog(QWidget* parent) : CZyrDialog(kTemplateId, parent)
+CMapFieldsOpenDialog::CMapFieldsOpenDialog(QWidget* parent) : CZyrDialog(kFieldsDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Údaje k mapovému objektu"));
-    auto* layout = new QVBoxLayout(this);
-    // The list takes this place when the dialog is first shown.
-    auto* place = new QWidget(this);
-    ZyrSetControlId(place, kList);
-    layout->addWidget(place, 1);
-    AddOkButton(*this, *layout);
-    resize(480, 320);
 }
 
 void CMapFieldsOpenDialog::showEvent(QShowEvent* event)
@@ -59,32 +70,19 @@ void CMapFieldsOpenDialog::OnInitDialog()
     }
 }
 
-CMapImageOpenDialog::CMapImageOpenDialog(QWidget* parent) : CZyrDialog(kTemplateId, parent)
+CMapImageOpenDialog::CMapImageOpenDialog(QWidget* parent) : CZyrDialog(kImageDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Údaje k rastrovému mapovému objektu"));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Název podkladového souboru:"), this);
-    ZyrSetControlId(label, kFileLabel);
-    layout->addWidget(label);
-    auto* edit = new QPlainTextEdit(this);
-    edit->setReadOnly(true);
-    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 4);
-    ZyrSetControlId(edit, kFileName);
-    label->setBuddy(edit);
-    layout->addWidget(edit);
-    layout->addStretch(1);
-    AddOkButton(*this, *layout);
-    resize(420, 160);
 }
 
 void CMapImageOpenDialog::SetFileName(const QString& fileName)
 {
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(ZyrFindControl(this, kFileName)))
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetControl(kFileName)))
         edit->setPlainText(fileName);
 }
 
 QString CMapImageOpenDialog::GetFileName() const
 {
-    const auto* edit = qobject_cast<QPlainTextEdit*>(ZyrFindControl(this, kFileName));
+    const auto* edit = qobject_cast<QPlainTextEdit*>(GetControl(kFileName));
     return edit ? edit->toPlainText() : QString();
 }

@@ -36,7 +36,6 @@ class CMapImageOpenDialog : public CZyrDialog
 public:
     static constexpr int kTemplateId = 8613;
     static constexpr int kFileName = 7383;
-    static constexpr int kFileLabel = 7384;
 
     explicit CMapImageOpenDialog(QWidget* parent = nullptr);
 

@@ -1,62 +1,83 @@
 #include "maps/view/profiles/MapPodklCopyDialog.h"
 
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
-QLineEdit* Edit(int id, const QString& text, int maxLength, bool readOnly)
+constexpr int kNameChars = 50;
+
+QWidget* NameField(const CZyrControlDecl&)
 {
     auto* edit = new QLineEdit;
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    edit->setText(text);
-    edit->setReadOnly(readOnly);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 50);
-    ZyrSetControlId(edit, id);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kNameChars);
     return edit;
 }
+
+QWidget* ShownNameField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(NameField(declaration));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = CMapPodklCopyDialog::kTemplateId,
+    .controls =
+        {
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Přejete si vytvořit nový záznam zkopírováním ze záznamu:"},
+            {.id = CMapPodklCopyDialog::kSourceIde, .field = ShownNameField, .label = "Původní ident:"},
+            {.id = CMapPodklCopyDialog::kSourceName, .field = ShownNameField, .label = "Původní název:"},
+            {.id = kZyrStaticText, .field = ZyrTextField, .label = "do nového záznamu ?"},
+            {.id = CMapPodklCopyDialog::kNewIde, .field = NameField, .label = "Nový ident.:"},
+            {.id = CMapPodklCopyDialog::kNewName, .field = NameField, .label = "Nový název:"},
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Změňte původní identifikátor a název na nový, neexistující identifikátor a název !"},
+        },
+    .buttons =
+        {
+            {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "Ano"},
+            {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Ne"},
+        },
+};
 
 } // namespace
 
 CMapPodklCopyDialog::CMapPodklCopyDialog(const CTrCopyMapPodkl::SNames& names, QWidget* parent)
-    : CZyrDialog(kTemplateId, parent), m_names(names), m_pNewIde(Edit(kNewIde, names.strNewIde, names.nMaxIde, false)),
-      m_pNewName(Edit(kNewName, names.strNewName, names.nMaxName, false))
+    : CZyrDialog(kDeclaration, parent), m_names(names)
 {
     setWindowTitle(QStringLiteral("Kopírování"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Přejete si vytvořit nový záznam zkopírováním ze záznamu:")));
-    auto* source = new QFormLayout;
-    source->addRow(QStringLiteral("Původní ident:"), Edit(kSourceIde, names.strSourceIde, 0, true));
-    source->addRow(QStringLiteral("Původní název:"), Edit(kSourceName, names.strSourceName, 0, true));
-    layout->addLayout(source);
-    layout->addWidget(new QLabel(QStringLiteral("do nového záznamu ?")));
-    auto* target = new QFormLayout;
-    target->addRow(QStringLiteral("Nový ident.:"), m_pNewIde);
-    target->addRow(QStringLiteral("Nový název:"), m_pNewName);
-    layout->addLayout(target);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Změňte původní identifikátor a název na nový, neexistující identifikátor a název !")));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
-    buttons->button(QDialogButtonBox::Yes)->setText(QStringLiteral("Ano"));
-    buttons->button(QDialogButtonBox::Yes)->setDefault(true);
-    buttons->button(QDialogButtonBox::No)->setText(QStringLiteral("Ne"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    const struct
+    {
+        int id;
+        const QString& text;
+        int maxLength;
+    } fields[] = {
+        {kSourceIde, names.strSourceIde, 0},
+        {kSourceName, names.strSourceName, 0},
+        {kNewIde, names.strNewIde, names.nMaxIde},
+        {kNewName, names.strNewName, names.nMaxName},
+    };
+    for (const auto& field : fields) {
+        auto* edit = static_cast<QLineEdit*>(GetControl(field.id));
+        // The new names are at most as long as the database's columns take.
+        if (field.maxLength > 0)
+            edit->setMaxLength(field.maxLength);
+        edit->setText(field.text);
+    }
 }
 
 void CMapPodklCopyDialog::accept()
 {
-    m_names.strNewIde = m_pNewIde->text();
-    m_names.strNewName = m_pNewName->text();
+    m_names.strNewIde = ZyrGetWindowText(GetControl(kNewIde));
+    m_names.strNewName = ZyrGetWindowText(GetControl(kNewName));
     CZyrDialog::accept();
 }
 

@@ -3,8 +3,6 @@
 #include "framework/ui/ZyrDialog.h"
 #include "maps/TrCopyMapPodkl.h"
 
-class QLineEdit;
-
 // "Kopírování": asks whether to copy the map profile in memory, showing its identifier and name, and
 // for the new identifier and name, each at most as long as the database's column takes.
 class CMapPodklCopyDialog : public CZyrDialog
@@ -25,8 +23,4 @@ public:
     static bool Ask(CTrCopyMapPodkl::SNames& names);
 
     CTrCopyMapPodkl::SNames m_names;
-
-private:
-    QLineEdit* m_pNewIde;
-    QLineEdit* m_pNewName;
 };

@@ -1,19 +1,23 @@
 #include "maps/view/shapefiles/ExportShpConditionDialog.h"
 
 #include "framework/platform/MessageBoxIds.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "maps/view/shapefiles/NazDbfPoleCb.h"
 #include "product/entity/FixedTextCb.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
+
+using D = CExportShpConditionDialog;
+
+constexpr int kFileChars = 50;
+constexpr int kFieldChars = 12;
+constexpr int kValueChars = 20;
 
 CExportShpConditionDialog::OutputChooser& Chooser()
 {
@@ -21,12 +25,88 @@ CExportShpConditionDialog::OutputChooser& Chooser()
     return chooser;
 }
 
-QLineEdit* Edit(int id, const QString& text, int chars)
+QLineEdit* Edit(int chars)
 {
-    auto* edit = new QLineEdit(text);
+    auto* edit = new QLineEdit;
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * chars);
-    ZyrSetControlId(edit, id);
     return edit;
+}
+
+QWidget* FileField(const CZyrControlDecl&)
+{
+    return Edit(kFileChars);
+}
+
+QWidget* InputField(const CZyrControlDecl&)
+{
+    QLineEdit* edit = Edit(kFileChars);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QWidget* ValueField(const CZyrControlDecl&)
+{
+    return Edit(kValueChars);
+}
+
+QWidget* DbfFieldField(const CZyrControlDecl&)
+{
+    auto* field = new CNazDbfPoleCb;
+    field->setMinimumContentsLength(kFieldChars);
+    return field;
+}
+
+QWidget* OperatorField(const CZyrControlDecl&)
+{
+    CZyrComboBox* op = QelNewMember(QF::Operator);
+    op->setEditable(false);
+    op->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return op;
+}
+
+// The controls of the two conditions, and the condition of the choice each one shows.
+const struct SCondition
+{
+    const char* caption;
+    int field;
+    int op;
+    int value;
+    CTrExportShpCondition::SCondition CTrExportShpCondition::SChoice::*condition;
+} kConditions[] = {
+    {"První podmínka:", D::kFirstField, D::kFirstOperator, D::kFirstValue, &CTrExportShpCondition::SChoice::first},
+    {"Druhá podmínka:", D::kSecondField, D::kSecondOperator, D::kSecondValue, &CTrExportShpCondition::SChoice::second},
+};
+
+// A condition: its title above the field, the operator and the value in one row.
+void AddCondition(std::vector<CZyrControlDecl>& controls, const SCondition& c)
+{
+    controls.insert(controls.end(), {
+                                        {.id = kZyrStaticText, .field = ZyrTextField, .label = c.caption},
+                                        {.id = c.field, .field = DbfFieldField, .label = "Název pole"},
+                                        {.id = c.op, .field = OperatorField, .label = "Operátor", .row = c.field},
+                                        {.id = c.value, .field = ValueField, .label = "Hodnota", .row = c.field},
+                                    });
+}
+
+CZyrFormDecl Declaration()
+{
+    std::vector<CZyrControlDecl> controls = {
+        {.id = D::kInputName, .field = InputField, .label = "Název vstupního souboru:"},
+        {.id = D::kOutputName, .field = FileField, .label = "Název výstupního souboru:"},
+        {.id = D::kBrowseOutput, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = D::kOutputName},
+    };
+    AddCondition(controls, kConditions[0]);
+    controls.push_back({.id = D::kAlsoLabel, .field = ZyrTextField, .label = "a současně"});
+    AddCondition(controls, kConditions[1]);
+    return {
+        .templateId = D::kTemplateId,
+        .controls = controls,
+        .buttons =
+            {
+                {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "OK"},
+                {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Storno"},
+            },
+    };
 }
 
 } // namespace
@@ -37,79 +117,30 @@ void CExportShpConditionDialog::SetOutputChooser(OutputChooser chooser)
 }
 
 CExportShpConditionDialog::CExportShpConditionDialog(const CTrExportShpCondition::SChoice& choice, QWidget* parent)
-    : CZyrDialog(kTemplateId, parent), m_choice(choice), m_pOutput(Edit(kOutputName, choice.strOutputName, 50))
+    : CZyrDialog(Declaration(), parent), m_choice(choice)
 {
     setWindowTitle(QStringLiteral("Export do SHP podle podmínky"));
-    auto* grid = new QGridLayout;
-    QLineEdit* input = Edit(kInputName, m_choice.strInputName, 50);
-    input->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("Název vstupního souboru:")), 0, 0);
-    grid->addWidget(input, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Název výstupního souboru:")), 1, 0);
-    grid->addWidget(m_pOutput, 1, 1, 1, 2);
-    auto* browse = new QPushButton(QStringLiteral("Vyhledat..."));
-    ZyrSetControlId(browse, kBrowseOutput);
-    connect(browse, &QPushButton::clicked, this, [this] { OnBrowseOutput(); });
-    grid->addWidget(browse, 1, 3);
-
-    grid->addWidget(new QLabel(QStringLiteral("Název pole")), 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Operátor")), 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Hodnota")), 2, 3);
-    const struct
-    {
-        const char* label;
-        int row;
-        int field;
-        int op;
-        int value;
-        CTrExportShpCondition::SCondition* condition;
-    } rows[] = {
-        {"První podmínka:", 3, kFirstField, kFirstOperator, kFirstValue, &m_choice.first},
-        {"Druhá podmínka:", 5, kSecondField, kSecondOperator, kSecondValue, &m_choice.second},
-    };
-    for (int i = 0; i < 2; ++i) {
-        const auto& r = rows[i];
-        grid->addWidget(new QLabel(QString::fromUtf8(r.label)), r.row, 0);
-        auto* field = new CNazDbfPoleCb;
+    ZyrSetWindowText(GetControl(kInputName), m_choice.strInputName);
+    ZyrSetWindowText(GetControl(kOutputName), m_choice.strOutputName);
+    for (const SCondition& c : kConditions) {
+        CTrExportShpCondition::SCondition& condition = m_choice.*c.condition;
+        auto* field = static_cast<CNazDbfPoleCb*>(GetControl(c.field));
+        // The fields are those of the base file's dBase table.
         field->m_pPath = &m_choice.strInputName;
-        grid->addWidget(field, r.row, 1);
-        field->Bind(this, r.field, &r.condition->strField, nullptr);
-        field->setMinimumContentsLength(12);
-        m_pFields[i] = field;
-        CZyrComboBox* op = QelNewMember(QF::Operator);
-        op->setEditable(false);
-        op->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        grid->addWidget(op, r.row, 2);
-        op->Bind(this, r.op, &r.condition->strOperator, nullptr);
-        m_pOperators[i] = op;
-        m_pValues[i] = Edit(r.value, r.condition->strValue, 20);
-        grid->addWidget(m_pValues[i], r.row, 3);
+        field->Bind(this, c.field, &condition.strField, nullptr);
+        static_cast<CZyrComboBox*>(GetControl(c.op))->Bind(this, c.op, &condition.strOperator, nullptr);
+        ZyrSetWindowText(GetControl(c.value), condition.strValue);
     }
-    auto* also = new QLabel(QStringLiteral("a současně"));
-    ZyrSetControlId(also, kAlsoLabel);
-    grid->addWidget(also, 4, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
 }
 
 void CExportShpConditionDialog::TakeValues()
 {
-    m_choice.strOutputName = m_pOutput->text();
-    CTrExportShpCondition::SCondition* conditions[] = {&m_choice.first, &m_choice.second};
-    for (int i = 0; i < 2; ++i) {
-        conditions[i]->strField = m_pFields[i]->currentText();
-        conditions[i]->strOperator = m_pOperators[i]->currentText();
-        conditions[i]->strValue = m_pValues[i]->text();
+    m_choice.strOutputName = ZyrGetWindowText(GetControl(kOutputName));
+    for (const SCondition& c : kConditions) {
+        CTrExportShpCondition::SCondition& condition = m_choice.*c.condition;
+        condition.strField = ZyrGetWindowText(GetControl(c.field));
+        condition.strOperator = ZyrGetWindowText(GetControl(c.op));
+        condition.strValue = ZyrGetWindowText(GetControl(c.value));
     }
 }
 
@@ -143,7 +174,7 @@ void CExportShpConditionDialog::OnBrowseOutput()
     if (chosen.isEmpty())
         return;
     m_choice.strOutputName = chosen;
-    m_pOutput->setText(chosen);
+    ZyrSetWindowText(GetControl(kOutputName), chosen);
 }
 
 bool CExportShpConditionDialog::Ask(CTrExportShpCondition::SChoice& choice)

@@ -5,10 +5,6 @@
 
 #include <functional>
 
-class CNazDbfPoleCb;
-class CZyrComboBox;
-class QLineEdit;
-
 // "Export do SHP podle podmínky": the base file shown, the output file typed or chosen, and two
 // conditions (field, operator, value) that the exported shapes must both meet. The field combos
 // list the fields of the base file's dBase table.
@@ -47,9 +43,4 @@ public:
 private:
     // The controls' texts into the choice.
     void TakeValues();
-
-    QLineEdit* m_pOutput;
-    CNazDbfPoleCb* m_pFields[2];
-    CZyrComboBox* m_pOperators[2];
-    QLineEdit* m_pValues[2];
 };

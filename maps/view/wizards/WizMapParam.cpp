@@ -1,9 +1,9 @@
 #include "maps/view/wizards/WizMapParam.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/RsShpZdroje.h"
@@ -12,20 +12,36 @@
 #include "maps/view/wizards/TrWizMapParam.h"
 #include "product/core/QelParam.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
-QLineEdit* Edit(int id)
+constexpr int kEditChars = 40;
+
+QWidget* EditField(const CZyrControlDecl&)
 {
     auto* edit = new QLineEdit;
-    ZyrSetControlId(edit, id);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kEditChars);
     return edit;
 }
+
+using N = CWizMapParamNazMapPodkl;
+
+const CZyrFormDecl kProfileDeclaration{
+    .templateId = N::kTemplate,
+    .controls =
+        {
+            {.id = N::kNazMapPodkl, .field = EditField, .label = "Název implicitního mapového profilu: "},
+            {.id = N::kPickProfile, .field = ZyrCommandButtonField, .label = "...", .row = N::kNazMapPodkl},
+        },
+};
+
+const CZyrFormDecl kGpsDeclaration{
+    .templateId = CWizMapParamGpsLastRead::kTemplate,
+    .controls = {{.id = CWizMapParamGpsLastRead::kDatPozice,
+                  .field = EditField,
+                  .label = "Datum posledního přečtení GPS:"}},
+};
 
 // The page's record: started, never saved.
 template <typename Rs> bool StartRecord(CZyrPropertyPageEx& page)
@@ -39,17 +55,13 @@ template <typename Rs> bool StartRecord(CZyrPropertyPageEx& page)
 } // namespace
 
 CWizMapParamNazMapPodkl::CWizMapParamNazMapPodkl()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrMapParameters, kStrDefaultMapProfile), m_pName(Edit(kNazMapPodkl))
+    : CZyrPropertyPageEx(kProfileDeclaration, 0, kStrMapParameters, kStrDefaultMapProfile)
 {
-    auto* layout = new QFormLayout(this);
-    auto* name = new QHBoxLayout;
-    name->addWidget(m_pName, 1);
-    auto* pick = new QPushButton(QStringLiteral("..."));
-    ZyrSetControlId(pick, kPickProfile);
-    pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 4);
-    name->addWidget(pick);
-    layout->addRow(QStringLiteral("Název implicitního mapového profilu: "), name);
-    QObject::connect(pick, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kPickProfile); });
+}
+
+QLineEdit* CWizMapParamNazMapPodkl::NameEdit() const
+{
+    return static_cast<QLineEdit*>(GetControl(kNazMapPodkl));
 }
 
 CWizMapParamNazMapPodkl::~CWizMapParamNazMapPodkl() = default;
@@ -82,9 +94,9 @@ void CWizMapParamNazMapPodkl::DoDataExchange(CDataExchange* pDX)
     if (!record)
         return;
     if (pDX->m_bSaveAndValidate)
-        record->m_strNazMapPodkl = m_pName->text().trimmed();
+        record->m_strNazMapPodkl = NameEdit()->text().trimmed();
     else
-        m_pName->setText(record->m_strNazMapPodkl);
+        NameEdit()->setText(record->m_strNazMapPodkl);
 }
 
 void CWizMapParamNazMapPodkl::OnPickProfile()
@@ -92,7 +104,7 @@ void CWizMapParamNazMapPodkl::OnPickProfile()
     CRsMapPodkl* record = GetRecord();
     if (!record)
         return;
-    record->m_strNazMapPodkl = m_pName->text().trimmed();
+    record->m_strNazMapPodkl = NameEdit()->text().trimmed();
     CQelParam* param = QelGetParam();
     QString filter =
         SqlKeyTerm(QStringLiteral("MapPodkl.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
@@ -112,10 +124,13 @@ bool CWizMapParamNazMapPodkl::OnCommand(int nId, qintptr argument)
 }
 
 CWizMapParamGpsLastRead::CWizMapParamGpsLastRead()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrMapParameters, kStrGpsLastRead), m_pDate(Edit(kDatPozice))
+    : CZyrPropertyPageEx(kGpsDeclaration, 0, kStrMapParameters, kStrGpsLastRead)
 {
-    auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Datum posledního přečtení GPS:"), m_pDate);
+}
+
+QLineEdit* CWizMapParamGpsLastRead::DateEdit() const
+{
+    return static_cast<QLineEdit*>(GetControl(kDatPozice));
 }
 
 CWizMapParamGpsLastRead::~CWizMapParamGpsLastRead() = default;
@@ -148,10 +163,10 @@ void CWizMapParamGpsLastRead::DoDataExchange(CDataExchange* pDX)
     if (!record)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        m_pDate->setText(record->m_DatPozice.Format(true));
+        DateEdit()->setText(record->m_DatPozice.Format(true));
         return;
     }
-    const QString text = m_pDate->text().trimmed();
+    const QString text = DateEdit()->text().trimmed();
     CZyrDateTime date = CZyrDateTime::NullDate();
     if (!text.isEmpty() && !date.ParseText(text, true)) {
         ZyrWarn(QStringLiteral("Hodnota '") + text + QStringLiteral("' není platné datum !"));

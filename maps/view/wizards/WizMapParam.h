@@ -30,13 +30,10 @@ public:
     void OnPickProfile();
 
     CRsMapPodkl* GetRecord() const;
-    QLineEdit* NameEdit() const { return m_pName; }
+    QLineEdit* NameEdit() const;
 
     // The name shown when the page starts.
     QString m_strNazMapPodkl;
-
-private:
-    QLineEdit* m_pName;
 };
 
 // The page of the date of the last GPS reading. Its record is started and never saved.
@@ -54,13 +51,10 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     CRsShpZdroje* GetRecord() const;
-    QLineEdit* DateEdit() const { return m_pDate; }
+    QLineEdit* DateEdit() const;
 
     // The date shown when the page starts; the null date shows nothing.
     CZyrDateTime m_datGps = CZyrDateTime::NullDate();
-
-private:
-    QLineEdit* m_pDate;
 };
 
 // "Nastavení mapových parametrů": the page of one of the two values.

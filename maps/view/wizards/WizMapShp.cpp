@@ -1,10 +1,10 @@
 #include "maps/view/wizards/WizMapShp.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "maps/engine/objects/MapDataTypes.h"
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/objects/RsShpSkup.h"
@@ -15,38 +15,88 @@
 #include "product/entity/QelParamCreate.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kNameLength = 50;
+constexpr int kIdentLength = 20;
 
-template <typename W> W* Named(W* widget, int id)
+// The kinds of map objects, shown and not changeable: the caller chose one with the drawing tool.
+QWidget* KindField(const CZyrControlDecl&)
 {
-    ZyrSetControlId(widget, id);
-    return widget;
-}
-
-// The kind shown and not changeable: the caller chose it with the drawing tool.
-QComboBox* KindCombo(long kind)
-{
-    auto* combo = Named(new QComboBox, CWizMapShpQuery::kKodMapObj);
+    auto* combo = new QComboBox;
     for (long k : {kMapObjPoint, kMapObjSegment, kMapObjArea})
         combo->addItem(MapObjKindName(k), QVariant::fromValue(k));
-    combo->setCurrentIndex(combo->findData(QVariant::fromValue(kind)));
     combo->setEnabled(false);
     return combo;
 }
 
-QLineEdit* Edit(int id, int width)
+void ShowKind(const QWidget* page, long kind)
 {
-    auto* edit = Named(new QLineEdit, id);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * width);
+    auto* combo = static_cast<QComboBox*>(ZyrFindControl(page, CWizMapShpQuery::kKodMapObj));
+    combo->setCurrentIndex(combo->findData(QVariant::fromValue(kind)));
+}
+
+QWidget* GroupField(const CZyrControlDecl&)
+{
+    return new QComboBox;
+}
+
+template <int Chars> QWidget* EditField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * Chars);
     return edit;
 }
+
+const CZyrControlDecl kKind{.id = CWizMapShpQuery::kKodMapObj, .field = KindField, .label = "Typ mapového objektu:"};
+const CZyrControlDecl kName{
+    .id = CWizMapShpQuery::kNazShp, .field = EditField<kNameLength>, .label = "Název mapového objektu:"};
+
+const CZyrFormDecl kSelDeclaration{
+    .templateId = CWizMapShpSel::kDialog,
+    .controls =
+        {
+            {.id = CWizMapShpSel::kFirstMode,
+             .field = ZyrRadioField,
+             .label = "Vytvořit nový mapový objekt",
+             .fill = EZyrFill::Row},
+            {.id = CWizMapShpSel::kFirstMode + 1,
+             .field = ZyrRadioField,
+             .label = "Vyhledat mapový objekt, který nemá souřadnice",
+             .fill = EZyrFill::Row},
+            {.id = CWizMapShpSel::kFirstMode + 2,
+             .field = ZyrRadioField,
+             .label = "Vyhledat mapový objekt a přepsat jeho souřadnice",
+             .fill = EZyrFill::Row},
+            {.id = CWizMapShpSel::kFirstMode + 3,
+             .field = ZyrRadioField,
+             .label = "Vyhledat mapový objekt a přidat k současným nové souřadnice",
+             .fill = EZyrFill::Row},
+        },
+};
+
+const CZyrFormDecl kQueryDeclaration{
+    .templateId = CWizMapShpQuery::kDialog,
+    .controls =
+        {
+            kKind,
+            {.id = CWizMapShpQuery::kNazShpSkup, .field = GroupField, .label = "Skupina mapových objektů:"},
+            kName,
+            {.id = CWizMapShpQuery::kIdeShp, .field = EditField<kIdentLength>, .label = "Identifikátor:"},
+            {.id = CWizMapShpQuery::kPozn, .field = EditField<kNameLength>, .label = "Poznámka:"},
+        },
+};
+
+const CZyrFormDecl kAddDeclaration{.templateId = CWizMapShpAdd::kDialog, .controls = {kKind, kName}};
+
+// The list takes the place of its control.
+const CZyrFormDecl kListDeclaration{
+    .templateId = CWizMapShpList::kDialog,
+    .controls = {{.id = CWizMapShpList::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight}},
+};
 
 QString EditText(const QWidget* page, int id)
 {
@@ -76,21 +126,23 @@ void SetButtons(CZyrPropertyPageEx& page, int buttons)
 
 // ---- Selection of the mode.
 
-CWizMapShpSel::CWizMapShpSel() : CZyrPropertyPageEx(kDialog, 0, kStrWizMapShpHeader, kStrWizMapShpSel)
+CWizMapShpSel::CWizMapShpSel() : CZyrPropertyPageEx(kSelDeclaration, 0, kStrWizMapShpHeader, kStrWizMapShpSel)
 {
-    static const char16_t* const texts[kModeCount] = {
-        u"Vytvořit nový mapový objekt",
-        u"Vyhledat mapový objekt, který nemá souřadnice",
-        u"Vyhledat mapový objekt a přepsat jeho souřadnice",
-        u"Vyhledat mapový objekt a přidat k současným nové souřadnice",
-    };
-    auto* layout = new QVBoxLayout(this);
+    Mode(0)->setChecked(true);
+}
+
+QRadioButton* CWizMapShpSel::Mode(int nMode) const
+{
+    return static_cast<QRadioButton*>(GetControl(kFirstMode + nMode));
+}
+
+int CWizMapShpSel::CheckedMode() const
+{
     for (int i = 0; i < kModeCount; ++i) {
-        m_modes[i] = Named(new QRadioButton(QString::fromUtf16(texts[i])), kFirstMode + i);
-        layout->addWidget(m_modes[i]);
+        if (Mode(i)->isChecked())
+            return i;
     }
-    layout->addStretch(1);
-    m_modes[0]->setChecked(true);
+    return m_nMode;
 }
 
 bool CWizMapShpSel::OnSetActive()
@@ -103,42 +155,35 @@ void CWizMapShpSel::DoDataExchange(CDataExchange* pDX)
 {
     CZyrPropertyPageEx::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
-        m_modes[m_nMode]->setChecked(true);
+        Mode(m_nMode)->setChecked(true);
         return;
     }
-    for (int i = 0; i < kModeCount; ++i) {
-        if (m_modes[i]->isChecked())
-            m_nMode = i;
-    }
+    m_nMode = CheckedMode();
 }
 
 int CWizMapShpSel::OnWizardNext()
 {
-    for (int i = 0; i < kModeCount; ++i) {
-        if (m_modes[i]->isChecked())
-            m_nMode = i;
-    }
+    m_nMode = CheckedMode();
     return m_nMode == 0 ? CWizMapShpAdd::kDialog : CWizMapShpQuery::kDialog;
 }
 
 // ---- Search criteria.
 
 CWizMapShpQuery::CWizMapShpQuery(long kind)
-    : CZyrPropertyPageEx(kDialog, 0, kStrWizMapShpHeader, kStrWizMapShpQuery), m_nKind(kind), m_pKind(KindCombo(kind)),
-      m_pGroup(Named(new QComboBox, kNazShpSkup))
+    : CZyrPropertyPageEx(kQueryDeclaration, 0, kStrWizMapShpHeader, kStrWizMapShpQuery), m_nKind(kind)
 {
-    auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Typ mapového objektu:"), m_pKind);
-    layout->addRow(QStringLiteral("Skupina mapových objektů:"), m_pGroup);
-    layout->addRow(QStringLiteral("Název mapového objektu:"), Edit(kNazShp, kNameLength));
-    layout->addRow(QStringLiteral("Identifikátor:"), Edit(kIdeShp, 20));
-    layout->addRow(QStringLiteral("Poznámka:"), Edit(kPozn, kNameLength));
+    ShowKind(this, kind);
+}
+
+QComboBox* CWizMapShpQuery::Group() const
+{
+    return static_cast<QComboBox*>(GetControl(kNazShpSkup));
 }
 
 bool CWizMapShpQuery::OnInitDialog()
 {
     // Any group, or one of this node's groups or of those without a node.
-    m_pGroup->addItem(QString(), QVariant::fromValue(0L));
+    Group()->addItem(QString(), QVariant::fromValue(0L));
     CRsShpSkup groups;
     groups.InitializeWithoutLookups();
     groups.SetFilter(SqlKeyTerm(QStringLiteral("ShpSkup.nUzlu"), QLatin1StringView(" = "), OwnNode()) +
@@ -147,7 +192,7 @@ bool CWizMapShpQuery::OnInitDialog()
     if (!groups.Open())
         return false;
     for (; !groups.IsEOF(); groups.MoveNext())
-        m_pGroup->addItem(groups.m_strNazShpSkup, QVariant::fromValue(groups.m_nShpSkup));
+        Group()->addItem(groups.m_strNazShpSkup, QVariant::fromValue(groups.m_nShpSkup));
     groups.Close();
     return CZyrPropertyPageEx::OnInitDialog();
 }
@@ -176,19 +221,19 @@ void CWizMapShpQuery::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate) {
         for (const auto& [id, text] : texts)
             SetEditText(this, id, *text);
-        m_pGroup->setCurrentIndex(std::max(0, m_pGroup->findData(QVariant::fromValue(m_nShpSkup))));
+        Group()->setCurrentIndex(std::max(0, Group()->findData(QVariant::fromValue(m_nShpSkup))));
         return;
     }
     for (const auto& [id, text] : texts)
         *text = EditText(this, id);
-    m_nShpSkup = m_pGroup->currentData().toLongLong();
+    m_nShpSkup = Group()->currentData().toLongLong();
 }
 
 void CWizMapShpQuery::BuildQueryCondition(CQelParamCreate& request) const
 {
     QString& filter = request.m_strFilter;
     const auto add = [&filter](const QString& term) { filter = SqlAnd(filter, term); };
-    if (m_pKind->currentIndex() >= 0)
+    if (static_cast<const QComboBox*>(GetControl(kKodMapObj))->currentIndex() >= 0)
         add(SqlKeyTerm(QStringLiteral("Shp.KodMapObj"), QLatin1StringView(" = "), m_nKind));
     if (m_nShpSkup > 0)
         add(SqlKeyTerm(QStringLiteral("ShpSkup.nShpSkup"), QLatin1StringView(" = "), m_nShpSkup));
@@ -203,11 +248,9 @@ void CWizMapShpQuery::BuildQueryCondition(CQelParamCreate& request) const
 // ---- A new object.
 
 CWizMapShpAdd::CWizMapShpAdd(long kind)
-    : CZyrPropertyPageEx(kDialog, 0, kStrWizMapShpHeader, kStrWizMapShpAdd), m_nKind(kind), m_pKind(KindCombo(kind))
+    : CZyrPropertyPageEx(kAddDeclaration, 0, kStrWizMapShpHeader, kStrWizMapShpAdd), m_nKind(kind)
 {
-    auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("Typ mapového objektu:"), m_pKind);
-    layout->addRow(QStringLiteral("Název mapového objektu:"), Edit(kNazShp, kNameLength));
+    ShowKind(this, kind);
 }
 
 bool CWizMapShpAdd::OnSetActive()
@@ -237,13 +280,9 @@ void CWizMapShpAdd::DoDataExchange(CDataExchange* pDX)
 // ---- The list of found objects.
 
 CWizMapShpList::CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQuery& query)
-    : CZyrPropertyPageEx(kDialog, 0, kStrWizMapShpHeader, kStrWizMapShpList), m_selection(selection), m_query(query),
-      m_pShapes(std::make_unique<CRsShp>()), m_pList(new CShpList), m_nOwnNode(OwnNode())
+    : CZyrPropertyPageEx(kListDeclaration, 0, kStrWizMapShpHeader, kStrWizMapShpList), m_selection(selection),
+      m_query(query), m_pShapes(std::make_unique<CRsShp>()), m_pList(new CShpList), m_nOwnNode(OwnNode())
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* place = new QWidget(this);
-    ZyrSetControlId(place, kList);
-    layout->addWidget(place, 1);
     m_pList->setParent(this);
     // Room for the list's columns.
     m_pList->setMinimumSize(720, 220);

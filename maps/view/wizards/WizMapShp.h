@@ -9,7 +9,6 @@ struct CQelParamCreate;
 class CRsShp;
 class CShpList;
 class QComboBox;
-class QLineEdit;
 class QRadioButton;
 
 // The choice of how drawn coordinates are attached: a new map object, or one found by a search
@@ -31,7 +30,9 @@ public:
     int m_nMode = 0;
 
 private:
-    QRadioButton* m_modes[kModeCount];
+    QRadioButton* Mode(int nMode) const;
+    // The mode checked.
+    int CheckedMode() const;
 };
 
 // The search criteria: the kind (preset, not changeable), the group, the name, the identifier and the note.
@@ -63,8 +64,7 @@ public:
     QString m_strPozn;
 
 private:
-    QComboBox* m_pKind;
-    QComboBox* m_pGroup;
+    QComboBox* Group() const;
 };
 
 // A new map object: its kind (preset) and its name, which must be given.
@@ -83,9 +83,6 @@ public:
 
     long m_nKind;
     QString m_strNazShp;
-
-private:
-    QComboBox* m_pKind;
 };
 
 // The map objects of this installation's node that match the criteria, one of which is chosen.

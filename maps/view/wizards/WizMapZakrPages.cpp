@@ -23,8 +23,8 @@
 #include "product/entity/QelEditMember.h"
 #include "product/entity/QelField.h"
 
+#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,10 +52,24 @@ CZyrControlDecl ProfileEdit(const char* label)
     return {.id = I::kNazMapPodkl, .field = ZyrEditField, .label = label};
 }
 
-// A button in the row of the control before it.
-CZyrControlDecl Button(int id, const char* label, int row)
+// A picker in the row of its edit.
+CZyrControlDecl Picker(int id, int edit)
 {
-    return {.id = id, .field = QelPushButtonField, .label = label, .row = row};
+    return {.id = id, .field = QelPushButtonField, .label = "...", .row = edit};
+}
+
+// Enter leaves the condition buttons alone.
+QWidget* ConditionButtonField(const CZyrControlDecl& declaration)
+{
+    auto* button = static_cast<QPushButton*>(ZyrCommandButtonField(declaration));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A condition button in the row of its data-type combo.
+CZyrControlDecl ConditionButton(int id, int combo)
+{
+    return {.id = id, .field = ConditionButtonField, .label = "Nastavit podmínku pro výběr dat...", .row = combo};
 }
 
 SWizQPicker ProfilePicker()
@@ -74,13 +88,13 @@ const SWizQPageDecl kTypObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název mapového profilu: "),
-                 Button(I::kPickMapPodkl, "...", I::kNazMapPodkl),
+                 Picker(I::kPickMapPodkl, I::kNazMapPodkl),
                  {.id = I::kTypeCombos[0], .field = TypeComboField, .label = "1. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[0], "Nastavit podmínku pro výběr dat...", I::kTypeCombos[0]),
+                 ConditionButton(I::kConditionButtons[0], I::kTypeCombos[0]),
                  {.id = I::kTypeCombos[1], .field = TypeComboField, .label = "2. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[1], "Nastavit podmínku pro výběr dat...", I::kTypeCombos[1]),
+                 ConditionButton(I::kConditionButtons[1], I::kTypeCombos[1]),
                  {.id = I::kTypeCombos[2], .field = TypeComboField, .label = "3. Typ mapové vrstvy:"},
-                 Button(I::kConditionButtons[2], "Nastavit podmínku pro výběr dat...", I::kTypeCombos[2]),
+                 ConditionButton(I::kConditionButtons[2], I::kTypeCombos[2]),
                  {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer(), TypeBuffer(I::kTypeCombos[0]), TypeBuffer(I::kTypeCombos[1]),
                 TypeBuffer(I::kTypeCombos[2])},
@@ -95,11 +109,11 @@ const SWizQPageDecl kZakrObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název podkladové vrstvy: "),
-                 Button(I::kPickMapPodkl, "...", I::kNazMapPodkl),
+                 Picker(I::kPickMapPodkl, I::kNazMapPodkl),
                  {.id = I::kNazZakr, .field = ZyrEditField, .label = "Název zákresu:"},
-                 Button(I::kPickZakr, "...", I::kNazZakr),
+                 Picker(I::kPickZakr, I::kNazZakr),
                  {.id = I::kNazZakrVrstvy, .field = ZyrEditField, .label = "Název zákresné vrstvy:"},
-                 Button(I::kPickZakrVrstvy, "...", I::kNazZakrVrstvy),
+                 Picker(I::kPickZakrVrstvy, I::kNazZakrVrstvy),
                  {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer()},
     .pickers =
@@ -122,6 +136,21 @@ const SWizQPageDecl kZakrObj{
     .initial = {{I::kNewWindow, "N"}},
 };
 
+const CZyrFormDecl kSel{
+    .templateId = CWizMapZakrSel::kTemplate,
+    .controls =
+        {
+            {.id = CWizMapZakrSel::kByDataType,
+             .field = ZyrRadioField,
+             .label = "Podle typu mapové vrstvy (sklady, pracoviště, riziková místa, sídla organizací ...)",
+             .fill = EZyrFill::Row},
+            {.id = CWizMapZakrSel::kByDrawing,
+             .field = ZyrRadioField,
+             .label = "Podle zákresu nebo zákresné vrstvy",
+             .fill = EZyrFill::Row},
+        },
+};
+
 CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)
 {
     return dynamic_cast<CWizMapZakr*>(page.GetSheet());
@@ -131,18 +160,9 @@ CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)
 
 // ---- The selection page.
 
-CWizMapZakrSel::CWizMapZakrSel() : CZyrPropertyPageEx(kTemplate, 0, kStrWizMapZakrTitle, kStrWizMapZakrSelPage)
+CWizMapZakrSel::CWizMapZakrSel() : CZyrPropertyPageEx(kSel, 0, kStrWizMapZakrTitle, kStrWizMapZakrSelPage)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* byType = new QRadioButton(
-        QStringLiteral("Podle typu mapové vrstvy (sklady, pracoviště, riziková místa, sídla organizací ...)"));
-    auto* byDrawing = new QRadioButton(QStringLiteral("Podle zákresu nebo zákresné vrstvy"));
-    ZyrSetControlId(byType, kByDataType);
-    ZyrSetControlId(byDrawing, kByDrawing);
-    byType->setChecked(true);
-    layout->addWidget(byType);
-    layout->addWidget(byDrawing);
-    layout->addStretch(1);
+    static_cast<QRadioButton*>(GetControl(kByDataType))->setChecked(true);
 }
 
 int CWizMapZakrSel::GetChoice() const
@@ -258,16 +278,7 @@ bool CWizMapZakrNodePage::LoadProfile(long key)
 
 // ---- The data-type page.
 
-CWizMapZakrTypObj::CWizMapZakrTypObj() : CWizMapZakrNodePage(kTypObj)
-{
-    for (size_t i = 0; i < WizMapZakrIds::kConditionButtons.size(); ++i) {
-        if (auto* button = qobject_cast<QPushButton*>(ZyrFindControl(this, WizMapZakrIds::kConditionButtons[i]))) {
-            button->setAutoDefault(false);
-            const int command = WizMapZakrIds::kConditionButtons[i];
-            QObject::connect(button, &QPushButton::clicked, this, [this, command] { OnCommand(command, 0); });
-        }
-    }
-}
+CWizMapZakrTypObj::CWizMapZakrTypObj() : CWizMapZakrNodePage(kTypObj) {}
 
 CWizMapZakrTypObj::~CWizMapZakrTypObj() = default;
 

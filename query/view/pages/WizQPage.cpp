@@ -28,18 +28,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 CWizQPage::CWizQPage(const SWizQPageDecl& decl)
-    : CZyrPropertyPageEx(decl.dialogId, 0, decl.titleId ? decl.titleId : kHeaderTitle, decl.subtitleId), m_decl(decl)
+    : CZyrPropertyPageEx({.templateId = decl.dialogId, .controls = decl.controls}, 0,
+                         decl.titleId ? decl.titleId : kHeaderTitle, decl.subtitleId),
+      m_decl(decl)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* fields = new QWidget;
-    QTabWidget* tabs = nullptr;
-    CZyrFormBuilder::Build(fields, decl.controls, {}, {}, tabs);
-    layout->addWidget(fields);
-    layout->addStretch(1);
     for (const auto& [id, value] : decl.initial)
         m_values.insert(id, value);
     for (const SWizQPicker& picker : decl.pickers) {
@@ -69,12 +63,16 @@ CWizQPage::~CWizQPage() = default;
 
 void CWizQPage::LinkControls()
 {
+    // The base linked the controls that say what they follow; the page's links join them here.
     for (const CZyrControlDecl& declaration : m_decl.controls) {
         if (declaration.link != EZyrControlLink::None)
-            Link({declaration.follows, declaration.id, declaration.link});
+            Scope({declaration.follows, declaration.id, declaration.link});
     }
-    for (const SWizQLink& link : m_decl.links)
-        Link(link);
+    for (const SWizQLink& link : m_decl.links) {
+        if (!ZyrLinkControls(ZyrFindControl(this, link.source), ZyrFindControl(this, link.follower), link.link))
+            qFatal("Control %d cannot follow control %d", link.follower, link.source);
+        Scope(link);
+    }
 }
 
 CZyrControlDecl CWizQPage::NodeControl()
@@ -87,13 +85,10 @@ SWizQBuffer CWizQPage::NodeBuffer()
     return {.create = QelListOf<CRsUzle>, .controls = {kNodeControl}, .nodeOwned = false};
 }
 
-void CWizQPage::Link(const SWizQLink& link)
+void CWizQPage::Scope(const SWizQLink& link)
 {
-    QWidget* source = ZyrFindControl(this, link.source);
     QWidget* follower = ZyrFindControl(this, link.follower);
-    if (!ZyrLinkControls(source, follower, link.link))
-        qFatal("Control %d cannot follow control %d", link.follower, link.source);
-    auto* combo = dynamic_cast<CZyrComboBox*>(source);
+    auto* combo = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, link.source));
     if (link.link != EZyrControlLink::Linked || !combo)
         return;
     // The node combo gives a search combo its node; an organisation combo gives a processor or

@@ -219,8 +219,8 @@ protected:
     QString CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const;
 
 private:
-    // Couples the follower to its source and gives a search combo the combo it is scoped by.
-    void Link(const SWizQLink& link);
+    // Gives a search combo the combo it is scoped by.
+    void Scope(const SWizQLink& link);
     // Copies the picked row's column into the control; a key chooses its row in a key combo.
     void SetPicked(int nId, CZyrRecordset* pSet, const QString& column);
     // Enters each control that follows another, by its declaration or the links, among that

@@ -19,8 +19,7 @@ public:
 
 private:
     void OnSelectionChanged(int index);
+    QComboBox* Combo() const;
 
-    CZyrMapView* m_pView;
-    QComboBox* m_pCombo;
     int m_nScale = 0;
 };

@@ -1,7 +1,9 @@
 #include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/engine/view/mapwindow/MapMeasureDlg.h"
@@ -10,7 +12,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,8 +175,7 @@ TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenScaleOnly)
             EXPECT_EQ(dialog->windowTitle(), u"Nastavení měřítka"_s);
             EXPECT_EQ(combo->currentIndex(), -1);
             c.choose(*combo);
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            buttons->button(c.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            qobject_cast<QPushButton*>(ZyrFindControl(dialog, c.accept ? kCmdOk : kCmdCancel))->click();
         });
         CMapMeasureDlg::ZoomView(*m_pView);
         ASSERT_EQ(items.size(), 36) << c.name;

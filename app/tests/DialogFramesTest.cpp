@@ -1,0 +1,325 @@
+#include "app/QelAboutDlg.h"
+#include "app/ZyrLoginDialog.h"
+#include "app/seed/QelModules.h"
+#include "app/seed/WizCreasql.h"
+#include "app/seed/WizCreasqlConnection.h"
+#include "app/tests/AppTestSupport.h"
+#include "app/tests/ViewWalk.h"
+#include "app/tests/WalkModules.h"
+#include "app/tests/WholeControls.h"
+#include "exchange/crypto/view/KeyLoginDialog.h"
+#include "exchange/ftp/view/WizFtpClient.h"
+#include "exchange/nodes/view/PrenUzleDlg.h"
+#include "exchange/transfer/view/HashViewDialog.h"
+#include "exchange/transfer/view/PswSecDialog.h"
+#include "exchange/transfer/view/WizPren.h"
+#include "exchange/update/view/WizFtpUpdate.h"
+#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/util/testkit/RegistrationRefusal.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/view/mapwindow/MapMeasureDlg.h"
+#include "maps/engine/view/mapwindow/ZyrMapView.h"
+#include "maps/view/mapwindow/MapFieldsOpenDialog.h"
+#include "maps/view/profiles/MapPodklCopyDialog.h"
+#include "maps/view/shapefiles/ExportShpConditionDialog.h"
+#include "maps/view/wizards/TrWizMapParam.h"
+#include "maps/view/wizards/WizMapParam.h"
+#include "maps/view/wizards/WizMapShp.h"
+#include "maps/view/wizards/WizMapZakr.h"
+#include "product/core/QelParam.h"
+#include "query/view/pages/WizQOpen.h"
+#include "query/view/pages/WizQPage.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a walk item opens, and what has to outlive it: a dialog's parent view, a wizard's connection. The things go
+// in the reverse order of their making.
+class CWalkKeep
+{
+public:
+    ~CWalkKeep()
+    {
+        while (!m_kept.empty())
+            m_kept.pop_back();
+    }
+    template <class T> T* Keep(std::unique_ptr<T> thing)
+    {
+        T* kept = thing.get();
+        m_kept.push_back(std::shared_ptr<T>(std::move(thing)));
+        return kept;
+    }
+
+private:
+    std::vector<std::shared_ptr<void>> m_kept;
+};
+
+// A dialog of the walk, or a wizard whose every page it opens; the dialog belongs to the keep.
+struct SWalkDialog
+{
+    QString name;
+    std::function<QDialog*(CWalkKeep& keep)> open;
+};
+
+template <class Dialog> SWalkDialog Plain(const QString& name)
+{
+    return {name, [](CWalkKeep& keep) { return keep.Keep(std::make_unique<Dialog>()); }};
+}
+
+// A wizard with its pages added.
+template <class Sheet> SWalkDialog Wizard(const QString& name)
+{
+    return {name, [](CWalkKeep& keep) {
+                auto* sheet = keep.Keep(std::make_unique<Sheet>());
+                sheet->AddPages();
+                return sheet;
+            }};
+}
+
+// The dialogs and wizards of each module that no registry lists; the search pages come from the search sheet's.
+std::vector<SWalkDialog> ModuleDialogs(const QString& module)
+{
+    if (module == u"app") {
+        return {
+            Plain<CQelZyrAboutDlg>(u"CQelZyrAboutDlg"_s),
+            Plain<CZyrAboutDlg>(u"CZyrAboutDlg"_s),
+            Plain<CQelZyrLoginDialog>(u"CQelZyrLoginDialog"_s),
+            {u"CWizCreasql"_s,
+             [](CWalkKeep& keep) {
+                 CWizCreasqlConnection* connection = keep.Keep(std::make_unique<CWizCreasqlConnection>());
+                 auto* sheet = keep.Keep(std::make_unique<CWizCreasql>(*connection));
+                 sheet->AddPages();
+                 return sheet;
+             }},
+        };
+    }
+    if (module == u"exchange") {
+        return {
+            Plain<CKeyLoginDialog>(u"CKeyLoginDialog"_s),
+            Wizard<CWizFtpClient>(u"CWizFtpClient"_s),
+            {u"CPrenUzleDlg"_s,
+             [](CWalkKeep& keep) {
+                 auto* dialog = keep.Keep(std::make_unique<CPrenUzleDlg>());
+                 dialog->m_arrNazUzlu = {u"Krajský úřad"_s, u"Obec s rozšířenou působností"_s};
+                 dialog->m_arrGidUzlu = {u"11111111-2222-3333-4444-555555555555"_s,
+                                         u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s};
+                 dialog->m_bOwnNodeInFile = true;
+                 return dialog;
+             }},
+            Plain<CHashViewDialog>(u"CHashViewDialog"_s),
+            Plain<CPswSecDialog>(u"CPswSecDialog"_s),
+            Wizard<CWizPren>(u"CWizPren"_s),
+            Wizard<CWizFtpUpdate>(u"CWizFtpUpdate"_s),
+        };
+    }
+    if (module == u"maps") {
+        std::vector<SWalkDialog> dialogs = {
+            {u"CMapMeasureDlg"_s,
+             [](CWalkKeep& keep) {
+                 CZyrMapView* view = keep.Keep(std::make_unique<CZyrMapView>());
+                 return new CMapMeasureDlg(view);
+             }},
+            Plain<CMapFieldsOpenDialog>(u"CMapFieldsOpenDialog"_s),
+            Plain<CMapImageOpenDialog>(u"CMapImageOpenDialog"_s),
+            {u"CMapPodklCopyDialog"_s,
+             [](CWalkKeep& keep) {
+                 return keep.Keep(
+                     std::make_unique<CMapPodklCopyDialog>(CTrCopyMapPodkl::SNames{.strSourceIde = u"KRAJ"_s,
+                                                                                   .strSourceName = u"Mapa kraje"_s,
+                                                                                   .nMaxIde = 20,
+                                                                                   .nMaxName = 60,
+                                                                                   .strNewIde = u"KRAJ2"_s,
+                                                                                   .strNewName = u"Mapa kraje 2"_s}));
+             }},
+            {u"CExportShpConditionDialog"_s,
+             [](CWalkKeep& keep) {
+                 return keep.Keep(std::make_unique<CExportShpConditionDialog>(
+                     CTrExportShpCondition::SChoice{.strInputName = u"obce.shp"_s}));
+             }},
+            {u"CWizMapShp"_s, [](CWalkKeep& keep) { return keep.Keep(std::make_unique<CWizMapShp>(kMapObjPoint)); }},
+            Wizard<CWizMapZakr>(u"CWizMapZakr"_s),
+        };
+        for (const long mode : {CTrWizMapParam::kDefaultProfile, CTrWizMapParam::kGpsLastRead}) {
+            dialogs.push_back({u"CWizMapParam-"_s + QString::number(mode), [mode](CWalkKeep& keep) {
+                                   auto* sheet = keep.Keep(std::make_unique<CWizMapParam>());
+                                   sheet->AddPageForMode(mode);
+                                   return sheet;
+                               }});
+        }
+        return dialogs;
+    }
+    return {};
+}
+
+// The modules whose dialogs and pages the walk opens: those of the template walks, and those that only enter search
+// pages.
+const QStringList& DialogWalkModules()
+{
+    static const QStringList modules = WalkModuleNames() + QStringList{u"query"_s, u"registers/railway"_s, u"stock"_s};
+    return modules;
+}
+
+// The module that entered the search page of the code: its registrant, as the search sheet names it where it refuses
+// the code again; the search sheet's own pages are the query module's.
+QString SearchPageModule(int code)
+{
+    const QString again = u"walks"_s;
+    const QString refusal = RegistrationRefusal(again, [code] { CWizQOpen::RegisterPage(code, nullptr); });
+    const QString end = u" a "_s + again + u'.';
+    const QString registrant = refusal.endsWith(end) ? refusal.section(u": "_s, 1).chopped(end.size()) : QString();
+    return registrant.endsWith(u"/view"_s) ? registrant.chopped(5) : registrant;
+}
+
+std::vector<TestDbKind> DialogCaseKinds()
+{
+    std::vector<TestDbKind> kinds;
+    for (qsizetype module = 0; module < DialogWalkModules().size(); ++module)
+        kinds.insert(kinds.end(), {TestDbKind::Sqlite, TestDbKind::PostgreSql});
+    return kinds;
+}
+
+std::string DialogCaseName(const testing::TestParamInfo<TestDbKind>& info)
+{
+    return TestDbKindName(info) + '_' +
+           QString(DialogWalkModules().at(qsizetype(info.index / 2))).replace(u'/', u'_').toStdString();
+}
+
+// Every dialog and wizard page of the case's module at the size it first opens with: whole on the screen, every
+// control whole in it, nothing over another.
+class DialogFramesTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(Start(), nullptr);
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+    }
+    QString CaseModule() const
+    {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const QString module = QString::fromStdString(test.substr(test.find('_', test.rfind('/') + 1) + 1));
+        for (const QString& name : DialogWalkModules()) {
+            if (QString(name).replace(u'/', u'_') == module)
+                return name;
+        }
+        return QString();
+    }
+    // The window shown whole on the screen, each page of a wizard in turn on a wizard of its own, so that no page
+    // refuses to let the walk on.
+    void ExpectWhole(const SWalkDialog& item)
+    {
+        SCOPED_TRACE(item.name.toStdString());
+        int pages = 1;
+        for (int page = 0; page < pages; ++page) {
+            CWalkKeep keep;
+            QDialog* dialog = item.open(keep);
+            ASSERT_NE(dialog, nullptr);
+            auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(dialog);
+            QWidget* area = dialog;
+            QString name = item.name;
+            if (sheet) {
+                pages = sheet->GetPageCount();
+                ASSERT_GT(pages, 0);
+                sheet->Start();
+                QApplication::processEvents();
+                ASSERT_TRUE(sheet->ActivatePage(sheet->GetPage(page))) << page;
+                area = sheet->GetActivePage();
+                name += u'-' + WalkClassOf(*sheet->GetActivePage());
+            } else {
+                dialog->show();
+            }
+            QApplication::processEvents();
+            SCOPED_TRACE(name.toStdString());
+            Grab(dialog, name);
+            if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+                m_faults << name + u" larger than the screen"_s;
+            EXPECT_TRUE(dialog->rect().contains(QRect(area->mapTo(dialog, QPoint()), area->size())));
+            ExpectWholeOnEveryTab(area, area);
+            WriteGeometry(name, area, area, "first");
+            EXPECT_EQ(App().m_boxes.m_texts, QStringList()) << "a box at the opening";
+            App().m_boxes.m_texts.clear();
+            ++m_nChecked;
+            dialog->hide();
+        }
+    }
+    // A look at the window, when a folder for the grabs is given.
+    static void Grab(QWidget* window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        if (!folder.isEmpty())
+            window->grab().save(folder + u'/' + name + u".png"_s);
+    }
+
+    int m_nChecked = 0;
+    QStringList m_faults;
+};
+
+// The modules that have no dialog or page of their own yet.
+const QStringList kWithoutDialogs = {u"registers/processors"_s, u"registers/services"_s, u"registers/codes"_s,
+                                     u"measures"_s};
+
+// The faults known and left open, by module, each named as the walk names it: a fault not listed fails the case,
+// and so does a listed one that no longer shows, so that it leaves the list once mended.
+const std::vector<std::pair<QString, QString>> kKnownFaults = {
+    {u"registers/warehouses"_s, u"CWizQOpen-1518-CWizQDzZdrojeProstr larger than the screen"_s},
+    {u"registers/warehouses"_s, u"CWizQOpen-1759-CWizQDzZdrojeProstr larger than the screen"_s},
+    {u"registers/warehouses"_s, u"CWizQOpen-1814-CWizQDzZdrojeProstr larger than the screen"_s},
+    {u"registers/warehouses"_s, u"CWizQOpen-1818-CWizQDzZdrojeProstr larger than the screen"_s},
+};
+
+TEST_P(DialogFramesTest, EveryDialogAndWizardPageOpensWholeAtItsFirstSize)
+{
+    const QString module = CaseModule();
+    ASSERT_FALSE(module.isEmpty());
+    for (const SWalkDialog& item : ModuleDialogs(module))
+        ExpectWhole(item);
+    for (const int code : CWizQOpen::GetQueryCodes()) {
+        if (!CWizQOpen::NewPage(code) || SearchPageModule(code) != module)
+            continue;
+        ExpectWhole({u"CWizQOpen-"_s + QString::number(code), [code](CWalkKeep& keep) {
+                         auto* sheet = keep.Keep(std::make_unique<CWizQOpen>());
+                         sheet->SetQueryId(code);
+                         sheet->CreateQueryPage();
+                         return sheet;
+                     }});
+    }
+    QStringList known;
+    for (const auto& [faulty, fault] : kKnownFaults) {
+        if (faulty == module)
+            known << fault;
+    }
+    for (const QString& fault : m_faults)
+        EXPECT_TRUE(known.contains(fault)) << fault.toStdString();
+    for (const QString& fault : known)
+        EXPECT_TRUE(m_faults.contains(fault)) << fault.toStdString() << " is mended: it leaves the list";
+    if (kWithoutDialogs.contains(module))
+        EXPECT_EQ(m_nChecked, 0) << module.toStdString() << " has dialogs now: it leaves the list";
+    else
+        EXPECT_GT(m_nChecked, 0) << module.toStdString() << " has no dialog";
+}
+
+// Each module that enters a search page has its walk case.
+TEST(DialogFramesModulesTest, EveryModuleOfASearchPageHasItsCase)
+{
+    QelRegisterModules();
+    for (const int code : CWizQOpen::GetQueryCodes()) {
+        if (CWizQOpen::NewPage(code)) {
+            EXPECT_TRUE(DialogWalkModules().contains(SearchPageModule(code)))
+                << code << " " << SearchPageModule(code).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, DialogFramesTest, testing::ValuesIn(DialogCaseKinds()), DialogCaseName);
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "app/tests/WholeControls.h"
+
+#include "framework/ui/ZyrControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextStream>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QRect InArea(const QWidget* area, const QWidget* widget)
+{
+    return QRect(widget->mapTo(area, QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+std::vector<QWidget*> WalkVisibleControls(const QWidget* content)
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : content->findChildren<QWidget*>()) {
+        const bool control = ZyrGetControlId(widget) > 0 || dynamic_cast<QLabel*>(widget);
+        if (!control || !widget->isVisible() || dynamic_cast<QGroupBox*>(widget) || dynamic_cast<QTabWidget*>(widget))
+            continue;
+        bool part = false;
+        for (const QWidget* other : shown)
+            part = part || other->isAncestorOf(widget);
+        if (!part)
+            shown.push_back(widget);
+    }
+    return shown;
+}
+
+QString WalkCut(const QWidget* widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QString text = plain(label->text());
+        // A rich text (a link) is measured by what it shows, not by its markup.
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (!label->wordWrap() && !rich && !text.contains(u'\n') &&
+            metrics.horizontalAdvance(text) > label->contentsRect().width() + 1)
+            return u"cut"_s;
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+               button && !qobject_cast<const QToolButton*>(widget)) {
+        const QString text = plain(button->text());
+        const int padding = qobject_cast<const QPushButton*>(widget) ? 6 : button->iconSize().width() + 8;
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) + padding > button->width())
+            return u"cut"_s;
+    } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+               area && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))) {
+        if (area->viewport()->height() < 2 * metrics.lineSpacing())
+            return u"lower than two lines"_s;
+    }
+    return QString();
+}
+
+void ExpectWholeIn(const QWidget* area, const QWidget* content)
+{
+    const std::vector<QWidget*> controls = WalkVisibleControls(content);
+    EXPECT_FALSE(controls.empty());
+    for (const QWidget* control : controls) {
+        const QRect place = InArea(area, control);
+        EXPECT_TRUE(area->rect().contains(place))
+            << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
+        EXPECT_EQ(WalkCut(control), QString())
+            << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
+        for (const QWidget* other : controls) {
+            if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other)) {
+                EXPECT_FALSE(place.intersects(InArea(area, other)))
+                    << ZyrGetWindowText(control).toStdString() << " over " << ZyrGetWindowText(other).toStdString();
+            }
+        }
+    }
+    for (const QGroupBox* group : content->findChildren<QGroupBox*>()) {
+        if (group->isVisible()) {
+            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
+                << "group " << group->title().toStdString();
+        }
+    }
+}
+
+void ExpectWholeOnEveryTab(const QWidget* area, const QWidget* content)
+{
+    ExpectWholeIn(area, content);
+    for (QTabWidget* tabs : content->findChildren<QTabWidget*>()) {
+        const int first = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == first || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            ExpectWholeIn(area, content);
+        }
+        tabs->setCurrentIndex(first);
+    }
+}
+
+void WriteGeometry(const QString& key, const QWidget* area, const QWidget* content, const char* phase)
+{
+    const QString path = qEnvironmentVariable("QELZYR_GEOMETRY_FILE");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    for (const QWidget* widget : content->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const int id = ZyrGetControlId(label && label->buddy() ? label->buddy() : widget);
+        if (!id)
+            continue;
+        const QRect place = InArea(area, widget);
+        out << key << ' ' << phase << ' ' << (label ? "label " : "control ") << id << ' ' << place.x() << ' '
+            << place.y() << ' ' << place.width() << ' ' << place.height() << ' ' << widget->isVisibleTo(area) << '\n';
+    }
+}

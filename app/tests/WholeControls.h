@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// What the user sees of a window's controls at the size it opened with; the walks over forms, dialogs and wizard
+// pages hold each of them to it.
+
+// The labels and controls shown under the content, without the group boxes and tab pages that hold them and without
+// the parts of composite controls.
+std::vector<QWidget*> WalkVisibleControls(const QWidget* content);
+
+// What the user would not see whole of the control: a one-line text wider than its control (tool buttons show their
+// icons only), a text box lower than two lines; empty when the control shows whole.
+QString WalkCut(const QWidget* widget);
+
+// Every control shown under the content lies whole in the area (the viewport of a form, a dialog, a wizard page),
+// shows its text whole and covers no other; every group box shown has room for its title.
+void ExpectWholeIn(const QWidget* area, const QWidget* content);
+
+// The same on every tab page of the content in turn, as the user opens them; the tabs are left on the pages they
+// showed.
+void ExpectWholeOnEveryTab(const QWidget* area, const QWidget* content);
+
+// With QELZYR_GEOMETRY_FILE set, appends where every control and label under the content lies in the area, after the
+// key and the phase, so that a change of a declaration can be compared with the places before it.
+void WriteGeometry(const QString& key, const QWidget* area, const QWidget* content, const char* phase);
