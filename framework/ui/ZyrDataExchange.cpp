@@ -272,8 +272,14 @@ void DDV_DeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>
     if (!pDX->m_bSaveAndValidate)
         return;
     for (const CZyrControlDecl& declaration : controls) {
-        if (declaration.required)
-            DDV_Required(pDX, ZyrGetWindowText(ZyrFindControl(container, declaration.id)), declaration.required);
+        if (!declaration.required)
+            continue;
+        const QWidget* control = ZyrFindControl(container, declaration.id);
+        const QString text = ZyrGetWindowText(control);
+        // The refusal takes the focus into the empty field, as an exchanged field's own check does.
+        if (control && text.trimmed().isEmpty())
+            pDX->PrepareCtrl(declaration.id);
+        DDV_Required(pDX, text, declaration.required);
     }
 }
 

@@ -225,20 +225,27 @@ TEST_F(ZyrDataExchangeTest, TheFirstEmptyDeclaredRequiredFieldRefusesTheSave)
         QString text;
         int item;
         QString message;
+        int focused; // the field the refusal puts the focus into
     };
     const std::vector<Case> cases = {
-        {"", -1, "Pole \"Datum\" není vyplněné !"},
-        {"  ", 1, "Pole \"Datum\" není vyplněné !"},
-        {"1.2.2020", -1, "Pole \"Druh\" není vyplněné !"},
-        {"1.2.2020", 0, ""},
+        {"", -1, "Pole \"Datum\" není vyplněné !", kEdit},
+        {"  ", 1, "Pole \"Datum\" není vyplněné !", kEdit},
+        {"1.2.2020", -1, "Pole \"Druh\" není vyplněné !", kDropList},
+        {"1.2.2020", 0, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " " + std::to_string(c.item));
         m_app.m_messages.m_boxes.clear();
         m_pEdit->setText(c.text);
         m_pCombo->setCurrentIndex(c.item);
-        const auto check = [&](CDataExchange* pDX) { DDV_DeclaredRequired(pDX, controls, &m_window); };
+        ZyrFindControl(&m_window, kTwoState)->setFocus();
+        // The fields are exchanged before the check, as a page exchanges them: the last one is not the empty one.
+        const auto check = [&](CDataExchange* pDX) {
+            pDX->PrepareCtrl(kThreeState);
+            DDV_DeclaredRequired(pDX, controls, &m_window);
+        };
         EXPECT_EQ(Run(true, check), c.message.isEmpty());
+        EXPECT_EQ(ZyrGetControlId(m_window.focusWidget()), c.focused ? c.focused : kTwoState);
         EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, c.message);
         EXPECT_LE(m_app.m_messages.m_boxes.size(), 1u) << "one refusal ends the check";
         EXPECT_TRUE(Run(false, check)) << "the load direction checks nothing";
