@@ -27,9 +27,20 @@
 #include "maps/view/wizards/WizMapParam.h"
 #include "maps/view/wizards/WizMapShp.h"
 #include "maps/view/wizards/WizMapZakr.h"
+#include "notify/insert/view/WizInsKu.h"
+#include "notify/insert/view/WizInsOrgRow.h"
+#include "notify/mobile/view/KuNazAnPrj.h"
+#include "notify/reports/view/HlasNewPage.h"
+#include "notify/reports/view/HlasPage.h"
+#include "notify/view/activations/WizVzdAkt.h"
+#include "notify/view/messages/WizZpr.h"
+#include "plan/generation/view/WizWrdKp.h"
+#include "plan/view/WizInsKp.h"
 #include "product/core/QelParam.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
+#include "registers/persons/view/addressbook/OsobyPage.h"
+#include "risk/view/threats/OhrozeniCopyDialog.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -79,6 +90,35 @@ template <class Sheet> SWalkDialog Wizard(const QString& name)
     return {name, [](CWalkKeep& keep) {
                 auto* sheet = keep.Keep(std::make_unique<Sheet>());
                 sheet->AddPages();
+                return sheet;
+            }};
+}
+
+// The wizard of the sheet made by make, with its pages added; its pages let the walk on without what they
+// require, which a user types before going on.
+SWalkDialog Unchecked(const QString& name, const std::function<std::unique_ptr<CZyrPropertySheetEx>()>& make)
+{
+    return {name, [make](CWalkKeep& keep) {
+                CZyrPropertySheetEx* sheet = keep.Keep(make());
+                sheet->AddPages();
+                for (int page = 0; page < sheet->GetPageCount(); ++page)
+                    sheet->GetPage(page)->SetValidate(false);
+                return sheet;
+            }};
+}
+
+template <class Sheet> SWalkDialog UncheckedWizard(const QString& name)
+{
+    return Unchecked(name, [] { return std::make_unique<Sheet>(); });
+}
+
+// A page that its command shows alone in a sheet of the caption.
+template <class Page> SWalkDialog PageInSheet(const QString& name, int captionId)
+{
+    return {name, [captionId](CWalkKeep& keep) {
+                auto* sheet = keep.Keep(std::make_unique<CZyrPropertySheetEx>(captionId));
+                // The sheet's stack owns the page.
+                sheet->AddPage(new Page);
                 return sheet;
             }};
 }
@@ -154,6 +194,38 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
                                }});
         }
         return dialogs;
+    }
+    if (module == u"notify") {
+        std::vector<SWalkDialog> dialogs = {
+            UncheckedWizard<CWizInsKu>(u"CWizInsKu"_s),
+            Wizard<CKuNazAnPrjSheet>(u"CKuNazAnPrjSheet"_s),
+            PageInSheet<CHlasPage>(u"CHlasPage"_s, CHlasPage::kCapSheet),
+            PageInSheet<CHlasNewPage>(u"CHlasNewPage"_s, CHlasNewPage::kCapSheet),
+            Wizard<CWizZpr>(u"CWizZpr"_s),
+        };
+        for (const SWizInsOrgRowDecl* decl :
+             {&CWizInsOrgRow::kProcessor, &CWizInsOrgRow::kSolver, &CWizInsOrgRow::kEventSolver}) {
+            dialogs.push_back(Unchecked(u"CWizInsOrgRow-"_s + QString::number(decl->dialog),
+                                        [decl] { return std::make_unique<CWizInsOrgRow>(*decl, nullptr); }));
+        }
+        for (const bool notification : {false, true}) {
+            dialogs.push_back({u"CWizVzdAktSheet-"_s + QString::number(notification), [notification](CWalkKeep& keep) {
+                                   auto* sheet = keep.Keep(
+                                       std::make_unique<CWizVzdAktSheet>(notification, u"Dostavte se ihned."_s));
+                                   sheet->AddPages();
+                                   return sheet;
+                               }});
+        }
+        return dialogs;
+    }
+    if (module == u"plan")
+        return {UncheckedWizard<CWizInsKp>(u"CWizInsKp"_s), UncheckedWizard<CWizWrdKp>(u"CWizWrdKp"_s)};
+    if (module == u"registers/persons")
+        return {PageInSheet<COsobyPage>(u"COsobyPage"_s, COsobyPage::kCapSheet)};
+    if (module == u"risk") {
+        return {{u"COhrozeniCopyDialog"_s, [](CWalkKeep& keep) {
+                     return keep.Keep(std::make_unique<COhrozeniCopyDialog>(u"Povodeň na Labi"_s, 100));
+                 }}};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/RsKp.h"
@@ -11,10 +12,7 @@
 #include "registers/processors/RsZpr.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,31 +26,67 @@ bool Required(const QString& text, const char* caption, QWidget* field)
     return false;
 }
 
-QFormLayout* FormOf(QWidget* page, const QString& intro)
+using Z = CWizInsKpZpr;
+using K = CWizInsKpKp;
+
+QWidget* ChoiceCombo(const CZyrControlDecl&)
 {
-    auto* layout = new QVBoxLayout(page);
-    auto* text = new QLabel(intro);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    layout->addStretch(1);
-    return form;
+    auto* combo = new QComboBox;
+    combo->setMinimumContentsLength(40);
+    return combo;
 }
+
+QWidget* NameCombo(const CZyrControlDecl& declaration)
+{
+    auto* combo = static_cast<QComboBox*>(ChoiceCombo(declaration));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setMaxLength(255);
+    return combo;
+}
+
+QWidget* VersionEdit(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(255);
+    return edit;
+}
+
+QWidget* ShownEdit(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setReadOnly(true);
+    return edit;
+}
+
+const CZyrFormDecl kProcessorDeclaration{
+    .templateId = Z::kTemplate,
+    .controls = {{.id = kZyrStaticText,
+                  .field = ZyrTextField,
+                  .label = "Vyberte organizaci a její oddělení, které dokument zpracovává."},
+                 {.id = Z::kNazOrg, .field = ChoiceCombo, .label = "Název organizace zpracovatele dokumentu:"},
+                 {.id = Z::kNazZpr,
+                  .field = ChoiceCombo,
+                  .label = "Název zpracovatele\nodpovědného za dokument krizového plánu:"}},
+};
+
+const CZyrFormDecl kDocumentDeclaration{
+    .templateId = K::kTemplate,
+    .controls = {{.id = kZyrStaticText,
+                  .field = ZyrTextField,
+                  .label = "Zadejte název a verzi nového dokumentu krizového plánování."},
+                 {.id = K::kNazKp, .field = NameCombo, .label = "Název dokumentu krizového plánování:"},
+                 {.id = K::kIdeVerKpPosl, .field = ShownEdit, .label = "Poslední známá verze dokumentu:"},
+                 {.id = K::kIdeVerKp, .field = VersionEdit, .label = "Verze dokumentu krizového plánování:"}},
+};
 
 } // namespace
 
 CWizInsKpZpr::CWizInsKpZpr()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertProcessorPage), m_pOrganisations(new QComboBox),
-      m_pProcessors(new QComboBox)
+    : CZyrPropertyPageEx(kProcessorDeclaration, 0, kStrInsertKpTitle, kStrInsertProcessorPage),
+      m_pOrganisations(static_cast<QComboBox*>(GetControl(kNazOrg))),
+      m_pProcessors(static_cast<QComboBox*>(GetControl(kNazZpr)))
 {
-    QFormLayout* form = FormOf(this, QStringLiteral("Vyberte organizaci a její oddělení, které dokument zpracovává."));
-    m_pOrganisations->setObjectName(QString::number(kNazOrg));
-    m_pProcessors->setObjectName(QString::number(kNazZpr));
-    m_pOrganisations->setMinimumContentsLength(40);
-    m_pProcessors->setMinimumContentsLength(40);
-    form->addRow(QStringLiteral("Název organizace zpracovatele dokumentu:"), m_pOrganisations);
-    form->addRow(QStringLiteral("Název zpracovatele\nodpovědného za dokument krizového plánu:"), m_pProcessors);
     QObject::connect(m_pOrganisations, &QComboBox::currentIndexChanged, this, [this] { FillProcessors(); });
     ReadProcessors();
 }
@@ -134,22 +168,11 @@ bool CWizInsKpZpr::OnKillActive()
 }
 
 CWizInsKpKp::CWizInsKpKp(const CWizInsKpZpr& processor)
-    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertKpDocumentPage), m_processor(processor),
-      m_pName(new QComboBox), m_pLastVersion(new QLineEdit), m_pVersion(new QLineEdit)
+    : CZyrPropertyPageEx(kDocumentDeclaration, 0, kStrInsertKpTitle, kStrInsertKpDocumentPage), m_processor(processor),
+      m_pName(static_cast<QComboBox*>(GetControl(kNazKp))),
+      m_pLastVersion(static_cast<QLineEdit*>(GetControl(kIdeVerKpPosl))),
+      m_pVersion(static_cast<QLineEdit*>(GetControl(kIdeVerKp)))
 {
-    QFormLayout* form = FormOf(this, QStringLiteral("Zadejte název a verzi nového dokumentu krizového plánování."));
-    m_pName->setObjectName(QString::number(kNazKp));
-    m_pLastVersion->setObjectName(QString::number(kIdeVerKpPosl));
-    m_pVersion->setObjectName(QString::number(kIdeVerKp));
-    m_pName->setEditable(true);
-    m_pName->setInsertPolicy(QComboBox::NoInsert);
-    m_pName->lineEdit()->setMaxLength(255);
-    m_pName->setMinimumContentsLength(40);
-    m_pLastVersion->setReadOnly(true);
-    m_pVersion->setMaxLength(255);
-    form->addRow(QStringLiteral("Název dokumentu krizového plánování:"), m_pName);
-    form->addRow(QStringLiteral("Poslední známá verze dokumentu:"), m_pLastVersion);
-    form->addRow(QStringLiteral("Verze dokumentu krizového plánování:"), m_pVersion);
     QObject::connect(m_pName, &QComboBox::currentTextChanged, this, [this] { ShowLastVersion(); });
 }
 

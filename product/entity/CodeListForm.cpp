@@ -6,9 +6,11 @@
 
 #include <QPushButton>
 
-QWidget* QelPushButtonField(const CZyrControlDecl&)
+QWidget* QelPushButtonField(const CZyrControlDecl& declaration)
 {
-    return new QPushButton;
+    auto* button = static_cast<QPushButton*>(ZyrCommandButtonField(declaration));
+    button->setAutoDefault(false);
+    return button;
 }
 
 CCodeListForm::CCodeListForm(const CZyrFormDecl& decl) : CCodeListForm(decl, CRules()) {}

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// A plain push button of a wizard page's control table, which the page connects itself (a form's
-// buttons send their own commands: ZyrCommandButtonField).
+// A push button of a wizard page's control table: it sends its id to the page as a command
+// (ZyrCommandButtonField) and leaves Enter to the wizard's own buttons.
 QWidget* QelPushButtonField(const CZyrControlDecl& declaration);
 
 // The form of a code list on the entity form base, declared by its form declaration and its rules:

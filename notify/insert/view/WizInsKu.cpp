@@ -1,7 +1,7 @@
 #include "notify/insert/view/WizInsKu.h"
 
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -14,22 +14,37 @@
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelNewRowReload.h"
 
-#include <QButtonGroup>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
-QLineEdit* Edit(int id, int width)
+using T = CWizInsKuTyp;
+using K = CWizInsKuKu;
+
+// A text of at most 255 characters, as wide as the characters given.
+template <int Chars> QWidget* TextField(const CZyrControlDecl&)
 {
     auto* edit = new QLineEdit;
-    ZyrSetControlId(edit, id);
     edit->setMaxLength(255);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * width);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * Chars);
     return edit;
 }
+
+const CZyrFormDecl kKindDeclaration{
+    .templateId = T::kTemplate,
+    .controls =
+        {{.id = T::kSimulovana, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost", .fill = EZyrFill::Row},
+         {.id = T::kSkutecna, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .fill = EZyrFill::Row}},
+};
+
+const CZyrFormDecl kEventDeclaration{
+    .templateId = K::kTemplate,
+    .controls = {{.id = K::kNazUdalosti, .field = TextField<40>, .label = "Název řešení mimořádné události:"},
+                 {.id = K::kDatZac, .field = TextField<12>, .label = "Datum začátku:"},
+                 {.id = K::kDatZacHod, .field = TextField<8>, .label = "Čas začátku:"},
+                 {.id = K::kIdeEvidUdal, .field = TextField<20>, .label = "Evid.č.kriz.sit.:"}},
+};
 
 // Refused with the message naming the field; true when the check holds.
 bool Checked(bool holds, int message, int caption, QWidget* field)
@@ -53,19 +68,10 @@ CZyrDateTime StartOf(const QString& date, const QString& time)
 } // namespace
 
 CWizInsKuTyp::CWizInsKuTyp()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertEventTitle, kStrInsertEventKindPage),
-      m_pSimulated(new QRadioButton(QStringLiteral("Simulovaná mimořádná událost"))),
-      m_pReal(new QRadioButton(QStringLiteral("Skutečná mimořádná událost")))
+    : CZyrPropertyPageEx(kKindDeclaration, 0, kStrInsertEventTitle, kStrInsertEventKindPage),
+      m_pSimulated(static_cast<QRadioButton*>(GetControl(kSimulovana))),
+      m_pReal(static_cast<QRadioButton*>(GetControl(kSkutecna)))
 {
-    auto* layout = new QVBoxLayout(this);
-    ZyrSetControlId(m_pSimulated, kSimulovana);
-    ZyrSetControlId(m_pReal, kSkutecna);
-    auto* group = new QButtonGroup(this);
-    group->addButton(m_pSimulated);
-    group->addButton(m_pReal);
-    layout->addWidget(m_pSimulated);
-    layout->addWidget(m_pReal);
-    layout->addStretch(1);
     m_pSimulated->setChecked(true);
 }
 
@@ -87,18 +93,11 @@ long CWizInsKuTyp::GetKind() const
 }
 
 CWizInsKuKu::CWizInsKuKu()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertEventTitle, kStrInsertEventPage), m_pName(Edit(kNazUdalosti, 40)),
-      m_pDate(Edit(kDatZac, 12)), m_pTime(Edit(kDatZacHod, 8)), m_pEvidence(Edit(kIdeEvidUdal, 20))
+    : CZyrPropertyPageEx(kEventDeclaration, 0, kStrInsertEventTitle, kStrInsertEventPage),
+      m_pName(static_cast<QLineEdit*>(GetControl(kNazUdalosti))), m_pDate(static_cast<QLineEdit*>(GetControl(kDatZac))),
+      m_pTime(static_cast<QLineEdit*>(GetControl(kDatZacHod))),
+      m_pEvidence(static_cast<QLineEdit*>(GetControl(kIdeEvidUdal)))
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    layout->addStretch(1);
-    form->addRow(QStringLiteral("Název řešení mimořádné události:"), m_pName);
-    form->addRow(QStringLiteral("Datum začátku:"), m_pDate);
-    form->addRow(QStringLiteral("Čas začátku:"), m_pTime);
-    form->addRow(QStringLiteral("Evid.č.kriz.sit.:"), m_pEvidence);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 }
 
 bool CWizInsKuKu::OnSetActive()

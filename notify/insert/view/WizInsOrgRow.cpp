@@ -8,6 +8,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/Recordset.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/insert/TrWizInsOrgRow.h"
@@ -17,21 +18,26 @@
 #include "product/entity/QelNewRowReload.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
-QComboBox* TypedCombo(int id)
+QWidget* TypedCombo(const CZyrControlDecl&)
 {
     auto* combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setObjectName(QString::number(id));
     combo->setMinimumContentsLength(40);
     combo->lineEdit()->setMaxLength(255);
     return combo;
+}
+
+CZyrFormDecl FormOf(const SWizInsOrgRowDecl& decl)
+{
+    return {
+        .templateId = decl.dialog,
+        .controls = {{.id = CWizInsOrgRowPage::kNazOrg, .field = TypedCombo, .label = QString::fromUtf8(decl.orgLabel)},
+                     {.id = decl.nameControl, .field = TypedCombo, .label = QString::fromUtf8(decl.nameLabel)}}};
 }
 
 // Refused with the framework's message naming the field; true when the text is there.
@@ -92,15 +98,10 @@ const SWizInsOrgRowDecl CWizInsOrgRow::kEventSolver{.dialog = 8425,
                                                     .rightCode = CZyrUser::kSolver};
 
 CWizInsOrgRowPage::CWizInsOrgRowPage(const SWizInsOrgRowDecl& decl)
-    : CZyrPropertyPageEx(decl.dialog, 0, decl.title, decl.subtitle), m_decl(decl),
-      m_pOrganisations(TypedCombo(kNazOrg)), m_pNames(TypedCombo(decl.nameControl))
+    : CZyrPropertyPageEx(FormOf(decl), 0, decl.title, decl.subtitle), m_decl(decl),
+      m_pOrganisations(static_cast<QComboBox*>(GetControl(kNazOrg))),
+      m_pNames(static_cast<QComboBox*>(GetControl(decl.nameControl)))
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    layout->addStretch(1);
-    form->addRow(QString::fromUtf8(decl.orgLabel), m_pOrganisations);
-    form->addRow(QString::fromUtf8(decl.nameLabel), m_pNames);
     QObject::connect(m_pOrganisations, &QComboBox::currentTextChanged, this, [this] { FillNames(); });
     ReadRows();
 }

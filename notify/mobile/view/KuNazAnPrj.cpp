@@ -1,56 +1,73 @@
 #include "notify/mobile/view/KuNazAnPrj.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "product/core/QelParam.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-template <typename W> W* Named(W* widget, int id)
+using P = CKuNazAnPrj;
+
+QWidget* IdentifierField(const CZyrControlDecl&)
 {
-    widget->setObjectName(QString::number(id));
-    return widget;
+    return new QLineEdit;
 }
+
+QWidget* NameField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setReadOnly(true);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 50);
+    return edit;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kTemplate,
+    .controls =
+        {
+            {.id = P::kSimulovana, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost"},
+            {.id = P::kSkutecna, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .row = P::kSimulovana},
+            {.id = P::kIdeUdalosti,
+             .field = IdentifierField,
+             .label = "Ident. mim. udál.:",
+             .required = kCapIdeUdalosti},
+            {.id = P::kPickUdalost, .field = ZyrCommandButtonField, .label = "...", .row = P::kIdeUdalosti},
+            {.id = P::kNazUdalosti, .field = NameField, .label = "Název mim. udál.:"},
+        },
+};
 
 } // namespace
 
-CKuNazAnPrj::CKuNazAnPrj()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrVyhledatUdalost, kStrVyhledejteUdalost),
-      m_pSimulated(Named(new QRadioButton(QStringLiteral("Simulovaná mimořádná událost")), kSimulovana)),
-      m_pReal(Named(new QRadioButton(QStringLiteral("Skutečná mimořádná událost")), kSkutecna)),
-      m_pIdentifier(Named(new QLineEdit, kIdeUdalosti)), m_pName(Named(new QLineEdit, kNazUdalosti))
+CKuNazAnPrj::CKuNazAnPrj() : CZyrPropertyPageEx(kDeclaration, 0, kStrVyhledatUdalost, kStrVyhledejteUdalost)
 {
-    auto* layout = new QFormLayout(this);
-    auto* kinds = new QHBoxLayout;
-    kinds->addWidget(m_pSimulated);
-    kinds->addWidget(m_pReal);
-    kinds->addStretch();
-    layout->addRow(kinds);
-    auto* identifier = new QHBoxLayout;
-    identifier->addWidget(m_pIdentifier, 1);
-    auto* pick = Named(new QPushButton(QStringLiteral("...")), kPickUdalost);
-    pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 4);
-    identifier->addWidget(pick);
-    layout->addRow(QStringLiteral("Ident. mim. udál.:"), identifier);
-    m_pName->setReadOnly(true);
-    m_pName->setMinimumWidth(m_pName->fontMetrics().averageCharWidth() * 50);
-    layout->addRow(QStringLiteral("Název mim. udál.:"), m_pName);
-    m_pSimulated->setChecked(true);
-    QObject::connect(pick, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kPickUdalost); });
+    Radio(kSimulovana)->setChecked(true);
 }
 
 CKuNazAnPrj::~CKuNazAnPrj() = default;
+
+QRadioButton* CKuNazAnPrj::Radio(int nId) const
+{
+    return static_cast<QRadioButton*>(GetControl(nId));
+}
+
+QLineEdit* CKuNazAnPrj::IdentifierEdit() const
+{
+    return static_cast<QLineEdit*>(GetControl(kIdeUdalosti));
+}
+
+QRadioButton* CKuNazAnPrj::RealRadio() const
+{
+    return Radio(kSkutecna);
+}
 
 CRsOpaKp* CKuNazAnPrj::GetBuffer() const
 {
@@ -83,15 +100,14 @@ void CKuNazAnPrj::DoDataExchange(CDataExchange* pDX)
     if (!buffer)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        (buffer->m_nKodReseni == 1 ? m_pReal : m_pSimulated)->setChecked(true);
-        m_pIdentifier->setText(buffer->m_strIdeAnPrj);
-        m_pName->setText(buffer->m_strNazAnPrj);
+        Radio(buffer->m_nKodReseni == 1 ? kSkutecna : kSimulovana)->setChecked(true);
+        IdentifierEdit()->setText(buffer->m_strIdeAnPrj);
+        ZyrSetWindowText(GetControl(kNazUdalosti), buffer->m_strNazAnPrj);
         return;
     }
-    buffer->m_nKodReseni = m_pReal->isChecked() ? 1 : 0;
-    buffer->m_strIdeAnPrj = m_pIdentifier->text().trimmed();
-    if (!IsSingleControlExchange() && NeedsValidation())
-        DDV_Required(pDX, buffer->m_strIdeAnPrj, kCapIdeUdalosti);
+    buffer->m_nKodReseni = RealRadio()->isChecked() ? 1 : 0;
+    buffer->m_strIdeAnPrj = IdentifierEdit()->text().trimmed();
+    ValidateDeclaredRequired(pDX, kDeclaration.controls);
 }
 
 void CKuNazAnPrj::OnPickEvent()
@@ -99,7 +115,7 @@ void CKuNazAnPrj::OnPickEvent()
     CRsOpaKp* buffer = GetBuffer();
     if (!buffer)
         return;
-    buffer->m_nKodReseni = m_pReal->isChecked() ? 1 : 0;
+    buffer->m_nKodReseni = RealRadio()->isChecked() ? 1 : 0;
     int templateId = 0;
     if (buffer->m_nKodReseni == 0)
         templateId = kTplUdalostiListSim;
@@ -110,7 +126,7 @@ void CKuNazAnPrj::OnPickEvent()
     CQelParam* param = QelGetParam();
     QString filter =
         SqlKeyTerm(QStringLiteral("AnPrj.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
-    if (const QString typed = m_pIdentifier->text().trimmed(); !typed.isEmpty())
+    if (const QString typed = IdentifierEdit()->text().trimmed(); !typed.isEmpty())
         filter = SqlAnd(filter, SqlLike(QStringLiteral("AnPrj.IdeAnPrj"), typed, EZyrLike::Prefix));
     OpenTemplate(templateId, kIdeUdalosti, buffer, filter, QStringLiteral("AnPrj.IdeAnPrj DESC"), nullptr);
 }

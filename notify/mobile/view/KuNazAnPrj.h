@@ -29,16 +29,13 @@ public:
 
     // The buffer with the kind, the identifier and the name; null before the page is initialised.
     CRsOpaKp* GetBuffer() const;
-    QLineEdit* IdentifierEdit() const { return m_pIdentifier; }
-    QRadioButton* RealRadio() const { return m_pReal; }
+    QLineEdit* IdentifierEdit() const;
+    QRadioButton* RealRadio() const;
     // The overview of the chosen kind, as a picker of the identifier, narrowed to what is typed.
     void OnPickEvent();
 
 private:
-    QRadioButton* m_pSimulated;
-    QRadioButton* m_pReal;
-    QLineEdit* m_pIdentifier;
-    QLineEdit* m_pName;
+    QRadioButton* Radio(int nId) const;
 };
 
 // The one-page wizard around the page.

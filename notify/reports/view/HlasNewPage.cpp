@@ -5,11 +5,11 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
@@ -17,19 +17,14 @@
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
+#include "product/entity/CodeListForm.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,16 +35,51 @@ constexpr int kSolverRight = 12;
 constexpr int kCombos[] = {CHlasNewPage::kNazOrgRes, CHlasNewPage::kNazRes, CHlasNewPage::kNazUdalosti,
                            CHlasNewPage::kIdeUdalosti, CHlasNewPage::kIdeEvidUdal};
 
-QPushButton* PickButton(int nCtrlId)
+using P = CHlasNewPage;
+
+QWidget* EventCombo(const CZyrControlDecl&)
 {
-    auto* button = new QPushButton(QStringLiteral("..."));
-    ZyrSetControlId(button, nCtrlId);
-    button->setAutoDefault(false);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // A narrow button beside its edit.
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
-    return button;
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumContentsLength(40);
+    return combo;
 }
+
+QWidget* TextEdit(const CZyrControlDecl&)
+{
+    return new QLineEdit;
+}
+
+CZyrControlDecl EventChoice(int id, const char* label, int caption)
+{
+    return {.id = id, .field = EventCombo, .label = QString::fromUtf8(label), .required = caption};
+}
+
+// The kind, the event's texts and the two alternatives, each under its question, with its picker.
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kDialog,
+    .controls =
+        {
+            {.id = P::kSimulated, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost"},
+            {.id = P::kReal, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .row = P::kSimulated},
+            EventChoice(P::kNazOrgRes, "Název organizace řeš.:", P::kCapNazOrgRes),
+            EventChoice(P::kNazRes, "Název řešitele:", P::kCapNazRes),
+            EventChoice(P::kNazUdalosti, "Název řeš. události:", P::kCapNazUdalosti),
+            EventChoice(P::kIdeUdalosti, "Ident. řeš. události:", P::kCapIdeUdalosti),
+            EventChoice(P::kIdeEvidUdal, "Evid.č.kriz.sit.:", P::kCapIdeEvidUdal),
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Zadejte číslo hlášení, podle kterého se vytvoří nové hlášení:"},
+            {.id = P::kPorHlas, .field = TextEdit, .fill = EZyrFill::Row},
+            {.id = P::kPickReport, .field = QelPushButtonField, .label = "...", .row = P::kPorHlas},
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Nebo zadejte ident. situační šablony, podle které se vytvoří nové hlášení:"},
+            {.id = P::kIdeHlas, .field = TextEdit, .fill = EZyrFill::Row},
+            {.id = P::kPickTemplate, .field = QelPushButtonField, .label = "...", .row = P::kIdeHlas},
+        },
+};
 
 long OwnNode()
 {
@@ -60,66 +90,25 @@ long OwnNode()
 } // namespace
 
 CHlasNewPage::CHlasNewPage()
-    : CZyrPropertyPageEx(kDialog, 0, kCapSheet, kCapSubtitle),
-      m_pSimulated(new QRadioButton(QStringLiteral("Simulovaná mimořádná událost"))),
-      m_pReal(new QRadioButton(QStringLiteral("Skutečná mimořádná událost"))), m_pNumber(new QLineEdit),
-      m_pIdentifier(new QLineEdit)
+    : CZyrPropertyPageEx(kDeclaration, 0, kCapSheet, kCapSubtitle),
+      m_pSimulated(static_cast<QRadioButton*>(GetControl(kSimulated))),
+      m_pReal(static_cast<QRadioButton*>(GetControl(kReal))), m_pNumber(static_cast<QLineEdit*>(GetControl(kPorHlas))),
+      m_pIdentifier(static_cast<QLineEdit*>(GetControl(kIdeHlas)))
 {
     setWindowTitle(QStringLiteral("Nové situační hlášení"));
-    auto* layout = new QVBoxLayout(this);
-    auto* kinds = new QHBoxLayout;
-    ZyrSetControlId(m_pSimulated, kSimulated);
-    ZyrSetControlId(m_pReal, kReal);
-    auto* group = new QButtonGroup(this);
-    group->addButton(m_pSimulated);
-    group->addButton(m_pReal);
-    kinds->addWidget(m_pSimulated);
-    kinds->addWidget(m_pReal);
-    kinds->addStretch(1);
-    layout->addLayout(kinds);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    const std::pair<int, const char*> combos[] = {{kNazOrgRes, "Název organizace řeš.:"},
-                                                  {kNazRes, "Název řešitele:"},
-                                                  {kNazUdalosti, "Název řeš. události:"},
-                                                  {kIdeUdalosti, "Ident. řeš. události:"},
-                                                  {kIdeEvidUdal, "Evid.č.kriz.sit.:"}};
-    for (const auto& [id, label] : combos) {
-        auto* combo = new QComboBox;
-        ZyrSetControlId(combo, id);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setMinimumContentsLength(40);
-        form->addRow(QString::fromUtf8(label), combo);
-        QObject::connect(combo, &QComboBox::activated, this, [this, id = id] {
+    for (const int id : kCombos) {
+        QObject::connect(Combo(id), &QComboBox::activated, this, [this, id] {
             if (id == kNazUdalosti || id == kIdeUdalosti || id == kIdeEvidUdal)
                 ShowEventOf(id);
             else
                 RefillBelow(id);
         });
     }
-    for (const auto& [edit, pick, label] :
-         {std::tuple{m_pNumber, kPickReport, "Zadejte číslo hlášení, podle kterého se vytvoří nové hlášení:"},
-          std::tuple{m_pIdentifier, kPickTemplate,
-                     "Nebo zadejte ident. situační šablony, podle které se vytvoří nové hlášení:"}}) {
-        auto* text = new QLabel(QString::fromUtf8(label));
-        text->setWordWrap(true);
-        layout->addWidget(text);
-        auto* row = new QHBoxLayout;
-        row->addWidget(edit, 1);
-        QPushButton* button = PickButton(pick);
-        row->addWidget(button);
-        layout->addLayout(row);
-        QObject::connect(button, &QPushButton::clicked, this, [this, pick = pick] { ZyrSendCommand(this, pick); });
-    }
-    ZyrSetControlId(m_pNumber, kPorHlas);
-    ZyrSetControlId(m_pIdentifier, kIdeHlas);
     // The number and the identifier are alternatives: typing one empties the other.
     QObject::connect(m_pNumber, &QLineEdit::textEdited, this, [this] { m_pIdentifier->clear(); });
     QObject::connect(m_pIdentifier, &QLineEdit::textEdited, this, [this] { m_pNumber->clear(); });
     QObject::connect(m_pSimulated, &QRadioButton::clicked, this, [this] { SetKind(0); });
     QObject::connect(m_pReal, &QRadioButton::clicked, this, [this] { SetKind(1); });
-    layout->addStretch(1);
 }
 
 void CHlasNewPage::SetRecordsets(CRsRes* pSolver, CRsUdal* pEvent, CRsHlasSit* pReport, CRsHlasSabl* pTemplate)
@@ -300,22 +289,19 @@ void CHlasNewPage::DoDataExchange(CDataExchange* pDX)
     }
     if (pDX->m_bSaveAndValidate)
         m_choice.kind = m_pReal->isChecked() ? 1 : 0;
-    const bool validate = NeedsValidation();
-    for (const auto& [id, text, caption] : {std::tuple{kNazOrgRes, &m_choice.organisation, kCapNazOrgRes},
-                                            std::tuple{kNazRes, &m_choice.solver, kCapNazRes},
-                                            std::tuple{kNazUdalosti, &m_choice.measureName, kCapNazUdalosti},
-                                            std::tuple{kIdeUdalosti, &m_choice.measureId, kCapIdeUdalosti},
-                                            std::tuple{kIdeEvidUdal, &m_choice.eventNumber, kCapIdeEvidUdal}}) {
+    for (const auto& [id, text] :
+         {std::pair{kNazOrgRes, &m_choice.organisation}, std::pair{kNazRes, &m_choice.solver},
+          std::pair{kNazUdalosti, &m_choice.measureName}, std::pair{kIdeUdalosti, &m_choice.measureId},
+          std::pair{kIdeEvidUdal, &m_choice.eventNumber}}) {
         DDX_FieldText(pDX, id, *text, nullptr);
         *text = text->trimmed();
-        if (validate)
-            DDV_Required(pDX, *text, caption);
     }
+    ValidateDeclaredRequired(pDX, kDeclaration.controls);
     DDX_FieldText(pDX, kPorHlas, m_choice.reportNumber, nullptr);
     DDX_FieldText(pDX, kIdeHlas, m_choice.templateId, nullptr);
     m_choice.reportNumber = m_choice.reportNumber.trimmed();
     m_choice.templateId = m_choice.templateId.trimmed();
-    if (validate && m_choice.templateId.isEmpty()) {
+    if (NeedsValidation() && m_choice.templateId.isEmpty()) {
         pDX->PrepareCtrl(kPorHlas);
         DDV_Required(pDX, m_choice.reportNumber, kCapNumberOrTemplate);
     }

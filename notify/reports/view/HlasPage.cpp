@@ -1,42 +1,45 @@
 #include "notify/reports/view/HlasPage.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelParam.h"
+#include "product/entity/CodeListForm.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-CHlasPage::CHlasPage() : CZyrPropertyPageEx(kDialog, 0, kCapSheet, kCapSubtitle), m_pIdentifier(new QLineEdit)
+namespace {
+
+QWidget* IdentifierField(const CZyrControlDecl&)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    layout->addStretch(1);
-    ZyrSetControlId(m_pIdentifier, kIdeHlas);
-    m_pIdentifier->setMinimumWidth(m_pIdentifier->fontMetrics().averageCharWidth() * 30);
-    auto* pick = new QPushButton(QStringLiteral("..."));
-    ZyrSetControlId(pick, kPickTemplate);
-    pick->setAutoDefault(false);
-    pick->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // A narrow button beside its edit.
-    pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_pIdentifier, 1);
-    row->addWidget(pick);
-    form->addRow(QStringLiteral("Ident. šabl:"), row);
-    QObject::connect(pick, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kPickTemplate); });
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 30);
+    return edit;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = CHlasPage::kDialog,
+    .controls =
+        {{.id = CHlasPage::kIdeHlas,
+          .field = IdentifierField,
+          .label = "Ident. šabl:",
+          .required = CHlasPage::kCapIdeHlas},
+         {.id = CHlasPage::kPickTemplate, .field = QelPushButtonField, .label = "...", .row = CHlasPage::kIdeHlas}},
+};
+
+} // namespace
+
+CHlasPage::CHlasPage() : CZyrPropertyPageEx(kDeclaration, 0, kCapSheet, kCapSubtitle) {}
+
+QLineEdit* CHlasPage::IdentifierEdit() const
+{
+    return static_cast<QLineEdit*>(GetControl(kIdeHlas));
 }
 
 void CHlasPage::DoDataExchange(CDataExchange* pDX)
@@ -44,8 +47,7 @@ void CHlasPage::DoDataExchange(CDataExchange* pDX)
     if (IsSingleControlExchange() && GetExchangeCtrlId() != kIdeHlas)
         return;
     DDX_FieldText(pDX, kIdeHlas, m_strIdeHlas, nullptr);
-    if (!IsSingleControlExchange() && NeedsValidation())
-        DDV_Required(pDX, m_strIdeHlas.trimmed(), kCapIdeHlas);
+    ValidateDeclaredRequired(pDX, kDeclaration.controls);
 }
 
 bool CHlasPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
@@ -54,7 +56,7 @@ bool CHlasPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSa
     if (nCtrlId != kIdeHlas || bSave || !picked)
         return CZyrPropertyPageEx::ExchangeSingleControl(nCtrlId, pSet, bSave, pMasterSet);
     m_strIdeHlas = picked->m_strIdeHlas;
-    m_pIdentifier->setText(m_strIdeHlas);
+    IdentifierEdit()->setText(m_strIdeHlas);
     return true;
 }
 

@@ -25,7 +25,7 @@ public:
     CHlasPage();
 
     QString GetIdentifier() const { return m_strIdeHlas; }
-    QLineEdit* IdentifierEdit() const { return m_pIdentifier; }
+    QLineEdit* IdentifierEdit() const;
 
     // Shows the page in its sheet and gives the command the chosen template; false cancels.
     static bool Run(CTrCopyHlas& copy, const SheetRunner& run = {});
@@ -39,6 +39,5 @@ public:
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
 private:
-    QLineEdit* m_pIdentifier;
     QString m_strIdeHlas;
 };

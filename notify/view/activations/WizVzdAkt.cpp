@@ -1,22 +1,36 @@
 #include "notify/view/activations/WizVzdAkt.h"
 
+#include "framework/ui/ZyrFormBuilder.h"
 #include "notify/view/NotifyCaptionIds.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+
+namespace {
+
+QWidget* MessageTextField(const CZyrControlDecl&)
+{
+    auto* text = new QPlainTextEdit;
+    text->setMinimumSize(text->fontMetrics().averageCharWidth() * 60, text->fontMetrics().height() * 6);
+    return text;
+}
+
+// The text under its label, growing with the page.
+const CZyrFormDecl kDeclaration{
+    .templateId = CWizVzdAkt::kTemplate,
+    .controls = {{.id = CWizVzdAkt::kTextZpravy,
+                  .field = MessageTextField,
+                  .label = "Zadejte text zprávy:",
+                  .resize = EZyrResize::BottomRight,
+                  .fill = EZyrFill::Row}},
+};
+
+} // namespace
 
 CWizVzdAkt::CWizVzdAkt(bool notification, const QString& text)
-    : CZyrPropertyPageEx(kTemplate, 0, kStrLocalActivation,
-                         notification ? kStrActivateNotification : kStrActivateSolution),
-      m_pText(new QPlainTextEdit)
+    : CZyrPropertyPageEx(kDeclaration, 0, kStrLocalActivation,
+                         notification ? kStrActivateNotification : kStrActivateSolution)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Zadejte text zprávy:")));
-    m_pText->setObjectName(QString::number(kTextZpravy));
-    m_pText->setPlainText(text);
-    m_pText->setMinimumSize(m_pText->fontMetrics().averageCharWidth() * 60, m_pText->fontMetrics().height() * 6);
-    layout->addWidget(m_pText, 1);
+    TextEdit()->setPlainText(text);
 }
 
 bool CWizVzdAkt::OnSetActive()
@@ -26,9 +40,14 @@ bool CWizVzdAkt::OnSetActive()
     return CZyrPropertyPageEx::OnSetActive();
 }
 
+QPlainTextEdit* CWizVzdAkt::TextEdit() const
+{
+    return static_cast<QPlainTextEdit*>(GetControl(kTextZpravy));
+}
+
 QString CWizVzdAkt::GetText() const
 {
-    return m_pText->toPlainText();
+    return TextEdit()->toPlainText();
 }
 
 CWizVzdAktSheet::CWizVzdAktSheet(bool notification, const QString& text, QWidget* parent)

@@ -17,10 +17,7 @@ public:
     bool OnSetActive() override;
 
     QString GetText() const;
-    QPlainTextEdit* TextEdit() const { return m_pText; }
-
-private:
-    QPlainTextEdit* m_pText;
+    QPlainTextEdit* TextEdit() const;
 };
 
 // The wizard of a local activation: its one page, then Finish.

@@ -5,6 +5,7 @@
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyCaptionIds.h"
@@ -14,26 +15,113 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kColumns = 5;
 const QString kEmail = QStringLiteral("E-MAIL");
 
-// The place of the list, which the list page puts its list into.
-QWidget* ListPlace(int nId)
+using A = CWizZprAdresat;
+using C = CWizZprConfirm;
+
+QWidget* MessageField(const CZyrControlDecl&)
 {
-    auto* place = new QWidget;
-    ZyrSetControlId(place, nId);
-    return place;
+    return new CTextMultiEd;
 }
+
+QWidget* TypeCombo(const CZyrControlDecl&)
+{
+    auto* combo = new QComboBox;
+    combo->addItem(QString());
+    combo->addItems(CTypZpravy().GetTexts());
+    return combo;
+}
+
+// The fields of one addressee stand in one column as wide as the contact's.
+QWidget* AddressField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
+    return edit;
+}
+
+QWidget* AddresseeField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(AddressField(declaration));
+    edit->setMaxLength(A::kAddresseeLength);
+    return edit;
+}
+
+QWidget* ConfirmTextField(const CZyrControlDecl&)
+{
+    auto* text = new QPlainTextEdit;
+    text->setReadOnly(true);
+    text->setMaximumHeight(text->fontMetrics().lineSpacing() * 5);
+    return text;
+}
+
+QWidget* CheckField(const CZyrControlDecl&)
+{
+    return new QCheckBox;
+}
+
+// A button of the row under the list, which follows the list's bottom.
+CZyrControlDecl ListButton(int id, const char* label, int row)
+{
+    return {.id = id,
+            .field = ZyrCommandButtonField,
+            .label = QString::fromUtf8(label),
+            .row = row,
+            .resize = EZyrResize::BottomMove};
+}
+
+const CZyrFormDecl kTextDeclaration{
+    .templateId = CWizZprText::kTemplate,
+    .controls = {{.id = CWizZprText::kTextMulti,
+                  .field = MessageField,
+                  .label = "Zadejte text zprávy:",
+                  .resize = EZyrResize::BottomRight,
+                  .fill = EZyrFill::Row}},
+};
+
+const CZyrFormDecl kAddresseeDeclaration{
+    .templateId = A::kTemplate,
+    .controls =
+        {
+            {.id = A::kTypZpravy, .field = TypeCombo, .label = "Typ:"},
+            {.id = A::kKodSpoje, .field = AddressField, .label = "Spojení:"},
+            {.id = A::kAdresat, .field = AddresseeField, .label = "Adresát:"},
+            {.id = A::kIdeOsobyAdr, .field = AddressField, .label = "Ident. osoby:"},
+            {.id = A::kNazOrgAdr, .field = AddressField, .label = "Organizace:"},
+            {.id = kZyrStaticText, .field = ZyrTextField, .label = "Seznam vybraných adresátů"},
+            {.id = A::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+            ListButton(A::kNovyAdresat, "Novy adresát", 0),
+            ListButton(A::kUlozitAdresata, "Uložit adresáta", A::kNovyAdresat),
+            ListButton(A::kSmazatAdresata, "Smazat adresáta", A::kNovyAdresat),
+            ListButton(A::kVybratOrganizace, "Vybrat organizace", A::kNovyAdresat),
+            ListButton(A::kVybratOsoby, "Vybrat osoby", A::kNovyAdresat),
+            ListButton(A::kVybratSkupinu, "Vybrat skupinu KŘ", A::kNovyAdresat),
+        },
+};
+
+const CZyrFormDecl kConfirmDeclaration{
+    .templateId = C::kTemplate,
+    .controls = {{.id = C::kText,
+                  .field = ConfirmTextField,
+                  .label = "Text zprávy:",
+                  .resize = EZyrResize::Right,
+                  .fill = EZyrFill::Row},
+                 {.id = kZyrStaticText, .field = ZyrTextField, .label = "Seznam vybraných adresátů:"},
+                 {.id = C::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+                 {.id = C::kPotvrdit,
+                  .field = CheckField,
+                  .label = "Potvrdit příjetí vyrozumění ?",
+                  .resize = EZyrResize::BottomMove,
+                  .fill = EZyrFill::Row}},
+};
 
 // The five columns of both lists, with the addressee's width of the page.
 void AddressColumns(CZyrPropertyPageListEx& page, int nAddresseeWidth)
@@ -48,12 +136,9 @@ void AddressColumns(CZyrPropertyPageListEx& page, int nAddresseeWidth)
 } // namespace
 
 CWizZprText::CWizZprText()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrCreateNotification, kStrTextPage), m_pText(new CTextMultiEd)
+    : CZyrPropertyPageEx(kTextDeclaration, 0, kStrCreateNotification, kStrTextPage),
+      m_pText(static_cast<CTextMultiEd*>(GetControl(kTextMulti)))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Zadejte text zprávy:")));
-    m_pText->setObjectName(QString::number(kTextMulti));
-    layout->addWidget(m_pText, 1);
     QObject::connect(m_pText, &QPlainTextEdit::textChanged, this, [this] { UpdateControls(); });
 }
 
@@ -77,40 +162,10 @@ QString CWizZprText::GetText() const
 }
 
 CWizZprAdresat::CWizZprAdresat()
-    : CZyrPropertyPageListEx(kTemplate, 0, kStrCreateNotification, kStrAddresseesPage), m_pType(new QComboBox),
-      m_pKodSpoje(new QLineEdit), m_pAdresat(new QLineEdit), m_pIdeOsobyAdr(new QLineEdit), m_pNazOrgAdr(new QLineEdit)
+    : CZyrPropertyPageListEx(kAddresseeDeclaration, kList, 0, kStrCreateNotification, kStrAddresseesPage),
+      m_pType(static_cast<QComboBox*>(GetControl(kTypZpravy))), m_pKodSpoje(Field(kKodSpoje)),
+      m_pAdresat(Field(kAdresat)), m_pIdeOsobyAdr(Field(kIdeOsobyAdr)), m_pNazOrgAdr(Field(kNazOrgAdr))
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    m_pType->addItem(QString());
-    m_pType->addItems(CTypZpravy().GetTexts());
-    const std::pair<int, QWidget*> fields[] = {
-        {kTypZpravy, m_pType},          {kKodSpoje, m_pKodSpoje},   {kAdresat, m_pAdresat},
-        {kIdeOsobyAdr, m_pIdeOsobyAdr}, {kNazOrgAdr, m_pNazOrgAdr},
-    };
-    const char* labels[] = {"Typ:", "Spojení:", "Adresát:", "Ident. osoby:", "Organizace:"};
-    for (int i = 0; i < kColumns; ++i) {
-        fields[i].second->setObjectName(QString::number(fields[i].first));
-        form->addRow(QString::fromUtf8(labels[i]), fields[i].second);
-    }
-    m_pAdresat->setMaxLength(kAddresseeLength);
-    m_pKodSpoje->setMinimumWidth(m_pKodSpoje->fontMetrics().averageCharWidth() * 40);
-    layout->addWidget(new QLabel(QStringLiteral("Seznam vybraných adresátů")));
-    layout->addWidget(ListPlace(kList), 1);
-    SetListCtrlId(kList);
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    for (const auto& [id, text] :
-         {std::pair{kNovyAdresat, "Novy adresát"}, std::pair{kUlozitAdresata, "Uložit adresáta"},
-          std::pair{kSmazatAdresata, "Smazat adresáta"}, std::pair{kVybratOrganizace, "Vybrat organizace"},
-          std::pair{kVybratOsoby, "Vybrat osoby"}, std::pair{kVybratSkupinu, "Vybrat skupinu KŘ"}}) {
-        auto* button = new QPushButton(QString::fromUtf8(text));
-        button->setObjectName(QString::number(id));
-        QObject::connect(button, &QPushButton::clicked, this, [this, nId = id] { ZyrSendCommand(this, nId); });
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
     const auto changed = [this] {
         if (m_bLoading)
             return;
@@ -278,22 +333,11 @@ void CWizZprAdresat::AddAddressee(const QString& type, const QString& contact, c
 }
 
 CWizZprConfirm::CWizZprConfirm(const CWizZprText& text, const CWizZprAdresat& addressees)
-    : CZyrPropertyPageListEx(kTemplate, 0, kStrCreateNotification, kStrConfirmPage), m_textPage(text),
-      m_addressees(addressees), m_pText(new QPlainTextEdit), m_pConfirm(new QCheckBox)
+    : CZyrPropertyPageListEx(kConfirmDeclaration, kList, 0, kStrCreateNotification, kStrConfirmPage), m_textPage(text),
+      m_addressees(addressees), m_pText(static_cast<QPlainTextEdit*>(GetControl(kText))),
+      m_pConfirm(static_cast<QCheckBox*>(GetControl(kPotvrdit)))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Text zprávy:")));
-    m_pText->setObjectName(QString::number(kText));
-    m_pText->setReadOnly(true);
-    m_pText->setMaximumHeight(m_pText->fontMetrics().lineSpacing() * 5);
-    layout->addWidget(m_pText);
-    layout->addWidget(new QLabel(QStringLiteral("Seznam vybraných adresátů:")));
-    layout->addWidget(ListPlace(kList), 1);
-    SetListCtrlId(kList);
-    m_pConfirm->setObjectName(QString::number(kPotvrdit));
-    m_pConfirm->setText(QStringLiteral("Potvrdit příjetí vyrozumění ?"));
     m_pConfirm->setChecked(true);
-    layout->addWidget(m_pConfirm);
 }
 
 void CWizZprConfirm::DefineColumns()

@@ -5,9 +5,9 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/messages/WizZpr.h"
@@ -31,11 +31,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -88,23 +85,72 @@ QString PersonName(CZyrRecordset& row)
     return name;
 }
 
-// A text edit of a search page that its form row names.
-QLineEdit* NewEdit(int nId)
+QWidget* NodeCombo(const CZyrControlDecl&)
+{
+    return new QComboBox;
+}
+
+QWidget* TextEdit(const CZyrControlDecl&)
+{
+    return new QLineEdit;
+}
+
+QWidget* ShownEdit(const CZyrControlDecl&)
 {
     auto* edit = new QLineEdit;
-    edit->setObjectName(QString::number(nId));
+    edit->setReadOnly(true);
     return edit;
+}
+
+QWidget* CheckField(const CZyrControlDecl&)
+{
+    return new QCheckBox;
+}
+
+// No value at the start, which counts as unticked; the first click leaves the third state behind.
+QWidget* SubunitsField(const CZyrControlDecl&)
+{
+    auto* box = new QCheckBox;
+    box->setTristate(true);
+    box->setCheckState(Qt::PartiallyChecked);
+    QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+    return box;
+}
+
+CZyrControlDecl Edit(int id, const char* label)
+{
+    return {.id = id, .field = TextEdit, .label = QString::fromUtf8(label)};
+}
+
+CZyrControlDecl Picker(int id, int edit)
+{
+    return {.id = id, .field = ZyrCommandButtonField, .label = QStringLiteral("..."), .row = edit};
+}
+
+// The node above the page's own fields, the contact kinds and types under them.
+CZyrFormDecl Declaration(int nTemplateId, const std::vector<CZyrControlDecl>& fields)
+{
+    CZyrFormDecl decl{.templateId = nTemplateId,
+                      .controls = {{.id = CWizZprSearch::kNazUzlu, .field = NodeCombo, .label = "Název uzlu:"}}};
+    decl.controls.insert(decl.controls.end(), fields.begin(), fields.end());
+    for (const auto& [id, label] : {std::pair{CWizZprSearch::kJeHlavni, "Pouze hlavní spojení ?"},
+                                    std::pair{CWizZprSearch::kJeKrizovy, "Pouze krizové spojení ?"}})
+        decl.controls.push_back(
+            {.id = id, .field = CheckField, .label = QString::fromUtf8(label), .fill = EZyrFill::Row});
+    for (const SType& type : kTypes)
+        decl.controls.push_back(
+            {.id = type.id, .field = CheckField, .label = QString::fromUtf8(type.label), .fill = EZyrFill::Row});
+    return decl;
 }
 
 } // namespace
 
-CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees)
-    : CZyrPropertyPageEx(nTemplateId, 0, kStrCreateNotification, nSubtitleId), m_pForm(new QFormLayout),
-      m_addressees(addressees), m_pNode(new QComboBox)
+CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees,
+                             const std::vector<CZyrControlDecl>& fields, std::vector<int> pickCommands)
+    : CZyrPropertyPageEx(Declaration(nTemplateId, fields), 0, kStrCreateNotification, nSubtitleId),
+      m_addressees(addressees), m_pNode(static_cast<QComboBox*>(GetControl(kNazUzlu))),
+      m_pickCommands(std::move(pickCommands))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_pForm);
-    m_pNode->setObjectName(QString::number(kNazUzlu));
     m_pNode->addItem(QString(), 0);
     try {
         CRsUzle nodes(nullptr);
@@ -120,20 +166,7 @@ CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& a
     }
     if (CQelParam* param = QelGetParam())
         m_pNode->setCurrentIndex(std::max(0, m_pNode->findData(qlonglong(param->GetOwnNode()))));
-    m_pForm->addRow(QStringLiteral("Název uzlu:"), m_pNode);
-    for (const auto& [id, label] :
-         {std::pair{kJeHlavni, "Pouze hlavní spojení ?"}, std::pair{kJeKrizovy, "Pouze krizové spojení ?"}}) {
-        auto* box = new QCheckBox(QString::fromUtf8(label));
-        box->setObjectName(QString::number(id));
-        layout->addWidget(box);
-    }
-    for (const SType& type : kTypes) {
-        auto* box = new QCheckBox(QString::fromUtf8(type.label));
-        box->setObjectName(QString::number(type.id));
-        box->setChecked(type.id == kMobil);
-        layout->addWidget(box);
-    }
-    layout->addStretch(1);
+    Check(kMobil)->setChecked(true);
 }
 
 QCheckBox* CWizZprSearch::Check(int nId) const
@@ -166,22 +199,6 @@ bool CWizZprSearch::OnUpdateCommand(CZyrCmdUI& cmdUI)
         return true;
     }
     return CZyrPropertyPageEx::OnUpdateCommand(cmdUI);
-}
-
-void CWizZprSearch::AddPickButton(int nCommand)
-{
-    m_pickCommands.push_back(nCommand);
-    const int row = m_pForm->rowCount() - 1;
-    QWidget* field = m_pForm->itemAt(row, QFormLayout::FieldRole)->widget();
-    m_pForm->removeWidget(field);
-    auto* line = new QHBoxLayout;
-    line->addWidget(field, 1);
-    auto* button = new QPushButton(QStringLiteral("..."));
-    button->setObjectName(QString::number(nCommand));
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 12);
-    QObject::connect(button, &QPushButton::clicked, this, [this, nCommand] { ZyrSendCommand(this, nCommand); });
-    line->addWidget(button);
-    m_pForm->setLayout(row, QFormLayout::FieldRole, line);
 }
 
 void CWizZprSearch::OpenPicker(int nCommand, int nTemplateId, const QStringList& terms, const QString& sort)
@@ -283,15 +300,12 @@ void CWizZprSearch::FindContacts()
 }
 
 CWizZprOrgQ::CWizZprOrgQ(CWizZprAdresat& addressees)
-    : CWizZprSearch(kTemplate, kStrOrgSearchPage, addressees), m_pNazOrg(new QLineEdit), m_pIdeOrg(new QLineEdit),
-      m_pUzivRozlis(new QLineEdit)
+    : CWizZprSearch(
+          kTemplate, kStrOrgSearchPage, addressees,
+          {Edit(kNazOrg, "Název organizace:"), Edit(kIdeOrg, "Zkratka:"), Edit(kUzivRozlis, "Uživatelské rozlišení:")},
+          {}),
+      m_pNazOrg(Field(kNazOrg)), m_pIdeOrg(Field(kIdeOrg)), m_pUzivRozlis(Field(kUzivRozlis))
 {
-    for (const auto& [id, label, edit] :
-         {std::tuple{kNazOrg, "Název organizace:", m_pNazOrg}, std::tuple{kIdeOrg, "Zkratka:", m_pIdeOrg},
-          std::tuple{kUzivRozlis, "Uživatelské rozlišení:", m_pUzivRozlis}}) {
-        edit->setObjectName(QString::number(id));
-        m_pForm->addRow(QString::fromUtf8(label), edit);
-    }
 }
 
 QString CWizZprOrgQ::PageCondition() const
@@ -338,23 +352,17 @@ void CWizZprOrgQ::UseLookups(CRsSpoje& contacts) const
 // ---- Persons.
 
 CWizZprOsobyQ::CWizZprOsobyQ(CWizZprAdresat& addressees)
-    : CWizZprSearch(kTemplate, kStrPersonSearchPage, addressees), m_pNazOrg(NewEdit(kNazOrg)),
-      m_pNazOrgStrukt(NewEdit(kNazOrgStrukt)), m_pPrijmeni(NewEdit(kPrijmeni)),
-      m_pPodrizene(new QCheckBox(QStringLiteral("I podřízené organizační jednotky ?")))
+    : CWizZprSearch(kTemplate, kStrPersonSearchPage, addressees,
+                    {Edit(kNazOrg, "Název organizace: "),
+                     Picker(kPickOrg, kNazOrg),
+                     {.id = kNazOrgStrukt, .field = ShownEdit, .label = "Název org. jednotky:"},
+                     Picker(kPickOrgStrukt, kNazOrgStrukt),
+                     Edit(kPrijmeni, "Příjmení:"),
+                     {.id = kPodrizene, .field = SubunitsField, .label = "I podřízené organizační jednotky ?"}},
+                    {kPickOrg, kPickOrgStrukt}),
+      m_pNazOrg(Field(kNazOrg)), m_pNazOrgStrukt(Field(kNazOrgStrukt)), m_pPrijmeni(Field(kPrijmeni)),
+      m_pPodrizene(Check(kPodrizene))
 {
-    m_pForm->addRow(QStringLiteral("Název organizace: "), m_pNazOrg);
-    AddPickButton(kPickOrg);
-    m_pNazOrgStrukt->setReadOnly(true);
-    m_pForm->addRow(QStringLiteral("Název org. jednotky:"), m_pNazOrgStrukt);
-    AddPickButton(kPickOrgStrukt);
-    m_pForm->addRow(QStringLiteral("Příjmení:"), m_pPrijmeni);
-    // No value at the start, which counts as unticked.
-    m_pPodrizene->setObjectName(QString::number(kPodrizene));
-    m_pPodrizene->setTristate(true);
-    m_pPodrizene->setCheckState(Qt::PartiallyChecked);
-    QObject::connect(m_pPodrizene, &QCheckBox::clicked, m_pPodrizene,
-                     [box = m_pPodrizene] { box->setTristate(false); });
-    m_pForm->addRow(QString(), m_pPodrizene);
     // The unit belongs to the organisation: another organisation name drops it.
     QObject::connect(m_pNazOrg, &QLineEdit::textEdited, this, [this] {
         m_pNazOrgStrukt->clear();
@@ -466,13 +474,12 @@ void CWizZprOsobyQ::UseLookups(CRsSpoje& contacts) const
 // ---- Crisis-management groups.
 
 CWizZprSkrQ::CWizZprSkrQ(CWizZprAdresat& addressees)
-    : CWizZprSearch(kTemplate, kStrGroupSearchPage, addressees), m_pIdeSkupiny(NewEdit(kIdeSkupiny)),
-      m_pNazSkupiny(NewEdit(kNazSkupiny))
+    : CWizZprSearch(kTemplate, kStrGroupSearchPage, addressees,
+                    {Edit(kIdeSkupiny, "Ident. skupiny:"), Picker(kPickByIdent, kIdeSkupiny),
+                     Edit(kNazSkupiny, "Název skupiny:"), Picker(kPickByName, kNazSkupiny)},
+                    {kPickByIdent, kPickByName}),
+      m_pIdeSkupiny(Field(kIdeSkupiny)), m_pNazSkupiny(Field(kNazSkupiny))
 {
-    m_pForm->addRow(QStringLiteral("Ident. skupiny:"), m_pIdeSkupiny);
-    AddPickButton(kPickByIdent);
-    m_pForm->addRow(QStringLiteral("Název skupiny:"), m_pNazSkupiny);
-    AddPickButton(kPickByName);
     // Identifier and name name one group: typing either drops the other.
     QObject::connect(m_pIdeSkupiny, &QLineEdit::textEdited, m_pNazSkupiny, &QLineEdit::clear);
     QObject::connect(m_pNazSkupiny, &QLineEdit::textEdited, m_pIdeSkupiny, &QLineEdit::clear);

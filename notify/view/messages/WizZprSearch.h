@@ -9,7 +9,7 @@ class CWizZprAdresat;
 class CRsSpoje;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
+struct CZyrControlDecl;
 class QLineEdit;
 
 // What the searches for addressees among the contacts share: the node, the main and crisis contacts only, and the
@@ -25,7 +25,9 @@ public:
     static constexpr int kFax = 6599;
     static constexpr int kTelefon = 6789;
 
-    CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees);
+    // The page's own fields stand between the node and the contact kinds; the pick commands are its "..." buttons'.
+    CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees,
+                  const std::vector<CZyrControlDecl>& fields, std::vector<int> pickCommands);
     bool OnSetActive() override;
     int OnWizardNext() override;
     int OnWizardBack() override;
@@ -52,12 +54,8 @@ protected:
     virtual void UseLookups(CRsSpoje& contacts) const = 0;
     // The chosen node's key; 0 for every node.
     long ChosenNode() const;
-    // A "..." button beside the form's last row, sending its command.
-    void AddPickButton(int nCommand);
     // Opens a lookup list as a picker for the command, filtered by the terms that are not empty.
     void OpenPicker(int nCommand, int nTemplateId, const QStringList& terms, const QString& sort);
-
-    QFormLayout* m_pForm;
 
 private:
     CWizZprAdresat& m_addressees;

@@ -9,6 +9,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -21,14 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <map>
 
 namespace {
@@ -53,24 +48,97 @@ bool Required(const QString& text, const char* caption, QWidget* field)
     return false;
 }
 
-QFormLayout* FormOf(QWidget* page)
-{
-    page->setWindowTitle(QStringLiteral("Nový MS Word dokument"));
-    auto* layout = new QVBoxLayout(page);
-    auto* form = new QFormLayout;
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    layout->addLayout(form);
-    layout->addStretch(1);
-    return form;
-}
+using Z = CWizWrdKpZpr;
+using D = CWizWrdKpKp;
+using C = CWizWrdKpKpobj;
+using P = CWizWrdKpPar;
 
-QComboBox* NewCombo(int id)
+QWidget* ChoiceCombo(const CZyrControlDecl&)
 {
     auto* combo = new QComboBox;
-    combo->setObjectName(QString::number(id));
     combo->setMinimumContentsLength(kComboWidth);
     return combo;
 }
+
+QWidget* ChapterTree(const CZyrControlDecl&)
+{
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    tree->setMinimumSize(420, 220);
+    return tree;
+}
+
+QWidget* CheckField(const CZyrControlDecl&)
+{
+    return new QCheckBox;
+}
+
+QWidget* FileNameField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kComboWidth);
+    return edit;
+}
+
+QWidget* FolderField(const CZyrControlDecl&)
+{
+    return new QLineEdit;
+}
+
+// Each label stands above its field.
+CZyrControlDecl Choice(int id, const char* label)
+{
+    return {.id = id, .field = ChoiceCombo, .label = QString::fromUtf8(label), .fill = EZyrFill::Row};
+}
+
+CZyrControlDecl Check(int id, const char* label)
+{
+    return {.id = id, .field = CheckField, .label = QString::fromUtf8(label), .fill = EZyrFill::Row};
+}
+
+const CZyrFormDecl kProcessorDeclaration{
+    .templateId = Z::kTemplate,
+    .controls = {Choice(Z::kNazUzlu, "Název uzlu zpracovatele dokumentu:"),
+                 Choice(Z::kNazOrg, "Název organizace zpracovatele dokumentu:"),
+                 Choice(Z::kNazZpr, "Název org. jednotky zpracovatele\nodpovědné za dokument krizového plánu:")},
+};
+
+const CZyrFormDecl kDocumentDeclaration{
+    .templateId = D::kTemplate,
+    .controls = {Choice(D::kNazKp, "Název dokumentu krizového plánování:"),
+                 Choice(D::kIdeVerKp, "Verze dokumentu krizového plánování:")},
+};
+
+const CZyrFormDecl kChapterDeclaration{
+    .templateId = C::kTemplate,
+    .controls =
+        {{.id = C::kTree, .field = ChapterTree, .label = "Kapitola dokumentu krizového plánu:", .fill = EZyrFill::Row},
+         Check(C::kSubChapters, "I všechny podřízené kapitoly")},
+};
+
+const CZyrFormDecl kParametersDeclaration{
+    .templateId = P::kTemplate,
+    .controls = {{.id = P::kFileName,
+                  .field = FileNameField,
+                  .label = "Zadejte název generovaného souboru:",
+                  .fill = EZyrFill::Row},
+                 {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
+                 {.id = P::kFolder,
+                  .field = FolderField,
+                  .label = "Zadejte cestu, kam se má generovaný soubor uložit:",
+                  .fill = EZyrFill::Row},
+                 Check(P::kTitlePage, "Generovat úvodní stránku dokumentu"),
+                 Check(P::kContents, "Generovat obsah dokumentu"),
+                 Check(P::kComments, "Generovat komentáře"),
+                 Check(P::kHtml, "Generovat jako HTML dokument")},
+};
+
+template <class Control> Control* ControlOf(const CZyrPropertyPageEx& page, int nId)
+{
+    return static_cast<Control*>(page.GetControl(nId));
+}
+
+constexpr const char* kPageTitle = "Nový MS Word dokument";
 
 void SetButtons(CZyrPropertyPageEx& page, int buttons)
 {
@@ -104,14 +172,11 @@ void QelRegisterPlanGeneration()
 // ---- Page 1.
 
 CWizWrdKpZpr::CWizWrdKpZpr()
-    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpProcessorPage), m_pNodes(NewCombo(kNazUzlu)),
-      m_pOrganisations(NewCombo(kNazOrg)), m_pProcessors(NewCombo(kNazZpr))
+    : CZyrPropertyPageEx(kProcessorDeclaration, 0, kStrWrdKpTitle, kStrWrdKpProcessorPage),
+      m_pNodes(ControlOf<QComboBox>(*this, kNazUzlu)), m_pOrganisations(ControlOf<QComboBox>(*this, kNazOrg)),
+      m_pProcessors(ControlOf<QComboBox>(*this, kNazZpr))
 {
-    QFormLayout* form = FormOf(this);
-    form->addRow(QStringLiteral("Název uzlu zpracovatele dokumentu:"), m_pNodes);
-    form->addRow(QStringLiteral("Název organizace zpracovatele dokumentu:"), m_pOrganisations);
-    form->addRow(QStringLiteral("Název org. jednotky zpracovatele\nodpovědné za dokument krizového plánu:"),
-                 m_pProcessors);
+    setWindowTitle(QString::fromUtf8(kPageTitle));
     QObject::connect(m_pNodes, &QComboBox::currentIndexChanged, this, [this] { FillOrganisations(); });
     QObject::connect(m_pOrganisations, &QComboBox::currentIndexChanged, this, [this] { FillProcessors(); });
     ReadProcessors();
@@ -210,12 +275,10 @@ bool CWizWrdKpZpr::OnKillActive()
 // ---- Page 2.
 
 CWizWrdKpKp::CWizWrdKpKp(const CWizWrdKpZpr& processor)
-    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpDocumentPage), m_processor(processor),
-      m_pNames(NewCombo(kNazKp)), m_pVersions(NewCombo(kIdeVerKp))
+    : CZyrPropertyPageEx(kDocumentDeclaration, 0, kStrWrdKpTitle, kStrWrdKpDocumentPage), m_processor(processor),
+      m_pNames(ControlOf<QComboBox>(*this, kNazKp)), m_pVersions(ControlOf<QComboBox>(*this, kIdeVerKp))
 {
-    QFormLayout* form = FormOf(this);
-    form->addRow(QStringLiteral("Název dokumentu krizového plánování:"), m_pNames);
-    form->addRow(QStringLiteral("Verze dokumentu krizového plánování:"), m_pVersions);
+    setWindowTitle(QString::fromUtf8(kPageTitle));
     QObject::connect(m_pNames, &QComboBox::currentIndexChanged, this, [this] { FillVersions(); });
     QObject::connect(m_pVersions, &QComboBox::currentIndexChanged, this, [this] {
         const int index = m_pVersions->currentIndex() - 1;
@@ -303,17 +366,11 @@ bool CWizWrdKpKp::OnKillActive()
 // ---- Page 3.
 
 CWizWrdKpKpobj::CWizWrdKpKpobj(const CWizWrdKpKp& document)
-    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpChapterPage), m_document(document),
-      m_pTree(new QTreeWidget), m_pSubChapters(new QCheckBox(QStringLiteral("I všechny podřízené kapitoly")))
+    : CZyrPropertyPageEx(kChapterDeclaration, 0, kStrWrdKpTitle, kStrWrdKpChapterPage), m_document(document),
+      m_pTree(ControlOf<QTreeWidget>(*this, kTree)), m_pSubChapters(ControlOf<QCheckBox>(*this, kSubChapters))
 {
-    QFormLayout* form = FormOf(this);
-    m_pTree->setObjectName(QString::number(kTree));
-    m_pTree->setHeaderHidden(true);
-    m_pTree->setMinimumSize(420, 220);
-    m_pSubChapters->setObjectName(QString::number(kSubChapters));
+    setWindowTitle(QString::fromUtf8(kPageTitle));
     m_pSubChapters->setChecked(true);
-    form->addRow(QStringLiteral("Kapitola dokumentu krizového plánu:"), m_pTree);
-    form->addRow(m_pSubChapters);
 }
 
 void CWizWrdKpKpobj::LoadTree()
@@ -370,34 +427,17 @@ bool CWizWrdKpKpobj::GetSubChapters() const
 // ---- Page 4.
 
 CWizWrdKpPar::CWizWrdKpPar(const CWizWrdKpKpobj& chapter)
-    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpParametersPage), m_chapter(chapter),
-      m_clock([] { return QDateTime::currentDateTime(); }), m_pFileName(new QLineEdit), m_pFolder(new QLineEdit),
-      m_pTitlePage(new QCheckBox(QStringLiteral("Generovat úvodní stránku dokumentu"))),
-      m_pContents(new QCheckBox(QStringLiteral("Generovat obsah dokumentu"))),
-      m_pComments(new QCheckBox(QStringLiteral("Generovat komentáře"))),
-      m_pHtml(new QCheckBox(QStringLiteral("Generovat jako HTML dokument")))
+    : CZyrPropertyPageEx(kParametersDeclaration, 0, kStrWrdKpTitle, kStrWrdKpParametersPage), m_chapter(chapter),
+      m_clock([] { return QDateTime::currentDateTime(); }), m_pFileName(ControlOf<QLineEdit>(*this, kFileName)),
+      m_pFolder(ControlOf<QLineEdit>(*this, kFolder)), m_pTitlePage(ControlOf<QCheckBox>(*this, kTitlePage)),
+      m_pContents(ControlOf<QCheckBox>(*this, kContents)), m_pComments(ControlOf<QCheckBox>(*this, kComments)),
+      m_pHtml(ControlOf<QCheckBox>(*this, kHtml))
 {
+    setWindowTitle(QString::fromUtf8(kPageTitle));
     m_chooser = [this](const QString& extension, const QString& filter, const QString& path) {
         CZyrFileDialog dialog(false, extension, path, false, filter, this);
         return dialog.DoModal() == IDOK ? dialog.GetPathName() : QString();
     };
-    QFormLayout* form = FormOf(this);
-    m_pFileName->setObjectName(QString::number(kFileName));
-    m_pFolder->setObjectName(QString::number(kFolder));
-    m_pFileName->setMinimumWidth(m_pFileName->fontMetrics().averageCharWidth() * kComboWidth);
-    auto* browse = new QPushButton(QStringLiteral("Vyhledat..."));
-    browse->setObjectName(QString::number(kBrowse));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_pFileName, 1);
-    fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("Zadejte název generovaného souboru:"), fileRow);
-    form->addRow(QStringLiteral("Zadejte cestu, kam se má generovaný soubor uložit:"), m_pFolder);
-    for (auto [box, id] : {std::pair{m_pTitlePage, kTitlePage}, std::pair{m_pContents, kContents},
-                           std::pair{m_pComments, kComments}, std::pair{m_pHtml, kHtml}}) {
-        box->setObjectName(QString::number(id));
-        form->addRow(box);
-    }
-    QObject::connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     QObject::connect(m_pHtml, &QCheckBox::clicked, this, [this] { OnHtmlToggled(); });
 }
 
@@ -448,6 +488,14 @@ bool CWizWrdKpPar::OnSetActive()
 bool CWizWrdKpPar::OnKillActive()
 {
     return CZyrPropertyPageEx::OnKillActive();
+}
+
+bool CWizWrdKpPar::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kBrowse)
+        return CZyrPropertyPageEx::OnCommand(nId, argument);
+    OnBrowse();
+    return true;
 }
 
 void CWizWrdKpPar::OnBrowse()

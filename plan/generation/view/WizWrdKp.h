@@ -139,6 +139,7 @@ public:
     explicit CWizWrdKpPar(const CWizWrdKpKpobj& chapter);
     bool OnSetActive() override;
     bool OnKillActive() override;
+    bool OnCommand(int nId, qintptr argument) override;
 
     QString GetDefaultFileName() const;
     static QString GetDefaultFolder();

@@ -6,7 +6,6 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrControls.h"
@@ -26,7 +25,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 CWizQPage::CWizQPage(const SWizQPageDecl& decl)
@@ -36,13 +34,6 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
 {
     for (const auto& [id, value] : decl.initial)
         m_values.insert(id, value);
-    for (const SWizQPicker& picker : decl.pickers) {
-        if (auto* button = qobject_cast<QPushButton*>(ZyrFindControl(this, picker.command))) {
-            button->setAutoDefault(false);
-            const int command = picker.command;
-            QObject::connect(button, &QPushButton::clicked, this, [this, command] { ZyrSendCommand(this, command); });
-        }
-    }
     for (const auto& [master, dependent] : decl.dependents) {
         const int cleared = dependent;
         QWidget* control = ZyrFindControl(this, master);

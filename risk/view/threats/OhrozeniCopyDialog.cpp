@@ -1,51 +1,64 @@
 #include "risk/view/threats/OhrozeniCopyDialog.h"
 
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+using D = COhrozeniCopyDialog;
+
+QWidget* NameField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 50);
+    return edit;
+}
+
+QWidget* SourceNameField(const CZyrControlDecl& declaration)
+{
+    auto* edit = static_cast<QLineEdit*>(NameField(declaration));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+const CZyrFormDecl kDeclaration{
+    .templateId = D::kTemplateId,
+    .controls =
+        {
+            {.id = kZyrStaticText,
+             .field = ZyrTextField,
+             .label = "Přejete si vytvořit nové ohrožení zkopírováním z ohrožení:"},
+            {.id = D::kSourceName, .field = SourceNameField, .label = "Původní název ohrožení:"},
+            {.id = kZyrStaticText, .field = ZyrTextField, .label = "do nového ohrožení ?"},
+            {.id = D::kNewName, .field = NameField, .label = "Nový název ohrožení:"},
+        },
+    .buttons =
+        {
+            {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = "Ano"},
+            {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Ne"},
+        },
+};
+
+} // namespace
 
 COhrozeniCopyDialog::COhrozeniCopyDialog(const QString& sourceName, int maxLength, QWidget* parent)
-    : CZyrDialog(kTemplateId, parent), m_strSourceName(sourceName), m_strNewName(sourceName), m_nMaxLength(maxLength)
+    : CZyrDialog(kDeclaration, parent), m_strSourceName(sourceName), m_strNewName(sourceName), m_nMaxLength(maxLength)
 {
     setWindowTitle(QStringLiteral("Kopírování ohrožení"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Přejete si vytvořit nové ohrožení zkopírováním z ohrožení:")));
-    auto* names = new QFormLayout;
-    auto* source = new QLineEdit(m_strSourceName);
-    source->setReadOnly(true);
-    ZyrSetControlId(source, kSourceName);
-    names->addRow(QStringLiteral("Původní název ohrožení:"), source);
-    layout->addLayout(names);
-    layout->addWidget(new QLabel(QStringLiteral("do nového ohrožení ?")));
-    auto* target = new QFormLayout;
-    auto* name = new QLineEdit;
+    ZyrSetWindowText(GetControl(kSourceName), m_strSourceName);
+    auto* name = static_cast<QLineEdit*>(GetControl(kNewName));
     if (m_nMaxLength > 0)
         name->setMaxLength(m_nMaxLength);
     name->setText(m_strNewName);
-    ZyrSetControlId(name, kNewName);
-    target->addRow(QStringLiteral("Nový název ohrožení:"), name);
-    layout->addLayout(target);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
-    buttons->button(QDialogButtonBox::Yes)->setText(QStringLiteral("Ano"));
-    buttons->button(QDialogButtonBox::Yes)->setDefault(true);
-    buttons->button(QDialogButtonBox::No)->setText(QStringLiteral("Ne"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    for (QLineEdit* edit : {source, name})
-        edit->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
 }
 
 void COhrozeniCopyDialog::accept()
 {
-    if (auto* name = qobject_cast<QLineEdit*>(ZyrFindControl(this, kNewName)))
-        m_strNewName = name->text();
+    m_strNewName = ZyrGetWindowText(GetControl(kNewName));
     CZyrDialog::accept();
 }
 

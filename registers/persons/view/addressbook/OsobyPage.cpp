@@ -1,58 +1,51 @@
 #include "registers/persons/view/addressbook/OsobyPage.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "product/core/QelParam.h"
+#include "product/entity/CodeListForm.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-QWidget* PickButton(const CZyrControlDecl&)
-{
-    auto* button = new QPushButton;
-    button->setAutoDefault(false);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return button;
-}
+using P = COsobyPage;
+
+const CZyrFormDecl kDeclaration{
+    .templateId = P::kDialog,
+    .controls =
+        {
+            {.id = P::kTitulPred, .field = ZyrReadOnlyField, .label = "Titul před"},
+            {.id = P::kJmeno, .field = ZyrReadOnlyField, .label = "Jméno"},
+            {.id = P::kPrijmeni, .field = ZyrReadOnlyField, .label = "Příjmení"},
+            {.id = P::kTitulZa, .field = ZyrReadOnlyField, .label = "Titul za"},
+            {.id = P::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby"},
+            {.id = P::kNazOrg, .field = ZyrReadOnlyField, .label = "Původní organizace osoby:"},
+            {.id = P::kNazOrgNew,
+             .field = ZyrEditField,
+             .label = "Nová organizace osoby:",
+             .required = P::kCapNazOrgNew},
+            {.id = P::kPickOrg, .field = QelPushButtonField, .label = "..."},
+            {.id = P::kIdeOsobyNew,
+             .field = ZyrEditField,
+             .label = "Nový ident. osoby:",
+             .required = P::kCapIdeOsobyNew},
+        },
+};
 
 } // namespace
 
-COsobyPage::COsobyPage() : CZyrPropertyPageEx(kDialog, 0, kCapSheet, kCapHeader)
+COsobyPage::COsobyPage() : CZyrPropertyPageEx(kDeclaration, 0, kCapSheet, kCapHeader)
 {
     setWindowTitle(QStringLiteral("Kopírování osoby"));
-    auto* layout = new QVBoxLayout(this);
-    auto* fields = new QWidget;
-    QTabWidget* tabs = nullptr;
-    CZyrFormBuilder::Build(
-        fields,
-        {{.id = kTitulPred, .field = ZyrReadOnlyField, .label = QStringLiteral("Titul před")},
-         {.id = kJmeno, .field = ZyrReadOnlyField, .label = QStringLiteral("Jméno")},
-         {.id = kPrijmeni, .field = ZyrReadOnlyField, .label = QStringLiteral("Příjmení")},
-         {.id = kTitulZa, .field = ZyrReadOnlyField, .label = QStringLiteral("Titul za")},
-         {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = QStringLiteral("Ident. osoby")},
-         {.id = kNazOrg, .field = ZyrReadOnlyField, .label = QStringLiteral("Původní organizace osoby:")},
-         {.id = kNazOrgNew, .field = ZyrEditField, .label = QStringLiteral("Nová organizace osoby:")},
-         {.id = kPickOrg, .field = PickButton, .label = QStringLiteral("...")},
-         {.id = kIdeOsobyNew, .field = ZyrEditField, .label = QStringLiteral("Nový ident. osoby:")}},
-        {}, {}, tabs);
-    layout->addWidget(fields);
-    layout->addStretch(1);
-    if (auto* pick = qobject_cast<QPushButton*>(ZyrFindControl(this, kPickOrg)))
-        QObject::connect(pick, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kPickOrg); });
 }
 
 void COsobyPage::SetSource(const CRsOsoby& person, const QString& organisation)
@@ -90,9 +83,8 @@ void COsobyPage::DoDataExchange(CDataExchange* pDX)
             DDX_FieldText(pDX, id, *text, nullptr);
     }
     DDX_FieldText(pDX, kNazOrgNew, m_strNewOrganisation, nullptr);
-    DDV_Required(pDX, m_strNewOrganisation, kCapNazOrgNew);
     DDX_FieldText(pDX, kIdeOsobyNew, m_strNewIdentifier, nullptr);
-    DDV_Required(pDX, m_strNewIdentifier, kCapIdeOsobyNew);
+    ValidateDeclaredRequired(pDX, kDeclaration.controls);
 }
 
 bool COsobyPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
