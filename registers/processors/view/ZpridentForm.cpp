@@ -3,7 +3,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrLinkedControls.h"
@@ -27,31 +26,6 @@
 #include "registers/processors/view/ZprEd.h"
 #include "registers/sites/view/ContactEntry.h"
 #include "registers/sites/view/SitesCaptionIds.h"
-
-#include <QFormLayout>
-#include <QLabel>
-
-namespace {
-
-// The department, as the processor form names its own name.
-
-// The heading of the responsible person's fields, on its own row above them: above the row that
-// the surname heads with its pickers.
-void HeadPersonFields(QWidget* content)
-{
-    QWidget* surname = ZyrFindControl(content, CZpridentForm::kPrijmeni);
-    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
-        for (int row = 0; row < form->rowCount(); ++row) {
-            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
-            if (field && (field->widget() == surname || (field->layout() && field->layout()->indexOf(surname) >= 0))) {
-                form->insertRow(row, new QLabel(QStringLiteral("Zodpovědná osoba zpracovatele:")));
-                return;
-            }
-        }
-    }
-}
-
-} // namespace
 
 CZpridentForm::CZpridentForm()
     : CEntityForm({
@@ -85,6 +59,11 @@ CZpridentForm::CZpridentForm()
                    .field = QelField<QE::Misto>,
                    .column = "AdresyZpr.Misto",
                    .label = "Obec:",
+                   .group = kUdaje},
+                  // The heading of the responsible person's fields, above the row the surname heads.
+                  {.id = kZyrStaticText,
+                   .field = ZyrTextField,
+                   .label = "Zodpovědná osoba zpracovatele:",
                    .group = kUdaje},
                   {.id = kPrijmeni,
                    .field = QelField<QE::PrijmeniZdr>,
@@ -172,7 +151,6 @@ CZpridentForm::CZpridentForm()
                      {.id = kPracoviste, .caption = "Pověřené pracoviště", .resize = EZyrResize::Right}},
       })
 {
-    HeadPersonFields(GetContent());
     SetNotifyOwnerList(true);
 }
 
