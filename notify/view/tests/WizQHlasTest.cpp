@@ -40,13 +40,6 @@ public:
         else
             ADD_FAILURE() << "no radio button " << id;
     }
-    // What the picker command opened.
-    SWizQOpened Picked(int command)
-    {
-        m_recorder->m_opened.clear();
-        ZyrSendCommand(m_pSheet->GetQueryPage(), command);
-        return m_recorder->m_opened.empty() ? SWizQOpened{} : WizQOpened(m_recorder->m_opened.back());
-    }
 };
 
 TEST_P(WizQHlasTest, BothPagesComposeTheirConditions)
@@ -160,7 +153,7 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
     };
     for (const auto& p : pickers) {
         SCOPED_TRACE(p.command);
-        const SWizQOpened opened = Picked(p.command);
+        const SWizQOpened opened = PressPicker(p.command);
         EXPECT_EQ(opened.templateId, p.templateId);
         EXPECT_EQ(opened.filter, p.filter);
         EXPECT_EQ(opened.sort, p.sort);
@@ -170,8 +163,8 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
     Choose(CWizQPage::kNodeControl, QString());
     Type(H::kPorHlas, u"5"_s);
     Type(H::kDatSitOd, u"01.02.2026 00:00:00"_s);
-    EXPECT_EQ(Picked(H::kPickPorHlas).filter, u"{fn UCASE(PorHlas)} LIKE '5%' {escape '\\'} AND KodReseni = 0"_s);
-    EXPECT_EQ(Picked(H::kPickDatSitDo).filter, u"KodReseni = 0 AND DatSit >= {ts '2026-02-01 00:00:00'}"_s);
+    EXPECT_EQ(PressPicker(H::kPickPorHlas).filter, u"{fn UCASE(PorHlas)} LIKE '5%' {escape '\\'} AND KodReseni = 0"_s);
+    EXPECT_EQ(PressPicker(H::kPickDatSitDo).filter, u"KodReseni = 0 AND DatSit >= {ts '2026-02-01 00:00:00'}"_s);
 
     CRsHlas reports;
     ReturnPick(H::kPickIdeHlas, reports, 1);
@@ -190,7 +183,7 @@ TEST_P(WizQHlasTest, TheNumberPickerOffersTheReportsWhoseNumberBeginsWithTheDigi
 {
     ASSERT_NE(Show(kQryHlasSit), nullptr);
     Type(H::kPorHlas, u"5"_s);
-    const QString filter = Picked(H::kPickPorHlas).filter;
+    const QString filter = PressPicker(H::kPickPorHlas).filter;
     // The reports with the columns the report list's query gives them.
     const QStringList rows =
         QueryRows(Db(), u"SELECT PorHlas FROM (SELECT h.PorHlas, h.nUzlu, h.NazHlas, 0 AS KodReseni "
