@@ -234,11 +234,11 @@ bool CKpObjVlastnostiForm::PrepareRecord(CRsKpObj& chapter)
     if (chapter.IsOpen())
         return true;
     chapter.Initialize();
-    // The document is edited with its chapter and saved with it; it keeps its own file.
+    // The document is edited with its chapter and saved with it; its file is its own, deleted when
+    // the user removes it.
     chapter.m_pKp->SetUsed();
     chapter.m_pKp->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
     chapter.m_pKp->m_pSoub->SetUsed();
-    chapter.m_pKp->m_pSoub->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
     chapter.RemoveUnusedLookups();
     return true;
 }

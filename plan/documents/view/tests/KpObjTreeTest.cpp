@@ -443,8 +443,14 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
         << Boxes().toStdString();
     EXPECT_TRUE(Shown(form, F::kShowPdf));
     EXPECT_FALSE(Shown(form, F::kInsertPdf));
+    const QStringList stored = Rows(u"SELECT s.gSoub FROM Kp k JOIN Soub s ON s.nSoub = k.nSoub WHERE k.nKp = 51"_s);
+    ASSERT_EQ(stored.size(), 1);
     form->RemovePdf(true);
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Kp WHERE nKp = 51"_s), QStringList{u"<NULL>"_s}) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT gSoub FROM Soub WHERE gSoub = '%1'"_s.arg(stored[0])), QStringList{})
+        << "the removed file keeps no row";
+    EXPECT_EQ(Rows(u"SELECT NazTabulky FROM ZyrDel WHERE gDel = '%1'"_s.arg(stored[0])), QStringList{u"Soub"_s})
+        << "the other nodes delete it too";
     EXPECT_TRUE(Shown(form, F::kInsertPdf));
 
     // An emergency event's document names its solver and has no version, state or folder.
