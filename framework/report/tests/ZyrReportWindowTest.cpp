@@ -217,6 +217,17 @@ protected:
     QTemporaryDir m_output;
 };
 
+// The permissions of a file that the user saves into the folder.
+QFileDevice::Permissions NewFilePermissions(const QString& folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe.txt")));
+    EXPECT_TRUE(probe.open(QIODevice::WriteOnly));
+    probe.close();
+    const QFileDevice::Permissions permissions = probe.permissions();
+    probe.remove();
+    return permissions;
+}
+
 // A report over the rows, as wide as given: page heads with a text in every printable width, one
 // row per record and the page foot of every slice.
 std::function<void(CZyrReportset&)> WideReport(CZyrDatabase* database, int nWidth)
@@ -265,6 +276,7 @@ TEST_P(ZyrReportWindowTest, APrintedReportCarriesItsPageHeadsAndFootsOnEveryPage
         EXPECT_TRUE(ReportFrames().empty());
         // Forty rows take two rows of pages.
         ASSERT_EQ(PdfPageCount(pdf), 2 * c.columns);
+        EXPECT_EQ(QFileInfo(pdf).permissions(), NewFilePermissions(m_output.path())) << "saved as any file is";
         for (int page = 1; page <= 2 * c.columns; ++page) {
             const QString text = PdfPageText(pdf, page);
             const int column = (page - 1) % c.columns + 1;
