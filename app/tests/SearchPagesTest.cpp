@@ -12,6 +12,7 @@
 #include "query/view/pages/WizQPage.h"
 #include "query/view/registers/WizQDzCodes.h"
 #include "query/view/registers/WizQObce.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/contracts/view/search/WizQDzSmlouvy.h"
 #include "registers/organisations/view/search/WizQDzOrg.h"
 #include "registers/persons/view/search/WizQDzOsoby.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <typeinfo>
 
 namespace {
@@ -109,5 +111,55 @@ TEST(SearchPagesTest, EveryCodeOfTheSheetOpensThePageOfItsModule)
         EXPECT_EQ(std::count(CWizQOpen::GetQueryCodes().begin(), CWizQOpen::GetQueryCodes().end(), b.code), 1)
             << b.code;
 }
+
+// Every search page of the modules, opened afresh as the menu opens it.
+class SearchPagesUntouchedTest : public WizQPageTest
+{
+protected:
+    void SetUp() override
+    {
+        QelRegisterModules();
+        WizQPageTest::SetUp();
+    }
+};
+
+// A page finished as it starts searches without a choice of its own: its condition is empty but for the terms its
+// builder always adds (a node is never preset, so every node's rows are found).
+TEST_P(SearchPagesUntouchedTest, EveryPageFinishedAsItStartsSearchesEveryNode)
+{
+    const QString processors = QStringLiteral("AnPrj.nZpr IS NOT NULL AND PorPrjHrany>0");
+    const QString simulatedEvents =
+        QStringLiteral("AnPrj.nRes IS NOT NULL AND PorPrjHrany>0 AND AnPrjHlv.KodReseni = 0");
+    const QString ownNode = QStringLiteral("EvidDokl.nUzlu = %1").arg(m_nOwnNode);
+    const std::map<int, QString> fixedTerms = {
+        {kQryKpObj, QStringLiteral("Kp.nZpr IS NOT NULL")},
+        {kQryKpOhrozeni, QStringLiteral("Org.nUzlu IS NOT NULL ")},
+        {kQryKpOpaProstr, processors},
+        {kQryKpOpaSily, processors},
+        {kQryKpOpaSlozky, QStringLiteral("AnPrj.nZpr IS NOT NULL")},
+        {kQryKpOpaUkoly, processors},
+        {kQryMuResProstr, simulatedEvents},
+        {kQryMuResSily, simulatedEvents},
+        {kQryMuResSlozky, QStringLiteral("AnPrj.nRes IS NOT NULL AND AnPrjHlv.KodReseni = 0")},
+        {kQryMuResUkoly, simulatedEvents},
+        {kQryEvidZukaPoz, ownNode},
+        {kQryEvidZukaPozPol, ownNode},
+        {kQryHlasPar, QStringLiteral("KodReseni = 0")},
+        {kQryHlasSit, QStringLiteral("KodReseni = 0")},
+    };
+    for (int code : CWizQOpen::GetQueryCodes()) {
+        if (!CWizQOpen::NewPage(code))
+            continue;
+        SCOPED_TRACE(code);
+        ASSERT_NE(Show(code), nullptr);
+        Grab(QStringLiteral("wizq-untouched-%1").arg(code));
+        const SWizQOpened opened = Finish();
+        EXPECT_NE(opened.templateId, 0) << "the finish opens the page's list";
+        const auto fixed = fixedTerms.find(code);
+        EXPECT_EQ(opened.filter, fixed == fixedTerms.end() ? QString() : fixed->second);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(SearchPagesUntouchedTest);
 
 } // namespace

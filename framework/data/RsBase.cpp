@@ -183,6 +183,11 @@ void CRsBase::AfterDelete(bool ok)
         ZyrThrowDbError(database->GetSqlError());
 }
 
+bool CRsBase::DeleteSelectedRows()
+{
+    return HasGuidColumn() ? GetDatabase()->DeleteWithHistory(GetGuidColumn()) : CZyrRecordset::DeleteSelectedRows();
+}
+
 // ---- Lists.
 
 void CRsBase::OnBeforeOpen()

@@ -48,6 +48,8 @@ protected:
     void OnRowChanged() override;
     bool BeforeDelete() override;
     void AfterDelete(bool ok) override;
+    // The row's deletion goes into the deletion log, as every deletion of a row with a GUID does.
+    bool DeleteSelectedRows() override;
     void BeforeLookupSave() override;
     void SetDefaultValues() override;
     bool BeforeSave() override;

@@ -594,6 +594,9 @@ protected:
     virtual void AdjustMaxText(QString&) {}
     virtual bool BeforeDelete() { return true; }
     virtual void AfterDelete(bool) {}
+    // Deletes the rows that the database's statement table and condition select; false with the
+    // database's error.
+    virtual bool DeleteSelectedRows();
 
     // Hooks.
     virtual void InitializeOnce();

@@ -101,16 +101,23 @@ void CZyrRecordset::DeleteReplacedLookupRows()
             continue;
         const long replaced = lookup->m_d->m_nReplacedKey;
         const long masterValue = lookup->m_d->m_pFkValue ? *lookup->m_d->m_pFkValue : m_nNullKey;
+        CZyrDatabase* database = lookup->m_d->m_pZyrDatabase;
         if (lookup->IsLookupOwned() && replaced > 0 && (replaced != lookup->GetKey() || replaced != masterValue) &&
-            m_d->m_pZyrDatabase) {
-            m_d->m_pZyrDatabase->SetSqlTable(lookup->GetTableName());
-            m_d->m_pZyrDatabase->SetSqlWhere(lookup->m_d->m_strKeyColumn + QLatin1Char('=') +
-                                             QString::number(replaced));
-            m_d->m_pZyrDatabase->SqlDelete();
+            database) {
             lookup->m_d->m_nReplacedKey = 0;
+            database->SetSqlTable(lookup->GetTableName());
+            database->SetSqlWhere(lookup->m_d->m_strKeyColumn + QLatin1Char('=') + QString::number(replaced));
+            // A deleted row missing from the log would stay on the other nodes.
+            if (!lookup->DeleteSelectedRows())
+                ZyrThrowDbError(database->GetSqlError());
         }
         lookup->DeleteReplacedLookupRows();
     }
+}
+
+bool CZyrRecordset::DeleteSelectedRows()
+{
+    return m_d->m_pZyrDatabase && m_d->m_pZyrDatabase->SqlDelete();
 }
 
 void CZyrRecordset::DeleteOwnedLookups()

@@ -76,6 +76,9 @@ void CZyrMsExcelColumn::WriteCell(CZyrRecordset& set, const QString& cell)
         range.SetFormula(value);
         return;
     }
+    // An empty value leaves the cell blank, as the list shows it.
+    if (value.isEmpty())
+        return;
     // Anything but a number goes in as a text, so that codes keep their zeros and no value
     // from the database becomes a formula.
     if (!CZyrRecordset::IsNumberType(m_nSqlType))

@@ -52,99 +52,114 @@ CZyrPreviewView::CZyrPreviewView(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+CZyrPrintInfo* CZyrPreviewView::GetPrintInfo() const
+{
+    CZyrReportset* set = m_pView ? m_pView->GetReportset() : nullptr;
+    return set ? set->GetPrintInfo() : nullptr;
+}
+
 bool CZyrPreviewView::SetPrintView(CZyrReportView* pView)
 {
     m_pView = pView;
-    CZyrReportset* set = pView ? pView->GetReportset() : nullptr;
-    CZyrPrintInfo* info = set ? set->GetPrintInfo() : nullptr;
+    CZyrPrintInfo* info = GetPrintInfo();
     if (!info)
         return false;
     info->m_bPreview = true;
     if (!pView->OnPreparePrinting(*info) || !info->GetPrinter())
         return false;
     m_nPagesShown = std::clamp(info->m_nNumPreviewPages, 1, 2);
+    const int startPage = info->m_nCurPage;
+    m_nPageCount = CountPages(*info);
     m_pPreview = new QPrintPreviewWidget(info->GetPrinter(), this);
     layout()->addWidget(m_pPreview);
     connect(m_pPreview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPages(printer); });
-    connect(m_pPreview, &QPrintPreviewWidget::previewChanged, this, [this] { OnDisplayPageNumber(); });
-    m_pPreview->setViewMode(QPrintPreviewWidget::SinglePageView);
-    m_pPreview->updatePreview();
+    // The widget holds only the pages shown, so that two stand side by side from the current one.
+    m_pPreview->setViewMode(QPrintPreviewWidget::AllPagesView);
     m_pPreview->fitInView();
-    GoToPage(info->m_nCurPage);
+    GoToPage(startPage);
     return true;
+}
+
+int CZyrPreviewView::CountPages(CZyrPrintInfo& info) const
+{
+    int count = 0;
+    for (int page = 1; page < CZyrPrintInfo::kLastPossiblePage; ++page) {
+        info.m_nCurPage = page;
+        m_pView->OnPrepareDC(info);
+        if (!info.m_bContinuePrinting)
+            break;
+        count = page;
+    }
+    info.m_nCurPage = 1;
+    return count;
 }
 
 void CZyrPreviewView::PaintPages(QPrinter* pPrinter)
 {
-    CZyrReportset* set = m_pView ? m_pView->GetReportset() : nullptr;
-    CZyrPrintInfo* info = set ? set->GetPrintInfo() : nullptr;
+    CZyrPrintInfo* info = GetPrintInfo();
     if (!info)
         return;
     QPainter painter(pPrinter);
-    // The same pages as printing: row by row until the report has no further page.
-    for (int page = 1; page < CZyrPrintInfo::kLastPossiblePage; ++page) {
+    // The same pages as printing, from the current one.
+    const int last = m_nCurrentPage + GetPagesDisplayed() - 1;
+    for (int page = m_nCurrentPage; page <= last; ++page) {
         info->m_nCurPage = page;
         m_pView->OnPrepareDC(*info);
         if (!info->m_bContinuePrinting)
             break;
-        if (page > 1)
+        if (page > m_nCurrentPage)
             pPrinter->newPage();
         m_pView->OnPrint(painter, *info);
     }
     info->m_nCurPage = 1;
 }
 
-int CZyrPreviewView::GetCurrentPage() const
+int CZyrPreviewView::GetPagesDisplayed() const
 {
-    return m_pPreview ? m_pPreview->currentPage() : 0;
-}
-
-int CZyrPreviewView::GetPageCount() const
-{
-    return m_pPreview ? m_pPreview->pageCount() : 0;
+    return std::clamp(m_nPageCount - m_nCurrentPage + 1, 1, m_nPagesShown);
 }
 
 void CZyrPreviewView::GoToPage(int nPage)
 {
     if (!m_pPreview)
         return;
-    m_pPreview->setCurrentPage(std::clamp(nPage, 1, std::max(1, m_pPreview->pageCount())));
+    // Two pages shown at the report's end are its last two.
+    m_nCurrentPage = std::clamp(nPage, 1, std::max(1, m_nPageCount - m_nPagesShown + 1));
+    m_pPreview->updatePreview();
     OnDisplayPageNumber();
 }
 
 void CZyrPreviewView::OnNextPage()
 {
-    GoToPage(GetCurrentPage() + m_nPagesShown);
+    GoToPage(m_nCurrentPage + m_nPagesShown);
 }
 
 void CZyrPreviewView::OnPrevPage()
 {
-    GoToPage(GetCurrentPage() - m_nPagesShown);
+    GoToPage(m_nCurrentPage - m_nPagesShown);
 }
 
 void CZyrPreviewView::OnNumPageChange()
 {
     m_nPagesShown = m_nPagesShown == 1 ? 2 : 1;
-    m_pPreview->setViewMode(m_nPagesShown == 1 ? QPrintPreviewWidget::SinglePageView
-                                               : QPrintPreviewWidget::FacingPagesView);
     for (QAction* action : m_pToolBar->actions()) {
         if (ZyrActionCommandId(action) == kCmdNumPages)
             action->setText(ZyrReportString(m_nPagesShown == 1 ? kStrTwoPages : kStrOnePage));
     }
-    OnDisplayPageNumber();
+    GoToPage(m_nCurrentPage);
 }
 
 void CZyrPreviewView::OnDisplayPageNumber()
 {
-    CZyrReportset* set = m_pView ? m_pView->GetReportset() : nullptr;
-    CZyrPrintInfo* info = set ? set->GetPrintInfo() : nullptr;
+    CZyrPrintInfo* info = GetPrintInfo();
     auto* frame = dynamic_cast<CZyrReportFrame*>(window());
     if (!info || !frame)
         return;
     const QStringList texts = info->m_strPageDesc.split(u'\n');
-    const int page = GetCurrentPage();
-    const QString text = m_nPagesShown == 1 ? ZyrFormatPageText(texts.value(0), {page})
-                                            : ZyrFormatPageText(texts.value(1), {page, page + m_nPagesShown - 1});
+    const int page = m_nCurrentPage;
+    const int shown = GetPagesDisplayed();
+    const QString text = shown == 1 ? ZyrFormatPageText(texts.value(0), {page})
+                                    : ZyrFormatPageText(texts.value(1), {page, page + shown - 1});
     frame->SetStatusText(text);
 }
 
@@ -212,10 +227,10 @@ bool CZyrPreviewView::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
     switch (cmdUI.m_nID) {
     case kCmdNextPage:
-        cmdUI.Enable(GetCurrentPage() + m_nPagesShown <= GetPageCount());
+        cmdUI.Enable(m_nCurrentPage + m_nPagesShown <= m_nPageCount);
         return true;
     case kCmdPrevPage:
-        cmdUI.Enable(GetCurrentPage() > 1);
+        cmdUI.Enable(m_nCurrentPage > 1);
         return true;
     case kCmdClose:
     case kCmdNumPages:

@@ -10,8 +10,8 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QToolBar;
 
-// The print preview inside the report window: its toolbar and the printed pages, drawn by the
-// same page loop as printing; the page texts go to the window's status bar.
+// The print preview inside the report window: its toolbar and one printed page or two side by
+// side, drawn by the same page loop as printing; the page texts go to the window's status bar.
 class CZyrPreviewView : public QWidget, public CZyrCommandTarget
 {
 public:
@@ -28,9 +28,9 @@ public:
 
     // Prepares the preview of the report view's print info; false when it cannot print.
     bool SetPrintView(CZyrReportView* pView);
-    int GetCurrentPage() const;
-    int GetPageCount() const;
-    int GetPagesShown() const { return m_nPagesShown; }
+    // The first page shown and the number of printed pages.
+    int GetCurrentPage() const { return m_nCurrentPage; }
+    int GetPageCount() const { return m_nPageCount; }
     QPrintPreviewWidget* GetPreviewWidget() const { return m_pPreview; }
     QToolBar* GetToolBar() const { return m_pToolBar; }
 
@@ -49,11 +49,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    CZyrPrintInfo* GetPrintInfo() const;
+    int CountPages(CZyrPrintInfo& info) const;
     void PaintPages(QPrinter* pPrinter);
     void GoToPage(int nPage);
+    // The pages the preview shows from the current one: fewer than asked for at the report's end.
+    int GetPagesDisplayed() const;
 
     CZyrReportView* m_pView = nullptr;
     QPrintPreviewWidget* m_pPreview = nullptr;
     QToolBar* m_pToolBar = nullptr;
     int m_nPagesShown = 1;
+    int m_nCurrentPage = 1;
+    int m_nPageCount = 0;
 };

@@ -12,11 +12,11 @@
 #include "framework/ui/ZyrMessageBox.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
@@ -58,6 +58,20 @@ bool PrintAbortProc()
 {
     QApplication::processEvents();
     return !CZyrPrintingDialog::IsUserAbort();
+}
+
+// Writes the whole file into the saved one and commits it.
+bool SaveCopy(QFile& file, QSaveFile& saved)
+{
+    constexpr qint64 kChunk = 1 << 20;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty() || saved.write(chunk) != chunk.size())
+            return false;
+    }
+    return saved.commit();
 }
 
 } // namespace
@@ -185,10 +199,11 @@ void CZyrReportView::PrintPages()
                              ? ZyrReportString(kStrPortOnPrinter).arg(printer->printerName())
                              : ZyrReportString(kStrPortToFile).arg(QFileInfo(target).fileName().left(kPortTextLength));
 
-    // The file is written under a name of its own and takes the chosen name only when complete.
+    // The job writes a file of its own, which is saved under the chosen name, as any file the user
+    // saves, only when complete.
     QTemporaryFile partial;
+    QSaveFile saved(target);
     if (!target.isEmpty()) {
-        partial.setFileTemplate(QDir(QFileInfo(target).absolutePath()).filePath(QStringLiteral("ZyrXXXXXX.pdf")));
         if (partial.open())
             partial.close();
         printer->setOutputFileName(partial.fileName());
@@ -210,7 +225,7 @@ void CZyrReportView::PrintPages()
     });
 
     QPainter painter;
-    const bool canWrite = target.isEmpty() || !partial.fileName().isEmpty();
+    const bool canWrite = target.isEmpty() || (!partial.fileName().isEmpty() && saved.open(QIODevice::WriteOnly));
     if (!canWrite || !painter.begin(printer)) {
         status.hide();
         ZyrWarn(ZyrReportString(kStrPrintNotStarted));
@@ -242,11 +257,8 @@ void CZyrReportView::PrintPages()
     if (aborted && target.isEmpty())
         printer->abort();
     painter.end();
-    if (!aborted && !target.isEmpty()) {
-        QFile::remove(target);
-        if (partial.rename(target))
-            partial.setAutoRemove(false);
-    }
+    if (!aborted && !target.isEmpty() && !SaveCopy(partial, saved))
+        ZyrWarn(QStringLiteral("Nepodařilo se uložit soubor '") + target + QStringLiteral("' !"));
 }
 
 void CZyrReportView::OnFilePrintPreview()

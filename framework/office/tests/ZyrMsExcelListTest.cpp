@@ -243,8 +243,8 @@ TEST_P(ZyrMsExcelListTest, TheListGoesToTheFirstSheetWithItsCaptionsWidthsAlignm
     EXPECT_EQ(noDate.kind, EZyrCellKind::Empty) << "an empty date leaves the cell untouched";
     EXPECT_FALSE(noDate.format.numberFormat);
     EXPECT_EQ(CellOf(sheet, QStringLiteral("G2")).text, QStringLiteral("A"));
-    // A flag that is off shows nothing in the list, and so in the sheet.
-    EXPECT_EQ(CellOf(sheet, QStringLiteral("G3")).text, QString());
+    // A flag that is off shows nothing in the list, and so in the sheet: its cell stays blank.
+    EXPECT_EQ(CellOf(sheet, QStringLiteral("G3")).kind, EZyrCellKind::Empty);
     EXPECT_EQ(CellOf(sheet, QStringLiteral("H2")).text, QStringLiteral("0001.0002.0010"));
     EXPECT_FALSE(sheet.Find(5, 1)) << "three rows, from row 2";
 

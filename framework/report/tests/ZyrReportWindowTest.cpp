@@ -20,6 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -214,6 +217,17 @@ protected:
     QTemporaryDir m_output;
 };
 
+// The permissions of a file that the user saves into the folder.
+QFileDevice::Permissions NewFilePermissions(const QString& folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe.txt")));
+    EXPECT_TRUE(probe.open(QIODevice::WriteOnly));
+    probe.close();
+    const QFileDevice::Permissions permissions = probe.permissions();
+    probe.remove();
+    return permissions;
+}
+
 // A report over the rows, as wide as given: page heads with a text in every printable width, one
 // row per record and the page foot of every slice.
 std::function<void(CZyrReportset&)> WideReport(CZyrDatabase* database, int nWidth)
@@ -262,6 +276,7 @@ TEST_P(ZyrReportWindowTest, APrintedReportCarriesItsPageHeadsAndFootsOnEveryPage
         EXPECT_TRUE(ReportFrames().empty());
         // Forty rows take two rows of pages.
         ASSERT_EQ(PdfPageCount(pdf), 2 * c.columns);
+        EXPECT_EQ(QFileInfo(pdf).permissions(), NewFilePermissions(m_output.path())) << "saved as any file is";
         for (int page = 1; page <= 2 * c.columns; ++page) {
             const QString text = PdfPageText(pdf, page);
             const int column = (page - 1) % c.columns + 1;
@@ -512,6 +527,58 @@ TEST_P(ZyrReportWindowTest, ThePreviewShowsThePrintedPagesInsideTheWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
     EXPECT_GE(PdfPageCount(pdf), 3);
+}
+
+// The tops of the pages the preview shows: one row of pages side by side has one top.
+QList<QPointF> ShownPages(CZyrPreviewView* preview)
+{
+    QList<QPointF> pages;
+    if (auto* view = preview->GetPreviewWidget()->findChild<QGraphicsView*>())
+        for (const QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+            if (!item->parentItem())
+                pages << item->pos();
+    return pages;
+}
+
+TEST_P(ZyrReportWindowTest, TwoPagesOfThePreviewStandSideBySideAndEndWithTheLastPage)
+{
+    const struct
+    {
+        const char* name;
+        int rows;
+        int pages;
+        QString two;
+    } cases[] = {{"a report of two pages", 40, 2, QStringLiteral("Stran 1-2")},
+                 {"a longer one", 70, 3, QStringLiteral("Stran 2-3")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateRows(c.rows, [](int) { return QStringLiteral("A"); });
+        ASSERT_TRUE(OpenReport(kCmdPrintPreview, WideReport(&Database(), 5000), nullptr, 0, true));
+        CZyrReportFrame* frame = ReportFrames().front();
+        auto* preview = dynamic_cast<CZyrPreviewView*>(frame->GetPreview());
+        ASSERT_TRUE(preview);
+        ASSERT_EQ(preview->GetPageCount(), c.pages);
+        EXPECT_EQ(ShownPages(preview).size(), 1);
+        ZyrSendCommand(preview, CZyrPreviewView::kCmdNextPage);
+        EXPECT_EQ(frame->GetStatusText(), QStringLiteral("Str. 2"));
+        ZyrSendCommand(preview, CZyrPreviewView::kCmdNumPages);
+        EXPECT_EQ(frame->GetStatusText(), c.two);
+        const QList<QPointF> shown = ShownPages(preview);
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0].y(), shown[1].y()) << "side by side";
+        EXPECT_LT(shown[0].x(), shown[1].x());
+        CZyrCmdUI next(CZyrPreviewView::kCmdNextPage);
+        preview->OnUpdateCommand(next);
+        EXPECT_FALSE(next.IsEnabled()) << "the last page is shown";
+        if (qEnvironmentVariableIsSet("ZYR_REPORT_PNG"))
+            frame->grab().save(qEnvironmentVariable("ZYR_REPORT_PNG") +
+                               QStringLiteral("-two-pages-%1.png").arg(c.pages));
+        ZyrSendCommand(preview, CZyrPreviewView::kCmdClose);
+        QApplication::processEvents();
+        for (CZyrReportFrame* left : ReportFrames())
+            delete left;
+        Database().ExecuteSQL(QStringLiteral("DROP TABLE T"));
+    }
 }
 
 TEST_P(ZyrReportWindowTest, FailuresAreToldAndLeaveNothingBehind)

@@ -336,10 +336,13 @@ TEST_P(HlasSitFormTest, TheOwnReportTakesAPdfUpToItsLimitShowsAndRemovesIt)
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(shown)});
     EXPECT_EQ(QFileInfo(shown).size(), 16777216);
 
+    const QStringList stored = Rows(u"SELECT gSoub FROM Soub"_s);
+    ASSERT_EQ(stored.size(), 1);
     form->RemovePdf(true);
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Hlas WHERE nHlas = 1"_s), QStringList{u"<NULL>"_s});
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Soub WHERE DataSoub IS NOT NULL"_s), QStringList{u"0"_s})
-        << "the document's data are gone";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Soub"_s), QStringList{u"0"_s}) << "the document goes with its data";
+    EXPECT_EQ(Rows(u"SELECT NazTabulky FROM ZyrDel WHERE gDel = '%1'"_s.arg(stored[0])), QStringList{u"Soub"_s})
+        << "the other nodes delete it too";
     EXPECT_EQ(buttons(), QStringList{u"8807"_s});
 }
 

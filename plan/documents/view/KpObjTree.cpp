@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -26,6 +27,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -432,8 +434,31 @@ void CKpObjTree::RunDocumentCommand(int nId)
         Reload();
 }
 
+void CKpObjTree::RefreshPeriodically()
+{
+    if (m_nKp <= 0)
+        return;
+    int shown = 0;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        ++shown;
+    CRsKpObj chapters(Database());
+    long stored = shown;
+    try {
+        stored = CZyrRecordset::SelectCount(chapters, QStringLiteral("nKp = ") + QString::number(m_nKp));
+    } catch (const CDBException& e) {
+        // The next period tries again.
+        ZyrLogFailure("CKpObjTree::RefreshPeriodically", e);
+    }
+    if (stored != shown)
+        Reload();
+}
+
 bool CKpObjTree::OnCommand(int nId, qintptr argument)
 {
+    if (nId == kCmdPeriodic) {
+        RefreshPeriodically();
+        return true;
+    }
     if (nId == CBaseKpForm::kCmdProperties) {
         OnProperties();
         return true;

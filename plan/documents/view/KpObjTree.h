@@ -65,6 +65,9 @@ private:
     bool IsOwnNode() const;
     void OnProperties();
     void RunDocumentCommand(int nId);
+    // On the periodic refresh: the tree reads its chapters again when they were added or deleted
+    // elsewhere, a processor deleted with its documents among them.
+    void RefreshPeriodically();
     CZyrDatabase* Database() const;
 
     long m_nKp;

@@ -5,6 +5,7 @@
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFileDialog.h"
@@ -16,6 +17,7 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/view/KpCodeCb.h"
 #include "plan/view/KpEd.h"
+#include "plan/view/KpForm.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelParam.h"
@@ -234,11 +236,11 @@ bool CKpObjVlastnostiForm::PrepareRecord(CRsKpObj& chapter)
     if (chapter.IsOpen())
         return true;
     chapter.Initialize();
-    // The document is edited with its chapter and saved with it; it keeps its own file.
+    // The document is edited with its chapter and saved with it; its file is its own, deleted when
+    // the user removes it.
     chapter.m_pKp->SetUsed();
     chapter.m_pKp->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
     chapter.m_pKp->m_pSoub->SetUsed();
-    chapter.m_pKp->m_pSoub->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
     chapter.RemoveUnusedLookups();
     return true;
 }
@@ -346,6 +348,14 @@ bool CKpObjVlastnostiForm::ValidateRecord()
                     .arg(kMaxTabSirka));
         return false;
     }
+    return true;
+}
+
+bool CKpObjVlastnostiForm::SaveRecord()
+{
+    if (!CEntityForm::SaveRecord())
+        return false;
+    QelSendToMainWindow(kCmdRefresh);
     return true;
 }
 

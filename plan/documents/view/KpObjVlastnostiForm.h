@@ -54,6 +54,8 @@ public:
     bool ValidateRecord() override;
     bool CanDelete() override;
     bool CanAddNew() override { return false; }
+    // A saved document, its PDF inserted or removed among its changes, shows in the main window.
+    bool SaveRecord() override;
     bool OnCommand(int nId, qintptr argument) override;
 
     // The file of the path becomes the document's PDF when it is one and not too large.

@@ -21,6 +21,8 @@ SWizQBuffer CWizQProcessor::Buffer()
                 auto* processor = static_cast<CRsZpr*>(&buffer);
                 processor->Initialize();
                 processor->m_pOrg->SetUsed();
+                // The node combo shows the organisation's node: a new search row names none.
+                processor->m_pOrg->SetNodeOwned(false);
             }};
 }
 

@@ -259,6 +259,26 @@ TEST_P(RiskPlaceViewTest, APdfIsInsertedWithinTheLimitsShownAndRemoved)
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Soub"_s), QStringList{u"2"_s}) << "the file row went with it";
 }
 
+// A removed pdf or Word file leaves no row behind, here or on the other nodes.
+TEST_P(RiskPlaceViewTest, ARemovedFileTakesItsRowWithIt)
+{
+    F* form = OpenPlace(1);
+    ASSERT_NE(form, nullptr);
+    form->InsertPdf(File(u"misto.pdf"_s, 100));
+    form->InsertDoc(File(u"popis.doc"_s, 10, "verze 1"));
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "pdf" : "doc");
+        const QString column = pdf ? u"nSoubPdf"_s : u"nSoubDoc"_s;
+        const QStringList stored =
+            Rows(u"SELECT s.gSoub FROM RizMista m JOIN Soub s ON s.nSoub = m.%1 WHERE m.nRizMista = 1"_s.arg(column));
+        ASSERT_EQ(stored.size(), 1) << Boxes().toStdString();
+        form->RemoveFile(pdf, true);
+        EXPECT_EQ(Rows(u"SELECT %1 FROM RizMista WHERE nRizMista = 1"_s.arg(column)), QStringList{u"<NULL>"_s});
+        EXPECT_EQ(Rows(u"SELECT nSoub FROM Soub WHERE gSoub = '%1'"_s.arg(stored[0])), QStringList{});
+        EXPECT_EQ(Rows(u"SELECT NazTabulky FROM ZyrDel WHERE gDel = '%1'"_s.arg(stored[0])), QStringList{u"Soub"_s});
+    }
+}
+
 TEST_P(RiskPlaceViewTest, AWordFileEditedOutsideComesBackOnTheNextSave)
 {
     F* form = OpenPlace(1);

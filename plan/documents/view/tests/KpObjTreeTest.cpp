@@ -13,7 +13,9 @@
 #include "plan/view/PlanCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/entity/testkit/CommandRecorder.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -171,6 +173,31 @@ TEST_P(KpObjTreeTest, ChaptersAreAddedWithTheDocumentAndItsProcessorDeletedWithT
     EXPECT_EQ(Boxes(), u"Přejete si opravdu celý záznam vymazat?"_s);
     EXPECT_EQ(Rows(u"SELECT nKpObj FROM KpObj WHERE nKp = 50 ORDER BY nKpObj"_s), (QStringList{u"60"_s, u"61"_s}));
     EXPECT_EQ(Rows(u"SELECT nKpData FROM KpData WHERE nKpData < 93"_s), QStringList{});
+}
+
+// A processor deleted elsewhere with its documents: the open tree drops their chapters on the periodic refresh, and a
+// refresh that finds nothing changed keeps the tree as it is.
+TEST_P(KpObjTreeTest, AnOpenTreeDropsTheChaptersDeletedElsewhereOnThePeriodicRefresh)
+{
+    CKpObjTree* tree = Open(50, 30, m_nOwnNode);
+    ASSERT_NE(tree, nullptr) << Boxes().toStdString();
+    const QStringList shown = Items(tree);
+    ASSERT_EQ(shown.size(), 5);
+    Select(tree, 63);
+    ZyrSendCommand(tree, kCmdPeriodic);
+    EXPECT_EQ(Items(tree), shown);
+    EXPECT_EQ(tree->GetCurrentKey(), 63) << "nothing changed, nothing read again";
+
+    CRsZpr processor;
+    processor.InitializeWithoutLookups();
+    processor.SetKeyFilter(30);
+    ASSERT_TRUE(processor.Open() && !processor.IsEOF());
+    processor.SetDeleteDependants(true);
+    processor.DeleteRecord();
+    ASSERT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nKp = 50"_s), QStringList{u"0"_s});
+    ZyrSendCommand(tree, kCmdPeriodic);
+    EXPECT_EQ(Items(tree), QStringList{});
+    EXPECT_FALSE(tree->IsCommandEnabled(kCmdDetail)) << "no deleted chapter is left to open";
 }
 
 TEST_P(KpObjTreeTest, AnotherNodesDocumentOnlyCopiesToMemory)
@@ -437,14 +464,25 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4 plan");
     file.close();
+    CCommandRecorder main;
+    m_shell.m_pMainWindow = &main;
     form->InsertPdf(path);
     EXPECT_EQ(Rows(u"SELECT s.DelkaSoub FROM Kp k JOIN Soub s ON s.nSoub = k.nSoub WHERE k.nKp = 51"_s),
               QStringList{u"13"_s})
         << Boxes().toStdString();
+    EXPECT_EQ(main.m_commands, QStringList{u"%1:0"_s.arg(kCmdRefresh)}) << "the main tree shows the file";
     EXPECT_TRUE(Shown(form, F::kShowPdf));
     EXPECT_FALSE(Shown(form, F::kInsertPdf));
+    const QStringList stored = Rows(u"SELECT s.gSoub FROM Kp k JOIN Soub s ON s.nSoub = k.nSoub WHERE k.nKp = 51"_s);
+    ASSERT_EQ(stored.size(), 1);
     form->RemovePdf(true);
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Kp WHERE nKp = 51"_s), QStringList{u"<NULL>"_s}) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT gSoub FROM Soub WHERE gSoub = '%1'"_s.arg(stored[0])), QStringList{})
+        << "the removed file keeps no row";
+    EXPECT_EQ(Rows(u"SELECT NazTabulky FROM ZyrDel WHERE gDel = '%1'"_s.arg(stored[0])), QStringList{u"Soub"_s})
+        << "the other nodes delete it too";
+    EXPECT_EQ(main.m_commands.size(), 2) << "and then shows it without";
+    m_shell.m_pMainWindow = nullptr;
     EXPECT_TRUE(Shown(form, F::kInsertPdf));
 
     // An emergency event's document names its solver and has no version, state or folder.

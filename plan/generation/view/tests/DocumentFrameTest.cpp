@@ -1,3 +1,4 @@
+#include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrZipArchive.h"
 #include "framework/platform/ProgramPath.h"
@@ -91,6 +92,36 @@ TEST_P(DocumentFrameTest, TheWholeDocumentHasItsTitlePageHeadersNumberedHeadings
     EXPECT_TRUE(contents.startsWith(u"Krizový plán, ver. 1.0 Obsah 1.1 Pod skrytou 2 Úvod 2.1 Podkapitola "
                                     "2.2 Hluboká 2.3 Detail 3"_s))
         << contents.toStdString();
+}
+
+// The previews of a chapter carry the header and the footer that the whole document has.
+TEST_P(DocumentFrameTest, EveryPreviewHasTheDocumentsHeaderAndFooter)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    m_word.word.SetTemplate(ProgramDirectory() + u'/', u"QelZyr"_s);
+    for (const int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        m_word.word.Quit();
+        ASSERT_TRUE(Run(mode, 61)) << m_strError.toStdString();
+        const CZyrDocModel& model = m_word.word.GetActiveDocument().model;
+        ASSERT_FALSE(model.m_sections.empty());
+        ASSERT_TRUE(model.m_sections[0].header.has_value());
+        EXPECT_EQ(ZyrDocStoryText(*model.m_sections[0].header), u"Krizový plán, ver. 1.0\r"_s);
+
+        const QString path = m_folder.path() + u"/Nahled%1.docx"_s.arg(mode);
+        ASSERT_TRUE(CZyrDocxWriter::Write(model, path));
+        QString error;
+        const std::optional<QByteArray> pdf = CZyrOfficeConverter::Convert(ReadFile(path), u"docx"_s, u"pdf"_s, error);
+        ASSERT_TRUE(pdf.has_value()) << error.toStdString();
+        const QStringList pages = PdfPages(*pdf, m_folder.path(), u"preview-%1"_s.arg(mode));
+        ASSERT_FALSE(pages.isEmpty());
+        for (const QString& page : pages) {
+            const QString text = page.simplified();
+            EXPECT_TRUE(text.startsWith(u"Krizový plán, ver. 1.0 "_s)) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(u" 1"_s)) << "the page number in the footer: " << text.toStdString();
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DocumentFrameTest);

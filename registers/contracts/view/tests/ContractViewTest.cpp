@@ -165,9 +165,13 @@ TEST_P(ContractViewTest, APdfFileIsStoredWithinTheSizeLimitShownUnderTheContract
     EXPECT_EQ(m_catcher.m_firstFileBytes.size(), 16384 * 1024);
     EXPECT_TRUE(m_catcher.m_firstFileBytes.startsWith("%PDF-1.4"));
 
+    const QStringList stored = Rows(u"SELECT gSoub FROM Soub"_s);
+    ASSERT_EQ(stored.size(), 1);
     form->RemovePdf(true);
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Smlouvy WHERE nSmlouvy = 1"_s), QStringList{u"<NULL>"_s});
     EXPECT_TRUE(Rows(u"SELECT nSoub FROM Soub"_s).isEmpty());
+    EXPECT_EQ(Rows(u"SELECT NazTabulky FROM ZyrDel WHERE gDel = '%1'"_s.arg(stored[0])), QStringList{u"Soub"_s})
+        << "the other nodes delete it too";
     EXPECT_EQ(PdfButtons(form), u"8807"_s);
 }
 

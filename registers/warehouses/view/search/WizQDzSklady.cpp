@@ -40,7 +40,8 @@ const SWizQPageDecl kSklady{
          {.id = kTypProstr, .field = QelField<QS::NazTypuProstrQuery>, .column = "nTypu", .label = "Typ prostředku:"},
          {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku (; = nebo):"},
          {.id = kPickProstr, .field = QelPushButtonField, .label = "..."}},
-    .buffers = {{.create = QelListOf<CRsSklady>, .controls = {CWizQPage::kNodeControl, kKodSkladu}},
+    // The node combo starts without a node.
+    .buffers = {{.create = QelListOf<CRsSklady>, .controls = {CWizQPage::kNodeControl, kKodSkladu}, .nodeOwned = false},
                 {.create = QelListOf<CRsTypyProstr>, .controls = {kTypProstr}}},
     .criteria = {{.control = kNazSkladu, .form = F::Contains, .column = "Sklady.NazSkladu", .orList = true},
                  {.control = kKodSkladu, .form = F::Key, .column = "Sklady.KodSkladu = "},
