@@ -106,7 +106,8 @@ const CZyrFormDecl kKpobjDeclaration{
             {.id = O::kSubchapters,
              .field = ZyrCheckField,
              .label = "I všechny podřízené kapitoly",
-             .resize = EZyrResize::BottomMove},
+             .resize = EZyrResize::BottomMove,
+             .fill = EZyrFill::Row},
         },
 };
 

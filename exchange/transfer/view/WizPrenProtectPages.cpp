@@ -25,8 +25,14 @@ const CZyrFormDecl kSecDeclaration{
     .templateId = CWizPrenExpSec::kTemplate,
     .controls =
         {
-            {.id = CWizPrenExpSec::kSign, .field = ZyrCheckField, .label = "Digitálně podepsat exportovaný soubor"},
-            {.id = CWizPrenExpSec::kEncrypt, .field = ZyrCheckField, .label = "Zašifrovat exportovaný soubor"},
+            {.id = CWizPrenExpSec::kSign,
+             .field = ZyrCheckField,
+             .label = "Digitálně podepsat exportovaný soubor",
+             .fill = EZyrFill::Row},
+            {.id = CWizPrenExpSec::kEncrypt,
+             .field = ZyrCheckField,
+             .label = "Zašifrovat exportovaný soubor",
+             .fill = EZyrFill::Row},
         },
 };
 

@@ -219,11 +219,6 @@ QString DocumentFilter(long kind, const QString& ident)
 
 } // namespace
 
-CWizPrenXlsPage::CWizPrenXlsPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId)
-    : CWizPrenPage(sheet, decl, nSubtitleId)
-{
-}
-
 bool CWizPrenXlsPage::IsTicked(int nBox) const
 {
     const auto* box = qobject_cast<const QCheckBox*>(ZyrFindControl(this, nBox));
@@ -281,11 +276,6 @@ long CWizPrenExpXls::GetNode() const
 QString CWizPrenExpXls::GetNodeName() const
 {
     return GetNode() == -1 ? QString() : Combo(*this, kNode)->currentText();
-}
-
-CWizPrenXlsLastPage::CWizPrenXlsLastPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId)
-    : CWizPrenXlsPage(sheet, decl, nSubtitleId)
-{
 }
 
 CWizPrenXlsLastPage::~CWizPrenXlsLastPage() = default;

@@ -13,7 +13,7 @@ class CRsZpr;
 class CWizPrenXlsPage : public CWizPrenPage
 {
 public:
-    CWizPrenXlsPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId);
+    using CWizPrenPage::CWizPrenPage;
     bool IsTicked(int nBox) const;
     // The row condition of the box's sheet; empty: all rows.
     virtual QString SheetCondition(int nBox) const;
@@ -48,7 +48,7 @@ class CWizPrenXlsLastPage : public CWizPrenXlsPage
 public:
     static constexpr int kNodeName = 8631;
 
-    CWizPrenXlsLastPage(CWizPren& sheet, const CZyrFormDecl& decl, int nSubtitleId);
+    using CWizPrenXlsPage::CWizPrenXlsPage;
     ~CWizPrenXlsLastPage() override;
     bool OnInitDialog() override;
     bool OnSetActive() override;

@@ -52,8 +52,6 @@ template <int Chars> QWidget* EditField(const CZyrControlDecl&)
 }
 
 const CZyrControlDecl kKind{.id = CWizMapShpQuery::kKodMapObj, .field = KindField, .label = "Typ mapového objektu:"};
-const CZyrControlDecl kName{
-    .id = CWizMapShpQuery::kNazShp, .field = EditField<kNameLength>, .label = "Název mapového objektu:"};
 
 const CZyrFormDecl kSelDeclaration{
     .templateId = CWizMapShpSel::kDialog,
@@ -84,13 +82,21 @@ const CZyrFormDecl kQueryDeclaration{
         {
             kKind,
             {.id = CWizMapShpQuery::kNazShpSkup, .field = GroupField, .label = "Skupina mapových objektů:"},
-            kName,
+            {.id = CWizMapShpQuery::kNazShp, .field = EditField<kNameLength>, .label = "Název mapového objektu:"},
             {.id = CWizMapShpQuery::kIdeShp, .field = EditField<kIdentLength>, .label = "Identifikátor:"},
             {.id = CWizMapShpQuery::kPozn, .field = EditField<kNameLength>, .label = "Poznámka:"},
         },
 };
 
-const CZyrFormDecl kAddDeclaration{.templateId = CWizMapShpAdd::kDialog, .controls = {kKind, kName}};
+// A new object's name must be given.
+const CZyrFormDecl kAddDeclaration{
+    .templateId = CWizMapShpAdd::kDialog,
+    .controls = {kKind,
+                 {.id = CWizMapShpAdd::kNazShp,
+                  .field = EditField<kNameLength>,
+                  .label = "Název mapového objektu:",
+                  .required = kCapNazShp}},
+};
 
 // The list takes the place of its control.
 const CZyrFormDecl kListDeclaration{
@@ -273,8 +279,7 @@ void CWizMapShpAdd::DoDataExchange(CDataExchange* pDX)
         return;
     }
     m_strNazShp = EditText(this, kNazShp);
-    if (NeedsValidation())
-        DDV_Required(pDX, m_strNazShp, kCapNazShp);
+    ValidateDeclaredRequired(pDX, kAddDeclaration.controls);
 }
 
 // ---- The list of found objects.
