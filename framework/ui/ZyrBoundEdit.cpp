@@ -20,6 +20,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrNumber.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -744,9 +745,33 @@ bool CZyrBoundEdit::OnUpdateCommand(CZyrCmdUI& cmdUI)
     }
 }
 
+namespace {
+
+// A button that throws away what was typed: going to it is no attempt to leave the field with its value, and a
+// refusal there would keep the user from ever pressing it.
+bool DiscardsTyping(const QWidget* widget)
+{
+    if (!qobject_cast<const QAbstractButton*>(widget))
+        return false;
+    switch (ZyrGetControlId(widget)) {
+    case kCmdCancel:
+    case kCmdCancelEdit:
+    case kCmdRefresh:
+    case kCmdPickCancel:
+    case kCmdDetailDiscard:
+    case kCmdDetailDiscardOther:
+    case kCmdDetailRestore:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void CZyrBoundEdit::OnFocusLeft(QWidget* now)
 {
     // Leaving for another top-level window (the lookup list) does not commit.
-    if (ZyrIsInSameFrame(GetEditWidget(), now))
+    if (ZyrIsInSameFrame(GetEditWidget(), now) && !DiscardsTyping(now))
         OnCommit();
 }
