@@ -200,7 +200,7 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
                    {{kItemMistaVznikuMU, u"Místa vzniku mimořádných událostí", kTreeRegister},
                     {kItemPricinyMU, u"Příčiny mimořádných událostí", kTreeRegister},
                     {kItemDusledkyMU, u"Důsledky mimořádných událostí", kTreeRegister},
-                    {kItemHodnoceniRizik, u"Hodnoceni rizik", kTreeRegister},
+                    {kItemHodnoceniRizik, u"Hodnocení rizik", kTreeRegister},
                     {kItemUlozeniNebezpecnychLatek, u"Uložení nebezpečných látek", kTreeRegister},
                     {kItemNebezpecneLatky, u"Nebezpečné látky", kTreeCodeList},
                     {kItemSkupinyMistVzniku, u"Skupiny míst vzniku", kTreeCodeList},
