@@ -164,6 +164,7 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
     QTreeWidgetItem* contacts = QelAddTreeItem(item, QStringLiteral("Kontakty"), kTreeGroup);
     AddEntries(contacts, {{kItemAdresarOrganizaci, u"Adresář organizací", kTreeRegister},
                           {kItemPersonalniAdresar, u"Personální adresář", kTreeRegister},
+                          {kItemOrganizaceVSoucinnosti, u"Organizace v součinnosti", kTreeRegister},
                           {kItemCinnostiOrganizaci, u"Činnosti organizací", kTreeCodeList}});
     AddPremisesItems(QelAddTreeItem(item, QStringLiteral("Prostory"), kTreeGroup), designation);
     AddCatalogueItems(QelAddTreeItem(item, QStringLiteral("Katalogy"), kTreeGroup), designation);

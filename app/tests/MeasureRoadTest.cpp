@@ -8,9 +8,9 @@
 #include "framework/ui/ZyrTreeView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/UserTyping.h"
-#include "product/entity/testkit/ViewTestKit.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"
+#include "product/entity/testkit/ViewTestKit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -93,7 +93,8 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
         << "the edge from the measure's start to its end";
     // Before any plan is computed the measure lasts zero.
     const QString separator = u"\\\\\\"_s;
-    EXPECT_EQ(measure->text(0), u"Evakuace obyvatel (001) %1  Zač: 0d 0h 0m, Trv: 0d 0h 0m, Kon: 0d 0h 0m"_s.arg(separator));
+    EXPECT_EQ(measure->text(0),
+              u"Evakuace obyvatel (001) %1  Zač: 0d 0h 0m, Trv: 0d 0h 0m, Kon: 0d 0h 0m"_s.arg(separator));
 
     tree->setCurrentItem(measure);
     frame->UpdateCommandStates();
