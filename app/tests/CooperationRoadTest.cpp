@@ -39,6 +39,16 @@ protected:
              })
             App().GetDatabase()->ExecuteSQL(sql.arg(own));
     }
+    // The main tree's item of the id.
+    QTreeWidgetItem* TreeItem(long id)
+    {
+        auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
+        for (QTreeWidgetItemIterator it(tree); tree && *it; ++it) {
+            if (QelTreeItemData(*it) == id)
+                return *it;
+        }
+        return nullptr;
+    }
     // The window that the last step brought up.
     static CZyrTemplateFrame* ActiveFrame()
     {
@@ -56,14 +66,9 @@ protected:
 // button of its cooperating organisations, which opens them with the organisation as their owner.
 TEST_P(CooperationRoadTest, TheCooperatingOrganisationsOpenFromTheOrganisationsForm)
 {
-    auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
-    ASSERT_NE(tree, nullptr);
-    QTreeWidgetItem* addressBook = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it && !addressBook; ++it) {
-        if (QelTreeItemData(*it) == kItemAdresarOrganizaci)
-            addressBook = *it;
-    }
+    QTreeWidgetItem* addressBook = TreeItem(kItemAdresarOrganizaci);
     ASSERT_NE(addressBook, nullptr);
+    QTreeWidget* tree = addressBook->treeWidget();
     for (const auto& [organisation, partners] :
          std::vector<std::pair<QString, QStringList>>{{u"Alfa"_s, {u"Gama"_s}}, {u"Beta"_s, {}}}) {
         SCOPED_TRACE(organisation.toStdString());
@@ -115,14 +120,9 @@ TEST_P(CooperationRoadTest, TheCooperatingOrganisationsOpenFromTheOrganisationsF
 // The contacts of the main tree list every cooperation of the node under "Organizace v součinnosti".
 TEST_P(CooperationRoadTest, TheContactsOfTheMainTreeListEveryCooperationOfTheNode)
 {
-    auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
-    ASSERT_NE(tree, nullptr);
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it && !item; ++it) {
-        if (QelTreeItemData(*it) == kItemOrganizaceVSoucinnosti)
-            item = *it;
-    }
+    QTreeWidgetItem* item = TreeItem(kItemOrganizaceVSoucinnosti);
     ASSERT_NE(item, nullptr);
+    QTreeWidget* tree = item->treeWidget();
     EXPECT_EQ(item->text(0), u"Organizace v součinnosti"_s);
     EXPECT_EQ(item->parent()->text(0), u"Kontakty"_s);
     tree->setCurrentItem(item);

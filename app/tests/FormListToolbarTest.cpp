@@ -3,7 +3,6 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
@@ -18,7 +17,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -63,16 +61,6 @@ protected:
         AppDatabaseTest::TearDown();
     }
     CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
-    static QAction* Button(CZyrTemplateFrame* frame, int command)
-    {
-        for (QToolBar* bar : frame->findChildren<QToolBar*>()) {
-            for (QAction* action : bar->actions()) {
-                if (ZyrActionCommandId(action) == command)
-                    return action;
-            }
-        }
-        return nullptr;
-    }
 };
 
 TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
@@ -120,7 +108,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         field->selectAll();
         QTest::keyClicks(field, QString::fromUtf8(w.renamed));
         frame->UpdateCommandStates();
-        QAction* save = Button(frame, kCmdSave);
+        QAction* save = ToolBarAction(frame, kCmdSave);
         ASSERT_NE(save, nullptr);
         EXPECT_TRUE(save->isEnabled());
         save->trigger();
@@ -133,11 +121,11 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         field->selectAll();
         QTest::keyClicks(field, u"Omyl"_s);
         frame->UpdateCommandStates();
-        Button(frame, kCmdCancelEdit)->trigger();
+        ToolBarAction(frame, kCmdCancelEdit)->trigger();
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
         EXPECT_EQ(field->text(), QString::fromUtf8(w.renamed));
         frame->UpdateCommandStates();
-        QAction* add = Button(frame, kCmdNew);
+        QAction* add = ToolBarAction(frame, kCmdNew);
         ASSERT_TRUE(add && add->isEnabled());
         add->trigger();
         QApplication::processEvents();
@@ -156,7 +144,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         addField->setFocus();
         QTest::keyClicks(addField, QString::fromUtf8(w.added));
         adding->UpdateCommandStates();
-        Button(adding, kCmdSave)->trigger();
+        ToolBarAction(adding, kCmdSave)->trigger();
         if (adding != frame) {
             adding->close();
             QApplication::processEvents();
@@ -229,7 +217,7 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         number->selectAll();
         QTest::keyClicks(number, QString::fromUtf8(owner.typed));
         frame->UpdateCommandStates();
-        Button(frame, kCmdSave)->trigger();
+        ToolBarAction(frame, kCmdSave)->trigger();
         QStringList expected = owner.listed.mid(1);
         expected << QString::fromUtf8(owner.typed);
         expected.sort();
@@ -239,7 +227,7 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
 
         // "Nový záznam" adds a contact of the organisation.
         frame->UpdateCommandStates();
-        Button(frame, kCmdNew)->trigger();
+        ToolBarAction(frame, kCmdNew)->trigger();
         QApplication::processEvents();
         auto* adding = dynamic_cast<CZyrTemplateFrame*>(QApplication::activeWindow());
         ASSERT_TRUE(adding && adding != frame);
@@ -250,7 +238,7 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         addNumber->setFocus();
         QTest::keyClicks(addNumber, QString::fromUtf8(owner.added));
         adding->UpdateCommandStates();
-        Button(adding, kCmdSave)->trigger();
+        ToolBarAction(adding, kCmdSave)->trigger();
         adding->close();
         QApplication::processEvents();
         expected << QString::fromUtf8(owner.added);
@@ -264,14 +252,14 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         list->SelectRow(0);
         list->SyncFormWithRow();
         frame->UpdateCommandStates();
-        EXPECT_FALSE(Button(frame, kCmdRecordPrev)->isEnabled());
-        EXPECT_TRUE(Button(frame, kCmdRecordNext)->isEnabled());
+        EXPECT_FALSE(ToolBarAction(frame, kCmdRecordPrev)->isEnabled());
+        EXPECT_TRUE(ToolBarAction(frame, kCmdRecordNext)->isEnabled());
         for (int row = 1; row < list->GetRowCount(); ++row)
-            Button(frame, kCmdRecordNext)->trigger();
+            ToolBarAction(frame, kCmdRecordNext)->trigger();
         frame->UpdateCommandStates();
         EXPECT_EQ(number->text(), list->GetCellText(list->GetRowCount() - 1, list->FindColumn(u"KodSpoje"_s)));
-        EXPECT_TRUE(Button(frame, kCmdRecordPrev)->isEnabled());
-        EXPECT_FALSE(Button(frame, kCmdRecordNext)->isEnabled());
+        EXPECT_TRUE(ToolBarAction(frame, kCmdRecordPrev)->isEnabled());
+        EXPECT_FALSE(ToolBarAction(frame, kCmdRecordNext)->isEnabled());
         EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
         delete frame;
         App().m_boxes.m_texts.clear();

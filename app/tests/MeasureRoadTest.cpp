@@ -3,7 +3,6 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrTreeView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -35,16 +33,6 @@ protected:
             u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (1, 'G-Z-1', %1, 'Krizový štáb')"_s.arg(own));
     }
     CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
-    static QAction* Button(QWidget* frame, int command)
-    {
-        for (QToolBar* bar : frame->findChildren<QToolBar*>()) {
-            for (QAction* action : bar->actions()) {
-                if (ZyrActionCommandId(action) == command)
-                    return action;
-            }
-        }
-        return nullptr;
-    }
 };
 
 // "Opatření" of a processor, "+": the measure's tree opens on a new measure to be named. The user types its name and
@@ -61,7 +49,7 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
     listFrame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(listFrame));
     listFrame->UpdateCommandStates();
-    QAction* add = Button(listFrame, kCmdNew);
+    QAction* add = ToolBarAction(listFrame, kCmdNew);
     ASSERT_TRUE(add && add->isEnabled());
     add->trigger();
     QApplication::processEvents();
@@ -98,8 +86,8 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
 
     tree->setCurrentItem(measure);
     frame->UpdateCommandStates();
-    ASSERT_TRUE(Button(frame, kCmdNewProcedure)->isEnabled());
-    Button(frame, kCmdNewProcedure)->trigger();
+    ASSERT_TRUE(ToolBarAction(frame, kCmdNewProcedure)->isEnabled());
+    ToolBarAction(frame, kCmdNewProcedure)->trigger();
     QApplication::processEvents();
     name(u"Svolání"_s);
     const QStringList procedure = Rows(u"SELECT p.nAnPrj FROM AnPrjStru s JOIN AnPrj p ON p.nAnPrj = s.nAnPrj "
@@ -110,8 +98,8 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
 
     tree->setCurrentItem(measure->child(0));
     frame->UpdateCommandStates();
-    ASSERT_TRUE(Button(frame, kCmdNewTask)->isEnabled());
-    Button(frame, kCmdNewTask)->trigger();
+    ASSERT_TRUE(ToolBarAction(frame, kCmdNewTask)->isEnabled());
+    ToolBarAction(frame, kCmdNewTask)->trigger();
     QApplication::processEvents();
     name(u"Vyrozumět starostu"_s);
     EXPECT_EQ(Rows(u"SELECT nAnPrj FROM AnHrany WHERE NazAnHrany = 'Vyrozumět starostu'"_s), procedure);

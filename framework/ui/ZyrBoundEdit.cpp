@@ -133,7 +133,7 @@ bool CZyrBoundEdit::FormatNumberText()
         return false;
     CZyrNumber number(std::max(GetDecimals(), 0));
     number.ParseText(typed);
-    SetWindowText(number.Format(m_pRecordset && m_pRecordset->TrimsTrailingZeros(-1)));
+    SetWindowText(number.Format(ZyrDropsTrailingZeros(m_pRecordset, m_pValue)));
     return true;
 }
 
@@ -258,7 +258,7 @@ void CZyrBoundEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRec
         if (pSet != m_pRecordset)
             m_bTakenFromList = true;
     }
-    const bool dropZeros = pSet && pSet->TrimsTrailingZeros(-1);
+    const bool dropZeros = ZyrDropsTrailingZeros(pSet, pValue);
     if (!pSet && IsNumeric())
         DDX_NumberText(pDX, m_nCtrlId, *pValue, GetDecimals(), dropZeros);
     else if (IsNumeric())
