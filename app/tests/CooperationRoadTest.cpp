@@ -7,6 +7,7 @@
 #include "product/core/QelParam.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/entity/QelTreeItem.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/view/addressbook/OrgExtKdForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 
@@ -98,6 +99,7 @@ TEST_P(CooperationRoadTest, TheCooperatingOrganisationsOpenFromTheOrganisationsF
         tabs->setCurrentIndex(page);
         QWidget* button = form->GetControl(COrgExtKdForm::kSpolupracujici);
         ASSERT_TRUE(button && button->isVisible());
+        GrabWindow(*formFrame, u"org-related-"_s + organisation);
         QTest::mouseClick(button, Qt::LeftButton);
 
         CZyrTemplateFrame* cooperations = ActiveFrame();
@@ -110,6 +112,7 @@ TEST_P(CooperationRoadTest, TheCooperatingOrganisationsOpenFromTheOrganisationsF
             listed << list->GetCellText(i, list->FindColumn(u"Org.NazOrg"_s));
         EXPECT_EQ(listed, partners);
         EXPECT_EQ(qobject_cast<QLineEdit*>(cooperation->GetControl(COrgSpolForm::kNazOrgVys))->text(), organisation);
+        GrabWindow(*cooperations, u"1243-"_s + organisation);
         EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
         for (CZyrTemplateFrame* frame : {cooperations, formFrame, listFrame})
             delete frame;
@@ -133,6 +136,7 @@ TEST_P(CooperationRoadTest, TheContactsOfTheMainTreeListEveryCooperationOfTheNod
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetRowCount(), 1);
     EXPECT_EQ(list->GetCellText(0, list->FindColumn(u"Org.NazOrg"_s)), u"Gama"_s);
+    GrabWindow(*frame, u"1244"_s);
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
     delete frame;
 }

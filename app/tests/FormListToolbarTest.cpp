@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiForm.h"
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
@@ -211,6 +212,7 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         EXPECT_EQ(list->GetRowCount(), owner.listed.size());
         EXPECT_EQ(number->text(), owner.listed.value(0)) << "the form shows the list's row, or none";
         EXPECT_EQ(organisation->text(), name);
+        GrabWindow(*frame, u"1377-"_s + name);
 
         // Typed into the window: the list's first row changes, or the organisation gains its first contact.
         number->setFocus();
@@ -234,6 +236,7 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         auto* addForm = FindChildOfClass<CZyrRecordView>(adding);
         ASSERT_NE(addForm, nullptr);
         EXPECT_EQ(qobject_cast<QLineEdit*>(addForm->GetControl(CSpojeOrgForm::kNazOrg))->text(), name);
+        GrabWindow(*adding, u"1372-"_s + name);
         auto* addNumber = qobject_cast<QLineEdit*>(addForm->GetControl(CSpojeOrgForm::kKodSpoje));
         addNumber->setFocus();
         QTest::keyClicks(addNumber, QString::fromUtf8(owner.added));
