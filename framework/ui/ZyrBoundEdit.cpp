@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -330,14 +329,9 @@ bool CZyrBoundEdit::ValidateCodeListValue()
         check->MoveNextRow();
         if (check->IsEOF()) {
             take->SetKeyFilter(key);
-            // The match is taken as the user leaves the field: the focus stays where the user sent it, unlike a
-            // row picked from the lookup list, which brings the focus back to its field.
-            const QPointer<QWidget> focus = QApplication::focusWidget();
             if (take->Open() && view)
                 view->ExchangeSingleControl(GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId, take.get(),
                                             false, m_pRecordset);
-            if (focus && focus != QApplication::focusWidget())
-                focus->setFocus(Qt::OtherFocusReason);
             if (take->IsOpen())
                 take->Close();
         } else {

@@ -3,6 +3,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -334,7 +335,9 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         if (m_pExchangeTarget)
             ZyrSendCommand(m_pExchangeTarget, kCmdMarkChanged);
         result = UpdateFormData(false);
-        if (m_pExchangeTarget)
+        // A row picked in another window brings the focus back to its field; a row that a field matched as the
+        // user left it leaves the focus where the user went.
+        if (m_pExchangeTarget && !ZyrIsInSameFrame(m_pExchangeTarget, QApplication::focusWidget()))
             m_pExchangeTarget->setFocus(Qt::OtherFocusReason);
         UpdateControlStates();
         m_bProgrammaticExchange = false;
