@@ -339,5 +339,5 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 139);
+    EXPECT_EQ(captions, 141);
 }
