@@ -1,14 +1,14 @@
 #include "registers/railway/view/search/WizQInfra.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kIdeTrate = 6550;
 
 class WizQInfraTest : public WizQPageTest
 {
@@ -30,7 +30,7 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
          u"(InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s, kTplInfraDopravnyTrateList},
         {"traffic points: the node and a line with an apostrophe come last", kQryInfraDopravny,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(6454, u"Ba"_s);
              t.Type(7174, u"ba"_s);
              t.Choose(kIdeTrate, u"O'1"_s);
@@ -68,7 +68,7 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
          kTplInfraMostyList},
         {"tunnels: the name as typed", kQryInfraTunely,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(7398, u"Tun'"_s);
          },
          u"InfraTunely.nUzlu = %1 AND InfraTunely.NazTunelu LIKE 'Tun''%' {escape '\\'}"_s.arg(node),
@@ -127,7 +127,7 @@ TEST_P(WizQInfraTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
         {kQryInfraDopravny, [](auto&) {}, QString()},
         {kQryInfraDopravny,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kIdeTrate, u"123"_s);
          },
          u"InfraDopravny.nUzlu = %1 AND (InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s.arg(
