@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiForm.h"
@@ -86,12 +87,12 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         const char* renamed; // typed over the second row
         const char* added;   // typed into a new row
     } windows[] = {
-        {kTplCinnostiForm, CCinnostiForm::kNazCinnosti, "NazCinnosti", "SELECT NazCinnosti FROM Cinnosti ORDER BY 1",
-         "Hasici", "Energetika"},
-        {kTplNebLatkyFormList, CNebLatkyForm::kNazNebLatky, "NazNebLatky",
-         "SELECT NazNebLatky FROM NebLatky ORDER BY 1", "Benzen", "Fosgen"},
-        {kTplSpojeOrgFormList, CSpojeOrgForm::kKodSpoje, "KodSpoje", "SELECT KodSpoje FROM Spoje ORDER BY 1",
-         "777 888 999", "123 456 789"},
+        {kTplCinnostiForm, kNazCinnosti, "NazCinnosti", "SELECT NazCinnosti FROM Cinnosti ORDER BY 1", "Hasici",
+         "Energetika"},
+        {kTplNebLatkyFormList, kNazNebLatky, "NazNebLatky", "SELECT NazNebLatky FROM NebLatky ORDER BY 1", "Benzen",
+         "Fosgen"},
+        {kTplSpojeOrgFormList, kKodSpoje, "KodSpoje", "SELECT KodSpoje FROM Spoje ORDER BY 1", "777 888 999",
+         "123 456 789"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.templateId);
