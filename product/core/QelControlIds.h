@@ -162,6 +162,7 @@ inline constexpr int kProvadi = 7290;
 inline constexpr int kSpolupr = 7292;
 inline constexpr int kCtrlOr = 7294;
 inline constexpr int kNazOrgMaj = 7301;
+inline constexpr int kNazOrgRes = 7313;
 inline constexpr int kNazOrgStrukt = 7316;
 inline constexpr int kNazOrgZpr = 7334;
 inline constexpr int kNazOrp = 7335;

@@ -3,7 +3,6 @@
 // The control ids of the situation reports' forms, pages and dialogs that no other module's views use; those
 // that several modules share are in product/core/QelControlIds.h. Each id is named once and used by name
 // everywhere else.
-inline constexpr int kNazOrgRes = 7313;
 inline constexpr int kNazSitPar = 8900;
 inline constexpr int kKomSitPar = 8901;
 inline constexpr int kNazHlas = 8903;
