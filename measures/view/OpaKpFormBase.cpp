@@ -22,23 +22,6 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/persons/view/functions/QelPersonPicks.h"
 
-namespace {
-
-constexpr SQelPersonBlock kPersonBlock = {
-    .pickOrg = kPickOrg,
-    .pickOrgStrukt = kPickOrgStrukt,
-    .pickFunkce = kPickFunkce,
-    .pickPrijmeni = kPickOsoby,
-    .nazOrg = kNazOrg,
-    .nazOrgStrukt = kNazOrgStrukt,
-    .nazFunkce = kNazFunkce,
-    .prijmeni = kPrijmeni,
-    .jmeno = kJmeno,
-    .ideOsoby = kIdeOsoby,
-};
-
-} // namespace
-
 std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
 {
     return {
@@ -121,7 +104,7 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ManagementRows(int nTab)
 
 void COpaKpFormBase::ArrangeResponsibility()
 {
-    QelLinkPersonBlockEdits(*this, kPersonBlock);
+    QelLinkPersonBlockEdits(*this, kQelPersonBlock);
 }
 
 bool COpaKpFormBase::PrepareRecord(CRsAnPrj& project)
@@ -219,7 +202,7 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
 CQelPersonPicks COpaKpFormBase::PersonPicks()
 {
     return {*this,
-            kPersonBlock,
+            kQelPersonBlock,
             {.takeRow =
                  [this](int nPickerId, long key, const CZyrRecordsetClass* rowClass) {
                      return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, rowClass);

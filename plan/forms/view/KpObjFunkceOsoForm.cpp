@@ -31,19 +31,6 @@ using P = CKpObjFunkceOsoForm;
 // The functions a picked person holds, as the surname's list joins them.
 constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
 
-constexpr SQelPersonBlock kBlock = {
-    .pickOrg = kPickOrg,
-    .pickOrgStrukt = kPickOrgStrukt,
-    .pickFunkce = kPickFunkce,
-    .pickPrijmeni = kPickOsoby,
-    .nazOrg = kNazOrg,
-    .nazOrgStrukt = kNazOrgStrukt,
-    .nazFunkce = kNazFunkce,
-    .prijmeni = kPrijmeni,
-    .jmeno = kJmeno,
-    .ideOsoby = kIdeOsoby,
-};
-
 template <class T> T& Use(T* lookup, EZyrLookupPolicy policy)
 {
     lookup->Initialize();
@@ -139,7 +126,7 @@ CKpObjFunkceOsoForm::CKpObjFunkceOsoForm() : CKpObjDeclForm(FunctionsAndPersons(
 void CKpObjFunkceOsoForm::OnInitialUpdate()
 {
     CKpObjDeclForm::OnInitialUpdate();
-    QelLinkPersonBlockEdits(*this, kBlock);
+    QelLinkPersonBlockEdits(*this, kQelPersonBlock);
 }
 
 CRsFunkce* CKpObjFunkceOsoForm::Function() const
@@ -174,7 +161,7 @@ CZyrRecordset* CKpObjFunkceOsoForm::LookupOfPicker(int nPickerId) const
 CQelPersonPicks CKpObjFunkceOsoForm::Picks()
 {
     return {*this,
-            kBlock,
+            kQelPersonBlock,
             {.takeRow =
                  [this](int nPickerId, long key, const CZyrRecordsetClass* rowClass) {
                      return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, rowClass);

@@ -25,19 +25,6 @@
 
 namespace {
 
-constexpr SQelPersonBlock kPersonBlock = {
-    .pickOrg = kPickOrg,
-    .pickOrgStrukt = kPickOrgStrukt,
-    .pickFunkce = kPickFunkce,
-    .pickPrijmeni = kPickOsoby,
-    .nazOrg = kNazOrg,
-    .nazOrgStrukt = kNazOrgStrukt,
-    .nazFunkce = kNazFunkce,
-    .prijmeni = kPrijmeni,
-    .jmeno = kJmeno,
-    .ideOsoby = kIdeOsoby,
-};
-
 constexpr int kCounts[] = {kMnoStav, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml};
 
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
@@ -176,7 +163,7 @@ CZdrojeSilyForm::CZdrojeSilyForm()
           .columns = {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteniOrgStrukt}},
       })
 {
-    QelLinkPersonBlockEdits(*this, kPersonBlock);
+    QelLinkPersonBlockEdits(*this, kQelPersonBlock);
 }
 
 bool CZdrojeSilyForm::PrepareRecord(CRsAnZdroje& force)
@@ -294,11 +281,11 @@ bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
     case kPickOsoby:
     case kOsobaVice:
         // A person back from its form brings all its owners, as a picked one does.
-        return PersonPicks(kPersonBlock).TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
+        return PersonPicks(kQelPersonBlock).TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
     case kPickOrgStrukt:
-        return PersonPicks(kPersonBlock).TakeUnit(pValue, pSource);
+        return PersonPicks(kQelPersonBlock).TakeUnit(pValue, pSource);
     case kPickFunkce:
-        return PersonPicks(kPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
+        return PersonPicks(kQelPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
     default:
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }
