@@ -487,7 +487,7 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
             page.OnCommand(WizMapZakrIds::kConditionButtons[i], 0);
             CZyrPropertyPageEx* search = wizard.GetActivePage();
             EXPECT_EQ(search, combo->GetPage(100));
-            qobject_cast<QLineEdit*>(ZyrFindControl(search, 7370))->setText(names[i]);
+            qobject_cast<QLineEdit*>(ZyrFindControl(search, kNazShp))->setText(names[i]);
             if (i == 0)
                 grab(wizard, u"1415-podminka.png"_s);
             ZyrSendCommand(&wizard, kCmdWizNext);

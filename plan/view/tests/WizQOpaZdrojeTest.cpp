@@ -1,5 +1,6 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
@@ -83,8 +84,8 @@ std::vector<SSharedCase> SharedCases(long node)
          u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%JINÉ%' {escape '\\'}"_s},
         {"both check boxes",
          [](auto& t) {
-             t.Check(6783);
-             t.Check(6680);
+             t.Check(kStavNeg);
+             t.Check(kOsoby);
          },
          u" AND Stav < 0 AND Stav < Poz"_s},
         {"own activity", [](auto& t) { t.Choose(kKodUkolu, u"Vlastní činnost"_s); }, u" AND  AnHrany.KodUkolu = 0"_s},
@@ -134,7 +135,7 @@ TEST_P(WizQOpaZdrojeTest, TheTwinsDifferOnlyInTheOwnersPrefixesFlagAndSolutionCo
     const Fill fill = [](auto& t) {
         t.Choose(kNodeControl, u"Vlastní uzel"_s);
         t.Edit(kNazUdalosti, u"x"_s);
-        t.Check(6680);
+        t.Check(kOsoby);
     };
     const QString processor = FilterOf(kQryKpOpaSily, fill);
     const QString solver = FilterOf(kQryMuResSily, fill);
@@ -146,8 +147,9 @@ TEST_P(WizQOpaZdrojeTest, TheTwinsDifferOnlyInTheOwnersPrefixesFlagAndSolutionCo
     // Organisation and owner combos enter as exact texts, with their quotes doubled.
     const Fill owners = [](auto& t) {
         t.Choose(kNodeControl, u"Vlastní uzel"_s);
-        qobject_cast<QComboBox*>(t.Control(7334) ? t.Control(7334) : t.Control(7313))->setEditText(u"O'Org"_s);
-        qobject_cast<QComboBox*>(t.Control(7461) ? t.Control(7461) : t.Control(7365))->setEditText(u"Z'p"_s);
+        qobject_cast<QComboBox*>(t.Control(kNazOrgZpr) ? t.Control(kNazOrgZpr) : t.Control(kNazOrgRes))
+            ->setEditText(u"O'Org"_s);
+        qobject_cast<QComboBox*>(t.Control(kNazZpr) ? t.Control(kNazZpr) : t.Control(kNazRes))->setEditText(u"Z'p"_s);
     };
     EXPECT_EQ(FilterOf(kQryKpOpaSily, owners),
               kKpBase +
@@ -200,7 +202,7 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
 
     qobject_cast<QRadioButton*>(Control(kReal))->setChecked(true);
     Edit(kNazAnHrany, u"sv"_s);
-    opened = PressPicker(7628);
+    opened = PressPicker(kPickAnHrany);
     EXPECT_EQ(opened.templateId, kTplAnVystHranyList);
     EXPECT_EQ(
         opened.filter,
@@ -213,28 +215,28 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
 
     Edit(kNazOrg, u"O'b"_s);
     Edit(kPrijmeni, u"no"_s);
-    opened = PressPicker(7699);
+    opened = PressPicker(kPickOsoby);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NO%' {escape '\\'}"_s.arg(
                   m_nOwnNode));
-    opened = PressPicker(7688);
+    opened = PressPicker(kPickOrgStrukt);
     EXPECT_EQ(opened.templateId, kTplOrgStruktList);
     EXPECT_EQ(opened.sort, QString());
     Edit(kNazOrgStrukt, u"odb"_s);
     Edit(kNazFunkce, u"ved"_s);
-    opened = PressPicker(7659);
+    opened = PressPicker(kPickFunkce);
     EXPECT_EQ(opened.templateId, kTplFunkceList);
     EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND OrgStrukt.NazOrgStrukt = 'odb' AND "
                              "{fn UCASE(Funkce.NazFunkce)} LIKE '%VED%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Funkce.NazFunkce"_s);
     EXPECT_FALSE(opened.solver);
     EXPECT_EQ(
-        PressPicker(7688).filter,
+        PressPicker(kPickOrgStrukt).filter,
         u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%ODB%' {escape '\\'}"_s
             .arg(m_nOwnNode));
-    EXPECT_EQ(PressPicker(7688).sort, u"WbsOrgStrukt"_s);
-    EXPECT_EQ(PressPicker(7673).filter,
+    EXPECT_EQ(PressPicker(kPickOrgStrukt).sort, u"WbsOrgStrukt"_s);
+    EXPECT_EQ(PressPicker(kPickOrg).filter,
               u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%' {escape '\\'}"_s.arg(m_nOwnNode));
 
     // A picked measure fills its name and identifier and lets the task go.
@@ -279,7 +281,7 @@ TEST_P(WizQOpaZdrojeTest, TheMeansKindIsAKeyInTheFinishAndANameInThePicker)
     const long key = Page()->GetChosenKey(kTypProstr);
     EXPECT_EQ(key, keys[0]);
     Edit(kNazProstr, u"čer"_s);
-    const SWizQOpened picker = PressPicker(7705);
+    const SWizQOpened picker = PressPicker(kPickProstr);
     EXPECT_EQ(picker.templateId, kTplProstrList);
     EXPECT_EQ(picker.filter,
               u"Prostr.nUzlu = %1 AND Typy.NazTypu = '%2' AND {fn UCASE(Prostr.NazProstr)} LIKE '%ČER%' {escape '\\'}"_s

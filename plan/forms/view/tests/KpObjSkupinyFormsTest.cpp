@@ -6,10 +6,12 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrRadio.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "plan/RsKpData.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/core/QelControlIds.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/resources/RsSkupiny.h"
 
 #include <QComboBox>
@@ -74,7 +76,7 @@ TEST_P(KpObjSkupinyFormsTest, TheClearanceChapterSavesItsSortAndOpensViewsWithTh
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Column(chapter, u"Int001"_s), u"<NULL>"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    dynamic_cast<CZyrRadio*>(form->GetControl(9177))->click();
+    dynamic_cast<CZyrRadio*>(form->GetControl(kGrpDalsi))->click();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Column(chapter, u"Int001"_s), u"2"_s);
 
@@ -137,7 +139,7 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit)) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(PickGroup(form, 70));
     dynamic_cast<QLineEdit*>(form->GetControl(kCtrlColumns))->setText(u"3"_s);
-    dynamic_cast<QLineEdit*>(form->GetControl(7941))->setText(u"8,5"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kSkuList))->setText(u"8,5"_s);
     dynamic_cast<QLineEdit*>(form->GetControl(kCtrlFontName))->setText(u"Arial"_s);
     // Saved without a line, the chapter has none.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));

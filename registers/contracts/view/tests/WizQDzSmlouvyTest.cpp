@@ -76,13 +76,13 @@ TEST_P(WizQDzSmlouvyTest, ThePersonIsPickedAmongThePersonsOfTheOrganisation)
     Choose(kNodeControl, u"Vlastní uzel"_s);
     Type(kNazOrg, u"ob'ec"_s);
     Type(kPrijmeni, u"nov"_s);
-    SWizQOpened opened = PressPicker(7699);
+    SWizQOpened opened = PressPicker(kPickOsoby);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
     EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' {escape '\\'} AND "
                              "{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Osoby.Prijmeni"_s);
     EXPECT_TRUE(opened.pick);
-    opened = PressPicker(7673);
+    opened = PressPicker(kPickOrg);
     EXPECT_EQ(opened.templateId, kTplOrgExtList);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' {escape '\\'}"_s.arg(m_nOwnNode));
@@ -100,9 +100,9 @@ TEST_P(WizQDzSmlouvyTest, ActivitiesTakeCategoryAndSectionAsPatterns)
         {"name, exact category and a section pattern",
          [](auto& t) {
              t.Choose(kNodeControl, u"Vlastní uzel"_s);
-             t.Type(7161, u"výr'oba"_s);
-             t.Type(6847, u"A"_s);
-             t.Type(7494, u"1%"_s);
+             t.Type(kNazCinnosti, u"výr'oba"_s);
+             t.Type(kMnoOsobBydl, u"A"_s);
+             t.Type(kOddil, u"1%"_s);
          },
          u"Cinnosti.nUzlu = %1 AND {fn UCASE(Cinnosti.NazCinnosti)} LIKE '%VÝR''OBA%' {escape '\\'} AND "
          u"Cinnosti.Kategorie LIKE 'A' {escape '\\'} "
