@@ -15,22 +15,10 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/abbreviations/ZkrForm.h"
-#include "registers/codes/view/classifications/NomenForm.h"
-#include "registers/codes/view/departments/RezortyForm.h"
-#include "registers/codes/view/measures/OpaSkupForm.h"
 #include "registers/codes/view/measures/TpOpaTree.h"
-#include "registers/codes/view/municipalities/OrpForm.h"
-#include "registers/codes/view/pictures/ObrSkupForm.h"
-#include "registers/codes/view/supplies/DruhZasobForm.h"
-#include "registers/codes/view/supplies/NdForm.h"
-#include "registers/codes/view/supplies/UcelUzitiForm.h"
-#include "registers/codes/view/units/MjForm.h"
 #include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCodeListForms.h"
-#include "risk/view/codelists/RiskGroupForms.h"
-#include "risk/view/consequences/RegisterEntryForms.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

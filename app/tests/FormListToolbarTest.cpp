@@ -11,9 +11,6 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/activities/CinnostiForm.h"
-#include "registers/organisations/view/contacts/SpojeOrgForm.h"
-#include "registers/sites/view/NebLatkyForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QApplication>

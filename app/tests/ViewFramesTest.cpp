@@ -5,7 +5,6 @@
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/WalkModules.h"
 #include "app/tests/WholeControls.h"
-#include "exchange/nodes/view/UzleForm.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/ZyrRecordset.h"
@@ -24,7 +23,6 @@
 #include "product/entity/QelEdit.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/units/MjForm.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,11 +1,9 @@
 #include "plan/view/search/WizQKpOhrozeni.h"
 
-#include "plan/view/search/WizQProcessor.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/QueryControlIds.h"
-#include "query/view/pages/KodPrehledu.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/view/RiskTemplateIds.h"
 

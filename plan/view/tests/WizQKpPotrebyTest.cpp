@@ -1,7 +1,6 @@
 #include "plan/view/search/WizQKpPotreby.h"
 
 #include "plan/view/PlanControlIds.h"
-#include "plan/view/search/WizQProcessor.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"

@@ -10,7 +10,6 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "query/view/QueryControlIds.h"
-#include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
 

@@ -1,7 +1,6 @@
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "maps/view/profiles/WizQMapPodkl.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"

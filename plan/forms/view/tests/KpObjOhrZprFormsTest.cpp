@@ -2,8 +2,6 @@
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "plan/forms/view/KpObjOhrForms.h"
-#include "plan/forms/view/KpObjZprForms.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/core/QelControlIds.h"

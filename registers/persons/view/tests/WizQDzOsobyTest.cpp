@@ -1,7 +1,6 @@
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "query/view/QueryControlIds.h"
-#include "query/view/pages/KodPrehledu.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -4,7 +4,6 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/QueryControlIds.h"
-#include "query/view/pages/KodPrehledu.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 

@@ -5,7 +5,6 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/QueryControlIds.h"
-#include "query/view/pages/KodPrehledu.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
