@@ -237,6 +237,25 @@ def class_name_twice(source):
     return hits
 
 
+# The control ids run from 6000 to 9199: the template, command and caption ids lie below them, the
+# messages above. A dialog's or a page's own layout id, a template id and a width in twips share some of
+# these numbers but name no control.
+CONTROL_IDS = range(6000, 9200)
+CONTROL_ID = re.compile(r"\bconstexpr\s+int\s+(k\w+)\s*=\s*([0-9]+)\s*;")
+NOT_A_CONTROL = re.compile(r"k(?:Dialog|Template|TemplateId|Tpl\w*|Page\w*|Width\w*)")
+VIEW_OR_TEST_FOLDERS = {"view"} | TEST_FOLDERS
+
+
+def control_id_again(source):
+    """A control id defined in a module's view or test beside its ids header: the copies drift apart, and
+    a form and its test may name the same control by different numbers."""
+    folders = source.path.split("/")[:-1]
+    if source.path.endswith("Ids.h") or not VIEW_OR_TEST_FOLDERS.intersection(folders):
+        return []
+    return [match.start() for match in CONTROL_ID.finditer(source.code)
+            if int(match[2]) in CONTROL_IDS and not NOT_A_CONTROL.fullmatch(match[1])]
+
+
 LAYOUT_BY_HAND = re.compile(
     r"\bnew\s+Q(?:[VH]?Box|Grid|Form|Stacked)Layout\b|\bQ(?:[VH]?Box|Grid|Form|Stacked)Layout\s+\w+\s*[({;]"
     r"|(?:\.|->)\s*(?:add|insert)(?:Widget|Layout|Row|Spacing|Stretch|SpacerItem)\s*\("
@@ -313,6 +332,14 @@ RETIRED = [
         replacement=("ZYR_REGISTER_VIEW_CLASS(Class), ZYR_REGISTER_RECORDSET_CLASS(Class) or "
                      "ZYR_REGISTER_REPORTSET_CLASS(Class)"),
         allowed=(),
+        tests=True,
+        interim={}),
+    Row(name="control id defined again",
+        find=control_id_again,
+        replacement="its name in <module>/view/<Module>ControlIds.h, or product/core/QelControlIds.h when several "
+                    "modules' views use it",
+        # The framework's and the product layer's tests host fixtures of their own under ids that no module names.
+        allowed=("framework/", "product/"),
         tests=True,
         interim={}),
     Row(name="hand layout",

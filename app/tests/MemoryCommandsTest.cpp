@@ -14,8 +14,10 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyPage.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/threats/OhrozeniCopyDialog.h"
 
@@ -127,7 +129,7 @@ void AnswerThreatCopy(const QString& name)
     QTimer::singleShot(0, [=] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* dialog = dynamic_cast<COhrozeniCopyDialog*>(window); dialog && dialog->isVisible()) {
-                qobject_cast<QLineEdit*>(ZyrFindControl(dialog, COhrozeniCopyDialog::kNewName))->setText(name);
+                qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kNewName))->setText(name);
                 dialog->accept();
                 return;
             }
@@ -143,8 +145,8 @@ void AnswerPersonCopy(const QString& organisation, const QString& identifier)
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window); sheet && sheet->isVisible()) {
                 auto* page = sheet->findChild<COsobyPage*>();
-                qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew))->setText(organisation);
-                qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+                qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew))->setText(organisation);
+                qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(identifier);
                 ZyrSendCommand(sheet, kCmdWizFinish);
                 return;
             }

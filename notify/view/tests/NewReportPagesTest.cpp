@@ -6,7 +6,9 @@
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/HlasNewPage.h"
 #include "notify/reports/view/HlasPage.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
@@ -62,11 +64,8 @@ CHlasNewPage::SheetRunner Answer(const Action& action, QStringList& shown)
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             sheet.grab().save(folder + u"/8733.png"_s);
         shown.clear();
-        shown << (qobject_cast<QRadioButton*>(ZyrFindControl(page, CHlasNewPage::kReal))->isChecked() ? u"real"_s
-                                                                                                      : u"simulated"_s);
-        for (const int id :
-             {CHlasNewPage::kNazOrgRes, CHlasNewPage::kNazRes, CHlasNewPage::kNazUdalosti, CHlasNewPage::kIdeUdalosti,
-              CHlasNewPage::kIdeEvidUdal, CHlasNewPage::kPorHlas, CHlasNewPage::kIdeHlas})
+        shown << (qobject_cast<QRadioButton*>(ZyrFindControl(page, kReal))->isChecked() ? u"real"_s : u"simulated"_s);
+        for (const int id : {kNazOrgRes, kNazRes, kNazUdalosti, kIdeUdalosti, kIdeEvidUdal, kPorHlas, kIdeHlas})
             shown << ZyrGetWindowText(ZyrFindControl(page, id));
         action(*page);
         ZyrSendCommand(&sheet, kCmdWizFinish);
@@ -103,14 +102,14 @@ TEST_P(NewReportPagesTest, TheNewReportPageProposesTheLatestReportAndTakesTheUse
         {"the proposed report", [](CHlasNewPage&) {}, {}, {u"10|2|Hlášení"_s}},
         {"a typed template identifier empties the number",
          [](CHlasNewPage& page) {
-             EditOf(page, CHlasNewPage::kIdeHlas)->clear();
-             TypeInto(EditOf(page, CHlasNewPage::kIdeHlas), u"S01"_s);
-             EXPECT_EQ(EditOf(page, CHlasNewPage::kPorHlas)->text(), QString());
+             EditOf(page, kIdeHlas)->clear();
+             TypeInto(EditOf(page, kIdeHlas), u"S01"_s);
+             EXPECT_EQ(EditOf(page, kPorHlas)->text(), QString());
          },
          {},
          {u"10|2|Hlášení"_s, u"10|3|Povodeň"_s}},
         {"neither a number nor an identifier",
-         [](CHlasNewPage& page) { EditOf(page, CHlasNewPage::kPorHlas)->clear(); },
+         [](CHlasNewPage& page) { EditOf(page, kPorHlas)->clear(); },
          {u"Pole \"Číslo hlášení nebo ident. situační šablony\" není vyplněné !"_s},
          {u"10|2|Hlášení"_s, u"10|3|Povodeň"_s}},
     };

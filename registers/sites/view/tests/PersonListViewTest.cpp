@@ -11,6 +11,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/NazOrgOsobyList.h"
 #include "registers/persons/view/addressbook/OsobyList.h"
@@ -272,8 +273,8 @@ void AnswerCopy(const QString& organisation, const QString& identifier, const QS
             sheet->grab().save(shot);
         auto* page = sheet->findChild<COsobyPage*>();
         ASSERT_NE(page, nullptr);
-        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew))->setText(organisation);
-        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew))->setText(organisation);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(identifier);
         ZyrSendCommand(sheet, kCmdWizFinish);
     });
 }
@@ -350,9 +351,9 @@ TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizards
         ASSERT_NE(sheet, nullptr);
         auto* page = sheet->findChild<COsobyPage*>();
         ASSERT_NE(page, nullptr);
-        auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew));
+        auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew));
         organisation->setText(u"Betta"_s);
-        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(u"007"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(u"007"_s);
         ZyrSendCommand(sheet, kCmdWizFinish);
         stayed = sheet->isVisible();
         typed = organisation->text();
@@ -384,8 +385,8 @@ TEST_P(PersonListViewTest, AnotherNodesPersonIsCopiedWithTheMunicipalityAndAdmin
         Db().ExecuteSQL(sql);
     const auto copy = [&](long person, const QString& identifier) {
         CTrCopyOsoby command(person, nullptr, [&](COsobyPage& page) {
-            qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kNazOrgNew))->setText(u"Beta"_s);
-            qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+            qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazOrgNew))->setText(u"Beta"_s);
+            qobject_cast<QLineEdit*>(ZyrFindControl(&page, kIdeOsobyNew))->setText(identifier);
             return page.UpdateData(true);
         });
         EXPECT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
@@ -417,9 +418,9 @@ TEST_P(PersonListViewTest, AnOrganisationPickedForTheCopyProposesItsNextIdentifi
     picked.InitializeWithoutLookups();
     picked.SetKeyFilter(11);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    EXPECT_TRUE(page.ExchangeSingleControl(COsobyPage::kNazOrgNew, &picked, false, nullptr));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kNazOrgNew))->text(), u"Beta"_s);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kIdeOsobyNew))->text(), u"003"_s);
+    EXPECT_TRUE(page.ExchangeSingleControl(kNazOrgNew, &picked, false, nullptr));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazOrgNew))->text(), u"Beta"_s);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, kIdeOsobyNew))->text(), u"003"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonListViewTest);
