@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsAdresy.h"
@@ -270,7 +271,7 @@ void AnswerCopy(const QString& organisation, const QString& identifier, const QS
         ASSERT_NE(sheet, nullptr);
         if (!shot.isEmpty())
             sheet->grab().save(shot);
-        auto* page = sheet->findChild<COsobyPage*>();
+        auto* page = FindChildOfClass<COsobyPage>(sheet);
         ASSERT_NE(page, nullptr);
         qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew))->setText(organisation);
         qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(identifier);
@@ -348,7 +349,7 @@ TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizards
                 sheet = shown;
         }
         ASSERT_NE(sheet, nullptr);
-        auto* page = sheet->findChild<COsobyPage*>();
+        auto* page = FindChildOfClass<COsobyPage>(sheet);
         ASSERT_NE(page, nullptr);
         auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew));
         organisation->setText(u"Betta"_s);
