@@ -272,6 +272,29 @@ def hand_layout(source):
     return [match.start() for match in LAYOUT_BY_HAND.finditer(source.code)]
 
 
+CLASS_DECLARATION = re.compile(r"\b(?:class|struct)\s+(C[A-Z]\w*)(?:\s+final)?\s*(?::[^;{]*)?\{")
+FIND_CHILD = re.compile(r"\bfindChild(?:ren)?\s*<\s*(C[A-Z]\w*)\s*\*\s*>")
+
+# The project's classes by whether their declaration carries Q_OBJECT; check() reads every header
+# first, since the class that a test looks for is declared elsewhere.
+declared_classes = {}
+
+
+def read_declarations(path, source):
+    if not path.endswith(".h"):
+        return
+    for match in CLASS_DECLARATION.finditer(source.code):
+        body = source.code[match.end() - 1 : closing(source.code, match.end() - 1)]
+        declared_classes[match[1]] = declared_classes.get(match[1], False) or "Q_OBJECT" in body
+
+
+def child_without_meta_object(source):
+    """findChild or findChildren of a class without a meta-object of its own: Qt's cast then goes by
+    the nearest base that has one, and hands back any widget of that base as the class."""
+    return [match.start() for match in FIND_CHILD.finditer(source.code)
+            if declared_classes.get(match[1]) is False]
+
+
 # ---- The table.
 
 Row = namedtuple("Row", "name find replacement allowed tests interim")
@@ -350,6 +373,12 @@ RETIRED = [
         # Tests build their own windows around what they check.
         tests=False,
         interim={}),
+    Row(name="child found by a cast without a meta-object",
+        find=child_without_meta_object,
+        replacement="FindChildOfClass<Class>(widget), which casts by the C++ type",
+        allowed=(),
+        tests=True,
+        interim={}),
 ]
 
 
@@ -363,12 +392,16 @@ def tracked_sources(root):
 
 
 def check(root):
+    sources = []
     for path in tracked_sources(root):
         try:
             with open(f"{root}/{path}", encoding="utf-8", errors="replace") as file:
-                source = Source(path, file.read())
+                sources.append(Source(path, file.read()))
         except FileNotFoundError:
             continue  # deleted but not yet staged
+        read_declarations(path, sources[-1])
+    for source in sources:
+        path = source.path
         for row in RETIRED:
             if path.startswith(row.allowed) or (is_test_code(path) and not row.tests):
                 continue

@@ -301,7 +301,7 @@ TEST_P(CodeListTemplatesTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAnd
     CZyrDocument* document = Open(kTplTpOpaTree);
     ASSERT_NE(document, nullptr);
     ASSERT_FALSE(m_windows.empty());
-    auto* tree = m_windows.back()->findChild<CTpOpaTree*>();
+    auto* tree = FindChildOfClass<CTpOpaTree>(m_windows.back());
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);

@@ -44,7 +44,7 @@ protected:
     // The main tree's item of the id.
     QTreeWidgetItem* TreeItem(long id)
     {
-        auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
+        auto* tree = FindChildOfClass<CMainTreeView>(App().GetMainWindow());
         for (QTreeWidgetItemIterator it(tree); tree && *it; ++it) {
             if (QelTreeItemData(*it) == id)
                 return *it;

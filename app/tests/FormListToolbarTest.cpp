@@ -89,7 +89,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         auto* form = FindChildOfClass<CZyrRecordView>(frame);
-        auto* list = frame->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(frame);
         ASSERT_TRUE(form && list);
         auto* field = qobject_cast<QLineEdit*>(form->GetControl(w.field));
         ASSERT_NE(field, nullptr);
@@ -202,7 +202,7 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         auto* form = FindChildOfClass<CZyrRecordView>(frame);
-        auto* list = frame->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(frame);
         ASSERT_TRUE(form && list);
         auto* number = qobject_cast<QLineEdit*>(form->GetControl(kKodSpoje));
         auto* organisation = qobject_cast<QLineEdit*>(form->GetControl(kNazOrg));

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "framework/ui/testkit/CommandActions.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/TreeItems.h"
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/view/PlanTemplateIds.h"
@@ -86,7 +87,7 @@ protected:
         frame->activateWindow();
         if (!QTest::qWaitForWindowActive(frame))
             return nullptr;
-        auto* list = frame->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(frame);
         if (!list)
             return nullptr;
         list->setFocus();
@@ -144,7 +145,7 @@ void AnswerPersonCopy(const QString& organisation, const QString& identifier)
     QTimer::singleShot(0, [=] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window); sheet && sheet->isVisible()) {
-                auto* page = sheet->findChild<COsobyPage*>();
+                auto* page = FindChildOfClass<COsobyPage>(sheet);
                 qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew))->setText(organisation);
                 qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(identifier);
                 ZyrSendCommand(sheet, kCmdWizFinish);
@@ -248,9 +249,11 @@ TEST_P(MemoryCommandsTest, AChapterIsCopiedThroughMemoryByItsKeysAndButtons)
             return nullptr;
         CKpObjTree* tree = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* shown = window->isVisible() ? window->findChild<CKpObjTree*>() : nullptr;
-                shown && shown->GetPlan() == document)
-                tree = shown;
+            for (CKpObjTree* shown :
+                 window->isVisible() ? FindChildrenOfClass<CKpObjTree>(window) : QList<CKpObjTree*>{}) {
+                if (shown->GetPlan() == document)
+                    tree = shown;
+            }
         }
         if (!tree)
             return nullptr;

@@ -60,7 +60,7 @@ protected:
             return nullptr;
         CZyrTemplateFrame* trees = Manager().FindTemplate(kTplOrgStruktTreeOrg)->FindOpenFrame();
         QApplication::processEvents();
-        m_pTree = trees ? trees->findChild<CZyrTreeView*>() : nullptr;
+        m_pTree = trees ? FindChildOfClass<CZyrTreeView>(trees) : nullptr;
         QTreeWidgetItem* root = m_pTree ? m_pTree->topLevelItem(0) : nullptr;
         if (!root || root->childCount() != 1)
             return nullptr;

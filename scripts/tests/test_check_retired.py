@@ -19,6 +19,7 @@ OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
 CLASS_NAME = ("class name written twice", "use ZYR_REGISTER_VIEW_CLASS(Class)")
 CONTROL_ID = ("control id defined again", "use its name in <module>/view/<Module>ControlIds.h")
 HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
+META_CAST = ("child found by a cast without a meta-object", "use FindChildOfClass<Class>(widget)")
 
 # (case, files, expected [(location, (pattern, part of the message))])
 CASES = [
@@ -236,6 +237,16 @@ CASES = [
           "/* MB_OK\n   ZyrThrowDbError(QString()) */ ZyrMessageBox(a, MB_OK);\n"},
      [("query/view/pages/WizQTerms.cpp:6", MESSAGE_BOX)]),
     ("a tree without any", {"stock/RsSklad.cpp": "void F()\n{\n    rows.OpenOrThrow();\n}\n"}, []),
+    ("children looked up by Qt's cast, for classes with a meta-object of their own, without one, and not ours",
+     {"framework/ui/ZyrListView.h": "class CZyrListView : public QTableView\n{\npublic:\n    int m_nRows;\n};\n",
+      "framework/ui/ZyrButton.h": "class CZyrButton : public QPushButton\n{\n    Q_OBJECT\n};\n",
+      "app/tests/ListTest.cpp":
+          "auto* list = frame->findChild<CZyrListView*>();\n"
+          "auto lists = frame->findChildren< CZyrListView * >();\n"
+          "auto* button = frame->findChild<CZyrButton*>();\n"
+          "auto* table = frame->findChild<QTableView*>();\n"
+          "// findChild<CZyrListView*> took any table.\n"},
+     [("app/tests/ListTest.cpp:1", META_CAST), ("app/tests/ListTest.cpp:2", META_CAST)]),
 ]
 
 

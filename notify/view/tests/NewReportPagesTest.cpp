@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/RsAnPrj.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/HlasNewPage.h"
@@ -58,7 +59,7 @@ CHlasNewPage::SheetRunner Answer(const Action& action, QStringList& shown)
 {
     return [&action, &shown](CZyrPropertySheetEx& sheet) {
         sheet.Start();
-        auto* page = sheet.findChild<CHlasNewPage*>();
+        auto* page = FindChildOfClass<CHlasNewPage>(&sheet);
         if (!page)
             return int(kCmdCancel);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
@@ -172,7 +173,7 @@ TEST_P(NewReportPagesTest, TheTemplatePageMakesTheEventsReportFromTheTypedTempla
         copy.SetPageRunner([&c](CTrCopyHlas& command) {
             return CHlasPage::Run(command, [&c](CZyrPropertySheetEx& sheet) {
                 sheet.Start();
-                auto* page = sheet.findChild<CHlasPage*>();
+                auto* page = FindChildOfClass<CHlasPage>(&sheet);
                 if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
                     sheet.grab().save(folder + u"/8699.png"_s);
                 TypeInto(page->IdentifierEdit(), QString::fromUtf8(c.typed));

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
@@ -339,7 +340,7 @@ public:
         using namespace Qt::StringLiterals;
         if (Control(kNodeControl))
             Pick(kNodeControl, u"Vlastní uzel"_s);
-        for (auto* combo : Page()->findChildren<CZyrComboBox*>()) {
+        for (auto* combo : FindChildrenOfClass<CZyrComboBox>(Page())) {
             if (const int id = ZyrGetControlId(combo); id == kNodeControl || id == kOverview)
                 continue;
             combo->Refill();

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsAdresy.h"
@@ -271,7 +272,7 @@ void AnswerCopy(const QString& organisation, const QString& identifier, const QS
         ASSERT_NE(sheet, nullptr);
         if (!shot.isEmpty())
             sheet->grab().save(shot);
-        auto* page = sheet->findChild<COsobyPage*>();
+        auto* page = FindChildOfClass<COsobyPage>(sheet);
         ASSERT_NE(page, nullptr);
         qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew))->setText(organisation);
         qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(identifier);
@@ -349,7 +350,7 @@ TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizards
                 sheet = shown;
         }
         ASSERT_NE(sheet, nullptr);
-        auto* page = sheet->findChild<COsobyPage*>();
+        auto* page = FindChildOfClass<COsobyPage>(sheet);
         ASSERT_NE(page, nullptr);
         auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew));
         organisation->setText(u"Betta"_s);
