@@ -1,5 +1,7 @@
 #include "framework/platform/SqlValue.h"
 
+#include <iterator>
+
 QString SqlTimestamp::ToCanonicalText() const
 {
     // By hand, as rowsets give the text of a timestamp in every row; each field as "%0Nd" writes
@@ -114,5 +116,26 @@ std::optional<SqlTimestamp> SqlTimestamp::FromText(const QString& text)
 
 std::optional<SqlTimestamp> SqlTimestamp::FromUtf8(std::string_view text)
 {
+    // The stored form "YYYY-MM-DD HH:MM:SS" is read at once, as a rowset reads one in every row.
+    static constexpr int kDigitsAt[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    if (text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' &&
+        text[16] == ':') {
+        int digits[std::size(kDigitsAt)];
+        bool stored = true;
+        for (size_t i = 0; i < std::size(kDigitsAt); ++i) {
+            digits[i] = text[size_t(kDigitsAt[i])] - '0';
+            stored = stored && digits[i] >= 0 && digits[i] <= 9;
+        }
+        if (stored) {
+            SqlTimestamp ts;
+            ts.year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+            ts.month = digits[4] * 10 + digits[5];
+            ts.day = digits[6] * 10 + digits[7];
+            ts.hour = digits[8] * 10 + digits[9];
+            ts.minute = digits[10] * 10 + digits[11];
+            ts.second = digits[12] * 10 + digits[13];
+            return ts;
+        }
+    }
     return ParseTimestamp(text.data(), qsizetype(text.size()));
 }

@@ -6,6 +6,7 @@
 #include "framework/platform/SqliteCatalog.h"
 #include "framework/platform/SqliteColumnType.h"
 #include "framework/platform/SqliteConnection.h"
+#include "framework/platform/SqliteRealText.h"
 
 #include <charconv>
 #include <sqlite3.h>
@@ -471,6 +472,12 @@ void CSqliteStatement::ReadRowsetRow(int row)
                 char digits[24];
                 const auto end = std::to_chars(digits, digits + sizeof digits, CellInteger(index)).ptr;
                 column.text.append(digits, size_t(end - digits));
+            } else if (char real[kSqliteRealTextSize]; type == SQLITE_FLOAT) {
+                const size_t length = SqliteRealText(CellReal(index), real);
+                if (length > 0)
+                    column.text.append(real, length);
+                else
+                    column.text.append(CellBytes(index));
             } else {
                 column.text.append(CellBytes(index));
             }
@@ -490,6 +497,9 @@ int CSqliteStatement::FillRowset(qint64 firstRow)
     int rows = 0;
     while (rows < m_nRowsetSize && Next())
         ReadRowsetRow(rows++);
+    for (RowsetColumn& column : m_rowset)
+        column.ascii = std::none_of(column.text.cbegin(), column.text.cend(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     m_nRowsFetched = rows;
     return rows;
 }
@@ -534,7 +544,9 @@ QString CSqliteStatement::RowsetText(int row, int column) const
     if (c.timestamp)
         return c.timestamps[size_t(row)].ToCanonicalText();
     const size_t start = row == 0 ? 0 : c.textEnds[size_t(row - 1)];
-    QString text = QString::fromUtf8(c.text.data() + start, qsizetype(c.textEnds[size_t(row)] - start));
+    const char* bytes = c.text.data() + start;
+    const qsizetype length = qsizetype(c.textEnds[size_t(row)] - start);
+    QString text = c.ascii ? QString::fromLatin1(bytes, length) : QString::fromUtf8(bytes, length);
     // A rowset holds as many characters as its binding takes, as a bound buffer would.
     if (text.size() > c.maxTextLength)
         text.truncate(c.maxTextLength);

@@ -75,6 +75,8 @@ private:
     {
         bool timestamp = false;
         int maxTextLength = 0;
+        // The texts of the rowset are ASCII alone, which becomes a QString at less cost.
+        bool ascii = true;
         std::string text;
         std::vector<size_t> textEnds;
         std::vector<SqlTimestamp> timestamps;
