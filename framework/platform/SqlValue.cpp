@@ -4,45 +4,50 @@
 
 QString SqlTimestamp::ToCanonicalText() const
 {
-    // By hand, as rowsets give the text of a timestamp in every row; each field as "%0Nd" writes
-    // it.
-    char16_t text[96];
-    qsizetype length = 0;
+    char text[kCanonicalTextSize];
+    return QString::fromLatin1(text, WriteCanonicalText(text));
+}
+
+int SqlTimestamp::WriteCanonicalText(char* text) const
+{
+    // By hand, as rowsets give the text of a timestamp in every row and writers bind one; each
+    // field as "%0Nd" writes it.
+    int length = 0;
     const auto put = [&](long long value, int width) {
         if (value < 0) {
-            text[length++] = u'-';
+            text[length++] = '-';
             value = -value;
             --width;
         }
-        char16_t digits[20];
+        char digits[20];
         int count = 0;
         do {
-            digits[count++] = char16_t(u'0' + value % 10);
+            digits[count++] = char('0' + value % 10);
             value /= 10;
         } while (value > 0);
         for (; count < width; ++count)
-            digits[count] = u'0';
+            digits[count] = '0';
         while (count > 0)
             text[length++] = digits[--count];
     };
-    const auto separator = [&](char16_t c) { text[length++] = c; };
+    const auto separator = [&](char c) { text[length++] = c; };
     put(year, 4);
-    separator(u'-');
+    separator('-');
     put(month, 2);
-    separator(u'-');
+    separator('-');
     put(day, 2);
-    separator(u' ');
+    separator(' ');
     put(hour, 2);
-    separator(u':');
+    separator(':');
     put(minute, 2);
-    separator(u':');
+    separator(':');
     put(second, 2);
     const unsigned int millis = fraction / 1000000;
     if (millis != 0) {
-        separator(u'.');
+        separator('.');
         put(millis, 3);
     }
-    return QString(reinterpret_cast<const QChar*>(text), length);
+    return length;
 }
 
 namespace {

@@ -1,52 +1,48 @@
 #include "framework/platform/SqliteRealText.h"
 
+#include <QtGlobal>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 constexpr int kDigits = 15;
+constexpr double kTooManyDigits = 1e15;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 } // namespace
 
 size_t SqliteRealText(double value, char* text)
 {
     const double magnitude = std::fabs(value);
-    // SQLite scales a value into [1, 10) by powers of ten that its long double holds exactly only
-    // up to 1e27, and by many steps below 1e-30: there its error grows.
-    if (!std::isfinite(value) || magnitude < 1e-30 || magnitude >= 1e27)
+    if (!std::isfinite(value) || magnitude < 1e-7 || magnitude >= 1e15)
         return 0;
-    // Seventeen significant digits, "d.dddddddddddddddde-XX": the two past the fifteenth tell on
-    // which side of the rounding boundary the value lies, to within a two-hundredth of a digit.
-    char exact[40];
-    const auto [end, error] = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 16);
-    if (error != std::errc() || end - exact < 22 || exact[1] != '.' || exact[18] != 'e')
-        return 0;
-    int digits[kDigits];
-    digits[0] = exact[0] - '0';
-    for (int i = 1; i < kDigits; ++i)
-        digits[i] = exact[i + 1] - '0';
-    int exponent = 0;
-    std::from_chars(exact + 20, end, exponent);
-    if (exact[19] == '-')
-        exponent = -exponent;
-    // SQLite adds half a unit of the last digit and cuts: near half a unit its long double
-    // arithmetic may fall on either side.
-    const int rest = (exact[16] - '0') * 10 + (exact[17] - '0');
-    if (rest >= 48 && rest <= 52)
-        return 0;
-    if (rest > 50) {
-        int i = kDigits - 1;
-        for (; i >= 0 && digits[i] == 9; --i)
-            digits[i] = 0;
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = 1;
-            ++exponent;
+    // The fewest decimals d such that some whole number w of at most fifteen digits, divided by
+    // 10^d (exact up to 10^22), gives the value again: the value lies so near w·10^-d that
+    // SQLite's rounding to fifteen digits gives those digits, whatever its own arithmetic.
+    qint64 whole = 0;
+    int decimals = 0;
+    for (;; ++decimals) {
+        if (decimals >= int(std::size(kPowersOfTen)))
+            return 0;
+        const double scaled = std::nearbyint(magnitude * kPowersOfTen[decimals]);
+        if (scaled >= kTooManyDigits)
+            return 0;
+        if (scaled >= 1 && scaled / kPowersOfTen[decimals] == magnitude) {
+            whole = qint64(scaled);
+            break;
         }
     }
+    char wholeDigits[24];
+    const char* end = std::to_chars(wholeDigits, wholeDigits + sizeof wholeDigits, whole).ptr;
+    const int count = int(end - wholeDigits);
+    int digits[kDigits] = {};
+    for (int i = 0; i < count; ++i)
+        digits[i] = wholeDigits[i] - '0';
+    const int exponent = count - 1 - decimals;
     int last = kDigits - 1;
     while (last > 0 && digits[last] == 0)
         --last;

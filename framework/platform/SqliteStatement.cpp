@@ -8,6 +8,8 @@
 #include "framework/platform/SqliteConnection.h"
 #include "framework/platform/SqliteRealText.h"
 
+#include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
 #include <sqlite3.h>
 
@@ -168,23 +170,56 @@ int CSqliteStatement::BindValue(sqlite3_stmt* statement, int number, const SqlVa
     if (const auto* real = std::get_if<double>(&value))
         return sqlite3_bind_double(statement, number, *real);
     if (const auto* text = std::get_if<QString>(&value))
-        return BindText(statement, number, text->toUtf8());
+        return BindText(statement, number, QStringView(*text));
     if (const auto* bytes = std::get_if<QByteArray>(&value))
         return sqlite3_bind_blob(statement, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
     // Timestamps take the one text form in which SQLite compares them with literals.
-    if (const auto* timestamp = std::get_if<SqlTimestamp>(&value))
-        return BindText(statement, number, timestamp->ToCanonicalText().toUtf8());
+    if (const auto* timestamp = std::get_if<SqlTimestamp>(&value)) {
+        char text[SqlTimestamp::kCanonicalTextSize];
+        return BindText(statement, number, std::string_view(text, size_t(timestamp->WriteCanonicalText(text))));
+    }
     return sqlite3_bind_null(statement, number);
 }
 
-int CSqliteStatement::BindText(sqlite3_stmt* statement, int number, QByteArray utf8)
+int CSqliteStatement::BindText(sqlite3_stmt* statement, int number, QStringView text)
+{
+    if (statement != m_stmt) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(statement, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    // UTF-8 takes at most three bytes for a UTF-16 unit; ASCII is copied as it stands.
+    char* kept = BoundTextBuffer(number, size_t(text.size()) * 3);
+    const char16_t* units = text.utf16();
+    qsizetype length = 0;
+    while (length < text.size() && units[length] < 0x80) {
+        kept[length] = char(units[length]);
+        ++length;
+    }
+    if (length < text.size()) {
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        length = utf8.appendToBuffer(kept, text) - kept;
+    }
+    return sqlite3_bind_text(statement, number, kept, int(length), SQLITE_STATIC);
+}
+
+int CSqliteStatement::BindText(sqlite3_stmt* statement, int number, std::string_view utf8)
 {
     if (statement != m_stmt)
-        return sqlite3_bind_text(statement, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return sqlite3_bind_text(statement, number, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+    char* kept = BoundTextBuffer(number, utf8.size());
+    std::copy(utf8.cbegin(), utf8.cend(), kept);
+    return sqlite3_bind_text(statement, number, kept, int(utf8.size()), SQLITE_STATIC);
+}
+
+char* CSqliteStatement::BoundTextBuffer(int number, size_t size)
+{
     if (m_boundTexts.size() < size_t(number))
         m_boundTexts.resize(size_t(number));
-    const QByteArray& kept = m_boundTexts[size_t(number) - 1] = std::move(utf8);
-    return sqlite3_bind_text(statement, number, kept.constData(), int(kept.size()), SQLITE_STATIC);
+    std::vector<char>& buffer = m_boundTexts[size_t(number) - 1];
+    // Never empty, so that an empty text is bound as one and not as NULL.
+    if (buffer.size() < size + 1)
+        buffer.resize(size + 1);
+    return buffer.data();
 }
 
 void CSqliteStatement::Run()

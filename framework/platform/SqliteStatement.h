@@ -3,6 +3,7 @@
 #include "framework/platform/DbStatement.h"
 
 #include <QByteArray>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,9 +108,11 @@ private:
     void Bind(int number, const SqlValue& value);
     // Binds a value to a parameter of this statement or of its reader; returns SQLite's result code.
     int BindValue(sqlite3_stmt* statement, int number, const SqlValue& value);
-    // This statement keeps the UTF-8 of a bound text until the parameter is bound again, so that
-    // SQLite needs no copy of its own; the reader's texts are copied.
-    int BindText(sqlite3_stmt* statement, int number, QByteArray utf8);
+    // This statement keeps the UTF-8 of a bound text in a buffer of the parameter until it is
+    // bound again, so that SQLite needs no copy of its own and a batch allocates nothing for its
+    // texts; the reader's texts are copied.
+    int BindText(sqlite3_stmt* statement, int number, QStringView text);
+    int BindText(sqlite3_stmt* statement, int number, std::string_view utf8);
     void Run();
     bool Step();
     bool StepStatement();
@@ -137,7 +140,11 @@ private:
     std::unique_ptr<CSqliteConnection> m_pReader;
     sqlite3_stmt* m_readerStmt = nullptr;
     std::map<int, SqlValue> m_parameters;
-    std::vector<QByteArray> m_boundTexts;
+    // A buffer for each parameter that only grows, in a deque, whose growth moves no text that
+    // SQLite points to.
+    std::deque<std::vector<char>> m_boundTexts;
+    // The buffer of the parameter, of at least size bytes.
+    char* BoundTextBuffer(int number, size_t size);
     std::vector<COdbcColumn> m_columns;
     qint64 m_nChanges = -1;
     // Reading: the step that Execute took waits as the first row; rows count from 1.
