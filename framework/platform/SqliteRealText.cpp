@@ -1,48 +1,26 @@
 #include "framework/platform/SqliteRealText.h"
 
-#include <QtGlobal>
-#include <charconv>
-#include <cmath>
+#include "framework/platform/ShortDecimal.h"
+
 #include <cstdlib>
-#include <iterator>
 
 namespace {
 
-constexpr int kDigits = 15;
-constexpr double kTooManyDigits = 1e15;
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kDigits = ShortDecimal::kMostDigits;
 
 } // namespace
 
 size_t SqliteRealText(double value, char* text)
 {
-    const double magnitude = std::fabs(value);
-    if (!std::isfinite(value) || magnitude < 1e-7 || magnitude >= 1e15)
+    // SQLite rounds to fifteen digits: a value of fewer gives its own digits, whatever SQLite's
+    // arithmetic.
+    const std::optional<ShortDecimal> decimal = ShortDecimalOf(value);
+    if (!decimal)
         return 0;
-    // The fewest decimals d such that some whole number w of at most fifteen digits, divided by
-    // 10^d (exact up to 10^22), gives the value again: the value lies so near w·10^-d that
-    // SQLite's rounding to fifteen digits gives those digits, whatever its own arithmetic.
-    qint64 whole = 0;
-    int decimals = 0;
-    for (;; ++decimals) {
-        if (decimals >= int(std::size(kPowersOfTen)))
-            return 0;
-        const double scaled = std::nearbyint(magnitude * kPowersOfTen[decimals]);
-        if (scaled >= kTooManyDigits)
-            return 0;
-        if (scaled >= 1 && scaled / kPowersOfTen[decimals] == magnitude) {
-            whole = qint64(scaled);
-            break;
-        }
-    }
-    char wholeDigits[24];
-    const char* end = std::to_chars(wholeDigits, wholeDigits + sizeof wholeDigits, whole).ptr;
-    const int count = int(end - wholeDigits);
     int digits[kDigits] = {};
-    for (int i = 0; i < count; ++i)
-        digits[i] = wholeDigits[i] - '0';
-    const int exponent = count - 1 - decimals;
+    for (int i = 0; i < decimal->count; ++i)
+        digits[i] = decimal->digits[i] - '0';
+    const int exponent = decimal->exponent;
     int last = kDigits - 1;
     while (last > 0 && digits[last] == 0)
         --last;
