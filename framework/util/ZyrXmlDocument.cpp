@@ -647,7 +647,7 @@ bool CZyrXmlDocument::InsertNode(int type, const QString& text, int flags)
 // The tag lengths describe a new element (0 for other nodes).
 bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLength, int endTagLength, int nodeType)
 {
-    if (m_pFile && (m_pFile->flags & kDocReadFile))
+    if (m_pFile && ((m_pFile->flags & kDocReadFile) || m_nFileError))
         return false;
     ElemTable& table = *m_pElemPosTree;
     const bool childMode = flags & kAddChild;
@@ -712,6 +712,8 @@ bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLen
     Plan plan = makePlan();
     if (m_pFile && m_strDoc.size() + plan.insertion.size() > m_pFile->chunkSize) {
         FlushBefore(plan.opensParent ? table[parent].start : plan.offset);
+        if (m_nFileError)
+            return false;
         plan = makePlan();
     }
 
@@ -808,7 +810,7 @@ bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLen
 
 bool CZyrXmlDocument::SetAttribute(const QString& name, const QString& value)
 {
-    if (!m_iPos || (m_pFile && (m_pFile->flags & kDocReadFile)))
+    if (!m_iPos || (m_pFile && ((m_pFile->flags & kDocReadFile) || m_nFileError)))
         return false;
     ElemTable& table = *m_pElemPosTree;
     if (table[m_iPos].start < 0)
@@ -843,6 +845,8 @@ bool CZyrXmlDocument::SetAttribute(const QString& name, const QString& value)
     planChange(at, removed, inserted);
     if (m_pFile && m_strDoc.size() + inserted.size() > m_pFile->chunkSize) {
         FlushBefore(table[m_iPos].start);
+        if (m_nFileError)
+            return false;
         planChange(at, removed, inserted);
     }
     m_strDoc.replace(at, removed, inserted);

@@ -80,7 +80,11 @@ public:
     // kDocUtf16Le, kDocUtf8Bom or kDocUtf16Be. encoding, when given, hands back the detected
     // encoding of a file read, or forces the encoding of a byte-oriented file.
     bool Open(const QString& fileName, unsigned flags, QString* encoding = nullptr);
+    // False when a write or the close of a written file failed: what it holds is not whole.
     bool Close();
+    // The system's error number of the first write, or close, of the written file that failed since it was opened;
+    // 0 while all succeeded. Once a write failed, nothing more is added.
+    int GetFileError() const { return m_nFileError; }
 
     // Base64 as the transfer file carries it: CR LF first, after every 64 characters and after
     // a padded last group.
@@ -198,6 +202,7 @@ private:
     int m_nNodeOffset = 0;
     int m_nNodeLength = 0;
     unsigned m_nDocFlags = 0;
+    int m_nFileError = 0;
     std::unique_ptr<FileState> m_pFile;
     std::unique_ptr<ElemTable> m_pElemPosTree;
 };

@@ -204,6 +204,7 @@ struct CZyrXmlDocument::FileState
     std::unique_ptr<CZyrXmlDecoder> decoder;
     std::unique_ptr<CZyrXmlEncoder> encoder;
     bool encodingKnown = false;
+    QString path;
 
     // Reading: the window of the file in the document text.
     std::vector<ReadLevel> levels;

@@ -1,3 +1,4 @@
+#include "framework/platform/FileFaultInjection.h"
 #include "framework/util/ZyrXmlDocument.h"
 #include "framework/util/ZyrXmlDocumentPrivate.h"
 
@@ -67,11 +68,13 @@ bool CZyrXmlDocument::Open(const QString& fileName, unsigned flags, QString* enc
         Close();
     m_strDoc.clear();
     m_strResult.clear();
+    m_nFileError = 0;
     ResetPositions();
     ResetTable(1);
 
     auto state = std::make_unique<FileState>();
     state->flags = flags & kFileFlagsMask;
+    state->path = fileName;
     const bool reading = flags & kDocReadFile;
     const QByteArray path = QFile::encodeName(fileName);
     const bool append = !reading && (flags & kDocAppendFile);
@@ -172,10 +175,15 @@ bool CZyrXmlDocument::Close()
 {
     if (!m_pFile)
         return false;
-    bool ok = true;
-    if ((m_pFile->flags & kDocWriteFile) && !m_strDoc.isEmpty())
-        ok = WriteText(m_strDoc);
-    if (std::fclose(m_pFile->file.release()) != 0) {
+    const bool writing = m_pFile->flags & kDocWriteFile;
+    if (writing && !m_strDoc.isEmpty())
+        WriteText(m_strDoc);
+    // The buffered bytes reach the disk only here: a full disk may first show now.
+    const int injected = writing && !m_nFileError ? CFileFaultInjection::OnWrite(m_pFile->path) : 0;
+    bool ok = !m_nFileError;
+    if (std::fclose(m_pFile->file.release()) != 0 || injected) {
+        if (injected)
+            errno = injected;
         FileError(QStringLiteral("fclose"));
         ok = false;
     }
@@ -190,6 +198,8 @@ bool CZyrXmlDocument::Close()
 void CZyrXmlDocument::FileError(const QString& call)
 {
     const int error = errno;
+    if (m_pFile && (m_pFile->flags & kDocWriteFile) && !m_nFileError)
+        m_nFileError = error ? error : EIO;
     QString message = QString::fromLocal8Bit(std::strerror(error));
     message = message.section(u'\n', 0, 0);
     AddResult(QStringLiteral("file_error"), {{QStringLiteral("msg"), call + QStringLiteral(": ") + message},
@@ -564,6 +574,13 @@ bool CZyrXmlDocument::WriteText(QStringView text)
                                                          {QStringLiteral("length"), QString::number(text.size())}});
         if (loss && ZyrXmlEncoding::ReportsLoss(f.codePage))
             AddResult(QStringLiteral("conversion_loss"));
+    }
+    if (m_nFileError)
+        return false;
+    if (const int injected = CFileFaultInjection::OnWrite(f.path)) {
+        errno = injected;
+        FileError(QStringLiteral("fwrite"));
+        return false;
     }
     if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f.file.get()) !=
         static_cast<size_t>(bytes.size())) {
