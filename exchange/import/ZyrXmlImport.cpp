@@ -189,6 +189,7 @@ void CZyrXmlImport::Execute()
         }
         ImportTables();
         ImportDeleted();
+        LeaveRoot();
         AfterImport();
         m_nRefused = 0;
         for (const auto& [table, keys] : m_mapKeysRefused)

@@ -282,6 +282,11 @@ private:
     void CheckElementLimits();
     void CheckNesting(int depth);
     QString FailureText(const char* message, const QString& element) const;
+    // A file cut short, wherever: its sections and root must be closed for anything of it to stay.
+    QString IncompleteText() const;
+    void CheckNotCut() const;
+    // Reads the rest of the root to its end tag.
+    void LeaveRoot();
     // One entry of the file's deletion log: its GUID and the node and time that may follow it.
     struct CDeletionEntry
     {

@@ -17,7 +17,28 @@ constexpr int kHeaderDepth = 3;
 
 QString CZyrXmlImport::FailureText(const char* message, const QString& element) const
 {
+    // What a cut file lacks is no fault of its elements.
+    if (m_xml.IsCut())
+        return IncompleteText();
     return QString::fromUtf8(message).arg(element.left(kMaxNameLength), m_strFileName);
+}
+
+QString CZyrXmlImport::IncompleteText() const
+{
+    return QStringLiteral("Importovaný soubor je neúplný: '%1' !").arg(m_strFileName);
+}
+
+void CZyrXmlImport::CheckNotCut() const
+{
+    if (m_xml.IsCut())
+        ZyrThrowTransferText(IncompleteText());
+}
+
+void CZyrXmlImport::LeaveRoot()
+{
+    // The root's end tag closes the file: without it the file is not whole, whatever it held before.
+    m_xml.LeaveElement();
+    CheckNotCut();
 }
 
 void CZyrXmlImport::CheckElementLimits()

@@ -287,6 +287,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
             m_vecRow.push_back(CZyrXmlField{.name = std::move(column), .value = std::move(text), .flag = flag});
             m_vecRowColumns.push_back(info);
         }
+        CheckNotCut();
         if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)
             ApplyNodeRule();
         if (CanImportRecord(m_tableInfo.strTable, m_vecRow)) {

@@ -64,6 +64,9 @@ public:
     // True when the current element is known to hold no element: it is empty, or its content has
     // been read (in a file read in chunks, by GetElementText) to its end without meeting one.
     bool HoldsNoElement() const;
+    // In a file read in chunks: true once reading met the end of the file inside an element that
+    // its end tag had not closed, so that what the last steps found missing was cut off.
+    bool IsCut() const;
     QString GetAttribute(const QString& name) const;
     QString GetAttributeName(int n) const;
 

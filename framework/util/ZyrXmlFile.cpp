@@ -404,8 +404,14 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
         }
         f.stream = token.start + token.length;
     }
+    f.cut = true;
     markError();
     return 0;
+}
+
+bool CZyrXmlDocument::IsCut() const
+{
+    return m_pFile && m_pFile->cut;
 }
 
 QString CZyrXmlDocument::KeptName(QStringView name)
@@ -535,6 +541,9 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
         }
         f.stream = token.start + token.length;
     }
+    // The document's own level ends with the file; any element entered ends with its end tag.
+    if (f.levels.size() > 1)
+        f.cut = true;
     return false;
 }
 

@@ -354,6 +354,51 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreEmptiesTheDatabaseOnlyForAWholeFileAnd
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s), (QStringList{u"C1"_s, u"X1"_s}));
 }
 
+TEST_P(ZyrXmlImportWriteTest, AFileCutShortAnywhereIsRefusedAndChangesNothing)
+{
+    QString groups;
+    for (int key = 100; key < 130; ++key)
+        groups += Group(key, u"M%1"_s.arg(key), u"<NazSkup>Skupina %1</NazSkup>"_s.arg(key));
+    // More entries than one chunk applies: a cut in the second chunk comes after deletions were made.
+    QString entries = u"<g>C2</g><nUzlu>7</nUzlu>"_s;
+    for (int number = 1; number <= CZyrXmlImport::kDeletionChunk + 100; ++number)
+        entries += u"<g>X%1</g>"_s.arg(number);
+    const QByteArray whole = File(kNodes + Table(u"ImpSkup"_s, groups), Table(u"ImpClen"_s, entries));
+    const QStringList before = Snapshot();
+    const auto upTo = [&](const QByteArray& text) { return whole.left(whole.indexOf(text)); };
+    const qsizetype deletionEnd = whole.lastIndexOf("</nstdeletedinfo>");
+    const qsizetype rootEnd = whole.lastIndexOf("</nst>");
+    struct CCase
+    {
+        const char* name;
+        QByteArray file;
+    };
+    const std::vector<CCase> cases = {
+        {.name = "inside a value of a row", .file = upTo("kupina 120")},
+        {.name = "after a row", .file = upTo("<Row><nImpSkup>125")},
+        {.name = "after the data part", .file = upTo("<nstdeletedinfo>")},
+        {.name = "in the deletion part after a chunk was applied",
+         .file = upTo("<g>X" + QByteArray::number(CZyrXmlImport::kDeletionChunk + 50) + "<")},
+        {.name = "inside the closing tags", .file = whole.left(deletionEnd + 8)},
+        {.name = "without the end of the deletion part", .file = whole.left(deletionEnd)},
+        {.name = "without the root's end tag alone", .file = whole.left(rootEnd)},
+        {.name = "with the root's end tag cut", .file = whole.left(rootEnd + 4)},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.file.size(), whole.size());
+        CZyrXmlImport importer;
+        const QString thrown = Run(importer, c.file);
+        EXPECT_TRUE(thrown.endsWith(u"Importovaný soubor je neúplný: '%1' !"_s.arg(Path(u"Data.xml"_s))))
+            << thrown.toStdString();
+        EXPECT_EQ(Snapshot(), before);
+    }
+    CZyrXmlImport importer;
+    EXPECT_EQ(Run(importer, whole + "\r\n"), QString());
+    EXPECT_EQ(importer.m_nDeleted, 1);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ImpSkup"_s), QStringList{u"33"_s});
+}
+
 TEST_P(ZyrXmlImportWriteTest, AFailureAnywhereLeavesTheDatabaseAsItWas)
 {
     const QString binary = u"<Row><nExpSoub>1</nExpSoub><gExpSoub>B1</gExpSoub><ObsahSoub xmlns:dt=\"urn:schemas-"
