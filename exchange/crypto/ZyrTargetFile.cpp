@@ -1,6 +1,7 @@
 #include "exchange/crypto/ZyrTargetFile.h"
 
 #include "exchange/crypto/ZyrCryptoError.h"
+#include "framework/platform/FileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,8 @@ void CZyrTargetFile::RemoveLeftovers() const
 
 void CZyrTargetFile::Commit()
 {
-    if (std::rename(QFile::encodeName(Path()).constData(), QFile::encodeName(m_strTarget).constData()) != 0)
+    // The temporary file has the name Qt gave it; the target the user's, byte for byte.
+    if (std::rename(QFile::encodeName(Path()).constData(), FileName::Encode(m_strTarget).constData()) != 0)
         ZyrThrowCryptoText(QStringLiteral("Nepodařilo se vytvořit soubor '%1' !").arg(m_strTarget));
     m_temporary.setAutoRemove(false);
 }

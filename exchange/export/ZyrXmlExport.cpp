@@ -11,6 +11,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionScope.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
@@ -37,7 +38,7 @@ public:
     explicit CReadSnapshot(CZyrDatabase& database)
     {
         if (!database.InTransaction())
-            m_scope.emplace(database);
+            m_scope.emplace(database, true);
         if (!database.IsPostgreSql() || !database.InTransaction())
             return;
         try {
@@ -122,7 +123,8 @@ void CZyrXmlExport::SetHeaderInfo(const QString& nodeGuid, const QString& nodeNa
 
 void CZyrXmlExport::SetFileName(const QString& path)
 {
-    m_strFileName = QString::fromStdString(ResolveProgramPath(path.toStdString()));
+    m_strFileName =
+        FileName::Decode(QByteArray::fromStdString(ResolveProgramPath(FileName::Encode(path).toStdString())));
 }
 
 void CZyrXmlExport::SetPrivateKey(const QString& keyFile, const QString& password)

@@ -128,10 +128,10 @@ QString CZyrXmlImport::ReadNextValue(const QString& name)
     return ReadValue(name);
 }
 
-QString CZyrXmlImport::ReadElementText(int depth)
+QString CZyrXmlImport::ReadElementText(int depth, qsizetype bound)
 {
-    // Not const: the text is moved out, not copied.
-    QString text = m_xml.GetElementText();
+    // Not const: the text is moved out, not copied. What is read stays within the bound.
+    QString text = m_xml.GetElementText(bound >= 0 ? qMin(bound, m_nMaxValueLength) : m_nMaxValueLength);
     if (text.size() > m_nMaxValueLength)
         ZyrThrowTransferText(FailureText(
             "Nepodařilo se najít další element za elementem s názvem '%1' v XML souboru: '%2' !", m_strPrevious));

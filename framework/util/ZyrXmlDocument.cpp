@@ -356,6 +356,11 @@ QString CZyrXmlDocument::GetElementName() const
 
 QString CZyrXmlDocument::GetElementText()
 {
+    return GetElementText(-1);
+}
+
+QString CZyrXmlDocument::GetElementText(qsizetype limit)
+{
     if (m_nNodeType > kNodeElement)
         return NodeData();
     if (!m_iPos || m_nNodeType != kNodeElement)
@@ -365,7 +370,7 @@ QString CZyrXmlDocument::GetElementText()
         if (rec.endTagLength != kEndTagUnread)
             return m_pFile->mainData;
         QString data;
-        if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data) < 0)
+        if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data, limit) < 0)
             return QString();
         (*m_pElemPosTree)[m_iPos].endTagLength = 0;
         m_pFile->mainData = ApplyWhitespaceFlags(std::move(data));

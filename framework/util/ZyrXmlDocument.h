@@ -61,6 +61,9 @@ public:
     bool LeaveElement();
     QString GetElementName() const;
     QString GetElementText();
+    // In a file read in chunks: the text of at most limit + 1 characters; a longer one is read to
+    // its end without being kept, so that memory stays bounded by the limit.
+    QString GetElementText(qsizetype limit);
     // True when the current element is known to hold no element: it is empty, or its content has
     // been read (in a file read in chunks, by GetElementText) to its end without meeting one.
     bool HoldsNoElement() const;
@@ -181,8 +184,9 @@ private:
     // File mode
     bool ReadChunk();
     void DropConsumed();
-    bool ReadNodeAt(int offset, Token& token);
-    int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
+    // A text node that runs to the end of the window comes in parts when partText is set.
+    bool ReadNodeAt(int offset, Token& token, bool partText = false);
+    int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data, qsizetype limit = -1);
     bool FindInStream(const QString& path);
     int CountChild(ReadLevel& level, QStringView key, const QString** name);
     QString KeptName(QStringView name);

@@ -1,4 +1,5 @@
 #include "framework/platform/FileFaultInjection.h"
+#include "framework/platform/FileName.h"
 #include "framework/util/ZyrXmlDocument.h"
 #include "framework/util/ZyrXmlDocumentPrivate.h"
 
@@ -76,7 +77,7 @@ bool CZyrXmlDocument::Open(const QString& fileName, unsigned flags, QString* enc
     state->flags = flags & kFileFlagsMask;
     state->path = fileName;
     const bool reading = flags & kDocReadFile;
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = FileName::Encode(fileName);
     const bool append = !reading && (flags & kDocAppendFile);
     state->file.reset(std::fopen(path.constData(), reading ? "rb" : append ? "ab" : "wb"));
     if (!state->file) {
@@ -326,7 +327,7 @@ void CZyrXmlDocument::DropConsumed()
 }
 
 // The node at offset of the window, reading on while it may continue in the file.
-bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token)
+bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token, bool partText)
 {
     FileState& f = *m_pFile;
     while (true) {
@@ -334,6 +335,16 @@ bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token)
         const bool more = f.done < f.length;
         if (!more || (token.type != kTokenEnd && !token.reachesEnd))
             return token.type != kTokenEnd;
+        // The text so far, up to a reference that the rest of the file may complete.
+        if (partText && (token.type == kNodeText || token.type == kNodeWhitespace)) {
+            const QStringView text = QStringView(m_strDoc).mid(token.start, token.length);
+            const qsizetype reference = text.lastIndexOf(u'&');
+            const int length = reference >= 0 && !text.mid(reference).contains(u';') ? int(reference) : token.length;
+            if (length > 0) {
+                token.length = length;
+                return true;
+            }
+        }
         const int before = f.stream;
         DropConsumed();
         offset -= before - f.stream;
@@ -346,7 +357,8 @@ bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token)
 // are of that element and of the open levels around it. Returns 1 when its end tag was read, 0
 // when something else ended it, and -1 when stopAtChild found a child element first (the
 // stream then stays where it was).
-int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data)
+int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data,
+                                     qsizetype limit)
 {
     FileState& f = *m_pFile;
     ElemTable& table = *m_pElemPosTree;
@@ -355,7 +367,8 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     std::vector<QString> open;
     Token token;
     const auto markError = [&]() { table[0].flags |= kElemParseErrors; };
-    while (ReadNodeAt(f.stream, token)) {
+    // A value with a limit is taken in parts of the window, never more than its limit of it.
+    while (ReadNodeAt(f.stream, token, data && limit >= 0)) {
         const QStringView node = QStringView(m_strDoc).mid(token.start, token.length);
         if (token.type == kTokenError) {
             AddResult(token.error, token.errorAttributes);
@@ -393,7 +406,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                           {{QStringLiteral("tagname"), endName.toString()},
                            {QStringLiteral("offset"), QString::number(f.windowBase + token.start)}});
             }
-        } else if (data && open.empty()) {
+        } else if (data && open.empty() && (limit < 0 || data->size() <= limit)) {
             // A value is mostly one text: it is taken over, not appended.
             if ((token.type == kNodeText || token.type == kNodeWhitespace) && data->isEmpty())
                 *data = DecodeReferences(node);
@@ -401,6 +414,8 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                 *data += DecodeReferences(node);
             else if (token.type == kNodeCData)
                 *data += node.mid(9, node.size() - 12);
+            if (limit >= 0 && data->size() > limit)
+                data->truncate(limit + 1);
         }
         f.stream = token.start + token.length;
     }
