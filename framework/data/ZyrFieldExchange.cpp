@@ -30,17 +30,6 @@ public:
         return timestamp;
     }
     void SetNullValue() override { Value() = CZyrDateTime::NullDate(); }
-    // A date's NULL status is the field's as well as its value's: what the row held is taken as
-    // it was read, before the caller set the status anew.
-    void Store() override
-    {
-        CRecordsetFieldOf::Store();
-        m_stored = WriteValue(false);
-    }
-    SqlValue StoredValue() const override { return m_stored; }
-
-private:
-    SqlValue m_stored;
 };
 
 // A decimal column read as its value's text at the column's scale without trailing zeros, the

@@ -599,11 +599,6 @@ void CZyrRecordset::SetKeyMember(long* member)
     m_d->m_pKey = member;
 }
 
-bool CZyrRecordset::IsCheckedOnUpdate(const QString&) const
-{
-    return true;
-}
-
 QString CZyrRecordset::GetRowKeyColumn() const
 {
     return m_d->m_strKeyColumn;

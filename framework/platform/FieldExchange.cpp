@@ -69,10 +69,6 @@ public:
         Value().SetData(m_stored);
         m_bNull = m_bStoredNull;
     }
-    SqlValue StoredValue() const override
-    {
-        return m_stored.isEmpty() ? SqlValue(SqlNull{SqlType::LongVarBinary}) : SqlValue(m_stored);
-    }
     bool DiffersFromStored() const override { return Value().GetData() != m_stored; }
 
 private:

@@ -37,8 +37,6 @@ public:
     virtual void Store() = 0;
     virtual void Restore() = 0;
     virtual bool DiffersFromStored() const = 0;
-    // The parameter that the stored copy binds, as WriteValue binds the member.
-    virtual SqlValue StoredValue() const = 0;
 
     bool m_bNull = true;   // the column was NULL, or the caller set the field NULL
     bool m_bDirty = false; // the caller marked the field changed
@@ -65,15 +63,6 @@ public:
         m_bNull = m_bStoredNull;
     }
     bool DiffersFromStored() const override { return !(Value() == m_stored) || IsNullForWrite(false) != m_bStoredNull; }
-    SqlValue StoredValue() const override
-    {
-        // The member in its stored state for a moment: WriteValue knows each type's NULL form.
-        T current = std::move(Value());
-        Value() = m_stored;
-        SqlValue stored = WriteValue(false);
-        Value() = std::move(current);
-        return stored;
-    }
 
 protected:
     T& Value() const { return *static_cast<T*>(Member()); }

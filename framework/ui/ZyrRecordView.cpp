@@ -276,15 +276,16 @@ void CZyrRecordView::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 
 void CZyrRecordView::OpenAddWindow()
 {
-    // Above its list, the form owns the add window, so that the list shows what the window saves.
-    CZyrFrameWnd* frame = GetParentFrame();
-    if (!frame || frame->GetKind() != CZyrFrameWnd::kFormListFrame) {
+    CZyrListView* list = GetListBeside();
+    if (!list) {
         OpenDocument(m_nNewTemplateId, nullptr);
         return;
     }
+    // Above its list, the form's frame owns the add window, so that the list shows what the window saves; the
+    // list opens it, handing it the owner of its rows as it does for its own New.
     CZyrParamCreate request;
-    request.m_pCallerFrame = frame;
-    OpenDocument(m_nNewTemplateId, &request);
+    request.m_pCallerFrame = GetParentFrame();
+    list->OpenDocument(m_nNewTemplateId, &request);
 }
 
 void CZyrRecordView::UpdateControlStates() {}
@@ -803,8 +804,6 @@ bool CZyrRecordView::SaveOnce()
             FindRowInMaster();
         SendToControls(kCmdAfterUpdate);
     } catch (const CDBException& e) {
-        if (e.m_strSqlState == CRecordset::kUpdateConflictState)
-            return RefuseConflictingSave(e.m_strError);
         if (m_nRetryBudget != 0) {
             --m_nRetryBudget;
             return SaveOnce();
@@ -834,20 +833,6 @@ bool CZyrRecordView::SaveOnce()
     m_nRetryBudget = m_nRetrySetting;
     m_bValidateOnSave = true;
     return true;
-}
-
-bool CZyrRecordView::RefuseConflictingSave(const QString& text)
-{
-    // What the user typed stays in the form until the user takes the other user's values instead.
-    m_nRetryBudget = m_nRetrySetting;
-    m_bValidateOnSave = true;
-    if (ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\nPřejete si záznam načíst znovu ?"),
-               EZyrButtons::YesNo) != EZyrAnswer::Yes)
-        return false;
-    m_pSet->CancelUpdate();
-    m_eState = kBrowse;
-    Requery(false);
-    return false;
 }
 
 bool CZyrRecordView::DeleteRecord()

@@ -226,6 +226,8 @@ protected:
 private:
     // The add window of the new-record template.
     void OpenAddWindow();
+    // The list that a form above it in one frame shows the rows of; null for other forms.
+    CZyrListView* GetListBeside() const;
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
     bool OnDetailCommand(int nId);
@@ -247,9 +249,6 @@ private:
     // True when the user asks to try a locked row again.
     bool ShowDatabaseError(const CDBException& e) const;
     bool SaveOnce();
-    // A save that another user's change of a written field refused: said so, the typed values
-    // kept, and the record read again when the user asks.
-    bool RefuseConflictingSave(const QString& text);
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);
     void CloseFrame();
