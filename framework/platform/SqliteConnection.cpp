@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 30000;
+// How long a connection waits for another one's write to end before it fails as busy.
+constexpr int kBusyTimeoutMs = 5000;
 // Virtual machine steps between two looks at the clock of a statement with a deadline.
 constexpr int kProgressSteps = 10000;
 // A transaction keeps up to 64 MB of pages, so that a large write's pages stay in memory until its
@@ -106,11 +107,14 @@ void CSqliteConnection::ReleaseSnapshots(const CSqliteStatement* running)
     }
 }
 
-void CSqliteConnection::BeginTransaction()
+void CSqliteConnection::BeginTransaction(bool reading)
 {
     // The transaction starts from what is committed now.
     ReleaseSnapshots(nullptr);
-    Run("BEGIN");
+    // A transaction that would write takes the file's write lock now, where a second writer
+    // waits out the busy timeout: taken at its first write, after it has read, the lock fails
+    // at once when another connection holds it.
+    Run(reading ? "BEGIN" : "BEGIN IMMEDIATE");
     Run(kTransactionCache);
 }
 
