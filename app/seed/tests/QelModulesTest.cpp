@@ -72,9 +72,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using R = EQelRegistration;
 
@@ -361,4 +362,5 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
     ZyrReplaceViewClass(kProbeClass, {});
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class CRsRegistryProbe : public CZyrDynCreate<CRsRegistryProbe>
 {
@@ -52,4 +53,5 @@ TEST(QelRegistriesTest, AClassOrTableRegisteredByTwoRegistrantsIsRefusedNamingBo
     QelUnregisterTable(probe);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace
