@@ -291,7 +291,7 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [other] { ZyrRegisterRecordsetClass(kProbeClass, other); }, refused.arg(u"třídy recordsetu"_s, kProbeClass),
          [probe] { return ZyrFindRecordsetClass(kProbeClass) == probe; }},
         {"tables", [probe] { QelRegisterTable(probe); }, [probe] { QelRegisterTable(probe); },
-         refused.arg(u"tabulky"_s, u"(anonymous namespace)::CRsModulesProbe"_s),
+         refused.arg(u"tabulky"_s, DemangledClassName<CRsModulesProbe>()),
          [probe] { return std::ranges::count(QelRegisteredTables(), probe) == 1; }},
         {"templates", [] { QelRegisterTemplateRows(kFirstTemplate, {}); },
          [] { QelRegisterTemplateRows(kSecondTemplate, {}); }, refused.arg(u"šablony"_s, id),

@@ -46,7 +46,8 @@ TEST(QelRegistriesTest, AClassOrTableRegisteredByTwoRegistrantsIsRefusedNamingBo
          u"Dvojí registrace třídy recordsetu CRsUzle: product/core a registers/sites."_s,
          [other] { return ZyrFindRecordsetClass(u"CRsUzle"_s) != other; }},
         {"tables", [probe] { QelRegisterTable(probe); }, [probe] { QelRegisterTable(probe); },
-         u"Dvojí registrace tabulky (anonymous namespace)::CRsRegistryProbe: registers/persons a registers/sites."_s,
+         u"Dvojí registrace tabulky %1: registers/persons a registers/sites."_s.arg(
+             DemangledClassName<CRsRegistryProbe>()),
          [probe] { return Count(probe) == 1; }},
     };
     ExpectRefusedTheSecondTime(cases);
