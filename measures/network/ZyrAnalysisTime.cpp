@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -19,6 +20,13 @@ namespace {
 bool FitsPlan(qint64 time)
 {
     return time >= std::numeric_limits<qint32>::min() && time <= std::numeric_limits<qint32>::max();
+}
+
+// The edge's start and finish and its arrival at its to node, with its from node at the time given.
+bool TimesFit(const CZyrAnalysisEdge& edge, qint64 fromEarliest, qint64 arrival)
+{
+    const qint64 start = edge.GetStartAfter(fromEarliest);
+    return FitsPlan(start) && FitsPlan(start + edge.GetDuration()) && FitsPlan(arrival);
 }
 
 [[noreturn]] void RefuseTime(const CZyrAnalysisEdge* edge)
@@ -83,26 +91,36 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 
 void CZyrAnalysisTime::Check()
 {
-    // One walk over the nodes finds the candidates for both terminals and counts the predecessors
-    // each node waits for; the refusals of the start node still come before those of the end node.
+    // One walk over the nodes finds the candidates for both terminals, counts the predecessors
+    // each node waits for and its outgoing edges; the refusals of the start node still come
+    // before those of the end node.
     m_ordered.clear();
     m_startNode = nullptr;
-    std::vector<int> waiting(m_nodes.size());
+    std::vector<quint32> waiting(m_nodes.size());
+    std::vector<quint32> firstOut(m_nodes.size() + 1);
     Candidates starts;
     Candidates ends;
     for (CZyrAnalysisNode& node : m_nodes) {
-        node.m_placed = false;
-        waiting[size_t(node.m_index)] = node.m_inCount;
+        waiting[size_t(node.m_index)] = quint32(node.m_inCount);
+        firstOut[size_t(node.m_index) + 1] = quint32(node.m_outCount);
         if (node.m_inCount == 0 && node.m_outCount > 0)
             starts.Add(&node);
         if (node.m_outCount == 0 && node.m_inCount > 0)
             ends.Add(&node);
     }
     m_startNode = CheckTerminal(Terminal::kStart, starts);
-    m_startNode->m_placed = true;
     CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
-    end->m_placed = true;
-    OrderNodes(end, waiting);
+
+    // The to nodes of each node's outgoing edges side by side, so that the ordering reads arrays
+    // instead of following the chains; filling moves each start on to the next node's, and the
+    // copy moves them back.
+    std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
+    std::vector<quint32> targets(m_edges.size());
+    for (const CZyrAnalysisEdge& edge : m_edges)
+        targets[firstOut[size_t(edge.m_from->m_index)]++] = quint32(edge.m_to->m_index);
+    std::copy_backward(firstOut.begin(), firstOut.end() - 1, firstOut.end());
+    firstOut.front() = 0;
+    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets);
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -141,31 +159,35 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
     return candidates.node;
 }
 
-void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting)
+std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
+                                                  const std::vector<quint32>& firstOut,
+                                                  const std::vector<quint32>& targets)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
-    // is ordered in one run and the passes walk it through neighbouring memory.
-    std::vector<CZyrAnalysisNode*> ready = {m_startNode};
+    // is ordered in one run and lies in neighbouring places.
+    const auto endIndex = quint32(end->m_index);
+    std::vector<quint32> order;
+    order.reserve(m_nodes.size());
+    std::vector<quint32> ready = {quint32(m_startNode->m_index)};
     while (!ready.empty()) {
-        CZyrAnalysisNode* node = ready.back();
+        const quint32 node = ready.back();
         ready.pop_back();
-        m_ordered.push_back(node);
-        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
-            CZyrAnalysisNode* to = edge->GetTo();
-            if (--waiting[size_t(to->m_index)] == 0 && !to->m_placed) {
-                to->m_placed = true;
+        order.push_back(node);
+        for (quint32 slot = firstOut[node]; slot < firstOut[node + 1]; ++slot) {
+            const quint32 to = targets[slot];
+            if (--waiting[to] == 0 && to != endIndex)
                 ready.push_back(to);
-            }
         }
     }
-    m_ordered.push_back(end);
-    if (m_ordered.size() == m_nodes.size())
-        return;
+    order.push_back(endIndex);
+    if (order.size() == m_nodes.size())
+        return order;
 
+    // The nodes still waiting for a predecessor: those of a cycle and those behind one.
     std::vector<int> unplaced;
-    for (CZyrAnalysisNode& node : m_nodes) {
-        if (!node.m_placed)
+    for (const CZyrAnalysisNode& node : m_nodes) {
+        if (waiting[size_t(node.m_index)] > 0 && &node != end)
             unplaced.push_back(node.GetKey());
     }
     std::sort(unplaced.begin(), unplaced.end());
@@ -176,73 +198,118 @@ void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiti
                                 QStringLiteral("Uzly %1 tvoří zacyklení.").arg(keys.join(QLatin1Char(','))));
 }
 
+void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
+                                   const std::vector<quint32>& targets)
+{
+    std::vector<quint32> number(order.size());
+    for (quint32 place = 0; place < quint32(order.size()); ++place)
+        number[order[place]] = place;
+    m_ordered.resize(order.size());
+    m_firstOut.resize(order.size() + 1);
+    m_outEdges.resize(m_edges.size());
+    m_outTo.resize(m_edges.size());
+    quint32 slot = 0;
+    for (size_t place = 0; place < order.size(); ++place) {
+        const quint32 node = order[place];
+        m_ordered[place] = &m_nodes[node];
+        m_firstOut[place] = slot;
+        quint32 target = firstOut[node];
+        for (const CZyrAnalysisEdge* edge : m_ordered[place]->GetOutgoing()) {
+            m_outEdges[slot] = edge;
+            m_outTo[slot++] = number[targets[target++]];
+        }
+    }
+    m_firstOut.back() = slot;
+}
+
 void CZyrAnalysisTime::Compute()
 {
-    ForwardPass();
-    BackwardPass();
-    ComputeStartShifts();
+    BackwardPass(ForwardPass());
     ComputeProjectStates();
     ComputeResources(CollectMoments());
 }
 
-void CZyrAnalysisTime::ForwardPass()
+std::vector<qint32> CZyrAnalysisTime::ForwardPass() const
 {
-    m_ordered.front()->m_earliest = 0;
-    for (size_t i = 1; i < m_ordered.size(); ++i) {
-        CZyrAnalysisNode* node = m_ordered[i];
-        qint64 earliest = 0;
+    // Each node passes its time on along its outgoing edges once it has its own, which is when
+    // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
+    // holds them; a time that does not is refused once the pass is through.
+    const size_t count = m_ordered.size();
+    std::vector<qint32> earliest(count, 0);
+    bool outOfRange = false;
+    for (size_t node = 0; node < count; ++node) {
+        const qint64 from = earliest[node];
+        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+            const CZyrAnalysisEdge& edge = *m_outEdges[slot];
+            const qint64 arrival = edge.GetArrivalAfter(from);
+            if (!TimesFit(edge, from, arrival)) {
+                outOfRange = true;
+                continue;
+            }
+            qint32& to = earliest[m_outTo[slot]];
+            to = std::max(to, qint32(arrival));
+        }
+    }
+    if (outOfRange)
+        RefuseTime(FindFirstOutOfRange(earliest));
+    return earliest;
+}
+
+const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<qint32>& earliest) const
+{
+    // The times before the first node with such an edge are whole, so the edge named is the one
+    // that a walk over each node's incoming edges meets first.
+    std::vector<quint32> number(m_nodes.size());
+    for (quint32 place = 0; place < quint32(m_ordered.size()); ++place)
+        number[size_t(m_ordered[place]->m_index)] = place;
+    for (const CZyrAnalysisNode* node : m_ordered) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            const qint64 start = edge->GetStart();
-            // A fixed start stands for the from node's time and the delay, unbounded by either.
-            const qint64 from = edge->HasFixedStart() ? edge->GetFixedStart() : edge->GetFromEarliest();
-            const qint64 arrival = from + edge->GetTotalTime();
-            if (!FitsPlan(start) || !FitsPlan(start + edge->GetDuration()) || !FitsPlan(arrival))
-                RefuseTime(edge);
-            earliest = std::max(earliest, arrival);
+            const qint64 from = earliest[number[size_t(edge->GetFrom()->m_index)]];
+            if (!TimesFit(*edge, from, edge->GetArrivalAfter(from)))
+                return edge;
         }
-        node->m_earliest = earliest;
     }
+    return nullptr;
 }
 
-void CZyrAnalysisTime::BackwardPass()
+void CZyrAnalysisTime::BackwardPass(const std::vector<qint32>& earliest)
 {
-    const qint64 endTime = m_ordered.back()->m_earliest;
-    m_ordered.back()->m_latest = endTime;
-    for (size_t i = m_ordered.size() - 1; i-- > 0;) {
-        CZyrAnalysisNode* node = m_ordered[i];
-        qint64 latest = endTime;
-        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
-            const qint64 before = edge->GetTo()->m_latest - edge->GetTotalTime();
-            if (!FitsPlan(before))
-                RefuseTime(edge);
-            latest = std::min(latest, before);
-        }
-        node->m_latest = latest;
-    }
-}
-
-void CZyrAnalysisTime::ComputeStartShifts()
-{
-    // The first start of a real successor of each node, looking through links of no time; computed
-    // once per node, as every successor comes later in the order.
-    const qint64 lastTime = m_ordered.back()->m_latest;
-    std::vector<qint64> firstRealStart(m_nodes.size(), lastTime);
-    m_ordered.back()->m_startShift = 0;
-    for (size_t i = m_ordered.size() - 1; i-- > 0;) {
-        CZyrAnalysisNode* node = m_ordered[i];
-        qint64 first = lastTime;
+    // From the end back: each node's latest time and the first start of a real successor, looking
+    // through links of no time, computed once per node as every successor comes later in the order.
+    const size_t count = m_ordered.size();
+    const qint64 endTime = earliest.back();
+    std::vector<qint32> latest(count);
+    std::vector<qint32> firstRealStart(count);
+    latest.back() = qint32(endTime);
+    firstRealStart.back() = qint32(endTime);
+    CZyrAnalysisNode& end = *m_ordered.back();
+    end.m_earliest = endTime;
+    end.m_latest = endTime;
+    end.m_startShift = 0;
+    for (size_t node = count - 1; node-- > 0;) {
+        const qint64 from = earliest[node];
+        qint64 last = endTime;
+        qint64 first = endTime;
         bool delivers = false;
-        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
-            if (edge->GetKind() == CZyrAnalysisEdge::kKindDelivery) {
+        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+            const CZyrAnalysisEdge& edge = *m_outEdges[slot];
+            const quint32 to = m_outTo[slot];
+            const qint64 before = latest[to] - edge.GetTotalTime();
+            if (!FitsPlan(before))
+                RefuseTime(&edge);
+            last = std::min(last, before);
+            if (edge.GetKind() == CZyrAnalysisEdge::kKindDelivery) {
                 delivers = true;
                 continue;
             }
-            const qint64 start =
-                edge->GetTotalTime() != 0 ? edge->GetStart() : firstRealStart[size_t(edge->GetTo()->m_index)];
-            first = std::min(first, start);
+            first = std::min(first, edge.GetTotalTime() != 0 ? edge.GetStartAfter(from) : qint64(firstRealStart[to]));
         }
-        firstRealStart[size_t(node->m_index)] = first;
-        node->m_startShift = delivers && node->m_earliest < first ? first - node->m_earliest : 0;
+        latest[node] = qint32(last);
+        firstRealStart[node] = qint32(first);
+        CZyrAnalysisNode& target = *m_ordered[node];
+        target.m_earliest = from;
+        target.m_latest = last;
+        target.m_startShift = delivers && from < first ? first - from : 0;
     }
 }
 

@@ -24,7 +24,8 @@ public:
 
     // Node times, start shifts, project states and the course of every resource of a checked network.
     virtual void Compute();
-    // Finds the start and end node and orders the nodes so that each follows all its predecessors.
+    // Finds the start and end node, orders the nodes so that each follows all its predecessors and
+    // lays the network out in that order for Compute.
     virtual void Check();
 
     CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
@@ -64,11 +65,21 @@ private:
     CZyrAnalysisNode* FindOrAddNode(int key);
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
-    // Orders the nodes behind the start node; waiting holds each node's count of incoming edges.
-    void OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting);
-    void ForwardPass();
-    void BackwardPass();
-    void ComputeStartShifts();
+    // Orders the nodes behind the start node; waiting holds each node's count of incoming edges,
+    // the targets of its outgoing edges lie from firstOut[index] to firstOut[index + 1].
+    // Returns the indexes of the nodes in their order.
+    std::vector<quint32> OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
+                                    const std::vector<quint32>& firstOut, const std::vector<quint32>& targets);
+    // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
+    void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
+                     const std::vector<quint32>& targets);
+    // The earliest time of every node, in the order of the nodes.
+    std::vector<qint32> ForwardPass() const;
+    // The first edge whose times leave the plan's range, in the order of the nodes and each
+    // node's incoming edges.
+    const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
+    // Puts the earliest and latest times and the start shifts into the nodes.
+    void BackwardPass(const std::vector<qint32>& earliest);
     void ComputeProjectStates();
     // An event to be: its place in the course and its requirement.
     struct Moment
@@ -85,6 +96,12 @@ private:
     CZyrAnalysis* m_model;
     CZyrAnalysisNode* m_startNode = nullptr;
     std::vector<CZyrAnalysisNode*> m_ordered;
+    // The network as Check lays it out for the passes: the nodes numbered in their order, the
+    // outgoing edges of node n in m_outEdges from m_firstOut[n] to m_firstOut[n + 1], beside the
+    // number of each one's to node, so that each pass sweeps arrays.
+    std::vector<quint32> m_firstOut;
+    std::vector<const CZyrAnalysisEdge*> m_outEdges;
+    std::vector<quint32> m_outTo;
     std::vector<CZyrAnalysisEvent> m_events;
     // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
     std::deque<CZyrAnalysisNode> m_nodes;
