@@ -79,6 +79,12 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
     return node;
 }
 
+void CZyrAnalysisTime::AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need)
+{
+    edge->AddNeed(std::move(need));
+    ++m_needCount;
+}
+
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 {
     CZyrAnalysisResource*& resource = m_resourceMap[key];
@@ -225,8 +231,10 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 void CZyrAnalysisTime::Compute()
 {
     BackwardPass(ForwardPass());
+    std::vector<Moment> moments = WalkEdges();
     ComputeProjectStates();
-    ComputeResources(CollectMoments());
+    SortMoments(moments);
+    ComputeResources(moments);
 }
 
 std::vector<qint32> CZyrAnalysisTime::ForwardPass() const
@@ -313,17 +321,39 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<qint32>& earliest)
     }
 }
 
-void CZyrAnalysisTime::ComputeProjectStates()
+std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::WalkEdges()
 {
-    // Each task counts in its own project; every project then passes its counts up to its parent,
-    // walking from the last project added, as a child is always added after its parent.
-    const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
-    for (const auto& prj : prjs)
+    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
+    // its kind (returns before takings) and the index of its requirement in the order of adding, so
+    // that ties keep that order.
+    for (const auto& prj : m_model->GetPrjs())
         prj->ResetTaskCounts();
+    std::vector<Moment> moments;
+    moments.reserve(2 * m_needCount);
+    quint64 index = 0;
     for (const CZyrAnalysisEdge& edge : m_edges) {
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
+        const int needCount = edge.GetNeedCount();
+        if (needCount == 0)
+            continue;
+        const qint64 start = edge.GetStart();
+        const qint64 finish = start + edge.GetDuration();
+        for (int i = 0; i < needCount; ++i, ++index) {
+            CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
+            moments.push_back({EventOrder(start, CZyrAnalysisEvent::kKindStart, index), need});
+            if (!need->IsOneShot())
+                moments.push_back({EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index), need});
+        }
     }
+    return moments;
+}
+
+void CZyrAnalysisTime::ComputeProjectStates()
+{
+    // Every project passes its counts up to its parent, walking from the last project added, as a
+    // child is always added after its parent.
+    const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
     for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
         if (CZyrAnalysisPrj* parent = ParentOf(prj->get()))
             parent->AddTaskCounts(**prj);
@@ -333,27 +363,35 @@ void CZyrAnalysisTime::ComputeProjectStates()
     }
 }
 
-std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::CollectMoments() const
+void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments)
 {
-    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
-    // its kind (returns before takings) and the index of its requirement in the order of adding, so
-    // that ties keep that order.
-    size_t needCount = 0;
-    for (const CZyrAnalysisEdge& edge : m_edges)
-        needCount += size_t(edge.GetNeedCount());
-    std::vector<Moment> moments;
-    moments.reserve(2 * needCount);
-    quint64 index = 0;
-    for (const CZyrAnalysisEdge& edge : m_edges) {
-        for (int i = 0; i < edge.GetNeedCount(); ++i, ++index) {
-            CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
-            moments.push_back({EventOrder(edge.GetStart(), CZyrAnalysisEvent::kKindStart, index), need});
-            if (!need->IsOneShot())
-                moments.push_back({EventOrder(edge.GetFinish(), CZyrAnalysisEvent::kKindFinish, index), need});
-        }
+    // The moments come in the order of their requirements, so sorting by time and kind alone, a
+    // digit at a time from the lowest and each round keeping the order of the one before, leaves
+    // ties in that order: no comparisons, a few sweeps whatever the times.
+    constexpr int kIndexBits = 31;
+    constexpr int kDigitBits = 11;
+    constexpr quint64 kDigitMask = (quint64(1) << kDigitBits) - 1;
+    if (moments.size() < 2)
+        return;
+    quint64 low = std::numeric_limits<quint64>::max();
+    quint64 high = 0;
+    for (const Moment& moment : moments) {
+        low = std::min(low, moment.order >> kIndexBits);
+        high = std::max(high, moment.order >> kIndexBits);
     }
-    std::sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) { return a.order < b.order; });
-    return moments;
+    std::vector<Moment> sorted(moments.size());
+    for (int shift = 0; ((high - low) >> shift) != 0; shift += kDigitBits) {
+        const auto digit = [&](const Moment& moment) {
+            return size_t((((moment.order >> kIndexBits) - low) >> shift) & kDigitMask);
+        };
+        std::vector<size_t> places(kDigitMask + 2);
+        for (const Moment& moment : moments)
+            ++places[digit(moment) + 1];
+        std::partial_sum(places.begin(), places.end(), places.begin());
+        for (const Moment& moment : moments)
+            sorted[places[digit(moment)]++] = moment;
+        moments.swap(sorted);
+    }
 }
 
 void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
@@ -372,7 +410,13 @@ void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
     // Each event is created and applied at once, so that its requirement is visited only once.
     m_events.clear();
     m_events.reserve(moments.size());
-    for (const Moment& moment : moments) {
+    // The requirements lie in the order of adding, the moments in that of the course: each one is
+    // fetched while those before it are applied.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < moments.size(); ++i) {
+        if (i + kAhead < moments.size())
+            __builtin_prefetch(moments[i + kAhead].need);
+        const Moment& moment = moments[i];
         CZyrAnalysisEdgeNeed* need = moment.need;
         CZyrAnalysisEvent& event = m_events.emplace_back(
             CZyrAnalysisEvent{.time = qint64(moment.order >> 32) + std::numeric_limits<qint32>::min(),

@@ -29,6 +29,7 @@ public:
     virtual void Check();
 
     CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
+    void AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need);
     // The resource of the key, created with initial state 0 when it is new.
     CZyrAnalysisResource* AddResource(int key);
 
@@ -80,14 +81,19 @@ private:
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
     void BackwardPass(const std::vector<qint32>& earliest);
-    void ComputeProjectStates();
     // An event to be: its place in the course and its requirement.
     struct Moment
     {
         quint64 order;
         CZyrAnalysisEdgeNeed* need;
     };
-    std::vector<Moment> CollectMoments() const;
+    // Counts every task in its project and collects the moments of the requirements, in the
+    // order of adding.
+    std::vector<Moment> WalkEdges();
+    // Passes the task counts up the project tree and derives the projects' states.
+    void ComputeProjectStates();
+    // Orders the moments as the course takes them.
+    static void SortMoments(std::vector<Moment>& moments);
     // Creates the events in the order of the course and applies each to its resource.
     void ComputeResources(const std::vector<Moment>& moments);
     // Folds the resource's values after its last moment into its extremes.
@@ -107,6 +113,7 @@ private:
     std::deque<CZyrAnalysisNode> m_nodes;
     std::deque<CZyrAnalysisEdge> m_edges;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
+    size_t m_needCount = 0;
     QHash<int, CZyrAnalysisNode*> m_nodeMap;
     QHash<int, CZyrAnalysisEdge*> m_edgeMap;
     QHash<int, CZyrAnalysisResource*> m_resourceMap;
