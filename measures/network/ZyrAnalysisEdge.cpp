@@ -22,7 +22,18 @@ qint64 CZyrAnalysisEdge::GetIndependentFloat() const
     return std::max<qint64>(0, m_to->GetEarliest() - m_from->GetLatest() - GetTotalTime());
 }
 
+CZyrAnalysisEdgeNeed* CZyrAnalysisEdge::GetNeed(int index) const
+{
+    CZyrAnalysisEdgeNeed* need = GetFirstNeed();
+    for (; index > 0; --index)
+        need = need->GetNext();
+    return need;
+}
+
 void CZyrAnalysisEdge::AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need)
 {
-    m_needs.push_back(std::move(need));
+    CZyrAnalysisEdgeNeed* added = need.get();
+    (m_lastNeed ? m_lastNeed->m_next : m_firstNeed) = std::move(need);
+    m_lastNeed = added;
+    ++m_needCount;
 }

@@ -61,6 +61,7 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
     m_edgeMap.insert(key, edge);
+    m_edgeEnds.push_back({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
     from->m_lastOut = edge;
     ++from->m_outCount;
@@ -97,36 +98,44 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 
 void CZyrAnalysisTime::Check()
 {
-    // One walk over the nodes finds the candidates for both terminals, counts the predecessors
-    // each node waits for and its outgoing edges; the refusals of the start node still come
-    // before those of the end node.
+    // The edges' ends give each node's count of predecessors, which it waits for, and of
+    // successors; one walk over the counts finds the candidates for both terminals. The refusals
+    // of the start node still come before those of the end node.
     m_ordered.clear();
     m_startNode = nullptr;
-    std::vector<quint32> waiting(m_nodes.size());
-    std::vector<quint32> firstOut(m_nodes.size() + 1);
+    const size_t nodeCount = m_nodes.size();
+    std::vector<quint32> waiting(nodeCount);
+    std::vector<quint32> firstOut(nodeCount + 1);
+    for (const Ends& ends : m_edgeEnds) {
+        ++waiting[ends.to];
+        ++firstOut[ends.from + 1];
+    }
     Candidates starts;
     Candidates ends;
-    for (CZyrAnalysisNode& node : m_nodes) {
-        waiting[size_t(node.m_index)] = quint32(node.m_inCount);
-        firstOut[size_t(node.m_index) + 1] = quint32(node.m_outCount);
-        if (node.m_inCount == 0 && node.m_outCount > 0)
-            starts.Add(&node);
-        if (node.m_outCount == 0 && node.m_inCount > 0)
-            ends.Add(&node);
+    for (size_t node = 0; node < nodeCount; ++node) {
+        const bool hasIncoming = waiting[node] > 0;
+        const bool hasOutgoing = firstOut[node + 1] > 0;
+        if (!hasIncoming && hasOutgoing)
+            starts.Add(&m_nodes[node]);
+        if (!hasOutgoing && hasIncoming)
+            ends.Add(&m_nodes[node]);
     }
     m_startNode = CheckTerminal(Terminal::kStart, starts);
     CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
 
-    // The to nodes of each node's outgoing edges side by side, so that the ordering reads arrays
-    // instead of following the chains; filling moves each start on to the next node's, and the
-    // copy moves them back.
+    // The outgoing edges of each node side by side, as to nodes and edge indexes, so that the
+    // ordering reads arrays; filling moves each start on to the next node's, the copy moves them back.
     std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
-    std::vector<quint32> targets(m_edges.size());
-    for (const CZyrAnalysisEdge& edge : m_edges)
-        targets[firstOut[size_t(edge.m_from->m_index)]++] = quint32(edge.m_to->m_index);
+    std::vector<quint32> targets(m_edgeEnds.size());
+    std::vector<quint32> edgeIndexes(m_edgeEnds.size());
+    for (quint32 edge = 0; edge < quint32(m_edgeEnds.size()); ++edge) {
+        const quint32 slot = firstOut[m_edgeEnds[edge].from]++;
+        targets[slot] = m_edgeEnds[edge].to;
+        edgeIndexes[slot] = edge;
+    }
     std::copy_backward(firstOut.begin(), firstOut.end() - 1, firstOut.end());
     firstOut.front() = 0;
-    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets);
+    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets, edgeIndexes);
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -205,7 +214,7 @@ std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, s
 }
 
 void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
-                                   const std::vector<quint32>& targets)
+                                   const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes)
 {
     std::vector<quint32> number(order.size());
     for (quint32 place = 0; place < quint32(order.size()); ++place)
@@ -219,10 +228,9 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
         const quint32 node = order[place];
         m_ordered[place] = &m_nodes[node];
         m_firstOut[place] = slot;
-        quint32 target = firstOut[node];
-        for (const CZyrAnalysisEdge* edge : m_ordered[place]->GetOutgoing()) {
-            m_outEdges[slot] = edge;
-            m_outTo[slot++] = number[targets[target++]];
+        for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
+            m_outEdges[slot] = &m_edges[edgeIndexes[from]];
+            m_outTo[slot] = number[targets[from]];
         }
     }
     m_firstOut.back() = slot;
@@ -334,13 +342,11 @@ std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::WalkEdges()
     for (const CZyrAnalysisEdge& edge : m_edges) {
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
-        const int needCount = edge.GetNeedCount();
-        if (needCount == 0)
+        if (edge.GetNeedCount() == 0)
             continue;
         const qint64 start = edge.GetStart();
         const qint64 finish = start + edge.GetDuration();
-        for (int i = 0; i < needCount; ++i, ++index) {
-            CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
+        for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
             moments.push_back({EventOrder(start, CZyrAnalysisEvent::kKindStart, index), need});
             if (!need->IsOneShot())
                 moments.push_back({EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index), need});

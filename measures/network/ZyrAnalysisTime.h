@@ -73,7 +73,7 @@ private:
                                     const std::vector<quint32>& firstOut, const std::vector<quint32>& targets);
     // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
     void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
-                     const std::vector<quint32>& targets);
+                     const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes);
     // The earliest time of every node, in the order of the nodes.
     std::vector<qint32> ForwardPass() const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
@@ -112,6 +112,14 @@ private:
     // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
     std::deque<CZyrAnalysisNode> m_nodes;
     std::deque<CZyrAnalysisEdge> m_edges;
+    // The indexes of each edge's from and to node, in the order of adding, for Check to read
+    // without visiting the nodes and edges themselves.
+    struct Ends
+    {
+        quint32 from;
+        quint32 to;
+    };
+    std::vector<Ends> m_edgeEnds;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
     size_t m_needCount = 0;
     QHash<int, CZyrAnalysisNode*> m_nodeMap;
