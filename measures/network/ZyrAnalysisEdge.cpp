@@ -32,8 +32,10 @@ CZyrAnalysisEdgeNeed* CZyrAnalysisEdge::GetNeed(int index) const
 
 void CZyrAnalysisEdge::AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need)
 {
-    CZyrAnalysisEdgeNeed* added = need.get();
-    (m_lastNeed ? m_lastNeed->m_next : m_firstNeed) = std::move(need);
-    m_lastNeed = added;
+    // A task has a few requirements at most: finding the last one costs less than keeping it.
+    std::unique_ptr<CZyrAnalysisEdgeNeed>* last = &m_firstNeed;
+    while (*last)
+        last = &(*last)->m_next;
+    *last = std::move(need);
     ++m_needCount;
 }

@@ -85,7 +85,6 @@ private:
     CZyrAnalysisPrj* m_prj;
     // The requirements chained through themselves: most tasks have one, which then needs no list.
     std::unique_ptr<CZyrAnalysisEdgeNeed> m_firstNeed;
-    CZyrAnalysisEdgeNeed* m_lastNeed = nullptr;
     // The next edge that reaches the to node, and the next that leaves the from node.
     CZyrAnalysisEdge* m_nextIn = nullptr;
     CZyrAnalysisEdge* m_nextOut = nullptr;

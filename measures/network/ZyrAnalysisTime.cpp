@@ -229,7 +229,7 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
         m_ordered[place] = &m_nodes[node];
         m_firstOut[place] = slot;
         for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
-            m_outEdges[slot] = &m_edges[edgeIndexes[from]];
+            m_outEdges[slot] = edgeIndexes[from];
             m_outTo[slot] = number[targets[from]];
         }
     }
@@ -256,7 +256,7 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass() const
     for (size_t node = 0; node < count; ++node) {
         const qint64 from = earliest[node];
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
-            const CZyrAnalysisEdge& edge = *m_outEdges[slot];
+            const CZyrAnalysisEdge& edge = m_edges[m_outEdges[slot]];
             const qint64 arrival = edge.GetArrivalAfter(from);
             if (!TimesFit(edge, from, arrival)) {
                 outOfRange = true;
@@ -308,7 +308,7 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<qint32>& earliest)
         qint64 first = endTime;
         bool delivers = false;
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
-            const CZyrAnalysisEdge& edge = *m_outEdges[slot];
+            const CZyrAnalysisEdge& edge = m_edges[m_outEdges[slot]];
             const quint32 to = m_outTo[slot];
             const qint64 before = latest[to] - edge.GetTotalTime();
             if (!FitsPlan(before))
