@@ -36,9 +36,12 @@ bool TimesFit(const CZyrAnalysisEdge& edge, qint64 fromEarliest, qint64 arrival)
 }
 
 // Time above kind above requirement index, so that the numbers sort as the events must.
+constexpr int kIndexBits = 31;
+constexpr quint64 kIndexMask = (quint64(1) << kIndexBits) - 1;
+
 quint64 EventOrder(qint64 time, int kind, quint64 index)
 {
-    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << 31) | index;
+    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << kIndexBits) | index;
 }
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
@@ -239,9 +242,9 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 void CZyrAnalysisTime::Compute()
 {
     BackwardPass(ForwardPass());
-    std::vector<Moment> moments = WalkEdges();
+    Moments moments = WalkEdges();
     ComputeProjectStates();
-    SortMoments(moments);
+    SortMoments(moments.orders);
     ComputeResources(moments);
 }
 
@@ -329,15 +332,16 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<qint32>& earliest)
     }
 }
 
-std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::WalkEdges()
+CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
 {
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so
     // that ties keep that order.
     for (const auto& prj : m_model->GetPrjs())
         prj->ResetTaskCounts();
-    std::vector<Moment> moments;
-    moments.reserve(2 * m_needCount);
+    Moments moments;
+    moments.orders.reserve(2 * m_needCount);
+    moments.needs.reserve(m_needCount);
     quint64 index = 0;
     for (const CZyrAnalysisEdge& edge : m_edges) {
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
@@ -347,9 +351,10 @@ std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::WalkEdges()
         const qint64 start = edge.GetStart();
         const qint64 finish = start + edge.GetDuration();
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
-            moments.push_back({EventOrder(start, CZyrAnalysisEvent::kKindStart, index), need});
+            moments.needs.push_back(need);
+            moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
             if (!need->IsOneShot())
-                moments.push_back({EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index), need});
+                moments.orders.push_back(EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index));
         }
     }
     return moments;
@@ -369,38 +374,32 @@ void CZyrAnalysisTime::ComputeProjectStates()
     }
 }
 
-void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments)
+void CZyrAnalysisTime::SortMoments(std::vector<quint64>& orders)
 {
     // The moments come in the order of their requirements, so sorting by time and kind alone, a
     // digit at a time from the lowest and each round keeping the order of the one before, leaves
     // ties in that order: no comparisons, a few sweeps whatever the times.
-    constexpr int kIndexBits = 31;
     constexpr int kDigitBits = 11;
     constexpr quint64 kDigitMask = (quint64(1) << kDigitBits) - 1;
-    if (moments.size() < 2)
+    if (orders.size() < 2)
         return;
-    quint64 low = std::numeric_limits<quint64>::max();
-    quint64 high = 0;
-    for (const Moment& moment : moments) {
-        low = std::min(low, moment.order >> kIndexBits);
-        high = std::max(high, moment.order >> kIndexBits);
-    }
-    std::vector<Moment> sorted(moments.size());
-    for (int shift = 0; ((high - low) >> shift) != 0; shift += kDigitBits) {
-        const auto digit = [&](const Moment& moment) {
-            return size_t((((moment.order >> kIndexBits) - low) >> shift) & kDigitMask);
-        };
+    const auto [lowest, highest] = std::minmax_element(orders.begin(), orders.end());
+    const quint64 low = *lowest >> kIndexBits;
+    const quint64 range = (*highest >> kIndexBits) - low;
+    std::vector<quint64> sorted(orders.size());
+    for (int shift = 0; (range >> shift) != 0; shift += kDigitBits) {
+        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & kDigitMask); };
         std::vector<size_t> places(kDigitMask + 2);
-        for (const Moment& moment : moments)
-            ++places[digit(moment) + 1];
+        for (quint64 order : orders)
+            ++places[digit(order) + 1];
         std::partial_sum(places.begin(), places.end(), places.begin());
-        for (const Moment& moment : moments)
-            sorted[places[digit(moment)]++] = moment;
-        moments.swap(sorted);
+        for (quint64 order : orders)
+            sorted[places[digit(order)]++] = order;
+        orders.swap(sorted);
     }
 }
 
-void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
+void CZyrAnalysisTime::ComputeResources(const Moments& moments)
 {
     for (const auto& resource : m_resources) {
         resource->m_state = resource->m_initialState;
@@ -415,20 +414,21 @@ void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
     }
     // Each event is created and applied at once, so that its requirement is visited only once.
     m_events.clear();
-    m_events.reserve(moments.size());
+    const std::vector<quint64>& orders = moments.orders;
+    m_events.reserve(orders.size());
     // The requirements lie in the order of adding, the moments in that of the course: each one is
     // fetched while those before it are applied.
     constexpr size_t kAhead = 16;
-    for (size_t i = 0; i < moments.size(); ++i) {
-        if (i + kAhead < moments.size())
-            __builtin_prefetch(moments[i + kAhead].need);
-        const Moment& moment = moments[i];
-        CZyrAnalysisEdgeNeed* need = moment.need;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (i + kAhead < orders.size())
+            __builtin_prefetch(moments.needs[orders[i + kAhead] & kIndexMask]);
+        const quint64 order = orders[i];
+        CZyrAnalysisEdgeNeed* need = moments.needs[order & kIndexMask];
         CZyrAnalysisEvent& event = m_events.emplace_back(
-            CZyrAnalysisEvent{.time = qint64(moment.order >> 32) + std::numeric_limits<qint32>::min(),
+            CZyrAnalysisEvent{.time = qint64(order >> 32) + std::numeric_limits<qint32>::min(),
                               .edge = need->GetEdge(),
                               .need = need,
-                              .kind = int((moment.order >> 31) & 1)});
+                              .kind = int((order >> kIndexBits) & 1)});
         CZyrAnalysisResource* resource = need->GetResource();
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.

@@ -81,21 +81,22 @@ private:
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
     void BackwardPass(const std::vector<qint32>& earliest);
-    // An event to be: its place in the course and its requirement.
-    struct Moment
+    // The events to be: the place of each in the course as one number (time, kind and the index
+    // of its requirement), and the requirements by index, so that sorting moves 8 bytes an event.
+    struct Moments
     {
-        quint64 order;
-        CZyrAnalysisEdgeNeed* need;
+        std::vector<quint64> orders;
+        std::vector<CZyrAnalysisEdgeNeed*> needs;
     };
     // Counts every task in its project and collects the moments of the requirements, in the
     // order of adding.
-    std::vector<Moment> WalkEdges();
+    Moments WalkEdges();
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
-    static void SortMoments(std::vector<Moment>& moments);
+    static void SortMoments(std::vector<quint64>& orders);
     // Creates the events in the order of the course and applies each to its resource.
-    void ComputeResources(const std::vector<Moment>& moments);
+    void ComputeResources(const Moments& moments);
     // Folds the resource's values after its last moment into its extremes.
     static void TakeExtremes(CZyrAnalysisResource& resource);
 
