@@ -424,11 +424,11 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
             __builtin_prefetch(moments.needs[orders[i + kAhead] & kIndexMask]);
         const quint64 order = orders[i];
         CZyrAnalysisEdgeNeed* need = moments.needs[order & kIndexMask];
-        CZyrAnalysisEvent& event = m_events.emplace_back(
-            CZyrAnalysisEvent{.time = qint64(order >> 32) + std::numeric_limits<qint32>::min(),
-                              .edge = need->GetEdge(),
-                              .need = need,
-                              .kind = int((order >> kIndexBits) & 1)});
+        CZyrAnalysisEvent& event =
+            m_events.emplace_back(CZyrAnalysisEvent{.time = qint64(order >> 32) + std::numeric_limits<qint32>::min(),
+                                                    .edge = need->GetEdge(),
+                                                    .need = need,
+                                                    .kind = int((order >> kIndexBits) & 1)});
         CZyrAnalysisResource* resource = need->GetResource();
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.

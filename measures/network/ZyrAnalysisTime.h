@@ -104,8 +104,8 @@ private:
     CZyrAnalysisNode* m_startNode = nullptr;
     std::vector<CZyrAnalysisNode*> m_ordered;
     // The network as Check lays it out for the passes: the nodes numbered in their order, the
-    // outgoing edges of node n (their indexes in m_edges) in m_outEdges from m_firstOut[n] to m_firstOut[n + 1], beside the
-    // number of each one's to node, so that each pass sweeps arrays.
+    // outgoing edges of node n (their indexes in m_edges) in m_outEdges from m_firstOut[n] to m_firstOut[n + 1], beside
+    // the number of each one's to node, so that each pass sweeps arrays.
     std::vector<quint32> m_firstOut;
     std::vector<quint32> m_outEdges;
     std::vector<quint32> m_outTo;
