@@ -44,13 +44,7 @@ public:
 
     qint64 GetTotalTime() const { return qint64(m_delay) + m_duration + m_reserve; }
     qint64 GetFromEarliest() const { return m_from->GetEarliest(); }
-    qint64 GetStart() const { return GetStartAfter(GetFromEarliest()); }
-    // The start and the time the to node is reached when the from node is at the given time.
-    qint64 GetStartAfter(qint64 fromEarliest) const { return HasFixedStart() ? m_fixedStart : fromEarliest + m_delay; }
-    qint64 GetArrivalAfter(qint64 fromEarliest) const
-    {
-        return (HasFixedStart() ? m_fixedStart : fromEarliest) + GetTotalTime();
-    }
+    qint64 GetStart() const { return HasFixedStart() ? m_fixedStart : GetFromEarliest() + m_delay; }
     qint64 GetFinish() const { return GetStart() + m_duration; }
     qint64 GetTotalFloat() const { return m_to->GetLatest() - m_from->GetEarliest() - GetTotalTime(); }
     qint64 GetFreeFloat() const { return m_to->GetEarliest() - m_from->GetEarliest() - GetTotalTime(); }

@@ -22,13 +22,6 @@ bool FitsPlan(qint64 time)
     return time >= std::numeric_limits<qint32>::min() && time <= std::numeric_limits<qint32>::max();
 }
 
-// The edge's start and finish and its arrival at its to node, with its from node at the time given.
-bool TimesFit(const CZyrAnalysisEdge& edge, qint64 fromEarliest, qint64 arrival)
-{
-    const qint64 start = edge.GetStartAfter(fromEarliest);
-    return FitsPlan(start) && FitsPlan(start + edge.GetDuration()) && FitsPlan(arrival);
-}
-
 [[noreturn]] void RefuseTime(const CZyrAnalysisEdge* edge)
 {
     throw CZyrAnalysisException(CZyrAnalysisException::kTimeOutOfRange,
@@ -224,7 +217,7 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
         number[order[place]] = place;
     m_ordered.resize(order.size());
     m_firstOut.resize(order.size() + 1);
-    m_outEdges.resize(m_edges.size());
+    m_placeOfEdge.resize(m_edges.size());
     m_outTo.resize(m_edges.size());
     quint32 slot = 0;
     for (size_t place = 0; place < order.size(); ++place) {
@@ -232,7 +225,7 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
         m_ordered[place] = &m_nodes[node];
         m_firstOut[place] = slot;
         for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
-            m_outEdges[slot] = edgeIndexes[from];
+            m_placeOfEdge[edgeIndexes[from]] = slot;
             m_outTo[slot] = number[targets[from]];
         }
     }
@@ -241,14 +234,42 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 
 void CZyrAnalysisTime::Compute()
 {
-    BackwardPass(ForwardPass());
+    {
+        const std::vector<EdgeTimes> times = GatherTimes();
+        BackwardPass(times, ForwardPass(times));
+    }
     Moments moments = WalkEdges();
     ComputeProjectStates();
     SortMoments(moments.orders);
     ComputeResources(moments);
 }
 
-std::vector<qint32> CZyrAnalysisTime::ForwardPass() const
+CZyrAnalysisTime::EdgeTimes CZyrAnalysisTime::TimesOf(const CZyrAnalysisEdge& edge)
+{
+    const bool fixed = edge.HasFixedStart();
+    return {.total = edge.GetTotalTime(),
+            .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
+            .duration = edge.GetDuration(),
+            .fixed = fixed,
+            .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
+}
+
+bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
+{
+    const qint64 start = StartAfter(fromEarliest);
+    return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
+}
+
+std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
+{
+    std::vector<EdgeTimes> times(m_edges.size());
+    size_t index = 0;
+    for (const CZyrAnalysisEdge& edge : m_edges)
+        times[m_placeOfEdge[index++]] = TimesOf(edge);
+    return times;
+}
+
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& times) const
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
@@ -259,14 +280,13 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass() const
     for (size_t node = 0; node < count; ++node) {
         const qint64 from = earliest[node];
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
-            const CZyrAnalysisEdge& edge = m_edges[m_outEdges[slot]];
-            const qint64 arrival = edge.GetArrivalAfter(from);
-            if (!TimesFit(edge, from, arrival)) {
+            const EdgeTimes& edge = times[slot];
+            if (!edge.Fit(from)) {
                 outOfRange = true;
                 continue;
             }
             qint32& to = earliest[m_outTo[slot]];
-            to = std::max(to, qint32(arrival));
+            to = std::max(to, qint32(edge.ArrivalAfter(from)));
         }
     }
     if (outOfRange)
@@ -283,15 +303,14 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<
         number[size_t(m_ordered[place]->m_index)] = place;
     for (const CZyrAnalysisNode* node : m_ordered) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            const qint64 from = earliest[number[size_t(edge->GetFrom()->m_index)]];
-            if (!TimesFit(*edge, from, edge->GetArrivalAfter(from)))
+            if (!TimesOf(*edge).Fit(earliest[number[size_t(edge->GetFrom()->m_index)]]))
                 return edge;
         }
     }
     return nullptr;
 }
 
-void CZyrAnalysisTime::BackwardPass(const std::vector<qint32>& earliest)
+void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest)
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
     // through links of no time, computed once per node as every successor comes later in the order.
@@ -311,17 +330,18 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<qint32>& earliest)
         qint64 first = endTime;
         bool delivers = false;
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
-            const CZyrAnalysisEdge& edge = m_edges[m_outEdges[slot]];
+            const EdgeTimes& edge = times[slot];
             const quint32 to = m_outTo[slot];
-            const qint64 before = latest[to] - edge.GetTotalTime();
+            const qint64 before = latest[to] - edge.total;
             if (!FitsPlan(before))
-                RefuseTime(&edge);
+                RefuseTime(&m_edges[size_t(std::find(m_placeOfEdge.begin(), m_placeOfEdge.end(), slot) -
+                                           m_placeOfEdge.begin())]);
             last = std::min(last, before);
-            if (edge.GetKind() == CZyrAnalysisEdge::kKindDelivery) {
+            if (edge.delivery) {
                 delivers = true;
                 continue;
             }
-            first = std::min(first, edge.GetTotalTime() != 0 ? edge.GetStartAfter(from) : qint64(firstRealStart[to]));
+            first = std::min(first, edge.total != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
         }
         latest[node] = qint32(last);
         firstRealStart[node] = qint32(first);
@@ -416,10 +436,12 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
     m_events.clear();
     const std::vector<quint64>& orders = moments.orders;
     m_events.reserve(orders.size());
-    // The requirements lie in the order of adding, the moments in that of the course: each one is
-    // fetched while those before it are applied.
+    // The requirements lie in the order of adding, the moments in that of the course: each one's
+    // entry in the table and then the requirement itself are fetched while those before are applied.
     constexpr size_t kAhead = 16;
     for (size_t i = 0; i < orders.size(); ++i) {
+        if (i + 2 * kAhead < orders.size())
+            __builtin_prefetch(&moments.needs[orders[i + 2 * kAhead] & kIndexMask]);
         if (i + kAhead < orders.size())
             __builtin_prefetch(moments.needs[orders[i + kAhead] & kIndexMask]);
         const quint64 order = orders[i];

@@ -74,13 +74,33 @@ private:
     // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
     void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
                      const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes);
+    // An edge's times as the passes read them, gathered side by side in the order of the layout.
+    struct EdgeTimes
+    {
+        qint64 total = 0;
+        // The fixed start, or the delay after the from node's time.
+        qint32 offset = 0;
+        qint32 duration = 0;
+        bool fixed = false;
+        bool delivery = false;
+
+        qint64 StartAfter(qint64 fromEarliest) const { return fixed ? offset : fromEarliest + offset; }
+        // A fixed start stands for the from node's time and the delay, unbounded by either.
+        qint64 ArrivalAfter(qint64 fromEarliest) const { return (fixed ? qint64(offset) : fromEarliest) + total; }
+        // Whether the start, the finish and the arrival fit the plan's range.
+        bool Fit(qint64 fromEarliest) const;
+    };
+    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge);
+    // The times of the edges, read from the edges in the order of adding, so that what was set
+    // after Check counts.
+    std::vector<EdgeTimes> GatherTimes() const;
     // The earliest time of every node, in the order of the nodes.
-    std::vector<qint32> ForwardPass() const;
+    std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times) const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
-    void BackwardPass(const std::vector<qint32>& earliest);
+    void BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest);
     // The events to be: the place of each in the course as one number (time, kind and the index
     // of its requirement), and the requirements by index, so that sorting moves 8 bytes an event.
     struct Moments
@@ -104,11 +124,12 @@ private:
     CZyrAnalysisNode* m_startNode = nullptr;
     std::vector<CZyrAnalysisNode*> m_ordered;
     // The network as Check lays it out for the passes: the nodes numbered in their order, the
-    // outgoing edges of node n (their indexes in m_edges) in m_outEdges from m_firstOut[n] to m_firstOut[n + 1], beside
-    // the number of each one's to node, so that each pass sweeps arrays.
+    // outgoing edges of node n in the places from m_firstOut[n] to m_firstOut[n + 1], with the
+    // number of each one's to node in m_outTo, so that each pass sweeps arrays; m_placeOfEdge
+    // gives each edge's place, by its index in m_edges.
     std::vector<quint32> m_firstOut;
-    std::vector<quint32> m_outEdges;
     std::vector<quint32> m_outTo;
+    std::vector<quint32> m_placeOfEdge;
     std::vector<CZyrAnalysisEvent> m_events;
     // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
     std::deque<CZyrAnalysisNode> m_nodes;
