@@ -406,7 +406,7 @@ TEST(ZyrAnalysisTimeReferenceTest, PassesAndEventsMatchTheDefinitionsOnRandomNet
     };
     for (const Case& c : cases) {
         std::mt19937 random(c.seed);
-        const Network network = MakeNetwork(random, c.shape);
+        Network network = MakeNetwork(random, c.shape);
         auto model = Build(network);
         const std::optional<QString> refusal = ReferenceRefusal(network);
         if (refusal) {
@@ -420,9 +420,15 @@ TEST(ZyrAnalysisTimeReferenceTest, PassesAndEventsMatchTheDefinitionsOnRandomNet
             continue;
         }
         EXPECT_EQ(c.shape.flaw, Flaw::kNone) << c.name;
-        // A second round over the same model computes the same again.
+        // A second round over the same model, with times changed after its Check, computes them.
         for (int round = 0; round < 2; ++round) {
             model->Check();
+            if (round == 1) {
+                for (EdgeSpec& spec : network.edges) {
+                    spec.duration += spec.key % 7;
+                    model->GetTime()->FindEdge(spec.key)->SetDuration(spec.duration);
+                }
+            }
             model->Compute();
             const Result expected = ReferenceCompute(network);
             const Result actual = EngineResult(*model->GetTime());
