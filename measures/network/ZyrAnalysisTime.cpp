@@ -262,10 +262,10 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
 
 std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
 {
-    std::vector<EdgeTimes> times(m_edges.size());
-    size_t index = 0;
-    for (const CZyrAnalysisEdge& edge : m_edges)
-        times[m_placeOfEdge[index++]] = TimesOf(edge);
+    std::vector<EdgeTimes> times(m_placeOfEdge.size());
+    auto edge = m_edges.begin();
+    for (quint32 place : m_placeOfEdge)
+        times[place] = TimesOf(*edge++);
     return times;
 }
 

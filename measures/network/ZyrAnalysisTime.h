@@ -29,6 +29,7 @@ public:
     virtual void Check();
 
     CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
+    // Appends the requirement to the edge and counts it, so that Compute knows how many events to make room for.
     void AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need);
     // The resource of the key, created with initial state 0 when it is new.
     CZyrAnalysisResource* AddResource(int key);
@@ -91,8 +92,8 @@ private:
         bool Fit(qint64 fromEarliest) const;
     };
     static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge);
-    // The times of the edges, read from the edges in the order of adding, so that what was set
-    // after Check counts.
+    // The times of the edges that Check laid out, read from the edges in the order of adding, so
+    // that what was set after Check counts.
     std::vector<EdgeTimes> GatherTimes() const;
     // The earliest time of every node, in the order of the nodes.
     std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times) const;
@@ -131,7 +132,7 @@ private:
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
     std::vector<CZyrAnalysisEvent> m_events;
-    // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
+    // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses.
     std::deque<CZyrAnalysisNode> m_nodes;
     std::deque<CZyrAnalysisEdge> m_edges;
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
