@@ -12,12 +12,13 @@
 #include <random>
 #include <tuple>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 // The engine's passes against a computation written straight from the definitions: times relaxed
 // over all edges until nothing changes, the first real start by recursion, the events sorted by
 // comparison and applied moment by moment, and cycles found by peeling off nodes without
 // predecessors.
-
-namespace {
 
 struct Requirement
 {
@@ -369,8 +370,6 @@ Result EngineResult(const CZyrAnalysisTime& time)
     return result;
 }
 
-} // namespace
-
 TEST(ZyrAnalysisTimeReferenceTest, PassesAndEventsMatchTheDefinitionsOnRandomNetworks)
 {
     struct Case
@@ -440,3 +439,6 @@ TEST(ZyrAnalysisTimeReferenceTest, PassesAndEventsMatchTheDefinitionsOnRandomNet
         }
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace
