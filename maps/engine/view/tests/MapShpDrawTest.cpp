@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr QRgb kWhite = kWhiteRgb;
 
@@ -36,8 +37,6 @@ SShapeFixture Line()
     line.Add({{{5, 25}, {45, 25}}}, "cesta");
     return line;
 }
-
-} // namespace
 
 TEST_F(MapShpDrawTest, DefaultAreaStyleFillsEveryPartByItself)
 {
@@ -257,3 +256,6 @@ TEST_F(MapShpDrawTest, AQueriedObjectIsReportedWithItsLabelOrEveryAttribute)
             << app.m_messages.m_boxes[0].text.toStdString();
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace
