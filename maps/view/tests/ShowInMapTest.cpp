@@ -502,6 +502,9 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
         EXPECT_EQ(Text(&wizard.m_pageTypObj, kNazMapPodkl), CWizMapZakr::kDefaultProfileName);
         EXPECT_EQ(wizard.m_pageTypObj.GetNodeKey(), m_nOwnNode);
         auto* profile = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard.m_pageTypObj, kNazMapPodkl));
+        // The default profile's name shows whole, with the edit's margins, once the page is laid out.
+        QApplication::processEvents();
+        EXPECT_LE(profile->fontMetrics().horizontalAdvance(CWizMapZakr::kDefaultProfileName) + 8, profile->width());
         profile->setText(u"Cizí profil"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(&wizard, kCmdWizFinish);
