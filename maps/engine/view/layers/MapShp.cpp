@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The 4 × 4 cells of the textured fills, top row first, 1 black.
@@ -108,10 +110,21 @@ void CMapShp::BuildLabels(const QByteArray& attribute, bool allRecords)
         AddLabel(label);
 }
 
-void CMapShp::DescribeObject(int index, QString& field, QString& text) const
+void CMapShp::DescribeObject(int index, QString& field, QString& text)
 {
     field = QString::fromLatin1(GetLabelAttribute());
-    text = GetLabel(index).text.isEmpty() ? QString() : Cp1250::Decode(GetLabel(index).text);
+    if (!field.isEmpty()) {
+        text = GetLabel(index).text.isEmpty() ? QString() : Cp1250::Decode(GetLabel(index).text);
+        return;
+    }
+    text = u"\n\n"_s;
+    CDbf& dbf = GetDbf();
+    for (int i = 0; i < dbf.GetFieldCount(); ++i) {
+        QByteArray name;
+        dbf.GetFieldInfo(i, &name);
+        text += QString::fromLatin1(name) + u": '"_s + Cp1250::Decode(dbf.GetFieldText(index, i)) + u"'\n"_s;
+    }
+    text += u'\n';
 }
 
 std::pair<double, double> CMapShp::GetSymbolHalfSize() const

@@ -34,7 +34,8 @@ public:
     void DrawShapes(QPainter& painter, const QRect& rect) override;
     bool IsBlinking() const override { return m_nBlinking != 0; }
     CMapHitResult HitTest(double x, double y) override;
-    void DescribeObject(int index, QString& field, QString& text) const override;
+    // Without a label attribute the text lists every dBase field of the record with its value.
+    void DescribeObject(int index, QString& field, QString& text) override;
 
     virtual void DrawVisible();
     virtual void Load();
