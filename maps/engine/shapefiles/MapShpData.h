@@ -2,9 +2,11 @@
 
 #include "maps/engine/coordinates/MapSegment.h"
 #include "maps/engine/shapefiles/ShpRecord.h"
+#include "maps/engine/shapefiles/ShpRecordBytes.h"
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -19,38 +21,61 @@ public:
     const T* Find(int i) const
     {
         const qsizetype k = qsizetype(i) - m_nFirst;
-        if (k < 0 || k >= qsizetype(m_items.size()) || !m_items[size_t(k)])
+        if (k < 0 || k >= qsizetype(m_present.size()) || !m_present[size_t(k)])
             return nullptr;
-        return &*m_items[size_t(k)];
+        return &m_items[size_t(k)];
+    }
+    // Room for the records up to last (exclusive), so that putting them moves nothing.
+    void Reserve(int last)
+    {
+        m_items.reserve(size_t(std::max(0, last - m_nFirst)));
+        m_present.reserve(size_t(std::max(0, last - m_nFirst)));
     }
     void Put(int i, T value)
     {
         const size_t k = size_t(i - m_nFirst);
-        if (k >= m_items.size())
-            m_items.resize(k + 1);
-        if (!m_items[k])
+        Grow(k + 1);
+        if (!m_present[k])
             ++m_nCount;
+        m_present[k] = true;
         m_items[k] = std::move(value);
     }
-    // Moves every present value of the other store into this one.
+    // Moves every present value of the other store, whose first record is not below this one's,
+    // into this one; the other is left empty.
     void MergeFrom(CShpRecordStore& other)
     {
-        for (size_t k = 0; k < other.m_items.size(); ++k)
-            if (other.m_items[k])
-                Put(other.m_nFirst + int(k), std::move(*other.m_items[k]));
-        other.m_items.clear();
-        other.m_nCount = 0;
+        const size_t start = size_t(other.m_nFirst - m_nFirst);
+        Grow(start + other.m_present.size());
+        for (size_t k = 0; k < other.m_present.size(); ++k) {
+            if (!other.m_present[k])
+                continue;
+            if (!m_present[start + k])
+                ++m_nCount;
+            m_present[start + k] = true;
+            m_items[start + k] = std::move(other.m_items[k]);
+        }
+        other = CShpRecordStore(other.m_nFirst);
     }
 
 private:
+    void Grow(size_t size)
+    {
+        if (size > m_items.size()) {
+            m_items.resize(size);
+            m_present.resize(size);
+        }
+    }
+
     int m_nFirst;
     size_t m_nCount = 0;
-    std::vector<std::optional<T>> m_items;
+    std::vector<T> m_items;
+    std::vector<bool> m_present;
 };
 
 // What one shapefile's layers share for the whole run: its index header values and block, the
-// records of point, line and multipoint files, and the boxes and label positions of every
-// record (area records themselves are read again whenever they are drawn).
+// records of point, line and multipoint files, the boxes of the area records of the file's type
+// and the label positions of every record (area records themselves are read again whenever
+// they are drawn).
 class CMapShpData
 {
 public:
@@ -60,7 +85,7 @@ public:
     int m_nIndexFileSize = -1;
     int m_nRecordCount = -1;
     double m_extent[8] = {};
-    CShpRecordStore<QByteArray> m_records;
+    CShpRecordBytes m_records;
     CShpRecordStore<MapSegment> m_boxes;
     CShpRecordStore<CMapShpLabelPosition> m_labelPositions;
 };

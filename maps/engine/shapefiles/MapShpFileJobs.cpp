@@ -26,7 +26,7 @@ struct SJobBase
 
 struct SLoadJob : SJobBase
 {
-    CShpRecordStore<QByteArray> records;
+    CShpRecordBytes records;
     CShpRecordStore<MapSegment> boxes;
     CShpRecordStore<CMapShpLabelPosition> labelPositions;
 };
@@ -37,8 +37,9 @@ struct SVisibleJob : SJobBase
     double dUnitsX = 0.0;
     double dUnitsY = 0.0;
     float fPointSize = 0.0f;
-    CShpRecordStore<QByteArray> records;
-    std::vector<int> visible;
+    SMapStrips strips;
+    CShpRecordBytes records;
+    SMapVisibleRecords visible;
 };
 
 struct SLabelJob : SJobBase
@@ -125,6 +126,15 @@ void PrepareFiles(const SJobBase& job, CWorkerFiles& files)
     }
 }
 
+// The bytes of the records [first, last) by the index block, to hold them in one block.
+qint64 RecordBytes(const QByteArray& block, int first, int last)
+{
+    qint64 bytes = 0;
+    for (int i = first; i < last && qint64(i + 1) * 8 <= block.size(); ++i)
+        bytes += qint64(ReadBigEndian32(block.constData() + qint64(i) * 8 + 4)) * 2 + 8;
+    return bytes;
+}
+
 void LoadWorker(SLoadJob& job)
 {
     const QString indexPath = SiblingPath(job.strPath, "shx");
@@ -134,15 +144,25 @@ void LoadWorker(SLoadJob& job)
     if (shared.m_nShapeType != job.nShapeType || !shared.m_indexBlock)
         return;
     const bool area = ShpType::IsArea(job.nShapeType);
+    if (area)
+        job.boxes.Reserve(job.nLast);
+    else
+        job.records.Reserve(job.nLast, RecordBytes(*shared.m_indexBlock, job.nFirst, job.nLast));
+    job.labelPositions.Reserve(job.nLast);
+    QByteArray record;
     for (int i = job.nFirst; i < job.nLast; ++i) {
-        if (shared.m_records.Find(i))
+        if (!shared.m_records.Find(i).isNull())
             continue;
         if (area && !shared.m_boxes.IsEmpty())
             continue;
-        const QByteArray record = ReadShpRecord(files.main, *shared.m_indexBlock, i, indexPath);
+        ReadShpRecord(files.main, *shared.m_indexBlock, i, indexPath, record);
         if (area) {
-            const MapRect box = CShpRecordView(record).GetBox();
-            job.boxes.Put(i, MapSegment{box.XMin, box.YMin, box.XMax, box.YMax});
+            // Only an area of the file's type is ever drawn or hit: another record keeps no box.
+            const CShpRecordView view(record);
+            if (view.GetType() == job.nShapeType) {
+                const MapRect box = view.GetBox();
+                job.boxes.Put(i, MapSegment{box.XMin, box.YMin, box.XMax, box.YMax});
+            }
         } else {
             job.records.Put(i, record);
         }
@@ -183,6 +203,8 @@ void VisibleWorker(SVisibleJob& job)
     const MapRect& e = job.extent;
     const MapRect lineExtent{e.XMin - 50 * job.dUnitsX, e.XMax + 50 * job.dUnitsX, e.YMin - 50 * job.dUnitsY,
                              e.YMax + 50 * job.dUnitsY};
+    const SMapStrips& strips = job.strips;
+    QByteArray read;
     for (int i = job.nFirst; i < job.nLast; ++i) {
         MapRect box;
         if (ShpType::IsArea(type) && job.pShared) {
@@ -191,25 +213,21 @@ void VisibleWorker(SVisibleJob& job)
                 continue;
             box = {segment->X1, segment->X2, segment->Y1, segment->Y2};
         } else {
-            const QByteArray* held = job.pShared ? job.pShared->m_records.Find(i) : nullptr;
-            QByteArray read;
-            if (!held) {
+            QByteArrayView held = job.pShared ? job.pShared->m_records.Find(i) : QByteArrayView();
+            if (held.isNull()) {
                 if (job.pShared && !files.main.pFile) {
                     files.OpenMain(job.strPath);
                     files.block = *job.pShared->m_indexBlock;
                 }
-                read = ReadShpRecord(files.main, files.block, i, indexPath);
-                held = &read;
-            }
-            const CShpRecordView view(*held);
-            if (view.GetType() != type) {
-                if (job.pShared && !read.isNull())
+                ReadShpRecord(files.main, files.block, i, indexPath, read);
+                held = read;
+                if (job.pShared)
                     job.records.Put(i, read);
-                continue;
             }
+            const CShpRecordView view(held);
+            if (view.GetType() != type)
+                continue;
             box = view.GetBox();
-            if (job.pShared && !read.isNull())
-                job.records.Put(i, read);
         }
         bool visible = false;
         if (ShpType::IsPoint(type) || ShpType::IsMultiPoint(type))
@@ -218,8 +236,15 @@ void VisibleWorker(SVisibleJob& job)
             visible = Touches(box, lineExtent);
         else if (ShpType::IsArea(type))
             visible = Touches(box, e);
-        if (visible)
-            job.visible.push_back(i);
+        if (!visible)
+            continue;
+        job.visible.all.push_back(i);
+        if (strips.nCount == 0)
+            continue;
+        const double first = std::floor((strips.dTop - box.YMax - strips.dReach) / strips.dHeight);
+        const double last = std::floor((strips.dTop - box.YMin + strips.dReach) / strips.dHeight);
+        for (int k = int(std::max(first, 0.0)); k <= int(std::min(last, strips.nCount - 1.0)); ++k)
+            job.visible.strips[size_t(k)].push_back(i);
     }
 }
 
@@ -232,6 +257,9 @@ void LabelWorker(SLabelJob& job)
     dbf.m_strFileName = SiblingPath(job.strPath, "dbf");
     dbf.Open();
     const qint64 entries = files.nIndexSize >= kIndexHeaderSize ? (files.nIndexSize - kIndexHeaderSize) / 8 : 0;
+    // Every record may give a label: room for them all, so that the list is never moved.
+    job.labels.reserve(size_t(job.nLast - job.nFirst));
+    QByteArray read;
     for (int v = job.nFirst; v < job.nLast; ++v) {
         const QByteArray text = dbf.GetFieldText(v, job.nField);
         if (!job.bAllRecords && text.isEmpty())
@@ -245,8 +273,11 @@ void LabelWorker(SLabelJob& job)
             label.Y = known->Y;
             label.nAngle = known->nAngle;
         } else if (v < entries && files.bHasBlock) {
-            const QByteArray* held = job.pShared ? job.pShared->m_records.Find(v) : nullptr;
-            const QByteArray record = held ? *held : ReadShpRecord(files.main, files.block, v, indexPath);
+            QByteArrayView record = job.pShared ? job.pShared->m_records.Find(v) : QByteArrayView();
+            if (record.isNull()) {
+                ReadShpRecord(files.main, files.block, v, indexPath, read);
+                record = read;
+            }
             CMapShpLabelPosition position;
             ComputeLabelPosition(record, files.nShapeType, position);
             label.X = position.X;
@@ -265,11 +296,17 @@ void CMapShpFile::LoadShapeData()
         return;
     std::vector<SLoadJob> jobs = MakeJobs<SLoadJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
     for (SLoadJob& job : jobs) {
-        job.records = CShpRecordStore<QByteArray>(job.nFirst);
+        job.records = CShpRecordBytes(job.nFirst);
         job.boxes = CShpRecordStore<MapSegment>(job.nFirst);
         job.labelPositions = CShpRecordStore<CMapShpLabelPosition>(job.nFirst);
     }
     CMapShpData& shared = *m_pShared;
+    // The merge moves each worker's records in whole; the shared stores grow once.
+    if (ShpType::IsArea(m_nShapeType))
+        shared.m_boxes.Reserve(m_nRecordCount);
+    else
+        shared.m_records.Reserve(m_nRecordCount, 0);
+    shared.m_labelPositions.Reserve(m_nRecordCount);
     RunShapeJob(jobs, LoadWorker, u"Nepodařilo se spustit thread pro vytvoření přečtení SHP dat do paměti!"_s,
                 [&shared](SLoadJob& job) {
                     shared.m_records.MergeFrom(job.records);
@@ -278,22 +315,28 @@ void CMapShpFile::LoadShapeData()
                 });
 }
 
-std::vector<int> CMapShpFile::SelectVisible(const MapRect& extent, double unitsPerPixelX, double unitsPerPixelY,
-                                            float pointSize)
+SMapVisibleRecords CMapShpFile::SelectVisible(const MapRect& extent, double unitsPerPixelX, double unitsPerPixelY,
+                                              float pointSize, const SMapStrips& strips)
 {
-    std::vector<int> visible;
+    SMapVisibleRecords visible;
+    visible.strips.resize(size_t(strips.nCount));
     std::vector<SVisibleJob> jobs = MakeJobs<SVisibleJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
     for (SVisibleJob& job : jobs) {
         job.extent = extent;
         job.dUnitsX = unitsPerPixelX;
         job.dUnitsY = unitsPerPixelY;
         job.fPointSize = pointSize;
-        job.records = CShpRecordStore<QByteArray>(job.nFirst);
+        job.strips = strips;
+        job.visible.strips.resize(size_t(strips.nCount));
+        job.records = CShpRecordBytes(job.nFirst);
     }
     CMapShpData* shared = m_pShared;
     RunShapeJob(jobs, VisibleWorker, u"Nepodařilo se spustit thread pro vytvoření viditelných shapes!"_s,
                 [&visible, shared](SVisibleJob& job) {
-                    visible.insert(visible.end(), job.visible.begin(), job.visible.end());
+                    visible.all.insert(visible.all.end(), job.visible.all.begin(), job.visible.all.end());
+                    for (size_t k = 0; k < visible.strips.size(); ++k)
+                        visible.strips[k].insert(visible.strips[k].end(), job.visible.strips[k].begin(),
+                                                 job.visible.strips[k].end());
                     if (shared)
                         shared->m_records.MergeFrom(job.records);
                 });
@@ -318,5 +361,7 @@ void CMapShpFile::BuildLabels(const QByteArray& attribute, bool allRecords, std:
                 [&labels](SLabelJob& job) {
                     for (CMapLabel& label : job.labels)
                         labels.push_back(std::move(label));
+                    // Freed at once, so that the labels are held twice for one worker's share only.
+                    job.labels = {};
                 });
 }
