@@ -20,6 +20,8 @@ struct SMapStrips
     double dHeight = 0.0;
     double dReach = 0.0;
     int nCount = 0;
+    // Whether the visible records are listed all together too.
+    bool bListAll = true;
 };
 
 // The visible records of a layer, ascending, and those of each strip asked for.

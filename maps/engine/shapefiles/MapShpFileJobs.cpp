@@ -2,6 +2,8 @@
 #include "maps/engine/shapefiles/MapShpFile.h"
 #include "maps/engine/shapefiles/ShapeJobs.h"
 
+#include <QScopeGuard>
+#include <QSet>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +29,12 @@ struct SJobBase
 struct SLoadJob : SJobBase
 {
     CShpRecordBytes records;
-    CShpRecordStore<MapSegment> boxes;
-    CShpRecordStore<CMapShpLabelPosition> labelPositions;
+    // The boxes and label positions go straight into the room the shared stores made for them;
+    // the merge marks those the worker wrote, by their record index less first.
+    CShpRecordStore<MapSegment>* pBoxes = nullptr;
+    CShpRecordStore<CMapShpLabelPosition>* pLabelPositions = nullptr;
+    std::vector<char> boxed;
+    std::vector<char> placed;
 };
 
 struct SVisibleJob : SJobBase
@@ -46,7 +52,11 @@ struct SLabelJob : SJobBase
 {
     bool bAllRecords = false;
     int nField = 0;
-    std::vector<CMapLabel> labels;
+    // The label of record v goes to slot first + v of the caller's labels, made before the job;
+    // a record without one leaves its mark 0.
+    std::deque<CMapLabel>* pSlots = nullptr;
+    size_t nSlot = 0;
+    std::vector<char>* pMade = nullptr;
 };
 
 // The files a worker opens itself, closed when it ends.
@@ -144,11 +154,10 @@ void LoadWorker(SLoadJob& job)
     if (shared.m_nShapeType != job.nShapeType || !shared.m_indexBlock)
         return;
     const bool area = ShpType::IsArea(job.nShapeType);
-    if (area)
-        job.boxes.Reserve(job.nLast);
-    else
+    if (!area)
         job.records.Reserve(job.nLast, RecordBytes(*shared.m_indexBlock, job.nFirst, job.nLast));
-    job.labelPositions.Reserve(job.nLast);
+    job.boxed.assign(size_t(job.nLast - job.nFirst), 0);
+    job.placed.assign(size_t(job.nLast - job.nFirst), 0);
     QByteArray record;
     for (int i = job.nFirst; i < job.nLast; ++i) {
         if (!shared.m_records.Find(i).isNull())
@@ -161,15 +170,17 @@ void LoadWorker(SLoadJob& job)
             const CShpRecordView view(record);
             if (view.GetType() == job.nShapeType) {
                 const MapRect box = view.GetBox();
-                job.boxes.Put(i, MapSegment{box.XMin, box.YMin, box.XMax, box.YMax});
+                job.pBoxes->Slot(i) = MapSegment{box.XMin, box.YMin, box.XMax, box.YMax};
+                job.boxed[size_t(i - job.nFirst)] = 1;
             }
         } else {
             job.records.Put(i, record);
         }
         if (shared.m_labelPositions.IsEmpty()) {
-            CMapShpLabelPosition position;
+            CMapShpLabelPosition& position = job.pLabelPositions->Slot(i);
+            position = {};
             ComputeLabelPosition(record, job.nShapeType, position);
-            job.labelPositions.Put(i, position);
+            job.placed[size_t(i - job.nFirst)] = 1;
         }
     }
 }
@@ -238,7 +249,8 @@ void VisibleWorker(SVisibleJob& job)
             visible = Touches(box, e);
         if (!visible)
             continue;
-        job.visible.all.push_back(i);
+        if (strips.bListAll)
+            job.visible.all.push_back(i);
         if (strips.nCount == 0)
             continue;
         const double first = std::floor((strips.dTop - box.YMax - strips.dReach) / strips.dHeight);
@@ -257,14 +269,18 @@ void LabelWorker(SLabelJob& job)
     dbf.m_strFileName = SiblingPath(job.strPath, "dbf");
     dbf.Open();
     const qint64 entries = files.nIndexSize >= kIndexHeaderSize ? (files.nIndexSize - kIndexHeaderSize) / 8 : 0;
-    // Every record may give a label: room for them all, so that the list is never moved.
-    job.labels.reserve(size_t(job.nLast - job.nFirst));
     QByteArray read;
+    // Labels of one text share its bytes: names repeat, and a million labels are held at once.
+    QSet<QByteArray> texts;
     for (int v = job.nFirst; v < job.nLast; ++v) {
-        const QByteArray text = dbf.GetFieldText(v, job.nField);
+        QByteArray text = dbf.GetFieldText(v, job.nField);
         if (!job.bAllRecords && text.isEmpty())
             continue;
-        CMapLabel label;
+        if (const auto seen = texts.constFind(text); seen != texts.cend())
+            text = *seen;
+        else
+            texts.insert(text);
+        CMapLabel& label = (*job.pSlots)[job.nSlot + size_t(v)];
         label.text = text;
         label.colour = {0, 0, 0};
         const CMapShpLabelPosition* known = job.pShared ? job.pShared->m_labelPositions.Find(v) : nullptr;
@@ -284,7 +300,7 @@ void LabelWorker(SLabelJob& job)
             label.Y = position.Y;
             label.nAngle = position.nAngle;
         }
-        job.labels.push_back(std::move(label));
+        (*job.pMade)[size_t(v)] = 1;
     }
 }
 
@@ -294,24 +310,28 @@ void CMapShpFile::LoadShapeData()
 {
     if (!m_pShared || !m_pShared->m_indexBlock || !m_pShared->m_records.IsEmpty() || m_nRecordCount == 0)
         return;
+    CMapShpData& shared = *m_pShared;
+    // The merge moves each worker's records in whole; the other stores are filled in place.
+    shared.m_records.Reserve(m_nRecordCount, 0);
+    if (ShpType::IsArea(m_nShapeType) && shared.m_boxes.IsEmpty())
+        shared.m_boxes.MakeRoom(m_nRecordCount);
+    if (shared.m_labelPositions.IsEmpty())
+        shared.m_labelPositions.MakeRoom(m_nRecordCount);
     std::vector<SLoadJob> jobs = MakeJobs<SLoadJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
     for (SLoadJob& job : jobs) {
         job.records = CShpRecordBytes(job.nFirst);
-        job.boxes = CShpRecordStore<MapSegment>(job.nFirst);
-        job.labelPositions = CShpRecordStore<CMapShpLabelPosition>(job.nFirst);
+        job.pBoxes = &shared.m_boxes;
+        job.pLabelPositions = &shared.m_labelPositions;
     }
-    CMapShpData& shared = *m_pShared;
-    // The merge moves each worker's records in whole; the shared stores grow once.
-    if (ShpType::IsArea(m_nShapeType))
-        shared.m_boxes.Reserve(m_nRecordCount);
-    else
-        shared.m_records.Reserve(m_nRecordCount, 0);
-    shared.m_labelPositions.Reserve(m_nRecordCount);
     RunShapeJob(jobs, LoadWorker, u"Nepodařilo se spustit thread pro vytvoření přečtení SHP dat do paměti!"_s,
                 [&shared](SLoadJob& job) {
                     shared.m_records.MergeFrom(job.records);
-                    shared.m_boxes.MergeFrom(job.boxes);
-                    shared.m_labelPositions.MergeFrom(job.labelPositions);
+                    for (int i = job.nFirst; i < job.nLast; ++i) {
+                        if (job.boxed[size_t(i - job.nFirst)])
+                            shared.m_boxes.Mark(i);
+                        if (job.placed[size_t(i - job.nFirst)])
+                            shared.m_labelPositions.Mark(i);
+                    }
                 });
 }
 
@@ -352,16 +372,30 @@ void CMapShpFile::BuildLabels(const QByteArray& attribute, bool allRecords, std:
     if (field == -1)
         throw CMapException(u"Chyba na souboru '"_s + m_strFileName + u"': atribut +'"_s +
                             QString::fromLatin1(attribute) + u"' neexistuje !"_s);
-    std::vector<SLabelJob> jobs = MakeJobs<SLabelJob>(m_dbf.GetRecordCount(), m_strFileName, m_nShapeType, m_pShared);
+    // The workers fill slots of the labels themselves, so that no label is held twice; the merge
+    // closes the gaps of records without one, and the slots past the last merged go.
+    const int count = std::max(m_dbf.GetRecordCount(), 0);
+    const size_t first = labels.size();
+    labels.resize(first + size_t(count));
+    std::vector<char> made(size_t(count), 0);
+    size_t end = first;
+    const auto cut = qScopeGuard([&labels, &end] { labels.resize(end); });
+    std::vector<SLabelJob> jobs = MakeJobs<SLabelJob>(count, m_strFileName, m_nShapeType, m_pShared);
     for (SLabelJob& job : jobs) {
         job.bAllRecords = allRecords;
         job.nField = field;
+        job.pSlots = &labels;
+        job.nSlot = first;
+        job.pMade = &made;
     }
     RunShapeJob(jobs, LabelWorker, u"Nepodařilo se spustit thread pro vytvoření mapových labelů!"_s,
-                [&labels](SLabelJob& job) {
-                    for (CMapLabel& label : job.labels)
-                        labels.push_back(std::move(label));
-                    // Freed at once, so that the labels are held twice for one worker's share only.
-                    job.labels = {};
+                [&](SLabelJob& job) {
+                    for (int v = job.nFirst; v < job.nLast; ++v) {
+                        if (!made[size_t(v)])
+                            continue;
+                        if (end != first + size_t(v))
+                            labels[end] = std::move(labels[first + size_t(v)]);
+                        ++end;
+                    }
                 });
 }

@@ -10,15 +10,6 @@ constexpr qint64 kLargestBlock = std::numeric_limits<quint32>::max();
 
 } // namespace
 
-QByteArrayView CShpRecordBytes::Find(int i) const
-{
-    const qsizetype k = qsizetype(i) - m_nFirst;
-    if (k < 0 || k >= qsizetype(m_places.size()) || !m_places[size_t(k)].nBlock)
-        return {};
-    const SPlace& place = m_places[size_t(k)];
-    return QByteArrayView(m_blocks[place.nBlock - 1].constData() + place.nOffset, place.nLength);
-}
-
 void CShpRecordBytes::Reserve(int last, qint64 bytes)
 {
     m_places.reserve(size_t(std::max(0, last - m_nFirst)));

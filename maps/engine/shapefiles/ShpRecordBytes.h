@@ -14,8 +14,15 @@ public:
 
     bool IsEmpty() const { return m_nCount == 0; }
     size_t GetCount() const { return m_nCount; }
-    // The record's bytes; a null view when it is not held.
-    QByteArrayView Find(int i) const;
+    // The record's bytes; a null view when it is not held. Inline: a click walks every record.
+    QByteArrayView Find(int i) const
+    {
+        const qsizetype k = qsizetype(i) - m_nFirst;
+        if (k < 0 || k >= qsizetype(m_places.size()) || !m_places[size_t(k)].nBlock)
+            return {};
+        const SPlace& place = m_places[size_t(k)];
+        return {m_blocks[place.nBlock - 1].constData() + place.nOffset, qsizetype(place.nLength)};
+    }
     // Room for the records [first, last) and for bytes more of them, so that they go into one block.
     void Reserve(int last, qint64 bytes);
     // Copies the record in; a record held already keeps its first bytes.

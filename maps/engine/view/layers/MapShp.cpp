@@ -328,16 +328,17 @@ bool CMapShp::DrawVisibleInBands(QPainter& painter)
     if (!m_style.Has(CMapStyle::kDraw))
         return true;
     // Each band lists the records whose drawing may reach into it; device row r lies at map y
-    // top − (r − offset) × units.
+    // top − (r − offset) × units. All of them are listed too for what the drawn records mark.
+    const bool cased = IsCased();
     const CZyrMapView& view = *GetView();
     const double unitsY = view.GetUnitsPerPixelY();
     const SMapStrips strips{.dTop = view.GetExtent().YMax + bands.GetOffsetY() * unitsY,
                             .dHeight = CMapPictureBands::kRows * unitsY,
                             .dReach = GetDrawingReach() * unitsY,
-                            .nCount = bands.GetCount()};
+                            .nCount = bands.GetCount(),
+                            .bListAll = cased || m_nOneLabelPerName};
     const SMapVisibleRecords visible =
         m_file.SelectVisible(view.GetExtent(), view.GetUnitsPerPixelX(), unitsY, m_style.m_fPointSize, strips);
-    const bool cased = IsCased();
     struct SBandJob
     {
         int nFirst = 0;
