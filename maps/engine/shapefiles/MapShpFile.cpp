@@ -40,16 +40,27 @@ long MeasureFile(std::FILE* file)
     return size;
 }
 
-void ReadShpRecord(SShpMainFile& main, const QByteArray& block, int i, const QString& name, QByteArray& record)
+namespace {
+
+// Where record i lies in a main file of the size, offset and length; an entry reaching past the
+// block or the file fails before anything is read.
+std::pair<qint64, qint64> RecordPlace(const QByteArray& block, int i, qint64 size, const QString& name)
 {
     const qint64 entry = qint64(i) * kEntrySize;
     if (i < 0 || entry + kEntrySize > block.size())
         throw CMapException(ReadFailure(name));
     const qint64 offset = qint64(ReadBigEndian32(block.constData() + entry)) * 2;
     const qint64 length = qint64(ReadBigEndian32(block.constData() + entry + 4)) * 2 + 8;
-    // An entry reaching past the main file fails before its buffer is made.
-    if (offset < 0 || length < 8 || offset + length > main.nSize)
+    if (offset < 0 || length < 8 || offset + length > size)
         throw CMapException(ReadFailure(name));
+    return {offset, length};
+}
+
+} // namespace
+
+void ReadShpRecord(SShpMainFile& main, const QByteArray& block, int i, const QString& name, QByteArray& record)
+{
+    const auto [offset, length] = RecordPlace(block, i, main.nSize, name);
     if (offset != main.nPosition && std::fseek(main.pFile, long(offset), SEEK_SET) != 0) {
         main.nPosition = -1;
         throw CMapException(ReadFailure(name));
@@ -348,6 +359,10 @@ QByteArrayView CShpRecordReader::Read(int i)
     if (shared && !ShpType::IsArea(m_file.GetShapeType()))
         if (const QByteArrayView record = shared->m_records.Find(i); !record.isNull())
             return record;
+    if (!m_mapped.isNull()) {
+        const auto [offset, length] = RecordPlace(m_file.GetIndexBlock(), i, m_mapped.size(), m_file.GetFileName());
+        return m_mapped.sliced(offset, length);
+    }
     if (!m_main.pFile) {
         m_main.pFile = OpenBinary(m_file.GetFileName());
         if (!m_main.pFile)

@@ -126,11 +126,12 @@ QString SiblingPath(const QString& mainPath, const char* extension);
 bool AreaRecordContains(QByteArrayView record, double x, double y);
 
 // Records for a thread of its own while the layer's thread waits for it: the shared ones where
-// they lie, the others read through a main file of its own.
+// they lie, the others in the main file's bytes when it is mapped into memory, else read through
+// a main file of its own.
 class CShpRecordReader
 {
 public:
-    explicit CShpRecordReader(const CMapShpFile& file) : m_file(file) {}
+    explicit CShpRecordReader(const CMapShpFile& file, QByteArrayView mapped = {}) : m_file(file), m_mapped(mapped) {}
     ~CShpRecordReader();
     CShpRecordReader(const CShpRecordReader&) = delete;
     CShpRecordReader& operator=(const CShpRecordReader&) = delete;
@@ -140,6 +141,7 @@ public:
 
 private:
     const CMapShpFile& m_file;
+    QByteArrayView m_mapped;
     SShpMainFile m_main;
     QByteArray m_record;
 };

@@ -7,6 +7,7 @@
 #include "maps/engine/view/layers/MapPictureBands.h"
 #include "maps/engine/view/mapwindow/ZyrMapView.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -349,6 +350,12 @@ bool CMapShp::DrawVisibleInBands(QPainter& painter)
     std::vector<SBandJob> jobs(size_t(bands.GetThreads()));
     for (SBandJob& job : jobs)
         job.strPath = GetFileName();
+    // The threads find the areas, which are not held, in the main file mapped into memory: a read
+    // of each would cost a seek and a call.
+    QFile main(GetFileName());
+    const uchar* mapped =
+        ShpType::IsArea(GetShapeType()) && main.open(QIODevice::ReadOnly) ? main.map(0, main.size()) : nullptr;
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, main.size()) : QByteArrayView();
     std::atomic<int> next{0};
     RunShapeJob(
         jobs,
@@ -358,7 +365,7 @@ bool CMapShp::DrawVisibleInBands(QPainter& painter)
             SMapShapeCanvas canvas;
             canvas.pPainter = &band.Get();
             canvas.bSprites = m_canvas.bSprites;
-            CShpRecordReader reader(m_file);
+            CShpRecordReader reader(m_file, bytes);
             for (int k = next++; k < bands.GetCount(); k = next++) {
                 band.SetBand(bands.GetBand(k));
                 canvas.TakeCopies(m_canvas.pen, m_canvas.brush);
