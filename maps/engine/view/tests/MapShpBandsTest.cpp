@@ -10,9 +10,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class CProcessors
 {
@@ -92,8 +93,6 @@ int PaintedPixels(const QImage& image)
             painted += Rgb(image, {x, y}) != kWhiteRgb;
     return painted;
 }
-
-} // namespace
 
 TEST_F(MapShpBandsTest, WorkersPaintExactlyThePictureOfOneThread)
 {
@@ -206,3 +205,6 @@ TEST_F(MapShpBandsTest, OnlyAnUnclippedPictureInMemoryIsSharedOutInBands)
         EXPECT_EQ(bands.GetBand(6), QRect(0, 6 * CMapPictureBands::kRows, 100, 200 - 6 * CMapPictureBands::kRows));
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace
