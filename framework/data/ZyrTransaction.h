@@ -87,6 +87,11 @@ public:
                   EZyrMessage kind = EZyrMessage::Plain);
 
 protected:
+    // Opens the command's database as the run does before its work, for a preparation step that reads rows (the
+    // run itself opens it only after the preparation, so that a cancel leaves no connection); false when it does not
+    // open.
+    bool OpenDatabase();
+
     QString m_strResultText;
 
 private:
