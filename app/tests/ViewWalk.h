@@ -3,6 +3,9 @@
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/WalkModules.h"
 
+#include <QAction>
+#include <QList>
+#include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -47,6 +50,9 @@ std::vector<QPointer<CZyrTemplateFrame>> WalkOpenFrames();
 std::vector<QPointer<CZyrTemplateFrame>> WalkNewFrames(const std::vector<QPointer<CZyrTemplateFrame>>& before);
 // Runs the command as its toolbar button would: only when the view enables it.
 bool WalkRunCommand(CZyrView* view, int command);
+// The items of the frame's menus and the buttons of its tool bars that carry a command, each in the state the window
+// reports for it (its update pass has run).
+QList<QPointer<QAction>> WalkOfferedActions(QMainWindow* frame);
 // A walk's failures, each once, against the faults known and left open in the case's module (a fault names its
 // template first): a failure not listed fails the test, and so does a listed fault that no longer shows, so that it
 // leaves the list once mended.

@@ -1,0 +1,156 @@
+#include "app/QelDocManager.h"
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/tests/ViewWalk.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/util/SystemFunctions.h"
+#include "product/core/QelParam.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The modules whose windows offer no routed command in a menu or a tool bar.
+const QStringList kWithoutRoutedCommands = {u"registers/organisations"_s,
+                                            u"registers/persons"_s,
+                                            u"registers/processors"_s,
+                                            u"registers/sites"_s,
+                                            u"registers/warehouses"_s,
+                                            u"registers/contracts"_s,
+                                            u"registers/services"_s,
+                                            u"registers/resources"_s,
+                                            u"registers/codes"_s,
+                                            u"risk"_s,
+                                            u"measures"_s,
+                                            u"notify"_s,
+                                            u"exchange"_s};
+
+// Every routed command (a wizard, a dialog or a command object of a module) that a freshly opened window of the
+// case's module offers in its menus and tool bars, chosen where the window enables it: a wizard it opens is cancelled
+// and a question answered No, so that the command ends without work. The shell's case takes the main window of each
+// edition. A box or an SQL error of the start fails the walk, naming the command and the window.
+class CommandWalkTest : public ViewWalkBase
+{
+protected:
+    void SetUp() override
+    {
+        ViewWalkBase::SetUp();
+        // Documents a command finishes are kept, not handed to the desktop.
+        const auto keep = [this](const QString& path) {
+            m_opened << path;
+            return true;
+        };
+        GetWord().SetOpener(keep);
+        CZyrMsExcel::SetDefaultOpener(keep);
+    }
+    void TearDown() override
+    {
+        GetWord().SetOpener(OpenWithDesktop);
+        CZyrMsExcel::SetDefaultOpener({});
+        ViewWalkBase::TearDown();
+    }
+
+    // Starts each routed command that the window offers enabled, each on the window as open gives it afresh.
+    void StartOfferedCommands(const std::function<QMainWindow*()>& open)
+    {
+        std::vector<int> offered;
+        if (QMainWindow* frame = open()) {
+            for (const QPointer<QAction>& action : WalkOfferedActions(frame)) {
+                const int id = ZyrActionCommandId(action);
+                if (action->isEnabled() && CQelDocManager::FindCommand(id) &&
+                    std::ranges::find(offered, id) == offered.end())
+                    offered.push_back(id);
+            }
+        }
+        for (const int id : offered) {
+            QMainWindow* frame = open();
+            if (!frame)
+                continue;
+            const QString window = WalkClassOf(*frame);
+            const QList<QPointer<QAction>> actions = WalkOfferedActions(frame);
+            const auto action = std::ranges::find_if(
+                actions, [id](const QPointer<QAction>& item) { return item && ZyrActionCommandId(item) == id; });
+            if (action == actions.end() || !(*action)->isEnabled()) {
+                ADD_FAILURE() << id << " " << window.toStdString() << ": a fresh window does not offer it again";
+                continue;
+            }
+            ++m_nStarted;
+            const std::vector<QPointer<CZyrTemplateFrame>> frames = WalkOpenFrames();
+            const QList<QWidget*> windows = QApplication::topLevelWidgets();
+            Step(id, window, u"command"_s, [&] {
+                // The item sends its command to the frame, as the user's choice does.
+                if (!ZyrSendCommand(frame, id))
+                    ADD_FAILURE() << id << " " << window.toStdString() << ": the window offers it but runs nothing";
+            });
+            CloseFrames(WalkNewFrames(frames), id);
+            // A wizard that stays open after its command is cancelled as well.
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(widget);
+                    dialog && dialog->isVisible() && !windows.contains(widget))
+                    Step(id, window, u"cancel"_s, [&] { dialog->reject(); });
+            }
+        }
+    }
+
+    // The window of the template opened afresh, the one opened before closed.
+    QMainWindow* OpenFresh(int id)
+    {
+        CloseFrames(m_fresh, id);
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        Step(id, u"template"_s, u"open"_s, [&] { OpenForContextOrg(id); });
+        m_fresh = WalkNewFrames(before);
+        for (const QPointer<CZyrTemplateFrame>& frame : m_fresh) {
+            if (frame && WalkTemplateOf(frame) == id)
+                return frame;
+        }
+        return nullptr;
+    }
+
+    // The templates of the case's module that open a window: the views and the map document.
+    std::vector<int> WindowTemplates()
+    {
+        std::vector<int> ids;
+        for (const auto& docTemplate : Manager().GetTemplates()) {
+            if (docTemplate->GetMissingClass().isEmpty() && !docTemplate->IsReportTemplate() &&
+                m_module.templates.contains(docTemplate->GetTemplateId()))
+                ids.push_back(docTemplate->GetTemplateId());
+        }
+        return ids;
+    }
+
+    int m_nStarted = 0;
+    std::vector<QPointer<CZyrTemplateFrame>> m_fresh;
+    QStringList m_opened;
+};
+
+TEST_P(CommandWalkTest, EveryRoutedCommandAFreshWindowOffersStartsAndEndsClean)
+{
+    if (m_module.name == WalkModuleNames().front()) {
+        for (const QString& edition : {QString(), u"TPKV"_s}) {
+            // The personnel database of the persons' update is the walk's own, which the update reads over ODBC.
+            ASSERT_NE(Start({{u"[Program]"_s, QString()},
+                             {u"Edition"_s, edition},
+                             {u"[RAdevi]"_s, QString()},
+                             {u"Sql"_s, ConnectString()}}),
+                      nullptr);
+            App().SetMessageService(&m_boxes);
+            StartOfferedCommands([this] { return qobject_cast<QMainWindow*>(App().GetMainWindow()); });
+        }
+    }
+    for (const int id : WindowTemplates())
+        StartOfferedCommands([&] { return OpenFresh(id); });
+    CloseFrames(m_fresh, 0);
+    std::cout << "[ walk     ] " << m_nStarted << " routed commands started, " << m_nDialogs << " dialogs closed\n";
+    WalkExpectCount(m_module, "routed command in a menu or a tool bar", m_nStarted, kWithoutRoutedCommands);
+}
+
+ZYR_INSTANTIATE_WALK_TESTS(CommandWalkTest);
+
+} // namespace
