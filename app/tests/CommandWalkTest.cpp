@@ -3,10 +3,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/ViewWalk.h"
-#include "framework/office/ZyrMsExcel.h"
-#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/util/SystemFunctions.h"
 #include "product/core/QelParam.h"
 
 #include <QApplication>
@@ -39,24 +36,6 @@ const QStringList kWithoutRoutedCommands = {u"registers/organisations"_s,
 class CommandWalkTest : public ViewWalkBase
 {
 protected:
-    void SetUp() override
-    {
-        ViewWalkBase::SetUp();
-        // Documents a command finishes are kept, not handed to the desktop.
-        const auto keep = [this](const QString& path) {
-            m_opened << path;
-            return true;
-        };
-        GetWord().SetOpener(keep);
-        CZyrMsExcel::SetDefaultOpener(keep);
-    }
-    void TearDown() override
-    {
-        GetWord().SetOpener(OpenWithDesktop);
-        CZyrMsExcel::SetDefaultOpener({});
-        ViewWalkBase::TearDown();
-    }
-
     // Starts each routed command that the window offers enabled, each on the window as open gives it afresh.
     void StartOfferedCommands(const std::function<QMainWindow*()>& open)
     {
@@ -127,7 +106,7 @@ protected:
 
     int m_nStarted = 0;
     std::vector<QPointer<CZyrTemplateFrame>> m_fresh;
-    QStringList m_opened;
+    CWalkDocuments m_documents;
 };
 
 TEST_P(CommandWalkTest, EveryRoutedCommandAFreshWindowOffersStartsAndEndsClean)

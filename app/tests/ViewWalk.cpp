@@ -4,10 +4,13 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrView.h"
+#include "framework/util/SystemFunctions.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
 
@@ -122,6 +125,22 @@ QList<QPointer<QAction>> WalkOfferedActions(QMainWindow* frame)
             offered << action;
     }
     return offered;
+}
+
+CWalkDocuments::CWalkDocuments()
+{
+    const auto keep = [this](const QString& path) {
+        m_opened << path;
+        return true;
+    };
+    GetWord().SetOpener(keep);
+    CZyrMsExcel::SetDefaultOpener(keep);
+}
+
+CWalkDocuments::~CWalkDocuments()
+{
+    GetWord().SetOpener(OpenWithDesktop);
+    CZyrMsExcel::SetDefaultOpener({});
 }
 
 void ViewWalkBase::SetUp()

@@ -60,6 +60,18 @@ void WalkExpectKnownFaults(QStringList failures, const QStringList& known, const
 // Whether a walk opens the template's window by its id: a built view, not a report or a document window.
 bool WalkOpensTemplate(const CZyrMultiDocTemplate& docTemplate);
 
+// While it lives, the documents that commands finish are kept in m_opened, not handed to the desktop.
+class CWalkDocuments
+{
+public:
+    CWalkDocuments();
+    ~CWalkDocuments();
+    CWalkDocuments(const CWalkDocuments&) = delete;
+    CWalkDocuments& operator=(const CWalkDocuments&) = delete;
+
+    QStringList m_opened;
+};
+
 // A started program whose boxes the walk records and whose modal dialogs it closes at once (the walk looks at
 // windows), for a walk over the templates of the case's module (ZYR_INSTANTIATE_WALK_TESTS). A step fails on a
 // warning or error box that the reviewed list of boxes shown by design does not hold, on an SQL error in the log and
