@@ -113,7 +113,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         frame->close();
         return nullptr;
     }
-    frame->AddListOptions();
+    frame->ApplyMenuExtras();
     m_windows.push_back({frame, document});
     frame->FitToViews();
     frame->show();

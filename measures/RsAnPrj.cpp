@@ -520,34 +520,15 @@ void CRsAnPrj::InitForDelete()
     AddDeleteDependant<CRsOhrozeni>(kProjectColumn, QStringLiteral("Ohrozeni_nAnPrj"), EZyrDependant::Detach);
 }
 
-namespace {
-
-class CRsAnPrjTransfer : public CRsBaseTransferOf<CRsAnPrj>
-{
-public:
-    explicit CRsAnPrjTransfer(CRsAnPrj& recordset)
-        : CRsBaseTransferOf(recordset,
-                            {.shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Funkce"),
-                                        QStringLiteral("Osoby"), QStringLiteral("AnPrjSkup")}})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CZyrDatabase* database = Record().GetDatabase();
-        const CZyrRecordsetClass* events = database ? database->FindRecordsetClass(QStringLiteral("Udal")) : nullptr;
-        if (!events)
-            return;
-        std::unique_ptr<CZyrRecordset> rows = events->CreateObject(database);
-        FillReferringPkInMemo(*rows, kProjectColumn, key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsAnPrj::CreateTransfer()
 {
-    return std::make_unique<CRsAnPrjTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsAnPrj>;
+    return std::make_unique<Transfer>(
+        *this,
+        CRsBaseTransfer::SRules{.shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Funkce"),
+                                           QStringLiteral("Osoby"), QStringLiteral("AnPrjSkup")}},
+        Transfer::ShapeKeys{},
+        // The events belong to a module above this one.
+        CRsBaseTransfer::ReferringTables{
+            {.rows = Transfer::RowsOfTable(QStringLiteral("Udal")), .column = kProjectColumn}});
 }

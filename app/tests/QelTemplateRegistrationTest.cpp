@@ -296,7 +296,7 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // The users have a title of their own and a help page.
         {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
         // No tree item opens the plain list: its view brings its string.
-        {kTplMjList, {}, {}, {}},
+        {kTplMjList, u"Katalogy - měrné jednotky"_s, u"Katalogy - měrné jednotky"_s, {}},
         // The node-role variants of a form bring their own document names.
         {kTplZdrojeProstrPzForm, u"Zdroj věcného prostředku PZ"_s, u"Zdroj věcného prostředku PZ"_s, {}},
         {kTplZdrojeProstrZukaFormAdd,

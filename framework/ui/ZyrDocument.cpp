@@ -108,8 +108,10 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
 bool CZyrDocument::OpenTreeView(CZyrTreeView* tree, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet)
 {
     tree->SetDocument(this);
-    if (frame)
+    if (frame) {
         frame->AddView(tree);
+        tree->OnCreate();
+    }
     if (!tree->GetTreeRecordset())
         tree->SetTreeRecordset(pSet.get());
     m_recordsets.push_back(std::move(pSet));

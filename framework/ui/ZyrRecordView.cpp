@@ -324,9 +324,17 @@ bool CZyrRecordView::OffersSaveOfNewOnClose()
     return true;
 }
 
+bool CZyrRecordView::IsRecordEdited() const
+{
+    if (m_eState != kNew)
+        return m_eState != kBrowse;
+    return m_bEntered || std::any_of(m_fieldControls.begin(), m_fieldControls.end(),
+                                     [](const CZyrFieldControl* control) { return control->IsModified(); });
+}
+
 bool CZyrRecordView::SaveBeforeClose()
 {
-    if (m_eState == kBrowse || (m_eState != kEdit && !OffersSaveOfNewOnClose()))
+    if (!IsRecordEdited() || (m_eState != kEdit && !OffersSaveOfNewOnClose()))
         return true;
     return ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrSaveBeforeClose), EZyrButtons::YesNo) != EZyrAnswer::Yes ||
            SaveRecord();
@@ -621,6 +629,7 @@ bool CZyrRecordView::AddNewRecord()
         return false;
     }
     m_eState = kNew;
+    m_bEntered = false;
     if (IsDetailWithMasterSet())
         return GetParentForm()->BeginEdit();
     UpdateFormData(false);

@@ -86,15 +86,19 @@ bool CZyrRecordView::IsDetailWithoutControl() const
     return IsDetail() && GetDocument()->HasMasterRecordset() && frame && frame->m_nCallerControlId == 0;
 }
 
+CZyrListView* CZyrRecordView::GetListInFrame() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document && document->GetFormView() == this && document->HasFormMark() ? document->GetListView() : nullptr;
+}
+
 long CZyrRecordView::GetCurrentKey() const
 {
     // A form beside its list in one frame shows the list's row, though it is not list-driven.
     const CZyrDocument* document = GetDocument();
-    const CZyrListView* rows =
-        IsListDriven() ? m_pMasterList.data()
-        : document && document->GetFormView() == this && document->HasFormMark() && !document->IsHeaderForm()
-            ? document->GetListView()
-            : nullptr;
+    const CZyrListView* rows = IsListDriven()                          ? m_pMasterList.data()
+                               : document && !document->IsHeaderForm() ? GetListInFrame()
+                                                                       : nullptr;
     if (!rows || (m_bPickMode && m_bAddForm))
         return m_pSet ? m_pSet->GetKey() : 0;
     return m_nMasterRow >= 0 ? rows->GetRowKey(m_nMasterRow) : 0;
@@ -236,6 +240,7 @@ void CZyrRecordView::RefreshOwnedWindows()
 
 void CZyrRecordView::AfterControlCommitted()
 {
+    m_bEntered = true;
     RefreshOwnedWindows();
     for (CZyrRecordView* parent = IsDetail() ? GetParentForm() : nullptr; parent;
          parent = parent->IsDetail() ? parent->GetParentForm() : nullptr)
