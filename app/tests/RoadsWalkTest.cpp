@@ -60,14 +60,10 @@ const std::set<int> kNotTriggered = {kCmdRecordFirst, kCmdRecordPrev,  kCmdRecor
                                      kCmdHelp,        kCmdExportExcel, kCmdExportWord, kCmdEmptyDatabase};
 
 // What a road reaches, as the reviewed list names it: a template, a routed command or a search page by its id; a
-// document outline as "outline <kind>"; a command that a window offers as "<template> <command>".
+// document outline as "outline <kind>".
 QString OutlineKey(long kind)
 {
     return u"outline "_s + QString::number(kind);
-}
-QString OfferedKey(int templateId, int command)
-{
-    return QString::number(templateId) + u' ' + QString::number(command);
 }
 
 // What the walk reaches without a road, as "key<TAB>reason" lines of the reviewed file beside the expected boxes.
@@ -458,10 +454,8 @@ protected:
         const QPointer<CZyrTemplateFrame> alive(frame);
         const QString how = u"window "_s + QString::number(id);
         const QList<QPointer<QAction>> actions = WalkOfferedActions(frame);
-        for (const QPointer<QAction>& action : actions) {
+        for (const QPointer<QAction>& action : actions)
             Reach(ZyrActionCommandId(action), how);
-            m_reached.emplace(OfferedKey(id, ZyrActionCommandId(action)), how);
-        }
         const std::vector<CZyrView*> views = frame->GetViews();
         for (CZyrView* view : views) {
             if (!alive)
