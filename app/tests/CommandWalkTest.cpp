@@ -14,20 +14,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The modules whose windows offer no routed command in a menu or a tool bar.
-const QStringList kWithoutRoutedCommands = {u"registers/organisations"_s,
-                                            u"registers/persons"_s,
-                                            u"registers/processors"_s,
-                                            u"registers/sites"_s,
-                                            u"registers/warehouses"_s,
-                                            u"registers/contracts"_s,
-                                            u"registers/services"_s,
-                                            u"registers/resources"_s,
-                                            u"registers/codes"_s,
-                                            u"risk"_s,
-                                            u"measures"_s,
-                                            u"notify"_s,
-                                            u"exchange"_s};
+// The modules whose windows offer routed commands in their menus or tool bars; every other module's offer none.
+const QStringList kWithRoutedCommands = {u"app"_s, u"plan"_s, u"maps"_s};
+
+QStringList ModulesWithoutRoutedCommands()
+{
+    QStringList without = WalkModuleNames();
+    for (const QString& module : kWithRoutedCommands)
+        without.removeAll(module);
+    return without;
+}
 
 // Every routed command (a wizard, a dialog or a command object of a module) that a freshly opened window of the
 // case's module offers in its menus and tool bars, chosen where the window enables it: a wizard it opens is cancelled
@@ -127,7 +123,7 @@ TEST_P(CommandWalkTest, EveryRoutedCommandAFreshWindowOffersStartsAndEndsClean)
         StartOfferedCommands([&] { return OpenFresh(id); });
     CloseFrames(m_fresh, 0);
     std::cout << "[ walk     ] " << m_nStarted << " routed commands started, " << m_nDialogs << " dialogs closed\n";
-    WalkExpectCount(m_module, "routed command in a menu or a tool bar", m_nStarted, kWithoutRoutedCommands);
+    WalkExpectCount(m_module, "routed command in a menu or a tool bar", m_nStarted, ModulesWithoutRoutedCommands());
 }
 
 ZYR_INSTANTIATE_WALK_TESTS(CommandWalkTest);
