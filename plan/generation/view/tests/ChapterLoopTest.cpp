@@ -118,6 +118,9 @@ TEST_P(ChapterLoopTest, TheWholeDocumentAsTheMenuStartsItOpensItsWizardAndWrites
     EXPECT_EQ(m_boxes.m_texts, QStringList());
     EXPECT_EQ(Headings(), (QStringList{u"1|Úvod"_s, u"2|Podkapitola"_s, u"2|Hluboká"_s}));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Plán.docx"_s));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        QFile::copy(m_folder.path() + u"/Plán.docx"_s,
+                    folder + (IsSqlite() ? u"/1422-sqlite.docx"_s : u"/1422-pg.docx"_s));
 }
 
 TEST_P(ChapterLoopTest, AStoredWordFileIsInsertedByItsContentAndItsTemporaryCopyRemoved)
