@@ -166,8 +166,11 @@ TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsView
         EXPECT_FALSE(m_manager.OpenTemplate(id, nullptr)) << id;
         const QStringList boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1) << id;
-        // In Czech, without the name of the missing class.
-        EXPECT_EQ(boxes[0], u"Volba %1 zatím není v programu k dispozici."_s.arg(id));
+        // In Czech, naming the choice by its caption, without its number or the name of the missing class.
+        const QString name = QelTemplateString(id, kTemplateTitleLine);
+        EXPECT_EQ(boxes[0], name.isEmpty() ? u"Tato volba zatím není v programu k dispozici."_s
+                                           : u"Volba \"%1\" zatím není v programu k dispozici."_s.arg(name));
+        EXPECT_FALSE(boxes[0].contains(QString::number(id))) << id;
         EXPECT_EQ(OpenedFrame(), nullptr) << id;
     }
     EXPECT_GT(notBuilt, 0);
@@ -336,5 +339,5 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 139);
+    EXPECT_EQ(captions, 141);
 }

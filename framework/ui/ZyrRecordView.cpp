@@ -276,15 +276,16 @@ void CZyrRecordView::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 
 void CZyrRecordView::OpenAddWindow()
 {
-    // Above its list, the form owns the add window, so that the list shows what the window saves.
-    CZyrFrameWnd* frame = GetParentFrame();
-    if (!frame || frame->GetKind() != CZyrFrameWnd::kFormListFrame) {
+    CZyrListView* list = GetListBeside();
+    if (!list) {
         OpenDocument(m_nNewTemplateId, nullptr);
         return;
     }
+    // Above its list, the form's frame owns the add window, so that the list shows what the window saves; the
+    // list opens it, handing it the owner of its rows as it does for its own New.
     CZyrParamCreate request;
-    request.m_pCallerFrame = frame;
-    OpenDocument(m_nNewTemplateId, &request);
+    request.m_pCallerFrame = GetParentFrame();
+    list->OpenDocument(m_nNewTemplateId, &request);
 }
 
 void CZyrRecordView::UpdateControlStates() {}

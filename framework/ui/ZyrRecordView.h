@@ -226,6 +226,8 @@ protected:
 private:
     // The add window of the new-record template.
     void OpenAddWindow();
+    // The list that a form above it in one frame shows the rows of; null for other forms.
+    CZyrListView* GetListBeside() const;
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
     bool OnDetailCommand(int nId);

@@ -345,3 +345,8 @@ CRsOhrozeniTypy::CRsOhrozeniTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
 {
     m_pTypy = m_pTypyOhrozeni.get();
 }
+
+bool CRsOhrozeni::TrimsTrailingZeros(int nField) const
+{
+    return RiskTrimsTrailingZeros(*this, nField, true);
+}
