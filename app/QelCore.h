@@ -24,7 +24,7 @@ public:
 
 protected:
     std::unique_ptr<CZyrDatabase> CreateDatabase() override;
-    std::unique_ptr<CRsZyrSys> CreateSysRecordset() override;
+    std::unique_ptr<CRsZyrSys> CreateSysRecordset(CZyrDatabase* database) override;
     std::unique_ptr<CZyrParamGlobal> CreateParamGlobal() override;
     virtual std::unique_ptr<CZyrLoginDialog> CreateLoginDialog();
 
