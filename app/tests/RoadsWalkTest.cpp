@@ -19,7 +19,6 @@
 #include "plan/kinds/KpKinds.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/view/NazTabCb.h"
-#include "plan/overview/view/TabSourceList.h"
 #include "plan/view/NazKpTemplateCb.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
@@ -85,7 +84,7 @@ std::map<QString, QString> WithoutRoad()
 // of its rows, a form's buttons, "O ... více" buttons and pickers and its inner lists; a routed command runs as the
 // user starts it (a wizard cancelled, a question answered No) and a search page is finished as it starts, in each of
 // its overviews and filled in. Every view template in the program, routed command and search page is reached, or the
-// reviewed list says why its Part leaves it without a road.
+// reviewed list says why its subsystem leaves it without a road.
 class RoadsWalkTest : public AppDatabaseTest
 {
 protected:
@@ -390,10 +389,13 @@ protected:
                                         : nullptr)
                 Reach(field->GetLookupTemplateId(), how + u" picker"_s);
         }
-        // The general overview offers the lists that it may show.
-        if (!ChildrenOf<CNazTabCb>(form->GetContent()).empty()) {
-            for (const STabSourceTemplate& source : QelTabSourceTemplates())
-                Reach(source.id, how + u" general overview"_s);
+        // The general overview offers the lists that it may show, each chosen by its title: a list without one, or
+        // with another's, cannot be chosen.
+        for (CNazTabCb* sources : ChildrenOf<CNazTabCb>(form->GetContent())) {
+            for (const QString& name : sources->GetCatalogue().GetNames()) {
+                if (!name.isEmpty())
+                    Reach(int(sources->GetCatalogue().FindTemplateId(name)), how + u" general overview"_s);
+            }
         }
         std::vector<QPointer<CZyrListView>> lists;
         for (CZyrListView* list : ChildrenOf<CZyrListView>(form->GetContent()))
@@ -673,6 +675,6 @@ TEST_P(RoadsWalkTest, EveryTemplateCommandAndSearchPageIsReachedFromTheMainWindo
     EXPECT_TRUE(mended.isEmpty()) << "a road reaches, to leave the list:\n" << mended.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, RoadsWalkTest, testing::Values(TestDbKind::Sqlite), TestDbKindName);
+ZYR_INSTANTIATE_DATABASE_TESTS(RoadsWalkTest);
 
 } // namespace

@@ -518,7 +518,7 @@ TEST_P(ShowInMapTest, AProfilesShowInMapStartsOnItsDataTypePage)
         if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
             wizard.grab().save(grabs + u"/1415-profil-typy.png"_s);
         EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageTypObj);
-        EXPECT_EQ(Text(&wizard.m_pageTypObj, WizMapZakrIds::kNazMapPodkl), u"Povodně"_s);
+        EXPECT_EQ(Text(&wizard.m_pageTypObj, kNazMapPodkl), u"Povodně"_s);
         EXPECT_TRUE(wizard.IsCommandEnabled(kCmdWizBack));
         EXPECT_TRUE(wizard.IsCommandEnabled(kCmdWizFinish));
         return false;
