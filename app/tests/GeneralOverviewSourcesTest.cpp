@@ -10,9 +10,10 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using GeneralOverviewSourcesTest = AppDatabaseTest;
 
@@ -76,4 +77,5 @@ TEST_P(GeneralOverviewSourcesTest, EveryFlaggedListIsOfferedByItsTitleAndItsStor
 
 ZYR_INSTANTIATE_DATABASE_TESTS(GeneralOverviewSourcesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace
