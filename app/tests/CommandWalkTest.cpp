@@ -10,9 +10,10 @@
 #include <QDialog>
 #include <iostream>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The modules whose windows offer routed commands in their menus or tool bars; every other module's offer none.
 const QStringList kWithRoutedCommands = {u"app"_s, u"plan"_s, u"maps"_s};
@@ -128,4 +129,5 @@ TEST_P(CommandWalkTest, EveryRoutedCommandAFreshWindowOffersStartsAndEndsClean)
 
 ZYR_INSTANTIATE_WALK_TESTS(CommandWalkTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "plan/kinds/KpKinds.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/view/NazTabCb.h"
@@ -48,9 +49,10 @@
 #include <optional>
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The commands a walk offers but does not choose: they open no window (moves between rows, reloads, saves, deletes),
 // would end the walk's window or hand files to other programs.
@@ -175,7 +177,7 @@ protected:
     // The outline choice, where the window shows it, offers the outlines the edition allows.
     void ReachOutlines(QWidget* window, const QString& how)
     {
-        const std::vector<CNazKpTemplateCb*> choices = ChildrenOf<CNazKpTemplateCb>(window);
+        const QList<CNazKpTemplateCb*> choices = FindChildrenOfClass<CNazKpTemplateCb>(window);
         if (std::ranges::none_of(choices, [window](CNazKpTemplateCb* choice) {
                 ShowTabOf(choice);
                 return choice->isVisibleTo(window);
@@ -251,7 +253,7 @@ protected:
         ReachMenu(ZyrLoadMenu(edition->GetMainMenuId()), u"main menu"_s);
         for (const CZyrToolButton& button : ZyrLoadToolBar(edition->GetToolbarId()))
             Reach(button.id, u"main tool bar"_s);
-        auto* tree = main->findChild<CMainTreeView*>();
+        auto* tree = FindChildOfClass<CMainTreeView>(main);
         ASSERT_NE(tree, nullptr);
         // The node's kind chooses the branches of the tree.
         for (int designation = 0; designation <= 5; ++designation) {
@@ -391,14 +393,14 @@ protected:
         }
         // The general overview offers the lists that it may show, each chosen by its title: a list without one, or
         // with another's, cannot be chosen.
-        for (CNazTabCb* sources : ChildrenOf<CNazTabCb>(form->GetContent())) {
+        for (CNazTabCb* sources : FindChildrenOfClass<CNazTabCb>(form->GetContent())) {
             for (const QString& name : sources->GetCatalogue().GetNames()) {
                 if (!name.isEmpty())
                     Reach(int(sources->GetCatalogue().FindTemplateId(name)), how + u" general overview"_s);
             }
         }
         std::vector<QPointer<CZyrListView>> lists;
-        for (CZyrListView* list : ChildrenOf<CZyrListView>(form->GetContent()))
+        for (CZyrListView* list : FindChildrenOfClass<CZyrListView>(form->GetContent()))
             lists.emplace_back(list);
         // An inner list that each form of the template holds (a chapter's data rows) is walked in one of them.
         for (const QPointer<CZyrListView>& list : lists) {
@@ -428,17 +430,6 @@ protected:
         }
         if (alive)
             WalkRunCommand(form, kCmdCancelEdit);
-    }
-
-    // The widgets of the class below the widget; the framework's classes carry no meta-object of their own.
-    template <class T> static std::vector<T*> ChildrenOf(QWidget* widget)
-    {
-        std::vector<T*> children;
-        for (QWidget* child : widget->findChildren<QWidget*>()) {
-            if (auto* typed = dynamic_cast<T*>(child))
-                children.push_back(typed);
-        }
-        return children;
     }
 
     // Brings the tab pages that hold the widget to the front, as the user chooses them.
@@ -677,4 +668,5 @@ TEST_P(RoadsWalkTest, EveryTemplateCommandAndSearchPageIsReachedFromTheMainWindo
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RoadsWalkTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace
