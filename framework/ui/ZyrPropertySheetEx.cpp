@@ -109,6 +109,8 @@ void CZyrPropertySheetEx::Start()
     m_nResult = 0;
     if (m_nActive < 0 && !m_pages.empty())
         SetActivePage(0);
+    else if (m_nActive >= 0)
+        UpdateButtons();
     show();
 }
 
@@ -132,7 +134,9 @@ bool CZyrPropertySheetEx::SetActivePage(int nIndex)
     m_pSubtitle->setText(page->GetHeaderSubtitleId() ? ZyrUiString(page->GetHeaderSubtitleId()) : QString());
     m_nWizardButtons = -1;
     page->OnSetActive();
-    UpdateButtons();
+    // A page chosen before the sheet first shows gets its buttons then.
+    if (m_bInitialised)
+        UpdateButtons();
     return true;
 }
 

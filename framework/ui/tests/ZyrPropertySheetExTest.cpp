@@ -194,6 +194,21 @@ TEST_F(PropertySheetTest, RunsForwardAndBackWithJumpsAndChecksOnlyForward)
     EXPECT_FALSE(sheet.isVisible());
 }
 
+// A wizard that starts on a later page (a command presetting its choice) chooses it before the sheet is shown: the
+// sheet shows it with that page's buttons.
+TEST_F(PropertySheetTest, APageChosenBeforeTheSheetShowsStartsItWithItsButtons)
+{
+    CFixtureWizard sheet;
+    ASSERT_TRUE(sheet.ActivatePage(sheet.GetPage(2)));
+    sheet.Start();
+    EXPECT_EQ(ActiveId(sheet), kPageThird);
+    EXPECT_TRUE(sheet.IsCommandEnabled(kCmdWizBack));
+    EXPECT_TRUE(sheet.IsCommandEnabled(kCmdWizFinish));
+    EXPECT_FALSE(sheet.IsCommandEnabled(kCmdWizNext));
+    ZyrSendCommand(&sheet, kCmdWizBack);
+    EXPECT_EQ(ActiveId(sheet), kPageFirst);
+}
+
 TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesThem)
 {
     {

@@ -24,6 +24,7 @@
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/core/ZakrModes.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelShowInMapParam.h"
@@ -546,6 +547,24 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
     ASSERT_EQ(second.m_pMapQueries->size(), 2u);
     EXPECT_EQ(Objects(u"BODY"_s), (QStringList{u"%1/0 Studna"_s.arg(m_nBod), u"%1/0 Dílna"_s.arg(m_nPracov)}));
     EXPECT_EQ(CWizMapZakr::GetLastProfileName(), u"Povodně"_s);
+}
+
+// A profile's "Zobrazit v mapě" starts the wizard on the data-type page of that profile, chosen before the sheet
+// shows, with the buttons of that page.
+TEST_P(ShowInMapTest, AProfilesShowInMapStartsOnItsDataTypePage)
+{
+    Param().SetZakrGroup(1);
+    Param().SetZakrMode(kZakrModeDataTypes);
+    EXPECT_FALSE(ShowWithWizard([](CWizMapZakr& wizard) {
+        if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
+            wizard.grab().save(grabs + u"/1415-profil-typy.png"_s);
+        EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageTypObj);
+        EXPECT_EQ(Text(&wizard.m_pageTypObj, kNazMapPodkl), u"Povodně"_s);
+        EXPECT_TRUE(wizard.IsCommandEnabled(kCmdWizBack));
+        EXPECT_TRUE(wizard.IsCommandEnabled(kCmdWizFinish));
+        return false;
+    }));
+    EXPECT_EQ(Param().GetZakrMode(), kZakrModeChoice) << "the next command without a mode gets the choice";
 }
 
 // The drawing page: a picked layer brings its drawing, profile and node; its finish shows the
