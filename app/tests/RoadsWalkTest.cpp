@@ -666,7 +666,9 @@ TEST_P(RoadsWalkTest, EveryTemplateCommandAndSearchPageIsReachedFromTheMainWindo
     EXPECT_TRUE(mended.isEmpty()) << "a road reaches, to leave the list:\n" << mended.join(u'\n').toStdString();
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(RoadsWalkTest);
+// The roads are the same on both kinds, and the gate walks them all in one case of a minute and more: it runs on
+// SQLite, while the walks of every module's windows and commands run on both.
+INSTANTIATE_TEST_SUITE_P(Db, RoadsWalkTest, testing::Values(TestDbKind::Sqlite), TestDbKindName);
 
 } // namespace ZYR_UNITY_ID
 } // namespace
