@@ -54,10 +54,12 @@ QMessageBox::Icon IconOf(EZyrMessage kind)
 }
 
 // A modal box with the buttons; the one clicked, or the refusing one when the box was closed.
-EZyrAnswer ShowBox(EZyrMessage kind, const QString& text, const QList<EZyrAnswer>& answers, EZyrAnswer defaultButton)
+EZyrAnswer ShowBox(EZyrMessage kind, const QString& text, const QList<EZyrAnswer>& answers, EZyrAnswer defaultButton,
+                   const QString& details = QString())
 {
     QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setDetailedText(details);
     for (const EZyrAnswer answer : answers)
         box.addButton(ButtonOf(answer));
     box.setDefaultButton(ButtonOf(defaultButton));
@@ -74,6 +76,11 @@ EZyrAnswer ShowBox(EZyrMessage kind, const QString& text, const QList<EZyrAnswer
 void CZyrScreenMessageBoxes::ShowMessage(EZyrMessage kind, const QString& text)
 {
     ShowBox(kind, text, {EZyrAnswer::Ok}, EZyrAnswer::Ok);
+}
+
+void CZyrScreenMessageBoxes::ShowMessageWithDetails(EZyrMessage kind, const QString& text, const QString& details)
+{
+    ShowBox(kind, text, {EZyrAnswer::Ok}, EZyrAnswer::Ok, details);
 }
 
 EZyrAnswer CZyrScreenMessageBoxes::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,

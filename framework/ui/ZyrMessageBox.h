@@ -4,11 +4,13 @@
 
 #include <QString>
 
-// Message boxes on the screen (QMessageBox), the message service of a window run.
+// Message boxes on the screen (QMessageBox), the message service of a window run; a message's details are the box's
+// details, shown on the user's request.
 class CZyrScreenMessageBoxes : public CZyrMessageService
 {
 public:
     void ShowMessage(EZyrMessage kind, const QString& text) override;
+    void ShowMessageWithDetails(EZyrMessage kind, const QString& text, const QString& details) override;
     EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                    std::optional<EZyrAnswer> defaultButton) override;
 };
