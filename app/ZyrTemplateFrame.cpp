@@ -451,8 +451,13 @@ void CZyrTemplateFrame::FitToViews()
     if (!screen)
         return;
     // The views' hints changed as they bound their columns, and the style has not polished the
-    // frame yet; both settle first.
+    // frame yet; both settle first. A form's hint is its scrolled content's, which the frame's
+    // layout does not learn of by itself.
     ensurePolished();
+    for (CZyrView* view : GetViews()) {
+        if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+            form->updateGeometry();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QMargins border = WindowBorder();
     const QRect available = screen->availableGeometry();

@@ -65,6 +65,7 @@ public:
     QString SettingsFile() const { return m_strSettings; }
 
     using CQelZyr::CheckUser;
+    using CQelZyr::GetScreenBoxes;
     using CQelZyr::Login;
 
     CRecordingBoxes m_boxes;

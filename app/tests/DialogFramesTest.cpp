@@ -326,6 +326,9 @@ protected:
             QApplication::processEvents();
             SCOPED_TRACE(name.toStdString());
             Grab(dialog, name);
+            const QString title = dialog->windowTitle().trimmed();
+            EXPECT_FALSE(title.isEmpty() || title == QApplication::applicationName())
+                << "titled " << title.toStdString();
             EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
                 << "larger than the screen";
             // What the window shows of the page (a tall one scrolls) and its buttons lie in it.

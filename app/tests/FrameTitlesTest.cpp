@@ -35,9 +35,8 @@ qsizetype Occurrences(const QString& text, const QString& part)
 
 // The windows whose title ends as their register names them.
 const QHash<int, QString> kRegisterTitleEnds = {{kTplRizHodnFormList, u" - Hodnocení rizika"_s}};
-// The modules whose windows have no name of their template.
-const QStringList kWithoutNames = {u"exchange"_s};
 
+// No window is titled by the program alone: each names its view after the program's caption.
 TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
 {
     // The organisation that the views of one organisation open for.
@@ -73,6 +72,7 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
         const QString expected = name.isEmpty() ? frame->GetCaption() : frame->GetCaption() + u" - "_s + name;
         EXPECT_TRUE(title == expected || title == nodePrefix + expected) << title.toStdString();
         EXPECT_EQ(Occurrences(title, program), 1) << title.toStdString();
+        EXPECT_FALSE(name.isEmpty()) << "titled by the program alone: " << title.toStdString();
         if (!name.isEmpty()) {
             EXPECT_EQ(Occurrences(title, name), 1) << title.toStdString();
             ++titled;
@@ -83,7 +83,7 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
         delete frame.data();
         QApplication::processEvents();
     }
-    WalkExpectCount(m_module, "window named by its template", titled, kWithoutNames);
+    WalkExpectCount(m_module, "window named by its template", titled, {});
     for (const int id : kRegisterTitleEnds.keys()) {
         if (m_module.templates.contains(id)) {
             EXPECT_TRUE(seen.contains(id)) << id << " is not walked";

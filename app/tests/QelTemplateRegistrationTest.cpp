@@ -286,7 +286,10 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplVlakyVozidlaList, u"Hnací vozidla"_s, u"Hnací vozidla"_s, {}},
         {kTplOhrozeniListZpr, u"Ohrožení"_s, u"Ohrožení"_s, {}},
         {kTplUdalostiListResSim, u"Simulované mimořádné události"_s, u"Simulované mimořádné události"_s, {}},
-        {kTplKpObjTreeZpr, u"Textová část plánu"_s, u"Textová část plánu"_s, {}},
+        // The plan document's window is titled as the document, whatever the tree's item calls it.
+        {kTplKpObjTreeZpr, u"Dokument krizového plánování"_s, u"Dokument krizového plánování"_s, {}},
+        {kTplKpList, u"Přehled dokumentů krizového plánování"_s, u"Přehled dokumentů krizového plánování"_s,
+         u"kp_list.htm"_s},
         {kTplMapObrForm, u"Mapové ikony"_s, u"Mapové ikony"_s, u"map_obr_formlist.htm"_s},
         {kTplMapProfilList, u"Mapy - profily"_s, u"Přehled mapových profilů"_s, u"map_profil_list.htm"_s},
         {kTplHlasSablList, u"Situační šablony"_s, u"Situační šablony"_s, {}},
@@ -295,8 +298,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kCmdZepoImport, u"Provést import dat z Zepo"_s, u"Provést import dat z Zepo"_s, {}},
         // The users have a title of their own and a help page.
         {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
-        // No tree item opens the plain list: its view brings its string.
-        {kTplMjList, {}, {}, {}},
+        // No tree item opens the plain list: it is named after its register.
+        {kTplMjList, u"Měrné jednotky"_s, u"Měrné jednotky"_s, {}},
         // The node-role variants of a form bring their own document names.
         {kTplZdrojeProstrPzForm, u"Zdroj věcného prostředku PZ"_s, u"Zdroj věcného prostředku PZ"_s, {}},
         {kTplZdrojeProstrZukaFormAdd,
@@ -315,8 +318,9 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // The unit picker of the person form names what it picks from.
         {kTplOrgStruktList, u"Kontakty - organizační struktura"_s, u"Kontakty - organizační struktura"_s, {}},
     };
-    const std::set<int> ownStrings = {kTplZdrojeSilyList,          kTplZdrojeSluzbyList, kTplSkupinyList,
-                                      kTplZdrojeProstrZajTechList, kTplMapObrForm,       kTplMapProfilList};
+    const std::set<int> ownStrings = {
+        kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList, kTplZdrojeProstrZajTechList,
+        kTplMapObrForm,     kTplMapProfilList,    kTplKpList,      kTplKpObjTreeZpr};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

@@ -4,11 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -19,6 +24,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The blank a line edit keeps at each side of its text.
+constexpr int kLineEditMargin = 2;
 
 QRect InArea(const QWidget* area, const QWidget* widget)
 {
@@ -65,6 +73,23 @@ QString WalkCut(const QWidget* widget)
                area && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))) {
         if (area->viewport()->height() < 2 * metrics.lineSpacing())
             return u"lower than two lines"_s;
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly()) {
+        // A value shown for reading only is read whole; what the user types may scroll.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        if (metrics.horizontalAdvance(edit->text()) > text.width() - 2 * kLineEditMargin)
+            return u"cut"_s;
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && !combo->currentText().isEmpty()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.rect = combo->rect();
+        const QRect text =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if (metrics.horizontalAdvance(combo->currentText()) > text.width())
+            return u"cut"_s;
     }
     return QString();
 }

@@ -49,9 +49,9 @@ class ZyrTemplateFrameTest : public ShellTest
 {
 protected:
     // The fixture's own templates: a list, a form and a rich-text window.
-    static constexpr int kList = 1501;
-    static constexpr int kForm = 1502;
-    static constexpr int kRichEdit = 1503;
+    static constexpr int kList = 1991;
+    static constexpr int kForm = 1992;
+    static constexpr int kRichEdit = 1993;
 
     void SetUp() override
     {
@@ -86,15 +86,15 @@ TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNe
     ASSERT_NE(frame, nullptr);
     frame->setGeometry(110, 120, 500, 300);
     frame->close();
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -1), -1);
 
     frame = Open(kList);
     ZyrSendCommand(frame, kCmdRememberPositions);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), 0), 1);
     frame->setGeometry(110, 120, 500, 300);
     frame->close();
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), 120);
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("right"), -1), 610);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -1), 120);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("right"), -1), 610);
 
     // The next start reads the profile anew.
     frame = Open(kList);
@@ -102,15 +102,15 @@ TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNe
     frame->close();
 
     // A minimised position is ignored.
-    WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("left"), -32000);
-    WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -32000);
+    WriteProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("left"), -32000);
+    WriteProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -32000);
     frame = Open(kList);
     EXPECT_NE(frame->geometry().topLeft(), QPoint(-32000, -32000));
 
     // Switching off forgets every remembered position and list layout.
     WriteProfileInt(QStringLiteral("Promenne"), QStringLiteral("Nazev"), 1);
     ZyrSendCommand(frame, kCmdRememberPositions);
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -1), -1);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Promenne"), QStringLiteral("Nazev"), -1), -1);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), -1), 0);
 }

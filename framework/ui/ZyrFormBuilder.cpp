@@ -495,6 +495,15 @@ QWidget* ZyrDefaultButtonField(const CZyrControlDecl& declaration)
     return button;
 }
 
+QWidget* ZyrStateButtonField(const CZyrControlDecl& declaration)
+{
+    QWidget* button = ZyrCommandButtonField(declaration);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+    return button;
+}
+
 QWidget* ZyrRadioField(const CZyrControlDecl&)
 {
     return new QRadioButton;

@@ -1,13 +1,14 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 
+#include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -19,12 +20,14 @@
 #include "plan/view/KpEd.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpPdf.h"
+#include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/CodeListForm.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
@@ -56,6 +59,15 @@ template <typename TOwners> QString OwnerName(CZyrDatabase* database, long key, 
            owners.GetFieldTextByName(QStringLiteral("NazOrg"), false, true);
 }
 
+// A processor's or solver's name with its organisation's, read only: two names of a register, as wide as a long text.
+QWidget* OwnerName(const CZyrControlDecl& declaration)
+{
+    auto* name = static_cast<CZyrEdit*>(ZyrReadOnlyField(declaration));
+    name->setMaxLength(2 * kZyrTextLength);
+    name->setMinimumWidth(2 * ZyrFieldChars(kZyrTextLength) * name->fontMetrics().horizontalAdvance(u'x'));
+    return name;
+}
+
 // The chapter's part of the form, which the document item hides.
 constexpr int kChapterPart[] = {F::kJeNovaSekce,       F::kKodTypuKpObj,    F::kNazKpObj,  F::kLog015,
                                 F::kNazOrgZprKpObj,    F::kChangeProcessor, F::kWordGroup, F::kNazZalozky,
@@ -71,13 +83,13 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
           .controls =
               {
                   {.id = kNazOrgZpr,
-                   .field = ZyrReadOnlyField,
+                   .field = OwnerName,
                    .label = "Název zpracovatele dokumentu:",
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
                    .shown = ShownOutsideEventDocument},
                   {.id = kNazOrgRes,
-                   .field = ZyrReadOnlyField,
+                   .field = OwnerName,
                    .label = "Název řešitele dokumentu:",
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
@@ -86,20 +98,23 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrEditField,
                    .column = "Kp.NazKp",
                    .label = "Název dokumentu:",
+                   .required = kCapNazKp,
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right},
                   {.id = kInsertPdf,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = "Vložit pdf dokument",
                    .group = kDocumentGroup},
                   {.id = kShowPdf,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = "Zobrazit pdf dokument",
-                   .group = kDocumentGroup},
+                   .group = kDocumentGroup,
+                   .row = kInsertPdf},
                   {.id = kRemovePdf,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = "Odstranit pdf dokument",
-                   .group = kDocumentGroup},
+                   .group = kDocumentGroup,
+                   .row = kInsertPdf},
                   {.id = kPoznSoub,
                    .field = ZyrEditField,
                    .column = "Kp.PoznSoub",
@@ -110,6 +125,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrEditField,
                    .column = "Kp.IdeVerKp",
                    .label = "Verze dokumentu krizového plánování:",
+                   .required = QE::IdeVerKp.captionId,
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
                    .shown = ShownOutsideEventDocument},
@@ -170,6 +186,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrEditField,
                    .column = "NazKpObj",
                    .label = "Název kapitoly:",
+                   .required = kCapNazKpObj,
                    .group = kChapterGroup,
                    .resize = EZyrResize::Right},
                   {.id = kKodTypuKpObj,
@@ -185,9 +202,10 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .group = kChapterGroup,
                    .resize = EZyrResize::Right},
                   {.id = kNazOrgZprKpObj,
-                   .field = ZyrReadOnlyField,
+                   .field = OwnerName,
                    .label = "Název zpracovatele kapitoly:",
-                   .group = kChapterGroup},
+                   .group = kChapterGroup,
+                   .resize = EZyrResize::Right},
                   {.id = kChangeProcessor,
                    .field = ZyrCommandButtonField,
                    .label = "Změnit zpracovatele",
@@ -247,10 +265,6 @@ bool CKpObjVlastnostiForm::PrepareRecord(CRsKpObj& chapter)
 
 void CKpObjVlastnostiForm::OnInitialUpdate()
 {
-    for (const int id : {kNazKp, kIdeVerKp, kNazKpObj}) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->SetRequired(true);
-    }
     if (auto* kinds = dynamic_cast<CNazKodTypuKpObjCb*>(GetControl(kKodTypuKpObj)))
         kinds->FillKinds(IsEventDocument());
     CEntityForm::OnInitialUpdate();

@@ -32,8 +32,9 @@ CZyrFormDecl Declaration(int nTemplateId)
 {
     using F = COrgForm;
     const int group = F::kUdaje;
-    std::vector<CZyrControlDecl> controls = F::OwnerControls(F::kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"),
-                                                             QStringLiteral("Název zpracovatele:"));
+    std::vector<CZyrControlDecl> controls =
+        F::OwnerControls(F::kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"),
+                         QStringLiteral("Název zpracovatele:"), QE::NazZpr.captionId);
     const CZyrControlDecl further[] = {
         {.id = F::kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
         {.id = F::kCinnost,

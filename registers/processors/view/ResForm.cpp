@@ -9,8 +9,8 @@ namespace {
 CZyrFormDecl Declaration()
 {
     using F = CResForm;
-    std::vector<CZyrControlDecl> controls =
-        F::OwnerControls(F::kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"), QStringLiteral("Název řešitele:"));
+    std::vector<CZyrControlDecl> controls = F::OwnerControls(F::kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"),
+                                                             QStringLiteral("Název řešitele:"), QE::NazRes.captionId);
     controls.push_back(
         {.id = F::kPorRes, .field = ZyrLongField, .column = "PorRes", .label = "Pořadí:", .group = F::kUdaje});
     return {
