@@ -164,6 +164,7 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
     QTreeWidgetItem* contacts = QelAddTreeItem(item, QStringLiteral("Kontakty"), kTreeGroup);
     AddEntries(contacts, {{kItemAdresarOrganizaci, u"Adresář organizací", kTreeRegister},
                           {kItemPersonalniAdresar, u"Personální adresář", kTreeRegister},
+                          {kItemOrganizaceVSoucinnosti, u"Organizace v součinnosti", kTreeRegister},
                           {kItemCinnostiOrganizaci, u"Činnosti organizací", kTreeCodeList}});
     AddPremisesItems(QelAddTreeItem(item, QStringLiteral("Prostory"), kTreeGroup), designation);
     AddCatalogueItems(QelAddTreeItem(item, QStringLiteral("Katalogy"), kTreeGroup), designation);
@@ -200,7 +201,7 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
                    {{kItemMistaVznikuMU, u"Místa vzniku mimořádných událostí", kTreeRegister},
                     {kItemPricinyMU, u"Příčiny mimořádných událostí", kTreeRegister},
                     {kItemDusledkyMU, u"Důsledky mimořádných událostí", kTreeRegister},
-                    {kItemHodnoceniRizik, u"Hodnoceni rizik", kTreeRegister},
+                    {kItemHodnoceniRizik, u"Hodnocení rizik", kTreeRegister},
                     {kItemUlozeniNebezpecnychLatek, u"Uložení nebezpečných látek", kTreeRegister},
                     {kItemNebezpecneLatky, u"Nebezpečné látky", kTreeCodeList},
                     {kItemSkupinyMistVzniku, u"Skupiny míst vzniku", kTreeCodeList},

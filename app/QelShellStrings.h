@@ -13,6 +13,7 @@ inline constexpr int kStrViewNotBuilt = 20902;
 inline constexpr int kStrNotForZuka = 20904;
 inline constexpr int kStrSearchNotBuilt = 20905;
 inline constexpr int kStrPdfNotOpened = 20906;
+inline constexpr int kStrUnnamedViewNotBuilt = 20907;
 inline constexpr int kStrNoFrameResources = 61700;
 
 // The shell's strings and the templates' strings join the string table: the shell's entry point adds them.

@@ -88,7 +88,10 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
     // A template whose classes are not in the program yet says so instead of showing a stand-in.
     // The missing class is the developer's business; the user learns only that the choice is not there yet.
     if (!GetMissingClass(&request).isEmpty()) {
-        ZyrShowMessage(EZyrMessage::Information, QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId)));
+        // The user knows the choice by its caption, never by its number.
+        const QString name = QelTemplateString(m_nTemplateId, kTemplateTitleLine);
+        ZyrShowMessage(EZyrMessage::Information, name.isEmpty() ? QelShellString(kStrUnnamedViewNotBuilt)
+                                                                : QelShellFormat(kStrViewNotBuilt, name));
         return nullptr;
     }
     if (IsReportTemplate())
@@ -113,7 +116,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         frame->close();
         return nullptr;
     }
-    frame->AddListOptions();
+    frame->ApplyMenuExtras();
     m_windows.push_back({frame, document});
     frame->FitToViews();
     frame->show();

@@ -267,19 +267,30 @@ bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
     return true;
 }
 
-void CZyrTemplateFrame::AddListOptions()
+void CZyrTemplateFrame::AddExtraBar(int nToolBarId, const std::vector<std::pair<int, QString>>& items)
 {
-    if (m_bMemoryBar && !GetToolBar(kToolBarMemory)) {
-        AddToolBar(kToolBarMemory);
-        if (QMenu* records = ZyrFindPopup(menuBar(), QStringLiteral("&Záznamy"))) {
-            records->addSeparator();
-            const QList<QAction*> items = {
-                ZyrCommandAction(records, kCmdStoreRecord, QStringLiteral("Do paměti\tCtrl+C"), this),
-                ZyrCommandAction(records, kCmdAddFromStored, QStringLiteral("Z paměti\tCtrl+V"), this)};
-            records->addActions(items);
-            BindMenuKeys(items);
-        }
-    }
+    if (GetToolBar(nToolBarId))
+        return;
+    AddToolBar(nToolBarId);
+    QMenu* records = ZyrFindPopup(menuBar(), QStringLiteral("&Záznamy"));
+    if (!records)
+        return;
+    records->addSeparator();
+    QList<QAction*> actions;
+    for (const auto& [nId, text] : items)
+        actions << ZyrCommandAction(records, nId, text, this);
+    records->addActions(actions);
+    BindMenuKeys(actions);
+}
+
+void CZyrTemplateFrame::ApplyMenuExtras()
+{
+    if (m_bMemoryBar)
+        AddExtraBar(kToolBarMemory, {{kCmdStoreRecord, QStringLiteral("Do paměti\tCtrl+C")},
+                                     {kCmdAddFromStored, QStringLiteral("Z paměti\tCtrl+V")}});
+    // The search bar is the resource of the tree menu's id.
+    if (m_bSearchOption)
+        AddExtraBar(kMenuTree, {{kCmdSearch, QStringLiteral("Vyhledat\tCtrl+F")}});
     QMenu* file = ZyrFindPopup(menuBar(), QStringLiteral("&Soubor"));
     if (!file)
         return;

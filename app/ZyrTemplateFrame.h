@@ -4,6 +4,7 @@
 #include "product/core/QelMenuIds.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QScreen;
@@ -74,9 +75,10 @@ public:
     void ApplyFrameParams(const CZyrParamCreate& request);
     // Caption, menu with its keys, bars and the stored position; false when a bar could not be built.
     bool LoadFrame(int nMenuId, int nPositionKey);
-    // What the frame's list asked for once its views are in it: the memory bar with "Do paměti"
-    // and "Z paměti" at the end of "&Záznamy", the Excel and Word export items in "&Soubor".
-    void AddListOptions();
+    // What the frame's list or tree asked for once its views are in it: the memory bar with "Do paměti" and
+    // "Z paměti", the search bar with "Vyhledat", both items at the end of "&Záznamy", and the Excel and Word export
+    // items in "&Soubor".
+    void ApplyMenuExtras();
 
     // The framework caption, then the frame class's node or list prefix.
     virtual QString GetCaption() const;
@@ -138,6 +140,8 @@ protected:
     // Bars of the layout; false when one could not be created.
     virtual bool CreateBars();
     QToolBar* AddToolBar(int nToolBarId, bool visible = true);
+    // A bar of the menu extras, once, and its commands after a separator at the end of "&Záznamy" with their keys.
+    void AddExtraBar(int nToolBarId, const std::vector<std::pair<int, QString>>& items);
     void AppendToolsMenu(int nMenuId, const QString& title);
     // Asks before emptying the whole database and reloads everything after it.
     void EmptyDatabase();

@@ -106,31 +106,15 @@ void CRsMapPodkl::NameCoordinateSystem()
     }
 }
 
-namespace {
-
-class CRsMapPodklTransfer : public CRsBaseTransferOf<CRsMapPodkl>
-{
-public:
-    explicit CRsMapPodklTransfer(CRsMapPodkl& recordset) : CRsBaseTransferOf(recordset) {}
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsMapPodklDat layers(Record().GetDatabase());
-        FillReferringPkInMemo(layers, QStringLiteral("nMapPodkl"), key, memo);
-        CRsMapPodklSoub files(Record().GetDatabase());
-        FillReferringPkInMemo(files, QStringLiteral("nMapPodkl"), key, memo);
-        CRsMapPodklZdroje resources(Record().GetDatabase());
-        FillReferringPkInMemo(resources, QStringLiteral("nMapPodkl"), key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsMapPodkl::CreateTransfer()
 {
-    return std::make_unique<CRsMapPodklTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsMapPodkl>;
+    const QString background = QStringLiteral("nMapPodkl");
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsMapPodklDat>, .column = background},
+                                         {.rows = &Transfer::RowsOf<CRsMapPodklSoub>, .column = background},
+                                         {.rows = &Transfer::RowsOf<CRsMapPodklZdroje>, .column = background}});
 }
 
 void CRsMapPodkl::SetDefaultValues()

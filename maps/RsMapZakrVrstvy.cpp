@@ -115,27 +115,12 @@ void CRsMapZakrVrstvy::OnRowChanged()
     }
 }
 
-namespace {
-
-class CRsMapZakrVrstvyTransfer : public CRsBaseTransferOf<CRsMapZakrVrstvy>
-{
-public:
-    explicit CRsMapZakrVrstvyTransfer(CRsMapZakrVrstvy& recordset) : CRsBaseTransferOf(recordset) {}
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsMapZakrObj objects(Record().GetDatabase());
-        FillReferringPkInMemo(objects, QStringLiteral("nMapZakrVrstvy"), key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsMapZakrVrstvy::CreateTransfer()
 {
-    return std::make_unique<CRsMapZakrVrstvyTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsMapZakrVrstvy>;
+    return std::make_unique<Transfer>(*this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{},
+                                      CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsMapZakrObj>,
+                                                                        .column = QStringLiteral("nMapZakrVrstvy")}});
 }
 
 void CRsMapZakrVrstvy::SetDefaultValues()

@@ -215,11 +215,13 @@ void CRsAnPrj::OnRowChanged()
         return;
     const bool bulk = IsMultiFetch();
     const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true, true); };
-    // A row without a plan row has no plan times: its texts stay empty.
     const auto seconds = [&](const char* name) {
         const QString value = text(name);
         return value.isEmpty() ? kPseudoNullLong : TextToLong(value);
     };
+    // The plan offsets come from a joined plan output: before a plan is computed there is none, and they read as
+    // zero, shown as such.
+    const auto offset = [&](const char* name) { return text(name).isEmpty() ? 0L : seconds(name); };
     const QString calc =
         bulk ? text("KodCalc") : (m_nKodCalc == kPseudoNullLong ? QString() : QString::number(m_nKodCalc));
     if (!calc.isEmpty())
@@ -227,12 +229,12 @@ void CRsAnPrj::OnRowChanged()
     const long taskMax = bulk ? seconds("CasUkolMax") : m_nCasUkolMax;
     if (taskMax != kPseudoNullLong)
         m_varCasUkolMax = FormatDuration(taskMax);
-    const long start = seconds("CasZacPrv");
-    const long finish = seconds("CasKonPrv");
+    const long start = offset("CasZacPrv");
+    const long finish = offset("CasKonPrv");
     m_varCasZacPrv = FormatDuration(start);
     m_varCasKonPrv = FormatDuration(finish);
-    m_varTrvKonZacPrv = FormatDuration(seconds("TrvKonZacPrv"));
-    if (m_pMainProject && !m_pMainProject->m_DatZac.IsNullDate() && start != kPseudoNullLong) {
+    m_varTrvKonZacPrv = FormatDuration(offset("TrvKonZacPrv"));
+    if (m_pMainProject && !m_pMainProject->m_DatZac.IsNullDate()) {
         m_varDatZacPrv = QelPlanDate(m_pMainProject->m_DatZac, start).Format();
         m_varDatKonPrv = QelPlanDate(m_pMainProject->m_DatZac, finish).Format();
     }
@@ -520,34 +522,15 @@ void CRsAnPrj::InitForDelete()
     AddDeleteDependant<CRsOhrozeni>(kProjectColumn, QStringLiteral("Ohrozeni_nAnPrj"), EZyrDependant::Detach);
 }
 
-namespace {
-
-class CRsAnPrjTransfer : public CRsBaseTransferOf<CRsAnPrj>
-{
-public:
-    explicit CRsAnPrjTransfer(CRsAnPrj& recordset)
-        : CRsBaseTransferOf(recordset,
-                            {.shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Funkce"),
-                                        QStringLiteral("Osoby"), QStringLiteral("AnPrjSkup")}})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CZyrDatabase* database = Record().GetDatabase();
-        const CZyrRecordsetClass* events = database ? database->FindRecordsetClass(QStringLiteral("Udal")) : nullptr;
-        if (!events)
-            return;
-        std::unique_ptr<CZyrRecordset> rows = events->CreateObject(database);
-        FillReferringPkInMemo(*rows, kProjectColumn, key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsAnPrj::CreateTransfer()
 {
-    return std::make_unique<CRsAnPrjTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsAnPrj>;
+    return std::make_unique<Transfer>(
+        *this,
+        CRsBaseTransfer::SRules{.shared = {QStringLiteral("Zpr"), QStringLiteral("Res"), QStringLiteral("Funkce"),
+                                           QStringLiteral("Osoby"), QStringLiteral("AnPrjSkup")}},
+        Transfer::ShapeKeys{},
+        // The events belong to a module above this one.
+        CRsBaseTransfer::ReferringTables{
+            {.rows = Transfer::RowsOfTable(QStringLiteral("Udal")), .column = kProjectColumn}});
 }

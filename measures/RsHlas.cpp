@@ -73,32 +73,14 @@ void CRsHlas::InitForDelete()
     AddDeleteDependantOfTable(kPartsTable, kReportColumn, QStringLiteral("HlasCast_nHlas"), EZyrDependant::Delete);
 }
 
-namespace {
-
-class CRsHlasTransfer : public CRsBaseTransferOf<CRsHlas>
-{
-public:
-    explicit CRsHlasTransfer(CRsHlas& recordset)
-        : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Udal"), QStringLiteral("Osoby")}, .merges = true})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        // The parts live in a module above this one: found by their table.
-        CZyrDatabase* database = CZyrRecordset::GetAppDatabase();
-        if (const CZyrRecordsetClass* parts = database ? database->FindRecordsetClass(kPartsTable) : nullptr)
-            FillReferringPkInMemo(*parts->CreateObject(database), kReportColumn, key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsHlas::CreateTransfer()
 {
-    return std::make_unique<CRsHlasTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsHlas>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Udal"), QStringLiteral("Osoby")}, .merges = true},
+        Transfer::ShapeKeys{},
+        // The parts live in a module above this one: found by their table.
+        CRsBaseTransfer::ReferringTables{{.rows = Transfer::RowsOfTable(kPartsTable), .column = kReportColumn}});
 }
 
 void CRsHlas::ClearLookupText()

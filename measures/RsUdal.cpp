@@ -72,30 +72,13 @@ void CRsUdal::InitForDelete()
     AddDeleteDependant<CRsHlas>(event, QStringLiteral("Hlas_nUdal"));
 }
 
-namespace {
-
-class CRsUdalTransfer : public CRsBaseTransferOf<CRsUdal>
-{
-public:
-    explicit CRsUdalTransfer(CRsUdal& recordset) : CRsBaseTransferOf(recordset) {}
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        const QString event = QStringLiteral("nUdal");
-        CRsHlas reports(Record().GetDatabase());
-        FillReferringPkInMemo(reports, event, key, memo);
-        CRsUdalObr pictures(Record().GetDatabase());
-        FillReferringPkInMemo(pictures, event, key, memo);
-        CRsUdalZakr drawings(Record().GetDatabase());
-        FillReferringPkInMemo(drawings, event, key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsUdal::CreateTransfer()
 {
-    return std::make_unique<CRsUdalTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsUdal>;
+    const QString event = QStringLiteral("nUdal");
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsHlas>, .column = event},
+                                         {.rows = &Transfer::RowsOf<CRsUdalObr>, .column = event},
+                                         {.rows = &Transfer::RowsOf<CRsUdalZakr>, .column = event}});
 }

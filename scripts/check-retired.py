@@ -237,6 +237,22 @@ def class_name_twice(source):
     return hits
 
 
+LAYOUT_BY_HAND = re.compile(
+    r"\bnew\s+Q(?:[VH]?Box|Grid|Form|Stacked)Layout\b|\bQ(?:[VH]?Box|Grid|Form|Stacked)Layout\s+\w+\s*[({;]"
+    r"|(?:\.|->)\s*(?:add|insert)(?:Widget|Layout|Row|Spacing|Stretch|SpacerItem)\s*\("
+    r"|\bsetGeometry\s*\(|\bQDialogButtonBox\b")
+
+
+def hand_layout(source):
+    """A module's form, page or dialog laid out in code: its controls, rows and buttons are declared,
+    and the form builder places them. Only the view folders of the modules count; the framework
+    builds the layouts, and the shell composes its frames."""
+    parts = source.path.split("/")
+    if parts[0] == "framework" or "view" not in parts[:-1]:
+        return []
+    return [match.start() for match in LAYOUT_BY_HAND.finditer(source.code)]
+
+
 # ---- The table.
 
 Row = namedtuple("Row", "name find replacement allowed tests interim")
@@ -298,6 +314,14 @@ RETIRED = [
                      "ZYR_REGISTER_REPORTSET_CLASS(Class)"),
         allowed=(),
         tests=True,
+        interim={}),
+    Row(name="hand layout",
+        find=hand_layout,
+        replacement="a CZyrFormDecl that the form builder lays out",
+        # The map's rubber band follows the mouse: it is drawn over the map, not laid out.
+        allowed=("maps/engine/view/drawtools/MapTracker.cpp",),
+        # Tests build their own windows around what they check.
+        tests=False,
         interim={}),
 ]
 

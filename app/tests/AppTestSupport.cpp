@@ -6,6 +6,7 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelPasswordCipher.h"
 #include "product/core/RsUziv.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QToolBar>
 #include <crypto++/base64.h>
 #include <crypto++/default.h>
 #include <crypto++/filters.h>
@@ -162,6 +164,17 @@ CTestQelZyr* AppDatabaseTest::Start(const Entries& extra, const QStringList& arg
     entries.insert(entries.end(), extra.begin(), extra.end());
     m_pApp = std::make_unique<CTestQelZyr>(m_folder, entries);
     return m_pApp->InitInstance(arguments) ? m_pApp.get() : nullptr;
+}
+
+QAction* ToolBarAction(const QWidget* window, int command)
+{
+    for (const QToolBar* bar : window->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (ZyrActionCommandId(action) == command)
+                return action;
+        }
+    }
+    return nullptr;
 }
 
 QStringList AppDatabaseTest::Rows(const QString& sql)

@@ -7,6 +7,9 @@
 #include "product/core/UzivPassword.h"
 
 #include <QStringList>
+
+class QAction;
+class QWidget;
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
@@ -79,6 +82,9 @@ private:
     QString m_strSettings;
     QString m_strLog;
 };
+
+// The action of the command on one of the window's tool bars; null when none carries it.
+QAction* ToolBarAction(const QWidget* window, int command);
 
 // Writes section "Database" with the entries (an entry named "[Section]" opens another section); returns the
 // file's path.

@@ -3,12 +3,12 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiForm.h"
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -63,16 +62,6 @@ protected:
         AppDatabaseTest::TearDown();
     }
     CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
-    static QAction* Button(CZyrTemplateFrame* frame, int command)
-    {
-        for (QToolBar* bar : frame->findChildren<QToolBar*>()) {
-            for (QAction* action : bar->actions()) {
-                if (ZyrActionCommandId(action) == command)
-                    return action;
-            }
-        }
-        return nullptr;
-    }
 };
 
 TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
@@ -120,7 +109,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         field->selectAll();
         QTest::keyClicks(field, QString::fromUtf8(w.renamed));
         frame->UpdateCommandStates();
-        QAction* save = Button(frame, kCmdSave);
+        QAction* save = ToolBarAction(frame, kCmdSave);
         ASSERT_NE(save, nullptr);
         EXPECT_TRUE(save->isEnabled());
         save->trigger();
@@ -133,11 +122,11 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         field->selectAll();
         QTest::keyClicks(field, u"Omyl"_s);
         frame->UpdateCommandStates();
-        Button(frame, kCmdCancelEdit)->trigger();
+        ToolBarAction(frame, kCmdCancelEdit)->trigger();
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
         EXPECT_EQ(field->text(), QString::fromUtf8(w.renamed));
         frame->UpdateCommandStates();
-        QAction* add = Button(frame, kCmdNew);
+        QAction* add = ToolBarAction(frame, kCmdNew);
         ASSERT_TRUE(add && add->isEnabled());
         add->trigger();
         QApplication::processEvents();
@@ -156,7 +145,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         addField->setFocus();
         QTest::keyClicks(addField, QString::fromUtf8(w.added));
         adding->UpdateCommandStates();
-        Button(adding, kCmdSave)->trigger();
+        ToolBarAction(adding, kCmdSave)->trigger();
         if (adding != frame) {
             adding->close();
             QApplication::processEvents();
@@ -173,6 +162,110 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         frame->close();
         QApplication::processEvents();
         EXPECT_EQ(App().m_boxes.m_texts, QStringList());
+    }
+}
+
+// An organisation's contacts above their list, for an organisation with contacts and for one without, beside a
+// person's contact that belongs to no organisation's list: the form shows only the rows of its list, a new contact,
+// typed in the window or added through "Nový záznam", belongs to the organisation, and the record moves follow the
+// list.
+TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelongsToIt)
+{
+    const QString own = QString::number(QelGetParam()->GetOwnNode());
+    for (const QString& sql : {
+             u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (2, 'G-O-2', %1, 'Beta')"_s,
+             u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nOrg) VALUES (5, 'G-P-5', %1, 'Malá', 2)"_s,
+             u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PorCisSpoje) SELECT 3, 'G-S-3', "
+             "%1, 5, MIN(nTypu), '999 000 111', 1 FROM Typy WHERE NazTypu = 'Telefon'"_s,
+         })
+        App().GetDatabase()->ExecuteSQL(sql.arg(own));
+    const QString contactsOf = u"SELECT KodSpoje FROM Spoje WHERE nOrg = %1 AND nOsoby IS NULL ORDER BY 1"_s;
+    const struct
+    {
+        long organisation;
+        const char* name;
+        QStringList listed; // its contacts in the list's order
+        const char* typed;  // typed into the window
+        const char* added;  // entered through "Nový záznam"
+    } owners[] = {
+        {1, "Alfa", {u"111 222 333"_s, u"444 555 666"_s}, "111 000 000", "111 999 999"},
+        {2, "Beta", {}, "222 000 000", "222 999 999"},
+    };
+    for (const auto& owner : owners) {
+        SCOPED_TRACE(owner.name);
+        const QString name = QString::fromUtf8(owner.name);
+        const QString rows = contactsOf.arg(owner.organisation);
+        // The organisation form hands its node and itself to the window it opens.
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+        QelGetParam()->SetCurOrg(owner.organisation);
+        ASSERT_TRUE(Manager().OpenTemplate(kTplSpojeOrgFormList, nullptr));
+        CZyrTemplateFrame* frame = Manager().FindTemplate(kTplSpojeOrgFormList)->FindOpenFrame();
+        ASSERT_NE(frame, nullptr);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        auto* form = FindChildOfClass<CZyrRecordView>(frame);
+        auto* list = frame->findChild<CZyrListView*>();
+        ASSERT_TRUE(form && list);
+        auto* number = qobject_cast<QLineEdit*>(form->GetControl(CSpojeOrgForm::kKodSpoje));
+        auto* organisation = qobject_cast<QLineEdit*>(form->GetControl(CSpojeOrgForm::kNazOrg));
+        ASSERT_TRUE(number && organisation);
+        EXPECT_EQ(list->GetRowCount(), owner.listed.size());
+        EXPECT_EQ(number->text(), owner.listed.value(0)) << "the form shows the list's row, or none";
+        EXPECT_EQ(organisation->text(), name);
+        GrabWindow(*frame, u"1377-"_s + name);
+
+        // Typed into the window: the list's first row changes, or the organisation gains its first contact.
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QString::fromUtf8(owner.typed));
+        frame->UpdateCommandStates();
+        ToolBarAction(frame, kCmdSave)->trigger();
+        QStringList expected = owner.listed.mid(1);
+        expected << QString::fromUtf8(owner.typed);
+        expected.sort();
+        EXPECT_EQ(Rows(rows), expected);
+        EXPECT_EQ(Rows(u"SELECT KodSpoje, nOrg FROM Spoje WHERE nSpoje = 3"_s), QStringList{u"999 000 111|<NULL>"_s})
+            << "the person's contact is untouched";
+
+        // "Nový záznam" adds a contact of the organisation.
+        frame->UpdateCommandStates();
+        ToolBarAction(frame, kCmdNew)->trigger();
+        QApplication::processEvents();
+        auto* adding = dynamic_cast<CZyrTemplateFrame*>(QApplication::activeWindow());
+        ASSERT_TRUE(adding && adding != frame);
+        auto* addForm = FindChildOfClass<CZyrRecordView>(adding);
+        ASSERT_NE(addForm, nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(addForm->GetControl(CSpojeOrgForm::kNazOrg))->text(), name);
+        GrabWindow(*adding, u"1372-"_s + name);
+        auto* addNumber = qobject_cast<QLineEdit*>(addForm->GetControl(CSpojeOrgForm::kKodSpoje));
+        addNumber->setFocus();
+        QTest::keyClicks(addNumber, QString::fromUtf8(owner.added));
+        adding->UpdateCommandStates();
+        ToolBarAction(adding, kCmdSave)->trigger();
+        adding->close();
+        QApplication::processEvents();
+        expected << QString::fromUtf8(owner.added);
+        expected.sort();
+        EXPECT_EQ(Rows(rows), expected);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nOrg IS NULL AND nOsoby IS NULL"_s), QStringList{u"0"_s})
+            << "no contact without its owner";
+        EXPECT_EQ(list->GetRowCount(), expected.size());
+
+        // The record moves go along the list, from its first row to its last.
+        list->SelectRow(0);
+        list->SyncFormWithRow();
+        frame->UpdateCommandStates();
+        EXPECT_FALSE(ToolBarAction(frame, kCmdRecordPrev)->isEnabled());
+        EXPECT_TRUE(ToolBarAction(frame, kCmdRecordNext)->isEnabled());
+        for (int row = 1; row < list->GetRowCount(); ++row)
+            ToolBarAction(frame, kCmdRecordNext)->trigger();
+        frame->UpdateCommandStates();
+        EXPECT_EQ(number->text(), list->GetCellText(list->GetRowCount() - 1, list->FindColumn(u"KodSpoje"_s)));
+        EXPECT_TRUE(ToolBarAction(frame, kCmdRecordPrev)->isEnabled());
+        EXPECT_FALSE(ToolBarAction(frame, kCmdRecordNext)->isEnabled());
+        EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
+        delete frame;
+        App().m_boxes.m_texts.clear();
     }
 }
 

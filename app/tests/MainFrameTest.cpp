@@ -163,6 +163,27 @@ TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)
     frame->grab().save(QStringLiteral("/tmp/iss12-general.png"));
 }
 
+TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhichByName)
+{
+    AddNodes(1);
+    CMainFrame* frame = CreateMainFrame();
+    CMainTreeView* tree = frame->GetTreeView();
+    QTreeWidgetItem* data = FindChild(tree->GetRootItem()->child(0), QStringLiteral("Datová základna uzlu"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(FindChild(FindChild(data, QStringLiteral("Rizika")), QStringLiteral("Hodnocení rizik")), nullptr);
+
+    // The traffic points have no list in the program yet: the message names them as the tree does.
+    QTreeWidgetItem* railway = FindChild(data, QStringLiteral("Železnice"));
+    QTreeWidgetItem* points = FindChild(railway, QStringLiteral("Dopravny"));
+    ASSERT_NE(points, nullptr);
+    railway->setExpanded(true);
+    tree->scrollToItem(points);
+    Messages().m_boxes.clear();
+    DoubleClick(tree, points);
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Dopravny\" zatím není v programu k dispozici.");
+}
+
 TEST_P(MainFrameTest, AZukaNodeHoldsItsDataDirectlyAndTheTpkvMenuKeepsOnlyItsEvidence)
 {
     AddNodes(5);

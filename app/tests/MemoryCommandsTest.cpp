@@ -7,6 +7,10 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/CommandActions.h"
+#include "framework/ui/testkit/TreeItems.h"
+#include "plan/documents/view/KpObjTree.h"
+#include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
@@ -53,12 +57,15 @@ protected:
             App().GetDatabase()->ExecuteSQL(sql.replace(u'#', own));
         QelGetParam()->SetMemoryOhrozeni(0);
         QelGetParam()->SetMemoryOsoby(0);
+        QelGetParam()->SetMemoryKpObj(0);
     }
     void TearDown() override
     {
         if (!IsSkipped() && ZyrGetDocManager()) {
-            for (const int id : {kTplOhrozeniList, kTplOsobyList})
-                delete Manager().FindTemplate(id)->FindOpenFrame();
+            for (const int id : {kTplOhrozeniList, kTplOsobyList, kTplKpObjTreeZpr}) {
+                while (CZyrTemplateFrame* frame = Manager().FindTemplate(id)->FindOpenFrame())
+                    delete frame;
+            }
         }
         AppDatabaseTest::TearDown();
     }
@@ -86,17 +93,31 @@ protected:
         frame->UpdateCommandStates();
         return frame;
     }
-    static QAction* Find(const QList<QAction*>& actions, int command)
+    struct SMemory
     {
-        for (QAction* action : actions) {
-            if (action->menu()) {
-                if (QAction* inside = Find(action->menu()->actions(), command))
-                    return inside;
-            } else if (ZyrActionCommandId(action) == command) {
-                return action;
-            }
+        QMenu* records = nullptr;
+        QAction* paste = nullptr;
+        QAction* pasteButton = nullptr;
+    };
+    // "Do paměti" and "Z paměti" with their keys in the frame's "&Záznamy", and the memory bar with both buttons.
+    static testing::AssertionResult FindMemoryCommands(CZyrTemplateFrame* frame, SMemory& memory)
+    {
+        for (QAction* top : frame->menuBar()->actions()) {
+            if (top->menu() && top->text() == u"&Záznamy"_s)
+                memory.records = top->menu();
         }
-        return nullptr;
+        if (!memory.records)
+            return testing::AssertionFailure() << "no \"&Záznamy\"";
+        QAction* store = FindCommandAction(memory.records->actions(), kCmdStoreRecord);
+        memory.paste = FindCommandAction(memory.records->actions(), kCmdAddFromStored);
+        if (!store || !memory.paste || store->text() != u"Do paměti\tCtrl+C"_s ||
+            memory.paste->text() != u"Z paměti\tCtrl+V"_s)
+            return testing::AssertionFailure() << "no memory items";
+        auto* bar = frame->findChild<QToolBar*>(u"ToolBar%1"_s.arg(kToolBarMemory));
+        memory.pasteButton = bar ? FindCommandAction(bar->actions(), kCmdAddFromStored) : nullptr;
+        if (!memory.pasteButton || !FindCommandAction(bar->actions(), kCmdStoreRecord))
+            return testing::AssertionFailure() << "no memory bar";
+        return testing::AssertionSuccess();
     }
 };
 
@@ -171,27 +192,14 @@ TEST_P(MemoryCommandsTest, ARecordIsCopiedThroughMemoryByItsKeysAndButtons)
         QelGetParam()->SetCurZpr(1);
         CZyrTemplateFrame* frame = OpenList(c.templateId);
         ASSERT_NE(frame, nullptr);
-        QMenu* records = nullptr;
-        for (QAction* top : frame->menuBar()->actions()) {
-            if (top->menu() && top->text() == u"&Záznamy"_s)
-                records = top->menu();
-        }
-        ASSERT_NE(records, nullptr);
-        QAction* store = Find(records->actions(), kCmdStoreRecord);
-        QAction* paste = Find(records->actions(), kCmdAddFromStored);
-        ASSERT_TRUE(store && paste);
-        EXPECT_EQ(store->text(), u"Do paměti\tCtrl+C"_s);
-        EXPECT_EQ(paste->text(), u"Z paměti\tCtrl+V"_s);
-        QToolBar* bar = frame->findChild<QToolBar*>(u"ToolBar%1"_s.arg(kToolBarMemory));
-        ASSERT_NE(bar, nullptr);
-        QAction* pasteButton = Find(bar->actions(), kCmdAddFromStored);
-        ASSERT_TRUE(Find(bar->actions(), kCmdStoreRecord) && pasteButton);
-        EXPECT_FALSE(pasteButton->isEnabled()) << "nothing in memory yet";
+        SMemory memory;
+        ASSERT_TRUE(FindMemoryCommands(frame, memory));
+        EXPECT_FALSE(memory.pasteButton->isEnabled()) << "nothing in memory yet";
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
-            records->popup(frame->mapToGlobal(QPoint(0, 0)));
+            memory.records->popup(frame->mapToGlobal(QPoint(0, 0)));
             frame->grab().save(u"%1/%2.png"_s.arg(folder).arg(c.templateId));
-            records->grab().save(u"%1/%2-menu.png"_s.arg(folder).arg(c.templateId));
-            records->hide();
+            memory.records->grab().save(u"%1/%2-menu.png"_s.arg(folder).arg(c.templateId));
+            memory.records->hide();
         }
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
@@ -204,14 +212,94 @@ TEST_P(MemoryCommandsTest, ARecordIsCopiedThroughMemoryByItsKeysAndButtons)
         if (c.byKey) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         } else {
-            bar = frame->findChild<QToolBar*>(u"ToolBar%1"_s.arg(kToolBarMemory));
-            ASSERT_NE(bar, nullptr);
-            pasteButton = Find(bar->actions(), kCmdAddFromStored);
-            ASSERT_TRUE(pasteButton && pasteButton->isEnabled());
-            pasteButton->trigger();
+            ASSERT_TRUE(FindMemoryCommands(frame, memory));
+            ASSERT_TRUE(memory.pasteButton->isEnabled());
+            memory.pasteButton->trigger();
         }
         EXPECT_EQ(Rows(c.copied), c.expected);
     }
+}
+
+// The plan-document window carries "Do paměti" and "Z paměti" with Ctrl+C and Ctrl+V in "&Záznamy" and as the
+// memory bar: the key copies the chapter it stands on, and in another document the button adds the copy, with its
+// data links, below the chapter chosen there; the key adds it again below a chapter of its own document.
+TEST_P(MemoryCommandsTest, AChapterIsCopiedThroughMemoryByItsKeysAndButtons)
+{
+    const QString own = QString::number(QelGetParam()->GetOwnNode());
+    for (QString sql : {
+             u"INSERT INTO Kp (nKp, gKp, nUzlu, nZpr, NazKp, IdeVerKp) VALUES (1, 'G-K-1', #, 1, 'Krizový plán', "
+             "'1.00'), (2, 'G-K-2', #, 2, 'Havarijní plán', '2.00')"_s,
+             u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nZpr, nKpObjVys, PorKpObj, NazKpObj, KodTypuKpObj, "
+             "WbsKpObj) VALUES (11, 'G-KO-11', #, 1, 1, NULL, NULL, 'Krizový plán', 0, 'G-KO-11'), "
+             "(12, 'G-KO-12', #, 1, 1, 11, 1, 'Ohrožení', 12, 'G-KO-11.00001'), "
+             "(13, 'G-KO-13', #, 1, 1, 11, 2, 'Opatření', 0, 'G-KO-11.00002'), "
+             "(21, 'G-KO-21', #, 2, 2, NULL, NULL, 'Havarijní plán', 0, 'G-KO-21')"_s,
+             u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, PorCisKpData, nOrg) VALUES "
+             "(31, 'G-KD-31', #, 12, 1, 1)"_s,
+         })
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', own));
+    const auto open = [this](long document, long processor) -> CKpObjTree* {
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+        QelGetParam()->SetCurKp(document);
+        QelGetParam()->SetCurZpr(processor);
+        if (!Manager().OpenTemplate(kTplKpObjTreeZpr, nullptr))
+            return nullptr;
+        CKpObjTree* tree = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = window->isVisible() ? window->findChild<CKpObjTree*>() : nullptr;
+                shown && shown->GetPlan() == document)
+                tree = shown;
+        }
+        if (!tree)
+            return nullptr;
+        QWidget* frame = tree->window();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame))
+            return nullptr;
+        tree->setFocus();
+        return tree;
+    };
+    const auto frameOf = [](CKpObjTree* tree) { return dynamic_cast<CZyrTemplateFrame*>(tree->window()); };
+    const QString copies = u"SELECT o.nKp, p.NazKpObj, o.NazKpObj, (SELECT COUNT(*) FROM KpData d WHERE d.nKpObj = "
+                           "o.nKpObj AND d.nOrg = 1) FROM KpObj o JOIN KpObj p ON p.nKpObj = o.nKpObjVys WHERE "
+                           "o.NazKpObj = 'Ohrožení' AND o.nKpObj <> 12 ORDER BY o.nKp"_s;
+
+    CKpObjTree* first = open(1, 1);
+    ASSERT_NE(first, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
+    CZyrTemplateFrame* frame = frameOf(first);
+    SMemory memory;
+    ASSERT_TRUE(FindMemoryCommands(frame, memory));
+    ASSERT_TRUE(SelectTreeKey(first, 12));
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(memory.paste->isEnabled()) << "nothing in memory yet";
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+        frame->grab().save(u"%1/%2-memory.png"_s.arg(folder).arg(kTplKpObjTreeZpr));
+        memory.records->popup(frame->mapToGlobal(QPoint(0, 0)));
+        memory.records->grab().save(u"%1/%2-menu.png"_s.arg(folder).arg(kTplKpObjTreeZpr));
+        memory.records->hide();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QelGetParam()->GetMemoryKpObj(), 12);
+
+    CKpObjTree* second = open(2, 2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(SelectTreeKey(second, 21));
+    frame = frameOf(second);
+    frame->UpdateCommandStates();
+    ASSERT_TRUE(FindMemoryCommands(frame, memory));
+    ASSERT_TRUE(memory.pasteButton->isEnabled());
+    memory.pasteButton->trigger();
+    EXPECT_EQ(Rows(copies), QStringList{u"2|Havarijní plán|Ohrožení|1"_s})
+        << App().m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(TreeItemTexts(second).join(u'|').contains(u"Ohrožení"_s));
+
+    frameOf(first)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frameOf(first)));
+    first->setFocus();
+    ASSERT_TRUE(SelectTreeKey(first, 13));
+    frameOf(first)->UpdateCommandStates();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Rows(copies), (QStringList{u"1|Opatření|Ohrožení|1"_s, u"2|Havarijní plán|Ohrožení|1"_s}));
 }
 
 // The means list has the memory bar and items too, and its Word catalogue in "&Soubor" before "&Konec".
@@ -219,10 +307,8 @@ TEST_P(MemoryCommandsTest, TheMeansListOffersMemoryAndItsCatalogue)
 {
     CZyrTemplateFrame* frame = OpenList(kTplZdrojeProstrList);
     ASSERT_NE(frame, nullptr);
-    QToolBar* bar = frame->findChild<QToolBar*>(u"ToolBar%1"_s.arg(kToolBarMemory));
-    ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(Find(bar->actions(), kCmdStoreRecord) && Find(bar->actions(), kCmdAddFromStored));
-    EXPECT_NE(Find(frame->menuBar()->actions(), kCmdAddFromStored), nullptr);
+    SMemory memory;
+    EXPECT_TRUE(FindMemoryCommands(frame, memory));
     QMenu* file = nullptr;
     for (QAction* top : frame->menuBar()->actions()) {
         if (top->menu() && top->text() == u"&Soubor"_s)

@@ -166,8 +166,11 @@ TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsView
         EXPECT_FALSE(m_manager.OpenTemplate(id, nullptr)) << id;
         const QStringList boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1) << id;
-        // In Czech, without the name of the missing class.
-        EXPECT_EQ(boxes[0], u"Volba %1 zatím není v programu k dispozici."_s.arg(id));
+        // In Czech, naming the choice by its caption, without its number or the name of the missing class.
+        const QString name = QelTemplateString(id, kTemplateTitleLine);
+        EXPECT_EQ(boxes[0], name.isEmpty() ? u"Tato volba zatím není v programu k dispozici."_s
+                                           : u"Volba \"%1\" zatím není v programu k dispozici."_s.arg(name));
+        EXPECT_FALSE(boxes[0].contains(QString::number(id))) << id;
         EXPECT_EQ(OpenedFrame(), nullptr) << id;
     }
     EXPECT_GT(notBuilt, 0);
@@ -298,8 +301,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kCmdZepoImport, u"Provést import dat z Zepo"_s, u"Provést import dat z Zepo"_s, {}},
         // The users have a title of their own and a help page.
         {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
-        // No tree item opens the plain list: it is named after its register.
-        {kTplMjList, u"Měrné jednotky"_s, u"Měrné jednotky"_s, {}},
+        // No tree item opens the plain list: its view brings its string.
+        {kTplMjList, u"Katalogy - měrné jednotky"_s, u"Katalogy - měrné jednotky"_s, {}},
         // The node-role variants of a form bring their own document names.
         {kTplZdrojeProstrPzForm, u"Zdroj věcného prostředku PZ"_s, u"Zdroj věcného prostředku PZ"_s, {}},
         {kTplZdrojeProstrZukaFormAdd,
@@ -340,5 +343,5 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 139);
+    EXPECT_EQ(captions, 141);
 }

@@ -17,9 +17,17 @@ const QString kNodeTable = QStringLiteral("Uzle");
 
 } // namespace
 
-CRsBaseTransfer::CRsBaseTransfer(CRsBase& base, SRules rules)
-    : CZyrRecordsetTransfer(base), m_base(base), m_rules(std::move(rules))
+CRsBaseTransfer::CRsBaseTransfer(CRsBase& base, SRules rules, ReferringTables referring)
+    : CZyrRecordsetTransfer(base), m_base(base), m_rules(std::move(rules)), m_referring(std::move(referring))
 {
+}
+
+SRsReferringTable::MakeRows CRsBaseTransfer::RowsOfTable(const QString& table)
+{
+    return [table](CZyrDatabase* database) -> std::unique_ptr<CZyrRecordset> {
+        const CZyrRecordsetClass* rows = database ? database->FindRecordsetClass(table) : nullptr;
+        return rows ? rows->CreateObject(database) : nullptr;
+    };
 }
 
 bool CRsBaseTransfer::ImportMergeQuery() const
@@ -45,22 +53,27 @@ bool CRsBaseTransfer::IsSharedTable(const QString& table, const CZyrColumnValues
     return IsSharedTable(table);
 }
 
-void CRsBaseTransfer::FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo)
+void CRsBaseTransfer::FillReferringPkInMemo(const SRsReferringTable& table, long key, CZyrMemoTables& memo)
 {
-    rows.InitializeWithoutLookups();
-    rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
-    rows.SetFilter(SqlKeyTerm(column, QLatin1StringView(" = "), key));
-    rows.OpenOrThrow();
-    const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
-    for (; !rows.IsEOF(); rows.MoveNextRow())
-        row->GetTransfer().FillPkInMemo(CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
-    rows.Close();
+    const std::unique_ptr<CZyrRecordset> rows = table.rows(m_base.GetDatabase());
+    if (!rows)
+        return;
+    rows->InitializeWithoutLookups();
+    rows->SetMultiFetch(kMemoRowset, rows->GetKeyColumn());
+    rows->SetFilter(SqlKeyTerm(table.column, QLatin1StringView(" = "), key));
+    rows->OpenOrThrow();
+    const std::unique_ptr<CZyrRecordset> row = rows->CreateSameClass(rows->GetDatabase());
+    for (; !rows->IsEOF(); rows->MoveNextRow())
+        row->GetTransfer().FillPkInMemo(CZyrRecordset::TextToLong(rows->GetFieldText(0, true, true)), memo, -1);
+    rows->Close();
 }
 
-void CRsBaseTransfer::FillRelatedPkInMemo(long, CZyrMemoTables& memo)
+void CRsBaseTransfer::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 {
     CRsUzle nodes(m_base.GetDatabase());
     nodes.GetTransfer().FillPkInMemo(m_base.m_nUzlu, memo, -1);
+    for (const SRsReferringTable& table : m_referring)
+        FillReferringPkInMemo(table, key, memo);
 }
 
 void CRsBaseTransfer::AddExtraPkInMemo(CZyrMemoTables& memo)

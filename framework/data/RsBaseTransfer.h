@@ -3,6 +3,8 @@
 #include "framework/data/ZyrRecordsetTransfer.h"
 
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CRsBase;
@@ -22,15 +24,38 @@ struct SRsBaseTransferRules
     bool merges = false;
 };
 
+// A table whose rows refer to a row of this table and follow it into the key memo, each with its own
+// dependants: how its recordset is made on the row's database (none where that database lacks the
+// table) and the column that refers to the row.
+struct SRsReferringTable
+{
+    using MakeRows = std::function<std::unique_ptr<CZyrRecordset>(CZyrDatabase*)>;
+
+    MakeRows rows;
+    QString column;
+};
+
 // The entity base's part in the transfer: the nodes, the types and the documents are shared by every
-// node, and a row's node follows it into the key memo. An entity class names the tables its rows
-// refer to in its own way; one whose rows take part otherwise derives its own part from this one.
+// node, and a row's node, then the rows of its referring tables, follow it into the key memo. An
+// entity class names the tables its rows refer to in its own way; one whose rows take part otherwise
+// derives its own part from this one.
 class CRsBaseTransfer : public CZyrRecordsetTransfer
 {
 public:
     using SRules = SRsBaseTransferRules;
+    // In the order their rows go into the memo, which an import follows.
+    using ReferringTables = std::vector<SRsReferringTable>;
 
-    explicit CRsBaseTransfer(CRsBase& base, SRules rules = {});
+    explicit CRsBaseTransfer(CRsBase& base, SRules rules = {}, ReferringTables referring = {});
+
+    // The recordset of a referring table that the module sees, made with any further constructor
+    // arguments.
+    template <class TRows, auto... arguments> static std::unique_ptr<CZyrRecordset> RowsOf(CZyrDatabase* database)
+    {
+        return std::make_unique<TRows>(database, arguments...);
+    }
+    // The recordset of a table of a module above this one, by its registered class.
+    static SRsReferringTable::MakeRows RowsOfTable(const QString& table);
 
     bool ImportMergeQuery() const override;
 
@@ -40,29 +65,33 @@ public:
                        long referencedKey) const override;
     // Puts the data rows of the map shape's objects into the key memo.
     static void FillShapesInMemo(CZyrDatabase* database, long shapeId, CZyrMemoTables& memo);
-    // Every row of the recordset's table that refers to the key by the column, each with its own
-    // dependants, as a register puts the rows it owns into the key memo.
-    static void FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo);
 
 protected:
     void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void AddExtraPkInMemo(CZyrMemoTables& memo) override;
+    // Every row of the table that refers to the key, each with its own dependants, as a register
+    // puts the rows it owns into the key memo.
+    void FillReferringPkInMemo(const SRsReferringTable& table, long key, CZyrMemoTables& memo);
 
 private:
     CRsBase& m_base;
     const SRules m_rules;
+    const ReferringTables m_referring;
 };
 
 // The part of an entity class typed on its recordset: the map shapes its rows name follow them into
-// the key memo, and a class whose rows take part in their own way derives from it.
+// the key memo after the referring rows, and a class whose rows take part in their own way derives
+// from it.
 template <class TRecordset> class CRsBaseTransferOf : public CRsBaseTransfer
 {
 public:
     // The members that hold the keys of the row's map shapes.
     using ShapeKeys = std::vector<long TRecordset::*>;
 
-    explicit CRsBaseTransferOf(TRecordset& recordset, SRules rules = {}, ShapeKeys shapes = {})
-        : CRsBaseTransfer(recordset, std::move(rules)), m_record(recordset), m_shapes(std::move(shapes))
+    explicit CRsBaseTransferOf(TRecordset& recordset, SRules rules = {}, ShapeKeys shapes = {},
+                               ReferringTables referring = {})
+        : CRsBaseTransfer(recordset, std::move(rules), std::move(referring)), m_record(recordset),
+          m_shapes(std::move(shapes))
     {
     }
 

@@ -434,32 +434,27 @@ void CZyrMsWord::ShowMainDocument()
 
 void CZyrMsWord::ShowNextHeaderFooter()
 {
-    CZyrWordDocument& document = GetActiveDocument();
-    CZyrDocModel& model = document.model;
-    if (document.nSeekView == 9) {
-        SetSeekView(10);
-    } else if (document.nSeekView == 10 && model.m_active.nSection + 1 < static_cast<int>(model.m_sections.size())) {
-        const CZyrDocPosition next{.nSection = model.m_active.nSection + 1, .eStory = EZyrDocStory::Header};
-        document.nSeekView = 9;
-        model.SetCaret(model.StartOfStory(next));
-    } else if (document.nSeekView == 0) {
-        throw CZyrComError(kZyrErrorFail, QStringLiteral("Výběr není v záhlaví ani v zápatí."));
-    }
+    StepHeaderFooter(1);
 }
 
 void CZyrMsWord::ShowPreviousHeaderFooter()
 {
+    StepHeaderFooter(-1);
+}
+
+void CZyrMsWord::StepHeaderFooter(int sections)
+{
     CZyrWordDocument& document = GetActiveDocument();
-    CZyrDocModel& model = document.model;
-    if (document.nSeekView == 10) {
-        SetSeekView(9);
-    } else if (document.nSeekView == 9 && model.m_active.nSection > 0) {
-        const CZyrDocPosition previous{.nSection = model.m_active.nSection - 1, .eStory = EZyrDocStory::Footer};
-        document.nSeekView = 10;
-        model.SetCaret(model.StartOfStory(previous));
-    } else if (document.nSeekView == 0) {
+    if (document.nSeekView == 0)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Výběr není v záhlaví ani v zápatí."));
-    }
+    CZyrDocModel& model = document.model;
+    const int section = model.m_active.nSection + sections;
+    // Past the first or the last section there is no story to step to. Word raises there; the view
+    // stays, so that stepping back and forth in a document of one section ends where it began.
+    if (section < 0 || section >= static_cast<int>(model.m_sections.size()))
+        return;
+    const EZyrDocStory kind = document.nSeekView == 9 ? EZyrDocStory::Header : EZyrDocStory::Footer;
+    model.SetCaret(model.StartOfStory(CZyrDocPosition{.nSection = section, .eStory = kind}));
 }
 
 void CZyrMsWord::SetLinkToPrevious(bool link)

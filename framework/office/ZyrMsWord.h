@@ -131,6 +131,8 @@ public:
 
     // ---- Headers, footers and fields.
     void ShowPageHeader();
+    // View.NextHeaderFooter, View.PreviousHeaderFooter: the same kind of story, header or footer, of
+    // the next or the previous section.
     void ShowNextHeaderFooter();
     void ShowPreviousHeaderFooter();
     void ShowMainDocument();
@@ -324,6 +326,8 @@ private:
     double InsertTableAtCaret(CZyrDocModel& model);
     void Log(const QString& text) const;
     CZyrDocPageSetup& PageAtSelection();
+    // The header or footer view moved by the number of sections, to the story of its kind.
+    void StepHeaderFooter(int sections);
     // The template's document: the program's file, a converted Word 97 one, or the built-in one.
     CZyrDocModel TemplateDocument();
     // Reads a document file by its content; false, logged, when it cannot be read.

@@ -26,7 +26,7 @@ public:
 
     // Exchanges this control alone in the direction; false when the value is refused.
     bool UpdateValue(bool bSave);
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const override { return m_bModified; }
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

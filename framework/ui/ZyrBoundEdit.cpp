@@ -20,6 +20,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrNumber.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -131,7 +132,7 @@ bool CZyrBoundEdit::FormatNumberText()
         return false;
     CZyrNumber number(std::max(GetDecimals(), 0));
     number.ParseText(typed);
-    SetWindowText(number.Format(m_pRecordset && m_pRecordset->TrimsTrailingZeros(-1)));
+    SetWindowText(number.Format(ZyrDropsTrailingZeros(m_pRecordset, m_pValue)));
     return true;
 }
 
@@ -256,7 +257,7 @@ void CZyrBoundEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRec
         if (pSet != m_pRecordset)
             m_bTakenFromList = true;
     }
-    const bool dropZeros = pSet && pSet->TrimsTrailingZeros(-1);
+    const bool dropZeros = ZyrDropsTrailingZeros(pSet, pValue);
     if (!pSet && IsNumeric())
         DDX_NumberText(pDX, m_nCtrlId, *pValue, GetDecimals(), dropZeros);
     else if (IsNumeric())
@@ -738,9 +739,33 @@ bool CZyrBoundEdit::OnUpdateCommand(CZyrCmdUI& cmdUI)
     }
 }
 
+namespace {
+
+// A button that throws away what was typed: going to it is no attempt to leave the field with its value, and a
+// refusal there would keep the user from ever pressing it.
+bool DiscardsTyping(const QWidget* widget)
+{
+    if (!qobject_cast<const QAbstractButton*>(widget))
+        return false;
+    switch (ZyrGetControlId(widget)) {
+    case kCmdCancel:
+    case kCmdCancelEdit:
+    case kCmdRefresh:
+    case kCmdPickCancel:
+    case kCmdDetailDiscard:
+    case kCmdDetailDiscardOther:
+    case kCmdDetailRestore:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void CZyrBoundEdit::OnFocusLeft(QWidget* now)
 {
     // Leaving for another top-level window (the lookup list) does not commit.
-    if (ZyrIsInSameFrame(GetEditWidget(), now))
+    if (ZyrIsInSameFrame(GetEditWidget(), now) && !DiscardsTyping(now))
         OnCommit();
 }

@@ -119,7 +119,7 @@ public:
     void RestoreRememberedValue();
 
     bool IsAttached() const { return m_bAttached; }
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const override { return m_bModified; }
     bool IsFree() const { return m_bFree; }
     bool IsTakenFromList() const { return m_bTakenFromList; }
     bool IsComposingCheck() const { return m_bComposingCheck; }

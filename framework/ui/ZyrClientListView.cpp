@@ -37,7 +37,7 @@ void CZyrClientListView::ExportToExcel()
 void CZyrClientListView::PrintList(int nCommand)
 {
     CZyrRecordView* form = ZyrFindRecordView(parentWidget());
-    if (form && form->GetState() != CZyrRecordView::kBrowse && !form->SaveRecord())
+    if (form && form->IsRecordEdited() && !form->SaveRecord())
         return;
     CZyrParamCreateReport request;
     request.m_nCommand = nCommand;

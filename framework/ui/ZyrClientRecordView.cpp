@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreateReport.h"
 
 CZyrClientRecordView::CZyrClientRecordView(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
@@ -16,14 +17,18 @@ CZyrClientRecordView::CZyrClientRecordView(const CZyrFormDecl& decl) : CZyrRecor
 
 void CZyrClientRecordView::PrintForm(int nCommand)
 {
-    if (GetState() != kBrowse && !SaveRecord())
+    if (IsRecordEdited() && !SaveRecord())
         return;
     CZyrParamCreateReport request;
     request.m_nCommand = nCommand;
     request.m_nReportId = m_nPreselectedReport;
     request.m_pCallerSet = GetRecordset();
     request.m_pCallerFrame = GetParentFrame();
-    request.m_pListView = GetDocument() ? GetDocument()->GetRequest().m_pCallerView.data() : nullptr;
+    // The list below the form prints as the form's list, as it would from its own pane.
+    if (CZyrListView* list = GetListInFrame())
+        request.m_pListView = list;
+    else
+        request.m_pListView = GetDocument() ? GetDocument()->GetRequest().m_pCallerView.data() : nullptr;
     request.m_pFormView = this;
     OpenDocument(GetReportTemplateId(), &request);
 }

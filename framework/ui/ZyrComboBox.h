@@ -106,7 +106,7 @@ public:
     // The selected item: an item whose text the combo shows; -1 once the user typed another text.
     int GetCurSel() const;
     bool IsSelecting() const { return m_bSelecting; }
-    bool IsModified() const { return m_bModified; }
+    bool IsModified() const override { return m_bModified; }
     bool IsBound() const override { return m_bBound; }
     // The recordset the combo is bound to; other controls of a form read their context from it.
     CZyrRecordset* GetBoundRecordset() const { return m_pFormSet; }

@@ -20,12 +20,6 @@ namespace {
 
 QWidget* g_pLockout = nullptr;
 
-bool DropsZeros(CRecordset* pSet)
-{
-    const auto* set = dynamic_cast<const CZyrRecordset*>(pSet);
-    return set && set->TrimsTrailingZeros(-1);
-}
-
 void MarkNull(CRecordset* pSet, void* member, bool null)
 {
     if (pSet)
@@ -153,6 +147,22 @@ QString ZyrFieldName(const QWidget* control)
     return QString();
 }
 
+bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)
+{
+    const auto* set = dynamic_cast<const CZyrRecordset*>(pSet);
+    if (!set)
+        return false;
+    // The recordset answers for the member's field of its result; -1 when the result holds none.
+    int field = -1;
+    for (const CZyrColumn& column : set->GetColumns()) {
+        if (column.member == member) {
+            field = set->IsOpen() ? set->GetFieldIndex(column.name) : -1;
+            break;
+        }
+    }
+    return set->TrimsTrailingZeros(field);
+}
+
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text)
 {
     if (IsNumberInput(text))
@@ -229,7 +239,7 @@ void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet
 
 void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals)
 {
-    ExchangeNumberText(pDX, nId, value, pSet, nDecimals, DropsZeros(pSet));
+    ExchangeNumberText(pDX, nId, value, pSet, nDecimals, ZyrDropsTrailingZeros(pSet, &value));
 }
 
 void DDX_NumberText(CDataExchange* pDX, int nId, QString& value, int nDecimals, bool bDropZeros)
@@ -239,7 +249,7 @@ void DDX_NumberText(CDataExchange* pDX, int nId, QString& value, int nDecimals, 
 
 void DDX_FieldDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset* pSet, int nDecimals)
 {
-    ExchangeDoubleNumber(pDX, nId, value, pSet, nDecimals, DropsZeros(pSet));
+    ExchangeDoubleNumber(pDX, nId, value, pSet, nDecimals, ZyrDropsTrailingZeros(pSet, &value));
 }
 
 void DDX_DoubleNumber(CDataExchange* pDX, int nId, double& value, int nDecimals, bool bDropZeros)

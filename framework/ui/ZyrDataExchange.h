@@ -65,6 +65,10 @@ bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyVal
 // The name that messages give the control's field: its caption, else the text of its label; empty for neither.
 QString ZyrFieldName(const QWidget* control);
 
+// Whether the number of the recordset's member is shown without its trailing zeros, as the recordset says for its
+// field; no for no recordset.
+bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member);
+
 // Whether the text typed into the control can be a number; when not, the box says so, naming the
 // control's field by its caption or by the label beside it.
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text);

@@ -92,9 +92,12 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
         // row of the list or form it was opened from, which saving would overwrite.
         recordset->SetNewRowsFilter();
         recordset->SetOrderBy(recordset->GetKeyColumn() + QStringLiteral(" DESC"));
-    } else if (const CZyrListView* list = bFormInFrame ? m_pListView : GetMasterList();
-               m_pRequest->m_strFilter.isEmpty() && list && list->GetCurrentKey() > 0 &&
-               !(bFormInFrame && m_bHeaderForm)) {
+    } else if (bFormInFrame && m_pListView && !m_bHeaderForm) {
+        // A form beside its list shows the list's row, none when the list is empty: never a row of the
+        // table that the list leaves out, which saving would overwrite.
+        recordset->SetKeyFilter(m_pListView->GetCurrentKey());
+    } else if (const CZyrListView* list = bFormInFrame ? nullptr : GetMasterList();
+               m_pRequest->m_strFilter.isEmpty() && list && list->GetCurrentKey() > 0) {
         // A form opened from a list row shows that row; a header keeps the record it chose.
         recordset->SetKeyFilter(list->GetCurrentKey());
     }
@@ -108,8 +111,10 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
 bool CZyrDocument::OpenTreeView(CZyrTreeView* tree, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet)
 {
     tree->SetDocument(this);
-    if (frame)
+    if (frame) {
         frame->AddView(tree);
+        tree->OnCreate();
+    }
     if (!tree->GetTreeRecordset())
         tree->SetTreeRecordset(pSet.get());
     m_recordsets.push_back(std::move(pSet));

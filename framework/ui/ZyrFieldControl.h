@@ -20,6 +20,8 @@ public:
     // Binds to the column in the form's recordset; false when the column or its list is missing.
     virtual bool BindColumn(QWidget* pForm, CZyrRecordset* pFormSet) = 0;
     virtual bool IsBound() const = 0;
+    // The user changed the value since it was last shown or committed.
+    virtual bool IsModified() const = 0;
     // Exchanges the control with its column in the recordset (the form's or a foreign one).
     virtual void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) = 0;
 };

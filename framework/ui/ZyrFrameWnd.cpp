@@ -121,7 +121,7 @@ void CZyrFrameWnd::RequestCommandStateUpdate()
         Qt::QueuedConnection);
 }
 
-void CZyrFrameWnd::UpdateCommandStates()
+QList<QAction*> CZyrFrameWnd::GetCommandActions() const
 {
     QList<QAction*> actions;
     if (QWidget* bar = menuWidget())
@@ -131,8 +131,13 @@ void CZyrFrameWnd::UpdateCommandStates()
         if (!dynamic_cast<CZyrCommandTarget*>(toolBar))
             actions += toolBar->actions();
     }
+    return actions;
+}
+
+void CZyrFrameWnd::UpdateCommandStates()
+{
     // A command that no view rules keeps its state: the frame's own handlers take it.
-    ZyrUpdateActions(actions, {this}, EZyrUnruled::Keep);
+    ZyrUpdateActions(GetCommandActions(), {this}, EZyrUnruled::Keep);
 }
 
 CZyrFrameWnd::~CZyrFrameWnd()
@@ -241,6 +246,17 @@ void CZyrFrameWnd::RunAccelCommand(int nId, const QKeySequence& keys)
             rich->insertPlainText(QStringLiteral("\n"));
             return;
         }
+    }
+    // A key and the menu item or button of its command are one state: the update pass sets it for both, and the key
+    // goes out only when its item would.
+    UpdateCommandStates();
+    const QList<QAction*> actions = GetCommandActions();
+    const auto item = std::find_if(actions.begin(), actions.end(),
+                                   [nId](const QAction* action) { return ZyrActionCommandId(action) == nId; });
+    if (item != actions.end()) {
+        if ((*item)->isEnabled())
+            ZyrSendCommand(this, nId);
+        return;
     }
     // As with a menu item, a command that no rule speaks of goes out; a disabled one does not.
     CZyrCmdUI cmdUI(nId);

@@ -12,6 +12,7 @@ class CZyrFormatBar;
 class CZyrRecordView;
 class CZyrRecordset;
 class CZyrView;
+class QAction;
 class QLabel;
 class QMenu;
 class QShortcut;
@@ -77,7 +78,7 @@ public:
     int m_nCallerSideValue = 0;
     int m_nSavedTabIndex = -1;
 
-    // The list options, set once when a list is created.
+    // The options of the frame's list, and the memory bar of its tree, set once when the view is created.
     bool m_bMemoryBar = false;
     bool m_bSearchOption = false;
     bool m_bExcelExport = false;
@@ -113,8 +114,11 @@ public:
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
-    // The menu items and toolbar buttons take the state that the views' rules give their commands.
+    // The menu items and toolbar buttons take the state that the views' rules give their commands; the keys of the
+    // frame take it from them.
     void UpdateCommandStates();
+    // The menu items and toolbar buttons that the update pass sets.
+    QList<QAction*> GetCommandActions() const;
     // Runs UpdateCommandStates once the events waiting now are handled, while the frame is shown:
     // after input, a command, a change of focus or of a list's selection.
     void RequestCommandStateUpdate();

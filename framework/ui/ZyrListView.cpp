@@ -619,6 +619,9 @@ void CZyrListView::OnCreate()
     ReadOpenParams();
     OnInitList();
     PrepareSelect();
+    // A report chosen before the list had its document reaches the document now: the form beside the list prints it.
+    if (m_nReportTemplateId > 0)
+        SetReportTemplateId(m_nReportTemplateId);
     if (frame) {
         frame->m_bMemoryBar = m_bMemoryBar;
         frame->m_bSearchOption = m_bSearchOption;

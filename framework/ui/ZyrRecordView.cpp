@@ -269,15 +269,16 @@ void CZyrRecordView::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 
 void CZyrRecordView::OpenAddWindow()
 {
-    // Above its list, the form owns the add window, so that the list shows what the window saves.
-    CZyrFrameWnd* frame = GetParentFrame();
-    if (!frame || frame->GetKind() != CZyrFrameWnd::kFormListFrame) {
+    CZyrListView* list = GetListBeside();
+    if (!list) {
         OpenDocument(m_nNewTemplateId, nullptr);
         return;
     }
+    // Above its list, the form's frame owns the add window, so that the list shows what the window saves; the
+    // list opens it, handing it the owner of its rows as it does for its own New.
     CZyrParamCreate request;
-    request.m_pCallerFrame = frame;
-    OpenDocument(m_nNewTemplateId, &request);
+    request.m_pCallerFrame = GetParentFrame();
+    list->OpenDocument(m_nNewTemplateId, &request);
 }
 
 void CZyrRecordView::UpdateControlStates() {}
@@ -317,9 +318,17 @@ bool CZyrRecordView::OffersSaveOfNewOnClose()
     return true;
 }
 
+bool CZyrRecordView::IsRecordEdited() const
+{
+    if (m_eState != kNew)
+        return m_eState != kBrowse;
+    return m_bEntered || std::any_of(m_fieldControls.begin(), m_fieldControls.end(),
+                                     [](const CZyrFieldControl* control) { return control->IsModified(); });
+}
+
 bool CZyrRecordView::SaveBeforeClose()
 {
-    if (m_eState == kBrowse || (m_eState != kEdit && !OffersSaveOfNewOnClose()))
+    if (!IsRecordEdited() || (m_eState != kEdit && !OffersSaveOfNewOnClose()))
         return true;
     return ZyrAsk(EZyrMessage::Question, ZyrUiString(kStrSaveBeforeClose), EZyrButtons::YesNo) != EZyrAnswer::Yes ||
            SaveRecord();
@@ -607,6 +616,7 @@ bool CZyrRecordView::AddNewRecord()
         return false;
     }
     m_eState = kNew;
+    m_bEntered = false;
     if (IsDetailWithMasterSet())
         return GetParentForm()->BeginEdit();
     UpdateFormData(false);

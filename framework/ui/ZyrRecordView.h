@@ -125,6 +125,9 @@ public:
 
     // ---- State and settings.
     EState GetState() const { return m_eState; }
+    // The record is being edited, or is pasted, or is new with something entered into it: printing saves it first
+    // and closing asks. A new record nobody typed into is not.
+    bool IsRecordEdited() const;
     void SetNewTemplateId(int nId) { m_nNewTemplateId = nId; }
     void SetReportTemplateId(int nId) { m_nReportTemplateId = nId; }
     int GetReportTemplateId() const;
@@ -150,6 +153,8 @@ public:
 
     // ---- Coupling.
     CZyrListView* GetMasterList() const;
+    // The list below the form in its frame, whose document the two share; null in other frames.
+    CZyrListView* GetListInFrame() const;
     // The master list goes away before the form.
     void ForgetMasterList();
     int GetMasterRow() const { return m_nMasterRow; }
@@ -221,6 +226,8 @@ protected:
 private:
     // The add window of the new-record template.
     void OpenAddWindow();
+    // The list that a form above it in one frame shows the rows of; null for other forms.
+    CZyrListView* GetListBeside() const;
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
     bool OnDetailCommand(int nId);
@@ -292,6 +299,8 @@ private:
     bool m_bValidateOnSave = true;
     bool m_bCommitAccepted = false;
     bool m_bOnFirstRecord = true;
+    // A control committed a value since the new record started.
+    bool m_bEntered = false;
     QPointer<QTextEdit> m_pActiveRichEdit;
 };
 

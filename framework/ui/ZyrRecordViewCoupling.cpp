@@ -3,6 +3,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -86,15 +87,22 @@ bool CZyrRecordView::IsDetailWithoutControl() const
     return IsDetail() && GetDocument()->HasMasterRecordset() && frame && frame->m_nCallerControlId == 0;
 }
 
+CZyrListView* CZyrRecordView::GetListInFrame() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document && document->GetFormView() == this && document->HasFormMark() ? document->GetListView() : nullptr;
+}
+
+CZyrListView* CZyrRecordView::GetListBeside() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document && !document->IsHeaderForm() ? GetListInFrame() : nullptr;
+}
+
 long CZyrRecordView::GetCurrentKey() const
 {
     // A form beside its list in one frame shows the list's row, though it is not list-driven.
-    const CZyrDocument* document = GetDocument();
-    const CZyrListView* rows =
-        IsListDriven() ? m_pMasterList.data()
-        : document && document->GetFormView() == this && document->HasFormMark() && !document->IsHeaderForm()
-            ? document->GetListView()
-            : nullptr;
+    const CZyrListView* rows = IsListDriven() ? m_pMasterList.data() : GetListBeside();
     if (!rows || (m_bPickMode && m_bAddForm))
         return m_pSet ? m_pSet->GetKey() : 0;
     return m_nMasterRow >= 0 ? rows->GetRowKey(m_nMasterRow) : 0;
@@ -236,6 +244,7 @@ void CZyrRecordView::RefreshOwnedWindows()
 
 void CZyrRecordView::AfterControlCommitted()
 {
+    m_bEntered = true;
     RefreshOwnedWindows();
     for (CZyrRecordView* parent = IsDetail() ? GetParentForm() : nullptr; parent;
          parent = parent->IsDetail() ? parent->GetParentForm() : nullptr)
@@ -331,7 +340,9 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         if (m_pExchangeTarget)
             ZyrSendCommand(m_pExchangeTarget, kCmdMarkChanged);
         result = UpdateFormData(false);
-        if (m_pExchangeTarget)
+        // A row picked in another window brings the focus back to its field; a row that a field matched as the
+        // user left it leaves the focus where the user went.
+        if (m_pExchangeTarget && !ZyrIsInSameFrame(m_pExchangeTarget, QApplication::focusWidget()))
             m_pExchangeTarget->setFocus(Qt::OtherFocusReason);
         UpdateControlStates();
         m_bProgrammaticExchange = false;
@@ -421,6 +432,11 @@ bool CZyrRecordView::OnMove(int nCommand)
             m_eState = kBrowse;
             return true;
         }
+        if (CZyrListView* list = GetListBeside()) {
+            // Beside its list the form goes along the list's rows, which the list shows it.
+            list->MoveRecord(nCommand);
+            return true;
+        }
         if (IsListDriven()) {
             const int target = m_pMasterList->FindMoveTarget(m_nMasterRow, nCommand);
             m_bAtLast = nCommand == kCmdRecordLast;
@@ -493,8 +509,12 @@ bool CZyrRecordView::OnUpdateMove(CZyrCmdUI& cmdUI)
 {
     const int nId = cmdUI.m_nID;
     const bool backwards = nId == kCmdRecordFirst || nId == kCmdRecordPrev;
+    const CZyrListView* list = GetListBeside();
     if (m_eState != kBrowse) {
         cmdUI.Enable(false);
+    } else if (list) {
+        const int row = list->GetCurrentRow();
+        cmdUI.Enable(row >= 0 && (backwards ? row > 0 : row + 1 < list->GetRowCount()));
     } else if (IsListDriven()) {
         cmdUI.Enable(backwards ? m_nMasterRow > 0 : m_nMasterRow + 1 < m_pMasterList->GetRowCount());
     } else if (m_bAddForm) {

@@ -79,6 +79,12 @@ QSize CZyrTreeView::sizeHint() const
     return QTreeWidget::sizeHint().expandedTo(QSize(width, 0));
 }
 
+void CZyrTreeView::OnCreate()
+{
+    if (CZyrFrameWnd* frame = GetParentFrame())
+        frame->m_bMemoryBar = m_bMemoryBar;
+}
+
 void CZyrTreeView::OnDestroy()
 {
     CancelPendingAdd();

@@ -140,6 +140,8 @@ public:
     void SetCanAdd(bool on) { m_bCanAdd = on; }
     void SetCanDelete(bool on) { m_bCanDelete = on; }
     void SetReorderAllowed(bool on) { m_bReorderAllowed = on; }
+    // The frame shows the memory bar, and "Do paměti" and "Z paměti" in its menu.
+    void SetMemoryBar(bool on) { m_bMemoryBar = on; }
     // The column whose value gives a node's type, and the form class of each type.
     void SetText(const QString& typeColumn) { m_strTypeColumn = typeColumn; }
     void AddTypeView(long typeValue, long formTemplateId) { m_typeViews.push_back({typeValue, formTemplateId}); }
@@ -181,6 +183,8 @@ public:
     // One tick of the rubber band's timer: outside the tree it scrolls and follows the cursor.
     void OnBandTimer();
 
+    // The view is in its frame: the frame takes its memory-bar option from the tree.
+    void OnCreate();
     void OnInitialUpdate() override;
     QWidget* GetViewWidget() override { return this; }
     bool OnCommand(int nId, qintptr argument) override;
@@ -242,6 +246,7 @@ private:
     bool m_bCanAdd = true;
     bool m_bCanDelete = true;
     bool m_bReorderAllowed = true;
+    bool m_bMemoryBar = false;
     QString m_strTypeColumn;
     std::vector<CZyrTypeView> m_typeViews;
     std::vector<CTreeCursor> m_newCursors;

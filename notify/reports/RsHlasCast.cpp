@@ -37,30 +37,12 @@ void CRsHlasCast::InitForDelete()
     AddDeleteDependant<CRsHlasPar>(kPartColumn, QStringLiteral("HlasPar_nHlasCast"));
 }
 
-namespace {
-
-class CRsHlasCastTransfer : public CRsBaseTransferOf<CRsHlasCast>
-{
-public:
-    explicit CRsHlasCastTransfer(CRsHlasCast& recordset)
-        : CRsBaseTransferOf(recordset, {.everyTableShared = true, .merges = true})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsHlasPar parameters(CZyrRecordset::GetAppDatabase());
-        FillReferringPkInMemo(parameters, kPartColumn, key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsHlasCast::CreateTransfer()
 {
-    return std::make_unique<CRsHlasCastTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsHlasCast>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.everyTableShared = true, .merges = true}, Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsHlasPar>, .column = kPartColumn}});
 }
 
 void CRsHlasCast::ClearLookupText()

@@ -53,7 +53,11 @@ namespace {
 class CRsSitParTransfer : public CRsBaseTransferOf<CRsSitPar>
 {
 public:
-    explicit CRsSitParTransfer(CRsSitPar& recordset) : CRsBaseTransferOf(recordset, {.merges = true}) {}
+    explicit CRsSitParTransfer(CRsSitPar& recordset)
+        : CRsBaseTransferOf(recordset, {.merges = true}, {},
+                            {{.rows = &RowsOf<CRsSitParHodn>, .column = kDefinitionColumn}})
+    {
+    }
 
     bool CanUpdateImported(long, long) const override { return true; }
 
@@ -66,14 +70,6 @@ public:
                 Record().m_strKomSitPar = item.value;
         }
         return true;
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsSitParHodn values(CZyrRecordset::GetAppDatabase());
-        FillReferringPkInMemo(values, kDefinitionColumn, key, memo);
     }
 };
 

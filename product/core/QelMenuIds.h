@@ -20,7 +20,7 @@ inline constexpr int kMenuList = 20003;
 inline constexpr int kMenuReport = 20007;
 inline constexpr int kMenuFormList = 20008;
 inline constexpr int kMenuDetailSave = 20024; // also the frame's toolbar
-inline constexpr int kMenuTree = 20039;       // also the frame's toolbar
+inline constexpr int kMenuTree = 20039;       // also the search toolbar of lists
 inline constexpr int kMenuTreePrj = 20040;    // the project tree's, with its accelerator table
 inline constexpr int kMenuDocument = 105;
 

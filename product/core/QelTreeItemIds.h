@@ -37,6 +37,7 @@ inline constexpr long kItemAdresarOrganizaci = 2541;
 inline constexpr long kItemObceRozsirenouPusobnosti = 2542;
 inline constexpr long kItemMapoveProfily = 2543;
 inline constexpr long kItemPersonalniAdresar = 2544;
+inline constexpr long kItemOrganizaceVSoucinnosti = 2545;
 inline constexpr long kItemTextovaCastPlanu = 2547;
 inline constexpr long kItemPracoviste = 2548;
 inline constexpr long kItemPricinyMU = 2549;

@@ -132,21 +132,14 @@ class CRsOrgStruktTransfer : public CRsBaseTransferOf<CRsOrgStrukt>
 public:
     explicit CRsOrgStruktTransfer(CRsOrgStrukt& recordset)
         : CRsBaseTransferOf(recordset,
-                            {.shared = {QStringLiteral("Org"), QStringLiteral("OrgStrukt"), QStringLiteral("Pracov")}})
+                            {.shared = {QStringLiteral("Org"), QStringLiteral("OrgStrukt"), QStringLiteral("Pracov")}},
+                            {}, {{.rows = &RowsOf<CRsFunkce>, .column = QStringLiteral("nOrgStrukt")}})
     {
     }
 
     QString TransformText(const QString& text) const override
     {
         return text + QStringLiteral(" AND nOrgStruktVys IS NOT NULL");
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsFunkce functions(Record().GetDatabase());
-        FillReferringPkInMemo(functions, QStringLiteral("nOrgStrukt"), key, memo);
     }
 };
 

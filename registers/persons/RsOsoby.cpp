@@ -3,7 +3,6 @@
 #include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/util/ZyrMemoTables.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/RsDoc.h"
@@ -250,31 +249,14 @@ void CRsOsoby::DefineUniqueKey()
     AddUniqueFilter(unique);
 }
 
-namespace {
-
-class CRsOsobyTransfer : public CRsBaseTransferOf<CRsOsoby>
-{
-public:
-    explicit CRsOsobyTransfer(CRsOsoby& recordset) : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Org")}})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsSpoje contacts(Record().GetDatabase());
-        FillReferringPkInMemo(contacts, QStringLiteral("nOsoby"), key, memo);
-        CRsOsobyFunkce functions(Record().GetDatabase());
-        FillReferringPkInMemo(functions, QStringLiteral("nOsoby"), key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsOsoby::CreateTransfer()
 {
-    return std::make_unique<CRsOsobyTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsOsoby>;
+    const QString person = QStringLiteral("nOsoby");
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org")}}, Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsSpoje>, .column = person},
+                                         {.rows = &Transfer::RowsOf<CRsOsobyFunkce>, .column = person}});
 }
 
 CRsOsobyKontakt::CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order) : CRsOsoby(pDatabase), m_strOrder(order)

@@ -4,7 +4,6 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/util/ZyrMemoTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
@@ -83,30 +82,13 @@ void CRsZpr::InitForDelete()
     AddDeleteDependantOfTable(QStringLiteral("KpObj"), column, QStringLiteral("KpObj_nZpr"), EZyrDependant::Detach);
 }
 
-namespace {
-
-class CRsZprTransfer : public CRsBaseTransferOf<CRsZpr>
-{
-public:
-    explicit CRsZprTransfer(CRsZpr& recordset)
-        : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Org"), QStringLiteral("Osoby")}})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsSpoje contacts(Record().GetDatabase());
-        FillReferringPkInMemo(contacts, QStringLiteral("nZpr"), key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsZpr::CreateTransfer()
 {
-    return std::make_unique<CRsZprTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsZpr>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Org"), QStringLiteral("Osoby")}},
+        Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsSpoje>, .column = QStringLiteral("nZpr")}});
 }
 
 void CRsZpr::AfterUpdate(bool saved)

@@ -41,6 +41,8 @@ constexpr int kQuantityDecimals = 5;
 constexpr int kValueDecimals = 2;
 constexpr int kPreciseDecimals = 9;
 
+const QString kResourceColumn = QStringLiteral("nAnZdroje");
+
 bool IsZero(const QString& text, int decimals)
 {
     return !text.isEmpty() && RoundNumberText(text, decimals).remove(u'0').remove(u'.').remove(u'-').isEmpty();
@@ -242,7 +244,8 @@ public:
                                         QStringLiteral("Sklady"), QStringLiteral("Sluzby"), QStringLiteral("Skupiny"),
                                         QStringLiteral("Smlouvy"), QStringLiteral("EvidSklady"),
                                         QStringLiteral("EvidInventSkup"), QStringLiteral("UcelUziti")},
-                             .merges = true})
+                             .merges = true},
+                            {}, {{.rows = &RowsOf<CRsAnZdrojePar>, .column = kResourceColumn}})
     {
     }
 
@@ -252,24 +255,21 @@ protected:
         CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
         if (!IsFullDetails())
             InitFullDetails();
-        const QString resource = QStringLiteral("nAnZdroje");
-        CRsAnZdrojePar parameters(Record().GetDatabase());
-        FillReferringPkInMemo(parameters, resource, key, memo);
         // The stock items, positions and group items belong to modules above this one.
-        const auto referring = [&](const char* table, const QString& column) {
-            if (const CZyrRecordsetClass* rows = Record().GetDatabase()->FindRecordsetClass(QString::fromLatin1(table)))
-                FillReferringPkInMemo(*rows->CreateObject(Record().GetDatabase()), column, key, memo);
+        const auto referring = [&](const char* table) {
+            FillReferringPkInMemo({.rows = RowsOfTable(QString::fromLatin1(table)), .column = kResourceColumn}, key,
+                                  memo);
         };
         if (Record().m_bMemoSkipStockItems)
             return;
-        referring("EvidDoklPol", resource);
+        referring("EvidDoklPol");
         if (Record().m_bMemoSkipGroupData)
             return;
-        referring("AnZdrojeSkupPol", resource);
-        referring("ShpZdroje", resource);
+        referring("AnZdrojeSkupPol");
+        referring("ShpZdroje");
         // The structure rows under this resource; those that name it as a member belong to their owner.
-        CRsAnZdrojeStru structure(Record().GetDatabase(), false);
-        FillReferringPkInMemo(structure, QStringLiteral("nAnZdrojeVys"), key, memo);
+        FillReferringPkInMemo({.rows = &RowsOf<CRsAnZdrojeStru, false>, .column = QStringLiteral("nAnZdrojeVys")}, key,
+                              memo);
     }
 };
 

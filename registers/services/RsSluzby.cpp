@@ -43,31 +43,16 @@ void CRsSluzby::SetDefaultValues()
     }
 }
 
-namespace {
-
-class CRsSluzbyTransfer : public CRsBaseTransferOf<CRsSluzby>
-{
-public:
-    explicit CRsSluzbyTransfer(CRsSluzby& recordset)
-        : CRsBaseTransferOf(recordset, {.shared = {QStringLiteral("Skp"), QStringLiteral("MJ"), QStringLiteral("Nd"),
-                                                   QStringLiteral("CzCpa")}})
-    {
-    }
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsSluzbyPar parameters(Record().GetDatabase());
-        FillReferringPkInMemo(parameters, QStringLiteral("nSluzby"), key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsSluzby::CreateTransfer()
 {
-    return std::make_unique<CRsSluzbyTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsSluzby>;
+    return std::make_unique<Transfer>(
+        *this,
+        CRsBaseTransfer::SRules{
+            .shared = {QStringLiteral("Skp"), QStringLiteral("MJ"), QStringLiteral("Nd"), QStringLiteral("CzCpa")}},
+        Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{
+            {.rows = &Transfer::RowsOf<CRsSluzbyPar>, .column = QStringLiteral("nSluzby")}});
 }
 
 void CRsSluzby::DefineUniqueKey()

@@ -17,6 +17,13 @@ inline constexpr double kDaysPerYear = 365.243;
 
 #include <QString>
 
+class CZyrRecordset;
+
+// Whether the risk analysis shows a number of the field without its trailing zeros: impacts and daily risk
+// levels show their three decimals, frequencies, factors and probabilities show as typed. A field that the
+// recordset cannot name (-1: the edit of a column the result does not hold) follows the recordset's own rule.
+bool RiskTrimsTrailingZeros(const CZyrRecordset& rows, int nField, bool ownRule);
+
 // A risk as the lists show it: the plain text rounded to 3 decimals, with the locale's (or the
 // forced) decimal separator and its trailing zeros; empty stays empty.
 QString RiskDisplayText(const QString& plain);

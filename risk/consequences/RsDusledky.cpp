@@ -38,3 +38,8 @@ void CRsDusledky::DefineUniqueKey()
     unique.AddText(&m_strNazDusledku, QStringLiteral("NazDusledku"));
     AddUniqueFilter(unique);
 }
+
+bool CRsDusledky::TrimsTrailingZeros(int nField) const
+{
+    return RiskTrimsTrailingZeros(*this, nField, false);
+}

@@ -13,6 +13,8 @@ public:
     explicit CRsDusledky(CZyrDatabase* pDatabase = nullptr);
 
     void ClearLookupText() override;
+    // The average impact shows its three decimals.
+    bool TrimsTrailingZeros(int nField) const override;
 
     long m_nDusledku = 0;
     QString m_gDusledku;

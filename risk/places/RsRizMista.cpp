@@ -144,3 +144,8 @@ void CRsRizMista::DefineUniqueKey()
     unique.AddText(&m_strNazRizMista, QStringLiteral("NazRizMista"));
     AddUniqueFilter(unique);
 }
+
+bool CRsRizMista::TrimsTrailingZeros(int nField) const
+{
+    return RiskTrimsTrailingZeros(*this, nField, true);
+}

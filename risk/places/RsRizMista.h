@@ -26,6 +26,8 @@ public:
     void SetPresetName(const QString& name) { m_strPresetName = name; }
 
     void InitForDelete() override;
+    // Impact and daily risk sums show their three decimals; the area shows as typed.
+    bool TrimsTrailingZeros(int nField) const override;
 
     long m_nRizMista = 0;
     QString m_gRizMista;

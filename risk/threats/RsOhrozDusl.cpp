@@ -189,3 +189,8 @@ void CRsOhrozDusl::ClearComputedFields()
 {
     m_varMiraRizika.clear();
 }
+
+bool CRsOhrozDusl::TrimsTrailingZeros(int nField) const
+{
+    return RiskTrimsTrailingZeros(*this, nField, false);
+}

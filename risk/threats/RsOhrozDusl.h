@@ -33,6 +33,8 @@ public:
     // none flows or the propagation fails (its message is shown).
     QString GetPropagatedImpact();
     void ClearLookupText() override;
+    // Impacts and risk levels show their three decimals.
+    bool TrimsTrailingZeros(int nField) const override;
     // varMiraRizika: the threat's probability times the computed impact, with 3 decimals.
     void CalculateFields() override;
 

@@ -207,32 +207,14 @@ void CRsOhrozeni::InitForDelete()
     AddDeleteDependant<CRsOhrozBud>(kThreatColumn, QStringLiteral("OhrozBud_nOhrozeni"));
 }
 
-namespace {
-
-class CRsOhrozeniTransfer : public CRsBaseTransferOf<CRsOhrozeni>
-{
-public:
-    explicit CRsOhrozeniTransfer(CRsOhrozeni& recordset) : CRsBaseTransferOf(recordset) {}
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CRsOhrozDusl consequences(Record().GetDatabase(), false);
-        FillReferringPkInMemo(consequences, kThreatColumn, key, memo);
-        CRsOhrozPric causes(Record().GetDatabase(), false);
-        FillReferringPkInMemo(causes, kThreatColumn, key, memo);
-        CRsOhrozBud buildings(Record().GetDatabase(), false);
-        FillReferringPkInMemo(buildings, kThreatColumn, key, memo);
-        FillShapesInMemo(Record().GetDatabase(), Record().m_nShp, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsOhrozeni::CreateTransfer()
 {
-    return std::make_unique<CRsOhrozeniTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsOhrozeni>;
+    return std::make_unique<Transfer>(
+        *this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{&CRsOhrozeni::m_nShp},
+        CRsBaseTransfer::ReferringTables{{.rows = &Transfer::RowsOf<CRsOhrozDusl, false>, .column = kThreatColumn},
+                                         {.rows = &Transfer::RowsOf<CRsOhrozPric, false>, .column = kThreatColumn},
+                                         {.rows = &Transfer::RowsOf<CRsOhrozBud, false>, .column = kThreatColumn}});
 }
 
 void CRsOhrozeni::OnBeforeOpen()
@@ -362,4 +344,9 @@ void CRsOhrozeni::DefineUniqueKey()
 CRsOhrozeniTypy::CRsOhrozeniTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     m_pTypy = m_pTypyOhrozeni.get();
+}
+
+bool CRsOhrozeni::TrimsTrailingZeros(int nField) const
+{
+    return RiskTrimsTrailingZeros(*this, nField, true);
 }

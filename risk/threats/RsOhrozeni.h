@@ -50,6 +50,8 @@ public:
 
     void Delete() override;
     void ClearLookupText() override;
+    // Impact and daily risk sums show their three decimals; frequency and probability show as typed.
+    bool TrimsTrailingZeros(int nField) const override;
 
     long m_nOhrozeni = 0;
     QString m_gOhrozeni;

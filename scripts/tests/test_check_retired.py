@@ -17,6 +17,7 @@ SILENT_CATCH = ("silent database catch", "use ZyrLogFailure(where, e)")
 MESSAGE_BOX = ("message-box flags", "use ZyrShowMessage/ZyrAsk")
 OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
 CLASS_NAME = ("class name written twice", "use ZYR_REGISTER_VIEW_CLASS(Class)")
+HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
 
 # (case, files, expected [(location, (pattern, part of the message))])
 CASES = [
@@ -175,6 +176,26 @@ CASES = [
           "ZyrRegisterRecordsetClass(u\"CRsKp\"_s, ZyrRecordsetClassOf<CRsKp>());\n"},
      [("plan/view/PlanModule.cpp:3", CLASS_NAME), ("plan/view/PlanModule.cpp:4", CLASS_NAME),
       ("plan/view/PlanModule.cpp:8", CLASS_NAME), ("plan/view/tests/KpFormTest.cpp:2", CLASS_NAME)]),
+    ("a page and a dialog laid out in a module's view folder, beside the framework's builder, the shell and tests",
+     {"risk/view/threats/CopyDialog.cpp":
+          "CCopyDialog::CCopyDialog()\n"
+          "{\n"
+          "    auto* layout = new QVBoxLayout(this);\n"
+          "    QFormLayout names;\n"
+          "    layout->addWidget(new QLabel(QStringLiteral(\"Původní název:\")));\n"
+          "    names.addRow(QStringLiteral(\"Nový název:\"), edit);\n"
+          "    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes);\n"
+          "    m_pEdit->setGeometry(QRect(4, 4, 120, 20));\n"
+          "    // new QVBoxLayout(this) and addWidget were the old way.\n"
+          "    for (QFormLayout* form : findChildren<QFormLayout*>())\n"
+          "        form->setRowVisible(0, false);\n"
+          "}\n",
+      "framework/ui/ZyrFormBuilder.cpp": "auto* line = new QHBoxLayout;\nline->addWidget(first);\n",
+      "app/ZyrMultiDocTemplate.cpp": "splitter->insertWidget(0, upper);\n",
+      "risk/view/tests/CopyDialogTest.cpp": "auto* layout = new QVBoxLayout(&host);\n"},
+     [("risk/view/threats/CopyDialog.cpp:3", HAND_LAYOUT), ("risk/view/threats/CopyDialog.cpp:4", HAND_LAYOUT),
+      ("risk/view/threats/CopyDialog.cpp:5", HAND_LAYOUT), ("risk/view/threats/CopyDialog.cpp:6", HAND_LAYOUT),
+      ("risk/view/threats/CopyDialog.cpp:7", HAND_LAYOUT), ("risk/view/threats/CopyDialog.cpp:8", HAND_LAYOUT)]),
     ("literals that hold quotes, comment marks and raw text, and a digit separator, hide nothing and invent nothing",
      {"query/view/pages/WizQTerms.cpp":
           "const QString a = QStringLiteral(\"it's \\\"quoted\\\" // not a comment\");\n"

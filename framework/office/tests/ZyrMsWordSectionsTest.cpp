@@ -99,22 +99,65 @@ TEST(ZyrMsWordSections, HeaderFooterStepsAndLinks)
     word.TypeText(QStringLiteral("2"));
     EXPECT_EQ(ZyrDocStoryText(*model.m_sections[1].header), QStringLiteral("+2Z1\r"));
     EXPECT_EQ(ZyrDocStoryText(*model.m_sections[0].header), QStringLiteral("+Z1\r"));
-    // Header to footer to the next section's header, and back.
+    // The main text after a step to another section's header is where it was left.
     word.ShowMainDocument();
     model.SetCaret(CZyrDocPosition{});
     word.ShowPageHeader();
     word.ShowNextHeaderFooter();
-    EXPECT_EQ(model.m_active.eStory, EZyrDocStory::Footer);
-    EXPECT_EQ(model.m_active.nSection, 0);
-    word.ShowNextHeaderFooter();
-    EXPECT_EQ(model.m_active.eStory, EZyrDocStory::Header);
-    EXPECT_EQ(model.m_active.nSection, 1);
-    word.ShowPreviousHeaderFooter();
-    EXPECT_EQ(model.m_active.eStory, EZyrDocStory::Footer);
-    EXPECT_EQ(model.m_active.nSection, 0);
     word.ShowMainDocument();
     EXPECT_EQ(model.m_active, CZyrDocPosition{});
     EXPECT_THROW(word.SetLinkToPrevious(false), CZyrComError);
+}
+
+// A step goes to the header or the footer of the next or the previous section, the kind it is in;
+// past the first or the last section the view stays. So stepping back and forth ends in the story
+// it began in, in the first section as in a later one.
+TEST(ZyrMsWordSections, HeaderFooterStepsKeepTheirKindOfStory)
+{
+    constexpr int kHeader = 9;
+    constexpr int kFooter = 10;
+    const struct
+    {
+        const char* name;
+        int sections;
+        int section;
+        int seek;
+        // 'P' the previous, 'N' the next header or footer.
+        const char* steps;
+        int endSection;
+    } cases[] = {
+        {"header of the only section, back and forth", 1, 0, kHeader, "PN", 0},
+        {"footer of the only section, back and forth", 1, 0, kFooter, "PN", 0},
+        {"header of a later section, back and forth", 3, 2, kHeader, "PN", 2},
+        {"footer of a later section, back and forth", 3, 2, kFooter, "PN", 2},
+        {"the next of the first header is the second section's header", 2, 0, kHeader, "N", 1},
+        {"the previous of a later footer is the previous section's footer", 3, 2, kFooter, "PP", 0},
+        {"no header before the first", 2, 0, kHeader, "P", 0},
+        {"no footer after the last", 2, 1, kFooter, "N", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        COfficeTestWord t;
+        CZyrMsWord& word = t.word;
+        ASSERT_TRUE(word.NewDocument(QString(), QString(), true, false, false));
+        for (int k = 1; k < c.sections; ++k)
+            word.InsertSectionBreak();
+        CZyrDocModel& model = word.GetActiveDocument().model;
+        model.SetCaret(CZyrDocPosition{.nSection = c.section});
+        word.SetSeekView(c.seek);
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'P')
+                word.ShowPreviousHeaderFooter();
+            else
+                word.ShowNextHeaderFooter();
+        }
+        EXPECT_EQ(model.m_active.nSection, c.endSection);
+        EXPECT_EQ(model.m_active.eStory, c.seek == kHeader ? EZyrDocStory::Header : EZyrDocStory::Footer);
+        EXPECT_EQ(word.GetActiveDocument().nSeekView, c.seek);
+        word.ShowMainDocument();
+        EXPECT_THROW(word.ShowNextHeaderFooter(), CZyrComError);
+        EXPECT_THROW(word.ShowPreviousHeaderFooter(), CZyrComError);
+    }
 }
 
 TEST(ZyrMsWordSections, RestoreMarginsSetsOnlyTheChangedOnes)

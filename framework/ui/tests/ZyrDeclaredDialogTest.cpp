@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDialog.h"
+#include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,47 @@ TEST(ZyrDeclaredDialog, AButtonSendsItsIdToItsDialogOrPageAndOkAndStornoEndTheDi
         EXPECT_EQ(window->isVisible(), c.staysOpen);
         EXPECT_EQ(window->result(), c.result);
     }
+}
+
+// Letters typed into a dialog's number field: each attempt to leave the field, with Tab or with a click, says once why
+// it is refused and keeps the focus there; "Storno" ends the dialog at the first click, without a word.
+TEST(ZyrDeclaredDialog, LettersInANumberFieldAreRefusedOncePerAttemptToLeaveAndStornoEndsTheDialog)
+{
+    CUiTestApp app;
+    constexpr int kCount = 7006;
+    CZyrDialog dialog(CZyrFormDecl{
+        .templateId = kDialog,
+        .controls = {{.id = kName, .field = ZyrEditField, .label = "Jméno:"},
+                     {.id = kCount, .field = ZyrLongField, .label = "Počet:"}},
+        .buttons = {{.id = kOk, .field = ZyrDefaultButtonField, .label = "OK"},
+                    {.id = kCancel, .field = ZyrCommandButtonField, .label = "Storno"}},
+    });
+    long count = 3;
+    auto* number = dynamic_cast<CZyrEditLong*>(dialog.GetControl(kCount));
+    ASSERT_NE(number, nullptr);
+    ASSERT_TRUE(number->BindValue(&dialog, kCount, &count));
+    number->UpdateValue(false);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(number, Qt::LeftButton);
+    number->selectAll();
+    QTest::keyClicks(number, "tri");
+    QTest::keyClick(number, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    QTest::mouseClick(dialog.GetControl(kName), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    QStringList texts;
+    for (const auto& box : app.m_messages.m_boxes)
+        texts << box.text;
+    const QString refused = "Do pole \"Počet\" byla zadána nesprávná hodnota !";
+    EXPECT_EQ(texts, QStringList({refused, refused})) << "one message for each attempt";
+
+    QTest::mouseClick(dialog.GetControl(kCancel), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(app.m_messages.m_boxes.size(), 2u) << "Storno says nothing";
+    EXPECT_EQ(count, 3);
 }
 
 } // namespace

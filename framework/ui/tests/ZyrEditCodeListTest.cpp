@@ -5,9 +5,11 @@
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -182,6 +184,40 @@ TEST_P(ZyrEditCodeListTest, OneMatchIsTakenOverSeveralOpenTheLookupNoneIsRefused
     ZyrSendCommand(org, kCmdCommit);
     EXPECT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_EQ(form->m_answers.back(), kCmdAccepted);
+}
+
+TEST_P(ZyrEditCodeListTest, AFieldLeftWithAMatchingNameLetsTheFocusGoWhereTheUserSentIt)
+{
+    // The user types an organisation of the code list and leaves for the first name, with Tab or with a click;
+    // the named organisation is linked and the next letters belong to the first name.
+    CCodeListForm* form = OpenForm();
+    QWidget* frame = form->window();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    COrgEdit* org = form->Org();
+    CZyrEdit* first = form->Edit(kJmeno);
+    QWidget::setTabOrder(org, first);
+    const struct
+    {
+        bool tab;
+        const char* organisation;
+        long key;
+        const char* name;
+    } walks[] = {{true, "Hasičský záchranný sbor", 2, "Eva"}, {false, "Krajský úřad", 1, "Jana"}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.tab ? "Tab" : "click");
+        Retype(org, QString::fromUtf8(walk.organisation));
+        if (walk.tab)
+            QTest::keyClick(org, Qt::Key_Tab);
+        else
+            QTest::mouseClick(first, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        TypeKeys(QApplication::focusWidget(), QString::fromUtf8(walk.name));
+        EXPECT_EQ(first->text(), QString::fromUtf8(walk.name));
+        EXPECT_EQ(org->text(), QString::fromUtf8(walk.organisation));
+        EXPECT_EQ(form->Person()->m_nOrg, walk.key) << "the named organisation is linked";
+        EXPECT_EQ(Messages().m_boxes.size(), 0u);
+    }
 }
 
 TEST_P(ZyrEditCodeListTest, AnEditMadeUneditableBeforeItsBindingStaysReadOnly)

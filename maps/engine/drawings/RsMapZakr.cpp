@@ -74,29 +74,12 @@ void CRsMapZakr::ClearLookupText()
     m_strNazZakr.clear();
 }
 
-namespace {
-
-class CRsMapZakrTransfer : public CRsBaseTransferOf<CRsMapZakr>
-{
-public:
-    explicit CRsMapZakrTransfer(CRsMapZakr& recordset) : CRsBaseTransferOf(recordset) {}
-
-protected:
-    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override
-    {
-        CRsBaseTransferOf::FillRelatedPkInMemo(key, memo);
-        CZyrDatabase* database = Record().GetDatabase();
-        if (const CZyrRecordsetClass* layers =
-                database ? database->FindRecordsetClass(CRsMapZakr::kLayerTable) : nullptr)
-            FillReferringPkInMemo(*layers->CreateObject(database), QStringLiteral("nMapZakr"), key, memo);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsMapZakr::CreateTransfer()
 {
-    return std::make_unique<CRsMapZakrTransfer>(*this);
+    using Transfer = CRsBaseTransferOf<CRsMapZakr>;
+    return std::make_unique<Transfer>(*this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{},
+                                      CRsBaseTransfer::ReferringTables{{.rows = Transfer::RowsOfTable(kLayerTable),
+                                                                        .column = QStringLiteral("nMapZakr")}});
 }
 
 void CRsMapZakr::SetDefaultValues()

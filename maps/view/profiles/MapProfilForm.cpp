@@ -40,7 +40,6 @@
 #include "product/entity/QelField.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <algorithm>
@@ -79,6 +78,14 @@ QWidget* ScaleFromField(const CZyrControlDecl& declaration)
 QWidget* ScaleToField(const CZyrControlDecl& declaration)
 {
     return new CMapMeritkoDoCb(declaration.column);
+}
+// The "+ 1" between the lower scale and the upper one's label: the upper scale starts past the lower.
+// It keeps off the upper scale's label, which it would read as part of.
+QWidget* ScaleStepField(const CZyrControlDecl&)
+{
+    auto* step = new QLabel(QStringLiteral("+ 1"));
+    step->setContentsMargins(0, 0, 2 * step->fontMetrics().averageCharWidth(), 0);
+    return step;
 }
 QWidget* DbfField(const CZyrControlDecl&)
 {
@@ -189,6 +196,7 @@ std::vector<CZyrControlDecl> Controls(bool profile)
              .column = "MapPodklSoub.MerOd",
              .label = "Od:  1 : ",
              .tab = kFilesTab},
+            {.id = kZyrStaticText, .field = ScaleStepField, .tab = kFilesTab, .row = F::kMerOd},
             {.id = F::kMerDo,
              .field = ScaleToField,
              .column = "MapPodklSoub.MerDo",
@@ -322,23 +330,6 @@ std::vector<CZyrControlDecl> Controls(bool profile)
     return controls;
 }
 
-// The label "+ 1" between the lower scale and the upper one's label, in the row the two share.
-void PutScaleStep(QWidget* content)
-{
-    QWidget* upper = ZyrFindControl(content, F::kMerDo);
-    for (QHBoxLayout* line : content->findChildren<QHBoxLayout*>()) {
-        const int place = upper ? line->indexOf(upper) : -1;
-        if (place > 0) {
-            // Before the upper scale's own label.
-            auto* step = new QLabel(QStringLiteral("+ 1"));
-            line->insertWidget(place - 1, step);
-            // Set off from the upper scale's label, which would read as its part.
-            line->insertSpacing(place, 2 * step->fontMetrics().averageCharWidth());
-            return;
-        }
-    }
-}
-
 // The style of an entry edited in the form: joined and saved with it, the icon shown read only.
 void PrepareStyle(CRsMapAtrib* style, bool keepDefaults)
 {
@@ -382,8 +373,6 @@ CMapProfilForm::CMapProfilForm(bool bProfile, int templateId, int newTemplateId)
     : CEntityForm(Declaration(bProfile, templateId, newTemplateId)), m_bProfile(bProfile)
 {
     SetRefillOnMove(true);
-    if (bProfile)
-        PutScaleStep(GetContent());
 }
 
 bool CMapProfilForm::PrepareRecord(CRsMapPodkl& profile)

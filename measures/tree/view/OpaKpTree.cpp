@@ -345,13 +345,20 @@ QString* COpaKpTree::GetEdgeNameField(CZyrRecordset* pSet)
 // ---- Labels.
 
 void COpaKpTree::SetPlanTexts(CZyrRecordset* pSet, const QString& suffix, CPrjNodeLabel& label,
-                              std::array<int, 5> places) const
+                              std::array<int, 5> places, bool measureRow) const
 {
-    const QString from = Text(pSet, QStringLiteral("CasZac") + suffix);
-    const QString to = Text(pSet, QStringLiteral("CasKon") + suffix);
-    label.texts[places[0]] = Duration(from);
-    label.texts[places[1]] = Duration(to);
-    label.texts[places[2]] = Duration(Text(pSet, QStringLiteral("TrvKonZac") + suffix));
+    const auto read = [&](const QString& name) {
+        const QString seconds = Text(pSet, name + suffix);
+        return measureRow && seconds.isEmpty() ? QStringLiteral("0") : seconds;
+    };
+    const auto duration = [&](const QString& seconds) {
+        return measureRow ? FormatDuration(CZyrRecordset::TextToLong(seconds)) : Duration(seconds);
+    };
+    const QString from = read(QStringLiteral("CasZac"));
+    const QString to = read(QStringLiteral("CasKon"));
+    label.texts[places[0]] = duration(from);
+    label.texts[places[1]] = duration(to);
+    label.texts[places[2]] = duration(read(QStringLiteral("TrvKonZac")));
     if (m_mainStart.IsNullDate())
         return;
     if (!from.isEmpty())
@@ -370,12 +377,15 @@ void COpaKpTree::GetProjectLabel(QString& out, CZyrRecordset* pSet)
     t[P::kCode] = Text(pSet, "IdeAnPrj");
     t[P::kNote] = Text(pSet, "PoznAnPrj");
     t[P::kState] = Text(pSet, "KodStavu");
+    // The measure's own row carries its earliest plan only; a procedure carries both and its delay.
+    const bool measureRow = pSet == GetTreeRecordset();
     SetPlanTexts(pSet, QStringLiteral("Prv"), label,
-                 {P::kFirstStart, P::kFirstEnd, P::kFirstSpan, P::kFirstStartDate, P::kFirstEndDate});
-    SetPlanTexts(pSet, QStringLiteral("Pos"), label,
-                 {P::kLastStart, P::kLastEnd, P::kLastSpan, P::kLastStartDate, P::kLastEndDate});
-    if (pSet != GetTreeRecordset())
+                 {P::kFirstStart, P::kFirstEnd, P::kFirstSpan, P::kFirstStartDate, P::kFirstEndDate}, measureRow);
+    if (!measureRow) {
+        SetPlanTexts(pSet, QStringLiteral("Pos"), label,
+                     {P::kLastStart, P::kLastEnd, P::kLastSpan, P::kLastStartDate, P::kLastEndDate}, false);
         t[P::kDelay] = Duration(Text(pSet, "Zpo.CasAkt"));
+    }
     out = FormatPrjLabel(label);
 }
 
@@ -392,7 +402,7 @@ void COpaKpTree::GetEdgeLabel(QString& out, CZyrRecordset* pSet)
     t[E::kEdgeName] = Text(pSet, "NazAnHrany");
     t[E::kEdgeNote] = Text(pSet, "PoznAnHrany");
     t[E::kEdgeCode] = Text(pSet, "IdeAnHrany");
-    SetPlanTexts(pSet, QString(), label, {E::kStart, E::kEnd, E::kSpan, E::kStartDate, E::kEndDate});
+    SetPlanTexts(pSet, QString(), label, {E::kStart, E::kEnd, E::kSpan, E::kStartDate, E::kEndDate}, false);
     t[E::kEdgeDelay] = Duration(Text(pSet, "CasZpo"));
     t[E::kEdgeState] = Text(pSet, "KodStavu");
     t[E::kTaskCode] = Text(pSet, "KodUkolu");

@@ -69,9 +69,10 @@ private:
     void JoinProjectPlan(CZyrRecordset& projects);
     // The measure's own row, whose start gives the plan dates.
     void ReadMainStart();
-    // The start, end and span of a plan and, from the measure's start, its dates, into the places.
-    void SetPlanTexts(CZyrRecordset* pSet, const QString& suffix, CPrjNodeLabel& label,
-                      std::array<int, 5> places) const;
+    // The start, end and span of a plan and, from the measure's start, its dates, into the places. The measure's own
+    // row words its plan as its recordset does: a plan not computed yet reads as zero, and zero is shown whole.
+    void SetPlanTexts(CZyrRecordset* pSet, const QString& suffix, CPrjNodeLabel& label, std::array<int, 5> places,
+                      bool measureRow) const;
     void SetDefaultOwner(CRsAnPrj& project) const;
     void UseNodeLookups(CRsAnPrj& project) const;
     // Reloads when the event's own row asks for automatic updates.

@@ -521,6 +521,34 @@ QString CZyrTreePrjView::GetLabelColumn()
     return CZyrTreeView::GetLabelColumn();
 }
 
+namespace {
+
+// The declared text length of a member of the recordset or of one of its lookups; -1 when none declares it.
+int DeclaredLength(const CZyrRecordset& rows, const void* member)
+{
+    for (const CZyrColumn& column : rows.GetColumns()) {
+        if (column.member == member)
+            return column.type == EZyrColumnType::Varchar ? column.length : -1;
+    }
+    for (const auto& lookup : rows.GetLookups()) {
+        if (const int length = DeclaredLength(*lookup, member); length >= 0)
+            return length;
+    }
+    return -1;
+}
+
+} // namespace
+
+int CZyrTreePrjView::GetLabelMaxLength()
+{
+    // A new sub-project's name is its project's, a lookup of the structure row, not a column of the row's own.
+    CZyrRecordset* rows = Has(kAddingProject) ? GetNewRowRecordset() : nullptr;
+    if (!rows)
+        return CZyrTreeView::GetLabelMaxLength();
+    const QString* name = GetProjectNameField(rows);
+    return name ? DeclaredLength(*rows, name) : -1;
+}
+
 void CZyrTreePrjView::AfterLabelEdit()
 {
     Set(kAddingProject, false);

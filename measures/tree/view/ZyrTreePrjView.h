@@ -142,6 +142,7 @@ public:
     bool PrepareNewNode(QString& label, CZyrRecordset* pSet) override;
     bool FillNewNodeRecord(const QString& label, CZyrRecordset* pSet) override;
     QString GetLabelColumn() override;
+    int GetLabelMaxLength() override;
     void AfterLabelEdit() override;
     bool IsLocked() override;
     bool DeleteNode() override;

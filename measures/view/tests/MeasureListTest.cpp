@@ -129,7 +129,8 @@ TEST_P(MeasureListTest, EachListShowsTheMeasuresOfItsContext)
          general(),
          {},
          {u"NazAnPrj"_s, u"Zpr.NazZpr"_s, u"varTrvKonZacPrv"_s},
-         {u"Evakuace|Hasiči|"_s, u"Uzávěra|Policie|"_s, u"Varování|Hasiči|1h 30m"_s},
+         // A measure whose plan was never computed lasts zero.
+         {u"Evakuace|Hasiči|0d 0h 0m"_s, u"Uzávěra|Policie|0d 0h 0m"_s, u"Varování|Hasiči|1h 30m"_s},
          true},
         {"a processor's measures of every node",
          general(),

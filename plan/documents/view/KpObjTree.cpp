@@ -83,6 +83,8 @@ CKpObjTree::CKpObjTree()
     SetNodeTemplate(kTplPopKpObjForm);
     SetText(QStringLiteral("KodTypuKpObj"));
     SetExpandDepth(kExpandDepth);
+    // Chapters are copied through the memory, also into another document.
+    SetMemoryBar(true);
 }
 
 CZyrDatabase* CKpObjTree::Database() const

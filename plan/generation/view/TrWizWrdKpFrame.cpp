@@ -147,15 +147,13 @@ void CTrWizWrdKp::SetHeaderFooter(bool headerHidden, bool footerHidden)
     SetPageView();
     CZyrMsWord& word = *m_pWord;
     const QString message = QStringLiteral("Nepodařilo se nastavit Header - Foot !");
-    // The story of this section alone: unlinked from the previous one, then emptied. In the first
-    // section the steps back and forth end in another story, so the story is sought again.
+    // The story of this section alone: unlinked from the previous one, then emptied.
     const auto ownStory = [&](int seek) {
         WrdKpGuard(message, [&] {
             word.SetSeekView(seek);
             word.SetLinkToPrevious(false);
             word.ShowPreviousHeaderFooter();
             word.ShowNextHeaderFooter();
-            word.SetSeekView(seek);
             word.ClearStory();
         });
     };

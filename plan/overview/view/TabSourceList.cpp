@@ -31,12 +31,10 @@ std::vector<STabSourceTemplate> QelTabSourceTemplates()
             if (!row.flag || !IsListRegistration(row.registration) || !ZyrFindRecordsetClass(Text(row.recordset)) ||
                 !ZyrFindViewClass(Text(row.view)))
                 continue;
-            // A list without a title cannot be chosen by it.
-            const QString name = ZyrUiString(row.id).section(u'\n', 0, 0);
-            if (name.isEmpty())
-                continue;
-            offered.push_back(
-                {.id = row.id, .name = name, .viewClass = Text(row.view), .recordsetClass = Text(row.recordset)});
+            offered.push_back({.id = row.id,
+                               .name = ZyrUiString(row.id).section(u'\n', 0, 0),
+                               .viewClass = Text(row.view),
+                               .recordsetClass = Text(row.recordset)});
         }
     }
     return offered;

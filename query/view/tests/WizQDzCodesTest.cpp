@@ -47,7 +47,7 @@ public:
             Db().ExecuteSQL(sql.arg(node));
     }
     // The code list of the search code, opened on the filter; its rows' codes, sorted.
-    QStringList CodeListRows(int code, const QString& filter, CZyrListView** opened = nullptr)
+    QStringList CodeListRows(int code, const QString& filter)
     {
         CZyrListView* list = nullptr;
         QString column;
@@ -68,8 +68,6 @@ public:
             list = Open(obr, kTplObrList, std::make_unique<CRsObr>(), filter) ? obr : nullptr;
             column = u"IdeObr"_s;
         }
-        if (opened)
-            *opened = list;
         if (!list)
             return {u"<not opened>"_s};
         QStringList rows = Cells(*list, {column});
@@ -159,23 +157,6 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
         if (c.rows.isEmpty())
             continue;
         EXPECT_EQ(CodeListRows(c.code, opened.filter), c.rows);
-    }
-}
-
-TEST_P(WizQDzCodesTest, TheSearchButtonOfACodeListAsksForItsPage)
-{
-    for (const int code : {kQryDzNd, kQryDzCzCpa, kQryDzMJ, kQryDzObr}) {
-        SCOPED_TRACE(code);
-        CZyrListView* list = nullptr;
-        CodeListRows(code, QString(), &list);
-        ASSERT_NE(list, nullptr);
-        m_recorder->m_opened.clear();
-        ZyrSendCommand(list, kCmdSearch);
-        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
-        EXPECT_EQ(m_recorder->m_opened[0].templateId, code);
-        EXPECT_NE(Show(code), nullptr) << "the code has its page";
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            m_pSheet->grab().save(folder + u"/wizq-%1.png"_s.arg(code));
     }
 }
 

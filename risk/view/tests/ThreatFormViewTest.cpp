@@ -403,7 +403,10 @@ TEST_P(ThreatFormViewTest, TheStoredRiskIndexesShowAndAnEvaluationThatChangesNot
     EXPECT_EQ(Text(form, F::kIndexRizSum), u"3"_s) << "the threat's risk index";
     EXPECT_EQ(Text(form, F::kTextRiz), u"Střední"_s);
     EXPECT_EQ(Text(form, F::kIndexRiz), u"3"_s) << "the consequence's risk index";
-    EXPECT_EQ(Text(form, F::kDopadVyp), u"10"_s) << "a number shows without its trailing zeros";
+    // Impacts show their three decimals, the frequency as typed.
+    EXPECT_EQ(Text(form, F::kDopad), u"5,000"_s);
+    EXPECT_EQ(Text(form, F::kDopadVyp), u"10,000"_s);
+    EXPECT_EQ(Text(form, F::kMnoRok), u"12"_s);
 
     ZyrSendCommand(form, F::kEvaluate);
     ASSERT_TRUE(Boxes().endsWith(u"Ohrožení bylo vyhodnoceno !"_s)) << Boxes().toStdString();

@@ -299,6 +299,39 @@ TEST_P(ThreatListViewTest, EachAnalysisListShowsItsColumnsInOrder)
 
 // The overview of the node shows its columns in order with their captions and widths; the
 // measure's columns only where the measures can be joined.
+// Impacts and daily risk levels show their three decimals; a frequency and a probability show as they were typed.
+TEST_P(ThreatListViewTest, ImpactsAndDailyLevelsShowTheirThreeDecimals)
+{
+    for (QString sql : {
+             u"UPDATE OhrozDusl SET Dopad = 5, DopadVyp = 10, UrovRizDen = 0.02 WHERE nOhrozDusl = 1"_s,
+             u"UPDATE Ohrozeni SET MnoRok = 12, PravdOhrozeni = 0.5, DopadSum = 10, UrovRizDenSum = 0.02 "
+             "WHERE nOhrozeni = 1"_s,
+         })
+        Db().ExecuteSQL(sql);
+    const struct
+    {
+        const char* name;
+        std::function<CZyrListView*()> open;
+        QStringList columns;
+        QString shown; // the row of the threat "Požár", or of its consequence "Škoda"
+    } cases[] = {
+        {"consequences",
+         [&] { return Open(new COhrozeniAnalyzaList, kTplOhrozeniAnalyzaList); },
+         {u"NazDusledku"_s, u"Dopad"_s, u"DopadVyp"_s, u"OhrozDusl.UrovRizDen"_s, u"Ohrozeni.MnoRok"_s},
+         u"Škoda|5,000|10,000|0,020|12"_s},
+        {"risk levels",
+         [&] { return Open(new COhrozeniMrList, kTplOhrozeniMrList); },
+         {u"NazOhrozeni"_s, u"Ohrozeni.DopadSum"_s, u"Ohrozeni.UrovRizDenSum"_s},
+         u"Požár|10,000|0,020"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrListView* list = c.open();
+        ASSERT_NE(list, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_TRUE(Cells(list, c.columns).contains(c.shown)) << Cells(list, c.columns).join(u' ').toStdString();
+    }
+}
+
 TEST_P(ThreatListViewTest, TheOverviewShowsItsColumnsInOrderWithTheirCaptionsAndWidths)
 {
     SetContext({});

@@ -7,6 +7,7 @@
 int main(int argc, char** argv)
 {
     EnsureUtf8CType();
+    const CTestTemporaryFolder temporary;
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     EnsureUtf8CType();

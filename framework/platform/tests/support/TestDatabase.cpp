@@ -292,6 +292,24 @@ QString DbRefusal(const std::function<void()>& step)
     }
 }
 
+CTestTemporaryFolder::CTestTemporaryFolder()
+    : m_folder(QDir::tempPath() + QStringLiteral("/zyrtest.XXXXXX")), m_previous(qgetenv("TMPDIR"))
+{
+    if (!m_folder.isValid())
+        throw std::runtime_error("cannot make a temporary folder in " + QDir::tempPath().toStdString());
+    QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    qputenv("TMPDIR", QFile::encodeName(m_folder.path()));
+}
+
+CTestTemporaryFolder::~CTestTemporaryFolder()
+{
+    if (m_previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_previous);
+}
+
 bool ReadyDatabasesRun()
 {
     return qEnvironmentVariable(kReadyVariable) == QLatin1String("all");

@@ -92,6 +92,22 @@ private:
 // QELZYR_TEST_READY=case, where SetUp builds the case's ready database and skips the case.
 // QELZYR_TEST_READY_KINDS ("SQLite,PostgreSQL") names the kinds made.
 bool ReadyDatabasesRun();
+// A temporary folder of the test program's own, which the program's temporary files go to while it
+// lives: the cases of two programs run side by side (one case on each database kind) and write
+// temporary files of the same names. Readable by all, as the run's folder is, for the servers that
+// the cases start under their own accounts.
+class CTestTemporaryFolder
+{
+public:
+    CTestTemporaryFolder();
+    ~CTestTemporaryFolder();
+    CTestTemporaryFolder(const CTestTemporaryFolder&) = delete;
+    CTestTemporaryFolder& operator=(const CTestTemporaryFolder&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
+};
 // The exit code of the run: 0 when every ready database was made.
 int MakeReadyDatabases();
 

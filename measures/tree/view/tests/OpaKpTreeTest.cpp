@@ -158,7 +158,7 @@ TEST_P(OpaKpTreeTest, AMeasureShowsItsProceduresLinkedMeasuresTasksAndRequiremen
     const QString bs = u"\\\\\\"_s;
     // Means come before forces; a project without a plan shows no times.
     EXPECT_EQ(Items(tree), (QStringList{
-                               u"10#3 Evakuace (O1) %1  Zač: 0, Trv: 1h 30m, Kon: 1h 30m"_s.arg(bs),
+                               u"10#3 Evakuace (O1) %1  Zač: 0d 0h 0m, Trv: 1h 30m, Kon: 1h 30m"_s.arg(bs),
                                u"  120#15 Svoz (P1) %1  "_s.arg(bs),
                                u"    40#7 Naložit (U1) *=*  Zač: 0, Trv: 1h, Kon: 1h"_s,
                                u"      71#9 Autobus (Z61), Vytvoření: 2 ks *** Bus"_s,

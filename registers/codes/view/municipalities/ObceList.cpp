@@ -2,7 +2,9 @@
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCommandIds.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/municipalities/OrpList.h"
 
@@ -38,6 +40,7 @@ bool CObceList::CanAddNew()
 
 void CObceList::AddNewRecord()
 {
-    ZyrWarn(QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n"
-                           "Použijte volbu 'Vložit obce a obce s rozš. půs. z RÚIAN' v hlavním menu 'Nástroje' !"));
+    // The import is not in the program yet: the message says so instead of sending the user to it.
+    ZyrWarn(QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n") +
+            ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Vložit obce a obce s rozš. půs. z RÚIAN")));
 }

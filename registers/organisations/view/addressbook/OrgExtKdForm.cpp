@@ -330,6 +330,10 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .label = "Organizační struktura",
                     .tab = kTabSouvisejici},
                    {.id = kPopis, .field = ZyrCommandButtonField, .label = "Popis organizace", .tab = kTabSouvisejici},
+                   {.id = kSpolupracujici,
+                    .field = ZyrCommandButtonField,
+                    .label = "Spolupracující organizace",
+                    .tab = kTabSouvisejici},
                    {.id = kZdrojeSil, .field = ZyrCommandButtonField, .label = "Zdroje sil", .tab = kTabSouvisejici},
                    {.id = kZdrojeProstredku,
                     .field = ZyrCommandButtonField,
@@ -567,6 +571,9 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
         return true;
     case kPopis:
         OpenForOrganisation(kTplPopOrgForm);
+        return true;
+    case kSpolupracujici:
+        OpenForOrganisation(kTplOrgSpolForm);
         return true;
     case kZdrojeSil:
         OpenWithKey(kTplZdrojeSilyList);

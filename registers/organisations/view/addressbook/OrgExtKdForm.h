@@ -72,6 +72,7 @@ public:
     static constexpr int kBudovyUziva = 8541;
     static constexpr int kRizikovaMista = 8825;
     static constexpr int kPopis = 8572;
+    static constexpr int kSpolupracujici = 8585;
 
     explicit COrgExtKdForm(int nTemplateId = 0);
     ~COrgExtKdForm() override;

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListForm.h"
@@ -70,6 +71,40 @@ bool COsobyPage::OnInitDialog()
             edit->setMaxLength(column.length);
     }
     return ok;
+}
+
+bool COsobyPage::OnWizardFinish()
+{
+    if (!CZyrPropertyPageEx::OnWizardFinish())
+        return false;
+    long organisation = 0;
+    if (!FindNewOrganisation(organisation))
+        return false;
+    if (organisation != 0)
+        return true;
+    ZyrWarn(MissingOrganisationText());
+    if (QWidget* edit = ZyrFindControl(this, kNazOrgNew))
+        edit->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool COsobyPage::FindNewOrganisation(long& key) const
+{
+    CQelParam* param = QelGetParam();
+    CRsOrg organisations;
+    organisations.InitializeWithoutLookups();
+    organisations.SetFilter(
+        SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0),
+               QStringLiteral("NazOrg = ") + SqlTextLiteral(m_strNewOrganisation)));
+    if (!organisations.Open())
+        return false;
+    key = organisations.IsEOF() ? 0 : organisations.m_nOrg;
+    return true;
+}
+
+QString COsobyPage::MissingOrganisationText() const
+{
+    return QStringLiteral("Nepodařilo se nalézt organizaci '") + m_strNewOrganisation + QStringLiteral("'!");
 }
 
 void COsobyPage::DoDataExchange(CDataExchange* pDX)

@@ -36,8 +36,15 @@ public:
 
     // The page in the copy's wizard, shown modally; true when the user finished it.
     static bool ShowInWizard(COsobyPage& page);
+    // The organisation of this node that carries the new organisation's name: its key, 0 when there is none; false
+    // when it could not be looked for.
+    bool FindNewOrganisation(long& key) const;
+    // The message that no organisation of this node carries the new organisation's name.
+    QString MissingOrganisationText() const;
 
     bool OnInitDialog() override;
+    // The wizard finishes only with an organisation that exists: else the user corrects its name on the page.
+    bool OnWizardFinish() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // An organisation picked in the address book fills the organisation edit.
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet) override;

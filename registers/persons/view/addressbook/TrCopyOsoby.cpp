@@ -108,15 +108,11 @@ bool CTrCopyOsoby::DoPrepare()
     m_strNewIdentifier = m_pPage->GetNewIdentifier();
     m_strNewOrganisation = m_pPage->GetNewOrganisation();
 
-    CRsOrg organisations;
-    organisations.InitializeWithoutLookups();
-    if (!OpenWhere(organisations, OwnNodeAnd(QStringLiteral("NazOrg"), m_strNewOrganisation)))
+    // The wizard finishes with an organisation that exists; a page answered otherwise still meets the check.
+    if (!m_pPage->FindNewOrganisation(m_nNewOrg))
         return false;
-    if (organisations.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt organizaci '") + m_strNewOrganisation +
-                        QStringLiteral("'!"));
-    m_nNewOrg = organisations.m_nOrg;
-    organisations.Close();
+    if (m_nNewOrg == 0)
+        ZyrThrowDbError(m_pPage->MissingOrganisationText());
 
     CRsOsoby taken;
     taken.InitializeWithoutLookups();

@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsFunkce.h"
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,46 @@ TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndF
               QStringList{u"Tajemnice|Kancelář starosty|Struktura organizace|Obecní úřad Lhota|A"_s});
     EXPECT_EQ(Cells(*form->GetContactsList(), {u"KodSpoje"_s}), QStringList{u"603111222"_s});
     EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s}), QStringList{u"Tajemnice"_s});
+}
+
+// The user walks a new person's fields with Tab and the mouse: each name of its code list, left with Tab, links its
+// row and lets the next letters land where the user went; the save creates no organisation, unit or function.
+TEST_P(PersonFormViewTest, NamesOfTheCodeListsLeftWithTabLinkTheirRowsAndCreateNothing)
+{
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Hasiči', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+                    "(22, 'S22', 11, NULL, 'Stanice', %1), (23, 'S23', 11, 22, 'Sklad', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+                    "(41, 'F41', 'Skladník', 1, 23, %1)"_s.arg(m_nOwnNode));
+    const QString counts = u"SELECT (SELECT COUNT(*) FROM Org), (SELECT COUNT(*) FROM OrgStrukt), "
+                           "(SELECT COUNT(*) FROM Funkce)"_s;
+    const QStringList before = Rows(counts);
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    QWidget* frame = form->window();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const auto typeAndTab = [&](int id, const QString& text) {
+        QTest::mouseClick(form->GetControl(id), Qt::LeftButton);
+        TypeKeys(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), form->GetControl(id)) << id;
+    };
+    typeAndTab(F::kNazOrg, u"Hasiči"_s);
+    typeAndTab(F::kJmeno, u"Eva"_s);
+    typeAndTab(F::kPrijmeni, u"Malá"_s);
+    form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    typeAndTab(F::kNazOrgStrukt, u"Sklad"_s);
+    typeAndTab(F::kNazFunkce, u"Skladník"_s);
+    EXPECT_EQ(Text(form, F::kNazOrg), u"Hasiči"_s);
+    EXPECT_EQ(Text(form, F::kJmeno), u"Eva"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+    EXPECT_EQ(Boxes(), QString());
+    EXPECT_EQ(Rows(u"SELECT p.Jmeno, p.Prijmeni, p.nOrg, f.nFunkce FROM Osoby p "
+                   "JOIN OsobyFunkce f ON f.nOsoby = p.nOsoby WHERE p.Prijmeni = 'Malá'"_s),
+              QStringList{u"Eva|Malá|11|41"_s});
+    EXPECT_EQ(Rows(counts), before) << "no organisation, unit or function is created";
 }
 
 TEST_P(PersonFormViewTest, TheChosenMunicipalityWithExtendedPowersIsStoredAndShowsItsDistrictAndRegion)

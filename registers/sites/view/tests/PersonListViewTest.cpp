@@ -329,6 +329,44 @@ TEST_P(PersonListViewTest, AStoredPersonIsCopiedIntoAnOrganisationWithHisAddress
         << Product().m_messages.Texts().join(u'|').toStdString();
 }
 
+// An organisation name that no organisation of this node carries: the wizard says so once and stays on its page with
+// the name to correct; the corrected name finishes the copy.
+TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizardsPage)
+{
+    Param().SetCurNode(m_nOwnNode);
+    auto* book = OpenList<COsobyList>(kTplOsobyList);
+    ASSERT_NE(book, nullptr);
+    book->SetCurrentRow(book->FindRowByKey(30));
+    ZyrSendCommand(book, kCmdStoreRecord);
+    bool stayed = false;
+    QString typed;
+    m_boxes.m_texts.clear();
+    QTimer::singleShot(0, [&] {
+        CZyrPropertySheetEx* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
+                sheet = shown;
+        }
+        ASSERT_NE(sheet, nullptr);
+        auto* page = sheet->findChild<COsobyPage*>();
+        ASSERT_NE(page, nullptr);
+        auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew));
+        organisation->setText(u"Betta"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(u"007"_s);
+        ZyrSendCommand(sheet, kCmdWizFinish);
+        stayed = sheet->isVisible();
+        typed = organisation->text();
+        organisation->setText(u"Beta"_s);
+        ZyrSendCommand(sheet, kCmdWizFinish);
+    });
+    ZyrSendCommand(book, kCmdAddFromStored);
+    EXPECT_TRUE(stayed) << "the wizard stays on its page";
+    EXPECT_EQ(typed, u"Betta"_s) << "with the name to correct";
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Nepodařilo se nalézt organizaci 'Betta'!"_s});
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE IdeOsoby = '007'"_s), QStringList{u"11"_s})
+        << Product().m_messages.Texts().join(u'|').toStdString();
+}
+
 TEST_P(PersonListViewTest, AnotherNodesPersonIsCopiedWithTheMunicipalityAndAdministrationOfThisNode)
 {
     for (const QString& sql : {
