@@ -228,29 +228,28 @@ public:
 TEST_P(ZyrListViewTest, AColumnOpensAtLeastAsWideAsItsTitle)
 {
     CreateFixture(3);
-    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
-    frame->SetPositionKey(QStringLiteral("Frames\\Uzke"), 1);
-    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
-    auto* list = new CNarrowList;
-    frame->show();
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-    QHeaderView* header = list->horizontalHeader();
+    // The list in a frame that keeps its layout under a section of its own.
+    const auto open = [this](CZyrFrameWnd*& frame) {
+        frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        frame->SetPositionKey(QStringLiteral("Frames\\Uzke"), 1);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        auto* list = new CNarrowList;
+        frame->show();
+        EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+        return list;
+    };
+    CZyrFrameWnd* frame = nullptr;
+    QHeaderView* header = open(frame)->horizontalHeader();
     for (int section = 0; section < 2; ++section) {
-        const QString title = list->model()->headerData(section, Qt::Horizontal).toString();
+        const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
         EXPECT_GT(header->sectionSize(section), header->fontMetrics().horizontalAdvance(title)) << title.toStdString();
     }
     header->resizeSection(0, 30);
     frame->close();
     delete frame;
 
-    auto* again = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
-    again->SetPositionKey(QStringLiteral("Frames\\Uzke"), 1);
-    CZyrDocument* reopened = again->AdoptDocument(std::make_unique<CZyrDocument>());
-    auto* narrowed = new CNarrowList;
-    again->show();
-    ASSERT_TRUE(reopened->OpenListView(narrowed, again, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-    EXPECT_EQ(narrowed->horizontalHeader()->sectionSize(0), 30) << "the user's width";
-    delete again;
+    EXPECT_EQ(open(frame)->horizontalHeader()->sectionSize(0), 30) << "the user's width";
+    delete frame;
 }
 
 TEST_P(ZyrListViewTest, HidingTheFirstColumnReloadsAndTheLastOneIsRefused)
