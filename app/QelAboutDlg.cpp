@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelControlIds.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -37,9 +38,7 @@ CZyrFormDecl ProductDeclaration()
         .buttons =
             {
                 {.id = kCmdOk, .field = ZyrDefaultButtonField, .label = QStringLiteral("OK")},
-                {.id = CQelZyrAboutDlg::kMailCommand,
-                 .field = ZyrCommandButtonField,
-                 .label = QStringLiteral("Zaslat email")},
+                {.id = kZaslatEmail, .field = ZyrCommandButtonField, .label = QStringLiteral("Zaslat email")},
             },
     };
 }
@@ -77,7 +76,7 @@ void CQelZyrAboutDlg::SendMail()
 
 bool CQelZyrAboutDlg::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kMailCommand) {
+    if (nId == kZaslatEmail) {
         SendMail();
         return true;
     }

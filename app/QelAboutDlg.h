@@ -7,7 +7,6 @@
 class CQelZyrAboutDlg : public CZyrDialog
 {
 public:
-    static constexpr int kMailCommand = 7924;
     static constexpr int kWebLink = 8702;
     static constexpr const char* kSupportMail = "podpora@turvex.cz";
     static constexpr const char* kWebAddress = "https://www.turvex.cz";

@@ -55,9 +55,9 @@ std::unique_ptr<CZyrDatabase> CQelCore::CreateDatabase()
     return database;
 }
 
-std::unique_ptr<CRsZyrSys> CQelCore::CreateSysRecordset()
+std::unique_ptr<CRsZyrSys> CQelCore::CreateSysRecordset(CZyrDatabase* database)
 {
-    return std::make_unique<CRsZyrSysQel>(GetDatabase());
+    return std::make_unique<CRsZyrSysQel>(database);
 }
 
 std::unique_ptr<CZyrParamGlobal> CQelCore::CreateParamGlobal()

@@ -26,7 +26,7 @@ protected:
     // The program's embedded database in the user's data folder.
     QString GetEmbeddedDatabase() const override;
     std::unique_ptr<CZyrDatabase> CreateDatabase() override;
-    std::unique_ptr<CRsZyrSys> CreateSysRecordset() override;
+    std::unique_ptr<CRsZyrSys> CreateSysRecordset(CZyrDatabase* database) override;
     std::unique_ptr<CZyrParamGlobal> CreateParamGlobal() override;
     virtual std::unique_ptr<CZyrLoginDialog> CreateLoginDialog();
 

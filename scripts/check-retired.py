@@ -237,6 +237,25 @@ def class_name_twice(source):
     return hits
 
 
+# The control ids run from 6000 to 9199: the template, command and caption ids lie below them, the
+# messages above. A dialog's or a page's own layout id, a template id and a width in twips share some of
+# these numbers but name no control.
+CONTROL_IDS = range(6000, 9200)
+CONTROL_ID = re.compile(r"\bconstexpr\s+int\s+(k\w+)\s*=\s*([0-9]+)\s*;")
+NOT_A_CONTROL = re.compile(r"k(?:Dialog|Template|TemplateId|Tpl\w*|Page\w*|Width\w*)")
+VIEW_OR_TEST_FOLDERS = {"view"} | TEST_FOLDERS
+
+
+def control_id_again(source):
+    """A control id defined in a module's view or test beside its ids header: the copies drift apart, and
+    a form and its test may name the same control by different numbers."""
+    folders = source.path.split("/")[:-1]
+    if source.path.endswith("Ids.h") or not VIEW_OR_TEST_FOLDERS.intersection(folders):
+        return []
+    return [match.start() for match in CONTROL_ID.finditer(source.code)
+            if int(match[2]) in CONTROL_IDS and not NOT_A_CONTROL.fullmatch(match[1])]
+
+
 LAYOUT_BY_HAND = re.compile(
     r"\bnew\s+Q(?:[VH]?Box|Grid|Form|Stacked)Layout\b|\bQ(?:[VH]?Box|Grid|Form|Stacked)Layout\s+\w+\s*[({;]"
     r"|(?:\.|->)\s*(?:add|insert)(?:Widget|Layout|Row|Spacing|Stretch|SpacerItem)\s*\("
@@ -251,6 +270,29 @@ def hand_layout(source):
     if parts[0] == "framework" or "view" not in parts[:-1]:
         return []
     return [match.start() for match in LAYOUT_BY_HAND.finditer(source.code)]
+
+
+CLASS_DECLARATION = re.compile(r"\b(?:class|struct)\s+(C[A-Z]\w*)(?:\s+final)?\s*(?::[^;{]*)?\{")
+FIND_CHILD = re.compile(r"\bfindChild(?:ren)?\s*<\s*(C[A-Z]\w*)\s*\*\s*>")
+
+# The project's classes by whether their declaration carries Q_OBJECT; check() reads every header
+# first, since the class that a test looks for is declared elsewhere.
+declared_classes = {}
+
+
+def read_declarations(path, source):
+    if not path.endswith(".h"):
+        return
+    for match in CLASS_DECLARATION.finditer(source.code):
+        body = source.code[match.end() - 1 : closing(source.code, match.end() - 1)]
+        declared_classes[match[1]] = declared_classes.get(match[1], False) or "Q_OBJECT" in body
+
+
+def child_without_meta_object(source):
+    """findChild or findChildren of a class without a meta-object of its own: Qt's cast then goes by
+    the nearest base that has one, and hands back any widget of that base as the class."""
+    return [match.start() for match in FIND_CHILD.finditer(source.code)
+            if declared_classes.get(match[1]) is False]
 
 
 # ---- The table.
@@ -315,6 +357,14 @@ RETIRED = [
         allowed=(),
         tests=True,
         interim={}),
+    Row(name="control id defined again",
+        find=control_id_again,
+        replacement="its name in <module>/view/<Module>ControlIds.h, or product/core/QelControlIds.h when several "
+                    "modules' views use it",
+        # The framework's and the product layer's tests host fixtures of their own under ids that no module names.
+        allowed=("framework/", "product/"),
+        tests=True,
+        interim={}),
     Row(name="hand layout",
         find=hand_layout,
         replacement="a CZyrFormDecl that the form builder lays out",
@@ -322,6 +372,12 @@ RETIRED = [
         allowed=("maps/engine/view/drawtools/MapTracker.cpp",),
         # Tests build their own windows around what they check.
         tests=False,
+        interim={}),
+    Row(name="child found by a cast without a meta-object",
+        find=child_without_meta_object,
+        replacement="FindChildOfClass<Class>(widget), which casts by the C++ type",
+        allowed=(),
+        tests=True,
         interim={}),
 ]
 
@@ -336,12 +392,16 @@ def tracked_sources(root):
 
 
 def check(root):
+    sources = []
     for path in tracked_sources(root):
         try:
             with open(f"{root}/{path}", encoding="utf-8", errors="replace") as file:
-                source = Source(path, file.read())
+                sources.append(Source(path, file.read()))
         except FileNotFoundError:
             continue  # deleted but not yet staged
+        read_declarations(path, sources[-1])
+    for source in sources:
+        path = source.path
         for row in RETIRED:
             if path.startswith(row.allowed) or (is_test_code(path) and not row.tests):
                 continue

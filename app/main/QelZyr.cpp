@@ -1,6 +1,7 @@
 #include "app/QelZyr.h"
 
 #include "app/QelCommandLineInfo.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/Utf8Locale.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@ int main(int argc, char** argv)
     EnsureUtf8CType();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        // File names among them name the file whatever their bytes are.
+        arguments << FileName::Decode(QByteArray(argv[i]));
     // A command runs without a window, so it needs no display.
     CQelCommandLineInfo command;
     command.ParseCommandLine(arguments);

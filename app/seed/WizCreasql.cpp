@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelControlIds.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -84,7 +85,7 @@ const CZyrFormDecl kOdbc{
     .controls =
         {
             Text("Vyhledejte ODBC DSN, do kterého se má vygenerovat QELZYR databáze:"),
-            {.id = kIdcWizCreasqlBrowse, .field = BrowseButton, .label = "Vyhledat..."},
+            {.id = kBrowseFile, .field = BrowseButton, .label = "Vyhledat..."},
             {.id = kIdcWizCreasqlDataSource, .field = ZyrReadOnlyField, .label = "DSN:"},
             {.id = kIdcWizCreasqlNotRecognised,
              .field = ResultRadio,
@@ -179,7 +180,7 @@ void CWizCreasqlOdbc::DoDataExchange(CDataExchange* pDX)
 
 bool CWizCreasqlOdbc::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kIdcWizCreasqlBrowse) {
+    if (nId == kBrowseFile) {
         OnBrowse();
         return true;
     }
@@ -188,7 +189,7 @@ bool CWizCreasqlOdbc::OnCommand(int nId, qintptr argument)
 
 bool CWizCreasqlOdbc::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID == kIdcWizCreasqlBrowse) {
+    if (cmdUI.m_nID == kBrowseFile) {
         cmdUI.Enable(true);
         return true;
     }

@@ -15,7 +15,6 @@ inline constexpr int kDlgWizCreasqlLog = 8419;
 inline constexpr int kDlgWizCreasqlOdbc = 8420;
 inline constexpr int kIdcWizCreasqlUser = 20439;
 inline constexpr int kIdcWizCreasqlPassword = 20440;
-inline constexpr int kIdcWizCreasqlBrowse = 8113;
 inline constexpr int kIdcWizCreasqlDataSource = 6328;
 inline constexpr int kIdcWizCreasqlNotRecognised = 7917;
 inline constexpr int kIdcWizCreasqlRecognised = 7918;

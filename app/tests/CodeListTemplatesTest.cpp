@@ -10,24 +10,15 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/abbreviations/ZkrForm.h"
-#include "registers/codes/view/classifications/NomenForm.h"
-#include "registers/codes/view/departments/RezortyForm.h"
-#include "registers/codes/view/measures/OpaSkupForm.h"
 #include "registers/codes/view/measures/TpOpaTree.h"
-#include "registers/codes/view/municipalities/OrpForm.h"
-#include "registers/codes/view/pictures/ObrSkupForm.h"
-#include "registers/codes/view/supplies/DruhZasobForm.h"
-#include "registers/codes/view/supplies/NdForm.h"
-#include "registers/codes/view/supplies/UcelUzitiForm.h"
-#include "registers/codes/view/units/MjForm.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCodeListForms.h"
-#include "risk/view/codelists/RiskGroupForms.h"
-#include "risk/view/consequences/RegisterEntryForms.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -115,22 +106,22 @@ TEST_P(CodeListTemplatesTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADupl
         int addId;    // the add form that New in the form opens, 0: New adds in the form
     };
     const Case cases[] = {
-        {kTplRezortyForm, "Rezorty", "IdeRezortu", CRezortyForm::kIdeRezortu, 0, 0},
-        {kTplUcelUzitiFormList, "UcelUziti", "IdeUcelUziti", CUcelUzitiForm::kIdeUcelUziti, 0, kTplUcelUzitiFormAdd},
-        {kTplDruhZasobForm, "DruhZasob", "IdeDruhZasob", CDruhZasobForm::kIdeDruhZasob, 0, 0},
-        {kTplZkrForm, "Zkr", "IdeZkr", CZkrForm::kIdeZkr, CZkrForm::kNazZkr, 0},
-        {kTplObrSkupForm, "ObrSkup", "NazObrSkup", CObrSkupForm::kNazObrSkup, 0, 0},
-        {kTplOpaSkupForm, "AnPrjSkup", "NazAnPrjSkup", COpaSkupForm::kNazAnPrjSkup, 0, 0},
-        {kTplNdFormList, "Nd", "IdeNd", CNdForm::kIdeNd, 0, kTplNdFormAdd},
-        {kTplNomenFormList, "Nomen", "IdeNomen", CNomenForm::kIdeNomen, 0, kTplNomenFormAdd},
-        {kTplMjForm, "MJ", "IdeMJ", CMjForm::kIdeMJ, 0, 0},
-        {kTplOrpForm, "Orp", "NazOrp", COrpForm::kNazOrp, 0, 0},
-        {kTplOhrozSkupFormList, "OhrozSkup", "NazOhrozSkup", COhrozSkupForm::kNazOhrozSkup, 0, kTplOhrozSkupFormAdd},
-        {kTplKoefSkupFormList, "KoefSkup", "NazKoefSkup", CKoefSkupForm::kNazKoefSkup, 0, kTplKoefSkupFormAdd},
-        {kTplDuslSkupFormList, "DuslSkup", "NazDuslSkup", CDuslSkupForm::kNazDuslSkup, 0, kTplDuslSkupFormAdd},
-        {kTplRizMistaSkupForm, "RizMistaSkup", "NazRizMistaSkup", CRizMistaSkupForm::kNazRizMistaSkup, 0, 0},
-        {kTplDusledkyFormList, "Dusledky", "NazDusledku", CDusledkyForm::kNazDusledku, 0, kTplDusledkyFormAdd},
-        {kTplPricinyFormList, "Priciny", "NazPriciny", CPricinyForm::kNazPriciny, 0, kTplPricinyFormAdd},
+        {kTplRezortyForm, "Rezorty", "IdeRezortu", kIdeRezortu, 0, 0},
+        {kTplUcelUzitiFormList, "UcelUziti", "IdeUcelUziti", kIdeUcelUziti, 0, kTplUcelUzitiFormAdd},
+        {kTplDruhZasobForm, "DruhZasob", "IdeDruhZasob", kIdeDruhZasob, 0, 0},
+        {kTplZkrForm, "Zkr", "IdeZkr", kIdeZkr, kNazZkr, 0},
+        {kTplObrSkupForm, "ObrSkup", "NazObrSkup", kNazObrSkup, 0, 0},
+        {kTplOpaSkupForm, "AnPrjSkup", "NazAnPrjSkup", kNazAnPrjSkup, 0, 0},
+        {kTplNdFormList, "Nd", "IdeNd", kIdeNd, 0, kTplNdFormAdd},
+        {kTplNomenFormList, "Nomen", "IdeNomen", kIdeNomen, 0, kTplNomenFormAdd},
+        {kTplMjForm, "MJ", "IdeMJ", kIdeMJ, 0, 0},
+        {kTplOrpForm, "Orp", "NazOrp", kNazOrp, 0, 0},
+        {kTplOhrozSkupFormList, "OhrozSkup", "NazOhrozSkup", kNazOhrozSkup, 0, kTplOhrozSkupFormAdd},
+        {kTplKoefSkupFormList, "KoefSkup", "NazKoefSkup", kNazKoefSkup, 0, kTplKoefSkupFormAdd},
+        {kTplDuslSkupFormList, "DuslSkup", "NazDuslSkup", kNazDuslSkup, 0, kTplDuslSkupFormAdd},
+        {kTplRizMistaSkupForm, "RizMistaSkup", "NazRizMistaSkup", kNazRizMistaSkup, 0, 0},
+        {kTplDusledkyFormList, "Dusledky", "NazDusledku", kNazDusledku, 0, kTplDusledkyFormAdd},
+        {kTplPricinyFormList, "Priciny", "NazPriciny", kNazPriciny, 0, kTplPricinyFormAdd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -245,8 +236,8 @@ TEST_P(CodeListTemplatesTest, TheBandFormConvertsEachThresholdAndNewBesideABandO
         int shownId;
         const char* stored;
     } bands[] = {
-        {CRizHodnForm::kUrovRizRokVetsi, "1", CRizHodnForm::kUrovRizDenVetsi, "1|0.003"},
-        {CRizHodnForm::kUrovRizDenVetsi, "1", CRizHodnForm::kUrovRizRokVetsi, "365|1"},
+        {kUrovRizRokVetsi, "1", kUrovRizDenVetsi, "1|0.003"},
+        {kUrovRizDenVetsi, "1", kUrovRizRokVetsi, "365|1"},
     };
     CZyrDocument* document = Open(kTplRizHodnFormList);
     ASSERT_NE(document, nullptr);
@@ -272,9 +263,8 @@ TEST_P(CodeListTemplatesTest, TheBandFormConvertsEachThresholdAndNewBesideABandO
         auto* shown = dynamic_cast<QLineEdit*>(band->GetControl(b.shownId));
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(shown->text().isEmpty());
-        ::Type(*band, CRizHodnForm::kIndexRiz, u"1"_s);
-        for (const int id :
-             {CRizHodnForm::kTextRizOhrozDusl, CRizHodnForm::kTextRizOhrozeni, CRizHodnForm::kTextRizRizMista})
+        ::Type(*band, kIndexRizRizHodn, u"1"_s);
+        for (const int id : {kTextRiz, kTextRizSum, kTextRizRizMista})
             ::Type(*band, id, QString::fromLatin1(b.stored));
         EXPECT_EQ(save(band), QString());
         CRsRizHodn stored(App().GetDatabase());
@@ -342,7 +332,7 @@ TEST_P(CodeListTemplatesTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAnd
     CZyrDocument* document = Open(kTplTpOpaTree);
     ASSERT_NE(document, nullptr);
     ASSERT_FALSE(m_windows.empty());
-    auto* tree = m_windows.back()->findChild<CTpOpaTree*>();
+    auto* tree = FindChildOfClass<CTpOpaTree>(m_windows.back());
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);

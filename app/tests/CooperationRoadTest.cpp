@@ -8,6 +8,7 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/addressbook/OrgExtKdForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 
@@ -43,7 +44,7 @@ protected:
     // The main tree's item of the id.
     QTreeWidgetItem* TreeItem(long id)
     {
-        auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
+        auto* tree = FindChildOfClass<CMainTreeView>(App().GetMainWindow());
         for (QTreeWidgetItemIterator it(tree); tree && *it; ++it) {
             if (QelTreeItemData(*it) == id)
                 return *it;
@@ -97,7 +98,7 @@ TEST_P(CooperationRoadTest, TheCooperatingOrganisationsOpenFromTheOrganisationsF
             ++page;
         ASSERT_LT(page, tabs->count());
         tabs->setCurrentIndex(page);
-        QWidget* button = form->GetControl(COrgExtKdForm::kSpolupracujici);
+        QWidget* button = form->GetControl(kSpolupracujici);
         ASSERT_TRUE(button && button->isVisible());
         GrabWindow(*formFrame, u"org-related-"_s + organisation);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -111,7 +112,7 @@ TEST_P(CooperationRoadTest, TheCooperatingOrganisationsOpenFromTheOrganisationsF
         for (int i = 0; i < list->GetRowCount(); ++i)
             listed << list->GetCellText(i, list->FindColumn(u"Org.NazOrg"_s));
         EXPECT_EQ(listed, partners);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(cooperation->GetControl(COrgSpolForm::kNazOrgVys))->text(), organisation);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(cooperation->GetControl(kNazOrgVys))->text(), organisation);
         GrabWindow(*cooperations, u"1243-"_s + organisation);
         EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
         for (CZyrTemplateFrame* frame : {cooperations, formFrame, listFrame})

@@ -7,12 +7,10 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/activities/CinnostiForm.h"
-#include "registers/organisations/view/contacts/SpojeOrgForm.h"
-#include "registers/sites/view/NebLatkyForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QApplication>
@@ -75,12 +73,12 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         const char* renamed; // typed over the second row
         const char* added;   // typed into a new row
     } windows[] = {
-        {kTplCinnostiForm, CCinnostiForm::kNazCinnosti, "NazCinnosti", "SELECT NazCinnosti FROM Cinnosti ORDER BY 1",
-         "Hasici", "Energetika"},
-        {kTplNebLatkyFormList, CNebLatkyForm::kNazNebLatky, "NazNebLatky",
-         "SELECT NazNebLatky FROM NebLatky ORDER BY 1", "Benzen", "Fosgen"},
-        {kTplSpojeOrgFormList, CSpojeOrgForm::kKodSpoje, "KodSpoje", "SELECT KodSpoje FROM Spoje ORDER BY 1",
-         "777 888 999", "123 456 789"},
+        {kTplCinnostiForm, kNazCinnosti, "NazCinnosti", "SELECT NazCinnosti FROM Cinnosti ORDER BY 1", "Hasici",
+         "Energetika"},
+        {kTplNebLatkyFormList, kNazNebLatky, "NazNebLatky", "SELECT NazNebLatky FROM NebLatky ORDER BY 1", "Benzen",
+         "Fosgen"},
+        {kTplSpojeOrgFormList, kKodSpoje, "KodSpoje", "SELECT KodSpoje FROM Spoje ORDER BY 1", "777 888 999",
+         "123 456 789"},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.templateId);
@@ -91,7 +89,7 @@ TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         auto* form = FindChildOfClass<CZyrRecordView>(frame);
-        auto* list = frame->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(frame);
         ASSERT_TRUE(form && list);
         auto* field = qobject_cast<QLineEdit*>(form->GetControl(w.field));
         ASSERT_NE(field, nullptr);
@@ -204,10 +202,10 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         auto* form = FindChildOfClass<CZyrRecordView>(frame);
-        auto* list = frame->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(frame);
         ASSERT_TRUE(form && list);
-        auto* number = qobject_cast<QLineEdit*>(form->GetControl(CSpojeOrgForm::kKodSpoje));
-        auto* organisation = qobject_cast<QLineEdit*>(form->GetControl(CSpojeOrgForm::kNazOrg));
+        auto* number = qobject_cast<QLineEdit*>(form->GetControl(kKodSpoje));
+        auto* organisation = qobject_cast<QLineEdit*>(form->GetControl(kNazOrg));
         ASSERT_TRUE(number && organisation);
         EXPECT_EQ(list->GetRowCount(), owner.listed.size());
         EXPECT_EQ(number->text(), owner.listed.value(0)) << "the form shows the list's row, or none";
@@ -235,9 +233,9 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
         ASSERT_TRUE(adding && adding != frame);
         auto* addForm = FindChildOfClass<CZyrRecordView>(adding);
         ASSERT_NE(addForm, nullptr);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(addForm->GetControl(CSpojeOrgForm::kNazOrg))->text(), name);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(addForm->GetControl(kNazOrg))->text(), name);
         GrabWindow(*adding, u"1372-"_s + name);
-        auto* addNumber = qobject_cast<QLineEdit*>(addForm->GetControl(CSpojeOrgForm::kKodSpoje));
+        auto* addNumber = qobject_cast<QLineEdit*>(addForm->GetControl(kKodSpoje));
         addNumber->setFocus();
         QTest::keyClicks(addNumber, QString::fromUtf8(owner.added));
         adding->UpdateCommandStates();

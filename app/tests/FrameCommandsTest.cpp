@@ -16,12 +16,12 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/search/WizQKpOpa.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/registers/WizQDzCodes.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/sites/view/NebLatkyForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QApplication>
@@ -196,7 +196,7 @@ TEST_P(FrameCommandsTest, AnUntouchedNewRecordPrintsTheEmptyListAndClosesWithout
     EXPECT_TRUE(frame->SaveModified());
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
 
-    auto* name = qobject_cast<QLineEdit*>(form->GetControl(CNebLatkyForm::kNazNebLatky));
+    auto* name = qobject_cast<QLineEdit*>(form->GetControl(kNazNebLatky));
     ASSERT_NE(name, nullptr);
     name->setFocus();
     QTest::keyClicks(name, u"Amoniak"_s);

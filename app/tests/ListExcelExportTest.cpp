@@ -10,6 +10,7 @@
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/util/ZyrFolders.h"
 #include "product/core/QelParam.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -88,7 +89,7 @@ TEST_P(ListExcelExportTest, ExportToExcelHandsOneWorkbookOfTheListToTheDesktop)
     ASSERT_NE(frame, nullptr);
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    auto* list = frame->findChild<CZyrListView*>();
+    auto* list = FindChildOfClass<CZyrListView>(frame);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetRowCount(), 2);
     list->setFocus();

@@ -8,14 +8,17 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "framework/ui/testkit/CommandActions.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/TreeItems.h"
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyPage.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/threats/OhrozeniCopyDialog.h"
 
@@ -84,7 +87,7 @@ protected:
         frame->activateWindow();
         if (!QTest::qWaitForWindowActive(frame))
             return nullptr;
-        auto* list = frame->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(frame);
         if (!list)
             return nullptr;
         list->setFocus();
@@ -127,7 +130,7 @@ void AnswerThreatCopy(const QString& name)
     QTimer::singleShot(0, [=] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* dialog = dynamic_cast<COhrozeniCopyDialog*>(window); dialog && dialog->isVisible()) {
-                qobject_cast<QLineEdit*>(ZyrFindControl(dialog, COhrozeniCopyDialog::kNewName))->setText(name);
+                qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kNewName))->setText(name);
                 dialog->accept();
                 return;
             }
@@ -142,9 +145,9 @@ void AnswerPersonCopy(const QString& organisation, const QString& identifier)
     QTimer::singleShot(0, [=] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window); sheet && sheet->isVisible()) {
-                auto* page = sheet->findChild<COsobyPage*>();
-                qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew))->setText(organisation);
-                qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+                auto* page = FindChildOfClass<COsobyPage>(sheet);
+                qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew))->setText(organisation);
+                qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(identifier);
                 ZyrSendCommand(sheet, kCmdWizFinish);
                 return;
             }
@@ -246,9 +249,11 @@ TEST_P(MemoryCommandsTest, AChapterIsCopiedThroughMemoryByItsKeysAndButtons)
             return nullptr;
         CKpObjTree* tree = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* shown = window->isVisible() ? window->findChild<CKpObjTree*>() : nullptr;
-                shown && shown->GetPlan() == document)
-                tree = shown;
+            for (CKpObjTree* shown :
+                 window->isVisible() ? FindChildrenOfClass<CKpObjTree>(window) : QList<CKpObjTree*>{}) {
+                if (shown->GetPlan() == document)
+                    tree = shown;
+            }
         }
         if (!tree)
             return nullptr;

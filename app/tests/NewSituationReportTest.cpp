@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/RsAnPrj.h"
 #include "notify/reports/view/HlasNewPage.h"
 #include "notify/reports/view/HlasPage.h"
@@ -27,7 +28,7 @@ void FinishProposedPage(bool& shown)
     QTimer::singleShot(0, [&shown] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window);
-                sheet && sheet->isVisible() && sheet->findChild<CHlasNewPage*>()) {
+                sheet && sheet->isVisible() && FindChildOfClass<CHlasNewPage>(sheet)) {
                 shown = true;
                 ZyrSendCommand(sheet, kCmdWizFinish);
                 return;
@@ -42,7 +43,7 @@ void FinishTemplatePage(const QString& identifier, bool& shown)
     QTimer::singleShot(0, [identifier, &shown] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window);
-            CHlasPage* page = sheet && sheet->isVisible() ? sheet->findChild<CHlasPage*>() : nullptr;
+            CHlasPage* page = sheet && sheet->isVisible() ? FindChildOfClass<CHlasPage>(sheet) : nullptr;
             if (!page)
                 continue;
             shown = true;

@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ protected:
         }
         QPointer<CZyrTemplateFrame> pick = opened.front();
         ++m_nPickers;
-        auto* list = pick->findChild<CZyrListView*>();
+        auto* list = FindChildOfClass<CZyrListView>(pick);
         if (!pick->m_bPick || !list || !list->IsPicker()) {
             m_failures << where + u"is not a picker"_s;
             CloseFrames(opened, id);

@@ -15,6 +15,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreateReport.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/organisations/RsSpoje.h"
@@ -202,7 +203,7 @@ protected:
         if (!frame)
             return nullptr;
         m_lists.push_back(frame);
-        return frame->findChild<CZyrListView*>();
+        return FindChildOfClass<CZyrListView>(frame);
     }
     // The report window of the id as the list's print opens it, the template of the title (else the first) chosen in
     // the selection; null when none opened. The selection's titles are kept.

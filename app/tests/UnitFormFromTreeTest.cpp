@@ -7,7 +7,9 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/structure/OrgStruktForm.h"
 
@@ -19,8 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = COrgStruktForm;
 
 // A unit opened as a user opens it: from the structure tree of its organisation.
 class UnitFormFromTreeTest : public AppDatabaseTest
@@ -60,7 +60,7 @@ protected:
             return nullptr;
         CZyrTemplateFrame* trees = Manager().FindTemplate(kTplOrgStruktTreeOrg)->FindOpenFrame();
         QApplication::processEvents();
-        m_pTree = trees ? trees->findChild<CZyrTreeView*>() : nullptr;
+        m_pTree = trees ? FindChildOfClass<CZyrTreeView>(trees) : nullptr;
         QTreeWidgetItem* root = m_pTree ? m_pTree->topLevelItem(0) : nullptr;
         if (!root || root->childCount() != 1)
             return nullptr;
@@ -99,13 +99,13 @@ TEST_P(UnitFormFromTreeTest, TheFirstOpenEditsAndCreatesAFunctionAndTheListGrows
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 
     // Typing begins editing on the very first open.
-    Type(form, F::kNazOrgStrukt, u"Hlavni "_s);
+    Type(form, kNazOrgStrukt, u"Hlavni "_s);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetControl(F::kNazOrgStrukt))->text(), u"Hlavni Odbor A"_s);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetControl(kNazOrgStrukt))->text(), u"Hlavni Odbor A"_s);
 
     // The function's name and order, Save: the unit has its function.
-    Type(form, F::kNazFunkce, u"Referent"_s);
-    Type(form, F::kPorFunkce, u"2"_s);
+    Type(form, kNazFunkce, u"Referent"_s);
+    Type(form, kPorFunkce, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
@@ -119,11 +119,11 @@ TEST_P(UnitFormFromTreeTest, TheFirstOpenEditsAndCreatesAFunctionAndTheListGrows
     QWidget* frame = form->window();
     frame->resize(frame->width() + 100, frame->height() + 200);
     QApplication::processEvents();
-    const QRect list = InForm(form, F::kFunkceList);
-    for (const int id : {F::kNazFunkce, F::kPorFunkce, F::kNovaFunkce, F::kZdrojeSil, F::kSmlouvy})
+    const QRect list = InForm(form, kFunkceList);
+    for (const int id : {kNazFunkce, kPorFunkce, kNovaFunkce, kZdrojeSil, kSmlouvy})
         EXPECT_FALSE(list.intersects(InForm(form, id))) << id;
-    EXPECT_LT(InForm(form, F::kNovaFunkce).bottom(), list.top());
-    EXPECT_GT(InForm(form, F::kZdrojeSil).top(), list.bottom());
+    EXPECT_LT(InForm(form, kNovaFunkce).bottom(), list.top());
+    EXPECT_GT(InForm(form, kZdrojeSil).top(), list.bottom());
 }
 
 TEST_P(UnitFormFromTreeTest, NewFunctionOnAUnitWithFunctionsAddsOneAndKeepsTheOthers)
@@ -132,15 +132,15 @@ TEST_P(UnitFormFromTreeTest, NewFunctionOnAUnitWithFunctionsAddsOneAndKeepsTheOt
                                     "VALUES (1, 'F1', %1, 2, 'Vedoucí odboru', 1)"_s.arg(QelGetParam()->GetOwnNode()));
     CZyrRecordView* form = OpenUnit();
     ASSERT_NE(form, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
-    auto* button = qobject_cast<QAbstractButton*>(form->GetControl(F::kNovaFunkce));
+    auto* button = qobject_cast<QAbstractButton*>(form->GetControl(kNovaFunkce));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible() && button->isEnabled());
 
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetControl(F::kNazFunkce))->text(), QString());
-    Type(form, F::kNazFunkce, u"Referent"_s);
-    Type(form, F::kPorFunkce, u"2"_s);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetControl(kNazFunkce))->text(), QString());
+    Type(form, kNazFunkce, u"Referent"_s);
+    Type(form, kPorFunkce, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazFunkce, PorFunkce FROM Funkce WHERE nOrgStrukt = 2 ORDER BY PorFunkce"_s),

@@ -5,7 +5,7 @@
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/WalkModules.h"
 #include "app/tests/WholeControls.h"
-#include "exchange/nodes/view/UzleForm.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/AppProfile.h"
@@ -21,8 +21,8 @@
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelEdit.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/units/MjForm.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -339,10 +339,10 @@ TEST_P(ViewFramesTest, TheNodeOverviewShowsTheFormAboveTheListAndTheDesignationI
         ASSERT_NE(form, nullptr);
         ASSERT_NE(list, nullptr);
         EXPECT_LT(form->mapTo(frame, QPoint()).y(), list->GetViewWidget()->mapTo(frame, QPoint()).y());
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(CUzleForm::kGidUzlu)),
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kGidUzluUzle)),
                   Rows(u"SELECT gUzlu FROM Uzle WHERE nUzlu = %1"_s.arg(m_nOwnNode)).value(0))
             << "the form shows the list's row";
-        EXPECT_EQ(form->GetControl(CUzleForm::kKodUrceniTpkv)->isVisible(), !edition.isEmpty());
+        EXPECT_EQ(form->GetControl(kKodUrceniTpkv)->isVisible(), !edition.isEmpty());
         // The designation is the third column shown, right after "Je skryt?".
         EXPECT_EQ(list->FindColumn(u"varNazUrceniTpkv"_s), edition.isEmpty() ? -1 : list->FindColumn(u"JeSkryt"_s) + 1);
         ExpectWholeForm(form);
@@ -383,7 +383,7 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
     CZyrTemplateFrame* units = Manager().FindTemplate(kTplMjForm)->FindOpenFrame();
     const auto code = [](CZyrTemplateFrame* frame) {
         const auto* form = FindChildOfClass<CZyrRecordView>(frame);
-        return InForm(form, form->GetControl(CMjForm::kKodMJ));
+        return InForm(form, form->GetControl(kKodMJ));
     };
     const QRect firstCode = code(units);
     units->close();

@@ -10,6 +10,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ protected:
 
     void WalkMainTree()
     {
-        auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
+        auto* tree = FindChildOfClass<CMainTreeView>(App().GetMainWindow());
         ASSERT_NE(tree, nullptr);
         // Items by their path of indices: an opened view may fill the tree anew.
         std::vector<std::vector<int>> paths;

@@ -2,9 +2,12 @@
 
 #include "exchange/crypto/ZyrCryptoError.h"
 #include "exchange/crypto/ZyrNstFileFilter.h"
+#include "exchange/crypto/ZyrTargetFile.h"
+#include "framework/platform/FileFaultInjection.h"
 #include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>
+#include <cerrno>
 #include <crypto++/aes.h>
 #include <crypto++/files.h>
 #include <crypto++/gzip.h>
@@ -13,9 +16,6 @@
 #include <optional>
 
 namespace {
-
-const QString kTooLarge = QStringLiteral("Soubor '%1' je po rozbalení větší než povolených %2 MB !");
-constexpr qint64 kMegabyte = 1024 * 1024;
 
 const CryptoPP::byte* Bytes(const QByteArray& bytes)
 {
@@ -26,8 +26,8 @@ const CryptoPP::byte* Bytes(const QByteArray& bytes)
 class CSizeLimit : public CryptoPP::Bufferless<CryptoPP::Filter>
 {
 public:
-    CSizeLimit(qint64 limit, const QString& name, CryptoPP::BufferedTransformation* next)
-        : m_nLimit(limit), m_strName(name)
+    CSizeLimit(qint64 limit, const QString& failure, CryptoPP::BufferedTransformation* next)
+        : m_nLimit(limit), m_strFailure(failure)
     {
         Detach(next);
     }
@@ -35,13 +35,13 @@ public:
     {
         m_nWritten += qint64(length);
         if (m_nWritten > m_nLimit)
-            ZyrThrowCryptoText(kTooLarge.arg(m_strName).arg(m_nLimit / kMegabyte));
+            ZyrThrowCryptoText(m_strFailure);
         return AttachedTransformation()->Put2(begin, length, messageEnd, blocking);
     }
 
 private:
     qint64 m_nLimit;
-    QString m_strName;
+    QString m_strFailure;
     qint64 m_nWritten = 0;
 };
 
@@ -80,7 +80,7 @@ void ZyrRunFilePipeline(const QString& source, const QString& target, const QByt
     // Built from the file backwards; each stage owns the next.
     CryptoPP::BufferedTransformation* next = new CryptoPP::FileSink(out);
     if (pipeline.maxOutput > 0)
-        next = new CSizeLimit(pipeline.maxOutput, pipeline.outputName, next);
+        next = new CSizeLimit(pipeline.maxOutput, pipeline.tooLarge, next);
     CryptoPP::CBC_Mode<CryptoPP::AES>::Encryption encryption;
     CryptoPP::CBC_Mode<CryptoPP::AES>::Decryption decryption;
     auto cipher = [&](CryptoPP::BufferedTransformation* after) -> CryptoPP::BufferedTransformation* {
@@ -104,13 +104,21 @@ void ZyrRunFilePipeline(const QString& source, const QString& target, const QByt
     CZyrNstFileFilter head(pipeline.drop, next);
     head.SetStep(pipeline.step);
     head.SetProgress(pipeline.progress);
-    CryptoPP::FileSource(QFile::encodeName(source).constData(), true,
-                         new CryptoPP::Redirector(head, CryptoPP::Redirector::PASS_WAIT_OBJECTS));
-    head.Put(Bytes(pipeline.trailer), size_t(pipeline.trailer.size()));
-    head.MessageEnd();
+    const QString written = pipeline.outputName.isEmpty() ? target : pipeline.outputName;
+    try {
+        CryptoPP::FileSource(QFile::encodeName(source).constData(), true,
+                             new CryptoPP::Redirector(head, CryptoPP::Redirector::PASS_WAIT_OBJECTS));
+        head.Put(Bytes(pipeline.trailer), size_t(pipeline.trailer.size()));
+        head.MessageEnd();
+    } catch (const CryptoPP::FileSink::WriteErr&) {
+        ZyrThrowWriteFailure(written, errno);
+    }
+    errno = 0;
+    const bool flushed = bool(out.flush());
+    const int error = flushed ? CFileFaultInjection::OnWrite(target) : errno;
     out.close();
-    if (!out)
-        ZyrThrowCryptoText(QStringLiteral("Nepodařilo se zapsat soubor '%1' !").arg(target));
+    if (error || !out)
+        ZyrThrowWriteFailure(written, error ? error : errno);
 }
 
 qint64 ZyrMeasuredSize(const QString& file)

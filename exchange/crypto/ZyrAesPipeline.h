@@ -48,8 +48,10 @@ struct CZyrFilePipeline
     const class CZyrAesKey* key = nullptr;
     // With a key: encrypt (after packing) or decrypt (before unpacking).
     bool encrypt = true;
-    // Unpacking: the most bytes the output may grow to (0 no limit) and the file named in its message.
+    // Unpacking: the most bytes the output may grow to (0 no limit), and the failure beyond them.
     qint64 maxOutput = 0;
+    QString tooLarge;
+    // The file that a failed write names; the target's when empty.
     QString outputName;
     // Bytes that follow the source's own.
     QByteArray trailer;

@@ -58,6 +58,7 @@ void CZyrCryptFile::CryptFile()
         const CZyrAesKey key = CZyrAesKey::Draw();
         const QByteArray keyText = key.EncryptFor(m_strPublicKey).toHex().toUpper();
         crypt.key = &key;
+        crypt.outputName = m_strTargetFile;
         CZyrTargetFile target(m_strTargetFile);
         ZyrRunFilePipeline(m_strSourceFile, target.Path(), QByteArray(), crypt);
         CZyrTargetFile companion(keyFile);

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -160,6 +161,7 @@ void CZyrNstFile::XmlToNst()
             pack.progress = m_pProgress;
             pack.compress = EZyrGzip::Pack;
             pack.key = m_bCrypt ? &key : nullptr;
+            pack.outputName = m_strNstFile;
             ZyrRunFilePipeline(m_strXmlFile, target.Path(), m_header.left(headerSize), pack);
             target.Commit();
         },
@@ -215,7 +217,7 @@ void CZyrNstFile::NstToXml()
             unpack.compress = EZyrGzip::Unpack;
             unpack.key = m_bCrypt ? &key : nullptr;
             unpack.encrypt = false;
-            unpack.maxOutput = MaxXmlBytes();
+            SetUnpackLimit(unpack);
             unpack.outputName = m_strXmlFile;
             ZyrRunFilePipeline(m_strNstFile, target.Path(), QByteArray(), unpack);
             target.Commit();
@@ -240,11 +242,26 @@ QString CZyrNstFile::GetTempFileName()
     return ::GetTempFileName();
 }
 
-qint64 CZyrNstFile::MaxXmlBytes()
+void CZyrNstFile::SetUnpackLimit(CZyrFilePipeline& unpack) const
 {
-    const CZyrCore* core = ZyrAppCore();
-    bool ok = false;
-    const qint64 megabytes =
-        core ? core->ReadIniString(QStringLiteral("Transfer"), QStringLiteral("MaxXmlMB")).toLongLong(&ok) : 0;
-    return (ok && megabytes > 0 ? megabytes : kDefaultMaxXmlMB) * 1024 * 1024;
+    const auto setting = [](const char* key, qint64 fallback) {
+        const CZyrCore* core = ZyrAppCore();
+        bool ok = false;
+        const qint64 value =
+            core ? core->ReadIniString(QStringLiteral("Transfer"), QLatin1String(key)).toLongLong(&ok) : 0;
+        return ok && value > 0 ? value : fallback;
+    };
+    const qint64 megabytes = setting("MaxXmlMB", kDefaultMaxXmlMB);
+    unpack.maxOutput = megabytes * 1024 * 1024;
+    unpack.tooLarge =
+        QStringLiteral("Soubor '%1' je po rozbalení větší než povolených %2 MB !").arg(m_strXmlFile).arg(megabytes);
+    // A file that inflates far beyond what XML packs to is refused long before it fills the disk.
+    const qint64 ratio = setting("MaxXmlRatio", kDefaultMaxXmlRatio);
+    if (const qint64 bytes = ratio * QFileInfo(m_strNstFile).size(); bytes < unpack.maxOutput) {
+        unpack.maxOutput = bytes;
+        unpack.tooLarge = QStringLiteral("Soubor '%1' je po rozbalení více než %2krát větší než soubor '%3' !")
+                              .arg(m_strXmlFile)
+                              .arg(ratio)
+                              .arg(m_strNstFile);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CZyrProgressCallback;
+struct CZyrFilePipeline;
 
 // The envelope "*.nst" of a transfer file: a plain header of 2734 bytes (little-endian numbers,
 // Windows-1250 texts closed by a NUL within their fields) with the flags, the AES key block
@@ -23,8 +24,10 @@ public:
     static constexpr int kSignatureSize = 128;
     static constexpr int kAesKeySize = 32;
     static constexpr int kKeyBlockSize = 64;
-    // The XML that unpacking may produce, in MB, unless setting "MaxXmlMB" of section "Transfer" says otherwise.
+    // The XML that unpacking may produce, in MB, unless setting "MaxXmlMB" of section "Transfer" says otherwise;
+    // and at most this many times the envelope's size, unless "MaxXmlRatio" says otherwise.
     static constexpr qint64 kDefaultMaxXmlMB = 8192;
+    static constexpr qint64 kDefaultMaxXmlRatio = 100;
     static inline const QString kExtension = QStringLiteral(".nst");
     static inline const QString kKeyExtension = QStringLiteral(".key");
 
@@ -64,7 +67,8 @@ private:
     QString ReadText(int offset, int width) const;
     void WriteText(int offset, int width, const QString& text);
     void StartProgress(const QString& text) const;
-    static qint64 MaxXmlBytes();
+    // The limits of the unpacked XML and the failure beyond them.
+    void SetUnpackLimit(CZyrFilePipeline& unpack) const;
 
     QString m_strXmlFile;
     QString m_strNstFile;

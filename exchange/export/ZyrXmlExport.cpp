@@ -11,6 +11,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionScope.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
@@ -37,7 +38,7 @@ public:
     explicit CReadSnapshot(CZyrDatabase& database)
     {
         if (!database.InTransaction())
-            m_scope.emplace(database);
+            m_scope.emplace(database, true);
         if (!database.IsPostgreSql() || !database.InTransaction())
             return;
         try {
@@ -71,6 +72,7 @@ void CZyrXmlExport::DiscardFiles()
 {
     if (m_pDocument)
         m_pDocument->Close();
+    m_pDocument.reset();
     if (!m_pTarget && !m_strXmlFile.isEmpty())
         QFile::remove(m_strXmlFile);
     m_strXmlFile.clear();
@@ -121,7 +123,8 @@ void CZyrXmlExport::SetHeaderInfo(const QString& nodeGuid, const QString& nodeNa
 
 void CZyrXmlExport::SetFileName(const QString& path)
 {
-    m_strFileName = QString::fromStdString(ResolveProgramPath(path.toStdString()));
+    m_strFileName =
+        FileName::Decode(QByteArray::fromStdString(ResolveProgramPath(FileName::Encode(path).toStdString())));
 }
 
 void CZyrXmlExport::SetPrivateKey(const QString& keyFile, const QString& password)
@@ -304,23 +307,42 @@ void CZyrXmlExport::Close()
     m_pProgress.reset();
 }
 
+void CZyrXmlExport::CloseDocument()
+{
+    if (!m_pDocument)
+        return;
+    const bool closed = m_pDocument->Close();
+    const int error = m_pDocument->GetFileError();
+    m_pDocument.reset();
+    if (!closed)
+        ZyrThrowWriteFailure(m_strFileName, error);
+}
+
+void CZyrXmlExport::ThrowAddFailure(const QString& failure) const
+{
+    // A write the disk refused is what the user has to know of, not the element it stopped at.
+    if (const int error = m_pDocument->GetFileError())
+        ZyrThrowWriteFailure(m_strFileName, error);
+    ZyrThrowTransferText(failure);
+}
+
 void CZyrXmlExport::AddElement(const QString& name, const QString& text, const QString& failure)
 {
     if (!m_pDocument->AddElement(name, ZyrTransferXmlText(text),
                                  CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
-        ZyrThrowTransferText(failure);
+        ThrowAddFailure(failure);
 }
 
 void CZyrXmlExport::Enter(const QString& failure)
 {
     if (!m_pDocument->EnterElement())
-        ZyrThrowTransferText(failure);
+        ThrowAddFailure(failure);
 }
 
 void CZyrXmlExport::Leave(const QString& failure)
 {
     if (!m_pDocument->LeaveElement())
-        ZyrThrowTransferText(failure);
+        ThrowAddFailure(failure);
 }
 
 void CZyrXmlExport::TestCancel(const char* message)
@@ -332,7 +354,7 @@ void CZyrXmlExport::TestCancel(const char* message)
 void CZyrXmlExport::WriteNst()
 {
     ZyrTransferStep("CZyrXmlExport::WriteNst()", [this] {
-        m_pDocument->Close();
+        CloseDocument();
         CZyrNstFile nst;
         nst.SetXmlFile(m_strXmlFile);
         nst.SetNstFile(m_strFileName);
@@ -347,7 +369,7 @@ void CZyrXmlExport::WriteNst()
 void CZyrXmlExport::CryptXml()
 {
     ZyrTransferStep("CZyrXmlExport::CryptXml()", [this] {
-        m_pDocument->Close();
+        CloseDocument();
         CZyrCryptFile crypt;
         crypt.SetSourceFile(m_strXmlFile);
         crypt.SetTargetFile(m_strFileName);
@@ -361,7 +383,7 @@ void CZyrXmlExport::CryptXml()
 void CZyrXmlExport::SignXml()
 {
     ZyrTransferStep("CZyrXmlExport::SignXml()", [this] {
-        m_pDocument->Close();
+        CloseDocument();
         // The signature is of the file as it travels: the encrypted one, or the plain XML that is
         // still under its temporary name.
         m_pSignTarget = std::make_unique<CZyrTargetFile>(ChangeExtension(m_strFileName, CZyrSignFile::kExtension));
@@ -383,7 +405,7 @@ void CZyrXmlExport::SignXml()
 
 void CZyrXmlExport::CommitTarget()
 {
-    m_pDocument->Close();
+    CloseDocument();
     if (m_pTarget)
         m_pTarget->Commit();
     if (m_pSignTarget)

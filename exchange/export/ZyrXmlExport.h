@@ -99,6 +99,9 @@ private:
     void SignXml();
     // Gives the written files their names and removes the companions this export does not write.
     void CommitTarget();
+    // Closes the XML document; fails when a write or the close of the file failed.
+    void CloseDocument();
+    [[noreturn]] void ThrowAddFailure(const QString& failure) const;
     // Removes the intermediate and temporary files and what an unfinished export wrote.
     void DiscardFiles();
     bool IsCommandLine() const;

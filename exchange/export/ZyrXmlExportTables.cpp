@@ -96,7 +96,7 @@ void CZyrXmlExport::ExportTable(const QString& table)
     ZyrTransferStep("CZyrXmlExport::ExportTable(string&)", [&] {
         AddElement(QStringLiteral("Table"), QString(), kTableFailure);
         if (!m_pDocument->SetAttribute(QStringLiteral("Name"), table))
-            ZyrThrowTransferText(kTableFailure);
+            ThrowAddFailure(kTableFailure);
         Enter(kTableFailure);
         const CZyrRecordsetClass* recordsetClass = GetDatabase()->FindRecordsetClass(table);
         if (!recordsetClass)
@@ -154,7 +154,7 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
         }
         // The row goes to the file as one insertion, not one per value.
         if (!m_pDocument->AddElementMarkup(QStringLiteral("Row"), m_strRow, CZyrXmlDocument::kAddNoLineBreak))
-            ZyrThrowTransferText(QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !"));
+            ThrowAddFailure(QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !"));
         ++m_nTableRows;
         ++m_nRows;
         if (m_pProgress && m_nTableRows % kProgressRows == 0) {
@@ -244,7 +244,7 @@ void CZyrXmlExport::ExportDeletedTable(const QString& table, CRsZyrDel& deleted)
         if (!deleted.IsEOF()) {
             AddElement(QStringLiteral("Table"), QString(), kTableFailure);
             if (!m_pDocument->SetAttribute(QStringLiteral("Name"), table))
-                ZyrThrowTransferText(kTableFailure);
+                ThrowAddFailure(kTableFailure);
             Enter(kTableFailure);
             const char* elements[] = {"g", "nUzlu", "w_datupd"};
             for (; !deleted.IsEOF(); deleted.MoveNextRow()) {

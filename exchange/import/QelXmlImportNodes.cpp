@@ -82,8 +82,22 @@ void CQelXmlImport::AfterImportTableUzle()
         if (m_bDeleteAll || IsCommandLineRun() || m_vecNodesInFile.empty())
             return;
         bool own = false;
-        for (const auto& [name, guid] : m_vecNodesInFile)
+        QStringList nodes;
+        for (const auto& [name, guid] : m_vecNodesInFile) {
             own = own || guid == m_strGidUzluOwn;
+            nodes << name + QStringLiteral(" (") + guid + QLatin1Char(')');
+        }
+        // Unattended, the import goes on as on the command line; the log says which nodes it took.
+        if (IsUnattended()) {
+            ZyrAnswerUnattended(QStringLiteral("Seznam uzlů nalezených v přenosovém souboru: %1\n"
+                                               "Přejete si provést import výše uvedených uzlů ?")
+                                        .arg(nodes.join(QStringLiteral(", "))) +
+                                    (own ? QStringLiteral("\nPozor, nepřehlédněte, že přenosový soubor obsahuje "
+                                                          "Váš vlastní uzel !")
+                                         : QString()),
+                                EZyrButtons::YesNo, EZyrAnswer::Yes);
+            return;
+        }
         // The rows are written already: the answer decides whether the import is kept.
         if (!AskNodesInFile(m_vecNodesInFile, own))
             ZyrThrowTransferCancel(QString());

@@ -3,6 +3,7 @@
 #include "exchange/ZyrTransferColumns.h"
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
@@ -210,8 +211,10 @@ int CZyrImportRecordset::SetImportField(const CZyrXmlField& field, const CZyrXml
                 if (field.name == m_pTableInfo->strGidColumn)
                     m_strGid = text;
                 NormalizeLineBreaks(stored);
-                if (ZyrIsTransferTextType(info.nSqlType) && info.nPrecision > 0 && stored.size() > info.nPrecision)
-                    stored.truncate(info.nPrecision);
+                if (ZyrIsTransferTextType(info.nSqlType) && info.nPrecision > 0 && stored.size() > info.nPrecision) {
+                    RefuseOverlongValue(field.name, info.nPrecision, row);
+                    return 0;
+                }
                 value->value = stored;
             }
             return 1;
@@ -245,6 +248,21 @@ int CZyrImportRecordset::SetImportField(const CZyrXmlField& field, const CZyrXml
                     .arg(field.name, Table()));
         }
     });
+}
+
+void CZyrImportRecordset::RefuseOverlongValue(const QString& column, int length, const CZyrXmlRow& row)
+{
+    const QString* guid = CZyrXmlImport::FindRowFieldValue(m_pTableInfo->strGidColumn, row);
+    const QString text = QStringLiteral("Hodnota pole '%1' záznamu '%2' tabulky '%3' je delší než %4 znaků, "
+                                        "záznam nebyl importován !")
+                             .arg(column, guid ? *guid : QString(), Table())
+                             .arg(length);
+    if (CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(text);
+    if (m_pImport)
+        m_pImport->AddNumberedMessage(text);
+    if (const QString* source = CZyrXmlImport::FindRowFieldValue(m_pTableInfo->strPkColumn, row))
+        (*m_pMapKeysRefused)[Table()].insert(CZyrRecordset::TextToLong(*source));
 }
 
 bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& text, const CZyrXmlRow& row)

@@ -82,6 +82,8 @@ public:
 private:
     CZyrImportValue* FindValue(const QString& name);
     const CZyrFieldInfo& FieldInfo(const QString& name) const;
+    // A text longer than its column: the row is refused, logged with its table, GUID and column.
+    void RefuseOverlongValue(const QString& column, int length, const CZyrXmlRow& row);
     bool SetLongValue(CZyrImportValue& value, const QString& text, const CZyrXmlRow& row);
     QString Table() const;
     void CreateWriter();

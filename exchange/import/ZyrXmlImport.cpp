@@ -10,6 +10,7 @@
 #include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/OleDateTime.h"
 #include "framework/platform/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
@@ -130,7 +131,8 @@ void CZyrXmlImport::DeleteNode(const QString&) {}
 
 void CZyrXmlImport::SetFileName(const QString& name)
 {
-    m_strFileName = QString::fromStdString(ResolveProgramPath(name.toStdString()));
+    m_strFileName =
+        FileName::Decode(QByteArray::fromStdString(ResolveProgramPath(FileName::Encode(name).toStdString())));
 }
 
 void CZyrXmlImport::SetFileDbInfo(const QString& name, const QString& version)
@@ -157,6 +159,8 @@ EZyrAnswer CZyrXmlImport::AskUser(const QString& text, EZyrMessage kind, EZyrBut
         m_strError = text;
         return EZyrAnswer::No;
     }
+    if (m_bUnattended)
+        return ZyrAnswerUnattended(text, buttons, buttons == EZyrButtons::YesNo ? EZyrAnswer::Yes : EZyrAnswer::Ok);
     return ZyrAsk(kind, text, buttons);
 }
 
@@ -189,6 +193,7 @@ void CZyrXmlImport::Execute()
         }
         ImportTables();
         ImportDeleted();
+        LeaveRoot();
         AfterImport();
         m_nRefused = 0;
         for (const auto& [table, keys] : m_mapKeysRefused)

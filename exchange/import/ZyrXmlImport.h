@@ -96,6 +96,10 @@ public:
     void SetDecrypt(bool on) { m_bDecrypt = on; }
     void SetPrivateKey(const QString& keyFile, const QString& password);
     void SetBatchProgress() { m_bBatch = true; }
+    // Nobody is there to answer: the import goes on as on the command line, and each question it
+    // would ask is answered so and logged by the unattended rule.
+    void SetUnattended() { m_bUnattended = true; }
+    bool IsUnattended() const { return m_bUnattended; }
     // The window that shows the progress; none: the import runs without one.
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
 
@@ -129,7 +133,8 @@ public:
     void AppendMessage(const QString& text) { m_messages.Append(text); }
     void AddEmptyLine() { m_messages.AddEmptyLine(); }
     bool IsCommandLineRun() const;
-    // The question, or on a command-line run its text kept as the error text and the answer No.
+    // The question, or on a command-line run its text kept as the error text and the answer No;
+    // on an unattended run the answer that goes on (Yes), logged.
     EZyrAnswer AskUser(const QString& text, EZyrMessage kind, EZyrButtons buttons);
     CZyrDatabase* GetDatabase() const;
     static QString GetRefusalText(int reason);
@@ -198,11 +203,13 @@ protected:
     QString ReadValue(const QString& name);
     QString ReadNextValue(const QString& name);
     // The text of the current element (at that depth of the document) as it stands, white space
-    // alone included, within the limits.
-    QString ReadElementText(int depth);
+    // alone included, within the limits; of a longer text than the bound (none: the general
+    // limit) only its first bound + 1 characters are kept.
+    QString ReadElementText(int depth, qsizetype bound = -1);
 
     // ---- State of the run.
     bool m_bBatch = false;
+    bool m_bUnattended = false;
     QString m_strNazDb, m_strVerDb;
     QString m_strFileNazDb, m_strFileVerDb;
     bool m_bVersionDiffers = false;
@@ -282,6 +289,11 @@ private:
     void CheckElementLimits();
     void CheckNesting(int depth);
     QString FailureText(const char* message, const QString& element) const;
+    // A file cut short, wherever: its sections and root must be closed for anything of it to stay.
+    QString IncompleteText() const;
+    void CheckNotCut() const;
+    // Reads the rest of the root to its end tag.
+    void LeaveRoot();
     // One entry of the file's deletion log: its GUID and the node and time that may follow it.
     struct CDeletionEntry
     {

@@ -17,7 +17,28 @@ constexpr int kHeaderDepth = 3;
 
 QString CZyrXmlImport::FailureText(const char* message, const QString& element) const
 {
+    // What a cut file lacks is no fault of its elements.
+    if (m_xml.IsCut())
+        return IncompleteText();
     return QString::fromUtf8(message).arg(element.left(kMaxNameLength), m_strFileName);
+}
+
+QString CZyrXmlImport::IncompleteText() const
+{
+    return QStringLiteral("Importovaný soubor je neúplný: '%1' !").arg(m_strFileName);
+}
+
+void CZyrXmlImport::CheckNotCut() const
+{
+    if (m_xml.IsCut())
+        ZyrThrowTransferText(IncompleteText());
+}
+
+void CZyrXmlImport::LeaveRoot()
+{
+    // The root's end tag closes the file: without it the file is not whole, whatever it held before.
+    m_xml.LeaveElement();
+    CheckNotCut();
 }
 
 void CZyrXmlImport::CheckElementLimits()
@@ -107,10 +128,10 @@ QString CZyrXmlImport::ReadNextValue(const QString& name)
     return ReadValue(name);
 }
 
-QString CZyrXmlImport::ReadElementText(int depth)
+QString CZyrXmlImport::ReadElementText(int depth, qsizetype bound)
 {
-    // Not const: the text is moved out, not copied.
-    QString text = m_xml.GetElementText();
+    // Not const: the text is moved out, not copied. What is read stays within the bound.
+    QString text = m_xml.GetElementText(bound >= 0 ? qMin(bound, m_nMaxValueLength) : m_nMaxValueLength);
     if (text.size() > m_nMaxValueLength)
         ZyrThrowTransferText(FailureText(
             "Nepodařilo se najít další element za elementem s názvem '%1' v XML souboru: '%2' !", m_strPrevious));

@@ -272,7 +272,11 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
                         !m_xml.GetAttributeName(0).isEmpty()
                     ? kZyrBase64Field
                     : 0;
-            QString text = ReadElementText(kColumnDepth);
+            // A text column's value is read up to twice its length (line breaks shrink when they are
+            // written): a longer one is refused by its length, never kept whole.
+            QString text = ReadElementText(kColumnDepth, ZyrIsTransferTextType(type) && info->nPrecision > 0
+                                                             ? 2 * qsizetype(info->nPrecision) + 1
+                                                             : -1);
             if (column == m_tableInfo.strPkColumn)
                 m_nPkSource = CZyrRecordset::TextToLong(text);
             if (column == kNodeKey)
@@ -287,6 +291,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
             m_vecRow.push_back(CZyrXmlField{.name = std::move(column), .value = std::move(text), .flag = flag});
             m_vecRowColumns.push_back(info);
         }
+        CheckNotCut();
         if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)
             ApplyNodeRule();
         if (CanImportRecord(m_tableInfo.strTable, m_vecRow)) {

@@ -203,6 +203,7 @@ void CZyrXmlImport::ImportDeletedTable()
                 chunk.clear();
             }
         }
+        CheckNotCut();
         if (!chunk.empty())
             ApplyDeletions(chunk, tableName, ownRule);
         LeaveElement();

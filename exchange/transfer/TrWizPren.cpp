@@ -125,7 +125,7 @@ void CTrWizPren::WriteLog(const QString& text)
     CZyrTransaction::WriteLog(text);
 }
 
-QString CTrWizPren::CompanionFile(const QString& file, const QString& extension) const
+QString CTrWizPren::CompanionFile(const QString& file, const QString& extension)
 {
     const QFileInfo info(file);
     return QDir(info.path()).filePath(info.completeBaseName() + extension);
@@ -133,9 +133,14 @@ QString CTrWizPren::CompanionFile(const QString& file, const QString& extension)
 
 void CTrWizPren::WriteTransferLog(const QString& text)
 {
-    if (m_strFileName.isEmpty())
+    WriteTransferLog(m_strFileName, text);
+}
+
+void CTrWizPren::WriteTransferLog(const QString& file, const QString& text)
+{
+    if (file.isEmpty())
         return;
-    CZyrDataApp::AppendToFile(CompanionFile(m_strFileName, QStringLiteral(".log")), text, true);
+    CZyrDataApp::AppendToFile(CompanionFile(file, QStringLiteral(".log")), text, true);
 }
 
 bool CTrWizPren::DoPrepare()

@@ -197,7 +197,10 @@ private:
     void ImportZyr();
     std::unique_ptr<CZyrXmlExport> CreateProfile();
     void ImportWorkbook();
-    void OpenImportMessages(const CZyrMessages& messages);
+    // The report of an import, told once it is committed: it needs nothing of the command, which
+    // may be gone by then.
+    struct SImportReport;
+    static void OpenImportMessages(const QString& file, const CZyrMessages& messages, const FileOpener& opener);
     // The rows of the keys under a progress window whose line is the text; with a store key the
     // store's row first.
     void Collect(const CTrWizPrenCollect& routine, const CZyrMemoRecords& keys, CZyrMemoTables& memo,
@@ -205,7 +208,9 @@ private:
     // A recordset of a table of a module above this one, by its registered class.
     std::unique_ptr<CZyrRecordset> CreateOfTable(const QString& table);
     // The file beside the transfer file with the extension.
-    QString CompanionFile(const QString& file, const QString& extension) const;
+    static QString CompanionFile(const QString& file, const QString& extension);
+    // Makes the text the whole content of the transfer log beside the file (none without a file).
+    static void WriteTransferLog(const QString& file, const QString& text);
     // The version of the database that wrote the file, as its header says; empty when unknown.
     QString ReadFileDbVersion() const;
     // The report lines of the upload and the update that followed an export.

@@ -9,6 +9,7 @@
 #include "framework/util/ZyrMessages.h"
 #include "framework/util/ZyrRtfFile.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -32,6 +33,34 @@ void CTrWizPren::DoImportZyr()
 {
     RunCaught(QStringLiteral("Chyba v importu dat:\n[CTrWizPren::DoImportZyr()]:\n"), &CTrWizPren::ImportZyr);
 }
+
+struct CTrWizPren::SImportReport
+{
+    bool silent;
+    bool batch;
+    QString file;
+    FileOpener opener;
+    QString counts;
+    std::optional<QString> error;
+    std::optional<CZyrMessages> messages;
+
+    void operator()() const
+    {
+        const QString success = QStringLiteral("Import dat byl úspěšně dokončen !");
+        const CZyrDataApp* app = CZyrDataApp::Current();
+        if (!silent) {
+            if (messages)
+                OpenImportMessages(file, *messages, opener);
+            else
+                ZyrShowMessage(EZyrMessage::Information, success + counts);
+            return;
+        }
+        const QString line = error ? (batch ? QStringLiteral("ERROR ") + *error : *error) : QString();
+        WriteTransferLog(file, line);
+        if (app)
+            app->WriteLog(error ? line : batch ? success : success + counts);
+    }
+};
 
 void CTrWizPren::ImportZyr()
 {
@@ -76,8 +105,13 @@ void CTrWizPren::ImportZyr()
     }
     if (m_bSilent)
         importer.SetBatchProgress();
+    if (IsSilent())
+        importer.SetUnattended();
     importer.SetProgressFactory(m_progressFactory);
     importer.Execute();
+    // The code lists and system rows that the restored data lack commit with them, or not at all.
+    if (m_bFullRestore && !GetDatabase()->SeedRestored())
+        ZyrThrowShownError();
 
     m_strImportGuid = importer.GetGuid();
     m_strImportCaption = importer.GetCaption();
@@ -95,19 +129,15 @@ void CTrWizPren::ImportZyr()
         QStringLiteral("\nPočet skutečně smazaných záznamů: ") + QString::number(importer.m_nDeleted) +
         QStringLiteral("\nPočet záznamů odmítnutých v souvislosti") +
         QStringLiteral("\ns historií smazaných záznamů: ") + QString::number(importer.m_nRefused);
-    const QString success = QStringLiteral("Import dat byl úspěšně dokončen !");
-    if (IsSilent()) {
-        if (importer.HasError()) {
-            WriteLog(m_bSilent ? QStringLiteral("ERROR ") + importer.GetErrorText() : importer.GetErrorText());
-        } else {
-            CZyrTransaction::WriteLog(m_bSilent ? success : success + counts);
-            WriteTransferLog(QString());
-        }
-    } else if (importer.HasMessages()) {
-        OpenImportMessages(importer.GetMessages());
-    } else {
-        ShowMessage(success + counts, EZyrMessage::Information);
-    }
+    // Nothing is told of a success before the commit has kept the rows.
+    SImportReport report{.silent = IsSilent(),
+                         .batch = m_bSilent,
+                         .file = m_strFileName,
+                         .opener = m_fileOpener,
+                         .counts = counts,
+                         .error = importer.HasError() ? std::optional(importer.GetErrorText()) : std::nullopt,
+                         .messages = importer.HasMessages() ? std::optional(importer.GetMessages()) : std::nullopt};
+    ReportAfterCommit(std::move(report));
 }
 
 QString CTrWizPren::ReadFileDbVersion() const
@@ -132,20 +162,20 @@ void CTrWizPren::ImportWorkbook()
     ZyrThrowDbError(QStringLiteral("Import sešitu MS Excel zatím není v programu k dispozici !"));
 }
 
-void CTrWizPren::OpenImportMessages(const CZyrMessages& messages)
+void CTrWizPren::OpenImportMessages(const QString& file, const CZyrMessages& messages, const FileOpener& opener)
 {
     try {
-        const QString protocol = CompanionFile(m_strFileName, QStringLiteral(".rtf"));
-        CZyrRtfFile file(protocol);
-        file.Open();
-        CZyrMessage title(QStringLiteral("Import souboru: ") + m_strFileName);
+        const QString protocol = CompanionFile(file, QStringLiteral(".rtf"));
+        CZyrRtfFile rtf(protocol);
+        rtf.Open();
+        CZyrMessage title(QStringLiteral("Import souboru: ") + file);
         title.m_bBold = true;
         title.m_nFontSize = kProtocolTitleSize;
-        file.Write(title);
-        file.Write(messages);
-        file.Close();
-        if (m_fileOpener)
-            m_fileOpener(protocol);
+        rtf.Write(title);
+        rtf.Write(messages);
+        rtf.Close();
+        if (opener)
+            opener(protocol);
     } catch (const std::exception& e) {
         throw std::runtime_error(("[CTrWizPren::OpenImportMessages()]:\n" + QString::fromUtf8(e.what())).toStdString());
     }

@@ -315,9 +315,11 @@ void CTrWizFtpUpdate::Apply()
     std::vector<const SChangedList*> changed;
     if (m_bContinue) {
         ApplySets(3);
+        bool dataImported = false;
         for (const CZyrUpdateSet& set : m_chosen) {
             if (!set.m_bApplied || set.m_strType != CZyrUpdateSet::kTypeData)
                 continue;
+            dataImported = true;
             AddSummary(QStringLiteral("- Vložen datový soubor '") + set.m_strLabel + QStringLiteral("', s popisem '") +
                        set.m_strNote + QStringLiteral("', ze dne: ") + DateText(set.m_tmDate) + u'\n');
             for (const SChangedList& list : kChangedLists)
@@ -325,6 +327,9 @@ void CTrWizFtpUpdate::Apply()
                     std::find(changed.begin(), changed.end(), &list) == changed.end())
                     changed.push_back(&list);
         }
+        // The imported rows are committed set by set: the main window shows them from now on.
+        if (CQelShellApp* app = QelGetShellApp(); app && dataImported)
+            app->ReloadAfterDataChange();
     }
     if (m_bContinue) {
         ApplySets(2);

@@ -30,13 +30,18 @@ CZyrCore::~CZyrCore()
 CRsZyrSys* CZyrCore::GetSysRecordset()
 {
     if (!m_pSysRecordset)
-        m_pSysRecordset = CreateSysRecordset();
+        m_pSysRecordset = CreateSysRecordset(GetDatabase());
     return m_pSysRecordset.get();
 }
 
-std::unique_ptr<CRsZyrSys> CZyrCore::CreateSysRecordset()
+std::unique_ptr<CRsZyrSys> CZyrCore::NewSysRecordset(CZyrDatabase* database)
 {
-    return std::make_unique<CRsZyrSys>(GetDatabase());
+    return CreateSysRecordset(database);
+}
+
+std::unique_ptr<CRsZyrSys> CZyrCore::CreateSysRecordset(CZyrDatabase* database)
+{
+    return std::make_unique<CRsZyrSys>(database);
 }
 
 CZyrParamGlobal* CZyrCore::GetParamGlobal()

@@ -39,6 +39,8 @@ public:
     bool OpenDatabase();
     // A new database object of the application's class, for a command that connects by itself.
     std::unique_ptr<CZyrDatabase> NewDatabase();
+    // A system-table recordset of the application's class on another connection.
+    std::unique_ptr<CRsZyrSys> NewSysRecordset(CZyrDatabase* database);
     // Puts the given database object in place of the current one and hands the previous one
     // back, opening, closing and deleting neither.
     std::unique_ptr<CZyrDatabase> ExchangeDatabase(std::unique_ptr<CZyrDatabase> database);
@@ -80,7 +82,7 @@ protected:
     // the framework, which then has nothing to open.
     virtual QString GetEmbeddedDatabase() const { return QString(); }
     virtual std::unique_ptr<CZyrDatabase> CreateDatabase();
-    virtual std::unique_ptr<CRsZyrSys> CreateSysRecordset();
+    virtual std::unique_ptr<CRsZyrSys> CreateSysRecordset(CZyrDatabase* database);
     virtual std::unique_ptr<CZyrParamGlobal> CreateParamGlobal();
 
 private:

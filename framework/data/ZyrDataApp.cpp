@@ -1,10 +1,11 @@
 #include "framework/data/ZyrDataApp.h"
 
 #include "framework/data/ZyrCore.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/ProgramPath.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <cstdio>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -25,13 +26,15 @@ CZyrDataApp::CZyrDataApp() = default;
 
 void CZyrDataApp::AppendToFile(const QString& path, const QString& text, bool replace)
 {
-    if (replace && QFile::exists(path) && !QFile::remove(path))
+    // Beside a file of any name, under the name's own bytes.
+    std::FILE* file = std::fopen(FileName::Encode(path).constData(), replace ? "wb" : "ab");
+    if (!file)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    if (!text.isEmpty())
-        file.write(text.toUtf8() + "\r\n");
+    if (!text.isEmpty()) {
+        const QByteArray line = text.toUtf8() + "\r\n";
+        std::fwrite(line.constData(), 1, size_t(line.size()), file);
+    }
+    std::fclose(file);
 }
 
 CZyrDataApp::~CZyrDataApp() = default;

@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDatabase.h"
 
+#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class CRsZyrSys;
 class CZyrCore;
 class CZyrDateTime;
 class CZyrRecordset;
@@ -73,6 +74,13 @@ public:
     virtual bool AfterOpen() { return true; }
     // The system table is readable, its rows are there and name and version are the required ones.
     virtual bool CheckSystemTable();
+    // The system values as this connection reads and writes them: the core's recordset on the
+    // core's database, a recordset of this object's own on any other.
+    CRsZyrSys* GetSysRecordset();
+    // After a full restore, inside the transaction that restored the data: the system rows and the
+    // product's seeding, written on this connection so that they are kept or undone with the
+    // data. The first failure has been shown.
+    bool SeedRestored();
     // The recordset over the generic code list, created once.
     virtual CZyrRecordset* GetTypeRecordset();
     // The key of the code-list row with the GUID; 0 for a GUID that is not there.
@@ -169,8 +177,11 @@ public:
     int GetNormalQueryTimeout() const { return m_nNormalQueryTimeout; }
     int GetLongQueryTimeout() const { return m_nLongQueryTimeout; }
 
-private:
+protected:
+    // The core that created this object, else the application's.
     CZyrCore* Core() const;
+
+private:
     // Deletes the log rows whose GUID meets the condition ("= 'g'", "IN (SELECT ...)").
     bool ClearDeletionLog(const QString& guidCondition);
     // One log row, appended without looking for an earlier one.
@@ -192,6 +203,7 @@ private:
     CZyrCore* m_pOwnerCore = nullptr;
     CZyrTransaction* m_pOwnerCommand = nullptr;
     std::unique_ptr<CZyrRecordset> m_pTypeRecordset;
+    std::unique_ptr<CRsZyrSys> m_pSysRecordset;
     int m_nHasDeletionLog = -1; // not asked yet
     std::vector<CZyrRecordsetInfo> m_tableInfos;
     std::vector<CZyrRecordsetFkInfo> m_fkInfos;

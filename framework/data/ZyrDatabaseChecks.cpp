@@ -34,8 +34,23 @@ bool CZyrDatabase::CheckSystemTable()
     }
     if (!m_pOwnerCore)
         return true;
-    CRsZyrSys* system = m_pOwnerCore->GetSysRecordset();
+    CRsZyrSys* system = GetSysRecordset();
     return system->EnsureInitialised() && system->CheckNameAndVersion();
+}
+
+CRsZyrSys* CZyrDatabase::GetSysRecordset()
+{
+    CZyrCore* core = Core();
+    if (core && core->GetDatabase() == this)
+        return core->GetSysRecordset();
+    if (!m_pSysRecordset)
+        m_pSysRecordset = core ? core->NewSysRecordset(this) : std::make_unique<CRsZyrSys>(this);
+    return m_pSysRecordset.get();
+}
+
+bool CZyrDatabase::SeedRestored()
+{
+    return GetSysRecordset()->EnsureInitialised() && AfterOpen();
 }
 
 CZyrRecordset* CZyrDatabase::GetTypeRecordset()

@@ -4,7 +4,7 @@
 #include "framework/data/ZyrFieldExchange.h"
 #include "framework/data/ZyrRecordsetPrivate.h"
 
-#include <cstdlib>
+#include <limits>
 
 CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
     : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_d(std::make_unique<CZyrRecordsetPrivate>())
@@ -25,7 +25,22 @@ CZyrDatabase* CZyrRecordset::GetAppDatabase()
 
 long CZyrRecordset::TextToLong(const QString& text)
 {
-    return std::strtol(text.toUtf8().constData(), nullptr, 10);
+    // As strtol reads it (blanks before, a sign, the digits up to the first other character, the
+    // limit beyond it), without a copy of the text: loaders read a key from every row.
+    const QChar* c = text.cbegin();
+    const QChar* const end = text.cend();
+    while (c != end && (*c == u' ' || (c->unicode() >= u'\t' && c->unicode() <= u'\r')))
+        ++c;
+    const bool negative = c != end && *c == u'-';
+    if (c != end && (*c == u'-' || *c == u'+'))
+        ++c;
+    const unsigned long limit = static_cast<unsigned long>(std::numeric_limits<long>::max()) + (negative ? 1 : 0);
+    unsigned long magnitude = 0;
+    for (; c != end && c->unicode() >= u'0' && c->unicode() <= u'9'; ++c) {
+        const unsigned long digit = c->unicode() - u'0';
+        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
+    }
+    return static_cast<long>(negative ? 0 - magnitude : magnitude);
 }
 
 const CZyrDatabase* CZyrRecordset::KindDatabase() const

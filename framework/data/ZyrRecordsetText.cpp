@@ -36,11 +36,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return QString();
     if (GetRowStatus(m_d->m_nRowsetIndex) != SqlRowStatus::Success)
         return QStringLiteral("<NO_ROW>");
-    if (RowsetIsNull(m_d->m_nRowsetIndex, column))
-        return QString();
     const CODBCFieldInfo& info = FieldInfo(column);
     const int type = NormalisedSqlType(info);
     if (IsDateType(type)) {
+        if (RowsetIsNull(m_d->m_nRowsetIndex, column))
+            return QString();
         const std::optional<SqlTimestamp> timestamp = RowsetTimestamp(m_d->m_nRowsetIndex, column);
         const int hideSeconds = m_tmLastDate.GetHideSeconds();
         m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
@@ -53,8 +53,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
             return QString();
         return CZyrDateTime::FormatDateOf(MakeSystemTime(timestamp->year, timestamp->month, timestamp->day));
     }
-    // Not const: the raw text is returned moved, not copied.
+    // Not const: the raw text is returned moved, not copied. A NULL reads as a null text, which
+    // is asked about only then.
     QString text = RowsetText(m_d->m_nRowsetIndex, column);
+    if (text.isNull() && RowsetIsNull(m_d->m_nRowsetIndex, column))
+        return QString();
     const auto withDecimals = [&](int decimals) {
         CZyrNumber value(decimals);
         value.SetText(DecimalValueText(text, decimals, false));

@@ -195,7 +195,9 @@ bool CZyrTransaction::Execute()
         return false;
     }
 
+    CZyrTransaction* const outer = t_pRunning;
     const QScopedValueRollback<CZyrTransaction*> running(t_pRunning, this);
+    m_reports.clear();
     try {
         m_bPrepareResult = DoPrepare();
     } catch (const CDBException& e) {
@@ -224,7 +226,11 @@ bool CZyrTransaction::Execute()
         // A deep layer's failure: its text names the chain of operations that led to it.
         ReportError(ZyrPrefixError("CZyrTransaction::Execute", QString::fromUtf8(e.what())));
     }
+    // Work inside a transaction that another command holds is kept only by that command's commit.
+    const bool joined =
+        scope ? scope->IsSavepoint() : m_pDatabase && m_pDatabase->IsOpen() && m_pDatabase->InTransaction();
     ok = EndScope(scope, ok);
+    RunReports(ok, joined, outer);
 
     CloseRecordsets();
     Cleanup();
@@ -235,6 +241,30 @@ bool CZyrTransaction::Execute()
     ShowResultText(ok);
     OnFinished();
     return ok;
+}
+
+void CZyrTransaction::ReportAfterCommit(std::function<void()> report)
+{
+    m_reports.push_back(std::move(report));
+}
+
+void CZyrTransaction::RunReports(bool ok, bool joined, CZyrTransaction* outer)
+{
+    std::vector<std::function<void()>> reports = std::exchange(m_reports, {});
+    if (!ok)
+        return;
+    if (joined && outer) {
+        for (std::function<void()>& report : reports)
+            outer->m_reports.push_back(std::move(report));
+        return;
+    }
+    for (const std::function<void()>& report : reports) {
+        try {
+            report();
+        } catch (const std::exception& e) {
+            ReportError(ZyrPrefixError("CZyrTransaction::Execute", QString::fromUtf8(e.what())));
+        }
+    }
 }
 
 bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CDBException;
 class CZyrDatabase;
@@ -87,6 +88,11 @@ public:
                   EZyrMessage kind = EZyrMessage::Plain);
 
 protected:
+    // Runs the report once the run's work is committed, and never when it is undone: at the end
+    // of this run, or, when the run joined the transaction of the command it runs in, at that
+    // command's commit. A report that fails is shown; the work stays kept.
+    void ReportAfterCommit(std::function<void()> report);
+
     QString m_strResultText;
 
 private:
@@ -97,6 +103,9 @@ private:
     bool BeginScope(std::optional<CZyrTransactionScope>& scope);
     // Keeps or undoes the run's work by its outcome; false when keeping it failed.
     bool EndScope(std::optional<CZyrTransactionScope>& scope, bool ok);
+    // The reports of a kept run: run now, or handed to the outer command whose transaction holds
+    // the work.
+    void RunReports(bool ok, bool joined, CZyrTransaction* outer);
 
     CZyrTransaction* m_pParent = nullptr;
     bool m_bErrorShown = false;
@@ -112,4 +121,5 @@ private:
     long m_nRightCode = -1;
     long m_nRightRecord = -1;
     bool m_bPrepareResult = false;
+    std::vector<std::function<void()>> m_reports;
 };

@@ -13,7 +13,8 @@ class CZyrTransactionScope
 public:
     // Throws the database's exception when the transaction or the savepoint cannot begin. A
     // connection that is closed or has no transactions runs the work as it comes (IsActive false).
-    explicit CZyrTransactionScope(CDatabase& database);
+    // Reading: work that only reads, which on the embedded file keeps no other writer waiting.
+    explicit CZyrTransactionScope(CDatabase& database, bool reading = false);
     ~CZyrTransactionScope();
     CZyrTransactionScope(const CZyrTransactionScope&) = delete;
     CZyrTransactionScope& operator=(const CZyrTransactionScope&) = delete;

@@ -56,7 +56,8 @@ public:
     // Manual-commit transactions on this connection.
     bool CanTransact() const { return m_bCanTransact; }
     bool InTransaction() const { return m_bInTransaction; }
-    bool BeginTrans();
+    // Reading: a transaction that only reads (see CDbConnection::BeginTransaction).
+    bool BeginTrans(bool reading = false);
     bool CommitTrans();
     bool Rollback();
     // Nested savepoints in the open transaction, so that a part of it can be undone: SetSavepoint

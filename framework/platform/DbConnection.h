@@ -23,8 +23,9 @@ public:
     virtual DbmsKind Kind() const = 0;
 
     virtual bool CanTransact() const = 0;
-    // Leaves auto-commit: statements from now on belong to one transaction.
-    virtual void BeginTransaction() = 0;
+    // Leaves auto-commit: statements from now on belong to one transaction. A reading one only
+    // reads: the embedded file takes its write lock when it begins any other.
+    virtual void BeginTransaction(bool reading) = 0;
     // Ends the transaction and returns to auto-commit. A failed commit throws and leaves the
     // transaction open; a failed rollback throws after returning to auto-commit.
     virtual void CommitTransaction() = 0;

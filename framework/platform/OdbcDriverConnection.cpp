@@ -109,7 +109,7 @@ void COdbcDriverConnection::SetAutoCommit(bool on)
     m_bManualCommit = !on;
 }
 
-void COdbcDriverConnection::BeginTransaction()
+void COdbcDriverConnection::BeginTransaction(bool)
 {
     SetAutoCommit(false);
 }

@@ -17,7 +17,7 @@ public:
     QString CompletedConnect() const override { return m_strCompleted; }
     DbmsKind Kind() const override { return m_kind; }
     bool CanTransact() const override { return m_bCanTransact; }
-    void BeginTransaction() override;
+    void BeginTransaction(bool reading) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     QString InfoString(unsigned short infoType) const override;

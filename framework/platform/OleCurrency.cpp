@@ -1,5 +1,7 @@
 #include "framework/platform/OleCurrency.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr std::int64_t kScale = 10000;
@@ -83,12 +85,23 @@ QString COleCurrency::Format() const
     // Unsigned arithmetic holds the magnitude of the smallest value too.
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(m_cur) : static_cast<std::uint64_t>(m_cur);
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += QString::number(magnitude / kScale);
-    QString fraction = QStringLiteral("%1").arg(magnitude % kScale, 4, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += QLatin1Char('.') + fraction;
-    return text;
+    // In one buffer, as writers bind money in every row.
+    char text[32];
+    char* end = text;
+    if (negative)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, magnitude / kScale).ptr;
+    char fraction[4];
+    std::uint64_t rest = magnitude % kScale;
+    for (int digit = 3; digit >= 0; --digit, rest /= 10)
+        fraction[digit] = char('0' + rest % 10);
+    int digits = 4;
+    while (digits > 0 && fraction[digits - 1] == '0')
+        --digits;
+    if (digits > 0) {
+        *end++ = '.';
+        for (int digit = 0; digit < digits; ++digit)
+            *end++ = fraction[digit];
+    }
+    return QString::fromLatin1(text, end - text);
 }

@@ -5,6 +5,7 @@
 #include <QTime>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -427,16 +428,18 @@ bool COleDateTime::ParseDateTime(const QString& text, unsigned flags, const CUse
 
 namespace {
 
-// A pattern of numeric fields laid out by hand (CUserLocale::GetNumericDatePattern).
+// A pattern of numeric fields laid out by hand (CUserLocale::GetNumericDatePattern), in one buffer
+// that becomes the text at once: lists lay out a date in every row.
 QString NumericPatternText(const std::vector<CUserLocale::NumericPiece>& pattern, const SYSTEMTIME& time)
 {
-    QString text;
-    text.reserve(qsizetype(pattern.size()) * 2);
+    char16_t text[64];
+    qsizetype length = 0;
     for (const CUserLocale::NumericPiece& piece : pattern) {
         int value = 0;
         switch (piece.letter) {
         case 0:
-            text += QChar(piece.literal);
+            if (length < qsizetype(std::size(text)))
+                text[length++] = piece.literal;
             continue;
         case 'y':
             value = piece.count == 2 ? time.wYear % 100 : time.wYear;
@@ -463,12 +466,12 @@ QString NumericPatternText(const std::vector<CUserLocale::NumericPiece>& pattern
             digits[count++] = char16_t(u'0' + value % 10);
             value /= 10;
         } while (value > 0 && count < 5);
-        for (; count < piece.count; ++count)
+        for (; count < piece.count && count < int(std::size(digits)); ++count)
             digits[count] = u'0';
-        while (count > 0)
-            text += QChar(digits[--count]);
+        while (count > 0 && length < qsizetype(std::size(text)))
+            text[length++] = digits[--count];
     }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 } // namespace

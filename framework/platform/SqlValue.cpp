@@ -1,46 +1,53 @@
 #include "framework/platform/SqlValue.h"
 
+#include <iterator>
+
 QString SqlTimestamp::ToCanonicalText() const
 {
-    // By hand, as rowsets give the text of a timestamp in every row; each field as "%0Nd" writes
-    // it.
-    char16_t text[96];
-    qsizetype length = 0;
+    char text[kCanonicalTextSize];
+    return QString::fromLatin1(text, WriteCanonicalText(text));
+}
+
+int SqlTimestamp::WriteCanonicalText(char* text) const
+{
+    // By hand, as rowsets give the text of a timestamp in every row and writers bind one; each
+    // field as "%0Nd" writes it.
+    int length = 0;
     const auto put = [&](long long value, int width) {
         if (value < 0) {
-            text[length++] = u'-';
+            text[length++] = '-';
             value = -value;
             --width;
         }
-        char16_t digits[20];
+        char digits[20];
         int count = 0;
         do {
-            digits[count++] = char16_t(u'0' + value % 10);
+            digits[count++] = char('0' + value % 10);
             value /= 10;
         } while (value > 0);
         for (; count < width; ++count)
-            digits[count] = u'0';
+            digits[count] = '0';
         while (count > 0)
             text[length++] = digits[--count];
     };
-    const auto separator = [&](char16_t c) { text[length++] = c; };
+    const auto separator = [&](char c) { text[length++] = c; };
     put(year, 4);
-    separator(u'-');
+    separator('-');
     put(month, 2);
-    separator(u'-');
+    separator('-');
     put(day, 2);
-    separator(u' ');
+    separator(' ');
     put(hour, 2);
-    separator(u':');
+    separator(':');
     put(minute, 2);
-    separator(u':');
+    separator(':');
     put(second, 2);
     const unsigned int millis = fraction / 1000000;
     if (millis != 0) {
-        separator(u'.');
+        separator('.');
         put(millis, 3);
     }
-    return QString(reinterpret_cast<const QChar*>(text), length);
+    return length;
 }
 
 namespace {
@@ -114,5 +121,26 @@ std::optional<SqlTimestamp> SqlTimestamp::FromText(const QString& text)
 
 std::optional<SqlTimestamp> SqlTimestamp::FromUtf8(std::string_view text)
 {
+    // The stored form "YYYY-MM-DD HH:MM:SS" is read at once, as a rowset reads one in every row.
+    static constexpr int kDigitsAt[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    if (text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' &&
+        text[16] == ':') {
+        int digits[std::size(kDigitsAt)];
+        bool stored = true;
+        for (size_t i = 0; i < std::size(kDigitsAt); ++i) {
+            digits[i] = text[size_t(kDigitsAt[i])] - '0';
+            stored = stored && digits[i] >= 0 && digits[i] <= 9;
+        }
+        if (stored) {
+            SqlTimestamp ts;
+            ts.year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+            ts.month = digits[4] * 10 + digits[5];
+            ts.day = digits[6] * 10 + digits[7];
+            ts.hour = digits[8] * 10 + digits[9];
+            ts.minute = digits[10] * 10 + digits[11];
+            ts.second = digits[12] * 10 + digits[13];
+            return ts;
+        }
+    }
     return ParseTimestamp(text.data(), qsizetype(text.size()));
 }

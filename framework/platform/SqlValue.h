@@ -25,6 +25,10 @@ struct SqlTimestamp
     // with ".mmm" only when there are milliseconds. Literals and bound values both take
     // it, so that equality holds between them.
     QString ToCanonicalText() const;
+    // The same text in ASCII into text, which holds at least kCanonicalTextSize characters;
+    // returns its length.
+    static constexpr int kCanonicalTextSize = 48;
+    int WriteCanonicalText(char* text) const;
     // Reads "YYYY-MM-DD[ HH:MM[:SS[.fff]]]" (also with "T"); nullopt for anything else.
     static std::optional<SqlTimestamp> FromText(const QString& text);
     static std::optional<SqlTimestamp> FromUtf8(std::string_view text);

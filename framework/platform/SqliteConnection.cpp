@@ -10,9 +10,15 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 30000;
+// How long a connection waits for another one's write to end before it fails as busy.
+constexpr int kBusyTimeoutMs = 5000;
 // Virtual machine steps between two looks at the clock of a statement with a deadline.
 constexpr int kProgressSteps = 10000;
+// A transaction keeps up to 64 MB of pages, so that a large write's pages stay in memory until its
+// commit instead of spilling to the journal and being read back; outside one the cache is SQLite's
+// default, so that reading a large file does not keep it in memory.
+const char* const kTransactionCache = "PRAGMA cache_size = -65536";
+const char* const kReadingCache = "PRAGMA cache_size = -2000";
 
 // What the SQLite ODBC driver answers over the same file.
 const QString kDriverName = QStringLiteral("sqlite3odbc.so");
@@ -43,9 +49,6 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
         if (!readOnly) {
             Run("PRAGMA journal_mode = WAL");
             Run("PRAGMA synchronous = NORMAL");
-            // A page cache of up to 64 MB keeps a large write's pages in memory until its commit,
-            // instead of spilling them to the journal and reading them back.
-            Run("PRAGMA cache_size = -65536");
         }
     } catch (...) {
         sqlite3_close_v2(m_db);
@@ -57,6 +60,14 @@ CSqliteConnection::~CSqliteConnection()
 {
     // Closing rolls back what is not committed.
     sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<CSqliteConnection> CSqliteConnection::OpenReader() const
+{
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if (!file || !*file)
+        return nullptr;
+    return std::make_unique<CSqliteConnection>(m_strConnect, QString::fromUtf8(file), true);
 }
 
 void CSqliteConnection::Run(const char* sql)
@@ -96,16 +107,21 @@ void CSqliteConnection::ReleaseSnapshots(const CSqliteStatement* running)
     }
 }
 
-void CSqliteConnection::BeginTransaction()
+void CSqliteConnection::BeginTransaction(bool reading)
 {
     // The transaction starts from what is committed now.
     ReleaseSnapshots(nullptr);
-    Run("BEGIN");
+    // A transaction that would write takes the file's write lock now, where a second writer
+    // waits out the busy timeout: taken at its first write, after it has read, the lock fails
+    // at once when another connection holds it.
+    Run(reading ? "BEGIN" : "BEGIN IMMEDIATE");
+    Run(kTransactionCache);
 }
 
 void CSqliteConnection::CommitTransaction()
 {
     Run("COMMIT");
+    Run(kReadingCache);
 }
 
 void CSqliteConnection::RollbackTransaction()
@@ -113,6 +129,7 @@ void CSqliteConnection::RollbackTransaction()
     // A failed statement may have rolled the transaction back already.
     if (!sqlite3_get_autocommit(m_db))
         Run("ROLLBACK");
+    Run(kReadingCache);
 }
 
 QString CSqliteConnection::InfoString(unsigned short infoType) const

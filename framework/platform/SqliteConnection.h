@@ -22,7 +22,7 @@ public:
     QString CompletedConnect() const override { return m_strConnect; }
     DbmsKind Kind() const override { return DbmsKind::Sqlite; }
     bool CanTransact() const override { return true; }
-    void BeginTransaction() override;
+    void BeginTransaction(bool reading) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     QString InfoString(unsigned short infoType) const override;
@@ -30,6 +30,9 @@ public:
     std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) override;
 
     sqlite3* Handle() const { return m_db; }
+    // A read-only connection of its own to the same file; none for a database that lives in this
+    // connection alone.
+    std::unique_ptr<CSqliteConnection> OpenReader() const;
     // Raises the exception of the last failed call on this connection (rc its result code).
     [[noreturn]] void ThrowError(int rc) const;
     // A statement of the connection is about to run for at most timeoutSeconds (0: no limit);

@@ -6,7 +6,10 @@
 #include "framework/platform/SqliteCatalog.h"
 #include "framework/platform/SqliteColumnType.h"
 #include "framework/platform/SqliteConnection.h"
+#include "framework/platform/SqliteRealText.h"
 
+#include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
 #include <sqlite3.h>
 
@@ -44,6 +47,10 @@ bool HoldsNoStatement(const QByteArray& rest)
     return true;
 }
 
+// The bytes of a released result's rows that are held in memory; a result that goes on beyond
+// them is read on a connection of its own.
+constexpr size_t kMostHeldBytes = size_t(1) << 20;
+
 } // namespace
 
 CSqliteStatement::CSqliteStatement(CSqliteConnection& connection, bool scrollable)
@@ -55,6 +62,7 @@ CSqliteStatement::CSqliteStatement(CSqliteConnection& connection, bool scrollabl
 CSqliteStatement::~CSqliteStatement()
 {
     m_connection.Detach(this);
+    DropReader();
     sqlite3_finalize(m_stmt);
 }
 
@@ -151,32 +159,67 @@ qint64 CSqliteStatement::ExecuteBatch(const std::vector<SqlValue>& values, int c
 
 void CSqliteStatement::Bind(int number, const SqlValue& value)
 {
-    int rc = SQLITE_OK;
-    if (const auto* integer = std::get_if<qint64>(&value)) {
-        rc = sqlite3_bind_int64(m_stmt, number, *integer);
-    } else if (const auto* real = std::get_if<double>(&value)) {
-        rc = sqlite3_bind_double(m_stmt, number, *real);
-    } else if (const auto* text = std::get_if<QString>(&value)) {
-        const QByteArray& utf8 = BoundText(number, text->toUtf8());
-        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-    } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-        rc = sqlite3_bind_blob(m_stmt, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
-    } else if (const auto* timestamp = std::get_if<SqlTimestamp>(&value)) {
-        // Timestamps take the one text form in which SQLite compares them with literals.
-        const QByteArray& utf8 = BoundText(number, timestamp->ToCanonicalText().toUtf8());
-        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-    } else {
-        rc = sqlite3_bind_null(m_stmt, number);
-    }
-    if (rc != SQLITE_OK)
+    if (const int rc = BindValue(m_stmt, number, value); rc != SQLITE_OK)
         m_connection.ThrowError(rc);
 }
 
-const QByteArray& CSqliteStatement::BoundText(int number, QByteArray utf8)
+int CSqliteStatement::BindValue(sqlite3_stmt* statement, int number, const SqlValue& value)
+{
+    if (const auto* integer = std::get_if<qint64>(&value))
+        return sqlite3_bind_int64(statement, number, *integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, number, *real);
+    if (const auto* text = std::get_if<QString>(&value))
+        return BindText(statement, number, QStringView(*text));
+    if (const auto* bytes = std::get_if<QByteArray>(&value))
+        return sqlite3_bind_blob(statement, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+    // Timestamps take the one text form in which SQLite compares them with literals.
+    if (const auto* timestamp = std::get_if<SqlTimestamp>(&value)) {
+        char text[SqlTimestamp::kCanonicalTextSize];
+        return BindText(statement, number, std::string_view(text, size_t(timestamp->WriteCanonicalText(text))));
+    }
+    return sqlite3_bind_null(statement, number);
+}
+
+int CSqliteStatement::BindText(sqlite3_stmt* statement, int number, QStringView text)
+{
+    if (statement != m_stmt) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(statement, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    // UTF-8 takes at most three bytes for a UTF-16 unit; ASCII is copied as it stands.
+    char* kept = BoundTextBuffer(number, size_t(text.size()) * 3);
+    const char16_t* units = text.utf16();
+    qsizetype length = 0;
+    while (length < text.size() && units[length] < 0x80) {
+        kept[length] = char(units[length]);
+        ++length;
+    }
+    if (length < text.size()) {
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        length = utf8.appendToBuffer(kept, text) - kept;
+    }
+    return sqlite3_bind_text(statement, number, kept, int(length), SQLITE_STATIC);
+}
+
+int CSqliteStatement::BindText(sqlite3_stmt* statement, int number, std::string_view utf8)
+{
+    if (statement != m_stmt)
+        return sqlite3_bind_text(statement, number, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+    char* kept = BoundTextBuffer(number, utf8.size());
+    std::copy(utf8.cbegin(), utf8.cend(), kept);
+    return sqlite3_bind_text(statement, number, kept, int(utf8.size()), SQLITE_STATIC);
+}
+
+char* CSqliteStatement::BoundTextBuffer(int number, size_t size)
 {
     if (m_boundTexts.size() < size_t(number))
         m_boundTexts.resize(size_t(number));
-    return m_boundTexts[size_t(number) - 1] = std::move(utf8);
+    std::vector<char>& buffer = m_boundTexts[size_t(number) - 1];
+    // Never empty, so that an empty text is bound as one and not as NULL.
+    if (buffer.size() < size + 1)
+        buffer.resize(size + 1);
+    return buffer.data();
 }
 
 void CSqliteStatement::Run()
@@ -195,6 +238,7 @@ void CSqliteStatement::Run()
 // Steps the statement from its start onto the first row, which waits for the first fetch.
 void CSqliteStatement::Restart()
 {
+    DropReader();
     sqlite3_reset(m_stmt);
     m_held.clear();
     m_bHolding = false;
@@ -210,16 +254,27 @@ void CSqliteStatement::Restart()
 
 bool CSqliteStatement::Step()
 {
-    if (m_bHolding)
-        return ++m_nHeldRow < m_held.size();
-    const int rc = sqlite3_step(m_stmt);
+    if (m_bHolding) {
+        if (++m_nHeldRow < m_held.size())
+            return true;
+        if (!m_readerStmt)
+            return false;
+        m_held.clear();
+        m_bHolding = false;
+    }
+    return StepStatement();
+}
+
+bool CSqliteStatement::StepStatement()
+{
+    const int rc = sqlite3_step(Cursor());
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
     m_bDone = true;
     m_bOnRow = false;
-    m_connection.ThrowError(rc);
+    CursorConnection().ThrowError(rc);
 }
 
 bool CSqliteStatement::Next()
@@ -240,6 +295,7 @@ bool CSqliteStatement::Next()
 
 void CSqliteStatement::CloseCursor()
 {
+    DropReader();
     if (m_stmt)
         sqlite3_reset(m_stmt);
     m_held.clear();
@@ -319,7 +375,7 @@ void CSqliteStatement::Statistics(const QString& table, bool uniqueOnly)
 
 bool CSqliteStatement::Fetch()
 {
-    m_connection.SetDeadline(m_nTimeout);
+    CursorConnection().SetDeadline(m_nTimeout);
     return Next();
 }
 
@@ -451,6 +507,12 @@ void CSqliteStatement::ReadRowsetRow(int row)
                 char digits[24];
                 const auto end = std::to_chars(digits, digits + sizeof digits, CellInteger(index)).ptr;
                 column.text.append(digits, size_t(end - digits));
+            } else if (char real[kSqliteRealTextSize]; type == SQLITE_FLOAT) {
+                const size_t length = SqliteRealText(CellReal(index), real);
+                if (length > 0)
+                    column.text.append(real, length);
+                else
+                    column.text.append(CellBytes(index));
             } else {
                 column.text.append(CellBytes(index));
             }
@@ -466,10 +528,13 @@ int CSqliteStatement::FillRowset(qint64 firstRow)
         Restart();
     while (m_nDelivered < firstRow - 1 && Next()) {
     }
-    m_connection.SetDeadline(m_nTimeout);
+    CursorConnection().SetDeadline(m_nTimeout);
     int rows = 0;
     while (rows < m_nRowsetSize && Next())
         ReadRowsetRow(rows++);
+    for (RowsetColumn& column : m_rowset)
+        column.ascii = std::none_of(column.text.cbegin(), column.text.cend(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     m_nRowsFetched = rows;
     return rows;
 }
@@ -514,7 +579,9 @@ QString CSqliteStatement::RowsetText(int row, int column) const
     if (c.timestamp)
         return c.timestamps[size_t(row)].ToCanonicalText();
     const size_t start = row == 0 ? 0 : c.textEnds[size_t(row - 1)];
-    QString text = QString::fromUtf8(c.text.data() + start, qsizetype(c.textEnds[size_t(row)] - start));
+    const char* bytes = c.text.data() + start;
+    const qsizetype length = qsizetype(c.textEnds[size_t(row)] - start);
+    QString text = c.ascii ? QString::fromLatin1(bytes, length) : QString::fromUtf8(bytes, length);
     // A rowset holds as many characters as its binding takes, as a bound buffer would.
     if (text.size() > c.maxTextLength)
         text.truncate(c.maxTextLength);
@@ -531,26 +598,22 @@ std::optional<SqlTimestamp> CSqliteStatement::RowsetTimestamp(int row, int colum
 
 void CSqliteStatement::ReleaseSnapshot()
 {
-    if (!m_stmt || !m_bOpen || m_bDone || m_bHolding)
+    if (!m_stmt || !m_bOpen || m_bDone || m_bHolding || m_readerStmt)
         return;
-    // The row the statement stands on (or waits with) comes first, then the rest of the result,
-    // read within the statement's own time limit.
+    // The row the statement stands on (or waits with) comes first, then the rows after it, read
+    // within the statement's own time limit.
     m_connection.SetDeadline(m_nTimeout);
+    const qint64 firstRow = m_bRowWaiting ? m_nDelivered + 1 : m_nDelivered;
     std::vector<std::vector<HeldCell>> held;
+    size_t bytes = 0;
     int rc = SQLITE_ROW;
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(m_stmt)) {
-        std::vector<HeldCell>& row = held.emplace_back(m_columns.size());
-        for (int column = 0; column < int(row.size()); ++column) {
-            HeldCell& cell = row[size_t(column)];
-            // The type is read before any conversion, the bytes last: their text form changes the value.
-            cell.type = sqlite3_column_type(m_stmt, column);
-            cell.integer = sqlite3_column_int64(m_stmt, column);
-            cell.real = sqlite3_column_double(m_stmt, column);
-            if (const void* bytes = sqlite3_column_blob(m_stmt, column))
-                cell.bytes.assign(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(m_stmt, column)));
-        }
+    for (; rc == SQLITE_ROW && bytes < kMostHeldBytes; rc = sqlite3_step(m_stmt))
+        bytes += HoldRow(held);
+    if (rc == SQLITE_ROW && !ReadOnOwnConnection(firstRow + qint64(held.size()) - 1)) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(m_stmt))
+            HoldRow(held);
     }
-    if (rc != SQLITE_DONE) {
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         sqlite3_reset(m_stmt);
         m_bDone = true;
         m_bOnRow = m_bRowWaiting = false;
@@ -562,19 +625,73 @@ void CSqliteStatement::ReleaseSnapshot()
     m_bHolding = true;
 }
 
+size_t CSqliteStatement::HoldRow(std::vector<std::vector<HeldCell>>& held) const
+{
+    std::vector<HeldCell>& row = held.emplace_back(m_columns.size());
+    size_t bytes = 0;
+    for (int column = 0; column < int(row.size()); ++column) {
+        HeldCell& cell = row[size_t(column)];
+        // The type is read before any conversion, the bytes last: their text form changes the value.
+        cell.type = sqlite3_column_type(m_stmt, column);
+        cell.integer = sqlite3_column_int64(m_stmt, column);
+        cell.real = sqlite3_column_double(m_stmt, column);
+        if (const void* value = sqlite3_column_blob(m_stmt, column))
+            cell.bytes.assign(static_cast<const char*>(value), size_t(sqlite3_column_bytes(m_stmt, column)));
+        bytes += sizeof(HeldCell) + cell.bytes.size();
+    }
+    return bytes;
+}
+
+bool CSqliteStatement::ReadOnOwnConnection(qint64 rowsRead)
+{
+    std::unique_ptr<CSqliteConnection> reader = m_connection.OpenReader();
+    if (!reader)
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    bool ready =
+        sqlite3_prepare_v3(reader->Handle(), sqlite3_sql(m_stmt), -1, 0, &statement, nullptr) == SQLITE_OK && statement;
+    const int count = ready ? sqlite3_bind_parameter_count(statement) : 0;
+    for (auto parameter = m_parameters.cbegin(); ready && parameter != m_parameters.cend(); ++parameter) {
+        if (parameter->first <= count)
+            ready = BindValue(statement, parameter->first, parameter->second) == SQLITE_OK;
+    }
+    if (!ready) {
+        // A table of this connection alone, as a temporary one, is not there.
+        sqlite3_finalize(statement);
+        return false;
+    }
+    m_pReader = std::move(reader);
+    m_readerStmt = statement;
+    // Past the rows read; a result that has lost rows since ends with the rows held.
+    for (qint64 row = 0; row < rowsRead; ++row) {
+        if (!StepStatement()) {
+            DropReader();
+            break;
+        }
+    }
+    return true;
+}
+
+void CSqliteStatement::DropReader()
+{
+    sqlite3_finalize(m_readerStmt);
+    m_readerStmt = nullptr;
+    m_pReader.reset();
+}
+
 int CSqliteStatement::CellType(int column) const
 {
-    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].type : sqlite3_column_type(m_stmt, column);
+    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].type : sqlite3_column_type(Cursor(), column);
 }
 
 qint64 CSqliteStatement::CellInteger(int column) const
 {
-    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].integer : sqlite3_column_int64(m_stmt, column);
+    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].integer : sqlite3_column_int64(Cursor(), column);
 }
 
 double CSqliteStatement::CellReal(int column) const
 {
-    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].real : sqlite3_column_double(m_stmt, column);
+    return m_bHolding ? m_held[m_nHeldRow][size_t(column)].real : sqlite3_column_double(Cursor(), column);
 }
 
 std::string_view CSqliteStatement::CellBytes(int column) const
@@ -582,7 +699,8 @@ std::string_view CSqliteStatement::CellBytes(int column) const
     if (m_bHolding)
         return m_held[m_nHeldRow][size_t(column)].bytes;
     // A blob's bytes, or the text of any other value.
-    const void* bytes = sqlite3_column_blob(m_stmt, column);
-    return bytes ? std::string_view(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(m_stmt, column)))
+    sqlite3_stmt* cursor = Cursor();
+    const void* bytes = sqlite3_column_blob(cursor, column);
+    return bytes ? std::string_view(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(cursor, column)))
                  : std::string_view();
 }

@@ -3,7 +3,9 @@
 #include "framework/platform/DbStatement.h"
 
 #include <QByteArray>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +17,9 @@ struct sqlite3_stmt;
 // for SQLite: ODBC escapes translated, timestamps bound in their canonical text, columns described
 // with the codes of the SQLite ODBC driver, catalog calls answered from the schema. Results are
 // read step by step: rowsets are filled from the running statement, and a scrollable statement
-// moving back runs again and skips to the row wanted. A result is held whole only when another
-// statement of the connection runs outside a transaction while it is being read (see
-// ReleaseSnapshot).
+// moving back runs again and skips to the row wanted. When another statement of the connection runs
+// outside a transaction while a result is being read, the rest of a short result is held in memory
+// and a longer one is read on a connection of its own (see ReleaseSnapshot).
 class CSqliteStatement : public CDbStatement
 {
 public:
@@ -58,9 +60,12 @@ public:
 
     // A result being read keeps the connection's read snapshot from its first step: every other
     // statement of the connection would see the database as it was then, missing what other
-    // connections committed since, and could not write after such a commit. The rest of the
-    // result is read into memory and the statement reset, as a client that takes a whole result
-    // at once has it.
+    // connections committed since, and could not write after such a commit. The row the statement
+    // stands on and the rows after it are read into memory up to a bound and the statement reset;
+    // a result that goes on beyond the bound is read on from there by the same statement on a
+    // read-only connection of its own, so that it stays out of memory. Its rows are those of the
+    // database as it was when it was released, as a client that takes a whole result at once has
+    // them; the statement's next run is on its connection again.
     void ReleaseSnapshot();
 
 private:
@@ -71,6 +76,8 @@ private:
     {
         bool timestamp = false;
         int maxTextLength = 0;
+        // The texts of the rowset are ASCII alone, which becomes a QString at less cost.
+        bool ascii = true;
         std::string text;
         std::vector<size_t> textEnds;
         std::vector<SqlTimestamp> timestamps;
@@ -86,15 +93,29 @@ private:
     };
 
     void Finalize();
+    // The statement that the rows are read from: the reader's once the result went on there.
+    sqlite3_stmt* Cursor() const { return m_readerStmt ? m_readerStmt : m_stmt; }
+    CSqliteConnection& CursorConnection() const { return m_pReader ? *m_pReader : m_connection; }
+    // Moves the rest of the result, from the row after rowsRead, to a connection of its own; false
+    // when the database lives in this connection alone or the statement cannot run there.
+    bool ReadOnOwnConnection(qint64 rowsRead);
+    void DropReader();
+    // Takes the current row of the statement into the rows held; returns the bytes it holds.
+    size_t HoldRow(std::vector<std::vector<HeldCell>>& held) const;
     // Prepares the first statement of sql and returns the rest of the text; a persistent one is
     // kept to be run many times.
     QByteArray PrepareFirst(const QByteArray& sql, bool persistent = false);
     void Bind(int number, const SqlValue& value);
-    // Keeps the UTF-8 of a bound text until the parameter is bound again, so that SQLite needs
-    // no copy of its own.
-    const QByteArray& BoundText(int number, QByteArray utf8);
+    // Binds a value to a parameter of this statement or of its reader; returns SQLite's result code.
+    int BindValue(sqlite3_stmt* statement, int number, const SqlValue& value);
+    // This statement keeps the UTF-8 of a bound text in a buffer of the parameter until it is
+    // bound again, so that SQLite needs no copy of its own and a batch allocates nothing for its
+    // texts; the reader's texts are copied.
+    int BindText(sqlite3_stmt* statement, int number, QStringView text);
+    int BindText(sqlite3_stmt* statement, int number, std::string_view utf8);
     void Run();
     bool Step();
+    bool StepStatement();
     void Restart();
     bool Next();
     void Describe();
@@ -115,8 +136,15 @@ private:
     bool m_bScrollable;
     int m_nTimeout = 0;
     sqlite3_stmt* m_stmt = nullptr;
+    // The connection of its own that a released result is read on, and the statement there.
+    std::unique_ptr<CSqliteConnection> m_pReader;
+    sqlite3_stmt* m_readerStmt = nullptr;
     std::map<int, SqlValue> m_parameters;
-    std::vector<QByteArray> m_boundTexts;
+    // A buffer for each parameter that only grows, in a deque, whose growth moves no text that
+    // SQLite points to.
+    std::deque<std::vector<char>> m_boundTexts;
+    // The buffer of the parameter, of at least size bytes.
+    char* BoundTextBuffer(int number, size_t size);
     std::vector<COdbcColumn> m_columns;
     qint64 m_nChanges = -1;
     // Reading: the step that Execute took waits as the first row; rows count from 1.

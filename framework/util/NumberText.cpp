@@ -1,5 +1,6 @@
 #include "framework/util/NumberText.h"
 
+#include "framework/platform/ShortDecimal.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -94,9 +96,16 @@ QString DoubleToPlainText(double value, int digits, QString& target)
     int position = 0;
     if (digits > 0) {
         digits = std::min(digits, 340);
+        const std::optional<ShortDecimal> decimal =
+            digits <= ShortDecimal::kMostDigits ? ShortDecimalOf(value) : std::nullopt;
         if (value == 0) {
             std::fill_n(mantissa, digits, '0');
             count = digits;
+        } else if (decimal && decimal->count <= digits) {
+            // Its rounding to these digits is the decimal itself.
+            std::fill(std::copy_n(decimal->digits, decimal->count, mantissa), mantissa + digits, '0');
+            count = digits;
+            position = decimal->exponent + 1;
         } else {
             char scientific[400];
             const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),

@@ -356,6 +356,11 @@ QString CZyrXmlDocument::GetElementName() const
 
 QString CZyrXmlDocument::GetElementText()
 {
+    return GetElementText(-1);
+}
+
+QString CZyrXmlDocument::GetElementText(qsizetype limit)
+{
     if (m_nNodeType > kNodeElement)
         return NodeData();
     if (!m_iPos || m_nNodeType != kNodeElement)
@@ -365,7 +370,7 @@ QString CZyrXmlDocument::GetElementText()
         if (rec.endTagLength != kEndTagUnread)
             return m_pFile->mainData;
         QString data;
-        if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data) < 0)
+        if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data, limit) < 0)
             return QString();
         (*m_pElemPosTree)[m_iPos].endTagLength = 0;
         m_pFile->mainData = ApplyWhitespaceFlags(std::move(data));
@@ -647,7 +652,7 @@ bool CZyrXmlDocument::InsertNode(int type, const QString& text, int flags)
 // The tag lengths describe a new element (0 for other nodes).
 bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLength, int endTagLength, int nodeType)
 {
-    if (m_pFile && (m_pFile->flags & kDocReadFile))
+    if (m_pFile && ((m_pFile->flags & kDocReadFile) || m_nFileError))
         return false;
     ElemTable& table = *m_pElemPosTree;
     const bool childMode = flags & kAddChild;
@@ -712,6 +717,8 @@ bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLen
     Plan plan = makePlan();
     if (m_pFile && m_strDoc.size() + plan.insertion.size() > m_pFile->chunkSize) {
         FlushBefore(plan.opensParent ? table[parent].start : plan.offset);
+        if (m_nFileError)
+            return false;
         plan = makePlan();
     }
 
@@ -808,7 +815,7 @@ bool CZyrXmlDocument::InsertText(const QString& node, int flags, int startTagLen
 
 bool CZyrXmlDocument::SetAttribute(const QString& name, const QString& value)
 {
-    if (!m_iPos || (m_pFile && (m_pFile->flags & kDocReadFile)))
+    if (!m_iPos || (m_pFile && ((m_pFile->flags & kDocReadFile) || m_nFileError)))
         return false;
     ElemTable& table = *m_pElemPosTree;
     if (table[m_iPos].start < 0)
@@ -843,6 +850,8 @@ bool CZyrXmlDocument::SetAttribute(const QString& name, const QString& value)
     planChange(at, removed, inserted);
     if (m_pFile && m_strDoc.size() + inserted.size() > m_pFile->chunkSize) {
         FlushBefore(table[m_iPos].start);
+        if (m_nFileError)
+            return false;
         planChange(at, removed, inserted);
     }
     m_strDoc.replace(at, removed, inserted);

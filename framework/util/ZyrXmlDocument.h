@@ -61,9 +61,15 @@ public:
     bool LeaveElement();
     QString GetElementName() const;
     QString GetElementText();
+    // In a file read in chunks: the text of at most limit + 1 characters; a longer one is read to
+    // its end without being kept, so that memory stays bounded by the limit.
+    QString GetElementText(qsizetype limit);
     // True when the current element is known to hold no element: it is empty, or its content has
     // been read (in a file read in chunks, by GetElementText) to its end without meeting one.
     bool HoldsNoElement() const;
+    // In a file read in chunks: true once reading met the end of the file inside an element that
+    // its end tag had not closed, so that what the last steps found missing was cut off.
+    bool IsCut() const;
     QString GetAttribute(const QString& name) const;
     QString GetAttributeName(int n) const;
 
@@ -80,7 +86,11 @@ public:
     // kDocUtf16Le, kDocUtf8Bom or kDocUtf16Be. encoding, when given, hands back the detected
     // encoding of a file read, or forces the encoding of a byte-oriented file.
     bool Open(const QString& fileName, unsigned flags, QString* encoding = nullptr);
+    // False when a write or the close of a written file failed: what it holds is not whole.
     bool Close();
+    // The system's error number of the first write, or close, of the written file that failed since it was opened;
+    // 0 while all succeeded. Once a write failed, nothing more is added.
+    int GetFileError() const { return m_nFileError; }
 
     // Base64 as the transfer file carries it: CR LF first, after every 64 characters and after
     // a padded last group.
@@ -174,8 +184,9 @@ private:
     // File mode
     bool ReadChunk();
     void DropConsumed();
-    bool ReadNodeAt(int offset, Token& token);
-    int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data);
+    // A text node that runs to the end of the window comes in parts when partText is set.
+    bool ReadNodeAt(int offset, Token& token, bool partText = false);
+    int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data, qsizetype limit = -1);
     bool FindInStream(const QString& path);
     int CountChild(ReadLevel& level, QStringView key, const QString** name);
     QString KeptName(QStringView name);
@@ -198,6 +209,7 @@ private:
     int m_nNodeOffset = 0;
     int m_nNodeLength = 0;
     unsigned m_nDocFlags = 0;
+    int m_nFileError = 0;
     std::unique_ptr<FileState> m_pFile;
     std::unique_ptr<ElemTable> m_pElemPosTree;
 };

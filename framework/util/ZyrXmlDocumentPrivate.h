@@ -204,6 +204,7 @@ struct CZyrXmlDocument::FileState
     std::unique_ptr<CZyrXmlDecoder> decoder;
     std::unique_ptr<CZyrXmlEncoder> encoder;
     bool encodingKnown = false;
+    QString path;
 
     // Reading: the window of the file in the document text.
     std::vector<ReadLevel> levels;
@@ -214,6 +215,8 @@ struct CZyrXmlDocument::FileState
     QString mainData;      // its data once read
     // The storage of a level left, taken again by the next level entered.
     NameCounts spareCounts;
+    // The file ended inside an element whose end tag was never read.
+    bool cut = false;
     // The element names met so far, each kept once: a file repeats a few names many times. The
     // keys view the texts they map to.
     QHash<QStringView, QString> names;

@@ -1,3 +1,5 @@
+#include "framework/platform/FileFaultInjection.h"
+#include "framework/platform/FileName.h"
 #include "framework/util/ZyrXmlDocument.h"
 #include "framework/util/ZyrXmlDocumentPrivate.h"
 
@@ -67,13 +69,15 @@ bool CZyrXmlDocument::Open(const QString& fileName, unsigned flags, QString* enc
         Close();
     m_strDoc.clear();
     m_strResult.clear();
+    m_nFileError = 0;
     ResetPositions();
     ResetTable(1);
 
     auto state = std::make_unique<FileState>();
     state->flags = flags & kFileFlagsMask;
+    state->path = fileName;
     const bool reading = flags & kDocReadFile;
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = FileName::Encode(fileName);
     const bool append = !reading && (flags & kDocAppendFile);
     state->file.reset(std::fopen(path.constData(), reading ? "rb" : append ? "ab" : "wb"));
     if (!state->file) {
@@ -172,10 +176,15 @@ bool CZyrXmlDocument::Close()
 {
     if (!m_pFile)
         return false;
-    bool ok = true;
-    if ((m_pFile->flags & kDocWriteFile) && !m_strDoc.isEmpty())
-        ok = WriteText(m_strDoc);
-    if (std::fclose(m_pFile->file.release()) != 0) {
+    const bool writing = m_pFile->flags & kDocWriteFile;
+    if (writing && !m_strDoc.isEmpty())
+        WriteText(m_strDoc);
+    // The buffered bytes reach the disk only here: a full disk may first show now.
+    const int injected = writing && !m_nFileError ? CFileFaultInjection::OnWrite(m_pFile->path) : 0;
+    bool ok = !m_nFileError;
+    if (std::fclose(m_pFile->file.release()) != 0 || injected) {
+        if (injected)
+            errno = injected;
         FileError(QStringLiteral("fclose"));
         ok = false;
     }
@@ -190,6 +199,8 @@ bool CZyrXmlDocument::Close()
 void CZyrXmlDocument::FileError(const QString& call)
 {
     const int error = errno;
+    if (m_pFile && (m_pFile->flags & kDocWriteFile) && !m_nFileError)
+        m_nFileError = error ? error : EIO;
     QString message = QString::fromLocal8Bit(std::strerror(error));
     message = message.section(u'\n', 0, 0);
     AddResult(QStringLiteral("file_error"), {{QStringLiteral("msg"), call + QStringLiteral(": ") + message},
@@ -316,7 +327,7 @@ void CZyrXmlDocument::DropConsumed()
 }
 
 // The node at offset of the window, reading on while it may continue in the file.
-bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token)
+bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token, bool partText)
 {
     FileState& f = *m_pFile;
     while (true) {
@@ -324,6 +335,16 @@ bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token)
         const bool more = f.done < f.length;
         if (!more || (token.type != kTokenEnd && !token.reachesEnd))
             return token.type != kTokenEnd;
+        // The text so far, up to a reference that the rest of the file may complete.
+        if (partText && (token.type == kNodeText || token.type == kNodeWhitespace)) {
+            const QStringView text = QStringView(m_strDoc).mid(token.start, token.length);
+            const qsizetype reference = text.lastIndexOf(u'&');
+            const int length = reference >= 0 && !text.mid(reference).contains(u';') ? int(reference) : token.length;
+            if (length > 0) {
+                token.length = length;
+                return true;
+            }
+        }
         const int before = f.stream;
         DropConsumed();
         offset -= before - f.stream;
@@ -336,7 +357,8 @@ bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token)
 // are of that element and of the open levels around it. Returns 1 when its end tag was read, 0
 // when something else ended it, and -1 when stopAtChild found a child element first (the
 // stream then stays where it was).
-int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data)
+int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data,
+                                     qsizetype limit)
 {
     FileState& f = *m_pFile;
     ElemTable& table = *m_pElemPosTree;
@@ -345,7 +367,8 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     std::vector<QString> open;
     Token token;
     const auto markError = [&]() { table[0].flags |= kElemParseErrors; };
-    while (ReadNodeAt(f.stream, token)) {
+    // A value with a limit is taken in parts of the window, never more than its limit of it.
+    while (ReadNodeAt(f.stream, token, data && limit >= 0)) {
         const QStringView node = QStringView(m_strDoc).mid(token.start, token.length);
         if (token.type == kTokenError) {
             AddResult(token.error, token.errorAttributes);
@@ -383,7 +406,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                           {{QStringLiteral("tagname"), endName.toString()},
                            {QStringLiteral("offset"), QString::number(f.windowBase + token.start)}});
             }
-        } else if (data && open.empty()) {
+        } else if (data && open.empty() && (limit < 0 || data->size() <= limit)) {
             // A value is mostly one text: it is taken over, not appended.
             if ((token.type == kNodeText || token.type == kNodeWhitespace) && data->isEmpty())
                 *data = DecodeReferences(node);
@@ -391,11 +414,19 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                 *data += DecodeReferences(node);
             else if (token.type == kNodeCData)
                 *data += node.mid(9, node.size() - 12);
+            if (limit >= 0 && data->size() > limit)
+                data->truncate(limit + 1);
         }
         f.stream = token.start + token.length;
     }
+    f.cut = true;
     markError();
     return 0;
+}
+
+bool CZyrXmlDocument::IsCut() const
+{
+    return m_pFile && m_pFile->cut;
 }
 
 QString CZyrXmlDocument::KeptName(QStringView name)
@@ -525,6 +556,9 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
         }
         f.stream = token.start + token.length;
     }
+    // The document's own level ends with the file; any element entered ends with its end tag.
+    if (f.levels.size() > 1)
+        f.cut = true;
     return false;
 }
 
@@ -564,6 +598,13 @@ bool CZyrXmlDocument::WriteText(QStringView text)
                                                          {QStringLiteral("length"), QString::number(text.size())}});
         if (loss && ZyrXmlEncoding::ReportsLoss(f.codePage))
             AddResult(QStringLiteral("conversion_loss"));
+    }
+    if (m_nFileError)
+        return false;
+    if (const int injected = CFileFaultInjection::OnWrite(f.path)) {
+        errno = injected;
+        FileError(QStringLiteral("fwrite"));
+        return false;
     }
     if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f.file.get()) !=
         static_cast<size_t>(bytes.size())) {

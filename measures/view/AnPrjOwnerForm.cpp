@@ -4,6 +4,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"

@@ -9,8 +9,6 @@
 class CAnPrjOwnerForm : public CEntityForm<CRsAnPrj>
 {
 public:
-    static constexpr int kNazOwner = 7137;
-
     // The form declares itself in the mode of the context it is made in (SolverModeOfContext).
     explicit CAnPrjOwnerForm(const CZyrFormDecl& decl);
     // A form of the processor's records only: it has no solver mode, whatever the context says.

@@ -6,7 +6,9 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEditMember.h"
 #include "product/entity/QelEditMemberDates.h"
 #include "product/entity/QelEntityCaptionIds.h"
@@ -27,19 +29,19 @@ CZyrFormDecl Declaration()
     // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
         F::OwnerRow(solver),
-        {.id = F::kNazAnPrj,
+        {.id = kNazAnPrjHlv,
          .field = QelField<QE::NazAnPrjHlv>,
          .column = "NazAnPrj",
          .label = F::MeasureLabel(solver),
          .required = kCapNazAnPrjHlv,
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnPrj,
+        {.id = kIdeAnPrjHlv,
          .field = QelField<QE::IdeAnPrjHlv>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
          .required = kCapIdeAnPrjHlv,
-         .row = F::kNazAnPrj},
-        {.id = F::kPoznAnPrj,
+         .row = kNazAnPrjHlv},
+        {.id = kPoznAnPrjOpaKp,
          .field = ZyrEditField,
          .column = "PoznAnPrj",
          .label = "Poznámka k opatření:",
@@ -49,52 +51,46 @@ CZyrFormDecl Declaration()
         controls.insert(controls.end(), more.begin(), more.end());
     };
     if (solver) {
-        append({{.id = F::kDatZac, .field = QelField<QE::DatZac>, .column = "DatZac", .label = "Datum začátku:"},
-                {.id = F::kDatZacHod,
+        append({{.id = kDatZac, .field = QelField<QE::DatZac>, .column = "DatZac", .label = "Datum začátku:"},
+                {.id = kDatZacHod,
                  .field = QelField<QE::DatZacHod>,
                  .column = "DatZac",
                  .label = "Čas začátku:",
-                 .row = F::kDatZac}});
+                 .row = kDatZac}});
     } else {
         // In solver mode the sheet flags and the NCRS designation are not kept, so they are not shown.
         append({
-            {.id = F::kNazAnPrjSkup,
+            {.id = kNazAnPrjSkup,
              .field = QelField<QS::NazAnPrjSkup>,
              .column = "nAnPrjSkup",
              .label = "Skupina opatření:"},
-            {.id = F::kJeKatList,
+            {.id = kJeKatList,
              .field = ZyrCheckField,
              .column = "JeKatList",
              .label = "Katalogový list?",
-             .row = F::kNazAnPrjSkup},
-            {.id = F::kKatListVice,
-             .field = ZyrCommandButtonField,
-             .label = "O kat. listu více",
-             .row = F::kNazAnPrjSkup},
-            {.id = F::kJeKartaOpatr,
+             .row = kNazAnPrjSkup},
+            {.id = kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = kNazAnPrjSkup},
+            {.id = kJeKartaOpatr,
              .field = ZyrCheckField,
              .column = "JeKartaOpatr",
              .label = "Karta opatření?",
-             .row = F::kNazAnPrjSkup},
-            {.id = F::kKartaVice,
-             .field = ZyrCommandButtonField,
-             .label = "O kartě opatř. více",
-             .row = F::kNazAnPrjSkup},
-            {.id = F::kJeKartaNsrk, .field = ZyrCheckField, .column = "JeKartaNsrk", .label = "Karta opatření NSRK?"},
-            {.id = F::kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:", .row = F::kJeKartaNsrk},
+             .row = kNazAnPrjSkup},
+            {.id = kKartaVice, .field = ZyrCommandButtonField, .label = "O kartě opatř. více", .row = kNazAnPrjSkup},
+            {.id = kJeKartaNsrk, .field = ZyrCheckField, .column = "JeKartaNsrk", .label = "Karta opatření NSRK?"},
+            {.id = kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:", .row = kJeKartaNsrk},
         });
     }
     // Tasks sent from the activation exist only in the editions that activate plans.
     if (AppHasActivationFeatures())
-        append({{.id = F::kCasUkolMax,
+        append({{.id = kCasUkolMax,
                  .field = ZyrFieldOf<CZyrEditTime>,
                  .column = "CasUkolMax",
                  .label = "Po aktivaci zasílat úkoly s časem začátku od zahájení max.:"}});
-    append({{.id = F::kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab}});
+    append({{.id = kPopisOpaKp, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab}});
     append(F::ResponsibilityRows(kOdpovednostTab));
     append(F::ManagementRows(kRizeniTab));
     return {.templateId = kTplOpaKpForm,
-            .focusId = F::kNazAnPrj,
+            .focusId = kNazAnPrjHlv,
             .controls = controls,
             .tabs = {{.captionId = kCapTabPopisOpatreni, .caption = "Popis opatření"},
                      {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},

@@ -8,21 +8,6 @@
 class COpaKpForm : public COpaKpFormBase
 {
 public:
-    static constexpr int kNazAnPrj = 7143;
-    static constexpr int kIdeAnPrj = 6443;
-    static constexpr int kPoznAnPrj = 8796;
-    static constexpr int kNazAnPrjSkup = 7145;
-    static constexpr int kDatZac = 6151;
-    static constexpr int kDatZacHod = 6160;
-    static constexpr int kJeKatList = 6682;
-    static constexpr int kJeKartaOpatr = 6683;
-    static constexpr int kJeKartaNsrk = 6684;
-    static constexpr int kIdeNcrs = 8789;
-    static constexpr int kKatListVice = 6234;
-    static constexpr int kKartaVice = 6236;
-    static constexpr int kCasUkolMax = 8787;
-    static constexpr int kPopis = 6307;
-
     COpaKpForm();
 
     void UpdateControlStates() override;

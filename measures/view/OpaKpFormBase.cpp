@@ -3,7 +3,9 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelEditMember.h"
@@ -19,25 +21,6 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/persons/view/functions/QelPersonPicks.h"
-
-namespace {
-
-using F = COpaKpFormBase;
-
-constexpr SQelPersonBlock kPersonBlock = {
-    .pickOrg = F::kPickOrg,
-    .pickOrgStrukt = F::kPickOrgStrukt,
-    .pickFunkce = F::kPickFunkce,
-    .pickPrijmeni = F::kPickPrijmeni,
-    .nazOrg = F::kNazOrg,
-    .nazOrgStrukt = F::kNazOrgStrukt,
-    .nazFunkce = F::kNazFunkce,
-    .prijmeni = F::kPrijmeni,
-    .jmeno = F::kJmeno,
-    .ideOsoby = F::kIdeOsoby,
-};
-
-} // namespace
 
 std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
 {
@@ -88,7 +71,7 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
          .label = "Příjmení:",
          .tab = nTab,
          .condition = kNazOrg},
-        {.id = kPickPrijmeni,
+        {.id = kPickOsoby,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = nTab,
@@ -115,13 +98,13 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ManagementRows(int nTab)
         {.id = kNarizuje, .field = ZyrEditField, .column = "Narizuje", .label = "Nařizuje (schvaluje):", .tab = nTab},
         {.id = kProvadi, .field = ZyrEditField, .column = "Provadi", .label = "Provádí:", .tab = nTab},
         {.id = kSpolupr, .field = ZyrEditField, .column = "Spolupr", .label = "Spolupracuje:", .tab = nTab},
-        {.id = kDokum, .field = ZyrEditField, .column = "Dokum", .label = "Dokumentace:", .tab = nTab},
+        {.id = kCtrlOr, .field = ZyrEditField, .column = "Dokum", .label = "Dokumentace:", .tab = nTab},
     };
 }
 
 void COpaKpFormBase::ArrangeResponsibility()
 {
-    QelLinkPersonBlockEdits(*this, kPersonBlock);
+    QelLinkPersonBlockEdits(*this, kQelPersonBlock);
 }
 
 bool COpaKpFormBase::PrepareRecord(CRsAnPrj& project)
@@ -208,7 +191,7 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
         return function->m_pOrgStrukt;
     case kPickFunkce:
         return function;
-    case kPickPrijmeni:
+    case kPickOsoby:
     case kOsobaVice:
         return Record().m_pOsoby;
     default:
@@ -219,7 +202,7 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
 CQelPersonPicks COpaKpFormBase::PersonPicks()
 {
     return {*this,
-            kPersonBlock,
+            kQelPersonBlock,
             {.takeRow =
                  [this](int nPickerId, long key, const CZyrRecordsetClass* rowClass) {
                      return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, rowClass);
@@ -243,7 +226,7 @@ bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     case kPickFunkce:
         // The function's holder comes without owners of its own: the function has set them.
         return PersonPicks().TakeFunction(pValue, LookupOfPicker(nCtrlId), EQelPersonOwners::None, Record().m_pOsoby);
-    case kPickPrijmeni:
+    case kPickOsoby:
         return PersonPicks().TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
     case kOsobaVice:
         // A person back from its form brings only its organisation.

@@ -12,24 +12,6 @@ class CQelPersonPicks;
 class COpaKpFormBase : public CAnPrjOwnerForm
 {
 public:
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPickOrg = 7673;
-    static constexpr int kOrgVice = 6235;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kOrgStruktVice = 8563;
-    static constexpr int kNazFunkce = 7206;
-    static constexpr int kPickFunkce = 7659;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kPickPrijmeni = 7699;
-    static constexpr int kJmeno = 6835;
-    static constexpr int kIdeOsoby = 6520;
-    static constexpr int kOsobaVice = 6249;
-    static constexpr int kNarizuje = 7288;
-    static constexpr int kProvadi = 7290;
-    static constexpr int kSpolupr = 7292;
-    static constexpr int kDokum = 7294;
-
     using CAnPrjOwnerForm::CAnPrjOwnerForm;
 
     bool PrepareRecord(CRsAnPrj& project) override;

@@ -9,7 +9,9 @@
 #include "measures/view/Abbreviations.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsTpOpa.h"
@@ -30,18 +32,18 @@ std::vector<CZyrControlDecl> MeasureRows(const CZyrControlDecl& owner, const QSt
 {
     return {
         owner,
-        {.id = F::kNazAnPrj,
+        {.id = kNazAnPrjHlv,
          .field = QelReadOnlyMember<QE::NazAnPrjHlv>,
          .column = "NazAnPrj",
          .label = label,
          .required = kCapNazAnPrjHlv,
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnPrj,
+        {.id = kIdeAnPrjHlv,
          .field = QelReadOnlyMember<QE::IdeAnPrjHlv>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
          .required = kCapIdeAnPrjHlv,
-         .row = F::kNazAnPrj},
+         .row = kNazAnPrjHlv},
     };
 }
 
@@ -50,38 +52,38 @@ CZyrFormDecl SheetDeclaration()
     const bool solver = F::SolverModeOfContext();
     std::vector<CZyrControlDecl> controls = MeasureRows(F::OwnerRow(solver), F::MeasureLabel(solver));
     const std::vector<CZyrControlDecl> sheet = {
-        {.id = F::kIdeKatList, .field = ZyrEditField, .column = "AnPrjRoz.IdeKatList", .label = "Číslo a nadpis KL:"},
-        {.id = F::kNazKatList,
+        {.id = kIdeKatList, .field = ZyrEditField, .column = "AnPrjRoz.IdeKatList", .label = "Číslo a nadpis KL:"},
+        {.id = kNazKatList,
          .field = ZyrEditField,
          .column = "AnPrjRoz.NazKatList",
-         .row = F::kIdeKatList,
+         .row = kIdeKatList,
          .resize = EZyrResize::Right},
-        {.id = F::kOblKatList,
+        {.id = kOblKatList,
          .field = QelField<QE::OblKatList>,
          .column = "AnPrjRoz.OblKatList",
          .label = "Číslo op. NSRK:"},
-        {.id = F::kPickOblKatList, .field = ZyrCommandButtonField, .label = "...", .row = F::kOblKatList},
-        {.id = F::kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = F::kOblKatList},
-        {.id = F::kSchvalKatList,
+        {.id = kCmdPickTpOpa, .field = ZyrCommandButtonField, .label = "...", .row = kOblKatList},
+        {.id = kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = kOblKatList},
+        {.id = kSchvalKatList,
          .field = QelField<QS::IdeZkr>,
          .column = "AnPrjRoz.SchvalKatList",
          .label = "Schvaluje:",
          .resize = EZyrResize::Right},
-        {.id = F::kSuKatList,
+        {.id = kSuKatList,
          .field = QelField<QS::IdeZkr>,
          .column = "AnPrjRoz.SuKatList",
          .label = "Kód SÚ:",
-         .row = F::kSchvalKatList},
-        {.id = F::kNcrsKatList, .field = ZyrEditField, .column = "AnPrjRoz.NcrsKatList", .label = "NCRS:"},
-        {.id = F::kTxtPopReal, .field = ZyrLongTextField, .column = "TxtPopReal.DataTxt", .tab = 0},
-        {.id = F::kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 1},
-        {.id = F::kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 2},
-        {.id = F::kTxtNdMd, .field = ZyrLongTextField, .column = "TxtNdMd.DataTxt", .tab = 3},
-        {.id = F::kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 4},
+         .row = kSchvalKatList},
+        {.id = kNcrsKatList, .field = ZyrEditField, .column = "AnPrjRoz.NcrsKatList", .label = "NCRS:"},
+        {.id = kTxtPopReal, .field = ZyrLongTextField, .column = "TxtPopReal.DataTxt", .tab = 0},
+        {.id = kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 1},
+        {.id = kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 2},
+        {.id = kTxtNdMd, .field = ZyrLongTextField, .column = "TxtNdMd.DataTxt", .tab = 3},
+        {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 4},
     };
     controls.insert(controls.end(), sheet.begin(), sheet.end());
     return {.templateId = kTplOpaKpKlForm,
-            .focusId = F::kIdeKatList,
+            .focusId = kIdeKatList,
             .controls = controls,
             .tabs = {{.captionId = kCapTabPopisOpatreniKl, .caption = "Popis opatření KL"},
                      {.captionId = kCapTabPravniNormy, .caption = "Právní normy, předpisy"},
@@ -95,13 +97,13 @@ CZyrFormDecl CardDeclaration()
     const bool solver = K::SolverModeOfContext();
     std::vector<CZyrControlDecl> controls = MeasureRows(K::OwnerRow(solver), K::MeasureLabel(solver));
     const std::vector<CZyrControlDecl> texts = {
-        {.id = K::kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 0},
-        {.id = K::kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 1},
-        {.id = K::kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 2},
+        {.id = kTxtNormy, .field = ZyrLongTextField, .column = "TxtNormy.DataTxt", .tab = 0},
+        {.id = kTxtSilyProstr, .field = ZyrLongTextField, .column = "TxtSilyProstr.DataTxt", .tab = 1},
+        {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .tab = 2},
     };
     controls.insert(controls.end(), texts.begin(), texts.end());
     return {.templateId = kTplOpaKpKoForm,
-            .focusId = K::kTxtNormy,
+            .focusId = kTxtNormy,
             .controls = controls,
             .tabs = {{.captionId = kCapTabSouvPredpisy, .caption = "Související právní předpisy"},
                      {.captionId = kCapTabVecneZdroje, .caption = "Věcné zdroje, dal. mim. zdroje, síly a prostř."},
@@ -153,13 +155,13 @@ void COpaKpKlForm::PickTypicalMeasure()
     QString filter;
     QString column;
     edit->AppendFilter(filter, column);
-    OpenLookup(kTplTpOpaList, kPickOblKatList, Record().m_pAnPrjRoz, filter, column);
+    OpenLookup(kTplTpOpaList, kCmdPickTpOpa, Record().m_pAnPrjRoz, filter, column);
 }
 
 bool COpaKpKlForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     auto* typical = dynamic_cast<CRsTpOpa*>(pValue);
-    if (nCtrlId != kPickOblKatList || bSave || !typical || !GetRecordset())
+    if (nCtrlId != kCmdPickTpOpa || bSave || !typical || !GetRecordset())
         return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     CRsAnPrjRoz* sheet = Record().m_pAnPrjRoz;
     sheet->m_strOblKatList = typical->m_strIdeTpOpa;
@@ -174,7 +176,7 @@ bool COpaKpKlForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, boo
 bool COpaKpKlForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickOblKatList:
+    case kCmdPickTpOpa:
         PickTypicalMeasure();
         return true;
     case kZkratky:

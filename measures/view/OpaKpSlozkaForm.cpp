@@ -10,8 +10,10 @@
 #include "measures/tree/view/ZyrTreePrjView.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 
 namespace {
@@ -36,36 +38,33 @@ CZyrFormDecl Declaration()
     // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
         F::OwnerRow(solver),
-        {.id = F::kNazAnPrjHlv,
-         .field = ZyrReadOnlyField,
-         .label = F::MeasureLabel(solver),
-         .resize = EZyrResize::Right},
-        {.id = F::kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = F::kNazAnPrjHlv},
-        {.id = F::kNazAnPrj,
+        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = F::MeasureLabel(solver), .resize = EZyrResize::Right},
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
+        {.id = kNazAnPrj,
          .field = QelField<QE::NazAnPrj>,
          .column = "NazAnPrj",
          .label = "Postup:",
          .required = kCapNazAnPrj,
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnPrj,
+        {.id = kIdeAnPrj,
          .field = QelField<QE::IdeAnPrj>,
          .column = "IdeAnPrj",
          .label = "Ident.:",
          .required = kCapIdeAnPrj,
-         .row = F::kNazAnPrj},
-        {.id = F::kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = F::kNazAnPrj},
-        {.id = F::kCasAkt, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
-        {.id = F::kPoznAnPrj,
+         .row = kNazAnPrj},
+        {.id = kKatListVice, .field = ZyrCommandButtonField, .label = "O kat. listu více", .row = kNazAnPrj},
+        {.id = kCasZpo, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
+        {.id = kPoznAnPrj,
          .field = ZyrEditField,
          .column = "PoznAnPrj",
          .label = "Poznámka k postupu:",
          .resize = EZyrResize::Right},
-        {.id = F::kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
+        {.id = kPopisOpaKp, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
     };
     for (const auto& rows : {F::ResponsibilityRows(kOdpovednostTab), F::ManagementRows(kRizeniTab)})
         controls.insert(controls.end(), rows.begin(), rows.end());
     return {.templateId = kTplOpaKpSlozkaForm,
-            .focusId = F::kNazAnPrj,
+            .focusId = kNazAnPrj,
             .controls = controls,
             .tabs = {{.captionId = kCapTabPopisPostupu, .caption = "Popis postupu"},
                      {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},

@@ -14,15 +14,6 @@ class CZyrDatabase;
 class COpaKpSlozkaForm : public COpaKpFormBase
 {
 public:
-    static constexpr int kNazAnPrjHlv = 7143;
-    static constexpr int kIdeAnPrjHlv = 6443;
-    static constexpr int kNazAnPrj = 7141;
-    static constexpr int kIdeAnPrj = 6442;
-    static constexpr int kPoznAnPrj = 8797;
-    static constexpr int kCasAkt = 6053;
-    static constexpr int kKatListVice = 6234;
-    static constexpr int kPopis = 6307;
-
     COpaKpSlozkaForm();
     ~COpaKpSlozkaForm() override;
 

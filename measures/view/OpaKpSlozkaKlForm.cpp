@@ -6,8 +6,10 @@
 #include "measures/view/Abbreviations.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/abbreviations/ZkrCb.h"
@@ -19,56 +21,55 @@ using F = COpaKpSlozkaKlForm;
 CZyrFormDecl Declaration()
 {
     const bool solver = F::SolverModeOfContext();
-    return {
-        .templateId = kTplOpaKpSlozkaKlForm,
-        .focusId = F::kNarizKatList,
-        .controls =
-            {
-                F::OwnerRow(solver),
-                {.id = F::kNazAnPrjHlv,
-                 .field = ZyrReadOnlyField,
-                 .label = F::MeasureLabel(solver),
-                 .required = kCapNazAnPrjHlv,
-                 .resize = EZyrResize::Right},
-                {.id = F::kIdeAnPrjHlv,
-                 .field = ZyrReadOnlyField,
-                 .label = "Ident.:",
-                 .required = kCapIdeAnPrjHlv,
-                 .row = F::kNazAnPrjHlv},
-                {.id = F::kNazAnPrj,
-                 .field = QelField<QE::NazAnPrj>,
-                 .column = "NazAnPrj",
-                 .label = "Činnost:",
-                 .resize = EZyrResize::Right},
-                {.id = F::kIdeAnPrj,
-                 .field = QelField<QE::IdeAnPrj>,
-                 .column = "IdeAnPrj",
-                 .label = "Ident.:",
-                 .row = F::kNazAnPrj},
-                {.id = F::kNarizKatList,
-                 .field = QelField<QS::IdeZkr>,
-                 .column = "AnPrjRoz.NarizKatList",
-                 .label = "Nařizuje:",
-                 .resize = EZyrResize::Right},
-                {.id = F::kProvadiKatList,
-                 .field = QelField<QS::IdeZkr>,
-                 .column = "AnPrjRoz.ProvadiKatList",
-                 .label = "Provádí:",
-                 .resize = EZyrResize::Right},
-                {.id = F::kSpolupKatList,
-                 .field = QelField<QS::IdeZkr>,
-                 .column = "AnPrjRoz.SpolupKatList",
-                 .label = "Součinnost:",
-                 .resize = EZyrResize::Right},
-                {.id = F::kStavKatList,
-                 .field = QelField<QS::IdeZkr>,
-                 .column = "AnPrjRoz.StavKatList",
-                 .label = "Stav:",
-                 .resize = EZyrResize::Right},
-                {.id = F::kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = F::kStavKatList},
-                {.id = F::kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .group = F::kPoznamka},
-            },
-        .groups = {{.id = F::kPoznamka, .caption = "Poznámka k činnosti "}}};
+    return {.templateId = kTplOpaKpSlozkaKlForm,
+            .focusId = kNarizKatList,
+            .controls =
+                {
+                    F::OwnerRow(solver),
+                    {.id = kNazAnPrjHlv,
+                     .field = ZyrReadOnlyField,
+                     .label = F::MeasureLabel(solver),
+                     .required = kCapNazAnPrjHlv,
+                     .resize = EZyrResize::Right},
+                    {.id = kIdeAnPrjHlv,
+                     .field = ZyrReadOnlyField,
+                     .label = "Ident.:",
+                     .required = kCapIdeAnPrjHlv,
+                     .row = kNazAnPrjHlv},
+                    {.id = kNazAnPrj,
+                     .field = QelField<QE::NazAnPrj>,
+                     .column = "NazAnPrj",
+                     .label = "Činnost:",
+                     .resize = EZyrResize::Right},
+                    {.id = kIdeAnPrj,
+                     .field = QelField<QE::IdeAnPrj>,
+                     .column = "IdeAnPrj",
+                     .label = "Ident.:",
+                     .row = kNazAnPrj},
+                    {.id = kNarizKatList,
+                     .field = QelField<QS::IdeZkr>,
+                     .column = "AnPrjRoz.NarizKatList",
+                     .label = "Nařizuje:",
+                     .resize = EZyrResize::Right},
+                    {.id = kProvadiKatList,
+                     .field = QelField<QS::IdeZkr>,
+                     .column = "AnPrjRoz.ProvadiKatList",
+                     .label = "Provádí:",
+                     .resize = EZyrResize::Right},
+                    {.id = kSpolupKatList,
+                     .field = QelField<QS::IdeZkr>,
+                     .column = "AnPrjRoz.SpolupKatList",
+                     .label = "Součinnost:",
+                     .resize = EZyrResize::Right},
+                    {.id = kStavKatList,
+                     .field = QelField<QS::IdeZkr>,
+                     .column = "AnPrjRoz.StavKatList",
+                     .label = "Stav:",
+                     .resize = EZyrResize::Right},
+                    {.id = kZkratky, .field = ZyrCommandButtonField, .label = "Význam zkratek", .row = kStavKatList},
+                    {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .group = kPopis},
+                },
+            .groups = {{.id = kPopis, .caption = "Poznámka k činnosti "}}};
 }
 
 } // namespace

@@ -9,18 +9,6 @@
 class COpaKpSlozkaKlForm : public CAnPrjOwnerForm
 {
 public:
-    static constexpr int kNazAnPrjHlv = 7143;
-    static constexpr int kIdeAnPrjHlv = 6443;
-    static constexpr int kNazAnPrj = 7141;
-    static constexpr int kIdeAnPrj = 6442;
-    static constexpr int kNarizKatList = 7134;
-    static constexpr int kProvadiKatList = 7851;
-    static constexpr int kSpolupKatList = 7981;
-    static constexpr int kStavKatList = 7989;
-    static constexpr int kTxtPozn = 8043;
-    static constexpr int kPoznamka = 6370;
-    static constexpr int kZkratky = 7726;
-
     COpaKpSlozkaKlForm();
     ~COpaKpSlozkaKlForm() override;
 
@@ -28,7 +16,6 @@ public:
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
 
-protected:
 private:
     std::unique_ptr<CRsAnPrj> m_pMeasure;
 };

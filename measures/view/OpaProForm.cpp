@@ -16,8 +16,10 @@
 #include "measures/structure/TrLinkPrj.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaProCtrlList.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
@@ -61,7 +63,7 @@ std::vector<CZyrControlDecl> Controls()
                                .field = field,
                                .column = QString::fromUtf8(column),
                                .label = QString::fromUtf8(label),
-                               .group = F::kGrpOpatreni,
+                               .group = kCtrlListGroup,
                                .row = head,
                                .resize = resize};
     };
@@ -69,48 +71,47 @@ std::vector<CZyrControlDecl> Controls()
         return CZyrControlDecl{.id = id,
                                .field = ZyrCommandButtonField,
                                .label = QString::fromUtf8(caption),
-                               .group = F::kGrpOpatreni,
+                               .group = kCtrlListGroup,
                                .row = head,
                                .resize = resize};
     };
     return {
         // The variants are the processor's alone, never a solver's.
         F::OwnerRow(false),
-        {.id = F::kNazOpaPro,
+        {.id = kNazOpaPro,
          .field = QelField<QE::NazOpaPro>,
          .column = "NazAnPrj",
          .label = "Název varianty:",
          .required = kCapNazOpaPro,
          .resize = R::Right},
-        {.id = F::kIdeOpaPro,
+        {.id = kIdeOpaPro,
          .field = QelField<QE::IdeOpaPro>,
          .column = "IdeAnPrj",
-         .row = F::kNazOpaPro,
+         .row = kNazOpaPro,
          .resize = R::RightMove},
-        {.id = F::kKodCalc, .field = QelField<QL::KodCalc>, .column = "KodCalc", .label = "Typ výpočtu:"},
-        {.id = F::kMnoCalc,
+        {.id = kKodCalc, .field = QelField<QL::KodCalc>, .column = "KodCalc", .label = "Typ výpočtu:"},
+        {.id = kMnoCalc,
          .field = ZyrReadOnlyField,
          .column = "MnoCalc",
          .label = "Součet za variantu celkem:",
-         .row = F::kKodCalc,
+         .row = kKodCalc,
          .resize = R::RightMove},
-        row(F::kPorPrjStru, ReadOnlyLongField, "AnPrjStru.PorPrjStru", ""),
-        row(F::kNazAnPrj, QelReadOnlyMember<QE::NazAnPrj>, "AnPrjOpa.NazAnPrj", "Opatření:", F::kPorPrjStru, R::Right),
-        row(F::kIdeAnPrj, QelReadOnlyMember<QE::IdeAnPrj>, "AnPrjOpa.IdeAnPrj", "", F::kPorPrjStru, R::RightMove),
-        row(F::kProcVyuz, ZyrLongField, "AnPrjStru.ProcVyuz", "Využití zdrojů [%]:", F::kPorPrjStru),
-        row(F::kMnoMaxSkladu, ZyrEditField, "AnPrjStru.MnoMaxSkladu", "Max. počet ze skladu:"),
-        row(F::kKoefSpoCit, ZyrLongField, "AnPrjStru.KoefSpoCit", "Koef. spotřeby:", F::kMnoMaxSkladu),
-        row(F::kKoefSpoJmen, ZyrLongField, "AnPrjStru.KoefSpoJmen", "/", F::kMnoMaxSkladu),
-        row(F::kJeSumCalc, ZyrCheckField, "AnPrjStru.JeSumCalc", "Do součtu ?", F::kMnoMaxSkladu),
-        row(F::kIdeMJ, QelField<QS::IdeMJDalsi>, "MJ.IdeMJ", "MJ:", F::kMnoMaxSkladu, R::RightMove),
-        row(F::kMnoCalcStru, ZyrReadOnlyField, "AnPrjStru.MnoCalc", "Vypočítaný počet:", F::kMnoMaxSkladu,
-            R::RightMove),
-        {.id = F::kOpatreniList, .field = ZyrListPlaceField, .group = F::kGrpOpatreni, .resize = R::BottomRight},
-        button(F::kAttach, "Připojit opatření", 0, R::BottomMove),
-        button(F::kDetach, "Odpojit opatření", F::kAttach, R::BottomMove),
-        button(F::kMore, "O opatření více ...", F::kAttach, R::BottomMove),
-        button(F::kCompute, "Provést výpočet", F::kAttach, R::BottomRightMove),
-        button(F::kToWord, "Výsledky do MS Word", F::kAttach, R::BottomRightMove),
+        row(kPorPrjStru, ReadOnlyLongField, "AnPrjStru.PorPrjStru", ""),
+        row(kNazAnPrj, QelReadOnlyMember<QE::NazAnPrj>, "AnPrjOpa.NazAnPrj", "Opatření:", kPorPrjStru, R::Right),
+        row(kIdeAnPrj, QelReadOnlyMember<QE::IdeAnPrj>, "AnPrjOpa.IdeAnPrj", "", kPorPrjStru, R::RightMove),
+        row(kProcVyuz, ZyrLongField, "AnPrjStru.ProcVyuz", "Využití zdrojů [%]:", kPorPrjStru),
+        row(kMnoMaxSkladu, ZyrEditField, "AnPrjStru.MnoMaxSkladu", "Max. počet ze skladu:"),
+        row(kKoefSpoCit, ZyrLongField, "AnPrjStru.KoefSpoCit", "Koef. spotřeby:", kMnoMaxSkladu),
+        row(kKoefSpoJmen, ZyrLongField, "AnPrjStru.KoefSpoJmen", "/", kMnoMaxSkladu),
+        row(kJePrimRiz, ZyrCheckField, "AnPrjStru.JeSumCalc", "Do součtu ?", kMnoMaxSkladu),
+        row(kIdeMJ, QelField<QS::IdeMJDalsi>, "MJ.IdeMJ", "MJ:", kMnoMaxSkladu, R::RightMove),
+        row(kMnoCalcStru, ZyrReadOnlyField, "AnPrjStru.MnoCalc", "Vypočítaný počet:", kMnoMaxSkladu, R::RightMove),
+        {.id = kKrajPrech, .field = ZyrListPlaceField, .group = kCtrlListGroup, .resize = R::BottomRight},
+        button(kAttach, "Připojit opatření", 0, R::BottomMove),
+        button(kDetach, "Odpojit opatření", kAttach, R::BottomMove),
+        button(kMore, "O opatření více ...", kAttach, R::BottomMove),
+        button(kCompute, "Provést výpočet", kAttach, R::BottomRightMove),
+        button(kToWord, "Výsledky do MS Word", kAttach, R::BottomRightMove),
     };
 }
 
@@ -134,7 +135,7 @@ COpaProForm::COpaProForm()
                        .newTemplateId = kTplOpaProFormAdd,
                        .focusId = kNazOpaPro,
                        .controls = Controls(),
-                       .groups = {{.id = kGrpOpatreni, .caption = "Opatření", .resize = EZyrResize::BottomRight}}},
+                       .groups = {{.id = kCtrlListGroup, .caption = "Opatření", .resize = EZyrResize::BottomRight}}},
                       SProcessorOnly{})
 {
     QWidget* content = GetContent();
@@ -224,7 +225,7 @@ bool COpaProForm::PrepareRecord(CRsAnPrj& project)
     long* owner = &row->m_nAnPrjVys;
     m_pStructureRow = variant.AddSubRecord(rows, std::move(row), owner, kAttach);
     m_pStructureList = new COpaProCtrlList(rows);
-    AddDetailList(m_pStructureList)->EmbedInForm(kOpatreniList);
+    AddDetailList(m_pStructureList)->EmbedInForm(kKrajPrech);
     return true;
 }
 
@@ -299,7 +300,7 @@ bool COpaProForm::ValidateRecord()
 bool COpaProForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // The measure picked for attaching becomes a structure row of its own, not the current row's.
-    if (nCtrlId == kPickNazAnPrj && !bSave) {
+    if (nCtrlId == kCmdPickAnPrj && !bSave) {
         if (auto* picked = dynamic_cast<CRsAnPrj*>(pValue))
             AttachMeasure(picked->m_nAnPrj);
         return true;
@@ -363,7 +364,7 @@ void COpaProForm::OpenAttachPicker()
     QString filter;
     QString column;
     edit->AppendFilter(filter, column);
-    OpenLookup(kTplOpatreniList, kPickNazAnPrj, edit->GetRecordset(), edit->GetNodeCondition(), column);
+    OpenLookup(kTplOpatreniList, kCmdPickAnPrj, edit->GetRecordset(), edit->GetNodeCondition(), column);
 }
 
 void COpaProForm::AttachMeasure(long measure)

@@ -11,29 +11,6 @@ class CRsAnPrjStru;
 class COpaProForm : public CAnPrjOwnerForm
 {
 public:
-    static constexpr int kNazOpaPro = 7280;
-    static constexpr int kIdeOpaPro = 6512;
-    static constexpr int kKodCalc = 6888;
-    static constexpr int kMnoCalc = 7040;
-    static constexpr int kGrpOpatreni = 6356;
-    static constexpr int kPorPrjStru = 7761;
-    static constexpr int kNazAnPrj = 7141;
-    static constexpr int kIdeAnPrj = 6442;
-    static constexpr int kProcVyuz = 7846;
-    static constexpr int kMnoMaxSkladu = 7064;
-    static constexpr int kKoefSpoCit = 6952;
-    static constexpr int kKoefSpoJmen = 6953;
-    static constexpr int kJeSumCalc = 6787;
-    static constexpr int kIdeMJ = 6482;
-    static constexpr int kMnoCalcStru = 7038;
-    static constexpr int kOpatreniList = 7513;
-    static constexpr int kAttach = 7509;
-    static constexpr int kDetach = 7511;
-    static constexpr int kMore = 7512;
-    static constexpr int kCompute = 7510;
-    static constexpr int kToWord = 7514;
-    static constexpr int kPickNazAnPrj = 7629;
-
     COpaProForm();
 
     bool PrepareRecord(CRsAnPrj& project) override;

@@ -10,7 +10,9 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/KpTreeView.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "registers/processors/RsZpr.h"
 

@@ -18,11 +18,6 @@ class CBaseKpForm : public CEntityForm<CRsKpObj>
 {
 public:
     // Controls of every chapter dialog: the tree, its group box "Kapitola" and the comment button.
-    static constexpr int kCtrlKpTree = 6843;
-    static constexpr int kCtrlChapterGroup = 6381;
-    static constexpr int kCmdComment = 6220;
-    static constexpr int kCmdTextBefore = 6258;
-    static constexpr int kCmdTextAfter = 6259;
     static constexpr int kCmdProperties = 3507;
 
     explicit CBaseKpForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "plan/view/KpEd.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelShellApp.h"
 #include "product/entity/QelEditMember.h"
 #include "registers/organisations/RsOrg.h"

@@ -8,11 +8,6 @@
 class CKpForm : public CEntityForm<CRsKp>
 {
 public:
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kNazZpr = 7461;
-    static constexpr int kNazKp = 7239;
-    static constexpr int kIdeVerKp = 6564;
-
     CKpForm();
 
     bool PrepareRecord(CRsKp& document) override;

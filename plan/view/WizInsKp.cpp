@@ -7,7 +7,9 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/RsKp.h"
 #include "plan/view/PlanCaptionIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/TrWizInsKp.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "registers/processors/RsZpr.h"
 
@@ -64,8 +66,8 @@ const CZyrFormDecl kProcessorDeclaration{
     .controls = {{.id = kZyrStaticText,
                   .field = ZyrTextField,
                   .label = "Vyberte organizaci a její oddělení, které dokument zpracovává."},
-                 {.id = Z::kNazOrg, .field = ChoiceCombo, .label = "Název organizace zpracovatele dokumentu:"},
-                 {.id = Z::kNazZpr,
+                 {.id = kNazOrg, .field = ChoiceCombo, .label = "Název organizace zpracovatele dokumentu:"},
+                 {.id = kNazZpr,
                   .field = ChoiceCombo,
                   .label = "Název zpracovatele\nodpovědného za dokument krizového plánu:"}},
 };
@@ -75,9 +77,9 @@ const CZyrFormDecl kDocumentDeclaration{
     .controls = {{.id = kZyrStaticText,
                   .field = ZyrTextField,
                   .label = "Zadejte název a verzi nového dokumentu krizového plánování."},
-                 {.id = K::kNazKp, .field = NameCombo, .label = "Název dokumentu krizového plánování:"},
-                 {.id = K::kIdeVerKpPosl, .field = ShownEdit, .label = "Poslední známá verze dokumentu:"},
-                 {.id = K::kIdeVerKp, .field = VersionEdit, .label = "Verze dokumentu krizového plánování:"}},
+                 {.id = kNazKp, .field = NameCombo, .label = "Název dokumentu krizového plánování:"},
+                 {.id = kIdeVerKpPosl, .field = ShownEdit, .label = "Poslední známá verze dokumentu:"},
+                 {.id = kIdeVerKp, .field = VersionEdit, .label = "Verze dokumentu krizového plánování:"}},
 };
 
 } // namespace

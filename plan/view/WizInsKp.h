@@ -15,8 +15,6 @@ class CWizInsKpZpr : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8423;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kNazZpr = 7461;
 
     CWizInsKpZpr();
     bool OnSetActive() override;
@@ -50,9 +48,6 @@ class CWizInsKpKp : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8421;
-    static constexpr int kNazKp = 7239;
-    static constexpr int kIdeVerKpPosl = 6566;
-    static constexpr int kIdeVerKp = 6564;
 
     explicit CWizInsKpKp(const CWizInsKpZpr& processor);
     // The names offered are those of the processor chosen now.

@@ -64,27 +64,28 @@ void CQelDbBase::RegisterTables()
 
 bool CQelDbBase::AfterOpen()
 {
-    CZyrCore* core = GetOwnerCore();
-    if (!core)
+    if (!Core())
         return true;
-    CRsZyrSys* system = core->GetSysRecordset();
+    CRsZyrSys* system = GetSysRecordset();
     if (system->GetValue(CRsZyrSys::kInitialised) == kYes)
         return true;
+    bool seeded = false;
     try {
-        if (SeedDatabase())
-            system->SetValue(CRsZyrSys::kInitialised, kYes);
+        seeded = SeedDatabase() && system->SetValue(CRsZyrSys::kInitialised, kYes);
     } catch (const CDBException& e) {
         ShowMessage(EZyrMessage::Warning, e.m_strError);
         return false;
     }
-    return true;
+    // The program starts on a database whose seed is incomplete (it has said so); inside the
+    // transaction of a full restore the seed is kept with the restored data or not at all.
+    return seeded || !InTransaction();
 }
 
 bool CQelDbBase::SeedDatabase()
 {
     m_orderCounters.clear();
     // A new database gets the row of this installation's node, which the main tree shows first.
-    if (CZyrCore* core = GetOwnerCore())
+    if (CZyrCore* core = Core())
         CRsUzle(this).GetNodeIdByGid(core->GetParamGlobal()->GetOwnNodeGuid());
     CRsTypy types(this);
     types.Initialize();

@@ -17,7 +17,9 @@ SILENT_CATCH = ("silent database catch", "use ZyrLogFailure(where, e)")
 MESSAGE_BOX = ("message-box flags", "use ZyrShowMessage/ZyrAsk")
 OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
 CLASS_NAME = ("class name written twice", "use ZYR_REGISTER_VIEW_CLASS(Class)")
+CONTROL_ID = ("control id defined again", "use its name in <module>/view/<Module>ControlIds.h")
 HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
+META_CAST = ("child found by a cast without a meta-object", "use FindChildOfClass<Class>(widget)")
 
 # (case, files, expected [(location, (pattern, part of the message))])
 CASES = [
@@ -176,6 +178,36 @@ CASES = [
           "ZyrRegisterRecordsetClass(u\"CRsKp\"_s, ZyrRecordsetClassOf<CRsKp>());\n"},
      [("plan/view/PlanModule.cpp:3", CLASS_NAME), ("plan/view/PlanModule.cpp:4", CLASS_NAME),
       ("plan/view/PlanModule.cpp:8", CLASS_NAME), ("plan/view/tests/KpFormTest.cpp:2", CLASS_NAME)]),
+    ("control ids defined in a form, a page and tests, beside the ids headers, layouts, templates, widths and fixtures",
+     {"registers/organisations/view/cooperation/OrgSpolForm.h":
+          "class COrgSpolForm : public CEntityForm<CRsOrgSouc>\n"
+          "{\n"
+          "public:\n"
+          "    static constexpr int kNazOrg = 7286;\n"
+          "    static constexpr int kDialog = 8215;\n"
+          "    static constexpr int kCapNazOrg = 4514;\n"
+          "    static constexpr int kFirstFocus = kNazOrg;\n"
+          "    // static constexpr int kPickOrg = 7673; was the picker.\n"
+          "};\n",
+      "registers/persons/view/search/WizQDzOsoby.cpp":
+          "namespace {\n"
+          "constexpr int kPrijmeni = 7836;\n"
+          "constexpr int kTplContracts = 9130;\n"
+          "constexpr int kFixture = 9301;\n"
+          "const QString kText = u\"constexpr int kIco = 6434;\"_s;\n"
+          "} // namespace\n",
+      "plan/generation/view/TrWizWrdKpThreats.cpp": "constexpr int kWidthName = 6000;\nconstexpr int kIdeAnPrj = 6442;\n",
+      "plan/view/tests/WizQKpObjTest.cpp": "constexpr int kNazKp = 7239;\nconstexpr int kRows = 20;\n",
+      "query/view/testkit/WizQPageTestSupport.h": "    static constexpr int kPageMapWizardNext = 8436;\n",
+      "registers/organisations/view/OrganisationsControlIds.h": "inline constexpr int kNazOrgVys = 7332;\n",
+      "product/core/QelControlIds.h": "inline constexpr int kNazOrg = 7286;\n",
+      "product/core/QelCommandIds.h": "inline constexpr int kCmdShowInMap = 7000;\n",
+      "registers/organisations/RsOrg.cpp": "constexpr int kBulk = 7000;\n",
+      "framework/ui/tests/ZyrComboBoxTest.cpp": "constexpr int kOrg = 7101;\n",
+      "product/entity/testkit/ComboMemberTest.h": "    static constexpr int kCombo = 7501;\n"},
+     [("registers/organisations/view/cooperation/OrgSpolForm.h:4", CONTROL_ID),
+      ("registers/persons/view/search/WizQDzOsoby.cpp:2", CONTROL_ID),
+      ("plan/generation/view/TrWizWrdKpThreats.cpp:2", CONTROL_ID), ("plan/view/tests/WizQKpObjTest.cpp:1", CONTROL_ID)]),
     ("a page and a dialog laid out in a module's view folder, beside the framework's builder, the shell and tests",
      {"risk/view/threats/CopyDialog.cpp":
           "CCopyDialog::CCopyDialog()\n"
@@ -205,6 +237,16 @@ CASES = [
           "/* MB_OK\n   ZyrThrowDbError(QString()) */ ZyrMessageBox(a, MB_OK);\n"},
      [("query/view/pages/WizQTerms.cpp:6", MESSAGE_BOX)]),
     ("a tree without any", {"stock/RsSklad.cpp": "void F()\n{\n    rows.OpenOrThrow();\n}\n"}, []),
+    ("children looked up by Qt's cast, for classes with a meta-object of their own, without one, and not ours",
+     {"framework/ui/ZyrListView.h": "class CZyrListView : public QTableView\n{\npublic:\n    int m_nRows;\n};\n",
+      "framework/ui/ZyrButton.h": "class CZyrButton : public QPushButton\n{\n    Q_OBJECT\n};\n",
+      "app/tests/ListTest.cpp":
+          "auto* list = frame->findChild<CZyrListView*>();\n"
+          "auto lists = frame->findChildren< CZyrListView * >();\n"
+          "auto* button = frame->findChild<CZyrButton*>();\n"
+          "auto* table = frame->findChild<QTableView*>();\n"
+          "// findChild<CZyrListView*> took any table.\n"},
+     [("app/tests/ListTest.cpp:1", META_CAST), ("app/tests/ListTest.cpp:2", META_CAST)]),
 ]
 
 

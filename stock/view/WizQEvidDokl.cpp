@@ -1,6 +1,7 @@
 #include "stock/view/WizQEvidDokl.h"
 
 #include "framework/ui/ZyrControls.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
@@ -14,6 +15,7 @@
 #include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/view/StockCodeCb.h"
+#include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <array>
@@ -22,39 +24,6 @@ namespace {
 
 using F = EWizQForm;
 using D = CWizQEvidDokl;
-
-constexpr int kIdeEvidDokl = 6467;
-constexpr int kIdeEvidSkladu = 6471;
-constexpr int kNazEvidInventSkup = 7200;
-constexpr int kIdeEvidSkladu2 = 6473;
-constexpr int kNazEvidInventSkup2 = 7202;
-constexpr int kNazProstr = 7355;
-constexpr int kIdeAnZdroje = 6444;
-constexpr int kIdeAnZdroje2 = 6446;
-constexpr int kIdeEvidUdal = 9094;
-constexpr int kKodSkp = 6927;
-constexpr int kJkpov = 6833;
-constexpr int kIdeNd = 6499;
-constexpr int kIdeCzCpa = 8704;
-constexpr int kIdeUcelUziti = 6558;
-constexpr int kIdeRezortu = 6536;
-constexpr int kIdeDruhZasob = 6463;
-constexpr int kIdeNomen = 8829;
-constexpr int kPodpol = 6560;
-constexpr int kPartie = 6562;
-constexpr int kSarze = 6564;
-constexpr int kUmisteni = 8086;
-constexpr int kKodDuvodu = 6894;
-constexpr int kNotPosted = 9021;
-constexpr int kNoPdf = 6783;
-constexpr int kIdeDudList = 6469;
-constexpr int kCisloJednaci = 6073;
-constexpr int kNazMista = 7260;
-constexpr int kZkrMista = 8162;
-constexpr int kIdeDud = 6465;
-constexpr int kIdeSmlouvy = 6547;
-constexpr int kNazDuvodu = 7197;
-constexpr int kPozn = 7795;
 
 // Which kinds of page offer a criterion.
 enum : unsigned
@@ -111,29 +80,27 @@ SWizQPageDecl EvidDoklDecl(D::EKind kind)
     const SMember& member = kMembers[kind];
     const bool transfer = kind == D::kTransfers;
     const std::vector<SCriterionRow> rows = {
-        {CWizQPage::NodeControl(),
-         {.control = CWizQPage::kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "},
-         kAll},
-        {{.id = D::kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
-         {.control = D::kDatOd, .form = F::DateBound, .column = " >= "},
+        {CWizQPage::NodeControl(), {.control = kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "}, kAll},
+        {{.id = kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
+         {.control = kDatOd, .form = F::DateBound, .column = " >= "},
          R | Q | T | H},
-        {{.id = D::kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "},
-         {.control = D::kDatDo, .form = F::DateBound, .column = " <= "},
+        {{.id = kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "},
+         {.control = kDatDo, .form = F::DateBound, .column = " <= "},
          R | Q | T | H},
         {CWizQPage::EditControl(kIdeEvidDokl, member.identifierLabel),
          CWizQPage::ValueList(kIdeEvidDokl, F::PrefixUpper, "EvidDokl.IdeEvidDokl"), R | Q | T | H},
         // Either party of a document may be the organisation.
-        {CWizQPage::EditControl(D::kNazOrg, "Název organizace (; = nebo): "),
-         {.control = D::kNazOrg, .form = F::EitherColumn, .column = "NazOrg1", .alternatives = {"NazOrg2"}},
+        {CWizQPage::EditControl(kNazOrg, "Název organizace (; = nebo): "),
+         {.control = kNazOrg, .form = F::EitherColumn, .column = "NazOrg1", .alternatives = {"NazOrg2"}},
          R | Q | T | H},
-        {CWizQPage::EditControl(D::kNazOrg, "Název organizace (; = nebo): "),
-         CWizQPage::ValueList(D::kNazOrg, F::Contains, "Org.NazOrg"), O},
-        {CWizQPage::NodeLinked(kIdeEvidSkladu, QelField<QS::IdeEvidSkladuQuery>, "IdeEvidSkladu",
+        {CWizQPage::EditControl(kNazOrg, "Název organizace (; = nebo): "),
+         CWizQPage::ValueList(kNazOrg, F::Contains, "Org.NazOrg"), O},
+        {CWizQPage::NodeLinked(kEvidSklad, QelField<QS::IdeEvidSkladuQuery>, "IdeEvidSkladu",
                                transfer ? "Z evidenčního skladu:" : "Evidenční sklad:"),
-         One(kIdeEvidSkladu, F::ExactUpper, "EvidSklady.IdeEvidSkladu"), kAll},
-        {CWizQPage::NodeLinked(kNazEvidInventSkup, QelField<QS::NazEvidInventSkupQuery>, "NazEvidInventSkup",
+         One(kEvidSklad, F::ExactUpper, "EvidSklady.IdeEvidSkladu"), kAll},
+        {CWizQPage::NodeLinked(kInventSkup, QelField<QS::NazEvidInventSkupQuery>, "NazEvidInventSkup",
                                member.groupLabel),
-         One(kNazEvidInventSkup, F::ExactUpper, "EvidInventSkup.NazEvidInventSkup"), kAll},
+         One(kInventSkup, F::ExactUpper, "EvidInventSkup.NazEvidInventSkup"), kAll},
         {CWizQPage::NodeLinked(kIdeEvidSkladu2, QelField<QS::IdeEvidSkladuQuery>, "IdeEvidSkladu",
                                "Na evidenční sklad:"),
          One(kIdeEvidSkladu2, F::ExactUpper, "EvidSklady2.IdeEvidSkladu"), T},
@@ -166,18 +133,18 @@ SWizQPageDecl EvidDoklDecl(D::EKind kind)
          CWizQPage::ValueList(kPodpol, F::PrefixUpper, "AnZdroje.Podpol"), Q | O},
         {CWizQPage::EditControl(kPartie, "Partie:"), CWizQPage::ValueList(kPartie, F::PrefixUpper, "AnZdroje.Partie"),
          Q | O},
-        {CWizQPage::EditControl(kSarze, "Šarže:"), CWizQPage::ValueList(kSarze, F::PrefixUpper, "AnZdroje.Sarze"),
+        {CWizQPage::EditControl(kIdeVerKp, "Šarže:"), CWizQPage::ValueList(kIdeVerKp, F::PrefixUpper, "AnZdroje.Sarze"),
          Q | O},
-        {CWizQPage::EditControl(kUmisteni, "Umístění:"),
-         CWizQPage::ValueList(kUmisteni, F::PrefixUpper, "AnZdroje.Umisteni"), Q | O},
+        {CWizQPage::EditControl(kUmisteniText, "Umístění:"),
+         CWizQPage::ValueList(kUmisteniText, F::PrefixUpper, "AnZdroje.Umisteni"), Q | O},
         {{.id = kKodDuvodu, .field = ReasonField, .column = "KodDuvodu", .label = "Typ důvodu:"},
          One(kKodDuvodu, F::Key, "EvidDokl.KodDuvodu = "),
          R | Q | T},
-        {{.id = kNotPosted, .field = ZyrCheckField, .label = "Doklad není na stavu?"},
-         One(kNotPosted, F::Flag, "EvidDokl.JeStavAkt <> 'A'"),
+        {{.id = kHledatPrech, .field = ZyrCheckField, .label = "Doklad není na stavu?"},
+         One(kHledatPrech, F::Flag, "EvidDokl.JeStavAkt <> 'A'"),
          R | Q | T},
-        {{.id = kNoPdf, .field = ZyrCheckField, .label = "K dokladu není pdf?"},
-         One(kNoPdf, F::Flag, "EvidDokl.nSoub IS NULL"),
+        {{.id = kStavNeg, .field = ZyrCheckField, .label = "K dokladu není pdf?"},
+         One(kStavNeg, F::Flag, "EvidDokl.nSoub IS NULL"),
          R | Q | T | H},
         {CWizQPage::EditControl(kIdeDudList, "Z příjemky/výdejky/převodky č. (; = nebo):"),
          CWizQPage::ValueList(kIdeDudList, F::PrefixUpper, "EvidDokl.IdeDud"), H},
@@ -202,27 +169,26 @@ SWizQPageDecl EvidDoklDecl(D::EKind kind)
         if ((row.pages & (1u << kind)) == 0)
             continue;
         decl.controls.push_back(row.control);
-        if (row.control.id == D::kNazOrg)
-            decl.controls.push_back({.id = D::kPickOrg, .field = QelPushButtonField, .label = "..."});
+        if (row.control.id == kNazOrg)
+            decl.controls.push_back({.id = kPickOrg, .field = QelPushButtonField, .label = "..."});
         decl.criteria.push_back(row.criterion);
         if (row.criterion.form == F::Flag)
             decl.initial.push_back({row.control.id, "N"});
     }
     // The turnover page has its dates for the period alone.
     if (kind == D::kReserveTurnover) {
-        decl.controls.insert(
-            decl.controls.begin() + 1,
-            {{.id = D::kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
-             {.id = D::kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "}});
+        decl.controls.insert(decl.controls.begin() + 1,
+                             {{.id = kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
+                              {.id = kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "}});
     }
     const auto offers = [&decl](int id) {
         return std::any_of(decl.controls.begin(), decl.controls.end(), [id](const auto& c) { return c.id == id; });
     };
     decl.buffers = {CWizQPage::NodeBuffer(),
-                    {.create = QelListOf<CRsEvidDokl>, .controls = {D::kDatOd}, .nodeOwned = false},
-                    {.create = QelListOf<CRsEvidDokl>, .controls = {D::kDatDo}, .nodeOwned = false},
-                    {.create = QelListOf<CRsEvidSklady>, .controls = {kIdeEvidSkladu}, .nodeOwned = false},
-                    {.create = QelListOf<CRsEvidInventSkup>, .controls = {kNazEvidInventSkup}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidDokl>, .controls = {kDatOd}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidDokl>, .controls = {kDatDo}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidSklady>, .controls = {kEvidSklad}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidInventSkup>, .controls = {kInventSkup}, .nodeOwned = false},
                     {.create = QelListOf<CRsRezorty>, .controls = {kIdeRezortu}, .nodeOwned = false},
                     {.create = QelListOf<CRsDruhZasob>, .controls = {kIdeDruhZasob}, .nodeOwned = false}};
     if (transfer) {
@@ -232,13 +198,13 @@ SWizQPageDecl EvidDoklDecl(D::EKind kind)
     }
     if (offers(kKodDuvodu))
         decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kKodDuvodu}, .nodeOwned = false});
-    decl.pickers = {{.command = D::kPickOrg,
+    decl.pickers = {{.command = kPickOrg,
                      .templateId = kTplOrgExtList,
-                     .edit = D::kNazOrg,
+                     .edit = kNazOrg,
                      .sort = "Org.NazOrg",
-                     .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
-                               {.control = D::kNazOrg, .form = F::Contains, .column = "Org.NazOrg"}},
-                     .copies = {{D::kNazOrg, "NazOrg"}}}};
+                     .terms = {{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+                               {.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"}},
+                     .copies = {{kNazOrg, "NazOrg"}}}};
     return decl;
 }
 

@@ -8,11 +8,6 @@
 class CWizQEvidDokl : public CWizQPage
 {
 public:
-    static constexpr int kDatOd = 8717;
-    static constexpr int kDatDo = 8718;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPickOrg = 7673;
-
     // The kinds of page, by the criteria they offer.
     enum EKind
     {

@@ -1,6 +1,7 @@
 #include "stock/view/WizQEvidZuka.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
@@ -9,6 +10,7 @@
 #include "query/view/pages/WizQOpen.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/view/StockCb.h"
+#include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/WizQEvidDokl.h"
 
@@ -18,21 +20,6 @@ namespace {
 
 using F = EWizQForm;
 using Z = CWizQEvidZuka;
-
-constexpr int kDatOd = 8717;
-constexpr int kDatDo = 8718;
-constexpr int kIdeEvidDokl = 6467;
-constexpr int kCisloJednaci = 6073;
-constexpr int kCisloJednaci3 = 6079;
-constexpr int kCisloJednaci2 = 6075;
-constexpr int kKodUkonu = 7420;
-constexpr int kKodPoz = 7421;
-constexpr int kNazOrgOss = 7289;
-constexpr int kNazOrgStruktPob = 7299;
-constexpr int kNazOrg2 = 7291;
-constexpr int kIdeAnZdroje = 6444;
-constexpr int kIdeAnZdrojePoz = 9137;
-constexpr int kNazProstr = 7355;
 
 enum : unsigned
 {
@@ -85,7 +72,7 @@ SWizQPageDecl EvidZukaDecl(Z::EKind kind)
                                     .link = EZyrControlLink::Dependent};
     const std::vector<SCriterionRow> rows = {
         {CWizQPage::NodeControl(),
-         {.control = CWizQPage::kNodeControl, .form = F::Node, .column = "EvidDokl.nUzlu = "},
+         {.control = kNodeControl, .form = F::Node, .column = "EvidDokl.nUzlu = "},
          O | N | V},
         {{.id = kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
          {.control = kDatOd, .form = F::DateBound, .column = " >= "},
@@ -102,8 +89,11 @@ SWizQPageDecl EvidZukaDecl(Z::EKind kind)
          CWizQPage::ValueList(kCisloJednaci3, F::Contains, "EvidDokl.CisloJednaci3"), O | V},
         {CWizQPage::EditControl(kCisloJednaci2, "Číslo jednací OSS (; = nebo):"),
          CWizQPage::ValueList(kCisloJednaci2, F::Contains, "EvidDokl.CisloJednaci2"), kAll},
-        {{.id = kKodUkonu, .field = QelField<QelCodeListSpecs::KodUkonu>, .column = "KodUkonu", .label = "Stav úkonu:"},
-         {.control = kKodUkonu, .form = F::Key, .column = " EvidDokl.KodUkonu = "},
+        {{.id = kTypSluzby,
+          .field = QelField<QelCodeListSpecs::KodUkonu>,
+          .column = "KodUkonu",
+          .label = "Stav úkonu:"},
+         {.control = kTypSluzby, .form = F::Key, .column = " EvidDokl.KodUkonu = "},
          kRequestPages},
         {{.id = kKodPoz, .field = QelField<QelCodeListSpecs::KodPoz>, .column = "KodPoz", .label = "Stav požadavku:"},
          {.control = kKodPoz, .form = F::Key, .column = " EvidDokl.KodPoz = "},
@@ -138,7 +128,7 @@ SWizQPageDecl EvidZukaDecl(Z::EKind kind)
     decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kDatDo}, .nodeOwned = false});
     std::vector<int> documentControls = {kNazOrgOss, kNazOrgStruktPob, kNazOrg2};
     if (request) {
-        documentControls.push_back(kKodUkonu);
+        documentControls.push_back(kTypSluzby);
         documentControls.push_back(kKodPoz);
     }
     decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = documentControls, .nodeOwned = false});

@@ -10,6 +10,7 @@
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "product/core/QelControlIds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,7 +99,7 @@ protected:
     }
     static void Browse(CWizCreasql& wizard)
     {
-        static_cast<QPushButton*>(ZyrFindControl(&wizard, kIdcWizCreasqlBrowse))->click();
+        static_cast<QPushButton*>(ZyrFindControl(&wizard, kBrowseFile))->click();
     }
 
     QString m_strUser;

@@ -282,7 +282,19 @@ TEST_F(ZyrNstFileTest, EachFailureEndsWithItsMessageAndLeavesNoFileBehind)
     Pack(true, true);
     const QByteArray good = ReadBytes(Path(u"Data.nst"_s));
     QTemporaryDir settings;
-    WriteBytes(settings.filePath(u"QelZyr.INI"_s), "[Transfer]\nMaxXmlMB=1\n");
+    WriteBytes(settings.filePath(u"QelZyr.INI"_s), "[Transfer]\nMaxXmlMB=1\nMaxXmlRatio=1000000\n");
+    WriteBytes(settings.filePath(u"Ratio.INI"_s), "[Transfer]\nMaxXmlRatio=10\n");
+    // A small envelope of an XML that packs to far less than a tenth of its size.
+    const auto packed = [this](qsizetype bytes) {
+        WriteBytes(Path(u"Big.xml"_s), QByteArray(bytes, 'x'));
+        CZyrNstFile big;
+        big.SetXmlFile(Path(u"Big.xml"_s));
+        big.SetNstFile(Path(u"Data.nst"_s));
+        big.SetHeaderFromExport(Values(), false, false);
+        big.XmlToNst();
+        QFile::remove(Path(u"Big.xml"_s));
+        return ReadBytes(Path(u"Data.nst"_s));
+    };
     const QString unpackPrefix = u"[CZyrNstFile::NstToXml()]:"_s;
     const QString library = u" (CryptoPP::Exception e)\n"_s;
     struct Case
@@ -326,22 +338,19 @@ TEST_F(ZyrNstFileTest, EachFailureEndsWithItsMessageAndLeavesNoFileBehind)
                             Path(u"Data.nst"_s))},
         {"a body cut in half", [&] { return good.left(2734 + (good.size() - 2734) / 2); },
          [this] { Unpacker(true).NstToXml(); }, unpackPrefix + library},
-        {"an XML beyond the limit",
-         [&] {
-             WriteBytes(Path(u"Big.xml"_s), QByteArray(1024 * 1024 + 1, 'x'));
-             CZyrNstFile big;
-             big.SetXmlFile(Path(u"Big.xml"_s));
-             big.SetNstFile(Path(u"Data.nst"_s));
-             big.SetHeaderFromExport(Values(), false, false);
-             big.XmlToNst();
-             QFile::remove(Path(u"Big.xml"_s));
-             return ReadBytes(Path(u"Data.nst"_s));
-         },
+        {"an XML beyond the limit", [&] { return packed(1024 * 1024 + 1); },
          [&] {
              CTestDataApp app(settings.filePath(u"QelZyr.INI"_s));
              Unpacker(false).NstToXml();
          },
          unpackPrefix + u"\nSoubor '%1' je po rozbalení větší než povolených 1 MB !"_s.arg(Path(u"Out.xml"_s))},
+        {"an XML beyond the ratio to its envelope", [&] { return packed(64 * 1024); },
+         [&] {
+             CTestDataApp app(settings.filePath(u"Ratio.INI"_s));
+             Unpacker(false).NstToXml();
+         },
+         unpackPrefix + u"\nSoubor '%1' je po rozbalení více než 10krát větší než soubor '%2' !"_s.arg(
+                            Path(u"Out.xml"_s), Path(u"Data.nst"_s))},
         {"a cancel at the first step of packing", [&] { return good; },
          [this] {
              QFile::remove(Path(u"Data.nst"_s));

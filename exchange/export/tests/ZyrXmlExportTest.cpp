@@ -4,12 +4,14 @@
 #include "exchange/import/ZyrHeaderFile.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/FileFaultInjection.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -304,6 +306,62 @@ TEST_P(ZyrXmlExportTest, FailuresCarryTheTrailOfStepsAndLeaveNoTarget)
         EXPECT_EQ(Run(*exporter, c.tables, c.file), c.expected);
         exporter.reset();
         EXPECT_EQ(Files(), QStringList());
+    }
+}
+
+TEST_P(ZyrXmlExportTest, AWriteTheDiskRefusesFailsTheExportAndLeavesNoFile)
+{
+    // More rows than the document keeps before it writes: a write fails in the middle of a table.
+    Exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+         "INSERT INTO ExpHodn (nExpHodn, gExpHodn, TextHodn) SELECT i, 'G' || i, 'řádek s textem' FROM n"_s);
+    struct Case
+    {
+        const char* title;
+        QString file;
+        QString tables;
+        int nth;
+        int error;
+        QString message;
+    };
+    const QString full = u"Na disku není dost místa pro soubor '%1' !"_s;
+    const Case cases[] = {
+        {"the close of a small file", u"Data.xml"_s, u"Osoby"_s, 1, ENOSPC, full},
+        {"a write in the middle of a table", u"Data.xml"_s, u"Osoby;ExpHodn"_s, 1, ENOSPC, full},
+        {"a later write of a large file", u"Data.xml"_s, u"Osoby;ExpHodn"_s, 3, ENOSPC, full},
+        {"a quota", u"Data.xml"_s, u"Osoby"_s, 1, EDQUOT, full},
+        {"another refusal", u"Data.xml"_s, u"Osoby"_s, 1, EIO,
+         u"Nepodařilo se zapsat soubor '%1' (%2) !"_s.arg(u"%1"_s, QString::fromLocal8Bit(std::strerror(EIO)))},
+        {"an envelope", u"Data.nst"_s, u"Osoby;ExpHodn"_s, 1, ENOSPC, full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CPlainExport exporter;
+        CFileFaultInjection fault(c.file, c.nth, c.error);
+        const QString thrown = Run(exporter, c.tables, c.file);
+        EXPECT_TRUE(fault.HasFired());
+        EXPECT_TRUE(thrown.startsWith(u"[CZyrXmlExport::Execute()]:\n"_s)) << thrown.toStdString();
+        EXPECT_TRUE(thrown.endsWith(u"\n"_s + c.message.arg(Path(c.file)))) << thrown.toStdString();
+        EXPECT_EQ(Files(), QStringList());
+    }
+}
+
+TEST_P(ZyrXmlExportTest, AnExportRemovesWhatAKilledExportOfItsTargetLeft)
+{
+    for (const QString& file : {u"Data.xml"_s, u"Data.nst"_s}) {
+        SCOPED_TRACE(file.toStdString());
+        // A killed run's temporary files beside the target, and files of the user's that only look alike.
+        const QStringList left = {file + u".a1B2c3.tmp"_s, file + u".Zz9xY0.tmp"_s};
+        const QStringList kept = {file + u".backup"_s, file + u".a1B2c3.tmp.old"_s, u"Jiny.xml.a1B2c3.tmp"_s};
+        for (const QString& name : left + kept)
+            WriteBytes(Path(name), "zbytek");
+        CPlainExport exporter;
+        ASSERT_EQ(Run(exporter, u"Osoby"_s, file), QString());
+        QStringList expected = kept;
+        expected << file;
+        expected.sort();
+        EXPECT_EQ(Files(), expected);
+        for (const QString& name : Files())
+            QFile::remove(Path(name));
     }
 }
 

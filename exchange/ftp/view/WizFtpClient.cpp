@@ -2,6 +2,7 @@
 
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/ftp/view/FtpCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelClientVersion.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelShellApp.h"
 
 #include <QLabel>
@@ -48,15 +50,12 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kTemplate,
     .controls =
         {
-            {.id = P::kIcon, .field = FtpIconField},
-            {.id = kZyrStaticText,
-             .field = ZyrTextField,
-             .label = "Zadejte název přenášeného souboru:",
-             .row = P::kIcon},
-            {.id = P::kFileName, .field = FileNameField, .fill = EZyrFill::Row},
-            {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
-            {.id = P::kServerLabel, .field = ServerField, .label = "Označení FTP serveru:"},
-            {.id = P::kServerAddress, .field = ServerField, .label = "Adresa FTP serveru:"},
+            {.id = kIcon, .field = FtpIconField},
+            {.id = kZyrStaticText, .field = ZyrTextField, .label = "Zadejte název přenášeného souboru:", .row = kIcon},
+            {.id = kFileName, .field = FileNameField, .fill = EZyrFill::Row},
+            {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kFileName},
+            {.id = kServerLabel, .field = ServerField, .label = "Označení FTP serveru:"},
+            {.id = kServerAddress, .field = ServerField, .label = "Adresa FTP serveru:"},
         },
 };
 
@@ -119,7 +118,7 @@ void CWizFtpClientSelFile::Browse()
 
 bool CWizFtpClientSelFile::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kBrowse) {
+    if (nId == kBrowseFile) {
         Browse();
         return true;
     }

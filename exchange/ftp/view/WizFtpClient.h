@@ -13,11 +13,6 @@ class CWizFtpClientSelFile : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8653;
-    static constexpr int kIcon = 8601;
-    static constexpr int kFileName = 7205;
-    static constexpr int kBrowse = 8113;
-    static constexpr int kServerLabel = 7606;
-    static constexpr int kServerAddress = 7607;
     static inline const QString kFilter = QStringLiteral("Přenosové soubory (*.nst)|*.nst|XML soubory (*.xml)|*.xml||");
 
     CWizFtpClientSelFile();

@@ -102,17 +102,21 @@ TEST_P(ZyrXmlImportReaderTest, TheReaderKeepsToItsLimitsAndExpandsNoEntities)
     }
 }
 
+// A value of a column without a length of its own (a text column's length refuses its row).
 TEST_P(ZyrXmlImportReaderTest, AValueBeyondTheSettingIsRefused)
 {
     SetMaxValueMB("1");
-    WriteBytes(Path(u"Data.xml"_s),
-               TransferXml(PersonWith(u"<Prijmeni>%1</Prijmeni>"_s.arg(QString(1024 * 1024, u'a')))));
+    const auto file = [this](qsizetype length) {
+        return TransferXml(u"<Table Name=\"ExpSoub\"><Row><nExpSoub>1</nExpSoub><gExpSoub>B1</gExpSoub><ObsahSoub>"
+                           "%1</ObsahSoub></Row></Table>"_s.arg(QString(length, u'A')));
+    };
+    WriteBytes(Path(u"Data.xml"_s), file(1024 * 1024));
     CRecordingImport within;
-    EXPECT_EQ(Import(within, u"Data.xml"_s), QString());
-    WriteBytes(Path(u"Data.xml"_s),
-               TransferXml(PersonWith(u"<Prijmeni>%1</Prijmeni>"_s.arg(QString(1024 * 1024 + 1, u'a')))));
+    EXPECT_EQ(Import(within, u"Data.xml"_s, u"Uzle;ExpSoub"_s), QString());
+    WriteBytes(Path(u"Data.xml"_s), file(1024 * 1024 + 1));
     CRecordingImport beyond;
-    EXPECT_TRUE(Import(beyond, u"Data.xml"_s).endsWith(u" v XML souboru: '%1' !"_s.arg(Path(u"Data.xml"_s))));
+    EXPECT_TRUE(Import(beyond, u"Data.xml"_s, u"Uzle;ExpSoub"_s)
+                    .endsWith(u" v XML souboru: '%1' !"_s.arg(Path(u"Data.xml"_s))));
     EXPECT_EQ(beyond.m_writes.size(), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/platform/DbFaultInjection.h"
 #include "product/core/testkit/OpenSslTool.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,8 @@ protected:
 TEST_P(ZyrXmlImportWriteTest, TheImportRecordsetConvertsMapsTranslatesAndRefuses)
 {
     const QString later = u"<w_datupd>2.1.2020 10:00:00</w_datupd>"_s;
-    const QString longText = u"a\nb"_s + QString(500, u'x');
+    // Its lone line feed written as CR LF, the text fills its column of 400 characters.
+    const QString longText = u"a\nb"_s + QString(396, u'x');
     struct CCase
     {
         const char* name;
@@ -93,7 +95,7 @@ TEST_P(ZyrXmlImportWriteTest, TheImportRecordsetConvertsMapsTranslatesAndRefuses
          .query = u"SELECT COUNT(*) FROM ImpClen"_s,
          .rows = {u"2"_s},
          .thrown = u"Nebyl nastaven cílový Fk na tabulce: 'ImpClen' pro FkTableName = 'ImpSkup' !"_s},
-        {.name = "texts are cut to the column's size with CR LF, an empty date and a pseudo-null number are NULL",
+        {.name = "texts are written with CR LF, an empty date and a pseudo-null number are NULL",
          .tables = kNodes + Table(u"ExpHodn"_s, u"<Row><nExpHodn>5</nExpHodn><gExpHodn>H1</gExpHodn><TextHodn>%1"
                                                 "</TextHodn><CisloHodn>12.5</CisloHodn><DatHodn/><RealHodn>"
                                                 "-9.123e19</RealHodn></Row>"_s.arg(longText)),
@@ -352,6 +354,76 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreEmptiesTheDatabaseOnlyForAWholeFileAnd
     EXPECT_EQ(Rows(u"SELECT gImpSkup FROM ImpSkup"_s), QStringList{u"N1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ImpClen"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s), (QStringList{u"C1"_s, u"X1"_s}));
+}
+
+TEST_P(ZyrXmlImportWriteTest, AFileCutShortAnywhereIsRefusedAndChangesNothing)
+{
+    QString groups;
+    for (int key = 100; key < 130; ++key)
+        groups += Group(key, u"M%1"_s.arg(key), u"<NazSkup>Skupina %1</NazSkup>"_s.arg(key));
+    // More entries than one chunk applies: a cut in the second chunk comes after deletions were made.
+    QString entries = u"<g>C2</g><nUzlu>7</nUzlu>"_s;
+    for (int number = 1; number <= CZyrXmlImport::kDeletionChunk + 100; ++number)
+        entries += u"<g>X%1</g>"_s.arg(number);
+    const QByteArray whole = File(kNodes + Table(u"ImpSkup"_s, groups), Table(u"ImpClen"_s, entries));
+    const QStringList before = Snapshot();
+    const auto upTo = [&](const QByteArray& text) { return whole.left(whole.indexOf(text)); };
+    const qsizetype deletionEnd = whole.lastIndexOf("</nstdeletedinfo>");
+    const qsizetype rootEnd = whole.lastIndexOf("</nst>");
+    struct CCase
+    {
+        const char* name;
+        QByteArray file;
+    };
+    const std::vector<CCase> cases = {
+        {.name = "inside a value of a row", .file = upTo("kupina 120")},
+        {.name = "after a row", .file = upTo("<Row><nImpSkup>125")},
+        {.name = "after the data part", .file = upTo("<nstdeletedinfo>")},
+        {.name = "in the deletion part after a chunk was applied",
+         .file = upTo("<g>X" + QByteArray::number(CZyrXmlImport::kDeletionChunk + 50) + "<")},
+        {.name = "inside the closing tags", .file = whole.left(deletionEnd + 8)},
+        {.name = "without the end of the deletion part", .file = whole.left(deletionEnd)},
+        {.name = "without the root's end tag alone", .file = whole.left(rootEnd)},
+        {.name = "with the root's end tag cut", .file = whole.left(rootEnd + 4)},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.file.size(), whole.size());
+        CZyrXmlImport importer;
+        const QString thrown = Run(importer, c.file);
+        EXPECT_TRUE(thrown.endsWith(u"Importovaný soubor je neúplný: '%1' !"_s.arg(Path(u"Data.xml"_s))))
+            << thrown.toStdString();
+        EXPECT_EQ(Snapshot(), before);
+    }
+    CZyrXmlImport importer;
+    EXPECT_EQ(Run(importer, whole + "\r\n"), QString());
+    EXPECT_EQ(importer.m_nDeleted, 1);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ImpSkup"_s), QStringList{u"33"_s});
+}
+
+TEST_P(ZyrXmlImportWriteTest, AValueLongerThanItsColumnRefusesItsRowAndSaysSo)
+{
+    // NazSkup holds 20 characters, a line break's two among them.
+    const QString full = u"Skupina dvacet znaků"_s;
+    const QString broken = u"Skupina\r\ndvacet zna"_s;
+    const QString huge(3 * 1024 * 1024, u'x');
+    const QString groups = Group(60, u"L1"_s, u"<NazSkup>%1!</NazSkup>"_s.arg(full)) +
+                           Group(61, u"L2"_s, u"<NazSkup>%1</NazSkup>"_s.arg(full)) +
+                           Group(62, u"L3"_s, u"<NazSkup>%1</NazSkup>"_s.arg(huge)) +
+                           Group(63, u"L4"_s, u"<NazSkup>%1</NazSkup>"_s.arg(broken));
+    QFile::remove(Product().LogPath());
+    CZyrXmlImport importer;
+    ASSERT_EQ(Run(importer, File(kNodes + Table(u"ImpSkup"_s, groups))), QString());
+    EXPECT_EQ(Rows(u"SELECT gImpSkup, NazSkup FROM ImpSkup WHERE nImpSkup > 3 ORDER BY gImpSkup"_s),
+              (QStringList{u"L2|"_s + full, u"L4|"_s + broken}));
+    EXPECT_EQ(importer.m_nRefused, 2);
+    QFile log(Product().LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const QString& guid : {u"L1"_s, u"L3"_s})
+        EXPECT_TRUE(logged.contains(u"Hodnota pole 'NazSkup' záznamu '%1' tabulky 'ImpSkup' je delší než 20 znaků, "
+                                    "záznam nebyl importován !"_s.arg(guid)))
+            << logged.toStdString();
 }
 
 TEST_P(ZyrXmlImportWriteTest, AFailureAnywhereLeavesTheDatabaseAsItWas)

@@ -1,10 +1,12 @@
 #include "exchange/nodes/view/PrenUzleDlg.h"
 
 #include "exchange/nodes/view/NodeCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 
 #include <QPushButton>
@@ -22,12 +24,12 @@ const CZyrFormDecl kDeclaration{
     .controls =
         {
             {.id = kZyrStaticText, .field = ZyrTextField, .label = "Seznam uzlů nalezených v přenosovém souboru:"},
-            {.id = CPrenUzleDlg::kNodeList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
-            {.id = CPrenUzleDlg::kImportQuestion,
+            {.id = kNodeList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+            {.id = kImportQuestion,
              .field = ZyrTextField,
              .label = "Přejete si provést import výše uvedených uzlů ?",
              .resize = EZyrResize::BottomMove},
-            {.id = CPrenUzleDlg::kOwnNodeWarning,
+            {.id = kOwnNodeWarning,
              .field = ZyrTextField,
              .label = "Pozor, nepřehlédněte, že přenosový soubor obsahuje Váš vlastní uzel !",
              .resize = EZyrResize::BottomMove},

@@ -13,9 +13,6 @@ class CPrenUzleDlg : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8349;
-    static constexpr int kNodeList = 8098;
-    static constexpr int kImportQuestion = 8111;
-    static constexpr int kOwnNodeWarning = 8112;
 
     explicit CPrenUzleDlg(QWidget* parent = nullptr);
 

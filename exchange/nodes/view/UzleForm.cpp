@@ -2,6 +2,7 @@
 
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/transfer/view/HashViewDialog.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -10,6 +11,8 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/BaseForm.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/CodeListForm.h"
@@ -30,7 +33,7 @@ CUzleForm::CUzleForm()
           {.templateId = kTemplateId,
            .focusId = kNazUzlu,
            .controls = {
-               {.id = kGidUzlu,
+               {.id = kGidUzluUzle,
                 .field = ZyrReadOnlyField,
                 .column = "gUzlu",
                 .label = "Ident. uzlu:",
@@ -60,14 +63,14 @@ CUzleForm::CUzleForm()
                 .resize = EZyrResize::Right},
                {.id = kJeSkryt, .field = ZyrCheckField, .column = "JeSkryt", .label = "Skrýt uzel?"},
                {.id = kRecomputePlans, .field = ZyrCommandButtonField, .label = "Přepočítat všechny plány v uzlu"},
-               {.id = kRecalcImpacts, .field = ZyrCommandButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
+               {.id = kFingerprintEdit, .field = ZyrCommandButtonField, .label = "Přepočítat odhady dopadů v uzlu"},
                {.id = kShowFingerprint,
                 .field = ZyrCommandButtonField,
                 .label = "Zobrazit kontrolní otisk veřejného klíče"},
-               {.id = kRecountPersons,
+               {.id = kCmdRecountBuildingPersons,
                 .field = ZyrCommandButtonField,
                 .label = "Přepočítat počty osob v budovách a ohroženích"},
-               {.id = kEvaluateRisks, .field = ZyrCommandButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
+               {.id = kEvaluate, .field = ZyrCommandButtonField, .label = "Vyhodnotit rizika ohrožení v uzlu"},
            }})
 {
 }
@@ -118,9 +121,9 @@ bool CUzleForm::OnCommand(int nId, qintptr argument)
         if (NodeKey() > 0)
             CTrHarmcalc(CTrHarmcalc::kOneNode, NodeKey(), this).Execute();
         return true;
-    case kRecalcImpacts:
-    case kRecountPersons:
-    case kEvaluateRisks:
+    case kFingerprintEdit:
+    case kCmdRecountBuildingPersons:
+    case kEvaluate:
         if (NodeKey() > 0)
             RunForNode(nId);
         return true;

@@ -10,19 +10,6 @@ class CUzleForm : public CZyrClientRecordView
 {
 public:
     static constexpr int kTemplateId = 8399;
-    static constexpr int kGidUzlu = 6868;
-    static constexpr int kNazUzlu = 6870;
-    static constexpr int kEmailUzlu = 6867;
-    static constexpr int kDatImpSoub = 6112;
-    static constexpr int kJeSkryt = 6764;
-    static constexpr int kKodUrceniTpkv = 8827;
-    static constexpr int kPorUzlu = 7778;
-    static constexpr int kNazImpSoub = 7217;
-    static constexpr int kRecomputePlans = 6397;
-    static constexpr int kRecalcImpacts = 6398;
-    static constexpr int kShowFingerprint = 6399;
-    static constexpr int kRecountPersons = 6400;
-    static constexpr int kEvaluateRisks = 8744;
 
     CUzleForm();
 

@@ -9,6 +9,9 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/FileFaultInjection.h"
+#include "framework/platform/FileName.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -415,6 +419,109 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
         EXPECT_TRUE(AppLog().endsWith(u" Import dat byl úspěšně dokončen !\r\n"_s)) << AppLog().toStdString();
         Exec(u"DELETE FROM Adresy WHERE gAdresy = 'A9'"_s);
     }
+}
+
+TEST_P(TrWizPrenTest, AnImportTellsOfItsSuccessOnlyOnceItsCommitKeptTheRows)
+{
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
+    struct Case
+    {
+        const char* name;
+        bool commandLine;
+        bool progress;
+        bool commitFails;
+    };
+    const Case cases[] = {
+        {"command line, the commit fails", true, false, true},
+        {"command line with progress, the commit fails", true, true, true},
+        {"the window, the commit fails", false, false, true},
+        {"command line, committed", true, false, false},
+        {"the window, committed", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Product().LogPath());
+        Product().m_messages.m_messages.clear();
+        Product().m_bCommandLine = true;
+        CInteractiveTransfer command(Product(), m_strDbName, m_strDbVersion);
+        command.m_bStayOnCommandLine = c.commandLine;
+        command.m_bMessages = false;
+        CTrWizPrenArguments arguments = Import();
+        arguments.bProgress = c.progress;
+        command.SetCommandLine(arguments);
+        std::optional<CDbFaultInjection> fault;
+        if (c.commitFails)
+            fault.emplace(u"COMMIT"_s, u"HY000"_s);
+        EXPECT_EQ(command.Execute(), !c.commitFails) << AppLog().toStdString();
+        EXPECT_EQ(fault && fault->HasFired(), c.commitFails);
+        const bool told = AppLog().contains(u"Import dat byl úspěšně dokončen !"_s) ||
+                          Product().m_messages.Texts().join(u'|').contains(u"úspěšně dokončen"_s);
+        EXPECT_EQ(told, !c.commitFails) << AppLog().toStdString();
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE gSpoje = 'S2'"_s),
+                  QStringList{c.commitFails ? u"0"_s : u"1"_s});
+        if (c.commandLine) {
+            EXPECT_EQ(TransferLog(u"a.log"_s) == QByteArray(), !c.commitFails);
+        }
+        Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
+    }
+}
+
+TEST_P(TrWizPrenTest, AnExportOntoAFullDiskFailsWithoutAWordOfSuccess)
+{
+    for (const QString& file : {u"b.xml"_s, u"b.nst"_s}) {
+        SCOPED_TRACE(file.toStdString());
+        QFile::remove(Product().LogPath());
+        CFileFaultInjection full(Path(file));
+        EXPECT_FALSE(Run(Export(Path(file))));
+        EXPECT_TRUE(full.HasFired());
+        EXPECT_TRUE(AppLog().contains(u"Na disku není dost místa pro soubor '%1' !"_s.arg(Path(file))))
+            << AppLog().toStdString();
+        EXPECT_FALSE(AppLog().contains(u"úspěšně"_s)) << AppLog().toStdString();
+        EXPECT_FALSE(QFile::exists(Path(file)));
+        EXPECT_TRUE(TransferLog(u"b.log"_s).value_or(QByteArray()).contains("Na disku není dost místa"));
+    }
+}
+
+TEST_P(TrWizPrenTest, AFileWhoseNameIsNoUtf8IsExportedAndImportedUnderItsOwnName)
+{
+    // The name as another program of a Windows-1250 system left it: "čísla.xml".
+    const QByteArray bytes = QFile::encodeName(m_folder.path()) + "/\xE8\xEDsla.xml";
+    const QString file = FileName::Decode(bytes);
+    ASSERT_TRUE(Run(Export(file))) << AppLog().toStdString();
+    std::FILE* written = std::fopen(bytes.constData(), "rb");
+    ASSERT_NE(written, nullptr) << "the file was written under another name";
+    std::fclose(written);
+    Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
+    CTrWizPren command;
+    command.SetCommandLine(CTrWizPrenArguments{.bImport = true, .strFile = file});
+    ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE gSpoje = 'S2'"_s), QStringList{u"1"_s});
+}
+
+TEST_P(TrWizPrenTest, AFullRestoreKeepsTheSeedOfTheProgramWithItsDataOrNeither)
+{
+    // A file of a database that the program had not seeded: the restore seeds what it lacks.
+    Exec(u"UPDATE ZyrSys SET HodnZyrSys = 'N' WHERE nZyrSys = 3"_s);
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    Exec(u"UPDATE ZyrSys SET HodnZyrSys = 'A' WHERE nZyrSys = 3"_s);
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová 9')"_s);
+    const QStringList types = Rows(u"SELECT COUNT(*) FROM Typy"_s);
+    CTrWizPrenArguments restore = Import();
+    restore.bDeleteAll = true;
+    {
+        // The seed fails after the data were restored: neither stays.
+        CDbFaultInjection seed(u"UPDATE Typy"_s, u"HY000"_s);
+        EXPECT_FALSE(Run(restore));
+        EXPECT_TRUE(seed.HasFired());
+    }
+    EXPECT_EQ(Rows(u"SELECT Ulice FROM Adresy WHERE gAdresy = 'A9'"_s), QStringList{u"Nová 9"_s});
+    EXPECT_EQ(Rows(u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 3"_s), QStringList{u"A"_s});
+    // Committed, the restored data are seeded already, before any reload of the program.
+    ASSERT_TRUE(Run(restore)) << AppLog().toStdString();
+    EXPECT_EQ(Rows(u"SELECT Ulice FROM Adresy WHERE gAdresy = 'A9'"_s), QStringList());
+    EXPECT_EQ(Rows(u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 3"_s), QStringList{u"A"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Typy"_s), types);
 }
 
 TEST_P(TrWizPrenTest, TheImportReportsByHowItRan)

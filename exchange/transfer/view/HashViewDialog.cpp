@@ -1,6 +1,7 @@
 #include "exchange/transfer/view/HashViewDialog.h"
 
 #include "exchange/crypto/ZyrCryptFile.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
@@ -28,7 +29,7 @@ QWidget* FingerprintField(const CZyrControlDecl&)
 
 const CZyrFormDecl kDeclaration{
     .templateId = CHashViewDialog::kTemplateId,
-    .controls = {{.id = CHashViewDialog::kFingerprintEdit,
+    .controls = {{.id = kFingerprintEdit,
                   .field = FingerprintField,
                   .label = "Výpis kontrolního otisku veřejného klíče:",
                   .fill = EZyrFill::Row}},

@@ -9,7 +9,6 @@ class CHashViewDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8192;
-    static constexpr int kFingerprintEdit = 6398;
     static inline const QString kNoPublicKey = QStringLiteral("Uzel nemá veřejný klíč !");
 
     explicit CHashViewDialog(QWidget* parent = nullptr);

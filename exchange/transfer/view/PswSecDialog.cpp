@@ -1,5 +1,6 @@
 #include "exchange/transfer/view/PswSecDialog.h"
 
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -34,24 +35,21 @@ QWidget* EncipheredField(const CZyrControlDecl&)
 
 const CZyrFormDecl kDeclaration{
     .templateId = CPswSecDialog::kTemplateId,
-    .focusId = CPswSecDialog::kPasswordEdit,
+    .focusId = kPasswordEditPswSec,
     .controls =
         {
-            {.id = CPswSecDialog::kPasswordEdit,
+            {.id = kPasswordEditPswSec,
              .field = PasswordField,
              .label = "Zapište heslo do databáze:",
              .fill = EZyrFill::Row},
-            {.id = CPswSecDialog::kEncipheredEdit,
-             .field = EncipheredField,
-             .label = "Zašifrované heslo:",
-             .fill = EZyrFill::Row},
-            {.id = CPswSecDialog::kHintText,
+            {.id = kEncipheredEdit, .field = EncipheredField, .label = "Zašifrované heslo:", .fill = EZyrFill::Row},
+            {.id = kHintText,
              .field = ZyrTextField,
              .label = "Zašifrované heslo přeneste přes clipboard do QelZyr.ini, do PwdSec."},
         },
     .buttons =
         {
-            {.id = CPswSecDialog::kEncipherButton, .field = ZyrDefaultButtonField, .label = "ZAŠIFROVAT"},
+            {.id = kEncipherButton, .field = ZyrDefaultButtonField, .label = "ZAŠIFROVAT"},
             {.id = kCmdCancel, .field = ZyrCommandButtonField, .label = "Storno"},
         },
 };
@@ -70,7 +68,7 @@ CPswSecDialog::~CPswSecDialog()
 
 void CPswSecDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_FieldText(pDX, kPasswordEdit, m_strPassword, nullptr);
+    DDX_FieldText(pDX, kPasswordEditPswSec, m_strPassword, nullptr);
     DDV_MinLength(pDX, m_strPassword, kMinLength);
 }
 

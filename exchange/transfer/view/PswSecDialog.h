@@ -9,10 +9,6 @@ class CPswSecDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8731;
-    static constexpr int kPasswordEdit = 9077;
-    static constexpr int kEncipheredEdit = 9079;
-    static constexpr int kEncipherButton = 9080;
-    static constexpr int kHintText = 9081;
     static constexpr int kMinLength = 1;
     static constexpr int kMaxLength = 30;
 

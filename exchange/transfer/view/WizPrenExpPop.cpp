@@ -8,11 +8,13 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelControlIds.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -64,27 +66,27 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kTemplate,
     .controls =
         {
-            {.id = P::kFileName,
+            {.id = kFileName,
              .field = P::TextField,
              .label = "Zadejte název exportovaného souboru:",
              .fill = EZyrFill::Row},
-            {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
-            {.id = P::kNote,
+            {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kFileName},
+            {.id = kPopisGroup,
              .field = P::TextField,
              .label = "Zde je možné napsat poznámku k exportované dávce:",
              .fill = EZyrFill::Row},
-            {.id = P::kCaption, .field = P::ShownTextField, .fill = EZyrFill::Row},
+            {.id = kCaptionWizPrenExpPop, .field = P::ShownTextField, .fill = EZyrFill::Row},
             {.id = P::kUpload,
              .field = ZyrCheckField,
              .label = "Přenést exportovaný soubor na FTP server",
              .fill = EZyrFill::Row},
-            {.id = P::kServerLabel, .field = P::ShownTextField, .row = P::kUpload},
+            {.id = kServerLabel, .field = P::ShownTextField, .row = P::kUpload},
             {.id = P::kUpdate,
              .field = ZyrCheckField,
              .label = "Zjistit aktualizace z FTP serveru",
              .fill = EZyrFill::Row},
         },
-    .buttons = {{.id = P::kProtection, .field = ZyrCommandButtonField, .label = "Podpis a šifrování"}},
+    .buttons = {{.id = kProtection, .field = ZyrCommandButtonField, .label = "Podpis a šifrování"}},
 };
 
 } // namespace
@@ -108,7 +110,7 @@ void CWizPrenExpPop::SetChecked(int nId, bool on) const
 bool CWizPrenExpPop::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kBrowse:
+    case kBrowseFile:
         Browse();
         return true;
     case kProtection:
@@ -199,7 +201,7 @@ void CWizPrenExpPop::Read()
 {
     CTrWizPrenChoice& choice = Choice();
     choice.fileName = ZyrGetWindowText(GetControl(kFileName)).trimmed();
-    choice.note = ZyrGetWindowText(GetControl(kNote));
+    choice.note = ZyrGetWindowText(GetControl(kPopisGroup));
     choice.ftpUpload = IsChecked(kUpload);
     choice.updateCheck = IsChecked(kUpdate);
 }
@@ -208,8 +210,8 @@ void CWizPrenExpPop::Show()
 {
     const CTrWizPrenChoice& choice = Choice();
     ZyrSetWindowText(GetControl(kFileName), choice.fileName);
-    ZyrSetWindowText(GetControl(kNote), choice.note);
-    ZyrSetWindowText(GetControl(kCaption), choice.profileCaption);
+    ZyrSetWindowText(GetControl(kPopisGroup), choice.note);
+    ZyrSetWindowText(GetControl(kCaptionWizPrenExpPop), choice.profileCaption);
     SetChecked(kUpload, choice.ftpUpload);
     SetChecked(kUpdate, choice.updateCheck);
 }

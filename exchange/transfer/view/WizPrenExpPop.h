@@ -10,14 +10,8 @@ class CWizPrenExpPop : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8447;
-    static constexpr int kFileName = 7205;
-    static constexpr int kBrowse = 8113;
-    static constexpr int kNote = 7598;
-    static constexpr int kCaption = 7605;
     static constexpr int kUpload = 1597;
     static constexpr int kUpdate = 1602;
-    static constexpr int kServerLabel = 7606;
-    static constexpr int kProtection = 8146;
     static inline const QString kFilter = QStringLiteral("Přenosové soubory (*.nst)|*.nst|XML soubory (*.xml)|*.xml||");
 
     explicit CWizPrenExpPop(CWizPren& sheet);

@@ -15,6 +15,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/view/ChainCb.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
@@ -64,15 +65,15 @@ const CZyrFormDecl kZprDeclaration{
     .templateId = Z::kTemplate,
     .controls =
         {
-            {.id = Z::kNode,
+            {.id = kNodeControl,
              .field = QelField<QS::NazUzlu>,
              .column = "Org.nUzlu",
              .label = "Název uzlu zpracovatele dokumentu:"},
-            {.id = Z::kOrganisation,
+            {.id = kNazOrg,
              .field = QelField<QS::NazOrgZprFilterByRsUzel>,
              .column = "Org.NazOrg",
              .label = "Název organizace zpracovatele dokumentu:"},
-            {.id = Z::kProcessor,
+            {.id = kNazZpr,
              .field = QelField<QS::NazZpr>,
              .column = "Zpr.NazZpr",
              .label = "Název zpracovatele\nodpovědného za dokument krizového plánu:"},
@@ -83,11 +84,11 @@ const CZyrFormDecl kKpDeclaration{
     .templateId = K::kTemplate,
     .controls =
         {
-            {.id = K::kName,
+            {.id = kNazKp,
              .field = QelField<QS::NazKp>,
              .column = "NazKp",
              .label = "Název dokumentu krizového plánování:"},
-            {.id = K::kVersion,
+            {.id = kIdeVerKp,
              .field = QelField<QS::IdeVerKp>,
              .column = "IdeVerKp",
              .label = "Verze dokumentu krizového plánování:"},
@@ -99,11 +100,11 @@ const CZyrFormDecl kKpobjDeclaration{
     .templateId = O::kTemplate,
     .controls =
         {
-            {.id = O::kTree,
+            {.id = kCtrlKpTree,
              .field = ZyrListPlaceField,
              .label = "Kapitola dokumentu krizového plánu:",
              .resize = EZyrResize::BottomRight},
-            {.id = O::kSubchapters,
+            {.id = kSubchapters,
              .field = ZyrCheckField,
              .label = "I všechny podřízené kapitoly",
              .resize = EZyrResize::BottomMove,
@@ -117,11 +118,11 @@ CWizPrenExpKpZpr::CWizPrenExpKpZpr(CWizPren& sheet) : CWizPrenPage(sheet, kZprDe
 
 bool CWizPrenExpKpZpr::OnInitDialog()
 {
-    if (!BindFields({kNode, kOrganisation, kProcessor}, Wizard().GetDocument()))
+    if (!BindFields({kNodeControl, kNazOrg, kNazZpr}, Wizard().GetDocument()))
         return false;
-    Link(*this, kNode, kOrganisation);
-    Link(*this, kNode, kProcessor);
-    Link(*this, kOrganisation, kProcessor);
+    Link(*this, kNodeControl, kNazOrg);
+    Link(*this, kNodeControl, kNazZpr);
+    Link(*this, kNazOrg, kNazZpr);
     UpdateData(false);
     return CWizPrenPage::OnInitDialog();
 }
@@ -136,12 +137,12 @@ void CWizPrenExpKpZpr::DoDataExchange(CDataExchange* pDX)
 {
     CRsKp* document = Wizard().GetDocument();
     CRsOrg& organisation = *document->m_pZpr->m_pOrg;
-    ExchangeField(pDX, kNode);
-    Require(pDX, kNode, ZyrIsSetKey(organisation.m_nUzlu), "Název uzlu");
-    ExchangeField(pDX, kOrganisation);
-    Require(pDX, kOrganisation, Filled(organisation.m_strNazOrg), "Název organizace zpracovatele");
-    ExchangeField(pDX, kProcessor);
-    Require(pDX, kProcessor, Filled(document->m_pZpr->m_strNazZpr), "Název zpracovatele");
+    ExchangeField(pDX, kNodeControl);
+    Require(pDX, kNodeControl, ZyrIsSetKey(organisation.m_nUzlu), "Název uzlu");
+    ExchangeField(pDX, kNazOrg);
+    Require(pDX, kNazOrg, Filled(organisation.m_strNazOrg), "Název organizace zpracovatele");
+    ExchangeField(pDX, kNazZpr);
+    Require(pDX, kNazZpr, Filled(document->m_pZpr->m_strNazZpr), "Název zpracovatele");
 }
 
 int CWizPrenExpKpZpr::NextTarget()
@@ -158,9 +159,9 @@ CWizPrenExpKpKp::CWizPrenExpKpKp(CWizPren& sheet) : CWizPrenPage(sheet, kKpDecla
 
 bool CWizPrenExpKpKp::OnInitDialog()
 {
-    if (!BindFields({kName, kVersion}, Wizard().GetDocument()))
+    if (!BindFields({kNazKp, kIdeVerKp}, Wizard().GetDocument()))
         return false;
-    Link(*this, kName, kVersion);
+    Link(*this, kNazKp, kIdeVerKp);
     UpdateData(false);
     return CWizPrenPage::OnInitDialog();
 }
@@ -169,7 +170,7 @@ bool CWizPrenExpKpKp::OnSetActive()
 {
     SetButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
     // The processor chosen on the page before decides which documents and versions are offered.
-    for (const int id : {kName, kVersion})
+    for (const int id : {kNazKp, kIdeVerKp})
         Combo(*this, id)->Refill();
     const bool active = CWizPrenPage::OnSetActive();
     UpdateData(false);
@@ -179,10 +180,10 @@ bool CWizPrenExpKpKp::OnSetActive()
 void CWizPrenExpKpKp::DoDataExchange(CDataExchange* pDX)
 {
     CRsKp* document = Wizard().GetDocument();
-    ExchangeField(pDX, kName);
-    Require(pDX, kName, Filled(document->m_strNazKp), "Název dokumentu");
-    ExchangeField(pDX, kVersion);
-    Require(pDX, kVersion, Filled(document->m_strIdeVerKp), "Verze dokumentu");
+    ExchangeField(pDX, kNazKp);
+    Require(pDX, kNazKp, Filled(document->m_strNazKp), "Název dokumentu");
+    ExchangeField(pDX, kIdeVerKp);
+    Require(pDX, kIdeVerKp, Filled(document->m_strIdeVerKp), "Verze dokumentu");
     if (!pDX->m_bSaveAndValidate || !NeedsValidation())
         return;
     bool found = false;
@@ -194,7 +195,7 @@ void CWizPrenExpKpKp::DoDataExchange(CDataExchange* pDX)
     }
     if (found)
         return;
-    pDX->PrepareCtrl(kVersion);
+    pDX->PrepareCtrl(kIdeVerKp);
     ZyrWarn(QStringLiteral("Dokument krizového plánování '") + document->m_strNazKp + QStringLiteral("' ve verzi '") +
             document->m_strIdeVerKp + QStringLiteral("' nebyl nalezen !"));
     pDX->Fail();
@@ -235,7 +236,7 @@ bool CWizPrenExpKpKpobj::OnInitDialog()
     m_pTree->SetCanDelete(false);
     m_pTree->SetReorderAllowed(false);
     m_pTree->setContextMenuPolicy(Qt::PreventContextMenu);
-    ZyrReplaceControl(m_pTree, this, kTree);
+    ZyrReplaceControl(m_pTree, this, kCtrlKpTree);
     ShowDocument(document->m_nKp);
     return CWizPrenPage::OnInitDialog();
 }

@@ -14,9 +14,6 @@ class CWizPrenExpKpZpr : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8445;
-    static constexpr int kNode = 7440;
-    static constexpr int kOrganisation = 7286;
-    static constexpr int kProcessor = 7461;
 
     explicit CWizPrenExpKpZpr(CWizPren& sheet);
     bool OnInitDialog() override;
@@ -31,8 +28,6 @@ class CWizPrenExpKpKp : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8443;
-    static constexpr int kName = 7239;
-    static constexpr int kVersion = 6564;
 
     explicit CWizPrenExpKpKp(CWizPren& sheet);
     bool OnInitDialog() override;
@@ -49,8 +44,6 @@ class CWizPrenExpKpKpobj : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8444;
-    static constexpr int kTree = 6843;
-    static constexpr int kSubchapters = 6756;
 
     explicit CWizPrenExpKpKpobj(CWizPren& sheet);
     ~CWizPrenExpKpKpobj() override;

@@ -3,6 +3,7 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
@@ -11,6 +12,7 @@
 #include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelControlIds.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -25,14 +27,11 @@ const CZyrFormDecl kSecDeclaration{
     .templateId = CWizPrenExpSec::kTemplate,
     .controls =
         {
-            {.id = CWizPrenExpSec::kSign,
+            {.id = kSign,
              .field = ZyrCheckField,
              .label = "Digitálně podepsat exportovaný soubor",
              .fill = EZyrFill::Row},
-            {.id = CWizPrenExpSec::kEncrypt,
-             .field = ZyrCheckField,
-             .label = "Zašifrovat exportovaný soubor",
-             .fill = EZyrFill::Row},
+            {.id = kEncrypt, .field = ZyrCheckField, .label = "Zašifrovat exportovaný soubor", .fill = EZyrFill::Row},
         },
 };
 
@@ -46,12 +45,12 @@ const CZyrFormDecl kNodeDeclaration{
     .templateId = CWizPrenExpNode::kTemplate,
     .controls =
         {
-            {.id = CWizPrenExpNode::kList,
+            {.id = kNodeList,
              .field = CWizPrenPage::NodeListField,
              .label = "Vyberte cílový uzel:",
              .resize = EZyrResize::BottomRight,
              .fill = EZyrFill::Row},
-            {.id = CWizPrenExpNode::kNote,
+            {.id = kNoteWizPrenExpNode,
              .field = ZyrTextField,
              .label = "Zobrazeny uzle, které mají veřejný klíč.",
              .resize = EZyrResize::BottomMove},
@@ -147,7 +146,7 @@ CWizPrenExpNode::CWizPrenExpNode(CWizPren& sheet) : CWizPrenPage(sheet, kNodeDec
 
 QTreeWidget* CWizPrenExpNode::GetList() const
 {
-    return static_cast<QTreeWidget*>(GetControl(kList));
+    return static_cast<QTreeWidget*>(GetControl(kNodeList));
 }
 
 void CWizPrenExpNode::Fill()

@@ -12,8 +12,6 @@ class CWizPrenExpSec : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8448;
-    static constexpr int kSign = 7936;
-    static constexpr int kEncrypt = 6089;
     static inline const QString kNoKeyText = QStringLiteral("Soukromý klíč nebyl nalezen !\n"
                                                             "Exportovaný soubor nelze podepsat.\n\n"
                                                             "Vygenerujte soukromý a veřejný klíč.\n"
@@ -51,8 +49,6 @@ class CWizPrenExpNode : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8446;
-    static constexpr int kList = 8098;
-    static constexpr int kNote = 8099;
 
     explicit CWizPrenExpNode(CWizPren& sheet);
     bool OnSetActive() override;

@@ -4,6 +4,7 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelControlIds.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -65,9 +67,9 @@ QWidget* NameComboField(const CZyrControlDecl&)
 
 const CZyrFormDecl kSkupDeclaration{
     .templateId = CWizPrenExpSkup::kTemplate,
-    .controls = CWizPrenPage::Options({{CWizPrenExpSkup::kFirstOption, "Nebezpečné látky"},
-                                       {CWizPrenExpSkup::kFirstOption + 1, "Organizace"},
-                                       {CWizPrenExpSkup::kFirstOption + 2, "Zdroje"}}),
+    .controls = CWizPrenPage::Options({{kFirstOptionWizPrenExpSkup, "Nebezpečné látky"},
+                                       {kFirstOptionWizPrenExpSkup + 1, "Organizace"},
+                                       {kFirstOptionWizPrenExpSkup + 2, "Zdroje"}}),
 };
 
 // The list grows with the page.
@@ -79,7 +81,7 @@ const CZyrFormDecl kSelNodeDeclaration{
              .field = ZyrTextField,
              .label = "Požadovaný uzel vyberete tím, že jej zvýrazníte pomoci myši. V případě výběru více uzlů "
                       "stiskněte současně tlačítko CTRL nebo SHIFT a označte je myší."},
-            {.id = CWizPrenSelNode::kList,
+            {.id = kNodeList,
              .field = CWizPrenPage::NodesListField,
              .label = "Seznam uzlů",
              .resize = EZyrResize::BottomRight,
@@ -91,14 +93,14 @@ CZyrFormDecl TpkvDeclaration()
 {
     using P = CWizPrenExpTpkv;
     std::vector<CZyrControlDecl> controls = CWizPrenPage::Options({
-        {P::kFirstOption, "Celý vlastní uzel bez osobních údajů"},
-        {P::kFirstOption + 1, "Celá databáze bez osobních údajů"},
-        {P::kFirstOption + 2, "Majetek TPKV bez osobních údajů z vlastního uzlu"},
-        {P::kFirstOption + 3, "Majetek TPKV bez osobních údajů ze všech uzlů"},
-        {P::kFirstOption + 4, "Majetek TPKV pro rezort bez osobních údajů z vlastního uzlu"},
-        {P::kFirstOption + 5, "Majetek TPKV pro rezort bez osobních údajů ze všech uzlů"},
+        {kImportShp, "Celý vlastní uzel bez osobních údajů"},
+        {kImportShp + 1, "Celá databáze bez osobních údajů"},
+        {kImportShp + 2, "Majetek TPKV bez osobních údajů z vlastního uzlu"},
+        {kImportShp + 3, "Majetek TPKV bez osobních údajů ze všech uzlů"},
+        {kImportShp + 4, "Majetek TPKV pro rezort bez osobních údajů z vlastního uzlu"},
+        {kImportShp + 5, "Majetek TPKV pro rezort bez osobních údajů ze všech uzlů"},
     });
-    controls.push_back({.id = P::kDepartment, .field = NameComboField, .label = "Rezort:"});
+    controls.push_back({.id = kIdeRezortu, .field = NameComboField, .label = "Rezort:"});
     return {.templateId = P::kTemplate, .controls = controls};
 }
 
@@ -106,7 +108,7 @@ const CZyrFormDecl kEvidUctDeclaration{
     .templateId = CWizPrenExpEvidUct::kTemplate,
     .controls =
         {
-            {.id = CWizPrenExpEvidUct::kStore,
+            {.id = kEvidSklad,
              .field = NameComboField,
              .label = "Zvolte evidenční sklad, na který se vyexportují vybrané záznamy:",
              .fill = EZyrFill::Row},
@@ -155,7 +157,7 @@ CWizPrenSelNode::CWizPrenSelNode(CWizPren& sheet) : CWizPrenPage(sheet, kSelNode
 
 QTreeWidget* CWizPrenSelNode::GetList() const
 {
-    return static_cast<QTreeWidget*>(GetControl(kList));
+    return static_cast<QTreeWidget*>(GetControl(kNodeList));
 }
 
 bool CWizPrenSelNode::OnInitDialog()
@@ -234,7 +236,7 @@ CWizPrenExpTpkv::CWizPrenExpTpkv(CWizPren& sheet)
 
 QComboBox* CWizPrenExpTpkv::GetDepartment() const
 {
-    return static_cast<QComboBox*>(GetControl(kDepartment));
+    return static_cast<QComboBox*>(GetControl(kIdeRezortu));
 }
 
 bool CWizPrenExpTpkv::OnInitDialog()
@@ -283,7 +285,7 @@ CWizPrenExpEvidUct::CWizPrenExpEvidUct(CWizPren& sheet) : CWizPrenPage(sheet, kE
 
 QComboBox* CWizPrenExpEvidUct::GetStore() const
 {
-    return static_cast<QComboBox*>(GetControl(kStore));
+    return static_cast<QComboBox*>(GetControl(kEvidSklad));
 }
 
 bool CWizPrenExpEvidUct::OnInitDialog()

@@ -11,7 +11,6 @@ class CWizPrenExpSkup : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8449;
-    static constexpr int kFirstOption = 7914;
 
     explicit CWizPrenExpSkup(CWizPren& sheet);
     bool OnSetActive() override;
@@ -27,7 +26,6 @@ class CWizPrenSelNode : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8455;
-    static constexpr int kList = 8098;
 
     explicit CWizPrenSelNode(CWizPren& sheet);
     bool OnInitDialog() override;
@@ -45,8 +43,6 @@ class CWizPrenExpTpkv : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8450;
-    static constexpr int kFirstOption = 6346;
-    static constexpr int kDepartment = 6536;
 
     explicit CWizPrenExpTpkv(CWizPren& sheet);
     bool OnInitDialog() override;
@@ -66,7 +62,6 @@ class CWizPrenExpEvidUct : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8638;
-    static constexpr int kStore = 6471;
 
     explicit CWizPrenExpEvidUct(CWizPren& sheet);
     bool OnInitDialog() override;

@@ -7,6 +7,7 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelControlIds.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -43,24 +45,24 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kTemplate,
     .controls =
         {
-            {.id = P::kFileName,
+            {.id = kFileName,
              .field = P::TextField,
              .label = "Zadejte název importovaného souboru:",
              .fill = EZyrFill::Row},
-            {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
-            {.id = P::kFullRestore,
+            {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kFileName},
+            {.id = kFullRestore,
              .field = ZyrCheckField,
              .label = "Úplná obnova dat ze zálohy celé databáze",
              .fill = EZyrFill::Row},
-            {.id = P::kNote,
+            {.id = kPopisGroup,
              .field = P::ShownTextField,
              .label = "Poznámka uvedená v importované dávce:",
              .fill = EZyrFill::Row},
-            {.id = P::kCaption, .field = P::ShownTextField, .fill = EZyrFill::Row},
-            {.id = P::kBatchDate, .field = P::ShownTextField, .label = "Datum vytvoření dávky:"},
-            {.id = P::kVersion, .field = P::ShownTextField, .label = "Verze:"},
-            {.id = P::kSigned, .field = ShownFlagField, .label = "Je podepsáno ?", .fill = EZyrFill::Row},
-            {.id = P::kEncrypted, .field = ShownFlagField, .label = "Je šifrováno ?", .row = P::kSigned},
+            {.id = kCaptionWizPrenExpPop, .field = P::ShownTextField, .fill = EZyrFill::Row},
+            {.id = kBatchDate, .field = P::ShownTextField, .label = "Datum vytvoření dávky:"},
+            {.id = kVersion, .field = P::ShownTextField, .label = "Verze:"},
+            {.id = kSign, .field = ShownFlagField, .label = "Je podepsáno ?", .fill = EZyrFill::Row},
+            {.id = kEncrypt, .field = ShownFlagField, .label = "Je šifrováno ?", .row = kSign},
         },
 };
 
@@ -86,7 +88,7 @@ QCheckBox* CWizPrenSelImp::Box(int nId) const
 
 bool CWizPrenSelImp::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kBrowse) {
+    if (nId == kBrowseFile) {
         Browse();
         return true;
     }
@@ -114,8 +116,8 @@ void CWizPrenSelImp::Clear()
     choice.headerDbVersion.clear();
     choice.senderNodeGid.clear();
     choice.decryptedXmlFile.clear();
-    ZyrSetWindowText(GetControl(kNote), QString());
-    ZyrSetWindowText(GetControl(kCaption), QString());
+    ZyrSetWindowText(GetControl(kPopisGroup), QString());
+    ZyrSetWindowText(GetControl(kCaptionWizPrenExpPop), QString());
 }
 
 bool CWizPrenSelImp::CheckNazFile()
@@ -140,8 +142,8 @@ bool CWizPrenSelImp::CheckNazFile()
             } else {
                 m_header.ReadHeader();
                 const CZyrTransferHeader& values = m_header.GetValues();
-                ZyrSetWindowText(GetControl(kNote), values.batchNote);
-                ZyrSetWindowText(GetControl(kCaption), values.profileCaption);
+                ZyrSetWindowText(GetControl(kPopisGroup), values.batchNote);
+                ZyrSetWindowText(GetControl(kCaptionWizPrenExpPop), values.profileCaption);
                 m_strProfileGuid = values.profileGuid;
                 m_strBatchDate = values.batchTime;
                 choice.fileSigned = m_header.IsSigned();
@@ -189,8 +191,8 @@ void CWizPrenSelImp::Show()
     ZyrSetWindowText(GetControl(kVersion), choice.headerDbName.isEmpty() && choice.headerDbVersion.isEmpty()
                                                ? QString()
                                                : choice.headerDbName + u' ' + choice.headerDbVersion);
-    Box(kSigned)->setChecked(choice.fileSigned);
-    Box(kEncrypted)->setChecked(choice.fileEncrypted);
+    Box(kSign)->setChecked(choice.fileSigned);
+    Box(kEncrypt)->setChecked(choice.fileEncrypted);
 }
 
 void CWizPrenSelImp::TakeFileName(const QString& path)

@@ -15,15 +15,6 @@ class CWizPrenSelImp : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8454;
-    static constexpr int kFileName = 7205;
-    static constexpr int kBrowse = 8113;
-    static constexpr int kFullRestore = 6174;
-    static constexpr int kNote = 7598;
-    static constexpr int kCaption = 7605;
-    static constexpr int kBatchDate = 7474;
-    static constexpr int kVersion = 7475;
-    static constexpr int kSigned = 7936;
-    static constexpr int kEncrypted = 6089;
     static inline const QString kWorkbookFilter =
         QStringLiteral("Microsoft Excel (*.xls)|*.xls|Microsoft Excel 2007 (*.xlsx)|*.xlsx||");
     static inline const QString kFilter =

@@ -4,6 +4,7 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/ui/ZyrControls.h"
 
 #include <QAbstractButton>
@@ -25,32 +26,30 @@ constexpr CModeTarget kModeTargets[] = {
 
 const CZyrFormDecl kBaseDeclaration{
     .templateId = CWizPrenSelBase::kTemplate,
-    .controls =
-        CWizPrenPage::Options({{CWizPrenSelBase::kExport, "Export dat, vytvoření nového přenosového souboru"},
-                               {CWizPrenSelBase::kImport, "Import dat, načtení přenosového souboru do databáze"}}),
+    .controls = CWizPrenPage::Options({{kExportWizPrenSelBase, "Export dat, vytvoření nového přenosového souboru"},
+                                       {kImportWizPrenSelBase, "Import dat, načtení přenosového souboru do databáze"}}),
 };
 
 const CZyrFormDecl kExpDeclaration{
     .templateId = CWizPrenSelExp::kTemplate,
     .controls = CWizPrenPage::Options(
-        {{CWizPrenSelExp::kFirstOption, "Export celé databáze"},
-         {CWizPrenSelExp::kFirstOption + 1, "Export navštívenky (identifikace uzlu a veřejný klíč)"},
-         {CWizPrenSelExp::kFirstOption + 2, "Export podle dokumentu nebo kapitoly krizového plánu"},
-         {CWizPrenSelExp::kFirstOption + 3,
-          "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"},
-         {CWizPrenSelExp::kFirstOption + 4, "Export vybraných skupin dat vlastního uzlu"},
-         {CWizPrenSelExp::kFirstOption + 5, "Export vybraných uzlů"},
-         {CWizPrenSelExp::kWithoutPersonalData, "Export bez osobních údajů"},
-         {CWizPrenSelExp::kTpkvProperty, "Export bez osobních údajů, export majetku TPKV"},
-         {CWizPrenSelExp::kFirstOption + 8, "Export vlastního uzlu"}}),
+        {{kFirstOption, "Export celé databáze"},
+         {kFirstOption + 1, "Export navštívenky (identifikace uzlu a veřejný klíč)"},
+         {kFirstOption + 2, "Export podle dokumentu nebo kapitoly krizového plánu"},
+         {kFirstOption + 3, "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"},
+         {kFirstOption + 4, "Export vybraných skupin dat vlastního uzlu"},
+         {kFirstOption + 5, "Export vybraných uzlů"},
+         {kWithoutPersonalData, "Export bez osobních údajů"},
+         {kTpkvProperty, "Export bez osobních údajů, export majetku TPKV"},
+         {kFirstOption + 8, "Export vlastního uzlu"}}),
 };
 
 const CZyrFormDecl kExpTpkvDeclaration{
     .templateId = CWizPrenSelExpTpkv::kTemplate,
     .controls = CWizPrenPage::Options(
-        {{CWizPrenSelExpTpkv::kTpkvOption, "Export pro TPKV (majetek TPKV bez osobních údajů ze všech uzlů)"},
-         {CWizPrenSelExpTpkv::kTpkvOption + 1, "Export celé databáze (pro archivování dat)"},
-         {CWizPrenSelExpTpkv::kTpkvOption + 2,
+        {{kFirstOption, "Export pro TPKV (majetek TPKV bez osobních údajů ze všech uzlů)"},
+         {kFirstOption + 1, "Export celé databáze (pro archivování dat)"},
+         {kFirstOption + 2,
           "Export jednotlivých tabulek do Microsoft Excel (s možností jejich importu po úpravě dat)"}}),
 };
 

@@ -10,8 +10,6 @@ class CWizPrenSelBase : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8452;
-    static constexpr int kExport = 7912;
-    static constexpr int kImport = 7913;
 
     explicit CWizPrenSelBase(CWizPren& sheet);
     bool OnSetActive() override;
@@ -26,9 +24,6 @@ class CWizPrenSelExp : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8453;
-    static constexpr int kFirstOption = 7900;
-    static constexpr int kWithoutPersonalData = 7906;
-    static constexpr int kTpkvProperty = 7907;
 
     explicit CWizPrenSelExp(CWizPren& sheet);
     bool OnSetActive() override;
@@ -45,7 +40,6 @@ class CWizPrenSelExpTpkv : public CWizPrenPage
 {
 public:
     static constexpr int kTemplate = 8639;
-    static constexpr int kTpkvOption = 7900;
 
     explicit CWizPrenSelExpTpkv(CWizPren& sheet);
     bool OnSetActive() override;

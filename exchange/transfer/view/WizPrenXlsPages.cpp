@@ -3,6 +3,7 @@
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "plan/view/ChainCb.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
@@ -28,7 +30,6 @@ namespace {
 using R = CWizPrenExpXls;
 using T = CWizPrenExpXls2;
 using S = CWizPrenExpXls3;
-using L = CWizPrenXlsLastPage;
 
 // One sheet of the workbook: the page and the check box that ask for it, and the number under
 // which the workbook exchange knows the sheet. The table runs in the order in which the sheets
@@ -41,38 +42,25 @@ struct CWorkbookSheet
 };
 
 constexpr CWorkbookSheet kWorkbookSheets[] = {
-    {.page = R::kTemplate, .box = 6853, .sheet = 1},        {.page = R::kTemplate, .box = 6854, .sheet = 2},
-    {.page = R::kTemplate, .box = 6857, .sheet = 3},        {.page = R::kTemplate, .box = 6858, .sheet = 4},
-    {.page = R::kTemplate, .box = 6848, .sheet = 8},        {.page = R::kTemplate, .box = 6859, .sheet = 9},
-    {.page = R::kTemplate, .box = 6860, .sheet = 10},       {.page = R::kTemplate, .box = 6863, .sheet = 18},
-    {.page = R::kTemplate, .box = 6855, .sheet = 5},        {.page = R::kTemplate, .box = 6852, .sheet = 6},
-    {.page = R::kTemplate, .box = 6856, .sheet = 7},        {.page = R::kTemplate, .box = 6861, .sheet = 11},
-    {.page = R::kTemplate, .box = 6862, .sheet = 19},       {.page = R::kTemplate, .box = 6867, .sheet = 31},
-    {.page = R::kTemplate, .box = 6864, .sheet = 12},       {.page = R::kTemplate, .box = 6865, .sheet = 13},
-    {.page = R::kTemplate, .box = 6849, .sheet = 14},       {.page = R::kTemplate, .box = 6850, .sheet = 15},
-    {.page = R::kTemplate, .box = 6091, .sheet = 1001},     {.page = R::kTemplate, .box = 6090, .sheet = 1002},
-    {.page = R::kTemplate, .box = 6866, .sheet = 16},       {.page = R::kTemplate, .box = 6851, .sheet = 17},
-    {.page = T::kTemplate, .box = 6851, .sheet = 20},       {.page = T::kTemplate, .box = 6852, .sheet = 21},
-    {.page = T::kTemplate, .box = 6853, .sheet = 23},       {.page = T::kTemplate, .box = 6860, .sheet = 29},
-    {.page = T::kTemplate, .box = 6854, .sheet = 22},       {.page = T::kTemplate, .box = 6861, .sheet = 30},
-    {.page = T::kTemplate, .box = 6855, .sheet = 24},       {.page = T::kTemplate, .box = 6856, .sheet = 25},
-    {.page = T::kTemplate, .box = 6857, .sheet = 26},       {.page = T::kTemplate, .box = 6858, .sheet = 27},
-    {.page = T::kTemplate, .box = 6859, .sheet = 28},       {.page = S::kTemplate, .box = S::kReceipts, .sheet = 33},
-    {.page = S::kTemplate, .box = S::kIssues, .sheet = 34}, {.page = S::kTemplate, .box = S::kZepo, .sheet = 32},
+    {.page = R::kTemplate, .box = 6853, .sheet = 1},           {.page = R::kTemplate, .box = 6854, .sheet = 2},
+    {.page = R::kTemplate, .box = 6857, .sheet = 3},           {.page = R::kTemplate, .box = 6858, .sheet = 4},
+    {.page = R::kTemplate, .box = 6848, .sheet = 8},           {.page = R::kTemplate, .box = 6859, .sheet = 9},
+    {.page = R::kTemplate, .box = 6860, .sheet = 10},          {.page = R::kTemplate, .box = 6863, .sheet = 18},
+    {.page = R::kTemplate, .box = 6855, .sheet = 5},           {.page = R::kTemplate, .box = 6852, .sheet = 6},
+    {.page = R::kTemplate, .box = 6856, .sheet = 7},           {.page = R::kTemplate, .box = 6861, .sheet = 11},
+    {.page = R::kTemplate, .box = 6862, .sheet = 19},          {.page = R::kTemplate, .box = 6867, .sheet = 31},
+    {.page = R::kTemplate, .box = 6864, .sheet = 12},          {.page = R::kTemplate, .box = 6865, .sheet = 13},
+    {.page = R::kTemplate, .box = 6849, .sheet = 14},          {.page = R::kTemplate, .box = 6850, .sheet = 15},
+    {.page = R::kTemplate, .box = 6091, .sheet = 1001},        {.page = R::kTemplate, .box = 6090, .sheet = 1002},
+    {.page = R::kTemplate, .box = 6866, .sheet = 16},          {.page = R::kTemplate, .box = 6851, .sheet = 17},
+    {.page = T::kTemplate, .box = 6851, .sheet = 20},          {.page = T::kTemplate, .box = 6852, .sheet = 21},
+    {.page = T::kTemplate, .box = 6853, .sheet = 23},          {.page = T::kTemplate, .box = 6860, .sheet = 29},
+    {.page = T::kTemplate, .box = 6854, .sheet = 22},          {.page = T::kTemplate, .box = 6861, .sheet = 30},
+    {.page = T::kTemplate, .box = 6855, .sheet = 24},          {.page = T::kTemplate, .box = 6856, .sheet = 25},
+    {.page = T::kTemplate, .box = 6857, .sheet = 26},          {.page = T::kTemplate, .box = 6858, .sheet = 27},
+    {.page = T::kTemplate, .box = 6859, .sheet = 28},          {.page = S::kTemplate, .box = kDatSitDo, .sheet = 33},
+    {.page = S::kTemplate, .box = kPickDatSitDo, .sheet = 34}, {.page = S::kTemplate, .box = kZepo, .sheet = 32},
 };
-
-// The group boxes of the pages.
-constexpr int kOrganisations = 6370;
-constexpr int kPersons = 6371;
-constexpr int kSites = 6372;
-constexpr int kResources = 6373;
-constexpr int kStatistics = 6374;
-constexpr int kMap = 6375;
-constexpr int kRisks = 6376;
-constexpr int kMeasures = 6377;
-constexpr int kThreatRisks = 6378;
-constexpr int kThreats = 6379;
-constexpr int kDocuments = 6387;
 
 // A box of a sheet, at the start of its row in its group.
 CZyrControlDecl Box(int id, const char* text, int group)
@@ -90,45 +78,45 @@ QWidget* IdentField(const CZyrControlDecl&)
 }
 
 const CZyrControlDecl kNodeName{
-    .id = L::kNodeName, .field = ZyrReadOnlyField, .column = "NazUzlu", .label = "Název uzlu:"};
+    .id = kNodeNameWizPrenXlsLast, .field = ZyrReadOnlyField, .column = "NazUzlu", .label = "Název uzlu:"};
 
 const CZyrFormDecl kRegisterDeclaration{
     .templateId = R::kTemplate,
     .controls =
         {
-            {.id = R::kNode, .field = QelField<QS::NazUzlu>, .column = "nUzlu", .label = "Název uzlu:"},
-            Box(6853, "Hlavní údaje o organizacích", kOrganisations),
-            Box(6854, "Spojení na organizace", kOrganisations),
-            Box(6855, "Organizační struktura", kOrganisations),
-            Box(6852, "Funkce v organizačních jednotkách", kOrganisations),
-            Box(6857, "Hlavní údaje o osobách", kPersons),
-            Box(6858, "Spojení na osoby", kPersons),
-            Box(6856, "Funkce osob", kPersons),
+            {.id = kNodeControl, .field = QelField<QS::NazUzlu>, .column = "nUzlu", .label = "Název uzlu:"},
+            Box(6853, "Hlavní údaje o organizacích", kPopis),
+            Box(6854, "Spojení na organizace", kPopis),
+            Box(6855, "Organizační struktura", kPopis),
+            Box(6852, "Funkce v organizačních jednotkách", kPopis),
+            Box(6857, "Hlavní údaje o osobách", kDalsi),
+            Box(6858, "Spojení na osoby", kDalsi),
+            Box(6856, "Funkce osob", kDalsi),
             Box(6848, "Budovy", kSites),
             Box(6863, "Sklady", kSites),
             Box(6859, "Pracoviště", kSites),
             Box(6860, "Spojení na pracoviště", kSites),
-            Box(6861, "Katalog věcných prostředků", kResources),
-            Box(6862, "Parametry věcných prostředků", kResources),
-            Box(6864, "Zdroje věcných prostředků", kResources),
-            Box(6865, "Zdroje sil", kResources),
-            Box(6867, "Skupiny krizového řízení", kResources),
-            Box(6090, "Obce", kStatistics),
-            Box(6091, "Obce s rozšířenou působností", kStatistics),
+            Box(6861, "Katalog věcných prostředků", kGroupPosk),
+            Box(6862, "Parametry věcných prostředků", kGroupPosk),
+            Box(6864, "Zdroje věcných prostředků", kGroupPosk),
+            Box(6865, "Zdroje sil", kGroupPosk),
+            Box(6867, "Skupiny krizového řízení", kGroupPosk),
+            Box(6090, "Obce", kRizeni),
+            Box(6091, "Obce s rozšířenou působností", kRizeni),
             Box(6849, "Mapové objekty", kMap),
-            Box(6850, "Nebezpečné látky", kRisks),
+            Box(6850, "Nebezpečné látky", kGroupPrij),
             Box(6851, "Opatření NSRK", kMeasures),
             Box(6866, "Zkratky", kMeasures),
         },
-    .groups = {{.id = kOrganisations, .caption = "Organizace"},
-               {.id = kPersons, .caption = "Osoby"},
+    .groups = {{.id = kPopis, .caption = "Organizace"},
+               {.id = kDalsi, .caption = "Osoby"},
                {.id = kSites, .caption = "Prostory"},
-               {.id = kResources, .caption = "Zdroje"},
-               {.id = kStatistics, .caption = "ČSÚ"},
+               {.id = kGroupPosk, .caption = "Zdroje"},
+               {.id = kRizeni, .caption = "ČSÚ"},
                {.id = kMap, .caption = "Mapa"},
-               {.id = kRisks, .caption = "Rizika"},
+               {.id = kGroupPrij, .caption = "Rizika"},
                {.id = kMeasures, .caption = "MO"}},
-    .columns = {{kOrganisations, kPersons}, {kSites, kResources}, {kStatistics, kMap, kRisks, kMeasures}},
+    .columns = {{kPopis, kDalsi}, {kSites, kGroupPosk}, {kRizeni, kMap, kGroupPrij, kMeasures}},
 };
 
 // An organisation and its processor narrow the threats; the processors are those of the organisation.
@@ -137,32 +125,32 @@ const CZyrFormDecl kThreatsDeclaration{
     .controls =
         {
             kNodeName,
-            Box(6851, "Místa vzniku mimořádných událostí", kThreatRisks),
-            Box(6852, "Příčiny mimořádných událostí", kThreatRisks),
-            Box(6853, "Důsledky mimořádných událostí", kThreatRisks),
-            Box(6860, "Hodnocení rizik", kThreatRisks),
-            Box(6854, "Skupiny důsledků", kThreatRisks),
-            Box(6861, "Roční četnosti", kThreatRisks),
-            Box(6855, "Koeficienty dopadů", kThreatRisks),
-            Box(6856, "Skupiny ohrožení", kThreatRisks),
-            {.id = T::kOrganisation,
+            Box(6851, "Místa vzniku mimořádných událostí", kCtrlPartsGroup),
+            Box(6852, "Příčiny mimořádných událostí", kCtrlPartsGroup),
+            Box(6853, "Důsledky mimořádných událostí", kCtrlPartsGroup),
+            Box(6860, "Hodnocení rizik", kCtrlPartsGroup),
+            Box(6854, "Skupiny důsledků", kCtrlPartsGroup),
+            Box(6861, "Roční četnosti", kCtrlPartsGroup),
+            Box(6855, "Koeficienty dopadů", kCtrlPartsGroup),
+            Box(6856, "Skupiny ohrožení", kCtrlPartsGroup),
+            {.id = kNazOrg,
              .field = QelField<QS::NazOrgZprFilterByRsUzelNull>,
              .column = "Org.NazOrg",
              .label = "Název organizace zprac.:",
-             .group = kThreats},
-            {.id = T::kProcessor,
+             .group = kThreatsWizPrenXls},
+            {.id = kNazZpr,
              .field = QelField<QS::NazZpr>,
              .column = "NazZpr",
              .label = "Název zpracovatele:",
-             .group = kThreats,
-             .follows = T::kOrganisation,
+             .group = kThreatsWizPrenXls,
+             .follows = kNazOrg,
              .link = EZyrControlLink::Linked},
-            Box(6857, "Ohrožení", kThreats),
-            Box(6858, "Příčiny ohrožení", kThreats),
-            Box(6859, "Důsledky ohrožení", kThreats),
+            Box(6857, "Ohrožení", kThreatsWizPrenXls),
+            Box(6858, "Příčiny ohrožení", kThreatsWizPrenXls),
+            Box(6859, "Důsledky ohrožení", kThreatsWizPrenXls),
         },
-    .groups = {{.id = kThreatRisks, .caption = "Rizika"}, {.id = kThreats, .caption = "Ohrožení"}},
-    .columns = {{kThreatRisks}, {kThreats}},
+    .groups = {{.id = kCtrlPartsGroup, .caption = "Rizika"}, {.id = kThreatsWizPrenXls, .caption = "Ohrožení"}},
+    .columns = {{kCtrlPartsGroup}, {kThreatsWizPrenXls}},
 };
 
 // The ZEPO states of a batch, on the nodes of the material reserves only.
@@ -171,14 +159,14 @@ const CZyrFormDecl kStockDeclaration{
     .controls =
         {
             kNodeName,
-            Box(S::kReceipts, "Příjemky", kDocuments),
-            {.id = S::kReceiptIdent, .field = IdentField, .label = "Ident. příjmu:", .group = kDocuments},
-            Box(S::kIssues, "Výdejky", kDocuments),
-            {.id = S::kIssueIdent, .field = IdentField, .label = "Ident. výdeje:", .group = kDocuments},
-            Box(S::kZepo, "Stav ZEPO", S::kZepoGroup),
-            {.id = S::kBatch, .field = IdentField, .label = "Partie:", .group = S::kZepoGroup},
+            Box(kDatSitDo, "Příjemky", kZakladni),
+            {.id = kReceiptIdent, .field = IdentField, .label = "Ident. příjmu:", .group = kZakladni},
+            Box(kPickDatSitDo, "Výdejky", kZakladni),
+            {.id = kIssueIdent, .field = IdentField, .label = "Ident. výdeje:", .group = kZakladni},
+            Box(kZepo, "Stav ZEPO", kZakres),
+            {.id = kPartie, .field = IdentField, .label = "Partie:", .group = kZakres},
         },
-    .groups = {{.id = kDocuments, .caption = "Účetní doklady"}, {.id = S::kZepoGroup, .caption = "ZEPO"}},
+    .groups = {{.id = kZakladni, .caption = "Účetní doklady"}, {.id = kZakres, .caption = "ZEPO"}},
 };
 
 // The stock document kinds whose sheets the identifiers narrow.
@@ -240,8 +228,8 @@ bool CWizPrenExpXls::OnInitDialog()
     m_pNodes->InitializeWithoutLookups();
     if (!OpenBuffer(*m_pNodes, "CWizPrenExpXls"))
         return false;
-    Combo(*this, kNode)->SetAllowEmpty(true);
-    if (!BindFields({kNode}, m_pNodes.get()))
+    Combo(*this, kNodeControl)->SetAllowEmpty(true);
+    if (!BindFields({kNodeControl}, m_pNodes.get()))
         return false;
     UpdateData(false);
     return CWizPrenXlsPage::OnInitDialog();
@@ -255,7 +243,7 @@ bool CWizPrenExpXls::OnSetActive()
 
 void CWizPrenExpXls::DoDataExchange(CDataExchange* pDX)
 {
-    ExchangeField(pDX, kNode);
+    ExchangeField(pDX, kNodeControl);
 }
 
 int CWizPrenExpXls::NextTarget()
@@ -275,7 +263,7 @@ long CWizPrenExpXls::GetNode() const
 
 QString CWizPrenExpXls::GetNodeName() const
 {
-    return GetNode() == -1 ? QString() : Combo(*this, kNode)->currentText();
+    return GetNode() == -1 ? QString() : Combo(*this, kNodeControl)->currentText();
 }
 
 CWizPrenXlsLastPage::~CWizPrenXlsLastPage() = default;
@@ -284,7 +272,7 @@ bool CWizPrenXlsLastPage::OnInitDialog()
 {
     m_pNode = std::make_unique<CRsUzle>(ZyrAppDatabase());
     m_pNode->InitializeWithoutLookups();
-    if (!OpenBuffer(*m_pNode, "CWizPrenXlsLastPage") || !BindFields({kNodeName}, m_pNode.get()))
+    if (!OpenBuffer(*m_pNode, "CWizPrenXlsLastPage") || !BindFields({kNodeNameWizPrenXlsLast}, m_pNode.get()))
         return false;
     TakeNode();
     return CWizPrenXlsPage::OnInitDialog();
@@ -314,7 +302,7 @@ bool CWizPrenXlsLastPage::OnSetActive()
 
 void CWizPrenXlsLastPage::DoDataExchange(CDataExchange* pDX)
 {
-    ExchangeField(pDX, kNodeName);
+    ExchangeField(pDX, kNodeNameWizPrenXlsLast);
 }
 
 int CWizPrenXlsLastPage::BackTarget()
@@ -361,7 +349,7 @@ bool CWizPrenExpXls2::OnInitDialog()
         return false;
     // The organisations are those of the node's processors.
     m_pProcessors->m_pOrg->m_nUzlu = NodeKey();
-    if (!BindFields({kOrganisation, kProcessor}, m_pProcessors.get()))
+    if (!BindFields({kNazOrg, kNazZpr}, m_pProcessors.get()))
         return false;
     UpdateData(false);
     return true;
@@ -376,7 +364,7 @@ bool CWizPrenExpXls2::OnSetActive()
         organisation.m_nUzlu = NodeKey();
         organisation.m_strNazOrg.clear();
         m_pProcessors->m_strNazZpr.clear();
-        for (const int id : {kOrganisation, kProcessor})
+        for (const int id : {kNazOrg, kNazZpr})
             ZyrSendCommand(ZyrFindControl(this, id), kCmdRefill);
         UpdateData(false);
     }
@@ -386,24 +374,24 @@ bool CWizPrenExpXls2::OnSetActive()
 void CWizPrenExpXls2::DoDataExchange(CDataExchange* pDX)
 {
     CWizPrenXlsLastPage::DoDataExchange(pDX);
-    ExchangeField(pDX, kOrganisation);
-    ExchangeField(pDX, kProcessor);
+    ExchangeField(pDX, kNazOrg);
+    ExchangeField(pDX, kNazZpr);
     const bool organisation = Filled(m_pProcessors->m_pOrg->m_strNazOrg);
     const bool processor = Filled(m_pProcessors->m_strNazZpr);
     // One narrows the threats only together with the other.
-    Require(pDX, kOrganisation, organisation || !processor, "Název organizace zpracovatele");
-    Require(pDX, kProcessor, processor || !organisation, "Název zpracovatele");
+    Require(pDX, kNazOrg, organisation || !processor, "Název organizace zpracovatele");
+    Require(pDX, kNazZpr, processor || !organisation, "Název zpracovatele");
 }
 
 long CWizPrenExpXls2::GetProcessor() const
 {
-    const QString name = Combo(*this, kProcessor) ? Combo(*this, kProcessor)->currentText().trimmed() : QString();
+    const QString name = Combo(*this, kNazZpr) ? Combo(*this, kNazZpr)->currentText().trimmed() : QString();
     if (name.isEmpty())
         return -1;
     // The name alone may stand for processors of several organisations of the node.
     QString filter =
         SqlAnd(QStringLiteral("Zpr.NazZpr = ") + SqlTextLiteral(name),
-               QStringLiteral("Org.NazOrg = ") + SqlTextLiteral(Combo(*this, kOrganisation)->currentText().trimmed()));
+               QStringLiteral("Org.NazOrg = ") + SqlTextLiteral(Combo(*this, kNazOrg)->currentText().trimmed()));
     if (ZyrIsSetKey(NodeKey()))
         filter = SqlAnd(QStringLiteral("Zpr.nUzlu = ") + QString::number(NodeKey()), filter);
     CRsZpr processors(ZyrAppDatabase());
@@ -430,10 +418,10 @@ bool CWizPrenExpXls3::OnSetActive()
     // The ZEPO states are kept only by the nodes of the material reserves.
     const int designation = NodeDesignation();
     const bool qmt = designation == 2 || designation == 3;
-    ZyrFindControl(this, kZepoGroup)->setVisible(qmt);
+    ZyrFindControl(this, kZakres)->setVisible(qmt);
     if (!qmt) {
         qobject_cast<QCheckBox*>(ZyrFindControl(this, kZepo))->setChecked(false);
-        ZyrSetWindowText(GetControl(kBatch), QString());
+        ZyrSetWindowText(GetControl(kPartie), QString());
     }
     return CWizPrenXlsLastPage::OnSetActive();
 }
@@ -450,16 +438,16 @@ QString CWizPrenExpXls3::GetIssueFilter() const
 
 QString CWizPrenExpXls3::GetBatchFilter() const
 {
-    const QString batch = Text(kBatch).trimmed();
+    const QString batch = Text(kPartie).trimmed();
     return batch.isEmpty() ? QString() : QStringLiteral("Partie = ") + SqlTextLiteral(batch);
 }
 
 QString CWizPrenExpXls3::SheetCondition(int nBox) const
 {
     switch (nBox) {
-    case kReceipts:
+    case kDatSitDo:
         return GetReceiptFilter();
-    case kIssues:
+    case kPickDatSitDo:
         return GetIssueFilter();
     case kZepo:
         return GetBatchFilter();

@@ -24,7 +24,6 @@ class CWizPrenExpXls : public CWizPrenXlsPage
 {
 public:
     static constexpr int kTemplate = 8451;
-    static constexpr int kNode = 7440;
 
     explicit CWizPrenExpXls(CWizPren& sheet);
     ~CWizPrenExpXls() override;
@@ -46,8 +45,6 @@ private:
 class CWizPrenXlsLastPage : public CWizPrenXlsPage
 {
 public:
-    static constexpr int kNodeName = 8631;
-
     using CWizPrenXlsPage::CWizPrenXlsPage;
     ~CWizPrenXlsLastPage() override;
     bool OnInitDialog() override;
@@ -74,8 +71,6 @@ class CWizPrenExpXls2 : public CWizPrenXlsLastPage
 {
 public:
     static constexpr int kTemplate = 8611;
-    static constexpr int kOrganisation = 7286;
-    static constexpr int kProcessor = 7461;
 
     explicit CWizPrenExpXls2(CWizPren& sheet);
     ~CWizPrenExpXls2() override;
@@ -95,13 +90,6 @@ class CWizPrenExpXls3 : public CWizPrenXlsLastPage
 {
 public:
     static constexpr int kTemplate = 8702;
-    static constexpr int kReceipts = 8971;
-    static constexpr int kIssues = 8972;
-    static constexpr int kReceiptIdent = 8973;
-    static constexpr int kIssueIdent = 8974;
-    static constexpr int kZepoGroup = 6388;
-    static constexpr int kZepo = 8975;
-    static constexpr int kBatch = 6562;
 
     explicit CWizPrenExpXls3(CWizPren& sheet);
     bool OnSetActive() override;

@@ -3,6 +3,7 @@
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/ftp/tests/FtpTestFixture.h"
+#include "exchange/import/QelXmlImport.h"
 #include "exchange/import/tests/ImportFixture.h"
 #include "exchange/transfer/TrFtpFollowUp.h"
 #include "exchange/update/TrWizSetUpdate.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -216,6 +218,36 @@ TEST_P(TrWizFtpUpdateTest, ADataSetIsOfferedImportedAndRecordedOnce)
               QStringList{u"Při aktualizaci došlo ke změně plánu příjmů.\n\nPřejete si zobrazit plán příjmů?"_s});
     EXPECT_EQ(m_opened, QStringList{u"1803@1"_s});
     EXPECT_EQ(Applied(), QStringList{u"Data kraje|1|1"_s});
+}
+
+// A data set that brings nodes is imported without a question, as on the command line: the log says
+// what was answered, and the main window shows the new rows.
+TEST_P(TrWizFtpUpdateTest, ADataSetOfNodesIsImportedUnattendedAndTheMainWindowShowsIt)
+{
+    QStringList asked;
+    CQelXmlImport::SetNodesQuestion([&](const CQelXmlImport::NodesInFile& nodes, bool) {
+        for (const auto& [name, guid] : nodes)
+            asked << name;
+        return false;
+    });
+    const auto forget = qScopeGuard([] { CQelXmlImport::SetNodesQuestion({}); });
+    QFile::remove(Product().LogPath());
+    Publish(u"DATA"_s, u"Data kraje"_s, u"1"_s, u"05.03.2024 10:20:30"_s,
+            {{.name = u"kraj.xml"_s,
+              .bytes = TransferXml(u"nst"_s, DefaultHeader(),
+                                   u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>%1</gUzlu>"
+                                   "<NazUzlu>Obec Lhota</NazUzlu></Row></Table><Table Name=\"Osoby\"><Row>"
+                                   "<nOsoby>7</nOsoby><gOsoby>P7</gOsoby><nUzlu>7</nUzlu><Prijmeni>Kopecký</Prijmeni>"
+                                   "</Row></Table>"_s.arg(kForeignGuid))}});
+    const int reloads = m_shell.m_nReloads;
+    EXPECT_EQ(Run().size(), 1);
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_EQ(Rows(u"SELECT Prijmeni FROM Osoby WHERE gOsoby = 'P7'"_s), QStringList{u"Kopecký"_s});
+    EXPECT_EQ(Applied(), QStringList{u"Data kraje|1|1"_s});
+    EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(Product().LogPath()))
+                    .contains(u"Bez obsluhy zodpovězena otázka (Ano): Seznam uzlů nalezených v přenosovém souboru: "
+                              "Obec Lhota (%1)"_s.arg(kForeignGuid)));
+    EXPECT_EQ(m_shell.m_nReloads, reloads + 1);
 }
 
 // Nothing that the publisher's key does not vouch for is imported or recorded.

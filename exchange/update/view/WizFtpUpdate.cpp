@@ -3,6 +3,7 @@
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/view/UpdateCaptionIds.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/util/DateTimeText.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelShellApp.h"
 #include "product/entity/BaseList.h"
 
@@ -46,26 +48,26 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kTemplate,
     .controls =
         {
-            {.id = P::kIcon, .field = UpdateIconField},
-            {.id = P::kServerLabel, .field = ServerField, .label = "Označení FTP serveru:"},
-            {.id = P::kServerAddress, .field = ServerField, .label = "Adresa FTP serveru:"},
+            {.id = kIcon, .field = UpdateIconField},
+            {.id = kServerLabel, .field = ServerField, .label = "Označení FTP serveru:"},
+            {.id = kServerAddress, .field = ServerField, .label = "Adresa FTP serveru:"},
             {.id = kZyrStaticText, .field = ZyrTextField, .label = "NA FTP serveru je pro aktualizaci připraveno:"},
-            {.id = P::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+            {.id = kListWizFtpUpdateSelFile, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
         },
-    .buttons = {{.id = P::kRemove, .field = ZyrCommandButtonField, .label = "Odstranit vybrané aktualizace"}},
+    .buttons = {{.id = kSmazatAdresata, .field = ZyrCommandButtonField, .label = "Odstranit vybrané aktualizace"}},
 };
 
 } // namespace
 
 CWizFtpUpdateSelFile::CWizFtpUpdateSelFile()
-    : CZyrPropertyPageListEx(kDeclaration, kList, 0, kStrUpdatePageTitle, kStrUpdatePageSubtitle)
+    : CZyrPropertyPageListEx(kDeclaration, kListWizFtpUpdateSelFile, 0, kStrUpdatePageTitle, kStrUpdatePageSubtitle)
 {
     setWindowTitle(QStringLiteral("Aktualizace z FTP serveru"));
 }
 
 QPushButton* CWizFtpUpdateSelFile::RemoveButton() const
 {
-    return static_cast<QPushButton*>(GetControl(kRemove));
+    return static_cast<QPushButton*>(GetControl(kSmazatAdresata));
 }
 
 void CWizFtpUpdateSelFile::SetTexts(const QString& label, const QString& address,
@@ -139,7 +141,7 @@ bool CWizFtpUpdateSelFile::OnSetActive()
 
 bool CWizFtpUpdateSelFile::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kRemove) {
+    if (nId == kSmazatAdresata) {
         RemoveSelected();
         return true;
     }

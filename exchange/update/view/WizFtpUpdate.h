@@ -18,11 +18,6 @@ class CWizFtpUpdateSelFile : public CZyrPropertyPageListEx
 {
 public:
     static constexpr int kTemplate = 8660;
-    static constexpr int kIcon = 8601;
-    static constexpr int kList = 6973;
-    static constexpr int kRemove = 7969;
-    static constexpr int kServerLabel = 7606;
-    static constexpr int kServerAddress = 7607;
 
     CWizFtpUpdateSelFile();
 

@@ -16,9 +16,9 @@ protected:
         Exec(QStringLiteral("CREATE TABLE Mista (nMista %1, gMista %2, nUzlu %1)").arg(Type("int"), Type("text")));
         ASSERT_TRUE(ZyrDb().BeginTrans());
         for (int key = 1; key <= 120; ++key)
-            Exec(QStringLiteral("INSERT INTO Mista VALUES (%1, 'G-%1', %2)")
-                     .arg(key)
-                     .arg(key % 3 == 0 ? QStringLiteral("NULL") : QString::number(key % 3)));
+            ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (%1, 'G-%1', %2)")
+                                   .arg(key)
+                                   .arg(key % 3 == 0 ? QStringLiteral("NULL") : QString::number(key % 3)));
         ASSERT_TRUE(ZyrDb().CommitTrans());
     }
     bool DeletePlaces(CZyrDatabase& database, const QString& condition, const QString& guidColumn = "gMista")

@@ -6,6 +6,9 @@
 #include "framework/util/ZyrFieldMemo.h"
 #include "framework/util/ZyrMemoTables.h"
 
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 class ZyrFieldTextTest : public ZyrFixtureTest
@@ -224,3 +227,38 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrFieldTextTest);
+
+namespace {
+
+// A key text reads as strtol reads it: blanks before it, a sign, the digits up to the first other
+// character, and the limits of a long beyond them.
+TEST(ZyrTextToLongTest, AKeyTextReadsAsStrtolReadsIt)
+{
+    const struct
+    {
+        const char* text;
+        long value;
+    } cases[] = {
+        {"", 0},
+        {"42", 42},
+        {" \t\n 17", 17},
+        {"-305", -305},
+        {"+8", 8},
+        {"12.75", 12},
+        {"7 kusů", 7},
+        {"x12", 0},
+        {"- 5", 0},
+        {"9223372036854775807", std::numeric_limits<long>::max()},
+        {"9223372036854775808", std::numeric_limits<long>::max()},
+        {"123456789012345678901234", std::numeric_limits<long>::max()},
+        {"-9223372036854775808", std::numeric_limits<long>::min()},
+        {"-99999999999999999999", std::numeric_limits<long>::min()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CZyrRecordset::TextToLong(QString::fromUtf8(c.text)), c.value);
+        EXPECT_EQ(CZyrRecordset::TextToLong(QString::fromUtf8(c.text)), std::strtol(c.text, nullptr, 10));
+    }
+}
+
+} // namespace

@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <latch>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -110,6 +112,43 @@ TEST_F(SqliteConnectionTest, FailuresCarryTheirStateAndTheResultCode)
             EXPECT_TRUE(e.m_strError.startsWith(QLatin1String("[SQLite]"))) << e.what();
         }
     }
+}
+
+TEST_F(SqliteConnectionTest, ASecondWriterOfTheFileWaitsForTheFirstInsteadOfFailingAtOnce)
+{
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Sklady (nSklady INTEGER PRIMARY KEY, Naz VARCHAR(20))"));
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Sklady VALUES (1, 'Hlavní')"));
+    CDatabase second;
+    second.OpenEx(SqliteConnectString(Path()));
+    // The first user's save holds the file's write lock until the other thread commits it.
+    ASSERT_TRUE(m_db.BeginTrans());
+    m_db.ExecuteSQL(QStringLiteral("UPDATE Sklady SET Naz = Naz || ' 1' WHERE nSklady = 1"));
+    std::latch waiting(1);
+    std::thread first([&] {
+        waiting.wait();
+        m_db.CommitTrans();
+    });
+    waiting.count_down();
+    // The second user's save reads the row and then writes it, as a form's save does.
+    const QString refused = [&] {
+        try {
+            second.BeginTrans();
+            COdbcStatement read(second);
+            read.ExecDirect(QStringLiteral("SELECT Naz FROM Sklady WHERE nSklady = 1"));
+            read.Fetch();
+            read.CloseCursor();
+            second.ExecuteSQL(QStringLiteral("UPDATE Sklady SET Naz = Naz || ' 2' WHERE nSklady = 1"));
+            second.CommitTrans();
+            return QString();
+        } catch (const CDBException& e) {
+            if (second.InTransaction())
+                second.Rollback();
+            return e.m_strError;
+        }
+    }();
+    first.join();
+    EXPECT_EQ(refused, QString());
+    EXPECT_EQ(Column(QStringLiteral("SELECT Naz FROM Sklady")), QStringList{QStringLiteral("Hlavní 1 2")});
 }
 
 TEST_F(SqliteConnectionTest, QueryTimeoutStopsARunawayStatement)

@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
@@ -502,7 +503,7 @@ TEST_P(ZyrRecordViewAloneTest, OnlyAFormThatAsksForItHasTheFormatBarAndItsMenuIn
         auto* form = new CFixtureForm;
         form->SetHasFormatBar(asks);
         ASSERT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsFixOsoby>(&ZyrDb())));
-        EXPECT_EQ(frame->findChildren<CZyrFormatBar*>().size(), asks ? 1 : 0);
+        EXPECT_EQ(FindChildrenOfClass<CZyrFormatBar>(frame.get()).size(), asks ? 1 : 0);
         EXPECT_EQ(frame->GetFormatBar() != nullptr, asks);
         QStringList menus;
         for (QAction* action : frame->menuBar()->actions())

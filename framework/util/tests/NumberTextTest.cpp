@@ -2,7 +2,10 @@
 
 #include "framework/platform/UserLocale.h"
 
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -121,6 +124,39 @@ TEST(NumberTextTest, DoubleToPlainTextKeepsTheSignificantDigits)
         const QString text = DoubleToPlainText(c.value, c.digits, target);
         EXPECT_EQ(text, QString::fromLatin1(c.expected)) << c.value;
         EXPECT_EQ(target, text);
+    }
+}
+
+// Fifteen significant digits, as the plan tables keep their values, are the digits that the C
+// library's correctly rounded conversion gives, for values of few digits and of many, small and
+// large, and the sign and the point stand where they belong.
+TEST(NumberTextTest, DoubleToPlainTextGivesTheCorrectlyRoundedDigits)
+{
+    std::vector<double> values = {1000.0, 999.5, -0.25, 1e-7, 9.999999999999999e14, 123456789012345.0, 0.1, 1.0 / 3.0};
+    for (int i = 1; i <= 20000; ++i) {
+        values.push_back(i * 0.1);
+        values.push_back(-i * 12.3456);
+        values.push_back(i / 7.0);
+        values.push_back(1000.0 - i * 0.01);
+        values.push_back(i * 1e-6);
+    }
+    for (const double value : values) {
+        QString target;
+        const QString text = DoubleToPlainText(value, 15, target);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14e", value);
+        QString digits;
+        for (const char* c = expected; *c && *c != 'e'; ++c) {
+            if (*c >= '0' && *c <= '9')
+                digits += QLatin1Char(*c);
+        }
+        QString shown = text;
+        shown.remove(u'-').remove(u'.');
+        while (shown.startsWith(u'0'))
+            shown.remove(0, 1);
+        ASSERT_TRUE(shown.startsWith(digits)) << value << ": " << qPrintable(text) << " against " << expected;
+        ASSERT_EQ(text.startsWith(u'-'), value < 0) << value;
+        ASSERT_NEAR(text.toDouble(), value, std::fabs(value) * 1e-14) << value;
     }
 }
 

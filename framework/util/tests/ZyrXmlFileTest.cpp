@@ -411,6 +411,33 @@ TEST_F(ZyrXmlFile, AnElementReadTellsWhetherItHoldsElements)
     }
 }
 
+TEST_F(ZyrXmlFile, AValueReadWithALimitKeepsItsStartAndNeverMoreOfTheFileThanAChunkOrTwo)
+{
+    // References straddle every chunk boundary somewhere in the value.
+    QByteArray value;
+    for (int i = 0; i < 300000; ++i)
+        value += "x&amp;y";
+    WriteBytes("long.xml", "<r><v>" + value + "</v><w>další</w></r>");
+    Doc doc;
+    ASSERT_TRUE(doc.Open(Path("long.xml"), Doc::kDocReadFile));
+    ASSERT_TRUE(doc.FindElement("r"));
+    ASSERT_TRUE(doc.EnterElement());
+    ASSERT_TRUE(doc.FindElement());
+    EXPECT_EQ(doc.GetElementText(10), u"x&yx&yx&yx&"_s);
+    EXPECT_LT(doc.GetDocumentText().size(), 8 * 16384) << "the value was read whole into the window";
+    ASSERT_TRUE(doc.FindElement());
+    EXPECT_EQ(S(doc.GetElementName()), "w");
+    EXPECT_EQ(doc.GetElementText(10), u"další"_s);
+    EXPECT_FALSE(doc.IsCut());
+    // Without a limit the value reads whole.
+    Doc whole;
+    ASSERT_TRUE(whole.Open(Path("long.xml"), Doc::kDocReadFile));
+    ASSERT_TRUE(whole.FindElement("r"));
+    ASSERT_TRUE(whole.EnterElement());
+    ASSERT_TRUE(whole.FindElement());
+    EXPECT_EQ(whole.GetElementText().size(), 3 * 300000);
+}
+
 TEST_F(ZyrXmlFile, AppendContinuesAnExistingFile)
 {
     Doc writer;

@@ -15,6 +15,7 @@
 #include "maps/RsMapZakrVrstvy.h"
 #include "maps/engine/drawings/RsMapZakrSkup.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/drawings/MapZakrEd.h"
 #include "maps/view/drawings/MapZakrList.h"
@@ -25,6 +26,7 @@
 #include "maps/view/profiles/MapMeritkoCb.h"
 #include "maps/view/styles/MapCb.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
@@ -33,8 +35,6 @@
 #include <vector>
 
 namespace {
-
-using F = CMapZakrForm;
 
 const QString kContinueCopy = QStringLiteral("\n\nPřejete si pokračovat v kopírování vrstev ?");
 const QString kContinueChange = QStringLiteral("\n\nPřejete si pokračovat ve změně mapových vrstev?");
@@ -94,12 +94,12 @@ CMapZakrForm::CMapZakrForm()
                     .column = "Mer",
                     .label = "Zobrazit v měřítku       1 : ",
                     .group = kZakres},
-                   {.id = kStredX,
+                   {.id = kX,
                     .field = ZyrDoubleField,
                     .column = "StredX",
                     .label = "Střed zákresu X:",
                     .group = kZakres},
-                   {.id = kStredY,
+                   {.id = kY,
                     .field = ZyrDoubleField,
                     .column = "StredY",
                     .label = "Střed zákresu Y:",
@@ -134,7 +134,7 @@ CMapZakrForm::CMapZakrForm()
                     .row = kNazMapPodkl,
                     .resize = EZyrResize::RightMove,
                     .more = {.templateId = kTplMapProfilForm, .field = kNazMapPodkl, .itsNode = true}},
-                   {.id = kPozn,
+                   {.id = kCtrlPozn,
                     .field = ZyrEditField,
                     .column = "Pozn",
                     .label = "Poznámka k zákresu:",
@@ -144,7 +144,7 @@ CMapZakrForm::CMapZakrForm()
                     .field = ZyrCommandButtonField,
                     .label = "Zobrazit zákres v mapě",
                     .group = kZakres,
-                    .row = kPozn,
+                    .row = kCtrlPozn,
                     .resize = EZyrResize::RightMove},
                    {.id = kNazZakrVrstvy,
                     .field = QelField<QE::NazZakrVrstvy>,
@@ -205,7 +205,7 @@ CMapZakrForm::CMapZakrForm()
                     .group = kZakresnaVrstva,
                     .row = kKodBarvy,
                     .resize = EZyrResize::RightMove},
-                   {.id = kNovaVrstva,
+                   {.id = kNoveHlaseni,
                     .field = ZyrCommandButtonField,
                     .label = "Nová zákresná vrstva",
                     .group = kZakresnaVrstva,
@@ -223,7 +223,7 @@ CMapZakrForm::CMapZakrForm()
                     .group = kZakresnaVrstva,
                     .row = kPoznVrstvy,
                     .resize = EZyrResize::RightMove},
-                   {.id = kVrstvyList,
+                   {.id = kSirkaMinuty,
                     .field = ZyrListPlaceField,
                     .group = kZakresnaVrstva,
                     .resize = EZyrResize::BottomRight},
@@ -238,7 +238,7 @@ CMapZakrForm::CMapZakrForm()
                     .group = kZakresnaVrstva,
                     .row = kDetailVrstvy,
                     .resize = EZyrResize::BottomMove},
-                   {.id = kVrstvyZPameti,
+                   {.id = kSouboryZPameti,
                     .field = ZyrCommandButtonField,
                     .label = "Převzít vrstvy z paměti",
                     .group = kZakresnaVrstva,
@@ -275,14 +275,14 @@ bool CMapZakrForm::PrepareRecord(CRsMapZakr& drawing)
     long* owner = &row->m_nMapZakr;
     m_pLayerRow = drawing.AddSubRecord(layers, std::move(row), owner, kNazZakrVrstvy);
     m_pLayerList = new CMapZakrVrstvyListCtrl(layers);
-    AddDetailList(m_pLayerList)->EmbedInForm(kVrstvyList);
+    AddDetailList(m_pLayerList)->EmbedInForm(kSirkaMinuty);
     return true;
 }
 
 void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
 {
-    const bool hasX = !Text(this, kStredX).trimmed().isEmpty();
-    const bool hasY = !Text(this, kStredY).trimmed().isEmpty();
+    const bool hasX = !Text(this, kX).trimmed().isEmpty();
+    const bool hasY = !Text(this, kY).trimmed().isEmpty();
     const bool hasScale = !Text(this, kMer).trimmed().isEmpty();
     const QString layerName = Text(this, kNazZakrVrstvy);
     const QString type = Text(this, kKodTypuDat);
@@ -338,14 +338,14 @@ bool CMapZakrForm::OnCommand(int nId, qintptr argument)
     case kUpresnitZobrazovani:
         OnEditLayerStyle();
         return true;
-    case kNovaVrstva:
+    case kNoveHlaseni:
         if (m_pLayerList)
             ZyrSendCommand(m_pLayerList, kCmdNew);
         return true;
     case kVrstvyDoPameti:
         OnLayersToMemory();
         return true;
-    case kVrstvyZPameti:
+    case kSouboryZPameti:
         OnLayersFromMemory();
         return true;
     case kVybrAno:

@@ -13,37 +13,7 @@ class CRsMapZakrVrstvy;
 class CMapZakrForm : public CEntityForm<CRsMapZakr>
 {
 public:
-    static constexpr int kNazMapZakrSkup = 7256;
-    static constexpr int kNazZakr = 7448;
-    static constexpr int kIdeZakr = 6572;
     static constexpr int kMer = 25405;
-    static constexpr int kStredX = 8142;
-    static constexpr int kStredY = 8144;
-    static constexpr int kNazMapPodkl = 7252;
-    static constexpr int kIdeMapPodkl = 6478;
-    static constexpr int kPozn = 7797;
-    static constexpr int kNazZakrVrstvy = 7454;
-    static constexpr int kPorVrstvy = 7790;
-    static constexpr int kKodTypuDat = 7231;
-    static constexpr int kJeZobrazit = 6825;
-    static constexpr int kDatZakrVrstvy = 6167;
-    static constexpr int kCasZakrVrstvy = 6169;
-    static constexpr int kKodBarvy = 6871;
-    static constexpr int kPoznVrstvy = 7801;
-    static constexpr int kVrstvyList = 8154;
-    static constexpr int kVybrAno = 8275;
-    static constexpr int kVybrNe = 8276;
-    static constexpr int kPodkladVice = 6226;
-    static constexpr int kZakresVMape = 7001;
-    static constexpr int kVrstvaVMape = 7002;
-    static constexpr int kUpresnitZobrazovani = 7004;
-    static constexpr int kNovaVrstva = 7012;
-    static constexpr int kPickMapPodkl = 7661;
-    static constexpr int kDetailVrstvy = 8554;
-    static constexpr int kVrstvyDoPameti = 8284;
-    static constexpr int kVrstvyZPameti = 8274;
-    static constexpr int kZakres = 6388;
-    static constexpr int kZakresnaVrstva = 6390;
 
     CMapZakrForm();
 

@@ -53,7 +53,7 @@ bool CMapZakrList::AcceptRecordset(CZyrRecordset* pSet)
 
 bool CMapZakrList::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kCmdZobrazitVMape) {
+    if (nId == kCmdShowInMap) {
         OnShowInMap();
         return true;
     }
@@ -62,7 +62,7 @@ bool CMapZakrList::OnCommand(int nId, qintptr argument)
 
 bool CMapZakrList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID == kCmdZobrazitVMape) {
+    if (cmdUI.m_nID == kCmdShowInMap) {
         cmdUI.Enable(ZyrIsSetKey(GetCurrentKey()));
         return true;
     }

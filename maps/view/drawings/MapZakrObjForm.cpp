@@ -17,11 +17,13 @@
 #include "maps/engine/objects/RsShpSkup.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/objectfields/NazShpEd.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/drawings/MapZakrEd.h"
 #include "maps/view/mapwindow/TrMapObjOpen.h"
 #include "maps/view/objects/ShpSkupCb.h"
 #include "maps/view/profiles/MapEd.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -32,8 +34,6 @@
 #include <memory>
 
 namespace {
-
-using F = CMapZakrObjForm;
 
 // The entity that a layer's data type names: its recordset and the list class that prepares it,
 // the list that picks it, its table, its name column and the column (and alias) of its map object.
@@ -186,19 +186,19 @@ CMapZakrObjForm::CMapZakrObjForm()
                        .field = ZyrReadOnlyField,
                        .column = "MapZakr.NazZakr",
                        .label = "Zákres:",
-                       .group = kObjektV,
+                       .group = kZakres,
                        .resize = EZyrResize::Right,
                    },
                    {.id = kIdeZakr,
                     .field = ZyrReadOnlyField,
                     .column = "MapZakr.IdeZakr",
-                    .group = kObjektV,
+                    .group = kZakres,
                     .row = kNazZakr,
                     .resize = EZyrResize::RightMove},
                    {.id = kZakresVice,
                     .field = ZyrCommandButtonField,
                     .label = "O zákresu více",
-                    .group = kObjektV,
+                    .group = kZakres,
                     .row = kNazZakr,
                     .resize = EZyrResize::RightMove,
                     .more = {.templateId = kTplMapZakrForm, .field = kNazZakr, .itsNode = true}},
@@ -207,7 +207,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                        .field = ZyrReadOnlyField,
                        .column = "MapZakrVrstvy.NazZakrVrstvy",
                        .label = "Zákresná vrstva:",
-                       .group = kObjektV,
+                       .group = kZakres,
                        .resize = EZyrResize::Right,
                    },
                    {
@@ -215,7 +215,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                        .field = ZyrReadOnlyLongField,
                        .column = "MapZakrVrstvy.PorVrstvy",
                        .label = "Pořadí vrstvy:",
-                       .group = kObjektV,
+                       .group = kZakres,
                        .resize = EZyrResize::RightMove,
                    },
                    {
@@ -241,7 +241,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                     .required = kCapNazShp,
                     .group = kZakresnyObjekt,
                     .resize = EZyrResize::Right},
-                   {.id = kPickNazShp,
+                   {.id = kPickShp,
                     .field = ZyrCommandButtonField,
                     .label = "...",
                     .group = kZakresnyObjekt,
@@ -265,7 +265,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                     .resize = EZyrResize::RightMove,
                     .picks = kIdeShp},
                    {
-                       .id = kMapObjektVice,
+                       .id = kShpVice,
                        .field = ZyrCommandButtonField,
                        .label = "O map.objektu více",
                        .group = kZakresnyObjekt,
@@ -318,7 +318,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                        .resize = EZyrResize::RightMove,
                    },
                    {
-                       .id = kPozn,
+                       .id = kPoznMapZakrObj,
                        .field = ZyrLongTextField,
                        .column = "Pozn",
                        .label = "Poznámka k zákresnému objektu:",
@@ -326,7 +326,7 @@ CMapZakrObjForm::CMapZakrObjForm()
                        .resize = EZyrResize::BottomRight,
                    },
                },
-           .groups = {{.id = kObjektV, .caption = "Objekt v ", .resize = EZyrResize::Right},
+           .groups = {{.id = kZakres, .caption = "Objekt v ", .resize = EZyrResize::Right},
                       {.id = kZakresnyObjekt, .caption = "Zákresný objekt", .resize = EZyrResize::BottomRight}}})
 {
 }
@@ -428,10 +428,10 @@ bool CMapZakrObjForm::ValidateRecord()
 
 bool CMapZakrObjForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    if (nCtrlId == kPickNazShp || nCtrlId == kPickIdeShp || nCtrlId == kMapObjektVice) {
+    if (nCtrlId == kPickShp || nCtrlId == kPickIdeShp || nCtrlId == kShpVice) {
         // A map object picked by either edit, or handed back by its form, fills both edits.
         const bool taken =
-            CEntityForm::ExchangeSingleControl(kPickNazShp, pValue, bSave, pSource ? pSource : Record().m_pShp.get());
+            CEntityForm::ExchangeSingleControl(kPickShp, pValue, bSave, pSource ? pSource : Record().m_pShp.get());
         if (taken && !bSave)
             UpdateFormData(false);
         return taken;
@@ -449,7 +449,7 @@ bool CMapZakrObjForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
     const long shape = pValue->IsMultiFetch() || !column
                            ? CZyrRecordset::TextToLong(pValue->GetFieldTextByName(Latin(kind->shapeColumn), true))
                            : *static_cast<const long*>(column.Member());
-    if (!TakeRowOfClass(kPickNazShp, Record().m_pShp, shape, ZyrRecordsetClassOf<CRsShp>()))
+    if (!TakeRowOfClass(kPickShp, Record().m_pShp, shape, ZyrRecordsetClassOf<CRsShp>()))
         return false;
     QelSetRowText(&Record(), QStringLiteral("NazZakrObj"), name);
     UpdateFormData(false);

@@ -15,28 +15,6 @@ class CRsMapZakrVrstvy;
 class CMapZakrObjForm : public CEntityForm<CRsMapZakrObj>
 {
 public:
-    static constexpr int kNazZakr = 7448;
-    static constexpr int kIdeZakr = 6572;
-    static constexpr int kNazZakrVrstvy = 7454;
-    static constexpr int kPorVrstvy = 7790;
-    static constexpr int kNazShpSkup = 7372;
-    static constexpr int kPorObj = 7751;
-    static constexpr int kNazShp = 7370;
-    static constexpr int kIdeShp = 6538;
-    static constexpr int kJeXY = 6804;
-    static constexpr int kNazZakrObj = 7452;
-    static constexpr int kJeNarusen = 6699;
-    static constexpr int kProcNaruseni = 7844;
-    static constexpr int kPozn = 7799;
-    static constexpr int kPickNazShp = 7710;
-    static constexpr int kPickIdeShp = 7709;
-    static constexpr int kPickEntity = 7717;
-    static constexpr int kZakresVice = 6287;
-    static constexpr int kMapObjektVice = 6268;
-    static constexpr int kEntitaVice = 6275;
-    static constexpr int kObjektV = 6388;
-    static constexpr int kZakresnyObjekt = 6389;
-
     CMapZakrObjForm();
     ~CMapZakrObjForm() override;
 

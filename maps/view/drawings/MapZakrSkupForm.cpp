@@ -3,7 +3,9 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
@@ -20,7 +22,7 @@ CMapZakrSkupForm::CMapZakrSkupForm()
                    .label = "Název skupiny zákresů:",
                    .required = kCapNazMapZakrSkup,
                    .resize = EZyrResize::Right},
-                  {.id = kZakresyVeSkupine,
+                  {.id = kOrgStruktPrij,
                    .field = ZyrCommandButtonField,
                    .label = "Zákresy ve skupině",
                    .resize = EZyrResize::RightMove},
@@ -32,7 +34,7 @@ CMapZakrSkupForm::CMapZakrSkupForm()
 
 bool CMapZakrSkupForm::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kZakresyVeSkupine) {
+    if (nId == kOrgStruktPrij) {
         OnShowGroupDrawings();
         return true;
     }

@@ -8,9 +8,6 @@
 class CMapZakrSkupForm : public CEntityForm<CRsMapZakrSkup, CCodeListForm>
 {
 public:
-    static constexpr int kNazMapZakrSkup = 7256;
-    static constexpr int kZakresyVeSkupine = 9089;
-
     CMapZakrSkupForm();
 
     bool OnCommand(int nId, qintptr argument) override;

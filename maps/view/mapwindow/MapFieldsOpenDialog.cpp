@@ -4,6 +4,8 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListViewSingleEx.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
+#include "product/core/QelControlIds.h"
 
 #include <QPlainTextEdit>
 
@@ -20,7 +22,7 @@ const CZyrControlDecl kOkButton{.id = kCmdOk, .field = ZyrDefaultButtonField, .l
 // The list takes its place when the dialog is first shown, and grows with the dialog.
 const CZyrFormDecl kFieldsDeclaration{
     .templateId = CMapFieldsOpenDialog::kTemplateId,
-    .controls = {{.id = CMapFieldsOpenDialog::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight}},
+    .controls = {{.id = kListMapFieldsOpen, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight}},
     .buttons = {kOkButton},
 };
 
@@ -35,7 +37,7 @@ QWidget* FileNameField(const CZyrControlDecl&)
 
 const CZyrFormDecl kImageDeclaration{
     .templateId = CMapImageOpenDialog::kTemplateId,
-    .controls = {{.id = CMapImageOpenDialog::kFileName,
+    .controls = {{.id = kNazSoub,
                   .field = FileNameField,
                   .label = "Název podkladového souboru:",
                   .resize = EZyrResize::Right,
@@ -61,7 +63,7 @@ void CMapFieldsOpenDialog::OnInitDialog()
 {
     if (m_pList)
         return;
-    m_pList = new CZyrListViewSingleEx(this, kList);
+    m_pList = new CZyrListViewSingleEx(this, kListMapFieldsOpen);
     m_pList->InsertColumn(kCapNazevAtributu, kLeft, kNameWidth);
     m_pList->InsertColumn(kCapHodnotaAtributu, kLeft, kValueWidth);
     for (qsizetype i = 0; i < m_arrNames.size(); ++i) {
@@ -77,12 +79,12 @@ CMapImageOpenDialog::CMapImageOpenDialog(QWidget* parent) : CZyrDialog(kImageDec
 
 void CMapImageOpenDialog::SetFileName(const QString& fileName)
 {
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetControl(kFileName)))
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetControl(kNazSoub)))
         edit->setPlainText(fileName);
 }
 
 QString CMapImageOpenDialog::GetFileName() const
 {
-    const auto* edit = qobject_cast<QPlainTextEdit*>(GetControl(kFileName));
+    const auto* edit = qobject_cast<QPlainTextEdit*>(GetControl(kNazSoub));
     return edit ? edit->toPlainText() : QString();
 }

@@ -11,7 +11,6 @@ class CMapFieldsOpenDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8273;
-    static constexpr int kList = 6972;
 
     explicit CMapFieldsOpenDialog(QWidget* parent = nullptr);
 
@@ -35,7 +34,6 @@ class CMapImageOpenDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8613;
-    static constexpr int kFileName = 7383;
 
     explicit CMapImageOpenDialog(QWidget* parent = nullptr);
 

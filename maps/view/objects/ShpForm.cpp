@@ -22,12 +22,14 @@
 #include "maps/engine/view/objectfields/NazShpEd.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/objects/ShpLinkListCtrl.h"
 #include "maps/view/objects/ShpObrListCtrl.h"
 #include "maps/view/objects/ShpSkupCb.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
@@ -50,8 +52,6 @@ namespace {
 
 using L = EZyrControlLink;
 
-using F = CShpForm;
-
 constexpr int kObrazkyTab = 0;
 constexpr int kOdkazyTab = 1;
 constexpr int kSouradniceTab = 2;
@@ -65,9 +65,8 @@ constexpr long kMaxLongitude = 180;
 constexpr long kMaxMinutes = 59;
 constexpr double kMaxSeconds = 60.0;
 
-constexpr int kSjtskFields[] = {F::kX, F::kY};
-constexpr int kDegreeFields[] = {F::kSirkaStupne, F::kSirkaMinuty, F::kSirkaVteriny,
-                                 F::kDelkaStupne, F::kDelkaMinuty, F::kDelkaVteriny};
+constexpr int kSjtskFields[] = {kX, kY};
+constexpr int kDegreeFields[] = {kSirkaStupne, kSirkaMinuty, kSirkaVteriny, kDelkaStupne, kDelkaMinuty, kDelkaVteriny};
 
 bool IsSet(double value)
 {
@@ -138,7 +137,7 @@ CShpForm::CShpForm()
                     .label = "Má souřadnice ?",
                     .resize = EZyrResize::RightMove},
                    {.id = kVyska, .field = ZyrEditField, .column = "Vyska", .label = "Nadm. výška [m]:"},
-                   {.id = kZobrazitVMape,
+                   {.id = kCmdShowInMap,
                     .field = ZyrCommandButtonField,
                     .label = "Zobrazit v mapě",
                     .resize = EZyrResize::RightMove},
@@ -146,7 +145,7 @@ CShpForm::CShpForm()
                     .field = ZyrCommandButtonField,
                     .label = "Smazat souřadnice",
                     .resize = EZyrResize::RightMove},
-                   {.id = kSeznamOsob,
+                   {.id = kFullRestore,
                     .field = ZyrCommandButtonField,
                     .label = "Vytvořit seznam osob nacházejících se v mapové ploše",
                     .resize = EZyrResize::RightMove},
@@ -189,12 +188,12 @@ CShpForm::CShpForm()
                     .tab = kObrazkyTab},
                    {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = kObrazkyTab, .row = kIdeObr},
                    {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = kObrazkyTab, .row = kIdeObr},
-                   {.id = kNovyObrazek,
+                   {.id = kNovyObrazekShp,
                     .field = ZyrCommandButtonField,
                     .label = "Nový obrázek",
                     .tab = kObrazkyTab,
                     .row = kPorShpObr},
-                   {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kObrazkyTab},
+                   {.id = kObrazkyListShp, .field = ZyrListPlaceField, .tab = kObrazkyTab},
                    {.id = kObrazek, .field = PictureField, .tab = kObrazkyTab},
 
                    {.id = kLink,
@@ -207,7 +206,7 @@ CShpForm::CShpForm()
                     .column = "ShpLink.PorShpLink",
                     .label = "Pořadí odkazu:",
                     .tab = kOdkazyTab},
-                   {.id = kLinkPozn,
+                   {.id = kCtrlPozn,
                     .field = ZyrEditField,
                     .column = "ShpLink.Pozn",
                     .label = "Poznámka k odkazu:",
@@ -263,7 +262,7 @@ bool CShpForm::PrepareRecord(CRsShpQel& object)
     long* pictureOwner = &picture->m_nShp;
     m_pPictureRow = object.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr);
     m_pPicturesList = new CShpObrListCtrl(pictures);
-    AddDetailList(m_pPicturesList)->EmbedInForm(kObrazkyList);
+    AddDetailList(m_pPicturesList)->EmbedInForm(kObrazkyListShp);
     SetPictureSources(&m_pPictureRow->m_pObr, nullptr, m_pPicturesList);
 
     auto* links = object.AddChild(key, QStringLiteral("Link_nShp_Mf"), std::make_unique<CRsShpLink>(database));
@@ -451,7 +450,7 @@ void CShpForm::ShowKindControls()
 {
     const bool record = GetRecordset() && !Record().IsEOF();
     const long kind = record ? Record().m_nKodMapObj : kPseudoNullLong;
-    if (QWidget* persons = GetControl(kSeznamOsob))
+    if (QWidget* persons = GetControl(kFullRestore))
         persons->setVisible(record && GetState() != kNew && ZyrIsSetKey(Record().m_nShp) &&
                             Record().m_nUzlu == Record().GetOwnNode() && kind == kMapObjArea &&
                             Record().m_strJeXY == QLatin1String("A"));
@@ -555,10 +554,10 @@ bool CShpForm::OnCommand(int nId, qintptr argument)
     case kSmazatSouradnice:
         DeleteCoordinates();
         return true;
-    case kZobrazitVMape:
+    case kCmdShowInMap:
         ShowInMap();
         return true;
-    case kSeznamOsob:
+    case kFullRestore:
         if (SavedKey())
             ZyrShowMessage(EZyrMessage::Information,
                            ZyrUiFormatString(kStrFeatureNotBuilt,
@@ -568,7 +567,7 @@ bool CShpForm::OnCommand(int nId, qintptr argument)
         if (GetRecordset() && GetState() != kNew)
             QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
-    case kNovyObrazek:
+    case kNovyObrazekShp:
         return m_pPicturesList && ZyrSendCommand(m_pPicturesList, kCmdNew);
     case kNovyOdkaz:
         return m_pLinksList && ZyrSendCommand(m_pLinksList, kCmdNew);

@@ -21,38 +21,6 @@ class CShpObrListCtrl;
 class CShpForm : public CEntityForm<CRsShpQel, CPictureTabsForm>
 {
 public:
-    static constexpr int kKodMapObj = 7228;
-    static constexpr int kNazShpSkup = 7372;
-    static constexpr int kNazShp = 7370;
-    static constexpr int kIdeShp = 6538;
-    static constexpr int kPozn = 7795;
-    static constexpr int kJeXY = 6804;
-    static constexpr int kVyska = 8118;
-    static constexpr int kZobrazitVMape = 7000;
-    static constexpr int kSmazatSouradnice = 6173;
-    static constexpr int kSeznamOsob = 6174;
-    static constexpr int kRizikovaMista = 8825;
-
-    static constexpr int kObrazkyList = 7491;
-    static constexpr int kPorShpObr = 7766;
-    static constexpr int kNovyObrazek = 7489;
-
-    static constexpr int kOdkazyList = 8660;
-    static constexpr int kLink = 8657;
-    static constexpr int kPorShpLink = 8655;
-    static constexpr int kLinkPozn = 7797;
-    static constexpr int kOtevritOdkaz = 8661;
-    static constexpr int kNovyOdkaz = 8659;
-
-    static constexpr int kX = 8142;
-    static constexpr int kY = 8144;
-    static constexpr int kSirkaStupne = 8153;
-    static constexpr int kSirkaMinuty = 8154;
-    static constexpr int kSirkaVteriny = 8155;
-    static constexpr int kDelkaStupne = 8150;
-    static constexpr int kDelkaMinuty = 8151;
-    static constexpr int kDelkaVteriny = 8152;
-
     CShpForm();
 
     bool PrepareRecord(CRsShpQel& object) override;

@@ -49,7 +49,7 @@ bool CShpKindList::AcceptRecordset(CZyrRecordset* pSet)
 
 bool CShpKindList::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kCmdZobrazitVMape)
+    if (nId != kCmdShowInMap)
         return CCodeListList::OnCommand(nId, argument);
     // The row's key is the map object; its position is the map window's concern.
     QelShowListInMap(
@@ -60,7 +60,7 @@ bool CShpKindList::OnCommand(int nId, qintptr argument)
 
 bool CShpKindList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kCmdZobrazitVMape)
+    if (cmdUI.m_nID != kCmdShowInMap)
         return CCodeListList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(GetCurrentKey() > 0);
     return true;

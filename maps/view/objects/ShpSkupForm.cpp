@@ -2,6 +2,7 @@
 
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelControlIds.h"
 
 CShpSkupForm::CShpSkupForm()
     : CEntityForm({

@@ -8,8 +8,6 @@
 class CShpSkupForm : public CEntityForm<CRsShpSkup, CCodeListForm>
 {
 public:
-    static constexpr int kNazShpSkup = 7372;
-
     CShpSkupForm();
 };
 

@@ -1,12 +1,8 @@
 #include "maps/view/profiles/MapEd.h"
 
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
-
-namespace {
-// The command of the profile name's picker button.
-constexpr int kPickMapPodkl = 7661;
-} // namespace
 
 namespace QelEditSpecs {
 constexpr E NazShpSkup{.column = "NazShpSkup", .captionId = kCapNazShpSkup, .flags = kS};

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "maps/view/MapsControlIds.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,11 +33,11 @@ const CZyrFormDecl kDeclaration{
             {.id = kZyrStaticText,
              .field = ZyrTextField,
              .label = "Přejete si vytvořit nový záznam zkopírováním ze záznamu:"},
-            {.id = CMapPodklCopyDialog::kSourceIde, .field = ShownNameField, .label = "Původní ident:"},
-            {.id = CMapPodklCopyDialog::kSourceName, .field = ShownNameField, .label = "Původní název:"},
+            {.id = kIdeMapPodkl, .field = ShownNameField, .label = "Původní ident:"},
+            {.id = kNazMapPodkl, .field = ShownNameField, .label = "Původní název:"},
             {.id = kZyrStaticText, .field = ZyrTextField, .label = "do nového záznamu ?"},
-            {.id = CMapPodklCopyDialog::kNewIde, .field = NameField, .label = "Nový ident.:"},
-            {.id = CMapPodklCopyDialog::kNewName, .field = NameField, .label = "Nový název:"},
+            {.id = kNewIde, .field = NameField, .label = "Nový ident.:"},
+            {.id = kNewNameMapPodklCopy, .field = NameField, .label = "Nový název:"},
             {.id = kZyrStaticText,
              .field = ZyrTextField,
              .label = "Změňte původní identifikátor a název na nový, neexistující identifikátor a název !"},
@@ -60,10 +61,10 @@ CMapPodklCopyDialog::CMapPodklCopyDialog(const CTrCopyMapPodkl::SNames& names, Q
         const QString& text;
         int maxLength;
     } fields[] = {
-        {kSourceIde, names.strSourceIde, 0},
-        {kSourceName, names.strSourceName, 0},
+        {kIdeMapPodkl, names.strSourceIde, 0},
+        {kNazMapPodkl, names.strSourceName, 0},
         {kNewIde, names.strNewIde, names.nMaxIde},
-        {kNewName, names.strNewName, names.nMaxName},
+        {kNewNameMapPodklCopy, names.strNewName, names.nMaxName},
     };
     for (const auto& field : fields) {
         auto* edit = static_cast<QLineEdit*>(GetControl(field.id));
@@ -77,7 +78,7 @@ CMapPodklCopyDialog::CMapPodklCopyDialog(const CTrCopyMapPodkl::SNames& names, Q
 void CMapPodklCopyDialog::accept()
 {
     m_names.strNewIde = ZyrGetWindowText(GetControl(kNewIde));
-    m_names.strNewName = ZyrGetWindowText(GetControl(kNewName));
+    m_names.strNewName = ZyrGetWindowText(GetControl(kNewNameMapPodklCopy));
     CZyrDialog::accept();
 }
 

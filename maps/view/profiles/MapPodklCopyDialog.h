@@ -9,10 +9,6 @@ class CMapPodklCopyDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8275;
-    static constexpr int kSourceIde = 6478;
-    static constexpr int kSourceName = 7252;
-    static constexpr int kNewIde = 6480;
-    static constexpr int kNewName = 7254;
 
     explicit CMapPodklCopyDialog(const CTrCopyMapPodkl::SNames& names, QWidget* parent = nullptr);
 

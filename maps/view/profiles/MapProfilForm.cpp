@@ -20,6 +20,7 @@
 #include "maps/RsMapPodklZdroje.h"
 #include "maps/TrExportShpCondition.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/ForEachKeyedRow.h"
 #include "maps/view/profiles/KodTypuDatCb.h"
@@ -33,6 +34,7 @@
 #include "maps/view/shapefiles/TrImportShpData.h"
 #include "maps/view/styles/MapCb.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/CodeListForm.h"
@@ -100,231 +102,222 @@ QString Text(const CZyrRecordView* form, int id)
 std::vector<CZyrControlDecl> Controls(bool profile)
 {
     std::vector<CZyrControlDecl> controls = {
-        profile ? CZyrControlDecl{.id = F::kNazMapPodkl,
+        profile ? CZyrControlDecl{.id = kNazMapPodkl,
                                   .field = QelField<QE::NazMapProfil>,
                                   .column = "NazMapPodkl",
                                   .label = "Název profilu:",
                                   .required = kCapNazMapProfil,
                                   .resize = EZyrResize::Right}
-                : CZyrControlDecl{.id = F::kNazMapPodkl,
+                : CZyrControlDecl{.id = kNazMapPodkl,
                                   .field = QelField<QE::NazMapPodkl>,
                                   .column = "NazMapPodkl",
                                   .label = "Název vrstvy:",
                                   .required = kCapNazMapPodkl,
                                   .resize = EZyrResize::Right},
-        {.id = F::kIdeMapPodkl,
+        {.id = kIdeMapPodkl,
          .field = QelField<QE::IdeMapPodkl>,
          .column = "IdeMapPodkl",
          .label = profile ? "Ident. profilu:" : "Ident. vrstvy:",
          .resize = EZyrResize::RightMove},
-        {.id = F::kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = EZyrResize::Right},
+        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = EZyrResize::Right},
     };
     if (profile) {
-        controls.push_back({.id = F::kKodSourPodkl,
+        controls.push_back({.id = kKodSourPodkl,
                             .field = QelField<QL::KodSourPodkl>,
                             .column = "KodSourPodkl",
                             .label = "Souřadnicový systém:",
                             .resize = EZyrResize::RightMove});
-        controls.push_back({.id = F::kJeZLokal,
+        controls.push_back({.id = kJeZLokal,
                             .field = ZyrCheckField,
                             .column = "JeZLokal",
                             .label = "Přenášet síťové soubory na lokál. disk?",
                             .resize = EZyrResize::RightMove});
     }
-    controls.push_back({.id = F::kZobrazitVMape,
+    controls.push_back({.id = kCmdShowInMap,
                         .field = ZyrCommandButtonField,
                         .label = "Zobrazit v mapě",
-                        .row = F::kPozn,
+                        .row = kPozn,
                         .resize = EZyrResize::RightMove});
     const std::vector<CZyrControlDecl> files = {
-        {.id = F::kNazSoub,
+        {.id = kNazSoub,
          .field = QelField<QE::NazSoub>,
          .column = "MapPodklSoub.NazSoub",
          .label = "Název podkladového souboru:",
          .tab = kFilesTab},
-        {.id = F::kVyhledat,
-         .field = ZyrCommandButtonField,
-         .label = "Vyhledat...",
-         .tab = kFilesTab,
-         .row = F::kNazSoub},
-        {.id = F::kPorSoub,
+        {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .tab = kFilesTab, .row = kNazSoub},
+        {.id = kPorSoub,
          .field = ZyrLongField,
          .column = "MapPodklSoub.PorSoub",
          .label = "Pořadí souboru:",
          .tab = kFilesTab},
-        {.id = F::kNazDbfPole,
+        {.id = kNazDbfPole,
          .field = DbfField,
          .column = "MapPodklSoub.NazDbfPole",
          .label = "Název pole pro nadpis:",
          .tab = kFilesTab},
-        {.id = F::kKodBarvySoub,
+        {.id = kKodBarvy,
          .field = QelField<QS::KodBarvy>,
          .column = "MapAtrib.KodBarvy",
          .label = "Barva:",
          .tab = kFilesTab},
-        {.id = F::kStylSoub,
+        {.id = kUpresnitZobrazovani,
          .field = ZyrCommandButtonField,
          .label = "Upřesnit zobrazování...",
          .tab = kFilesTab,
-         .row = F::kKodBarvySoub},
+         .row = kKodBarvy},
     };
     controls.insert(controls.end(), files.begin(), files.end());
     if (profile) {
-        controls.push_back({.id = F::kJeNadpisUniq,
+        controls.push_back({.id = kJeNadpisUniq,
                             .field = ZyrCheckField,
                             .column = "MapAtrib.JeNadpisUniq",
                             .label = "Nadpis jedinečně ?",
                             .tab = kFilesTab});
     }
-    controls.push_back({.id = F::kJeZobrazit,
+    controls.push_back({.id = kJeZobrazit,
                         .field = ZyrCheckField,
                         .column = "MapPodklSoub.JeZobrazit",
                         .label = profile ? "Zobrazit?" : "Zobrazit podkladový soubor ?",
                         .tab = kFilesTab});
-    controls.push_back({.id = F::kExportShp,
-                        .field = ZyrCommandButtonField,
-                        .label = "Export do SHP podle podmínky",
-                        .tab = kFilesTab});
+    controls.push_back(
+        {.id = kExportShp, .field = ZyrCommandButtonField, .label = "Export do SHP podle podmínky", .tab = kFilesTab});
     if (profile) {
         const std::vector<CZyrControlDecl> more = {
-            {.id = F::kImportShp,
-             .field = ZyrCommandButtonField,
-             .label = "Import do mapového objektu",
-             .tab = kFilesTab},
-            {.id = F::kMerOd,
+            {.id = kImportShp, .field = ZyrCommandButtonField, .label = "Import do mapového objektu", .tab = kFilesTab},
+            {.id = kMerOd,
              .field = ScaleFromField,
              .column = "MapPodklSoub.MerOd",
              .label = "Od:  1 : ",
              .tab = kFilesTab},
-            {.id = kZyrStaticText, .field = ScaleStepField, .tab = kFilesTab, .row = F::kMerOd},
-            {.id = F::kMerDo,
+            {.id = kZyrStaticText, .field = ScaleStepField, .tab = kFilesTab, .row = kMerOd},
+            {.id = kMerDo,
              .field = ScaleToField,
              .column = "MapPodklSoub.MerDo",
              .label = "Do:  1 : ",
              .tab = kFilesTab,
-             .row = F::kMerOd},
-            {.id = F::kPoznSoub,
+             .row = kMerOd},
+            {.id = kPoznSoub,
              .field = ZyrEditField,
              .column = "MapPodklSoub.PoznSoub",
              .label = "Poznámka:",
              .tab = kFilesTab},
-            {.id = F::kSouboryDoPameti,
+            {.id = kVrstvyDoPameti,
              .field = ZyrCommandButtonField,
              .label = "Uložit soubory do paměti",
              .tab = kFilesTab},
-            {.id = F::kSouboryZPameti,
+            {.id = kSouboryZPameti,
              .field = ZyrCommandButtonField,
              .label = "Převzít soubory z paměti",
              .tab = kFilesTab},
-            {.id = F::kVybrAno, .field = ZyrCommandButtonField, .label = "Vybr. ANO", .tab = kFilesTab},
-            {.id = F::kVybrNe, .field = ZyrCommandButtonField, .label = "Vybr. NE", .tab = kFilesTab},
+            {.id = kVybrAno, .field = ZyrCommandButtonField, .label = "Vybr. ANO", .tab = kFilesTab},
+            {.id = kVybrNe, .field = ZyrCommandButtonField, .label = "Vybr. NE", .tab = kFilesTab},
         };
         controls.insert(controls.end(), more.begin(), more.end());
     }
     const std::vector<CZyrControlDecl> rest = {
-        {.id = F::kNovySoubor, .field = ZyrCommandButtonField, .label = "Nový podkladový soubor", .tab = kFilesTab},
-        {.id = F::kSouboryList, .field = ZyrListPlaceField, .tab = kFilesTab},
-        {.id = F::kKodTypuDat,
+        {.id = kNovySoubor, .field = ZyrCommandButtonField, .label = "Nový podkladový soubor", .tab = kFilesTab},
+        {.id = kSouboryList, .field = ZyrListPlaceField, .tab = kFilesTab},
+        {.id = kKodTypuDat,
          .field = TypeField,
          .column = "MapPodklDat.KodTypuDat",
          .label = "Typ datové vrstvy:",
          .tab = kDataTab},
-        {.id = F::kKodBarvyDat,
+        {.id = kKodBarvyDat,
          .field = QelField<QS::KodBarvy>,
          .column = kDataStyle + QStringLiteral(".KodBarvy"),
          .label = "Barva:",
          .tab = kDataTab,
-         .follows = F::kKodTypuDat,
+         .follows = kKodTypuDat,
          .link = EZyrControlLink::Dependent},
-        {.id = F::kStylDat,
+        {.id = kStylDat,
          .field = ZyrCommandButtonField,
          .label = "Upřesnit zobrazování...",
          .tab = kDataTab,
-         .row = F::kKodBarvyDat},
-        {.id = F::kNovyTypDat,
+         .row = kKodBarvyDat},
+        {.id = kNovyTypDat,
          .field = ZyrCommandButtonField,
          .label = "Nový typ datové vrstvy",
          .tab = kDataTab,
-         .row = F::kKodBarvyDat},
-        {.id = F::kDatList, .field = ZyrListPlaceField, .tab = kDataTab},
+         .row = kKodBarvyDat},
+        {.id = kDatList, .field = ZyrListPlaceField, .tab = kDataTab},
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     if (!profile)
         return controls;
     const std::vector<CZyrControlDecl> groups = {
-        {.id = F::kNazAnZdrojeSkup,
+        {.id = kNazAnZdrojeSkup,
          .field = QelField<QE::NazAnZdrojeSkup>,
          .column = "AnZdrojeSkup.NazAnZdrojeSkup",
          .label = "Název skupiny mobilních zdrojů:",
          .tab = kGroupsTab},
-        {.id = F::kPickSkupina,
+        {.id = kPickSkupina,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kGroupsTab,
-         .row = F::kNazAnZdrojeSkup,
-         .picks = F::kNazAnZdrojeSkup},
-        {.id = F::kSkupinaVice,
+         .row = kNazAnZdrojeSkup,
+         .picks = kNazAnZdrojeSkup},
+        {.id = kUkolVice,
          .field = ZyrCommandButtonField,
          .label = "O skupině mobilních zdrojů více",
          .tab = kGroupsTab,
-         .row = F::kNazAnZdrojeSkup,
-         .more = {.templateId = kTplGroupForm, .field = F::kNazAnZdrojeSkup, .itsNode = true}},
-        {.id = F::kJeZobrazitSkup,
+         .row = kNazAnZdrojeSkup,
+         .more = {.templateId = kTplGroupForm, .field = kNazAnZdrojeSkup, .itsNode = true}},
+        {.id = kJeZobrazitSkup,
          .field = ZyrCheckField,
          .column = "MapPodklZdroje.JeZobrazitSkup",
          .label = "Zobrazit skupinu ?",
          .tab = kGroupsTab},
-        {.id = F::kJeZobrazitPosl,
+        {.id = kJeZobrazitPosl,
          .field = ZyrCheckField,
          .column = "MapPodklZdroje.JeZobrazitPosl",
          .label = "Zobrazit pozici ?",
          .tab = kGroupsTab},
-        {.id = F::kKodBarvyPozice,
+        {.id = kKodBarvyPozice,
          .field = QelField<QS::KodBarvy>,
          .column = kGroupStyle + QStringLiteral(".KodBarvyPozice"),
          .label = "Barva pozice:",
          .tab = kGroupsTab},
-        {.id = F::kStylZdroje,
+        {.id = kStylZdroje,
          .field = ZyrCommandButtonField,
          .label = "Upřesnit zobrazování...",
          .tab = kGroupsTab,
-         .row = F::kKodBarvyPozice},
-        {.id = F::kKodZobrazeni,
+         .row = kKodBarvyPozice},
+        {.id = kKodZobrazeni,
          .field = QelField<QL::KodZobrazeni>,
          .column = "MapPodklZdroje.KodZobrazeni",
          .label = "Historie:",
          .tab = kGroupsTab},
-        {.id = F::kKodBarvyTrasy,
+        {.id = kKodBarvyTrasy,
          .field = QelField<QS::KodBarvy>,
          .column = kGroupStyle + QStringLiteral(".KodBarvy"),
          .label = "Barva trasy:",
          .tab = kGroupsTab},
-        {.id = F::kKodHistBody,
+        {.id = kKodHistBody,
          .field = QelField<QL::KodHistBody>,
          .column = "MapPodklZdroje.KodHistBody",
          .label = "Body historie:",
          .tab = kGroupsTab},
-        {.id = F::kDatHistOd,
+        {.id = kDatHistOd,
          .field = ZyrDateTimeField,
          .column = "MapPodklZdroje.DatHistOd",
          .label = "Historie od:",
          .tab = kGroupsTab},
-        {.id = F::kDatHistDo,
+        {.id = kDatHistDo,
          .field = ZyrDateTimeField,
          .column = "MapPodklZdroje.DatHistDo",
          .label = "Historie do:",
          .tab = kGroupsTab},
-        {.id = F::kPorPodklZdroje,
+        {.id = kPorPodklZdroje,
          .field = ZyrLongField,
          .column = "MapPodklZdroje.PorPodklZdroje",
          .label = "Pořadí skupiny:",
          .tab = kGroupsTab},
-        {.id = F::kNovaSkupina,
+        {.id = kNovaSkupina,
          .field = ZyrCommandButtonField,
          .label = "Nová skupina mobilních zdrojů",
          .tab = kGroupsTab,
-         .row = F::kPorPodklZdroje},
-        {.id = F::kZdrojeList, .field = ZyrListPlaceField, .tab = kGroupsTab},
+         .row = kPorPodklZdroje},
+        {.id = kZdrojeList, .field = ZyrListPlaceField, .tab = kGroupsTab},
     };
     controls.insert(controls.end(), groups.begin(), groups.end());
     return controls;
@@ -352,7 +345,7 @@ CZyrFormDecl Declaration(bool bProfile, int templateId, int newTemplateId)
     return {
         .templateId = templateId,
         .newTemplateId = newTemplateId,
-        .focusId = F::kNazMapPodkl,
+        .focusId = kNazMapPodkl,
         .controls = Controls(bProfile),
         .tabs = std::move(tabs),
     };
@@ -484,7 +477,7 @@ bool CMapProfilForm::NeedsCodeListCheck(int nCtrlId)
 bool CMapProfilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // A picked group, or the one its form hands back, fills the group field.
-    if ((nCtrlId == kPickSkupina || nCtrlId == kSkupinaVice) && m_pGroupRow)
+    if ((nCtrlId == kPickSkupina || nCtrlId == kUkolVice) && m_pGroupRow)
         return CEntityForm::ExchangeSingleControl(kNazAnZdrojeSkup, pValue, bSave,
                                                   pSource ? pSource : m_pGroupRow->m_pAnZdrojeSkup.get());
     return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
@@ -493,15 +486,15 @@ bool CMapProfilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
 bool CMapProfilForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kZobrazitVMape:
+    case kCmdShowInMap:
         OnShowInMap();
         return true;
-    case kVyhledat:
+    case kBrowseFile:
         OnSearchFiles();
         return true;
-    case kStylSoub:
+    case kUpresnitZobrazovani:
         if (m_pFileRow)
-            EditStyle(kTplMapAtribForm, kStylSoub, m_pFileRow->m_pMapAtrib);
+            EditStyle(kTplMapAtribForm, kUpresnitZobrazovani, m_pFileRow->m_pMapAtrib);
         return true;
     case kStylDat:
         if (m_pDataRow)
@@ -533,7 +526,7 @@ bool CMapProfilForm::OnCommand(int nId, qintptr argument)
         command.Execute();
         return true;
     }
-    case kSouboryDoPameti:
+    case kVrstvyDoPameti:
         OnFilesToMemory();
         return true;
     case kSouboryZPameti:

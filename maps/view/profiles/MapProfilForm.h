@@ -22,52 +22,6 @@ class CRsMapPodklZdroje;
 class CMapProfilForm : public CEntityForm<CRsMapPodkl>
 {
 public:
-    static constexpr int kNazMapPodkl = 7252;
-    static constexpr int kIdeMapPodkl = 6478;
-    static constexpr int kPozn = 7795;
-    static constexpr int kKodSourPodkl = 6929;
-    static constexpr int kJeZLokal = 9093;
-    static constexpr int kZobrazitVMape = 7000;
-    static constexpr int kNazSoub = 7383;
-    static constexpr int kVyhledat = 8113;
-    static constexpr int kPorSoub = 7770;
-    static constexpr int kNazDbfPole = 7167;
-    static constexpr int kKodBarvySoub = 6871;
-    static constexpr int kStylSoub = 7004;
-    static constexpr int kJeNadpisUniq = 6696;
-    static constexpr int kExportShp = 6345;
-    static constexpr int kImportShp = 6346;
-    static constexpr int kPoznSoub = 7394;
-    static constexpr int kSouboryDoPameti = 8284;
-    static constexpr int kSouboryZPameti = 8274;
-    static constexpr int kJeZobrazit = 6825;
-    static constexpr int kVybrAno = 8275;
-    static constexpr int kVybrNe = 8276;
-    static constexpr int kMerOd = 8634;
-    static constexpr int kMerDo = 8635;
-    static constexpr int kNovySoubor = 7010;
-    static constexpr int kSouboryList = 6999;
-    static constexpr int kKodTypuDat = 7231;
-    static constexpr int kKodBarvyDat = 6873;
-    static constexpr int kStylDat = 7005;
-    static constexpr int kNovyTypDat = 7009;
-    static constexpr int kDatList = 6998;
-    static constexpr int kNazAnZdrojeSkup = 7154;
-    static constexpr int kPickSkupina = 7642;
-    static constexpr int kSkupinaVice = 6294;
-    static constexpr int kJeZobrazitSkup = 6827;
-    static constexpr int kJeZobrazitPosl = 6826;
-    static constexpr int kKodBarvyPozice = 6886;
-    static constexpr int kStylZdroje = 7006;
-    static constexpr int kKodZobrazeni = 6944;
-    static constexpr int kKodBarvyTrasy = 6884;
-    static constexpr int kKodHistBody = 6898;
-    static constexpr int kDatHistOd = 6110;
-    static constexpr int kDatHistDo = 6108;
-    static constexpr int kPorPodklZdroje = 7757;
-    static constexpr int kNovaSkupina = 8159;
-    static constexpr int kZdrojeList = 7003;
-
     // The group a layer gets when its group field is left empty.
     static inline const QString kDefaultGroup = QStringLiteral("_Implicitní skupina");
 

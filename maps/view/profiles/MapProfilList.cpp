@@ -83,7 +83,7 @@ void QelCopyMapProfileInto(CZyrListView& list, long source)
 
 bool CMapProfilList::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kCmdZobrazitVMape) {
+    if (nId == kCmdShowInMap) {
         ShowInMap();
         return true;
     }
@@ -92,7 +92,7 @@ bool CMapProfilList::OnCommand(int nId, qintptr argument)
 
 bool CMapProfilList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID == kCmdZobrazitVMape) {
+    if (cmdUI.m_nID == kCmdShowInMap) {
         cmdUI.Enable(GetSelectedCount() == 1 && ZyrIsSetKey(GetCurrentKey()));
         return true;
     }

@@ -1,26 +1,27 @@
 #include "maps/view/profiles/WizQMapPodkl.h"
 
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/pages/WizQOpen.h"
 
 namespace {
 
 using F = EWizQForm;
-using P = CWizQMapPodkl;
 
 const SWizQPageDecl kMapPodkl{
     .dialogId = 8496,
     .subtitleId = 1128,
     .controls = {CWizQPage::NodeControl(),
-                 {.id = P::kNazMapPodkl, .field = ZyrEditField, .label = "Název vrstvy:"},
-                 {.id = P::kIdeMapPodkl, .field = ZyrEditField, .label = "Ident. vrstvy:"},
-                 {.id = P::kPozn, .field = ZyrEditField, .label = "Poznámka:"}},
+                 {.id = kNazMapPodkl, .field = ZyrEditField, .label = "Název vrstvy:"},
+                 {.id = kIdeMapPodkl, .field = ZyrEditField, .label = "Ident. vrstvy:"},
+                 {.id = kPozn, .field = ZyrEditField, .label = "Poznámka:"}},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapPodkl.nUzlu = "},
-                 {.control = P::kNazMapPodkl, .form = F::Contains, .column = "MapPodkl.NazMapPodkl"},
-                 {.control = P::kIdeMapPodkl, .form = F::PrefixTyped, .column = "MapPodkl.IdeMapPodkl"},
-                 {.control = P::kPozn, .form = F::Contains, .column = "MapPodkl.Pozn"}},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "MapPodkl.nUzlu = "},
+                 {.control = kNazMapPodkl, .form = F::Contains, .column = "MapPodkl.NazMapPodkl"},
+                 {.control = kIdeMapPodkl, .form = F::PrefixTyped, .column = "MapPodkl.IdeMapPodkl"},
+                 {.control = kPozn, .form = F::Contains, .column = "MapPodkl.Pozn"}},
     .listTemplate = kTplMapProfilList,
 };
 
@@ -30,7 +31,7 @@ SWizQPageDecl NodeOnly(int dialogId, int subtitleId, const char* nodeColumn, int
             .subtitleId = subtitleId,
             .controls = {CWizQPage::NodeControl()},
             .buffers = {CWizQPage::NodeBuffer()},
-            .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = nodeColumn}},
+            .criteria = {{.control = kNodeControl, .form = F::Node, .column = nodeColumn}},
             .listTemplate = listTemplate};
 }
 

@@ -6,10 +6,6 @@
 class CWizQMapPodkl : public CWizQPage
 {
 public:
-    static constexpr int kNazMapPodkl = 7252;
-    static constexpr int kIdeMapPodkl = 6478;
-    static constexpr int kPozn = 7795;
-
     CWizQMapPodkl();
 };
 

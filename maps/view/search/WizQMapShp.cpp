@@ -7,7 +7,9 @@
 #include "maps/engine/objects/RsShpSkup.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 #include "maps/engine/view/objectfields/ShpSkupQueryCb.h"
+#include "maps/view/MapsControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelField.h"
 #include "query/view/pages/WizQOpen.h"
@@ -15,36 +17,35 @@
 namespace {
 
 using F = EWizQForm;
-using M = CWizQMapShp;
 
 const SWizQPageDecl kMapShp{
     .dialogId = 8497,
     .subtitleId = 3185,
     .controls = {CWizQPage::NodeControl(),
-                 {.id = M::kNazShpSkup,
+                 {.id = kNazShpSkup,
                   .field = QelField<QS::NazShpSkupQuery>,
                   .column = "nShpSkup",
                   .label = "Skupina mapových objektů:",
-                  .follows = CWizQPage::kNodeControl,
+                  .follows = kNodeControl,
                   .link = EZyrControlLink::Linked},
-                 {.id = M::kKodMapObj,
+                 {.id = kKodMapObj,
                   .field = QelField<QelCodeListSpecs::KodMapObj>,
                   .column = "KodMapObj",
                   .label = "Typ mapového objektu:"},
-                 {.id = M::kNazShp, .field = ZyrEditField, .label = "Název mapového objektu:"},
-                 {.id = M::kIdeShp, .field = ZyrEditField, .label = "Identifikátor:"},
-                 {.id = M::kPozn, .field = ZyrEditField, .label = "Poznámka:"},
-                 {.id = M::kJeXY, .field = ZyrCheckField, .label = "Má souřadnice ?"}},
+                 {.id = kNazShp, .field = ZyrEditField, .label = "Název mapového objektu:"},
+                 {.id = kIdeShp, .field = ZyrEditField, .label = "Identifikátor:"},
+                 {.id = kPozn, .field = ZyrEditField, .label = "Poznámka:"},
+                 {.id = kJeXY, .field = ZyrCheckField, .label = "Má souřadnice ?"}},
     .buffers = {CWizQPage::NodeBuffer(),
-                {.create = QelListOf<CRsShp>, .controls = {M::kKodMapObj}, .nodeOwned = false},
-                {.create = QelListOf<CRsShpSkup>, .controls = {M::kNazShpSkup}, .nodeOwned = false}},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Shp.nUzlu = "},
-                 {.control = M::kNazShpSkup, .form = F::Key, .column = "ShpSkup.nShpSkup = "},
-                 {.control = M::kJeXY, .form = F::Flag, .column = "Shp.JeXY = 'A'"},
-                 {.control = M::kNazShp, .form = F::Contains, .column = "Shp.NazShp"},
-                 {.control = M::kIdeShp, .form = F::PrefixTyped, .column = "Shp.IdeShp"},
-                 {.control = M::kPozn, .form = F::Contains, .column = "Shp.Pozn"}},
-    .initial = {{M::kJeXY, "N"}},
+                {.create = QelListOf<CRsShp>, .controls = {kKodMapObj}, .nodeOwned = false},
+                {.create = QelListOf<CRsShpSkup>, .controls = {kNazShpSkup}, .nodeOwned = false}},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Shp.nUzlu = "},
+                 {.control = kNazShpSkup, .form = F::Key, .column = "ShpSkup.nShpSkup = "},
+                 {.control = kJeXY, .form = F::Flag, .column = "Shp.JeXY = 'A'"},
+                 {.control = kNazShp, .form = F::Contains, .column = "Shp.NazShp"},
+                 {.control = kIdeShp, .form = F::PrefixTyped, .column = "Shp.IdeShp"},
+                 {.control = kPozn, .form = F::Contains, .column = "Shp.Pozn"}},
+    .initial = {{kJeXY, "N"}},
     .mapCapable = true,
 };
 

@@ -8,13 +8,6 @@
 class CWizQMapShp : public CWizQPage
 {
 public:
-    static constexpr int kNazShpSkup = 7372;
-    static constexpr int kKodMapObj = 7228;
-    static constexpr int kNazShp = 7370;
-    static constexpr int kIdeShp = 6538;
-    static constexpr int kPozn = 7795;
-    static constexpr int kJeXY = 6804;
-
     explicit CWizQMapShp(long objectKind = -1);
     long GetObjectKind() const { return m_nObjectKind; }
 

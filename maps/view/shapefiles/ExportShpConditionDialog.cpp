@@ -5,7 +5,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/shapefiles/NazDbfPoleCb.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/FixedTextCb.h"
 
 #include <QApplication>
@@ -73,8 +75,8 @@ const struct SCondition
     int value;
     CTrExportShpCondition::SCondition CTrExportShpCondition::SChoice::*condition;
 } kConditions[] = {
-    {"První podmínka:", D::kFirstField, D::kFirstOperator, D::kFirstValue, &CTrExportShpCondition::SChoice::first},
-    {"Druhá podmínka:", D::kSecondField, D::kSecondOperator, D::kSecondValue, &CTrExportShpCondition::SChoice::second},
+    {"První podmínka:", kFirstField, kFirstOperator, kFirstValue, &CTrExportShpCondition::SChoice::first},
+    {"Druhá podmínka:", kSecondField, kSecondOperator, kSecondValue, &CTrExportShpCondition::SChoice::second},
 };
 
 // A condition: its title above the field, the operator and the value in one row.
@@ -91,12 +93,12 @@ void AddCondition(std::vector<CZyrControlDecl>& controls, const SCondition& c)
 CZyrFormDecl Declaration()
 {
     std::vector<CZyrControlDecl> controls = {
-        {.id = D::kInputName, .field = InputField, .label = "Název vstupního souboru:"},
-        {.id = D::kOutputName, .field = FileField, .label = "Název výstupního souboru:"},
-        {.id = D::kBrowseOutput, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = D::kOutputName},
+        {.id = kInputName, .field = InputField, .label = "Název vstupního souboru:"},
+        {.id = kOutputName, .field = FileField, .label = "Název výstupního souboru:"},
+        {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kOutputName},
     };
     AddCondition(controls, kConditions[0]);
-    controls.push_back({.id = D::kAlsoLabel, .field = ZyrTextField, .label = "a současně"});
+    controls.push_back({.id = kAlsoLabel, .field = ZyrTextField, .label = "a současně"});
     AddCondition(controls, kConditions[1]);
     return {
         .templateId = D::kTemplateId,
@@ -152,7 +154,7 @@ void CExportShpConditionDialog::accept()
 
 bool CExportShpConditionDialog::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kBrowseOutput) {
+    if (nId == kBrowseFile) {
         OnBrowseOutput();
         return true;
     }

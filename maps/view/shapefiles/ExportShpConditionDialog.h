@@ -12,16 +12,6 @@ class CExportShpConditionDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8191;
-    static constexpr int kInputName = 7385;
-    static constexpr int kOutputName = 7387;
-    static constexpr int kBrowseOutput = 8113;
-    static constexpr int kFirstField = 7169;
-    static constexpr int kSecondField = 7170;
-    static constexpr int kFirstOperator = 7583;
-    static constexpr int kSecondOperator = 7585;
-    static constexpr int kFirstValue = 6418;
-    static constexpr int kSecondValue = 6419;
-    static constexpr int kAlsoLabel = 6841;
 
     // Chooses the output of the browse button from the current name; the save dialog when not
     // set (tests set it). Empty: nothing chosen.

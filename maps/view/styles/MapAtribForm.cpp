@@ -4,8 +4,10 @@
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/RsMapObr.h"
 #include "maps/engine/view/styles/StylBoduCb.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/styles/MapCb.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 
 namespace {
@@ -44,7 +46,7 @@ CMapAtribForm::CMapAtribForm()
                        .column = "nMapObr",
                        .label = "Ikona:",
                        .resize = EZyrResize::Right},
-                      {.id = kPicture, .field = PictureField, .resize = EZyrResize::RightMove},
+                      {.id = kObrazek, .field = PictureField, .resize = EZyrResize::RightMove},
                       {.id = kStylUseku,
                        .field = QelField<QL::StylUseku>,
                        .column = "StylUseku",
@@ -70,7 +72,7 @@ CMapAtribForm::CMapAtribForm()
           },
           {}, {{.id = kRozmerBodu, .largest = 200}, {.id = kRozmerCary, .largest = 100}})
 {
-    m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kPicture));
+    m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kObrazek));
     if (auto* icon = dynamic_cast<CNazMapObrCb*>(GetControl(kNazMapObr)))
         icon->m_pPictureCtrl = m_pPicture;
 }
@@ -91,7 +93,7 @@ bool CMapAtribForm::PrepareRecord(CRsMapAtrib& style)
 void CMapAtribForm::OnInitialUpdate()
 {
     if (m_pPicture) {
-        m_pPicture->SetPicture(kPicture, &m_picture);
+        m_pPicture->SetPicture(kObrazek, &m_picture);
         m_pPicture->setMinimumSize(64, 64);
     }
     CMapStyleForm::OnInitialUpdate();

@@ -13,16 +13,6 @@ class CZyrPictureCtrl;
 class CMapAtribForm : public CMapStyleForm
 {
 public:
-    static constexpr int kKodBarvy = 6871;
-    static constexpr int kStylBodu = 7994;
-    static constexpr int kRozmerBodu = 7880;
-    static constexpr int kNazMapObr = 9168;
-    static constexpr int kPicture = 7488;
-    static constexpr int kStylUseku = 8000;
-    static constexpr int kRozmerCary = 7882;
-    static constexpr int kStylPlochy = 7996;
-    static constexpr int kKodBarvyHranice = 6875;
-
     CMapAtribForm();
 
     bool PrepareRecord(CRsMapAtrib& style) override;

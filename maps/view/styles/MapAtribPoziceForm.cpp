@@ -1,17 +1,19 @@
 #include "maps/view/styles/MapAtribPoziceForm.h"
 
 #include "maps/engine/view/styles/StylBoduCb.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/styles/MapCb.h"
+#include "product/core/QelControlIds.h"
 
 CMapAtribPoziceForm::CMapAtribPoziceForm()
     : CMapStyleForm(
           {
               .templateId = kTplMapAtribPoziceForm,
-              .focusId = kKodBarvyPozice,
+              .focusId = kKodBarvyPoziceMapAtribPozice,
               .controls = WithLabelControls(
                   {
-                      {.id = kKodBarvyPozice,
+                      {.id = kKodBarvyPoziceMapAtribPozice,
                        .field = QelField<QS::KodBarvy>,
                        .column = "KodBarvyPozice",
                        .label = "Barva pozice:",

@@ -6,7 +6,9 @@
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelFileRowsImport.h"
 #include "registers/codes/view/pictures/PictureFileName.h"
 
@@ -54,21 +56,21 @@ CMapObrForm::CMapObrForm()
                        .field = ZyrCommandButtonField,
                        .label = "Export ikony",
                        .resize = EZyrResize::RightMove},
-                      {.id = kPicture, .field = PictureField, .resize = EZyrResize::RightMove},
-                      {.id = kHotSpotNote, .field = NoteField},
-                      {.id = kBodX, .field = ZyrLongField, .column = "BodX", .label = "Posun souřadnice X:"},
-                      {.id = kBodY, .field = ZyrLongField, .column = "BodY", .label = "Posun souřadnice Y:"},
+                      {.id = kObrazek, .field = PictureField, .resize = EZyrResize::RightMove},
+                      {.id = kPozn, .field = NoteField},
+                      {.id = kX, .field = ZyrLongField, .column = "BodX", .label = "Posun souřadnice X:"},
+                      {.id = kY, .field = ZyrLongField, .column = "BodY", .label = "Posun souřadnice Y:"},
                   },
           },
           {})
 {
-    m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kPicture));
+    m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kObrazek));
 }
 
 void CMapObrForm::OnInitialUpdate()
 {
     if (m_pPicture) {
-        m_pPicture->SetPicture(kPicture, &m_picture);
+        m_pPicture->SetPicture(kObrazek, &m_picture);
         m_pPicture->SetFileName(QStringLiteral("Před uložením vložte mapovou ikonu funkcí 'Import ikony'!"));
         m_pPicture->setMinimumSize(64, 64);
     }

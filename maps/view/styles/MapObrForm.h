@@ -14,14 +14,6 @@ class CZyrPictureCtrl;
 class CMapObrForm : public CEntityForm<CRsMapObr, CCodeListForm>
 {
 public:
-    static constexpr int kNazMapObr = 9168;
-    static constexpr int kImport = 6577;
-    static constexpr int kExport = 6344;
-    static constexpr int kPicture = 7488;
-    static constexpr int kHotSpotNote = 7795;
-    static constexpr int kBodX = 8142;
-    static constexpr int kBodY = 8144;
-
     CMapObrForm();
 
     void OnInitialUpdate() override;

@@ -6,7 +6,9 @@
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrFontDialog.h"
 #include "framework/ui/ZyrNamedColours.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/styles/MapCb.h"
+#include "product/core/QelControlIds.h"
 
 #include <QFont>
 #include <cmath>
@@ -36,7 +38,7 @@ bool CMapStyleForm::PrepareRecord(CRsMapAtrib& style)
 
 bool CMapStyleForm::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kFontButton) {
+    if (nId == kCmdFont) {
         ChooseLabelFont();
         return true;
     }
@@ -104,12 +106,12 @@ std::vector<CZyrControlDecl> CMapStyleForm::WithLabelControls(std::vector<CZyrCo
     controls.push_back({.id = kJeNadpis, .field = ZyrCheckField, .column = "JeNadpis", .label = labelCheck});
     controls.push_back(
         {.id = kFontKodBarvy, .field = QelField<QS::KodBarvy>, .column = "FontKodBarvy", .label = "Barva nadpisu:"});
-    controls.push_back({.id = kFontFace,
+    controls.push_back({.id = kCtrlFontName,
                         .field = ZyrReadOnlyField,
                         .column = "FontFaceName",
                         .label = "Písmo nadpisu: ",
                         .resize = EZyrResize::Right});
     controls.push_back(
-        {.id = kFontButton, .field = ZyrCommandButtonField, .label = "...", .resize = EZyrResize::RightMove});
+        {.id = kCmdFont, .field = ZyrCommandButtonField, .label = "...", .resize = EZyrResize::RightMove});
     return controls;
 }

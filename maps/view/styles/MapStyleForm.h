@@ -13,11 +13,6 @@ class QFont;
 class CMapStyleForm : public CEntityForm<CRsMapAtrib, CCodeListForm>
 {
 public:
-    static constexpr int kJeNadpis = 6695;
-    static constexpr int kFontKodBarvy = 6881;
-    static constexpr int kFontFace = 6354;
-    static constexpr int kFontButton = 6219;
-
     // A size field and the largest size it takes; the smallest is 1.
     struct SSizeRange
     {

@@ -10,12 +10,14 @@
 #include "maps/RsMapZakrVrstvy.h"
 #include "maps/engine/drawings/RsMapZakr.h"
 #include "maps/engine/drawings/RsMapZakrSkup.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
 #include "maps/view/drawings/MapZakrObjForm.h"
 #include "maps/view/drawings/MapZakrObjList.h"
 #include "maps/view/drawings/MapZakrVrstvyList.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -254,7 +256,6 @@ TEST_P(DrawingsTest, AGroupStillNamedByADrawingIsNotDeleted)
 // coordinate alone, a centre without a scale, and a layer entered with only its note are refused.
 TEST_P(DrawingsTest, TheDrawingFormSavesANewGroupAndRefusesAnIncompleteCentreOrLayer)
 {
-    using F = CMapZakrForm;
     struct Case
     {
         const char* label;
@@ -264,15 +265,15 @@ TEST_P(DrawingsTest, TheDrawingFormSavesANewGroupAndRefusesAnIncompleteCentreOrL
     // One new drawing, corrected from case to case as a user would.
     const Case cases[] = {
         {"one coordinate",
-         {{F::kNazZakr, u"Sesuv"_s}, {F::kStredX, u"-700000.5"_s}},
+         {{kNazZakr, u"Sesuv"_s}, {kX, u"-700000.5"_s}},
          u"Pokud je vyplněna jedna souřadnice středu zákresu, musí být vyplněna i druhá !"_s},
         {"no scale",
-         {{F::kStredY, u"-1100000"_s}},
+         {{kY, u"-1100000"_s}},
          u"Pokud jsou vyplněny souřadnice středu zákresu, musí být vyplněno i měřítko !"_s},
         {"a layer note only",
-         {{F::kStredX, QString()}, {F::kStredY, QString()}, {F::kPoznVrstvy, u"jen poznámka"_s}},
+         {{kX, QString()}, {kY, QString()}, {kPoznVrstvy, u"jen poznámka"_s}},
          u"Název zákresné vrstvy"_s},
-        {"a new group", {{F::kPoznVrstvy, QString()}, {F::kNazMapZakrSkup, u"Nová skupina"_s}}, QString()},
+        {"a new group", {{kPoznVrstvy, QString()}, {kNazMapZakrSkup, u"Nová skupina"_s}}, QString()},
     };
     CMapZakrForm* form = OpenDrawing(0, true);
     ASSERT_TRUE(form) << Boxes().toStdString();
@@ -306,7 +307,6 @@ TEST_P(DrawingsTest, TheDrawingFormSavesANewGroupAndRefusesAnIncompleteCentreOrL
 // objects; a key whose layer is gone asks, and Yes goes on. The refusals come first.
 TEST_P(DrawingsTest, LayersFromTheMemoryAreCopiedWithNewNamesStylesAndTheirObjects)
 {
-    using F = CMapZakrForm;
     struct Refusal
     {
         long drawing;
@@ -327,7 +327,7 @@ TEST_P(DrawingsTest, LayersFromTheMemoryAreCopiedWithNewNamesStylesAndTheirObjec
         ASSERT_TRUE(form) << Boxes().toStdString();
         if (r.edited)
             ZyrSendCommand(form, kCmdBeginEdit);
-        ZyrSendCommand(form, F::kVrstvyZPameti);
+        ZyrSendCommand(form, kSouboryZPameti);
         EXPECT_EQ(Boxes(), r.box);
         m_frames.clear();
     }
@@ -338,7 +338,7 @@ TEST_P(DrawingsTest, LayersFromTheMemoryAreCopiedWithNewNamesStylesAndTheirObjec
     m_boxes.m_answer = EZyrAnswer::Yes;
     CMapZakrForm* form = OpenDrawing(1);
     ASSERT_TRUE(form);
-    ZyrSendCommand(form, F::kVrstvyZPameti);
+    ZyrSendCommand(form, kSouboryZPameti);
     EXPECT_EQ(Boxes(), u"Nebyla nalezena mapová vrstva pro primární klíč: 99\n\nPřejete si pokračovat v kopírování "
                        "vrstev ?|Počet zkopírovaných mapových vrstev: 1"_s);
     const QStringList copy = Rows(u"SELECT nMapZakrVrstvy, PorVrstvy, nMapAtrib, KodTypuDat, JeZobrazit FROM "
@@ -360,29 +360,28 @@ TEST_P(DrawingsTest, LayersFromTheMemoryAreCopiedWithNewNamesStylesAndTheirObjec
 // selection only the warnings are shown.
 TEST_P(DrawingsTest, SelectedLayersAreRememberedAndSwitchedOnAndOff)
 {
-    using F = CMapZakrForm;
     CMapZakrForm* form = OpenDrawing(1);
     ASSERT_TRUE(form) << Boxes().toStdString();
     CMapZakrVrstvyListCtrl* list = form->GetLayerList();
     ASSERT_TRUE(list);
     list->clearSelection();
-    ZyrSendCommand(form, F::kVrstvyDoPameti);
-    ZyrSendCommand(form, F::kVybrNe);
+    ZyrSendCommand(form, kVrstvyDoPameti);
+    ZyrSendCommand(form, kVybrNe);
     EXPECT_EQ(Boxes(), u"Nebyla vybrána žádná mapová vrstva !|Nebyla vybrána žádná mapová vrstva!"_s);
     EXPECT_TRUE(Param().m_arrMemoryZakrVrstvy.isEmpty());
 
     m_boxes.m_texts.clear();
     ASSERT_EQ(list->GetRowCount(), 2);
     list->selectAll();
-    ZyrSendCommand(form, F::kVrstvyDoPameti);
+    ZyrSendCommand(form, kVrstvyDoPameti);
     EXPECT_EQ(Boxes(), u"Počet mapových vrstev přidaných do paměti: 2"_s);
     EXPECT_EQ(Param().m_arrMemoryZakrVrstvy, (QList<long>{11, 12}));
-    ZyrSendCommand(form, F::kVybrNe);
+    ZyrSendCommand(form, kVybrNe);
     EXPECT_EQ(Rows(u"SELECT JeZobrazit FROM MapZakrVrstvy ORDER BY nMapZakrVrstvy"_s),
               (QStringList{u"N"_s, u"N"_s, u"N"_s}));
     EXPECT_EQ(list->GetRowCount(), 2) << "the form reloads its layers";
     list->selectAll();
-    ZyrSendCommand(form, F::kVybrAno);
+    ZyrSendCommand(form, kVybrAno);
     EXPECT_EQ(Rows(u"SELECT JeZobrazit FROM MapZakrVrstvy ORDER BY nMapZakrVrstvy"_s),
               (QStringList{u"A"_s, u"A"_s, u"N"_s}));
 }
@@ -394,7 +393,6 @@ TEST_P(DrawingsTest, SelectedLayersAreRememberedAndSwitchedOnAndOff)
 // in 1 to 100 when checked, is 0 or empty when not.
 TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecksItsDisruption)
 {
-    using F = CMapZakrObjForm;
     const QString own = QString::number(m_nOwnNode);
     for (QString statement : {
              u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp, JeXY) VALUES (43, 'G-S-43', #, 0, "
@@ -410,19 +408,19 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     auto* shapes = OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
     ASSERT_TRUE(shapes) << Boxes().toStdString();
     EXPECT_EQ(shapes->GetDataType(), 100);
-    EXPECT_TRUE(shapes->GetControl(F::kPickEntity)->isHidden());
-    EXPECT_TRUE(shapes->GetControl(F::kEntitaVice)->isHidden());
+    EXPECT_TRUE(shapes->GetControl(kPickEntity)->isHidden());
+    EXPECT_TRUE(shapes->GetControl(kEntitaVice)->isHidden());
     m_frames.clear();
 
     Param().SetZakrFlag(11);
     CMapZakrObjForm* form =
         OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
     ASSERT_TRUE(form) << Boxes().toStdString();
-    EXPECT_FALSE(form->GetControl(F::kPickEntity)->isHidden());
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kEntitaVice)), u"O budově více"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakrVrstvy)), u"Hráze"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakr)), u"Povodeň"_s);
-    ZyrSetWindowText(form->GetControl(F::kNazShp), u"O'Br"_s);
+    EXPECT_FALSE(form->GetControl(kPickEntity)->isHidden());
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kEntitaVice)), u"O budově více"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZakrVrstvy)), u"Hráze"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZakr)), u"Povodeň"_s);
+    ZyrSetWindowText(form->GetControl(kNazShp), u"O'Br"_s);
     ASSERT_TRUE(form->EntityRecordset(1)) << "the buildings are in the program";
     const QString condition = form->EntityCondition(1);
     // The building list that the picker opens, on that condition.
@@ -445,10 +443,10 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     building.SetKeyFilter(71);
     ASSERT_TRUE(building.Open() && !building.IsEOF());
     CZyrRecordset* buildings = &building;
-    EXPECT_TRUE(form->ExchangeSingleControl(F::kPickEntity, buildings, false, nullptr));
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakrObj)), u"Škola"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazShp)), u"O'Brienova škola"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeShp)), u"0003"_s);
+    EXPECT_TRUE(form->ExchangeSingleControl(kPickEntity, buildings, false, nullptr));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZakrObj)), u"Škola"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazShp)), u"O'Brienova škola"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeShp)), u"0003"_s);
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/MapZakrObjForm.png"_s);
     ZyrSendCommand(form, kCmdSave);
@@ -472,13 +470,13 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
         {true, u"0"_s, u"N|<NULL>"_s},     {true, u"101"_s, u"N|<NULL>"_s}, {false, u"5"_s, u"N|<NULL>"_s},
         {false, QString(), u"N|<NULL>"_s}, {true, u"50"_s, u"A|50"_s},
     };
-    auto* check = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeNarusen));
+    auto* check = dynamic_cast<QAbstractButton*>(form->GetControl(kJeNarusen));
     ASSERT_TRUE(check);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent.toStdString());
         ZyrSendCommand(form, kCmdBeginEdit);
         check->setChecked(c.disrupted);
-        ZyrSetWindowText(form->GetControl(F::kProcNaruseni), c.percent);
+        ZyrSetWindowText(form->GetControl(kProcNaruseni), c.percent);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Rows(u"SELECT JeNarusen, ProcNaruseni FROM MapZakrObj WHERE nMapZakrObj = 22"_s),
                   QStringList{c.stored});
@@ -491,7 +489,6 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
 // form shows of them.
 TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
 {
-    using F = CMapZakrObjForm;
     Param().SetZakrFlag(13);
     CMapZakrObjForm* form =
         OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjForm, kTplMapZakrObjForm, u"MapZakrObj.nMapZakrObj = 22"_s);
@@ -502,8 +499,8 @@ TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
         int templateId;
         const char* row;
     } cases[] = {
-        {F::kZakresVice, kTplMapZakrForm, "'Požár'"},
-        {F::kMapObjektVice, kTplShpForm, "'Jez'"},
+        {kZakresVice, kTplMapZakrForm, "'Požár'"},
+        {kShpVice, kTplShpForm, "'Jez'"},
     };
     COpenRecorder recorder;
     for (const auto& c : cases) {
@@ -520,7 +517,6 @@ TEST_P(DrawingsTest, TheObjectsMoreButtonsOpenItsDrawingAndItsMapObject)
 // points, segments or areas; a layer of another kind has no such list and opens nothing.
 TEST_P(DrawingsTest, TheMapObjectPickersOpenTheListOfTheLayersKind)
 {
-    using F = CMapZakrObjForm;
     Db().ExecuteSQL(u"INSERT INTO MapZakrVrstvy (nMapZakrVrstvy, gMapZakrVrstvy, nUzlu, nMapZakr, nMapAtrib, "
                     "NazZakrVrstvy, PorVrstvy, KodTypuDat, JeZobrazit) VALUES (14, 'G-V-14', %1, 2, 33, 'Silnice', "
                     "3, 101, 'A'), (15, 'G-V-15', %1, 2, 33, 'Lesy', 4, 102, 'A'), (16, 'G-V-16', %1, 2, 33, "
@@ -541,7 +537,7 @@ TEST_P(DrawingsTest, TheMapObjectPickersOpenTheListOfTheLayersKind)
         CMapZakrObjForm* form =
             OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
         ASSERT_TRUE(form) << Boxes().toStdString();
-        for (const int button : {F::kPickNazShp, F::kPickIdeShp}) {
+        for (const int button : {kPickShp, kPickIdeShp}) {
             COpenRecorder recorder;
             ZyrSendCommand(form, button);
             EXPECT_EQ(recorder.TemplateIds(), c.opened) << button;
@@ -555,7 +551,6 @@ TEST_P(DrawingsTest, TheMapObjectPickersOpenTheListOfTheLayersKind)
 TEST_P(DrawingsTest, TheDrawingFormsKeepTheirControlsInsideTheirGroupBoxesWhenWidened)
 {
     using D = CMapZakrForm;
-    using O = CMapZakrObjForm;
     Param().SetZakrFlag(13);
     struct Box
     {
@@ -564,21 +559,21 @@ TEST_P(DrawingsTest, TheDrawingFormsKeepTheirControlsInsideTheirGroupBoxesWhenWi
         std::vector<int> controls;
     };
     const std::vector<Box> drawingBoxes = {
-        {D::kZakres,
+        {kZakres,
          "Zákres",
-         {D::kNazMapZakrSkup, D::kNazZakr, D::kIdeZakr, D::kMer, D::kStredX, D::kStredY, D::kNazMapPodkl,
-          D::kPickMapPodkl, D::kIdeMapPodkl, D::kPodkladVice, D::kPozn, D::kZakresVMape}},
-        {D::kZakresnaVrstva,
+         {kNazMapZakrSkup, kNazZakr, kIdeZakr, D::kMer, kX, kY, kNazMapPodkl, kPickMapPodkl, kIdeMapPodkl, kPodkladVice,
+          kCtrlPozn, kZakresVMape}},
+        {kZakresnaVrstva,
          "Zákresná vrstva",
-         {D::kNazZakrVrstvy, D::kPorVrstvy, D::kJeZobrazit, D::kVrstvaVMape, D::kKodTypuDat, D::kDatZakrVrstvy,
-          D::kCasZakrVrstvy, D::kKodBarvy, D::kUpresnitZobrazovani, D::kNovaVrstva, D::kPoznVrstvy, D::kVybrAno,
-          D::kVybrNe, D::kVrstvyList, D::kDetailVrstvy, D::kVrstvyDoPameti, D::kVrstvyZPameti}}};
+         {kNazZakrVrstvy, kPorVrstvy, kJeZobrazit, kVrstvaVMape, kKodTypuDat, kDatZakrVrstvy, kCasZakrVrstvy, kKodBarvy,
+          kUpresnitZobrazovani, kNoveHlaseni, kPoznVrstvy, kVybrAno, kVybrNe, kSirkaMinuty, kDetailVrstvy,
+          kVrstvyDoPameti, kSouboryZPameti}}};
     const std::vector<Box> objectBoxes = {
-        {O::kObjektV, "Objekt v ", {O::kNazZakr, O::kIdeZakr, O::kZakresVice, O::kNazZakrVrstvy, O::kPorVrstvy}},
-        {O::kZakresnyObjekt,
+        {kZakres, "Objekt v ", {kNazZakr, kIdeZakr, kZakresVice, kNazZakrVrstvy, kPorVrstvy}},
+        {kZakresnyObjekt,
          "Zákresný objekt",
-         {O::kNazShpSkup, O::kPorObj, O::kNazShp, O::kPickNazShp, O::kIdeShp, O::kPickIdeShp, O::kMapObjektVice,
-          O::kJeXY, O::kNazZakrObj, O::kPickEntity, O::kJeNarusen, O::kProcNaruseni, O::kPozn}}};
+         {kNazShpSkup, kPorObj, kNazShp, kPickShp, kIdeShp, kPickIdeShp, kShpVice, kJeXY, kNazZakrObj, kPickEntity,
+          kJeNarusen, kProcNaruseni, kPoznMapZakrObj}}};
     const struct
     {
         const char* form;

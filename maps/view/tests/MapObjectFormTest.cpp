@@ -6,10 +6,12 @@
 #include "maps/engine/coordinates/GeoPoint.h"
 #include "maps/engine/coordinates/SjtskConverter.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/objects/ShpForm.h"
 #include "maps/view/objects/ShpKindList.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -27,8 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CShpForm;
 
 class MapObjectFormTest : public EntityBaseTest
 {
@@ -131,14 +131,14 @@ TEST_P(MapObjectFormTest, APointIsStoredFromEitherSystemAndAHalfPositionIsRefuse
         SCOPED_TRACE(c.name);
         CShpForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
-        auto* kind = dynamic_cast<QComboBox*>(form->GetControl(F::kKodMapObj));
+        auto* kind = dynamic_cast<QComboBox*>(form->GetControl(kKodMapObj));
         ASSERT_NE(kind, nullptr);
         kind->setCurrentIndex(0);
-        ::Type(*form, F::kNazShp, u"Bod "_s + QString::fromUtf8(c.name));
-        ::Type(*form, F::kX, c.x);
-        ::Type(*form, F::kY, c.y);
-        const int latitude[] = {F::kSirkaStupne, F::kSirkaMinuty, F::kSirkaVteriny};
-        const int longitude[] = {F::kDelkaStupne, F::kDelkaMinuty, F::kDelkaVteriny};
+        ::Type(*form, kNazShp, u"Bod "_s + QString::fromUtf8(c.name));
+        ::Type(*form, kX, c.x);
+        ::Type(*form, kY, c.y);
+        const int latitude[] = {kSirkaStupne, kSirkaMinuty, kSirkaVteriny};
+        const int longitude[] = {kDelkaStupne, kDelkaMinuty, kDelkaVteriny};
         for (int i = 0; i < 3; ++i) {
             ::Type(*form, latitude[i], c.latitude[i]);
             ::Type(*form, longitude[i], c.longitude[i]);
@@ -162,8 +162,8 @@ TEST_P(MapObjectFormTest, APointIsStoredFromEitherSystemAndAHalfPositionIsRefuse
             EXPECT_DOUBLE_EQ(parts[2].toDouble(), c.x.toDouble());
             EXPECT_DOUBLE_EQ(parts[3].toDouble(), c.y.toDouble());
             // The degrees of the position are shown after the save.
-            EXPECT_EQ(Text(form, F::kSirkaStupne), u"50"_s);
-            EXPECT_EQ(Text(form, F::kDelkaStupne), u"14"_s);
+            EXPECT_EQ(Text(form, kSirkaStupne), u"50"_s);
+            EXPECT_EQ(Text(form, kDelkaStupne), u"14"_s);
         } else {
             CGpsDms north{.Degrees = c.latitude[0].toInt(),
                           .Minutes = c.latitude[1].toInt(),
@@ -181,9 +181,9 @@ TEST_P(MapObjectFormTest, APointIsStoredFromEitherSystemAndAHalfPositionIsRefuse
             // Prague lies about 743 km west and 1043 km south of the grid's origin.
             EXPECT_NEAR(parts[2].toDouble(), -743000.0, 5000.0);
             EXPECT_NEAR(parts[3].toDouble(), -1043000.0, 5000.0);
-            EXPECT_FALSE(Text(form, F::kX).isEmpty());
+            EXPECT_FALSE(Text(form, kX).isEmpty());
         }
-        auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeXY));
+        auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(kJeXY));
         ASSERT_NE(flag, nullptr);
         EXPECT_TRUE(flag->isChecked());
     }
@@ -195,18 +195,18 @@ TEST_P(MapObjectFormTest, EmptyingOrDeletingCoordinatesClearsTheFlagAndAnObjectW
 {
     CShpForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    dynamic_cast<QComboBox*>(form->GetControl(F::kKodMapObj))->setCurrentIndex(0);
-    ::Type(*form, F::kNazShp, u"Hydrant"_s);
-    ::Type(*form, F::kX, u"-743000"_s);
-    ::Type(*form, F::kY, u"-1043000"_s);
+    dynamic_cast<QComboBox*>(form->GetControl(kKodMapObj))->setCurrentIndex(0);
+    ::Type(*form, kNazShp, u"Hydrant"_s);
+    ::Type(*form, kX, u"-743000"_s);
+    ::Type(*form, kY, u"-1043000"_s);
     ASSERT_EQ(Save(form), QString());
-    auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(F::kJeXY));
+    auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(kJeXY));
     ASSERT_NE(flag, nullptr);
 
     for (const bool filled : {false, true}) {
         SCOPED_TRACE(filled ? "filled again" : "emptied");
-        Retype(form, F::kX, filled ? u"-743000"_s : QString());
-        Retype(form, F::kY, filled ? u"-1043000"_s : QString());
+        Retype(form, kX, filled ? u"-743000"_s : QString());
+        Retype(form, kY, filled ? u"-1043000"_s : QString());
         // Removing the stored position is confirmed as by "Smazat souřadnice".
         EXPECT_EQ(Save(form), filled ? QString() : u"Přejete si opravdu smazat souřadnice pro 'Hydrant (0001)' ?"_s);
         EXPECT_EQ(Vertices().size(), filled ? 1 : 0) << Vertices().join(u';').toStdString();
@@ -215,10 +215,10 @@ TEST_P(MapObjectFormTest, EmptyingOrDeletingCoordinatesClearsTheFlagAndAnObjectW
     }
     ASSERT_EQ(Vertices().size(), 1);
 
-    EXPECT_TRUE(Command(form, F::kSmazatSouradnice).contains(u"Souřadnice odstraněny !"_s));
+    EXPECT_TRUE(Command(form, kSmazatSouradnice).contains(u"Souřadnice odstraněny !"_s));
     EXPECT_TRUE(Vertices().isEmpty());
     EXPECT_EQ(Rows(u"SELECT JeXY FROM Shp"_s), QStringList{u"N"_s});
-    EXPECT_EQ(Command(form, F::kSmazatSouradnice), u"Mapový objekt nemá souřadnice !"_s);
+    EXPECT_EQ(Command(form, kSmazatSouradnice), u"Mapový objekt nemá souřadnice !"_s);
 }
 
 // A link opens only as an internet address; a local path or another scheme is refused.
@@ -254,10 +254,10 @@ TEST_P(MapObjectFormTest, OnlyInternetAddressesAreOpened)
                     "7, 1, 'file:///etc/passwd')"_s.arg(m_nOwnNode));
     CShpForm* form = OpenObject(7);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Text(form, F::kLink), u"file:///etc/passwd"_s);
-    EXPECT_EQ(Command(form, F::kOtevritOdkaz), u"Odkaz na internet 'file:///etc/passwd' není internetová adresa !"_s);
-    ::Type(*form, F::kLink, QString());
-    EXPECT_EQ(Command(form, F::kOtevritOdkaz), u"Odkaz na internet není vyplněn !"_s);
+    EXPECT_EQ(Text(form, kLink), u"file:///etc/passwd"_s);
+    EXPECT_EQ(Command(form, kOtevritOdkaz), u"Odkaz na internet 'file:///etc/passwd' není internetová adresa !"_s);
+    ::Type(*form, kLink, QString());
+    EXPECT_EQ(Command(form, kOtevritOdkaz), u"Odkaz na internet není vyplněn !"_s);
 }
 
 // The lists show their kind with their columns, the points with their WGS-84 position; with several
@@ -300,14 +300,14 @@ TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)
     QItemSelectionModel* selection = areas->selectionModel();
     selection->setCurrentIndex(areas->model()->index(0, 0),
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    ZyrSendCommand(areas, kCmdZobrazitVMape);
+    ZyrSendCommand(areas, kCmdShowInMap);
     EXPECT_EQ(m_recorder->Last().templateId, kCmdShowDataInMap);
     EXPECT_EQ(m_recorder->Last().context.MapObjKind, 102);
     const long first = areas->GetRowKey(0);
     EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %1"_s.arg(first));
     for (int row = 1; row < 3; ++row)
         selection->select(areas->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    ZyrSendCommand(areas, kCmdZobrazitVMape);
+    ZyrSendCommand(areas, kCmdShowInMap);
     EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %"_s);
     // A list of map objects hands over itself: its selected rows are the map objects.
     const auto* several = m_recorder->Last().RequestAs<CQelShowInMapParam>();
@@ -348,9 +348,9 @@ TEST_P(MapObjectFormTest, TheCoordinatePageAndTheMapCommandFollowTheKind)
                 form->window()->grab().save(folder + u"/shp-%1-%2.png"_s.arg(c.key).arg(page));
         }
         tabs->setCurrentIndex(2);
-        EXPECT_EQ(form->GetControl(F::kX)->isVisibleTo(form), c.coordinates);
-        EXPECT_EQ(form->GetControl(F::kSirkaStupne)->isVisibleTo(form), c.coordinates);
-        ZyrSendCommand(form, F::kZobrazitVMape);
+        EXPECT_EQ(form->GetControl(kX)->isVisibleTo(form), c.coordinates);
+        EXPECT_EQ(form->GetControl(kSirkaStupne)->isVisibleTo(form), c.coordinates);
+        ZyrSendCommand(form, kCmdShowInMap);
         EXPECT_EQ(m_recorder->Last().templateId, kCmdShowDataInMap);
         EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %1"_s.arg(c.key));
         EXPECT_EQ(m_recorder->Last().context.MapObjKind, c.mapKind);

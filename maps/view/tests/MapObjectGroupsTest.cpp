@@ -6,6 +6,7 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/objects/ShpSkupForm.h"
 #include "maps/view/objects/ShpSkupList.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QLineEdit>
@@ -24,7 +25,7 @@ protected:
         if (form->GetState() != CZyrRecordView::kNew)
             ZyrSendCommand(form, kCmdNew);
         EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(CShpSkupForm::kNazShpSkup));
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(kNazShpSkup));
         EXPECT_NE(edit, nullptr);
         if (edit)
             edit->setText(name);

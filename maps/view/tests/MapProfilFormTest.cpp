@@ -7,11 +7,13 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/RsMapPodklSoub.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/MapMeritkoCb.h"
 #include "maps/view/profiles/MapPodklDatListCtrl.h"
 #include "maps/view/profiles/MapPodklList.h"
 #include "maps/view/profiles/MapPodklSoubListCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -23,8 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CMapProfilForm;
 
 // The own node's profile 1 "Kraj" with the files 11 "a.shp" (order 10) and 12 "b.shp" (order 20,
 // style 31), the other node's profile 2 "Cizí"; the own node's group 5 "Hasiči" of mobile
@@ -69,7 +69,7 @@ protected:
     // The data type by its name; the user leaves the list, which takes the type over and clears what depends on it.
     static void ChooseDataType(CMapProfilForm* form, const QString& name)
     {
-        QWidget* control = form->GetControl(F::kKodTypuDat);
+        QWidget* control = form->GetControl(kKodTypuDat);
         ASSERT_TRUE(control);
         ZyrSetWindowText(control, name);
         ZyrSendCommand(control, kCmdCommit);
@@ -79,7 +79,7 @@ protected:
     {
         auto* scale = qobject_cast<QComboBox*>(form->GetControl(id));
         ASSERT_TRUE(scale) << id;
-        if (id == F::kKodBarvyDat)
+        if (id == kKodBarvyDat)
             scale->setCurrentIndex(int(denominator));
         else
             scale->setCurrentIndex(denominator ? scale->findText(CMapMeritkoOdCb::ScaleText(denominator)) : 0);
@@ -102,7 +102,7 @@ TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
 {
     auto* form = Open<CMapProfilFormAdd>(0);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazAnZdrojeSkup)), CMapProfilForm::kDefaultGroup);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazAnZdrojeSkup)), CMapProfilForm::kDefaultGroup);
     struct Case
     {
         const char* what;
@@ -111,20 +111,20 @@ TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
         QString box; // empty: saved
     };
     const Case cases[] = {
-        {"no name", {{F::kNazSoub, u"silnice.shp"_s}}, {}, u"není vyplněné"_s},
+        {"no name", {{kNazSoub, u"silnice.shp"_s}}, {}, u"není vyplněné"_s},
         {"equal scales",
-         {{F::kNazMapPodkl, u"Okres"_s}},
-         {{F::kMerOd, 5000}, {F::kMerDo, 5000}},
+         {{kNazMapPodkl, u"Okres"_s}},
+         {{kMerOd, 5000}, {kMerDo, 5000}},
          u"Měřítko Do se nesmí rovnat měřítku Od !"_s},
-        {"a smaller upper scale", {}, {{F::kMerDo, 2000}}, u"Měřítko Do nesmí být menší než měřítko Od !"_s},
-        {"a data type without colour", {{F::kKodTypuDat, u"Sklady"_s}}, {{F::kMerDo, 0}}, u"Barva"_s},
-        {"everything", {{F::kNazAnZdrojeSkup, u"Hasiči"_s}}, {{F::kKodBarvyDat, 1}}, QString()},
+        {"a smaller upper scale", {}, {{kMerDo, 2000}}, u"Měřítko Do nesmí být menší než měřítko Od !"_s},
+        {"a data type without colour", {{kKodTypuDat, u"Sklady"_s}}, {{kMerDo, 0}}, u"Barva"_s},
+        {"everything", {{kNazAnZdrojeSkup, u"Hasiči"_s}}, {{kKodBarvyDat, 1}}, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_boxes.m_texts.clear();
         for (const auto& [id, text] : c.typed)
-            id == F::kKodTypuDat ? ChooseDataType(form, text) : ::Type(*form, id, text);
+            id == kKodTypuDat ? ChooseDataType(form, text) : ::Type(*form, id, text);
         for (const auto& [id, denominator] : c.scales)
             Scale(form, id, denominator);
         ZyrSendCommand(form, kCmdSave);
@@ -185,20 +185,20 @@ TEST_P(MapProfilFormTest, TheTypedColoursAreSavedIntoTheEntriesStyles)
         CMapProfilForm* form = c.open();
         ASSERT_TRUE(form) << Boxes().toStdString();
         if (c.name.isEmpty()) {
-            ZyrSendCommand(form, F::kNovyTypDat);
-            ZyrSendCommand(form, F::kNovySoubor);
+            ZyrSendCommand(form, kNovyTypDat);
+            ZyrSendCommand(form, kNovySoubor);
         } else {
-            ::Type(*form, F::kNazMapPodkl, c.name);
+            ::Type(*form, kNazMapPodkl, c.name);
         }
-        ::Type(*form, F::kNazSoub, u"%1.shp"_s.arg(c.what));
+        ::Type(*form, kNazSoub, u"%1.shp"_s.arg(c.what));
         ChooseDataType(form, u"Sklady"_s);
-        const bool groups = form->GetControl(F::kNazAnZdrojeSkup) != nullptr;
+        const bool groups = form->GetControl(kNazAnZdrojeSkup) != nullptr;
         if (groups)
-            ::Type(*form, F::kNazAnZdrojeSkup, u"Hasiči"_s);
-        Colour(form, F::kKodBarvySoub, kRed);
-        Colour(form, F::kKodBarvyDat, kGreen);
+            ::Type(*form, kNazAnZdrojeSkup, u"Hasiči"_s);
+        Colour(form, kKodBarvy, kRed);
+        Colour(form, kKodBarvyDat, kGreen);
         if (groups)
-            Colour(form, F::kKodBarvyPozice, kMagenta);
+            Colour(form, kKodBarvyPozice, kMagenta);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Boxes(), QString());
         const QString profile =
@@ -260,9 +260,9 @@ TEST_P(MapProfilFormTest, TheColourOfAStoredDataLayerIsSavedIntoItsStyle)
         ASSERT_TRUE(form) << Boxes().toStdString();
         ASSERT_EQ(form->GetDataList()->GetRowCount(), 1);
         form->GetDataList()->SetCurrentRow(0);
-        ASSERT_EQ(ZyrGetWindowText(form->GetControl(F::kKodTypuDat)), u"Sklady"_s);
+        ASSERT_EQ(ZyrGetWindowText(form->GetControl(kKodTypuDat)), u"Sklady"_s);
         ZyrSendCommand(form, kCmdBeginEdit);
-        Colour(form, F::kKodBarvyDat, kBlue);
+        Colour(form, kKodBarvyDat, kBlue);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Boxes(), QString());
         EXPECT_EQ(Rows(u"SELECT d.KodTypuDat, a.KodBarvy FROM MapPodklDat d LEFT JOIN MapAtrib a ON a.nMapAtrib = "
@@ -281,8 +281,8 @@ TEST_P(MapProfilFormTest, TheSearchAddsEveryChosenFile)
     });
     auto* form = Open(1);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    ZyrSendCommand(form, F::kNovySoubor);
-    ZyrSendCommand(form, F::kVyhledat);
+    ZyrSendCommand(form, kNovySoubor);
+    ZyrSendCommand(form, kBrowseFile);
     EXPECT_EQ(Boxes(), QString());
     EXPECT_EQ(
         Rows(u"SELECT NazSoub, PorSoub FROM MapPodklSoub WHERE nMapPodkl = 1 ORDER BY PorSoub"_s),
@@ -296,7 +296,7 @@ TEST_P(MapProfilFormTest, RememberedFilesArePastedAndSelectedFilesSwitched)
     auto* foreign = Open(2);
     ASSERT_TRUE(foreign);
     Param().m_arrMemoryPodklSoub = {11};
-    ZyrSendCommand(foreign, F::kSouboryZPameti);
+    ZyrSendCommand(foreign, kSouboryZPameti);
     EXPECT_EQ(Boxes(), u"Nelze převzít podkladové soubory z paměti do cizího uzlu!"_s);
     m_frames.clear();
     Param().m_arrMemoryPodklSoub.clear();
@@ -307,22 +307,22 @@ TEST_P(MapProfilFormTest, RememberedFilesArePastedAndSelectedFilesSwitched)
     ASSERT_TRUE(list);
     ASSERT_EQ(list->GetRowCount(), 2);
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kSouboryZPameti);
+    ZyrSendCommand(form, kSouboryZPameti);
     list->clearSelection();
-    ZyrSendCommand(form, F::kSouboryDoPameti);
+    ZyrSendCommand(form, kVrstvyDoPameti);
     EXPECT_EQ(Boxes(), u"V paměti není uložena žádný podkladový soubor!|Nebyl vybrán žádný podkladový soubor!"_s);
     m_boxes.m_texts.clear();
     list->selectAll();
-    ZyrSendCommand(form, F::kSouboryDoPameti);
+    ZyrSendCommand(form, kVrstvyDoPameti);
     EXPECT_EQ(Param().m_arrMemoryPodklSoub, (QList<long>{11, 12}));
     ZyrSendCommand(form, kCmdBeginEdit);
-    ZyrSendCommand(form, F::kSouboryZPameti);
+    ZyrSendCommand(form, kSouboryZPameti);
     EXPECT_EQ(Boxes(), u"Počet podkladových souborů přidaných do paměti: 2|Před přidáním podkladových souborů z paměti "
                        "je potřeba mapový profil uložit!"_s);
     ZyrSendCommand(form, kCmdCancel);
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kSouboryZPameti);
-    ZyrSendCommand(form, F::kSouboryZPameti);
+    ZyrSendCommand(form, kSouboryZPameti);
+    ZyrSendCommand(form, kSouboryZPameti);
     EXPECT_EQ(Boxes(), u"Počet zkopírovaných podkladových spouborů: 2|Počet zkopírovaných podkladových spouborů: 2"_s);
     EXPECT_EQ(Rows(u"SELECT NazSoub, PorSoub, nMapAtrib <> 31 FROM MapPodklSoub WHERE nMapPodkl = 1 AND "
                    "nMapPodklSoub > 12 ORDER BY nMapPodklSoub"_s),
@@ -341,7 +341,7 @@ TEST_P(MapProfilFormTest, RememberedFilesArePastedAndSelectedFilesSwitched)
     }
     m_boxes.m_texts.clear();
     m_boxes.m_answer = EZyrAnswer::Yes;
-    ZyrSendCommand(form, F::kVybrNe);
+    ZyrSendCommand(form, kVybrNe);
     EXPECT_EQ(Boxes(), u"Nebyl nalezen podkladový soubor pro primární klíč: 12\n\nPřejete si pokračovat ve změně "
                        "podkladových souborů?"_s);
     EXPECT_EQ(Rows(u"SELECT DISTINCT JeZobrazit FROM MapPodklSoub WHERE nMapPodkl = 1"_s), QStringList{u"N"_s});
@@ -352,10 +352,10 @@ TEST_P(MapProfilFormTest, TheBackgroundLayerIsTheProfileWithoutGroups)
 {
     auto* form = Open<CMapPodklForm>(1);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    EXPECT_EQ(form->GetControl(F::kNazAnZdrojeSkup), nullptr);
-    EXPECT_EQ(form->GetControl(F::kMerOd), nullptr);
-    EXPECT_EQ(form->GetControl(F::kSouboryZPameti), nullptr);
-    EXPECT_NE(form->GetControl(F::kKodTypuDat), nullptr);
+    EXPECT_EQ(form->GetControl(kNazAnZdrojeSkup), nullptr);
+    EXPECT_EQ(form->GetControl(kMerOd), nullptr);
+    EXPECT_EQ(form->GetControl(kSouboryZPameti), nullptr);
+    EXPECT_NE(form->GetControl(kKodTypuDat), nullptr);
     auto* tabs = form->findChild<QTabWidget*>();
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->count(), 2);

@@ -1,5 +1,6 @@
 #include "framework/platform/DbFaultInjection.h"
 #include "maps/TrCopyMapPodkl.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/profiles/MapPodklCopyDialog.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -189,8 +190,8 @@ TEST_P(MapProfileCopyTest, TheDialogTakesTheTypedTexts)
                                 .nMaxName = 40,
                                 .strNewIde = u"001"_s,
                                 .strNewName = u"Kraj"_s});
-    auto* ide = dialog.findChild<QLineEdit*>(QString::number(CMapPodklCopyDialog::kNewIde));
-    auto* name = dialog.findChild<QLineEdit*>(QString::number(CMapPodklCopyDialog::kNewName));
+    auto* ide = dialog.findChild<QLineEdit*>(QString::number(kNewIde));
+    auto* name = dialog.findChild<QLineEdit*>(QString::number(kNewNameMapPodklCopy));
     ASSERT_TRUE(ide && name);
     EXPECT_EQ(ide->maxLength(), 5);
     dialog.show();

@@ -180,8 +180,8 @@ TEST_P(MapProfilesTest, TheListRemembersItsRowAndShowsItInTheMap)
         list->window()->grab().save(folder + u"/MapProfilList.png"_s);
 
     COpenRecorder recorder;
-    EXPECT_TRUE(list->IsCommandEnabled(kCmdZobrazitVMape));
-    ZyrSendCommand(list, kCmdZobrazitVMape);
+    EXPECT_TRUE(list->IsCommandEnabled(kCmdShowInMap));
+    ZyrSendCommand(list, kCmdShowInMap);
     ASSERT_EQ(recorder.TemplateIds(), std::vector{kCmdShowDataInMap});
     EXPECT_EQ(recorder.Last().context.ZakrGroup, key);
 }

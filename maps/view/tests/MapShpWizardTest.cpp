@@ -3,10 +3,12 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "maps/engine/view/layers/MapObject.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/objects/ShpList.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "maps/view/wizards/TrWizMapShp.h"
 #include "maps/view/wizards/WizMapShp.h"
+#include "product/core/QelControlIds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +78,7 @@ protected:
     // The mode chosen on the first page and Next.
     static void Choose(CWizMapShp& sheet, int mode)
     {
-        qobject_cast<QRadioButton*>(ZyrFindControl(&sheet.m_sel, CWizMapShpSel::kFirstMode + mode))->setChecked(true);
+        qobject_cast<QRadioButton*>(ZyrFindControl(&sheet.m_sel, kFirstMode + mode))->setChecked(true);
         Press(sheet, kCmdWizNext);
     }
     static QList<long> Keys(CWizMapShp& sheet)
@@ -116,12 +118,11 @@ TEST_P(MapShpWizardTest, TheSearchListsThisNodesObjectsOfTheKindThatMatch)
         EXPECT_FALSE(Run(command, 0, [&](CWizMapShp& sheet) {
             Choose(sheet, c.mode);
             ASSERT_EQ(sheet.GetActivePage(), &sheet.m_query);
-            EXPECT_FALSE(ZyrFindControl(&sheet.m_query, CWizMapShpQuery::kKodMapObj)->isEnabled());
-            Type(sheet.m_query, CWizMapShpQuery::kNazShp, c.name);
-            Type(sheet.m_query, CWizMapShpQuery::kIdeShp, c.ident);
-            Type(sheet.m_query, CWizMapShpQuery::kPozn, c.note);
-            qobject_cast<QComboBox*>(ZyrFindControl(&sheet.m_query, CWizMapShpQuery::kNazShpSkup))
-                ->setCurrentIndex(c.group);
+            EXPECT_FALSE(ZyrFindControl(&sheet.m_query, kKodMapObj)->isEnabled());
+            Type(sheet.m_query, kNazShp, c.name);
+            Type(sheet.m_query, kIdeShp, c.ident);
+            Type(sheet.m_query, kPozn, c.note);
+            qobject_cast<QComboBox*>(ZyrFindControl(&sheet.m_query, kNazShpSkup))->setCurrentIndex(c.group);
             Press(sheet, kCmdWizNext);
             ASSERT_EQ(sheet.GetActivePage(), &sheet.m_list);
             listed = Keys(sheet);
@@ -185,7 +186,7 @@ TEST_P(MapShpWizardTest, ANewNameMustBeFreeForTheKindInThisNode)
         const bool ok = Run(command, c.kind, [&](CWizMapShp& sheet) {
             Press(sheet, kCmdWizNext);
             ASSERT_EQ(sheet.GetActivePage(), &sheet.m_add);
-            Type(sheet.m_add, CWizMapShpAdd::kNazShp, c.name);
+            Type(sheet.m_add, kNazShp, c.name);
             Press(sheet, kCmdWizFinish);
         });
         EXPECT_EQ(ok, c.accepted) << c.name.toStdString();

@@ -7,9 +7,11 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/styles/MapAtribForm.h"
 #include "maps/view/styles/MapAtribPoziceForm.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
@@ -201,24 +203,23 @@ TEST_P(MapStylesTest, TheStyleFormBindsItsColumnsAndLinksTheChosenIcon)
 {
     auto* form = Open<CMapAtribForm>(kTplMapAtribForm, 5);
     ASSERT_NE(form, nullptr);
-    using F = CMapAtribForm;
-    EXPECT_EQ(Text(form, F::kStylBodu), u"*Bez vektoru, jen ikona*"_s);
-    EXPECT_EQ(Text(form, F::kRozmerBodu), u"7"_s);
-    EXPECT_EQ(Text(form, F::kRozmerCary), u"2"_s);
-    EXPECT_EQ(Text(form, F::kStylUseku), u"Tečkovaná čára"_s);
-    EXPECT_EQ(Text(form, F::kStylPlochy), u"Transparentní výplň"_s);
-    EXPECT_EQ(Text(form, F::kFontFace), u"Times New Roman"_s);
-    EXPECT_EQ(Text(form, F::kNazMapObr), QString());
-    EXPECT_TRUE(Items(form, F::kStylBodu).contains(u"*Bez vektoru, jen ikona*"_s));
-    auto* picture = dynamic_cast<CZyrPictureCtrl*>(form->GetControl(F::kPicture));
+    EXPECT_EQ(Text(form, kStylBodu), u"*Bez vektoru, jen ikona*"_s);
+    EXPECT_EQ(Text(form, kRozmerBodu), u"7"_s);
+    EXPECT_EQ(Text(form, kRozmerCary), u"2"_s);
+    EXPECT_EQ(Text(form, kStylUseku), u"Tečkovaná čára"_s);
+    EXPECT_EQ(Text(form, kStylPlochy), u"Transparentní výplň"_s);
+    EXPECT_EQ(Text(form, kCtrlFontName), u"Times New Roman"_s);
+    EXPECT_EQ(Text(form, kNazMapObr), QString());
+    EXPECT_TRUE(Items(form, kStylBodu).contains(u"*Bez vektoru, jen ikona*"_s));
+    auto* picture = dynamic_cast<CZyrPictureCtrl*>(form->GetControl(kObrazek));
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->GetImage().isNull());
 
     const QByteArray stored = Rows(u"SELECT COUNT(*) FROM MapObr"_s).join(u',').toUtf8();
     ZyrSendCommand(form, kCmdBeginEdit);
-    Choose(form, F::kNazMapObr, u"Hasiči"_s);
+    Choose(form, kNazMapObr, u"Hasiči"_s);
     EXPECT_EQ(picture->GetImage().pixelColor(0, 0), QColor(Qt::red));
-    Choose(form, F::kStylUseku, u"Čárkovaná čára"_s);
+    Choose(form, kStylUseku, u"Čárkovaná čára"_s);
     Grab(form, u"MapAtribForm"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nMapObr, StylUseku FROM MapAtrib WHERE nMapAtrib = 5"_s), QStringList{u"1|1"_s})
@@ -233,11 +234,10 @@ TEST_P(MapStylesTest, SizesOutsideTheirRangesRefuseTheSave)
 {
     auto* form = Open<CMapAtribPoziceForm>(kTplMapAtribPoziceForm, 5);
     ASSERT_NE(form, nullptr);
-    using P = CMapAtribPoziceForm;
-    EXPECT_EQ(Text(form, P::kStylPozice), u"Kříž"_s);
-    EXPECT_FALSE(Items(form, P::kStylBodu).contains(u"*Bez vektoru, jen ikona*"_s));
-    EXPECT_FALSE(Items(form, P::kStylPozice).contains(u"*Bez vektoru, jen ikona*"_s));
-    EXPECT_TRUE(Items(form, P::kStylPozice).contains(u"Vykřičník"_s));
+    EXPECT_EQ(Text(form, kStylPozice), u"Kříž"_s);
+    EXPECT_FALSE(Items(form, kStylBodu).contains(u"*Bez vektoru, jen ikona*"_s));
+    EXPECT_FALSE(Items(form, kStylPozice).contains(u"*Bez vektoru, jen ikona*"_s));
+    EXPECT_TRUE(Items(form, kStylPozice).contains(u"Vykřičník"_s));
     Grab(form, u"MapAtribPoziceForm"_s);
     const struct
     {
@@ -246,14 +246,14 @@ TEST_P(MapStylesTest, SizesOutsideTheirRangesRefuseTheSave)
         const char* value;
         const char* refusal; // empty: saved
     } cases[] = {
-        {P::kRozmerBodu, "RozmerBodu", "201", "Vložte prosím celé číslo mezi 1 a 200."},
-        {P::kRozmerBodu, "RozmerBodu", "0", "Vložte prosím celé číslo mezi 1 a 200."},
-        {P::kRozmerBodu, "RozmerBodu", "200", ""},
-        {P::kRozmerCary, "RozmerCary", "101", "Vložte prosím celé číslo mezi 1 a 100."},
-        {P::kRozmerPozice, "RozmerPozice", "0", "Vložte prosím celé číslo mezi 1 a 100."},
-        {P::kRozmerPozice, "RozmerPozice", "100", ""},
-        {P::kRozmerCaryPozice, "RozmerCaryPozice", "101", "Vložte prosím celé číslo mezi 1 a 100."},
-        {P::kRozmerCaryPozice, "RozmerCaryPozice", "1", ""},
+        {kRozmerBodu, "RozmerBodu", "201", "Vložte prosím celé číslo mezi 1 a 200."},
+        {kRozmerBodu, "RozmerBodu", "0", "Vložte prosím celé číslo mezi 1 a 200."},
+        {kRozmerBodu, "RozmerBodu", "200", ""},
+        {kRozmerCary, "RozmerCary", "101", "Vložte prosím celé číslo mezi 1 a 100."},
+        {kRozmerPozice, "RozmerPozice", "0", "Vložte prosím celé číslo mezi 1 a 100."},
+        {kRozmerPozice, "RozmerPozice", "100", ""},
+        {kRozmerCaryPozice, "RozmerCaryPozice", "101", "Vložte prosím celé číslo mezi 1 a 100."},
+        {kRozmerCaryPozice, "RozmerCaryPozice", "1", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + c.value);
@@ -310,7 +310,7 @@ TEST_P(MapStylesTest, TheLabelFontButtonRoundTripsItsSize)
             }
             ADD_FAILURE() << "no font dialog";
         });
-        ZyrSendCommand(form, CMapStyleForm::kFontButton);
+        ZyrSendCommand(form, kCmdFont);
         EXPECT_EQ(form->GetState() != CZyrRecordView::kBrowse, accept);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Rows(u"SELECT FontFaceName, FontSize, FontWeight, FontKodBarvy FROM MapAtrib WHERE nMapAtrib = 5"_s),

@@ -13,12 +13,15 @@
 #include "maps/engine/drawings/RsMapZakr.h"
 #include "maps/engine/objects/TrUpdShp.h"
 #include "maps/engine/view/layers/MapShpMemory.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
 #include "maps/view/profiles/KodTypuDatCb.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "maps/view/wizards/TrWizMapZakr.h"
 #include "maps/view/wizards/WizMapZakr.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelParamCreate.h"
@@ -458,9 +461,9 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
         grab(wizard, u"1415-vyber.png"_s);
         ZyrSendCommand(&wizard, kCmdWizNext);
         EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageTypObj);
-        EXPECT_EQ(Text(&wizard.m_pageTypObj, WizMapZakrIds::kNazMapPodkl), CWizMapZakr::kDefaultProfileName);
+        EXPECT_EQ(Text(&wizard.m_pageTypObj, kNazMapPodkl), CWizMapZakr::kDefaultProfileName);
         EXPECT_EQ(wizard.m_pageTypObj.GetNodeKey(), m_nOwnNode);
-        auto* profile = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard.m_pageTypObj, WizMapZakrIds::kNazMapPodkl));
+        auto* profile = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard.m_pageTypObj, kNazMapPodkl));
         profile->setText(u"Cizí profil"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(&wizard, kCmdWizFinish);
@@ -475,7 +478,7 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
     ASSERT_TRUE(ShowWithWizard([&](CWizMapZakr& wizard) {
         ZyrSendCommand(&wizard, kCmdWizNext);
         CWizMapZakrTypObj& page = wizard.m_pageTypObj;
-        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazMapPodkl))->setText(u"Povodně"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazMapPodkl))->setText(u"Povodně"_s);
         const QString names[] = {u"Studna"_s, u"Dílna"_s};
         for (size_t i = 0; i < 2; ++i) {
             CKodTypuDatQueryCb* combo = page.GetCombo(i);
@@ -484,14 +487,14 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
             page.OnCommand(WizMapZakrIds::kConditionButtons[i], 0);
             CZyrPropertyPageEx* search = wizard.GetActivePage();
             EXPECT_EQ(search, combo->GetPage(100));
-            qobject_cast<QLineEdit*>(ZyrFindControl(search, 7370))->setText(names[i]);
+            qobject_cast<QLineEdit*>(ZyrFindControl(search, kNazShp))->setText(names[i]);
             if (i == 0)
                 grab(wizard, u"1415-podminka.png"_s);
             ZyrSendCommand(&wizard, kCmdWizNext);
             EXPECT_EQ(wizard.GetActivePage(), &page);
         }
         EXPECT_NE(page.GetCombo(0)->GetQueryText(), page.GetCombo(1)->GetQueryText());
-        qobject_cast<QCheckBox*>(ZyrFindControl(&page, WizMapZakrIds::kNewWindow))->setChecked(true);
+        qobject_cast<QCheckBox*>(ZyrFindControl(&page, kNewWindow))->setChecked(true);
         grab(wizard, u"1415-typy.png"_s);
         return true;
     }));
@@ -513,23 +516,23 @@ TEST_P(ShowInMapTest, TheDrawingPageTakesAPickedLayerAndShowsTheDrawing)
         ZyrSendCommand(&wizard, kCmdWizNext);
         CWizMapZakrZakrObj& page = wizard.m_pageZakrObj;
         EXPECT_EQ(wizard.GetActivePage(), &page);
-        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazZakr))->setText(u"Povodeň '97"_s);
-        ZyrSendCommand(&page, WizMapZakrIds::kPickZakrVrstvy);
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazZakr))->setText(u"Povodeň '97"_s);
+        ZyrSendCommand(&page, kPickZakrVrstvy);
         EXPECT_EQ(
             OtherOpens(),
             QStringList{
                 u"1149|MapZakrVrstvy.nUzlu = %1 AND {fn UCASE(MapZakr.NazZakr)} LIKE '%POVODEŇ ''97%' {escape '\\'}"_s
                     .arg(m_nOwnNode)});
-        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazMapPodkl))->clear();
-        qobject_cast<QLineEdit*>(ZyrFindControl(&page, WizMapZakrIds::kNazZakr))->clear();
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazMapPodkl))->clear();
+        qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazZakr))->clear();
         CRsMapZakrVrstvy picked(ZyrAppDatabase());
         picked.InitializeWithoutLookups();
         picked.SetKeyFilter(12);
         EXPECT_TRUE(picked.Open());
-        page.ExchangeSingleControl(WizMapZakrIds::kPickZakrVrstvy, &picked, false, nullptr);
-        EXPECT_EQ(Text(&page, WizMapZakrIds::kNazMapPodkl), u"Povodně"_s);
-        EXPECT_EQ(Text(&page, WizMapZakrIds::kNazZakr), u"Povodeň '97"_s);
-        EXPECT_EQ(Text(&page, WizMapZakrIds::kNazZakrVrstvy), u"Skryté"_s);
+        page.ExchangeSingleControl(kPickZakrVrstvy, &picked, false, nullptr);
+        EXPECT_EQ(Text(&page, kNazMapPodkl), u"Povodně"_s);
+        EXPECT_EQ(Text(&page, kNazZakr), u"Povodeň '97"_s);
+        EXPECT_EQ(Text(&page, kNazZakrVrstvy), u"Skryté"_s);
         EXPECT_EQ(page.GetNodeKey(), m_nOwnNode);
         if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
             wizard.grab().save(grabs + u"/1415-zakres.png"_s);
@@ -557,7 +560,7 @@ TEST_P(ShowInMapTest, TheDrawingListShowsEachSelectedDrawing)
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     for (int row = 1; row < 3; ++row)
         selection->select(list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    ZyrSendCommand(list, kCmdZobrazitVMape);
+    ZyrSendCommand(list, kCmdShowInMap);
     ASSERT_EQ(MapRequests().size(), 1u);
     const auto queries = MapRequests().front().m_pMapQueries;
     ASSERT_TRUE(queries);
@@ -592,16 +595,16 @@ TEST_P(ShowInMapTest, DrawingsAreShownInTheOpenMap)
          [&] {
              list->SetCurrentRow(0);
              list->SelectRow(0);
-             ZyrSendCommand(list, kCmdZobrazitVMape);
+             ZyrSendCommand(list, kCmdShowInMap);
          },
          {11, 13},
          25000},
-        {"the form's drawing", [&] { ZyrSendCommand(form, CMapZakrForm::kZakresVMape); }, {11, 13}, 25000},
+        {"the form's drawing", [&] { ZyrSendCommand(form, kZakresVMape); }, {11, 13}, 25000},
         {"the list's drawing without scale",
          [&] {
              list->SetCurrentRow(2);
              list->SelectRow(2);
-             ZyrSendCommand(list, kCmdZobrazitVMape);
+             ZyrSendCommand(list, kCmdShowInMap);
          },
          {31},
          5000},

@@ -3,10 +3,12 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/MapProfilForm.h"
 #include "maps/view/shapefiles/ExportShpConditionDialog.h"
 #include "maps/view/wizards/WizMapShp.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
@@ -19,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using F = CMapProfilForm;
 using D = CExportShpConditionDialog;
 
 QStringList Items(const QWidget* dialog, int id)
@@ -91,23 +92,23 @@ TEST_P(ShpExportDialogTest, TheExportButtonAsksForTheConditionsOfTheFormsFile)
         offered = current;
         return output;
     });
-    Press(form, F::kExportShp, [&](QWidget* modal) {
+    Press(form, kExportShp, [&](QWidget* modal) {
         auto* dialog = dynamic_cast<D*>(modal);
         ASSERT_TRUE(dialog) << "no dialog shown";
         EXPECT_EQ(dialog->windowTitle(), u"Export do SHP podle podmínky"_s);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(dialog, D::kInputName))->text(), Input());
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(ZyrFindControl(dialog, D::kInputName))->isReadOnly());
-        for (const int field : {D::kFirstField, D::kSecondField})
+        EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kInputName))->text(), Input());
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kInputName))->isReadOnly());
+        for (const int field : {kFirstField, kSecondField})
             EXPECT_EQ(Items(dialog, field), QStringList({QString(), u"NAZEV"_s, u"POCET"_s}));
-        for (const int op : {D::kFirstOperator, D::kSecondOperator})
+        for (const int op : {kFirstOperator, kSecondOperator})
             EXPECT_EQ(Items(dialog, op), QStringList({u"="_s, u"<>"_s, u">"_s, u"<"_s, u">="_s, u"<="_s}));
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             dialog->grab().save(folder + u"/8191.png"_s);
-        ZyrSendCommand(dialog, D::kBrowseOutput);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(dialog, D::kOutputName))->text(), output);
-        qobject_cast<QComboBox*>(ZyrFindControl(dialog, D::kFirstField))->setCurrentText(u"NAZEV"_s);
-        qobject_cast<QLineEdit*>(ZyrFindControl(dialog, D::kFirstValue))->setText(u"Pra"_s);
-        qobject_cast<QComboBox*>(ZyrFindControl(dialog, D::kSecondOperator))->setCurrentText(u"<>"_s);
+        ZyrSendCommand(dialog, kBrowseFile);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kOutputName))->text(), output);
+        qobject_cast<QComboBox*>(ZyrFindControl(dialog, kFirstField))->setCurrentText(u"NAZEV"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kFirstValue))->setText(u"Pra"_s);
+        qobject_cast<QComboBox*>(ZyrFindControl(dialog, kSecondOperator))->setCurrentText(u"<>"_s);
         dialog->accept();
     });
     EXPECT_EQ(offered, QString());
@@ -125,7 +126,7 @@ TEST_P(ShpExportDialogTest, TheImportButtonAsksForTheMapObject)
     CMapProfilForm* form = Open();
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     bool shown = false;
-    Press(form, F::kImportShp, [&](QWidget* modal) { shown = dynamic_cast<CWizMapShp*>(modal) != nullptr; });
+    Press(form, kImportShp, [&](QWidget* modal) { shown = dynamic_cast<CWizMapShp*>(modal) != nullptr; });
     EXPECT_TRUE(shown);
     EXPECT_EQ(m_boxes.m_texts, QStringList());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ShpObjData"_s), QStringList{u"0"_s});

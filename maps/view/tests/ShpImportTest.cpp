@@ -4,10 +4,12 @@
 #include "framework/util/testkit/TestProgress.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
 #include "maps/engine/view/layers/MapObject.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/objects/ShpList.h"
 #include "maps/view/shapefiles/TrImportShpData.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "maps/view/wizards/WizMapShp.h"
+#include "product/core/QelControlIds.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,12 +61,10 @@ protected:
             auto* sheet = dynamic_cast<CWizMapShp*>(QApplication::activeModalWidget());
             if (!sheet)
                 return;
-            qobject_cast<QRadioButton*>(ZyrFindControl(&sheet->m_sel, CWizMapShpSel::kFirstMode + answer.mode))
-                ->setChecked(true);
+            qobject_cast<QRadioButton*>(ZyrFindControl(&sheet->m_sel, kFirstMode + answer.mode))->setChecked(true);
             ZyrSendCommand(sheet, kCmdWizNext);
             if (answer.mode == 0) {
-                qobject_cast<QLineEdit*>(ZyrFindControl(&sheet->m_add, CWizMapShpAdd::kNazShp))
-                    ->setText(answer.newName);
+                qobject_cast<QLineEdit*>(ZyrFindControl(&sheet->m_add, kNazShp))->setText(answer.newName);
             } else {
                 ZyrSendCommand(sheet, kCmdWizNext);
                 CShpList* list = sheet->m_list.GetList();
@@ -233,7 +233,7 @@ TEST_P(ShpImportTest, TheProgressNamesTheShapeAndThePointOfALongPart)
         auto* sheet = dynamic_cast<CWizMapShp*>(QApplication::activeModalWidget());
         ASSERT_TRUE(sheet);
         ZyrSendCommand(sheet, kCmdWizNext);
-        qobject_cast<QLineEdit*>(ZyrFindControl(&sheet->m_add, CWizMapShpAdd::kNazShp))->setText(u"Linie"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(&sheet->m_add, kNazShp))->setText(u"Linie"_s);
         ZyrSendCommand(sheet, kCmdWizFinish);
     });
     ASSERT_TRUE(command.Execute()) << m_boxes.m_texts.join(u'|').toStdString();

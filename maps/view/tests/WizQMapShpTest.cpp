@@ -2,14 +2,14 @@
 
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using M = CWizQMapShp;
 
 class WizQMapShpTest : public WizQPageTest
 {
@@ -27,12 +27,12 @@ TEST_P(WizQMapShpTest, EachPageComposesItsConditionAndOpensItsList)
     const SWizQFinished<WizQMapShpTest> cases[] = {
         {"map points: every criterion", kQryMapShpBody,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Choose(M::kNazShpSkup, u"Vodní toky"_s);
-             t.Check(M::kJeXY);
-             t.Type(M::kNazShp, u"d'a"_s);
-             t.Type(M::kIdeShp, u"Ab"_s);
-             t.Type(M::kPozn, u"x"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNazShpSkup, u"Vodní toky"_s);
+             t.Check(kJeXY);
+             t.Type(kNazShp, u"d'a"_s);
+             t.Type(kIdeShp, u"Ab"_s);
+             t.Type(kPozn, u"x"_s);
          },
          u"Shp.nUzlu = %1 AND ShpSkup.nShpSkup = 51 AND Shp.JeXY = 'A' AND {fn UCASE(Shp.NazShp)} LIKE '%D''A%' "
          u"{escape '\\'} AND "
@@ -54,7 +54,7 @@ TEST_P(WizQMapShpTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases
 TEST_P(WizQMapShpTest, TheSearchCodeOfAMapObjectKindWinsOverTheRememberedKind)
 {
     ASSERT_NE(Show(kQryMapShpBody), nullptr);
-    EXPECT_EQ(Text(M::kKodMapObj), u"Bod"_s);
+    EXPECT_EQ(Text(kKodMapObj), u"Bod"_s);
     EXPECT_EQ(Finish().templateId, kTplShpBodyList);
     const struct
     {
@@ -71,11 +71,11 @@ TEST_P(WizQMapShpTest, TheSearchCodeOfAMapObjectKindWinsOverTheRememberedKind)
         SCOPED_TRACE(c.code);
         ASSERT_NE(Show(c.code), nullptr);
         if (!c.kind.isEmpty())
-            Choose(M::kKodMapObj, c.kind);
+            Choose(kKodMapObj, c.kind);
         EXPECT_EQ(Finish().templateId, c.templateId);
     }
     ASSERT_NE(Show(kQryMapShpBody), nullptr);
-    Choose(M::kKodMapObj, QString());
+    Choose(kKodMapObj, QString());
     EXPECT_EQ(Finish().templateId, 0) << "no kind shown: nothing opens";
     EXPECT_TRUE(m_pSheet->isVisible()) << "and the page stays open";
 }
@@ -84,7 +84,7 @@ TEST_P(WizQMapShpTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
 {
     const SWizQMapStep<WizQMapShpTest> cases[] = {
         {kQryMapShpUseky, [](auto&) {}, QString()},
-        {kQryMapShpUseky, [](auto& t) { t.Type(M::kIdeShp, u"U1"_s); }, u"Shp.IdeShp LIKE 'U1%' {escape '\\'}"_s},
+        {kQryMapShpUseky, [](auto& t) { t.Type(kIdeShp, u"U1"_s); }, u"Shp.IdeShp LIKE 'U1%' {escape '\\'}"_s},
     };
     ExpectEachMovesOnInMapWizard(cases);
 }

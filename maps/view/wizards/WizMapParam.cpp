@@ -8,6 +8,7 @@
 #include "maps/RsMapPodkl.h"
 #include "maps/RsShpZdroje.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/wizards/TrWizMapParam.h"
 #include "product/core/QelParam.h"
@@ -31,14 +32,14 @@ const CZyrFormDecl kProfileDeclaration{
     .templateId = N::kTemplate,
     .controls =
         {
-            {.id = N::kNazMapPodkl, .field = EditField, .label = "Název implicitního mapového profilu: "},
-            {.id = N::kPickProfile, .field = ZyrCommandButtonField, .label = "...", .row = N::kNazMapPodkl},
+            {.id = kNazMapPodkl, .field = EditField, .label = "Název implicitního mapového profilu: "},
+            {.id = kPickMapPodkl, .field = ZyrCommandButtonField, .label = "...", .row = kNazMapPodkl},
         },
 };
 
 const CZyrFormDecl kGpsDeclaration{
     .templateId = CWizMapParamGpsLastRead::kTemplate,
-    .controls = {{.id = CWizMapParamGpsLastRead::kDatPozice,
+    .controls = {{.id = kDatPoziceWizMapParamGpsLastRead,
                   .field = EditField,
                   .label = "Datum posledního přečtení GPS:"}},
 };
@@ -116,7 +117,7 @@ void CWizMapParamNazMapPodkl::OnPickProfile()
 
 bool CWizMapParamNazMapPodkl::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kPickProfile) {
+    if (nId == kPickMapPodkl) {
         OnPickProfile();
         return true;
     }
@@ -130,7 +131,7 @@ CWizMapParamGpsLastRead::CWizMapParamGpsLastRead()
 
 QLineEdit* CWizMapParamGpsLastRead::DateEdit() const
 {
-    return static_cast<QLineEdit*>(GetControl(kDatPozice));
+    return static_cast<QLineEdit*>(GetControl(kDatPoziceWizMapParamGpsLastRead));
 }
 
 CWizMapParamGpsLastRead::~CWizMapParamGpsLastRead() = default;

@@ -14,8 +14,6 @@ class CWizMapParamNazMapPodkl : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8604;
-    static constexpr int kNazMapPodkl = 7252;
-    static constexpr int kPickProfile = 7661;
 
     CWizMapParamNazMapPodkl();
     ~CWizMapParamNazMapPodkl() override;
@@ -41,7 +39,6 @@ class CWizMapParamGpsLastRead : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8605;
-    static constexpr int kDatPozice = 8608;
 
     CWizMapParamGpsLastRead();
     ~CWizMapParamGpsLastRead() override;

@@ -10,7 +10,9 @@
 #include "maps/engine/objects/RsShpSkup.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/objects/ShpList.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
 
@@ -35,7 +37,7 @@ QWidget* KindField(const CZyrControlDecl&)
 
 void ShowKind(const QWidget* page, long kind)
 {
-    auto* combo = static_cast<QComboBox*>(ZyrFindControl(page, CWizMapShpQuery::kKodMapObj));
+    auto* combo = static_cast<QComboBox*>(ZyrFindControl(page, kKodMapObj));
     combo->setCurrentIndex(combo->findData(QVariant::fromValue(kind)));
 }
 
@@ -51,25 +53,22 @@ template <int Chars> QWidget* EditField(const CZyrControlDecl&)
     return edit;
 }
 
-const CZyrControlDecl kKind{.id = CWizMapShpQuery::kKodMapObj, .field = KindField, .label = "Typ mapového objektu:"};
+const CZyrControlDecl kKind{.id = kKodMapObj, .field = KindField, .label = "Typ mapového objektu:"};
 
 const CZyrFormDecl kSelDeclaration{
     .templateId = CWizMapShpSel::kDialog,
     .controls =
         {
-            {.id = CWizMapShpSel::kFirstMode,
-             .field = ZyrRadioField,
-             .label = "Vytvořit nový mapový objekt",
-             .fill = EZyrFill::Row},
-            {.id = CWizMapShpSel::kFirstMode + 1,
+            {.id = kFirstMode, .field = ZyrRadioField, .label = "Vytvořit nový mapový objekt", .fill = EZyrFill::Row},
+            {.id = kFirstMode + 1,
              .field = ZyrRadioField,
              .label = "Vyhledat mapový objekt, který nemá souřadnice",
              .fill = EZyrFill::Row},
-            {.id = CWizMapShpSel::kFirstMode + 2,
+            {.id = kFirstMode + 2,
              .field = ZyrRadioField,
              .label = "Vyhledat mapový objekt a přepsat jeho souřadnice",
              .fill = EZyrFill::Row},
-            {.id = CWizMapShpSel::kFirstMode + 3,
+            {.id = kFirstMode + 3,
              .field = ZyrRadioField,
              .label = "Vyhledat mapový objekt a přidat k současným nové souřadnice",
              .fill = EZyrFill::Row},
@@ -81,27 +80,25 @@ const CZyrFormDecl kQueryDeclaration{
     .controls =
         {
             kKind,
-            {.id = CWizMapShpQuery::kNazShpSkup, .field = GroupField, .label = "Skupina mapových objektů:"},
-            {.id = CWizMapShpQuery::kNazShp, .field = EditField<kNameLength>, .label = "Název mapového objektu:"},
-            {.id = CWizMapShpQuery::kIdeShp, .field = EditField<kIdentLength>, .label = "Identifikátor:"},
-            {.id = CWizMapShpQuery::kPozn, .field = EditField<kNameLength>, .label = "Poznámka:"},
+            {.id = kNazShpSkup, .field = GroupField, .label = "Skupina mapových objektů:"},
+            {.id = kNazShp, .field = EditField<kNameLength>, .label = "Název mapového objektu:"},
+            {.id = kIdeShp, .field = EditField<kIdentLength>, .label = "Identifikátor:"},
+            {.id = kPozn, .field = EditField<kNameLength>, .label = "Poznámka:"},
         },
 };
 
 // A new object's name must be given.
 const CZyrFormDecl kAddDeclaration{
     .templateId = CWizMapShpAdd::kDialog,
-    .controls = {kKind,
-                 {.id = CWizMapShpAdd::kNazShp,
-                  .field = EditField<kNameLength>,
-                  .label = "Název mapového objektu:",
-                  .required = kCapNazShp}},
+    .controls =
+        {kKind,
+         {.id = kNazShp, .field = EditField<kNameLength>, .label = "Název mapového objektu:", .required = kCapNazShp}},
 };
 
 // The list takes the place of its control.
 const CZyrFormDecl kListDeclaration{
     .templateId = CWizMapShpList::kDialog,
-    .controls = {{.id = CWizMapShpList::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight}},
+    .controls = {{.id = kListWizMapShp, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight}},
 };
 
 QString EditText(const QWidget* page, int id)
@@ -292,8 +289,8 @@ CWizMapShpList::CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQ
     // Room for the list's columns.
     m_pList->setMinimumSize(720, 220);
     m_pList->SetRecordset(m_pShapes.get());
-    m_pList->EmbedInForm(kList);
-    ZyrReplaceControl(m_pList, this, kList);
+    m_pList->EmbedInForm(kListWizMapShp);
+    ZyrReplaceControl(m_pList, this, kListWizMapShp);
 }
 
 CWizMapShpList::~CWizMapShpList()

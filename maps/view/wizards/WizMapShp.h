@@ -17,7 +17,6 @@ class CWizMapShpSel : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8600;
-    static constexpr int kFirstMode = 7910;
     static constexpr int kModeCount = 4;
 
     CWizMapShpSel();
@@ -40,11 +39,6 @@ class CWizMapShpQuery : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8601;
-    static constexpr int kKodMapObj = 7228;
-    static constexpr int kNazShpSkup = 7372;
-    static constexpr int kNazShp = 7370;
-    static constexpr int kIdeShp = 6538;
-    static constexpr int kPozn = 7795;
 
     explicit CWizMapShpQuery(long kind);
 
@@ -72,8 +66,6 @@ class CWizMapShpAdd : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8603;
-    static constexpr int kKodMapObj = CWizMapShpQuery::kKodMapObj;
-    static constexpr int kNazShp = CWizMapShpQuery::kNazShp;
 
     explicit CWizMapShpAdd(long kind);
 
@@ -90,7 +82,6 @@ class CWizMapShpList : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8602;
-    static constexpr int kList = 7932;
 
     CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQuery& query);
     ~CWizMapShpList() override;

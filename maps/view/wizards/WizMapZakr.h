@@ -25,8 +25,6 @@ class CWizMapZakrSel : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8435;
-    static constexpr int kByDataType = 7910;
-    static constexpr int kByDrawing = 7911;
 
     CWizMapZakrSel();
     bool OnSetActive() override;
@@ -39,13 +37,6 @@ public:
 
 // The controls the data-type and drawing pages share.
 namespace WizMapZakrIds {
-inline constexpr int kNazMapPodkl = 7252;
-inline constexpr int kPickMapPodkl = 7661;
-inline constexpr int kNewWindow = 7473;
-inline constexpr int kNazZakr = 7448;
-inline constexpr int kPickZakr = 7663;
-inline constexpr int kNazZakrVrstvy = 7454;
-inline constexpr int kPickZakrVrstvy = 7664;
 inline constexpr std::array<int, 3> kTypeCombos{7231, 7233, 7234};
 inline constexpr std::array<int, 3> kConditionButtons{6317, 6318, 6319};
 } // namespace WizMapZakrIds

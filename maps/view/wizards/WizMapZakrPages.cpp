@@ -13,9 +13,11 @@
 #include "maps/engine/drawings/RsMapZakr.h"
 #include "maps/engine/objects/MapDataTypes.h"
 #include "maps/engine/objects/RsShp.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/KodTypuDatCb.h"
 #include "maps/view/wizards/WizMapZakr.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/CodeListForm.h"
@@ -44,12 +46,12 @@ SWizQBuffer TypeBuffer(int combo)
 
 SWizQBuffer OwnNodeBuffer()
 {
-    return {.create = QelListOf<CRsUzle>, .controls = {CWizQPage::kNodeControl}, .nodeOwned = true};
+    return {.create = QelListOf<CRsUzle>, .controls = {kNodeControl}, .nodeOwned = true};
 }
 
 CZyrControlDecl ProfileEdit(const char* label)
 {
-    return {.id = I::kNazMapPodkl, .field = ZyrEditField, .label = label};
+    return {.id = kNazMapPodkl, .field = ZyrEditField, .label = label};
 }
 
 // A picker in the row of its edit.
@@ -74,12 +76,12 @@ CZyrControlDecl ConditionButton(int id, int combo)
 
 SWizQPicker ProfilePicker()
 {
-    return {.command = I::kPickMapPodkl,
+    return {.command = kPickMapPodkl,
             .templateId = kTplMapProfilList,
-            .edit = I::kNazMapPodkl,
-            .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapPodkl.nUzlu = "},
-                      {.control = I::kNazMapPodkl, .form = F::Contains, .column = "MapPodkl.NazMapPodkl"}},
-            .copies = {{CWizQPage::kNodeControl, "nUzlu"}, {I::kNazMapPodkl, "NazMapPodkl"}}};
+            .edit = kNazMapPodkl,
+            .terms = {{.control = kNodeControl, .form = F::Node, .column = "MapPodkl.nUzlu = "},
+                      {.control = kNazMapPodkl, .form = F::Contains, .column = "MapPodkl.NazMapPodkl"}},
+            .copies = {{kNodeControl, "nUzlu"}, {kNazMapPodkl, "NazMapPodkl"}}};
 }
 
 const SWizQPageDecl kTypObj{
@@ -88,19 +90,19 @@ const SWizQPageDecl kTypObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název mapového profilu: "),
-                 Picker(I::kPickMapPodkl, I::kNazMapPodkl),
+                 Picker(kPickMapPodkl, kNazMapPodkl),
                  {.id = I::kTypeCombos[0], .field = TypeComboField, .label = "1. Typ mapové vrstvy:"},
                  ConditionButton(I::kConditionButtons[0], I::kTypeCombos[0]),
                  {.id = I::kTypeCombos[1], .field = TypeComboField, .label = "2. Typ mapové vrstvy:"},
                  ConditionButton(I::kConditionButtons[1], I::kTypeCombos[1]),
                  {.id = I::kTypeCombos[2], .field = TypeComboField, .label = "3. Typ mapové vrstvy:"},
                  ConditionButton(I::kConditionButtons[2], I::kTypeCombos[2]),
-                 {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
+                 {.id = kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer(), TypeBuffer(I::kTypeCombos[0]), TypeBuffer(I::kTypeCombos[1]),
                 TypeBuffer(I::kTypeCombos[2])},
     .pickers = {ProfilePicker()},
-    .dependents = {{CWizQPage::kNodeControl, I::kNazMapPodkl}},
-    .initial = {{I::kNewWindow, "N"}},
+    .dependents = {{kNodeControl, kNazMapPodkl}},
+    .initial = {{kNewWindow, "N"}},
 };
 
 const SWizQPageDecl kZakrObj{
@@ -109,42 +111,41 @@ const SWizQPageDecl kZakrObj{
     .titleId = kStrWizMapZakrTitle,
     .controls = {CWizQPage::NodeControl(),
                  ProfileEdit("Název podkladové vrstvy: "),
-                 Picker(I::kPickMapPodkl, I::kNazMapPodkl),
-                 {.id = I::kNazZakr, .field = ZyrEditField, .label = "Název zákresu:"},
-                 Picker(I::kPickZakr, I::kNazZakr),
-                 {.id = I::kNazZakrVrstvy, .field = ZyrEditField, .label = "Název zákresné vrstvy:"},
-                 Picker(I::kPickZakrVrstvy, I::kNazZakrVrstvy),
-                 {.id = I::kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
+                 Picker(kPickMapPodkl, kNazMapPodkl),
+                 {.id = kNazZakr, .field = ZyrEditField, .label = "Název zákresu:"},
+                 Picker(kPickNazZakr, kNazZakr),
+                 {.id = kNazZakrVrstvy, .field = ZyrEditField, .label = "Název zákresné vrstvy:"},
+                 Picker(kPickZakrVrstvy, kNazZakrVrstvy),
+                 {.id = kNewWindow, .field = ZyrCheckField, .label = "Zobrazit do nového okna ?"}},
     .buffers = {OwnNodeBuffer()},
-    .pickers =
-        {ProfilePicker(),
-         {.command = I::kPickZakr,
-          .templateId = kTplMapZakrList,
-          .edit = I::kNazZakr,
-          .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapZakr.nUzlu = "},
-                    {.control = I::kNazZakr, .form = F::Contains, .column = "MapZakr.NazZakr"}}},
-         {.command = I::kPickZakrVrstvy,
-          .templateId = kTplMapZakrVrstvyList,
-          .edit = I::kNazZakrVrstvy,
-          .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MapZakrVrstvy.nUzlu = "},
-                    {.control = I::kNazZakr, .form = F::Contains, .column = "MapZakr.NazZakr"},
-                    {.control = I::kNazZakrVrstvy, .form = F::Contains, .column = "MapZakrVrstvy.NazZakrVrstvy"}}}},
-    .dependents = {{CWizQPage::kNodeControl, I::kNazMapPodkl},
-                   {CWizQPage::kNodeControl, I::kNazZakr},
-                   {CWizQPage::kNodeControl, I::kNazZakrVrstvy},
-                   {I::kNazZakr, I::kNazZakrVrstvy}},
-    .initial = {{I::kNewWindow, "N"}},
+    .pickers = {ProfilePicker(),
+                {.command = kPickNazZakr,
+                 .templateId = kTplMapZakrList,
+                 .edit = kNazZakr,
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "MapZakr.nUzlu = "},
+                           {.control = kNazZakr, .form = F::Contains, .column = "MapZakr.NazZakr"}}},
+                {.command = kPickZakrVrstvy,
+                 .templateId = kTplMapZakrVrstvyList,
+                 .edit = kNazZakrVrstvy,
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "MapZakrVrstvy.nUzlu = "},
+                           {.control = kNazZakr, .form = F::Contains, .column = "MapZakr.NazZakr"},
+                           {.control = kNazZakrVrstvy, .form = F::Contains, .column = "MapZakrVrstvy.NazZakrVrstvy"}}}},
+    .dependents = {{kNodeControl, kNazMapPodkl},
+                   {kNodeControl, kNazZakr},
+                   {kNodeControl, kNazZakrVrstvy},
+                   {kNazZakr, kNazZakrVrstvy}},
+    .initial = {{kNewWindow, "N"}},
 };
 
 const CZyrFormDecl kSel{
     .templateId = CWizMapZakrSel::kTemplate,
     .controls =
         {
-            {.id = CWizMapZakrSel::kByDataType,
+            {.id = kFirstMode,
              .field = ZyrRadioField,
              .label = "Podle typu mapové vrstvy (sklady, pracoviště, riziková místa, sídla organizací ...)",
              .fill = EZyrFill::Row},
-            {.id = CWizMapZakrSel::kByDrawing,
+            {.id = kByDrawing,
              .field = ZyrRadioField,
              .label = "Podle zákresu nebo zákresné vrstvy",
              .fill = EZyrFill::Row},
@@ -162,7 +163,7 @@ CWizMapZakr* SheetOf(const CZyrPropertyPageEx& page)
 
 CWizMapZakrSel::CWizMapZakrSel() : CZyrPropertyPageEx(kSel, 0, kStrWizMapZakrTitle, kStrWizMapZakrSelPage)
 {
-    static_cast<QRadioButton*>(GetControl(kByDataType))->setChecked(true);
+    static_cast<QRadioButton*>(GetControl(kFirstMode))->setChecked(true);
 }
 
 int CWizMapZakrSel::GetChoice() const
@@ -173,7 +174,7 @@ int CWizMapZakrSel::GetChoice() const
 
 void CWizMapZakrSel::SetChoice(int choice)
 {
-    if (auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, choice == 1 ? kByDrawing : kByDataType)))
+    if (auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, choice == 1 ? kByDrawing : kFirstMode)))
         button->setChecked(true);
 }
 
@@ -210,7 +211,7 @@ bool CWizMapZakrNodePage::OnInitDialog()
     if (profile.isEmpty())
         profile = CWizMapZakr::kDefaultProfileName;
     m_strProfile = profile;
-    SetValue(WizMapZakrIds::kNazMapPodkl, profile);
+    SetValue(kNazMapPodkl, profile);
     return true;
 }
 
@@ -238,12 +239,12 @@ long CWizMapZakrNodePage::GetNodeKey() const
 
 bool CWizMapZakrNodePage::IsNewWindow() const
 {
-    return GetValue(WizMapZakrIds::kNewWindow) == QLatin1String("A");
+    return GetValue(kNewWindow) == QLatin1String("A");
 }
 
 QString CWizMapZakrNodePage::GetProfileName() const
 {
-    return IsInitialised() ? GetValue(WizMapZakrIds::kNazMapPodkl).trimmed() : m_strProfile;
+    return IsInitialised() ? GetValue(kNazMapPodkl).trimmed() : m_strProfile;
 }
 
 bool CWizMapZakrNodePage::LoadName(const QString& recordsetClass, long key, const QString& column, QString& name)
@@ -377,8 +378,8 @@ bool CWizMapZakrZakrObj::OnInitDialog()
 {
     if (!CWizMapZakrNodePage::OnInitDialog())
         return false;
-    SetValue(WizMapZakrIds::kNazZakr, m_strDrawing);
-    SetValue(WizMapZakrIds::kNazZakrVrstvy, m_strLayer);
+    SetValue(kNazZakr, m_strDrawing);
+    SetValue(kNazZakrVrstvy, m_strLayer);
     return true;
 }
 
@@ -406,29 +407,29 @@ void CWizMapZakrZakrObj::TakeDrawing(long drawing)
     if (!row.Open() || row.IsEOF())
         return;
     const long profile = row.m_nMapPodkl;
-    SetValue(WizMapZakrIds::kNazZakr, row.m_strNazZakr);
+    SetValue(kNazZakr, row.m_strNazZakr);
     row.Close();
     CRsMapPodkl owner(ZyrAppDatabase());
     owner.InitializeWithoutLookups();
     owner.SetKeyFilter(profile);
     if (!ZyrIsSetKey(profile) || !owner.Open() || owner.IsEOF() || owner.m_strNazMapPodkl.isEmpty())
         return;
-    SetValue(WizMapZakrIds::kNazMapPodkl, owner.m_strNazMapPodkl);
+    SetValue(kNazMapPodkl, owner.m_strNazMapPodkl);
     if (auto* node = qobject_cast<QComboBox*>(ZyrFindControl(this, kNodeControl)))
         node->setCurrentIndex(node->findData(qlonglong(owner.m_nUzlu)));
 }
 
 bool CWizMapZakrZakrObj::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
 {
-    if (!bSave && pSet && nCtrlId == WizMapZakrIds::kPickZakr) {
+    if (!bSave && pSet && nCtrlId == kPickNazZakr) {
         if (const auto* drawing = dynamic_cast<const CRsMapZakr*>(pSet); drawing && !drawing->IsEOF())
             TakeDrawing(drawing->m_nMapZakr);
         return UpdateControls();
     }
-    if (!bSave && pSet && nCtrlId == WizMapZakrIds::kPickZakrVrstvy) {
+    if (!bSave && pSet && nCtrlId == kPickZakrVrstvy) {
         if (const auto* layer = dynamic_cast<const CRsMapZakrVrstvy*>(pSet); layer && !layer->IsEOF()) {
             TakeDrawing(layer->m_nMapZakr);
-            SetValue(WizMapZakrIds::kNazZakrVrstvy, layer->m_strNazZakrVrstvy);
+            SetValue(kNazZakrVrstvy, layer->m_strNazZakrVrstvy);
         }
         return UpdateControls();
     }
@@ -441,8 +442,8 @@ bool CWizMapZakrZakrObj::OnWizardFinish()
         return false;
     UpdateData(true);
     m_strProfile = GetProfileName();
-    m_strDrawing = GetValue(WizMapZakrIds::kNazZakr).trimmed();
-    m_strLayer = GetValue(WizMapZakrIds::kNazZakrVrstvy).trimmed();
+    m_strDrawing = GetValue(kNazZakr).trimmed();
+    m_strLayer = GetValue(kNazZakrVrstvy).trimmed();
     m_nPresetNode = GetNodeKey();
     CWizMapZakr* sheet = SheetOf(*this);
     return sheet && BuildDrawingLayers(*sheet, nullptr);

@@ -9,9 +9,11 @@
 #include "measures/forms/view/EventContext.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-using F = CMimUdalForm;
 using L = EZyrControlLink;
 
 QWidget* RadioMemberField(const CZyrControlDecl&)
@@ -53,7 +54,7 @@ CMimUdalForm::CMimUdalForm()
           .focusId = kNazAnPrj,
           .controls =
               {
-                  {.id = kNazOrgRes,
+                  {.id = kNazOrg,
                    .field = QelField<QS::NazOrgRes>,
                    .column = "Org.NazOrg",
                    .label = "Název organizace řešící mimořádnou událost:",
@@ -64,7 +65,7 @@ CMimUdalForm::CMimUdalForm()
                    .column = "Res.NazRes",
                    .label = "Název řešitele mimořádné události:",
                    .required = kCapNazRes,
-                   .follows = kNazOrgRes,
+                   .follows = kNazOrg,
                    .link = L::Dependent,
                    .resize = EZyrResize::Right},
                   {.id = kNazAnPrj,
@@ -124,7 +125,7 @@ CMimUdalForm::CMimUdalForm()
       })
 {
     if (auto* solver = dynamic_cast<CNazResCb*>(GetControl(kNazRes)))
-        solver->m_pOrgCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgRes));
+        solver->m_pOrgCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrg));
 }
 
 bool CMimUdalForm::PrepareRecord(CRsOpaKp& solution)

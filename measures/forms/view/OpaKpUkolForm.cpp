@@ -19,8 +19,10 @@
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/KodAnHranyPozCb.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
@@ -63,10 +65,6 @@ constexpr int kProstrTab = 0;
 constexpr int kSilyTab = 1;
 constexpr int kCasyTab = 2;
 
-constexpr int kSkutecnostUkolu = 6137;
-constexpr int kPlan = 6131;
-constexpr int kSkutecnostZdroje = 6138;
-
 // The requirements' rows and their resources under aliases of their own, so that each page's
 // fields find their own row. The forces in action keep the table's name: their state is read by it.
 const QString kProstrRow = QStringLiteral("AnHranyPozProstr");
@@ -74,43 +72,43 @@ const QString kSilyRow = QStringLiteral("AnHranyPozSily");
 const QString kSkuRow = QStringLiteral("AnHranyPoz");
 
 constexpr int kResourceFollowers[][2] = {
-    {F::kIdeProstr, F::kNazProstr},
-    {F::kIdeProstr, F::kNazOrgProstr},
-    {F::kIdeProstr, F::kIdeMJ},
-    {F::kIdeProstr, F::kIdeSkupinyProstr},
-    {F::kIdeProstr, F::kNazSkupinyProstr},
-    {F::kIdeProstr, F::kNazOrgStruktProstr},
-    {F::kNazProstrZdr, F::kNazProstr},
-    {F::kNazProstrZdr, F::kNazOrgProstr},
-    {F::kNazProstrZdr, F::kIdeMJ},
-    {F::kNazProstrZdr, F::kIdeSkupinyProstr},
-    {F::kNazProstrZdr, F::kNazSkupinyProstr},
-    {F::kNazProstrZdr, F::kNazOrgStruktProstr},
-    {F::kIdeSily, F::kIdeSkupinySily},
-    {F::kIdeSily, F::kNazSkupinySily},
-    {F::kIdeSily, F::kNazOrgSily},
-    {F::kIdeSily, F::kNazOrgStruktSily},
-    {F::kIdeSily, F::kNazFunkceSily},
-    {F::kIdeSily, F::kPrijmeniSily},
-    {F::kIdeSily, F::kJmenoSily},
-    {F::kIdeSily, F::kIdeOsobySily},
-    {F::kNazSilyZdr, F::kIdeSkupinySily},
-    {F::kNazSilyZdr, F::kNazSkupinySily},
-    {F::kNazSilyZdr, F::kNazOrgSily},
-    {F::kNazSilyZdr, F::kNazOrgStruktSily},
-    {F::kNazSilyZdr, F::kNazFunkceSily},
-    {F::kNazSilyZdr, F::kPrijmeniSily},
-    {F::kNazSilyZdr, F::kJmenoSily},
-    {F::kNazSilyZdr, F::kIdeOsobySily},
+    {kIdeAnZdroje, kNazProstr},
+    {kIdeAnZdroje, kNazOrgProstr},
+    {kIdeAnZdroje, kIdeMJ},
+    {kIdeAnZdroje, kIdeSkupinyProstr},
+    {kIdeAnZdroje, kNazSkupinyProstr},
+    {kIdeAnZdroje, kNazOrgStruktProstr},
+    {kNazAnZdroje, kNazProstr},
+    {kNazAnZdroje, kNazOrgProstr},
+    {kNazAnZdroje, kIdeMJ},
+    {kNazAnZdroje, kIdeSkupinyProstr},
+    {kNazAnZdroje, kNazSkupinyProstr},
+    {kNazAnZdroje, kNazOrgStruktProstr},
+    {kIdeSily, kIdeSkupiny},
+    {kIdeSily, kNazSkupiny},
+    {kIdeSily, kNazOrg},
+    {kIdeSily, kNazOrgStrukt},
+    {kIdeSily, kNazFunkce},
+    {kIdeSily, kPrijmeni},
+    {kIdeSily, kJmeno},
+    {kIdeSily, kIdeOsoby},
+    {kNazSilyZdr, kIdeSkupiny},
+    {kNazSilyZdr, kNazSkupiny},
+    {kNazSilyZdr, kNazOrg},
+    {kNazSilyZdr, kNazOrgStrukt},
+    {kNazSilyZdr, kNazFunkce},
+    {kNazSilyZdr, kPrijmeni},
+    {kNazSilyZdr, kJmeno},
+    {kNazSilyZdr, kIdeOsoby},
 };
 
 // The fields that show the record a linked form returns to its button.
 constexpr std::pair<int, std::array<int, 3>> kLinkedReturns[] = {
-    {F::kOrgProstrVice, {F::kNazOrgProstr}},
-    {F::kProstrVice, {F::kNazProstr}},
-    {F::kOrgSilyVice, {F::kNazOrgSily}},
-    {F::kOsobaSilyVice, {F::kPrijmeniSily, F::kJmenoSily, F::kIdeOsobySily}},
-    {F::kOsobaSkuVice, {F::kPrijmeniSku, F::kJmenoSku, F::kIdeOsobySku}},
+    {kOrgProstrVice, {kNazOrgProstr}},
+    {kProstrVice, {kNazProstr}},
+    {kOrgVice, {kNazOrg}},
+    {kOsobaVice, {kPrijmeni, kJmeno, kIdeOsoby}},
+    {kOsobaSkuVice, {kPrijmeniMob, kJmenoMob, kIdeOsobyMob}},
 };
 
 constexpr int kQuietCommands[] = {7634, 7636, 7638, 7641};
@@ -177,312 +175,304 @@ CZyrFormDecl Declaration(bool solver)
 {
     // The fields of the tab pages keep their size: the widening follows the frame above them.
     std::vector<CZyrControlDecl> controls = {
-        solver ? CZyrControlDecl{.id = F::kNazOwner,
+        solver ? CZyrControlDecl{.id = kNazOwner,
                                  .field = OwnerField<CNazOrgResEd>,
                                  .label = "Název řešitele:",
                                  .resize = EZyrResize::Right}
-               : CZyrControlDecl{.id = F::kNazOwner,
+               : CZyrControlDecl{.id = kNazOwner,
                                  .field = OwnerField<CNazOrgZprEd>,
                                  .label = "Název zpracovatele:",
                                  .resize = EZyrResize::Right},
-        {.id = F::kNazAnPrjHlv,
+        {.id = kNazAnPrjHlv,
          .field = ZyrReadOnlyField,
          .label = solver ? "Událost:" : "Opatření:",
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = F::kNazAnPrjHlv},
-        {.id = F::kNazAnPrj,
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:", .row = kNazAnPrjHlv},
+        {.id = kNazAnPrj,
          .field = QelReadOnlyMember<QE::NazAnPrj>,
          .column = "AnPrj.NazAnPrj",
          .label = "Postup:",
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnPrj,
+        {.id = kIdeAnPrj,
          .field = QelReadOnlyMember<QE::IdeAnPrj>,
          .column = "AnPrj.IdeAnPrj",
          .label = "Ident.:",
-         .row = F::kNazAnPrj},
-        {.id = F::kNazAnHrany,
+         .row = kNazAnPrj},
+        {.id = kNazAnHrany,
          .field = QelField<QE::NazAnHrany>,
          .column = "NazAnHrany",
          .label = "Úkol:",
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnHrany,
+        {.id = kIdeAnHrany,
          .field = QelField<QE::IdeAnHrany>,
          .column = "IdeAnHrany",
          .label = "Ident.:",
-         .row = F::kNazAnHrany},
-        {.id = F::kPoznAnHrany,
+         .row = kNazAnHrany},
+        {.id = kPoznAnHrany,
          .field = ZyrEditField,
          .column = "PoznAnHrany",
          .label = "Poznámka k úkolu:",
          .resize = EZyrResize::Right},
-        {.id = F::kKodUkolu, .field = QelField<QL::KodUkolu>, .column = "KodUkolu", .label = "Typ úkolu:"},
-        {.id = F::kKodStavu,
+        {.id = kKodUkolu, .field = QelField<QL::KodUkolu>, .column = "KodUkolu", .label = "Typ úkolu:"},
+        {.id = kKodStavu,
          .field = QelField<QL::KodStavu>,
          .column = "KodStavu",
          .label = "Stav úkolu:",
-         .row = F::kKodUkolu},
-        {.id = F::kCasAkt,
+         .row = kKodUkolu},
+        {.id = kCasAkt,
          .field = QelField<QE::CasAkt>,
          .column = "CasAkt",
          .label = "Doba trvání úkolu:",
-         .row = F::kKodUkolu},
-        {.id = F::kCasZpo,
-         .field = QelField<QE::CasZpo>,
-         .column = "CasZpo",
-         .label = "Doba zpoždění:",
-         .row = F::kKodUkolu},
+         .row = kKodUkolu},
+        {.id = kCasZpo, .field = QelField<QE::CasZpo>, .column = "CasZpo", .label = "Doba zpoždění:", .row = kKodUkolu},
         // The memory's buttons stand in one row below the tabs.
-        {.id = F::kStoreProstr,
+        {.id = kStoreProstr,
          .field = ZyrCommandButtonField,
          .label = "Uložit prostředky do paměti",
          .tab = kZyrBelowTabs},
-        {.id = F::kTakeProstr,
+        {.id = kTakeProstr,
          .field = ZyrCommandButtonField,
          .label = "Převzít prostředky z paměti",
          .tab = kZyrBelowTabs,
-         .row = F::kStoreProstr},
-        {.id = F::kStoreSily,
+         .row = kStoreProstr},
+        {.id = kStoreSily,
          .field = ZyrCommandButtonField,
          .label = "Uložit síly do paměti",
          .tab = kZyrBelowTabs,
-         .row = F::kStoreProstr},
-        {.id = F::kTakeSily,
+         .row = kStoreProstr},
+        {.id = kVybrAno,
          .field = ZyrCommandButtonField,
          .label = "Převzít síly z paměti",
          .tab = kZyrBelowTabs,
-         .row = F::kStoreProstr},
+         .row = kStoreProstr},
         // Means.
-        {.id = F::kIdeProstr,
+        {.id = kIdeAnZdroje,
          .field = QelField<QE::IdeAnZdrojeProstr>,
          .column = "AnZdroje.IdeAnZdroje",
          .label = "Ident.zdr.:",
          .tab = kProstrTab},
-        {.id = F::kPickIdeProstr,
+        {.id = kPickIdeProstr,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kProstrTab,
-         .row = F::kIdeProstr,
-         .picks = F::kIdeProstr},
-        {.id = F::kNazProstrZdr,
+         .row = kIdeAnZdroje,
+         .picks = kIdeAnZdroje},
+        {.id = kNazAnZdroje,
          .field = QelField<QE::NazAnZdrojeProstr>,
          .column = "AnZdroje.NazAnZdroje",
          .label = "Název zdr.:",
          .tab = kProstrTab,
-         .row = F::kIdeProstr},
-        {.id = F::kPickNazProstr,
+         .row = kIdeAnZdroje},
+        {.id = kPickNazProstr,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kProstrTab,
-         .row = F::kIdeProstr,
-         .picks = F::kNazProstrZdr},
-        {.id = F::kZdrojProstrVice,
+         .row = kIdeAnZdroje,
+         .picks = kNazAnZdroje},
+        {.id = kZdrojProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O zdroji více",
          .tab = kProstrTab,
-         .row = F::kIdeProstr},
-        {.id = F::kTypProstr,
+         .row = kIdeAnZdroje},
+        {.id = kTypProstr,
          .field = DisabledCombo<QS::NazTypuProstr>,
          .column = "Prostr.nTypuProstr",
          .label = "Typ prostředku:",
          .tab = kProstrTab},
-        {.id = F::kNazCharProstr, .field = ZyrReadOnlyField, .tab = kProstrTab, .row = F::kTypProstr},
-        {.id = F::kNazProstr,
+        {.id = kNazChar, .field = ZyrReadOnlyField, .tab = kProstrTab, .row = kTypProstr},
+        {.id = kNazProstr,
          .field = QelReadOnlyMember<QE::NazPozProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
          .tab = kProstrTab},
-        {.id = F::kProstrVice,
+        {.id = kProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O prostředku více",
          .tab = kProstrTab,
-         .row = F::kNazProstr,
-         .more = {.templateId = kTplProstrForm, .field = F::kNazProstr, .itsNode = true}},
-        {.id = F::kIdeSkupinyProstr,
+         .row = kNazProstr,
+         .more = {.templateId = kTplProstrForm, .field = kNazProstr, .itsNode = true}},
+        {.id = kIdeSkupinyProstr,
          .field = QelReadOnlyMember<QE::IdeSkupiny>,
          .column = "Skupiny.IdeSkupiny",
          .label = "Skupina kriz.řízení:",
          .tab = kProstrTab},
-        {.id = F::kNazSkupinyProstr,
+        {.id = kNazSkupinyProstr,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
          .tab = kProstrTab,
-         .row = F::kIdeSkupinyProstr},
-        {.id = F::kSkupinaProstrVice,
+         .row = kIdeSkupinyProstr},
+        {.id = kSkupinaProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O skupině více",
          .tab = kProstrTab,
-         .row = F::kIdeSkupinyProstr,
-         .more = {.templateId = kTplSkupinyForm, .field = F::kIdeSkupinyProstr, .itsNode = true}},
-        {.id = F::kNazOrgProstr,
+         .row = kIdeSkupinyProstr,
+         .more = {.templateId = kTplSkupinyForm, .field = kIdeSkupinyProstr, .itsNode = true}},
+        {.id = kNazOrgProstr,
          .field = QelReadOnlyMember<QE::NazOrgZdr>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = kProstrTab},
-        {.id = F::kOrgProstrVice,
+        {.id = kOrgProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O org. více",
          .tab = kProstrTab,
-         .row = F::kNazOrgProstr,
-         .more = {.templateId = kTplOrgExtForm, .field = F::kNazOrgProstr, .itsNode = true}},
-        {.id = F::kNazOrgStruktProstr,
+         .row = kNazOrgProstr,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrgProstr, .itsNode = true}},
+        {.id = kNazOrgStruktProstr,
          .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = kProstrTab},
-        {.id = F::kOrgStruktProstrVice,
+        {.id = kOrgStruktProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
          .tab = kProstrTab,
-         .row = F::kNazOrgStruktProstr},
-        {.id = F::kKodPozProstr,
+         .row = kNazOrgStruktProstr},
+        {.id = kKodPozProstr,
          .field = ZyrFieldOf<CKodAnHranyPozCb>,
          .column = kProstrRow + QStringLiteral(".KodAnHranyPoz"),
          .label = "Typ požadavku:",
          .tab = kProstrTab,
-         .follows = F::kKodUkolu,
+         .follows = kKodUkolu,
          .link = EZyrControlLink::Linked},
-        {.id = F::kMnoProstr,
+        {.id = kMnoProstr,
          .field = QelField<QE::Mno>,
          .column = kProstrRow + QStringLiteral(".Mno"),
          .label = "Množství:",
          .tab = kProstrTab,
-         .row = F::kKodPozProstr},
-        {.id = F::kIdeMJ,
+         .row = kKodPozProstr},
+        {.id = kIdeMJ,
          .field = QelReadOnlyMember<QE::IdeMJ>,
          .column = "MJ.IdeMJ",
          .label = "MJ:",
          .tab = kProstrTab,
-         .row = F::kKodPozProstr},
-        {.id = F::kNewProstr,
+         .row = kKodPozProstr},
+        {.id = kNewItem,
          .field = ZyrCommandButtonField,
          .label = "Nový požadavek na prostředek",
          .tab = kProstrTab,
-         .row = F::kKodPozProstr},
-        {.id = F::kProstrList, .field = ZyrListPlaceField, .tab = kProstrTab},
+         .row = kKodPozProstr},
+        {.id = kProstrList, .field = ZyrListPlaceField, .tab = kProstrTab},
         // Forces.
-        {.id = F::kIdeSily,
+        {.id = kIdeSily,
          .field = QelField<QE::IdeAnZdrojeSily>,
          .column = "AnZdrojeSily.IdeAnZdroje",
          .label = "Ident.zdr.:",
          .tab = kSilyTab},
-        {.id = F::kPickIdeSily,
+        {.id = kPickIdeSily,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kSilyTab,
-         .row = F::kIdeSily,
-         .picks = F::kIdeSily},
-        {.id = F::kNazSilyZdr,
+         .row = kIdeSily,
+         .picks = kIdeSily},
+        {.id = kNazSilyZdr,
          .field = QelField<QE::NazAnZdrojeSily>,
          .column = "AnZdrojeSily.NazAnZdroje",
          .label = "Název zdr.:",
          .tab = kSilyTab,
-         .row = F::kIdeSily},
-        {.id = F::kPickNazSily,
+         .row = kIdeSily},
+        {.id = kPickNazSily,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kSilyTab,
-         .row = F::kIdeSily,
-         .picks = F::kNazSilyZdr},
-        {.id = F::kZdrojSilyVice,
+         .row = kIdeSily,
+         .picks = kNazSilyZdr},
+        {.id = kZdrojSilyVice,
          .field = ZyrCommandButtonField,
          .label = "O zdroji více",
          .tab = kSilyTab,
-         .row = F::kIdeSily},
-        {.id = F::kIdeSkupinySily,
+         .row = kIdeSily},
+        {.id = kIdeSkupiny,
          .field = QelReadOnlyMember<QE::IdeSkupiny>,
          .column = "SkupinySily.IdeSkupiny",
          .label = "Skupina kriz.řízení:",
          .tab = kSilyTab},
-        {.id = F::kNazSkupinySily,
+        {.id = kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "SkupinySily.NazSkupiny",
          .tab = kSilyTab,
-         .row = F::kIdeSkupinySily},
-        {.id = F::kSkupinaSilyVice,
+         .row = kIdeSkupiny},
+        {.id = kSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = "O skupině více",
          .tab = kSilyTab,
-         .row = F::kIdeSkupinySily,
-         .more = {.templateId = kTplSkupinyForm, .field = F::kIdeSkupinySily, .itsNode = true}},
-        {.id = F::kNazOrgSily,
+         .row = kIdeSkupiny,
+         .more = {.templateId = kTplSkupinyForm, .field = kIdeSkupiny, .itsNode = true}},
+        {.id = kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrgZdr>,
          .column = "OrgSily.NazOrg",
          .label = "Název organizace:",
          .tab = kSilyTab},
-        {.id = F::kOrgSilyVice,
+        {.id = kOrgVice,
          .field = ZyrCommandButtonField,
          .label = "O org. více",
          .tab = kSilyTab,
-         .row = F::kNazOrgSily,
-         .more = {.templateId = kTplOrgExtForm, .field = F::kNazOrgSily, .itsNode = true}},
-        {.id = F::kNazOrgStruktSily,
+         .row = kNazOrg,
+         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg, .itsNode = true}},
+        {.id = kNazOrgStrukt,
          .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
          .column = "OrgStruktSily.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = kSilyTab},
-        {.id = F::kOrgStruktSilyVice,
+        {.id = kOrgStruktVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
          .tab = kSilyTab,
-         .row = F::kNazOrgStruktSily},
-        {.id = F::kNazFunkceSily,
+         .row = kNazOrgStrukt},
+        {.id = kNazFunkce,
          .field = QelReadOnlyMember<QE::NazFunkceZdr>,
          .column = "FunkceSily.NazFunkce",
          .label = "Název funkce:",
          .tab = kSilyTab},
-        {.id = F::kJeVyk,
+        {.id = kJeVyk,
          .field = ReadOnlyCheck,
          .column = "AnZdrojeSily.JeVyk",
          .label = "Výkoná",
          .tab = kSilyTab,
-         .row = F::kNazFunkceSily},
-        {.id = F::kJeRid,
+         .row = kNazFunkce},
+        {.id = kJeRid,
          .field = ReadOnlyCheck,
          .column = "AnZdrojeSily.JeRid",
          .label = "Řídící",
          .tab = kSilyTab,
-         .row = F::kNazFunkceSily},
-        {.id = F::kPrijmeniSily,
+         .row = kNazFunkce},
+        {.id = kPrijmeni,
          .field = QelReadOnlyMember<QE::PrijmeniZdr>,
          .column = "OsobySily.Prijmeni",
          .label = "Příjmení:",
          .tab = kSilyTab},
-        {.id = F::kJmenoSily,
+        {.id = kJmeno,
          .field = QelReadOnlyMember<QE::Jmeno>,
          .column = "OsobySily.Jmeno",
          .label = "Jméno:",
          .tab = kSilyTab,
-         .row = F::kPrijmeniSily},
-        {.id = F::kIdeOsobySily,
+         .row = kPrijmeni},
+        {.id = kIdeOsoby,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = "OsobySily.IdeOsoby",
          .label = "Id.:",
          .tab = kSilyTab,
-         .row = F::kPrijmeniSily},
-        {.id = F::kOsobaSilyVice,
-         .field = ZyrCommandButtonField,
-         .label = "O osobě více",
-         .tab = kSilyTab,
-         .row = F::kPrijmeniSily},
-        {.id = F::kKodPozSily,
+         .row = kPrijmeni},
+        {.id = kOsobaVice, .field = ZyrCommandButtonField, .label = "O osobě více", .tab = kSilyTab, .row = kPrijmeni},
+        {.id = kKodPozSily,
          .field = ZyrFieldOf<CKodAnHranyPozCb>,
          .column = kSilyRow + QStringLiteral(".KodAnHranyPoz"),
          .label = "Typ požadavku:",
          .tab = kSilyTab,
-         .follows = F::kKodUkolu,
+         .follows = kKodUkolu,
          .link = EZyrControlLink::Linked},
-        {.id = F::kMnoSily,
+        {.id = kMnoSily,
          .field = QelField<QE::MnoPocetPrac>,
          .column = kSilyRow + QStringLiteral(".Mno"),
          .label = "Počet pracovníků:",
          .tab = kSilyTab,
-         .row = F::kKodPozSily},
-        {.id = F::kNewSily,
+         .row = kKodPozSily},
+        {.id = kNovaSila,
          .field = ZyrCommandButtonField,
          .label = "Nový požadavek na sílu",
          .tab = kSilyTab,
-         .row = F::kKodPozSily},
-        {.id = F::kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
+         .row = kKodPozSily},
+        {.id = kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
     };
     std::vector<CZyrTabDecl> tabs = {{.captionId = kCapTabProstredky, .caption = "Prostředky"},
                                      {.captionId = kCapTabSily, .caption = "Síly"}};
@@ -490,129 +480,125 @@ CZyrFormDecl Declaration(bool solver)
     if (solver) {
         // Only the solver enters what actually happened.
         const std::vector<CZyrControlDecl> times = {
-            {.id = F::kDatZac,
+            {.id = kDatZacOpaKpUkol,
              .field = QelField<QE::DatZac>,
              .column = "DatZac",
              .label = "Datum začátku:",
              .group = kSkutecnostUkolu,
              .tab = kCasyTab},
-            {.id = F::kDatZacHod,
+            {.id = kDatZacHod,
              .field = QelField<QE::DatZacHod>,
              .column = "DatZac",
              .label = "Čas začátku:",
              .group = kSkutecnostUkolu,
              .tab = kCasyTab,
-             .row = F::kDatZac},
-            {.id = F::kDatKon,
+             .row = kDatZacOpaKpUkol},
+            {.id = kDatKon,
              .field = QelField<QE::DatKon>,
              .column = "DatKon",
              .label = "Datum konce:",
              .group = kSkutecnostUkolu,
              .tab = kCasyTab},
-            {.id = F::kDatKonHod,
+            {.id = kDatKonHod,
              .field = QelField<QE::DatKonHod>,
              .column = "DatKon",
              .label = "Čas konce:",
              .group = kSkutecnostUkolu,
              .tab = kCasyTab,
-             .row = F::kDatKon},
-            {.id = F::kPlanDatZac,
-             .field = ZyrReadOnlyField,
-             .label = "Datum začátku:",
-             .group = kPlan,
-             .tab = kCasyTab},
-            {.id = F::kPlanDatZacHod,
+             .row = kDatKon},
+            {.id = kPlanDatZac, .field = ZyrReadOnlyField, .label = "Datum začátku:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatZacHod,
              .field = ZyrReadOnlyField,
              .label = "Čas začátku:",
              .group = kPlan,
              .tab = kCasyTab,
-             .row = F::kPlanDatZac},
-            {.id = F::kPlanDatKon, .field = ZyrReadOnlyField, .label = "Datum konce:", .group = kPlan, .tab = kCasyTab},
-            {.id = F::kPlanDatKonHod,
+             .row = kPlanDatZac},
+            {.id = kPlanDatKon, .field = ZyrReadOnlyField, .label = "Datum konce:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatKonHod,
              .field = ZyrReadOnlyField,
              .label = "Čas konce:",
              .group = kPlan,
              .tab = kCasyTab,
-             .row = F::kPlanDatKon},
-            {.id = F::kCopyPlan,
+             .row = kPlanDatKon},
+            {.id = kCopyPlan,
              .field = ZyrCommandButtonField,
              .label = "Zkopírovat plán do skutečnosti",
              .group = kPlan,
              .tab = kCasyTab},
-            {.id = F::kSkuList, .field = ZyrListPlaceField, .tab = kCasyTab},
-            {.id = F::kIdeSku,
+            {.id = kSkuList, .field = ZyrListPlaceField, .tab = kCasyTab},
+            {.id = kIdeSku,
              .field = QelReadOnlyMember<QE::IdeAnZdrojeSily>,
              .column = "AnZdrojeSku.IdeAnZdroje",
              .label = "Zdroj síly:",
              .tab = kCasyTab},
-            {.id = F::kNazSku,
+            {.id = kNazAnZdrojeSkup,
              .field = QelReadOnlyMember<QE::NazAnZdrojeSily>,
              .column = "AnZdrojeSku.NazAnZdroje",
              .tab = kCasyTab,
-             .row = F::kIdeSku},
-            {.id = F::kZdrojSkuVice,
+             .row = kIdeSku},
+            {.id = kUkolVice,
              .field = ZyrCommandButtonField,
              .label = "O zdroji více",
              .tab = kCasyTab,
-             .row = F::kIdeSku},
-            {.id = F::kPrijmeniSku,
+             .row = kIdeSku},
+            {.id = kPrijmeniMob,
              .field = QelReadOnlyMember<QE::PrijmeniZdr>,
              .column = "OsobySku.Prijmeni",
              .label = "Příjmení a jméno:",
              .tab = kCasyTab},
-            {.id = F::kJmenoSku,
+            {.id = kJmenoMob,
              .field = QelReadOnlyMember<QE::Jmeno>,
              .column = "OsobySku.Jmeno",
              .tab = kCasyTab,
-             .row = F::kPrijmeniSku},
-            {.id = F::kIdeOsobySku,
+             .row = kPrijmeniMob},
+            {.id = kIdeOsobyMob,
              .field = QelReadOnlyMember<QE::IdeOsoby>,
              .column = "OsobySku.IdeOsoby",
              .label = "Id.:",
              .tab = kCasyTab,
-             .row = F::kPrijmeniSku},
-            {.id = F::kOsobaSkuVice,
+             .row = kPrijmeniMob},
+            {.id = kOsobaSkuVice,
              .field = ZyrCommandButtonField,
              .label = "O osobě více",
              .tab = kCasyTab,
-             .row = F::kPrijmeniSku},
-            {.id = F::kStavSku, .field = ZyrReadOnlyField, .label = "Stav úkolu zdroje:", .tab = kCasyTab},
+             .row = kPrijmeniMob},
+            {.id = kStavSku, .field = ZyrReadOnlyField, .label = "Stav úkolu zdroje:", .tab = kCasyTab},
             {.id = F::kZaslaneUkoly,
              .field = ZyrCommandButtonField,
              .label = "Zaslané úkoly",
              .tab = kCasyTab,
-             .row = F::kStavSku},
+             .row = kStavSku},
             {.id = F::kPrijataPlneni,
              .field = ZyrCommandButtonField,
              .label = "Přijatá plnění úkolů",
              .tab = kCasyTab,
-             .row = F::kStavSku},
-            {.id = F::kSkuDatZac,
+             .row = kStavSku},
+            {.id = kDatZacFunkce,
              .field = QelField<QE::DatZac>,
              .column = kSkuRow + QStringLiteral(".DatZac"),
              .label = "Datum začátku:",
              .group = kSkutecnostZdroje,
              .tab = kCasyTab},
-            {.id = F::kSkuDatZacHod,
+            {.id = kSkuDatZacHod,
              .field = QelField<QE::DatZacHod>,
              .column = kSkuRow + QStringLiteral(".DatZac"),
              .label = "Čas začátku:",
              .group = kSkutecnostZdroje,
              .tab = kCasyTab,
-             .row = F::kSkuDatZac},
-            {.id = F::kSkuDatKon,
+             .row = kDatZacFunkce},
+            {.id = kDatKonFunkce,
              .field = QelField<QE::DatKon>,
              .column = kSkuRow + QStringLiteral(".DatKon"),
              .label = "Datum konce:",
              .group = kSkutecnostZdroje,
              .tab = kCasyTab},
-            {.id = F::kSkuDatKonHod,
+            {.id = kDatNarozeni,
              .field = QelField<QE::DatKonHod>,
              .column = kSkuRow + QStringLiteral(".DatKon"),
              .label = "Čas konce:",
              .group = kSkutecnostZdroje,
              .tab = kCasyTab,
-             .row = F::kSkuDatKon},
+             .row = kDatKonFunkce},
         };
         controls.insert(controls.end(), times.begin(), times.end());
         tabs.push_back({.captionId = kCapTabCasy, .caption = "Časy"});
@@ -624,7 +610,7 @@ CZyrFormDecl Declaration(bool solver)
     if (solver)
         columns = {{kSkutecnostUkolu}, {kPlan}, {kSkutecnostZdroje}};
     return {.templateId = kTplOpaKpUkolForm,
-            .focusId = F::kNazAnHrany,
+            .focusId = kNazAnHrany,
             .controls = controls,
             .groups = groups,
             .tabs = tabs,
@@ -651,7 +637,7 @@ struct COpaKpUkolForm::SMemoryKind
 };
 
 const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kMeansMemory{
-    .listId = F::kProstrList,
+    .listId = kProstrList,
     .forces = false,
     .noneSelected = "Nebyl vybrán žádný prostředek!",
     .foreignStore = "Nelze ukládat prostředky do paměti z cizího uzlu!",
@@ -668,7 +654,7 @@ const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kMeansMemory{
 
 // The forces' refusal to store from another node has its blank before "!".
 const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kForcesMemory{
-    .listId = F::kSilyList,
+    .listId = kSilyList,
     .forces = true,
     .noneSelected = "Nebyla vybrána žádná síla!",
     .foreignStore = "Nelze ukládat síly do paměti z cizího uzlu !",
@@ -689,10 +675,10 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(Declaration(IsSolverContext())), 
         ZyrLinkControls(GetControl(leader), GetControl(follower), EZyrControlLink::Dependent);
     for (const int combo : {kKodPozProstr, kKodPozSily})
         for (const int leader :
-             {combo == kKodPozProstr ? kIdeProstr : kIdeSily, combo == kKodPozProstr ? kNazProstrZdr : kNazSilyZdr})
+             {combo == kKodPozProstr ? kIdeAnZdroje : kIdeSily, combo == kKodPozProstr ? kNazAnZdroje : kNazSilyZdr})
             ZyrLinkControls(GetControl(leader), GetControl(combo), EZyrControlLink::Linked);
-    ZyrLinkControls(GetControl(kIdeProstr), GetControl(kTypProstr), EZyrControlLink::Dependent);
-    ZyrLinkControls(GetControl(kNazProstrZdr), GetControl(kTypProstr), EZyrControlLink::Dependent);
+    ZyrLinkControls(GetControl(kIdeAnZdroje), GetControl(kTypProstr), EZyrControlLink::Dependent);
+    ZyrLinkControls(GetControl(kNazAnZdroje), GetControl(kTypProstr), EZyrControlLink::Dependent);
 }
 
 COpaKpUkolForm::~COpaKpUkolForm() = default;
@@ -742,7 +728,7 @@ bool COpaKpUkolForm::PrepareRecord(CRsAnHrany& task)
     if (meansRow->m_pAnHrany)
         meansRow->m_pAnHrany->SetUsed();
     long* meansOwner = &meansRow->m_nAnHrany;
-    m_pProstrRow = task.AddSubRecord(means, std::move(meansRow), meansOwner, kIdeProstr);
+    m_pProstrRow = task.AddSubRecord(means, std::move(meansRow), meansOwner, kIdeAnZdroje);
     m_pProstrList = new CPozProstrList(means);
     AddDetailList(m_pProstrList)->EmbedInForm(kProstrList);
 
@@ -777,7 +763,7 @@ bool COpaKpUkolForm::PrepareRecord(CRsAnHrany& task)
     NameLookup(actionResource->m_pOrgStrukt, QStringLiteral("OrgStrukt"), action);
     NameLookup(actionResource->m_pOrg, QStringLiteral("Org"), action);
     long* actionOwner = &actionRow->m_nAnHrany;
-    m_pSkuRow = task.AddSubRecord(actionRows, std::move(actionRow), actionOwner, kSkuDatZac);
+    m_pSkuRow = task.AddSubRecord(actionRows, std::move(actionRow), actionOwner, kDatZacFunkce);
     m_pSkuList = new CSkuSilyList(actionRows);
     AddDetailList(m_pSkuList)->EmbedInForm(kSkuList);
     return true;
@@ -824,7 +810,7 @@ void COpaKpUkolForm::ShowComputedTexts()
     // The texts that the current requirements compute.
     if (m_pProstrRow) {
         m_pProstrRow->RecalculateFields();
-        ZyrSetWindowText(GetControl(kNazCharProstr), m_pProstrRow->m_varNazChar);
+        ZyrSetWindowText(GetControl(kNazChar), m_pProstrRow->m_varNazChar);
     }
     if (m_pSkuRow) {
         m_pSkuRow->RecalculateFields();
@@ -855,8 +841,8 @@ bool COpaKpUkolForm::IsEditable()
 bool COpaKpUkolForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
-    case kIdeProstr:
-    case kNazProstrZdr:
+    case kIdeAnZdroje:
+    case kNazAnZdroje:
     case kIdeSily:
     case kNazSilyZdr:
         return !ControlText(nCtrlId).isEmpty();
@@ -918,7 +904,7 @@ void COpaKpUkolForm::CopyPlanToActual()
     }
     Record().m_DatZac = Record().m_DatZacPrv;
     Record().m_DatKon = Record().m_DatKonPrv;
-    for (const int id : {kDatZac, kDatZacHod, kDatKon, kDatKonHod})
+    for (const int id : {kDatZacOpaKpUkol, kDatZacHod, kDatKon, kDatKonHod})
         ShowControlValue(id);
     RefreshTimes();
 }
@@ -935,20 +921,20 @@ void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
     required(kNazAnHrany, kCapNazAnHrany);
     required(kIdeAnHrany, kCapIdeAnHrany);
     // A means resource typed by identifier names its catalogue item, else its name is needed.
-    if (!ControlText(kIdeProstr).isEmpty() && ControlText(kNazProstr).isEmpty())
-        required(kNazProstrZdr, kCapNazAnZdroje);
-    if (!ControlText(kIdeProstr).isEmpty() || !ControlText(kNazProstrZdr).isEmpty()) {
+    if (!ControlText(kIdeAnZdroje).isEmpty() && ControlText(kNazProstr).isEmpty())
+        required(kNazAnZdroje, kCapNazAnZdroje);
+    if (!ControlText(kIdeAnZdroje).isEmpty() || !ControlText(kNazAnZdroje).isEmpty()) {
         required(kKodPozProstr, kCapKodAnHranyPoz);
         required(kMnoProstr, kCapMno);
     }
-    if (!ControlText(kIdeSily).isEmpty() && ControlText(kNazOrgSily).isEmpty())
+    if (!ControlText(kIdeSily).isEmpty() && ControlText(kNazOrg).isEmpty())
         required(kNazSilyZdr, kCapNazAnZdroje);
     if (!ControlText(kIdeSily).isEmpty() || !ControlText(kNazSilyZdr).isEmpty()) {
         required(kKodPozSily, kCapKodAnHranyPoz);
         required(kMnoSily, kCapMnoPocetPrac);
     }
     // A requirement for a named person is one worker.
-    if (!ControlText(kPrijmeniSily).isEmpty()) {
+    if (!ControlText(kPrijmeni).isEmpty()) {
         pDX->PrepareCtrl(kMnoSily);
         bool whole = false;
         const long workers = ControlText(kMnoSily).toLong(&whole);
@@ -959,8 +945,8 @@ void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
     if (!ControlText(kDatKon).isEmpty())
         required(kDatKonHod, kCapCasKonce);
     if (!Record().m_DatKon.IsNullDate())
-        required(kDatZac, kCapDatumZacatku);
-    if (!ControlText(kDatZac).isEmpty())
+        required(kDatZacOpaKpUkol, kCapDatumZacatku);
+    if (!ControlText(kDatZacOpaKpUkol).isEmpty())
         required(kDatZacHod, kCapCasZacatku);
 }
 
@@ -969,7 +955,7 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     if (bSave || !pValue || !taken)
         return taken;
-    if (nCtrlId == kOsobaSilyVice)
+    if (nCtrlId == kOsobaVice)
         TakePersonsOrganisation(dynamic_cast<const CRsOsoby*>(pValue));
     // A record that a linked form returns is shown in the fields of its kind.
     for (const auto& [command, fields] : kLinkedReturns) {
@@ -994,7 +980,7 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         [[fallthrough]];
     case kZdrojProstrVice:
         row = m_pProstrRow;
-        shown = {kIdeProstr,        kNazProstrZdr,     kNazProstr,          kNazOrgProstr, kIdeMJ,
+        shown = {kIdeAnZdroje,      kNazAnZdroje,      kNazProstr,          kNazOrgProstr, kIdeMJ,
                  kIdeSkupinyProstr, kNazSkupinyProstr, kNazOrgStruktProstr, kTypProstr,    kKodPozProstr};
         break;
     case kPickIdeSily:
@@ -1003,13 +989,12 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         [[fallthrough]];
     case kZdrojSilyVice:
         row = m_pSilyRow;
-        shown = {kIdeSily,       kNazSilyZdr,   kIdeSkupinySily, kNazSkupinySily, kNazOrgSily, kNazOrgStruktSily,
-                 kNazFunkceSily, kPrijmeniSily, kJmenoSily,      kIdeOsobySily,   kJeVyk,      kJeRid,
-                 kKodPozSily};
+        shown = {kIdeSily,  kNazSilyZdr, kIdeSkupiny, kNazSkupiny, kNazOrg, kNazOrgStrukt, kNazFunkce,
+                 kPrijmeni, kJmeno,      kIdeOsoby,   kJeVyk,      kJeRid,  kKodPozSily};
         break;
-    case kZdrojSkuVice:
+    case kUkolVice:
         row = m_pSkuRow;
-        shown = {kIdeSku, kNazSku, kPrijmeniSku, kJmenoSku, kIdeOsobySku};
+        shown = {kIdeSku, kNazAnZdrojeSkup, kPrijmeniMob, kJmenoMob, kIdeOsobyMob};
         break;
     default:
         return taken;
@@ -1049,7 +1034,7 @@ void COpaKpUkolForm::TakePersonsOrganisation(const CRsOsoby* pPerson)
     organisation->SetKeyFilter(IsKey(pPerson->m_nOrg) ? pPerson->m_nOrg : 0);
     if (!organisation->Open() || organisation->IsEOF())
         organisation->m_strNazOrg.clear();
-    ShowControlValue(kNazOrgSily);
+    ShowControlValue(kNazOrg);
 }
 
 void COpaKpUkolForm::NewRequirement(CPozList* pList, std::initializer_list<int> cleared)
@@ -1105,16 +1090,16 @@ bool COpaKpUkolForm::OnCommand(int nId, qintptr argument)
     CRsAnZdroje* action = m_pSkuRow ? m_pSkuRow->m_pAnZdroje.get() : nullptr;
     const bool saved = GetState() == kBrowse;
     switch (nId) {
-    case kNewProstr:
+    case kNewItem:
         NewRequirement(m_pProstrList, {kIdeSkupinyProstr, kNazSkupinyProstr, kNazOrgProstr, kNazOrgStruktProstr,
-                                       kTypProstr, kNazCharProstr, kNazProstr, kIdeMJ});
+                                       kTypProstr, kNazChar, kNazProstr, kIdeMJ});
         return true;
-    case kNewSily:
-        NewRequirement(m_pSilyList, {kIdeSkupinySily, kNazSkupinySily, kNazOrgSily, kNazOrgStruktSily, kNazFunkceSily,
-                                     kPrijmeniSily, kJmenoSily, kIdeOsobySily, kJeVyk, kJeRid});
+    case kNovaSila:
+        NewRequirement(m_pSilyList, {kIdeSkupiny, kNazSkupiny, kNazOrg, kNazOrgStrukt, kNazFunkce, kPrijmeni, kJmeno,
+                                     kIdeOsoby, kJeVyk, kJeRid});
         return true;
     case kZdrojProstrVice:
-        OpenLinked(kTplZdrojeProstrForm, nId, means, {kIdeProstr, kNazProstrZdr});
+        OpenLinked(kTplZdrojeProstrForm, nId, means, {kIdeAnZdroje, kNazAnZdroje});
         return true;
     case kOrgStruktProstrVice:
         if (!ControlText(kNazOrgStruktProstr).isEmpty())
@@ -1123,20 +1108,20 @@ bool COpaKpUkolForm::OnCommand(int nId, qintptr argument)
     case kZdrojSilyVice:
         OpenLinked(kTplZdrojeSilyForm, nId, force, {kIdeSily, kNazSilyZdr});
         return true;
-    case kOrgStruktSilyVice:
-        if (!ControlText(kNazOrgStruktSily).isEmpty())
+    case kOrgStruktVice:
+        if (!ControlText(kNazOrgStrukt).isEmpty())
             OpenOrganisationStructure(force);
         return true;
-    case kOsobaSilyVice:
-        if (!ControlText(kPrijmeniSily).isEmpty() && (saved || SaveRecord()))
-            OpenLinked(kTplOsobyForm, nId, force ? force->m_pOsoby.get() : nullptr, {kPrijmeniSily});
+    case kOsobaVice:
+        if (!ControlText(kPrijmeni).isEmpty() && (saved || SaveRecord()))
+            OpenLinked(kTplOsobyForm, nId, force ? force->m_pOsoby.get() : nullptr, {kPrijmeni});
         return true;
-    case kZdrojSkuVice:
-        OpenLinked(kTplZdrojeSilyForm, nId, action, {kIdeSku, kNazSku});
+    case kUkolVice:
+        OpenLinked(kTplZdrojeSilyForm, nId, action, {kIdeSku, kNazAnZdrojeSkup});
         return true;
     case kOsobaSkuVice:
-        if (!ControlText(kPrijmeniSku).isEmpty() && (saved || SaveRecord()))
-            OpenLinked(kTplOsobyForm, nId, action ? action->m_pOsoby.get() : nullptr, {kPrijmeniSku});
+        if (!ControlText(kPrijmeniMob).isEmpty() && (saved || SaveRecord()))
+            OpenLinked(kTplOsobyForm, nId, action ? action->m_pOsoby.get() : nullptr, {kPrijmeniMob});
         return true;
     case kCopyPlan:
         CopyPlanToActual();
@@ -1156,7 +1141,7 @@ bool COpaKpUkolForm::OnCommand(int nId, qintptr argument)
     case kTakeProstr:
         TakeFromMemory(kMeansMemory);
         return true;
-    case kTakeSily:
+    case kVybrAno:
         TakeFromMemory(kForcesMemory);
         return true;
     default:

@@ -20,9 +20,11 @@
 #include "measures/forms/view/ZakrEd.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/NazTypuCb.h"
@@ -78,18 +80,18 @@ CUdalForm::CUdalForm()
           .controls =
               {
                   // Only the controls above the tabs follow the form's size: the tab pages lay out their own.
-                  {.id = kNazOrgRes, .field = OwnerField, .label = "Název řešitele:", .resize = EZyrResize::Right},
-                  {.id = kNazAnPrj,
+                  {.id = kNazOwner, .field = OwnerField, .label = "Název řešitele:", .resize = EZyrResize::Right},
+                  {.id = kNazAnPrjHlv,
                    .field = ZyrReadOnlyField,
                    .column = "AnPrj.NazAnPrj",
                    .label = "Název řešení:",
                    .required = kCapNazAnPrjHlv,
                    .resize = EZyrResize::Right},
-                  {.id = kIdeAnPrj,
+                  {.id = kIdeAnPrjHlv,
                    .field = ZyrReadOnlyField,
                    .column = "AnPrj.IdeAnPrj",
                    .required = kCapIdeAnPrjHlv,
-                   .row = kNazAnPrj,
+                   .row = kNazAnPrjHlv,
                    .resize = EZyrResize::RightMove},
                   {.id = kNazTypuKrizStavu,
                    .field = QelField<QS::NazTypuKrizStavu>,
@@ -109,7 +111,7 @@ CUdalForm::CUdalForm()
                    .field = QelShownRadioMemberField,
                    .label = "Skutečná mimořádná událost",
                    .row = kSimulovana},
-                  {.id = kHlaseniList, .field = ZyrListPlaceField, .tab = kTabHlaseni},
+                  {.id = kSirkaVteriny, .field = ZyrListPlaceField, .tab = kTabHlaseni},
                   {.id = kNoveHlaseni, .field = ZyrCommandButtonField, .label = "Nové hlášení", .tab = kTabHlaseni},
                   {.id = kHlaseniDoPameti,
                    .field = ZyrCommandButtonField,
@@ -167,12 +169,12 @@ CUdalForm::CUdalForm()
                    .tab = kTabObrazky},
                   {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = kTabObrazky, .row = kIdeObr},
                   {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = kTabObrazky, .row = kIdeObr},
-                  {.id = kNovyObrazek,
+                  {.id = kNovyObrazekShp,
                    .field = ZyrCommandButtonField,
                    .label = "Nový obrázek",
                    .tab = kTabObrazky,
                    .row = kPorUdalObr},
-                  {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kTabObrazky},
+                  {.id = kObrazkyListShp, .field = ZyrListPlaceField, .tab = kTabObrazky},
                   {.id = kObrazek, .field = PictureField, .tab = kTabObrazky},
                   {.id = kNazZakr,
                    .field = QelField<QE::NazZakr>,
@@ -196,7 +198,7 @@ CUdalForm::CUdalForm()
                    .column = "MapZakr.IdeZakr",
                    .label = "Ident. zákresu:",
                    .tab = kTabZakresy},
-                  {.id = kPoznZakr,
+                  {.id = kCtrlPozn,
                    .field = ZyrReadOnlyField,
                    .column = "MapZakr.Pozn",
                    .label = "Poznámka k zákresu:",
@@ -206,7 +208,7 @@ CUdalForm::CUdalForm()
                    .column = "UdalZakr.PorUdalZakr",
                    .label = "Pořadí zákresu:",
                    .tab = kTabZakresy},
-                  {.id = kZakrVMape,
+                  {.id = kZakresVMape,
                    .field = ZyrCommandButtonField,
                    .label = "Zobrazit zákres v mapě",
                    .tab = kTabZakresy,
@@ -216,8 +218,8 @@ CUdalForm::CUdalForm()
                    .label = "Nový zákres",
                    .tab = kTabZakresy,
                    .row = kPorUdalZakr},
-                  {.id = kZakresyList, .field = ZyrListPlaceField, .tab = kTabZakresy},
-                  {.id = kPopis,
+                  {.id = kSirkaMinuty, .field = ZyrListPlaceField, .tab = kTabZakresy},
+                  {.id = kPopisUdal,
                    .field = ZyrFieldOf<CZyrRichEditCtrl>,
                    .column = "Doc.DataDoc",
                    .tab = kTabPopis,
@@ -261,7 +263,7 @@ bool CUdalForm::PrepareRecord(CRsUdal& event)
     long* pictureOwner = &picture->m_nUdal;
     m_pPictureRow = event.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr);
     m_pPictureList = new CUdalObrListCtrl(pictures);
-    AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
+    AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyListShp);
 
     auto* drawings = event.AddChild(QStringLiteral("nUdal"), QStringLiteral("Zakr_nUdal_Mf"),
                                     std::make_unique<CRsUdalZakr>(database));
@@ -273,19 +275,19 @@ bool CUdalForm::PrepareRecord(CRsUdal& event)
     long* drawingOwner = &drawing->m_nUdal;
     m_pDrawingRow = event.AddSubRecord(drawings, std::move(drawing), drawingOwner, kNazZakr);
     m_pDrawingList = new CUdalZakrListCtrl(drawings);
-    AddDetailList(m_pDrawingList)->EmbedInForm(kZakresyList);
+    AddDetailList(m_pDrawingList)->EmbedInForm(kSirkaMinuty);
 
     auto* reports = event.AddChild(QStringLiteral("nUdal"), QStringLiteral("Hlas_nUdal_Mf"),
                                    std::make_unique<CRsHlasSit>(database));
     m_pReportList = new CHlasSitCtrlList(reports, &event);
-    AddDetailList(m_pReportList)->EmbedInForm(kHlaseniList);
+    AddDetailList(m_pReportList)->EmbedInForm(kSirkaVteriny);
     return true;
 }
 
 void CUdalForm::OnInitialUpdate()
 {
-    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOrgRes)); owner && GetRecordset())
-        owner->Bind(GetContent(), kNazOrgRes, Record().m_pAnPrj->m_pRes);
+    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && GetRecordset())
+        owner->Bind(GetContent(), kNazOwner, Record().m_pAnPrj->m_pRes);
     if (m_pPicture)
         m_pPicture->SetPicture(kObrazek, &m_picture);
     CEntityForm::OnInitialUpdate();
@@ -337,7 +339,7 @@ bool CUdalForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool b
     if (auto* drawing = dynamic_cast<CRsMapZakr*>(returned); drawing && nCtrlId == kPickNazZakr) {
         for (const auto& [id, text] :
              {std::pair{kNazZakr, drawing->m_strNazZakr}, std::pair{kIdeZakr, drawing->m_strIdeZakr},
-              std::pair{kPoznZakr, drawing->m_strPozn}})
+              std::pair{kCtrlPozn, drawing->m_strPozn}})
             ZyrSetWindowText(GetControl(id), text);
     }
     if (auto* picture = dynamic_cast<CRsObr*>(returned); picture && nCtrlId == kPickNazObr) {
@@ -463,14 +465,14 @@ bool CUdalForm::OnCommand(int nId, qintptr argument)
     case kObrVice:
         OpenPicture();
         return true;
-    case kZakrVMape:
+    case kZakresVMape:
         ShowDrawingInMap();
         return true;
     case kZmensit:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
     case kZvetsit:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
-    case kNovyObrazek:
+    case kNovyObrazekShp:
         return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
     case kNovyZakres:
         return m_pDrawingList && ZyrSendCommand(m_pDrawingList, kCmdNew);

@@ -19,45 +19,6 @@ class CZyrPictureView;
 class CUdalForm : public CEntityForm<CRsUdal>
 {
 public:
-    static constexpr int kNazOrgRes = 7137;
-    static constexpr int kNazAnPrj = 7143;
-    static constexpr int kIdeAnPrj = 6443;
-    static constexpr int kNazTypuKrizStavu = 7405;
-    static constexpr int kIdeEvidUdal = 9094;
-    static constexpr int kSimulovana = 6760;
-    static constexpr int kSkutecna = 6762;
-
-    static constexpr int kHlaseniList = 8155;
-    static constexpr int kNoveHlaseni = 7012;
-    static constexpr int kHlaseniDoPameti = 8896;
-    static constexpr int kHlaseniZPameti = 8897;
-    static constexpr int kDetailHlaseni = 8898;
-    static constexpr int kSmazatHlaseni = 8899;
-
-    static constexpr int kObrazkyList = 7491;
-    static constexpr int kObrazek = 7488;
-    static constexpr int kNazObr = 7271;
-    static constexpr int kPickNazObr = 7671;
-    static constexpr int kIdeObr = 6506;
-    static constexpr int kPickIdeObr = 7669;
-    static constexpr int kObrVice = 6229;
-    static constexpr int kPorUdalObr = 7772;
-    static constexpr int kZmensit = 7893;
-    static constexpr int kZvetsit = 7895;
-    static constexpr int kNovyObrazek = 7489;
-
-    static constexpr int kZakresyList = 8154;
-    static constexpr int kNazZakr = 7448;
-    static constexpr int kPickNazZakr = 7663;
-    static constexpr int kIdeZakr = 6572;
-    static constexpr int kZakrVice = 6227;
-    static constexpr int kPoznZakr = 7797;
-    static constexpr int kPorUdalZakr = 7774;
-    static constexpr int kZakrVMape = 7001;
-    static constexpr int kNovyZakres = 7011;
-
-    static constexpr int kPopis = 6308;
-
     CUdalForm();
 
     bool PrepareRecord(CRsUdal& event) override;

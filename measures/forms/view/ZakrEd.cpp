@@ -2,12 +2,13 @@
 
 #include "measures/forms/view/UdalForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazZakr{.column = "NazZakr",
                     .captionId = kCapNazZakr,
-                    .targetId = CUdalForm::kPickNazZakr,
+                    .targetId = kPickNazZakr,
                     .templateId = kTplMapZakrList,
                     .flags = kS};
 constexpr E IdeZakr{.column = "IdeZakr", .captionId = kCapIdeZakr, .flags = kS};

@@ -3,6 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 
 namespace {
@@ -13,21 +14,21 @@ CZyrFormDecl Declaration()
 {
     const bool solver = F::SolverModeOfContext();
     return {.templateId = 0,
-            .focusId = F::kNazAnPrj,
+            .focusId = kNazAnPrjHlv,
             .controls = {
                 F::OwnerRow(solver),
-                {.id = F::kNazAnPrj,
+                {.id = kNazAnPrjHlv,
                  .field = QelField<QE::NazAnPrjHlv>,
                  .column = "NazAnPrj",
                  .label = F::MeasureLabel(solver),
                  .required = kCapNazAnPrjHlv,
                  .resize = EZyrResize::Right},
-                {.id = F::kIdeAnPrj,
+                {.id = kIdeAnPrjHlv,
                  .field = QelField<QE::IdeAnPrjHlv>,
                  .column = "IdeAnPrj",
                  .label = "Ident.:",
                  .required = kCapIdeAnPrjHlv,
-                 .row = F::kNazAnPrj,
+                 .row = kNazAnPrjHlv,
                  .resize = EZyrResize::RightMove},
             }};
 }

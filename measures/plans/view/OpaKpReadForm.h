@@ -7,9 +7,6 @@
 class COpaKpReadForm : public CAnPrjOwnerForm
 {
 public:
-    static constexpr int kNazAnPrj = 7143;
-    static constexpr int kIdeAnPrj = 6443;
-
     COpaKpReadForm();
 
     bool PrepareRecord(CRsAnPrj& project) override;

@@ -4,9 +4,11 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaKlForm.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/codes/RsTpOpa.h"
@@ -16,8 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using K = COpaKpKlForm;
 
 // A measure "Evakuace MV" with its procedure; the measure's sheet has its legal norms and note,
 // the procedure's sheet a note; the node knows the abbreviations HZS, MV, ZZS and a lower-case hzs.
@@ -79,7 +79,7 @@ TEST_P(CatalogueSheetFormTest, TheCodeCombosOfferExactlyTheirBuiltInCodesInByteO
 {
     auto* sheet = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
     ASSERT_TRUE(sheet) << m_boxes.m_texts.join(u'|').toStdString();
-    const QStringList authorities = Items(sheet, K::kSuKatList);
+    const QStringList authorities = Items(sheet, kSuKatList);
     EXPECT_EQ(authorities.size(), 53) << "no empty entry";
     EXPECT_FALSE(authorities.contains(u"HZS"_s)) << "no row of the register";
     // Windows-1250 bytes: upper case before lower case, every Č after the plain letters, Ú after Č; the blank of
@@ -89,33 +89,32 @@ TEST_P(CatalogueSheetFormTest, TheCodeCombosOfferExactlyTheirBuiltInCodesInByteO
     EXPECT_LT(authorities.indexOf(u"ZÚ"_s), authorities.indexOf(u"ČBÚ"_s));
     EXPECT_LT(authorities.indexOf(u"ČTÚ"_s), authorities.indexOf(u"ÚZSI"_s));
     EXPECT_LT(authorities.indexOf(u"CBS "_s), authorities.indexOf(u"CS"_s));
-    EXPECT_TRUE(Items(sheet, K::kSchvalKatList).contains(u"ZZS"_s)) << "the register's rows";
+    EXPECT_TRUE(Items(sheet, kSchvalKatList).contains(u"ZZS"_s)) << "the register's rows";
 
     auto* procedure = Open<COpaKpSlozkaKlForm>(kTplOpaKpSlozkaKlForm, 20);
     ASSERT_TRUE(procedure) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Items(procedure, COpaKpSlozkaKlForm::kStavKatList),
-              (QStringList{u"NS"_s, u"NSDH"_s, u"SN"_s, u"SOS"_s, u"SRN"_s, u"VS"_s}));
-    EXPECT_TRUE(Items(procedure, COpaKpSlozkaKlForm::kNarizKatList).contains(u"ZZS"_s));
-    EXPECT_EQ(ZyrGetWindowText(procedure->GetControl(COpaKpSlozkaKlForm::kNazAnPrjHlv)), u"Evakuace MV"_s);
-    EXPECT_EQ(ZyrGetWindowText(procedure->GetControl(COpaKpSlozkaKlForm::kNazAnPrj)), u"Svoz"_s);
+    EXPECT_EQ(Items(procedure, kStavKatList), (QStringList{u"NS"_s, u"NSDH"_s, u"SN"_s, u"SOS"_s, u"SRN"_s, u"VS"_s}));
+    EXPECT_TRUE(Items(procedure, kNarizKatList).contains(u"ZZS"_s));
+    EXPECT_EQ(ZyrGetWindowText(procedure->GetControl(kNazAnPrjHlv)), u"Evakuace MV"_s);
+    EXPECT_EQ(ZyrGetWindowText(procedure->GetControl(kNazAnPrj)), u"Svoz"_s);
 }
 
 TEST_P(CatalogueSheetFormTest, TheCardShowsTheSheetsTextsAndAChangeThereIsTheSheetsToo)
 {
     auto* card = Open<COpaKpKoForm>(kTplOpaKpKoForm, 10);
     ASSERT_TRUE(card) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(ZyrGetWindowText(card->GetControl(COpaKpKoForm::kTxtNormy)), u"Zakon 240/2000"_s);
-    EXPECT_EQ(ZyrGetWindowText(card->GetControl(COpaKpKoForm::kTxtPozn)), u"Spoluprace s HZS"_s);
+    EXPECT_EQ(ZyrGetWindowText(card->GetControl(kTxtNormy)), u"Zakon 240/2000"_s);
+    EXPECT_EQ(ZyrGetWindowText(card->GetControl(kTxtPozn)), u"Spoluprace s HZS"_s);
     ASSERT_TRUE(ZyrSendCommand(card, kCmdBeginEdit));
-    ZyrSetWindowText(card->GetControl(COpaKpKoForm::kTxtNormy), u"Zákon 241/2000"_s);
+    ZyrSetWindowText(card->GetControl(kTxtNormy), u"Zákon 241/2000"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(card, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 
     auto* sheet = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
     ASSERT_TRUE(sheet) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kTxtNormy)), u"Zákon 241/2000"_s);
-    EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kIdeKatList)), u"K-1"_s);
+    EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(kTxtNormy)), u"Zákon 241/2000"_s);
+    EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(kIdeKatList)), u"K-1"_s);
 }
 
 TEST_P(CatalogueSheetFormTest, AnAbbreviationIsFoundAsACaseSensitivePartOfTheTexts)
@@ -138,7 +137,7 @@ TEST_P(CatalogueSheetFormTest, AnAbbreviationIsFoundAsACaseSensitivePartOfTheTex
                                    ? static_cast<CZyrRecordView*>(Open<COpaKpKlForm>(c.templateId, c.key))
                                    : Open<COpaKpSlozkaKlForm>(c.templateId, c.key);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        ZyrSendCommand(form, K::kZkratky);
+        ZyrSendCommand(form, kZkratky);
         ASSERT_EQ(m_recorder->m_opened.size(), 1u);
         EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplZkrList);
         EXPECT_EQ(Rows(u"SELECT IdeZkr FROM Zkr WHERE %1 ORDER BY nZkr"_s.arg(m_recorder->m_opened[0].Filter())),
@@ -166,17 +165,17 @@ TEST_P(CatalogueSheetFormTest, APickedTypicalMeasureGivesTheNumberAndTheWholeDes
         typical.m_strIdeTpOpa = u"1.2.3"_s;
         typical.m_strNazTpOpa = c.first;
         typical.m_strNaz2TpOpa = c.second;
-        sheet->ExchangeSingleControl(K::kPickOblKatList, &typical, false, nullptr);
-        EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kOblKatList)), u"1.2.3"_s);
-        EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kTxtPopReal)), c.description);
+        sheet->ExchangeSingleControl(kCmdPickTpOpa, &typical, false, nullptr);
+        EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(kOblKatList)), u"1.2.3"_s);
+        EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(kTxtPopReal)), c.description);
         m_boxes.m_texts.clear();
         ZyrSendCommand(sheet, kCmdSave);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
         m_frames.clear();
         auto* saved = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
         ASSERT_TRUE(saved);
-        EXPECT_EQ(ZyrGetWindowText(saved->GetControl(K::kOblKatList)), u"1.2.3"_s);
-        EXPECT_EQ(ZyrGetWindowText(saved->GetControl(K::kTxtPopReal)), c.description);
+        EXPECT_EQ(ZyrGetWindowText(saved->GetControl(kOblKatList)), u"1.2.3"_s);
+        EXPECT_EQ(ZyrGetWindowText(saved->GetControl(kTxtPopReal)), c.description);
         m_frames.clear();
     }
 }

@@ -6,10 +6,12 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaProCtrlList.h"
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -145,8 +147,8 @@ TEST_P(FeasibilityVariantTest, ANewVariantIsAVariantOfTheFormsProcessor)
     auto* form = OpenInFrame<CRsOpaPro>(m_frames, new COpaProFormAdd, kTplOpaProFormAdd, u"1 = 0"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_EQ(Text(form, F::kNazOwner), u"Hasiči, Alfa"_s);
-    ::Type(*form, F::kNazOpaPro, u"Nová"_s);
+    EXPECT_EQ(Text(form, kNazOwner), u"Hasiči, Alfa"_s);
+    ::Type(*form, kNazOpaPro, u"Nová"_s);
     ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazAnPrj, nZpr, KodReseni, nTypuAnPrj FROM AnPrj WHERE nAnPrj > 61"_s),
               QStringList{u"Nová|31|3|%1"_s.arg(TypeKey(CRsAnPrj::kFeasibilityGuid))});
@@ -156,7 +158,7 @@ TEST_P(FeasibilityVariantTest, ANewVariantIsAVariantOfTheFormsProcessor)
     F* empty = OpenVariant(51);
     ASSERT_TRUE(empty);
     ASSERT_TRUE(ZyrSendCommand(empty, kCmdBeginEdit));
-    ::Type(*empty, F::kNazOpaPro, u"Stále prázdná"_s);
+    ::Type(*empty, kNazOpaPro, u"Stále prázdná"_s);
     ASSERT_TRUE(empty->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazAnPrj FROM AnPrj WHERE nAnPrj = 51"_s), QStringList{u"Stále prázdná"_s});
     EXPECT_EQ(Structure(), QStringList{u"50|60|1"_s});
@@ -169,13 +171,13 @@ TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRo
 {
     F* form = OpenVariant(50);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kNazOwner), u"Hasiči, Alfa"_s);
-    EXPECT_EQ(Text(form, F::kNazOpaPro), u"Zásobování"_s);
+    EXPECT_EQ(Text(form, kNazOwner), u"Hasiči, Alfa"_s);
+    EXPECT_EQ(Text(form, kNazOpaPro), u"Zásobování"_s);
     EXPECT_EQ(ListRows(form), QStringList{u"1|Evakuace"_s});
-    EXPECT_EQ(Text(form, F::kNazAnPrj), u"Evakuace"_s);
+    EXPECT_EQ(Text(form, kNazAnPrj), u"Evakuace"_s);
 
     Param().SetCurZpr(0);
-    ZyrSendCommand(form, F::kAttach);
+    ZyrSendCommand(form, kAttach);
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened.back().templateId, kTplOpatreniList);
     EXPECT_EQ(Param().GetCurZpr(), 31);
@@ -184,27 +186,27 @@ TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRo
     CRsOpaKp picked(&ZyrDb());
     picked.SetKeyFilter(61);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    form->ExchangeSingleControl(F::kPickNazAnPrj, &picked, false, nullptr);
+    form->ExchangeSingleControl(kCmdPickAnPrj, &picked, false, nullptr);
     picked.Close();
     EXPECT_EQ(Structure(), (QStringList{u"50|60|1"_s, u"50|61|2"_s}));
     EXPECT_EQ(Product().m_messages.m_questions.size(), 1);
     EXPECT_EQ(ListRows(form), (QStringList{u"1|Evakuace"_s, u"2|Varování"_s}));
-    EXPECT_EQ(Text(form, F::kNazAnPrj), u"Varování"_s);
+    EXPECT_EQ(Text(form, kNazAnPrj), u"Varování"_s);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 
     // The current row's measure opens in the processor's measure tree.
     m_recorder->m_opened.clear();
     Param().Reset();
-    ZyrSendCommand(form, F::kMore);
+    ZyrSendCommand(form, kMore);
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened.back().templateId, kTplOpaKpTreeZpr);
     EXPECT_EQ(Param().GetCurAnPrj(), 61);
     EXPECT_EQ(Param().GetCurZpr(), 31);
 
-    ZyrSendCommand(form, F::kDetach);
+    ZyrSendCommand(form, kDetach);
     EXPECT_EQ(Structure(), QStringList{u"50|60|1"_s});
     EXPECT_EQ(ListRows(form), QStringList{u"1|Evakuace"_s});
-    EXPECT_EQ(Text(form, F::kNazAnPrj), u"Evakuace"_s);
+    EXPECT_EQ(Text(form, kNazAnPrj), u"Evakuace"_s);
 }
 
 // Without a structure row detaching does nothing and the stock limits are locked; a row with its
@@ -216,11 +218,11 @@ TEST_P(FeasibilityVariantTest, TheStockLimitsAreEditableOnlyForAPlacedRow)
         F* form = OpenVariant(variant);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        for (const int id : {F::kMnoMaxSkladu, F::kProcVyuz})
+        for (const int id : {kMnoMaxSkladu, kProcVyuz})
             EXPECT_EQ(Edit(form, id)->isReadOnly(), !placed) << id;
         ZyrSendCommand(form, kCmdCancelEdit);
         const QStringList before = Structure();
-        ZyrSendCommand(form, F::kDetach);
+        ZyrSendCommand(form, kDetach);
         if (!placed) {
             EXPECT_EQ(Structure(), before);
         }
@@ -257,9 +259,9 @@ TEST_P(FeasibilityVariantTest, TheCoefficientAndTheUseAreRefusedOutsideTheirRang
         F* form = OpenVariant(50);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        ::Type(*form, F::kKoefSpoCit, c.numerator);
-        ::Type(*form, F::kKoefSpoJmen, c.denominator);
-        ::Type(*form, F::kProcVyuz, c.use);
+        ::Type(*form, kKoefSpoCit, c.numerator);
+        ::Type(*form, kKoefSpoJmen, c.denominator);
+        ::Type(*form, kProcVyuz, c.use);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);
@@ -287,23 +289,23 @@ TEST_P(FeasibilityVariantTest, TheCalculationWritesItsCountsAndTheFormShowsThem)
     ASSERT_TRUE(empty) << m_boxes.m_texts.join(u'|').toStdString();
     const QStringList before = Rows(u"SELECT nAnPrj, MnoCalc, w_datupd FROM AnPrj ORDER BY nAnPrj"_s);
     m_boxes.m_texts.clear();
-    ZyrSendCommand(empty, F::kCompute);
+    ZyrSendCommand(empty, kCompute);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Není připojeno žádné opatření !"_s});
     EXPECT_EQ(Rows(u"SELECT nAnPrj, MnoCalc, w_datupd FROM AnPrj ORDER BY nAnPrj"_s), before);
 
     F* form = OpenVariant(50);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kCompute);
+    ZyrSendCommand(form, kCompute);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Výpočet proveditelnosti opatření proběhl úspěšně !"_s});
     EXPECT_EQ(Rows(u"SELECT MnoCalc FROM AnPrjStru WHERE nAnPrjStru = 5060"_s), QStringList{u"0.000"_s});
     EXPECT_EQ(Rows(u"SELECT MnoCalc FROM AnPrj WHERE nAnPrj = 50"_s), QStringList{u"0.000"_s});
-    EXPECT_FALSE(Edit(form, F::kMnoCalc)->text().isEmpty());
-    EXPECT_FALSE(Edit(form, F::kMnoCalcStru)->text().isEmpty());
+    EXPECT_FALSE(Edit(form, kMnoCalc)->text().isEmpty());
+    EXPECT_FALSE(Edit(form, kMnoCalcStru)->text().isEmpty());
 
     const size_t documents = GetWord().GetDocuments().size();
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kToWord);
+    ZyrSendCommand(form, kToWord);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(GetWord().GetDocuments().size(), documents + 1);
     EXPECT_TRUE(ZyrDocStoryText(GetWord().GetActiveDocument().model.m_sections.front().body)

@@ -5,8 +5,10 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -112,13 +114,13 @@ TEST_P(MeasureFormTest, TheContextSolverDecidesTheModeAndItsFields)
         F* form = OpenMeasure(10, c.templateId);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(form->IsSolverMode(), c.solverMode);
-        EXPECT_EQ(Label(form, F::kNazOwner), c.solverMode ? u"Název řešitele:"_s : u"Název zpracovatele:"_s);
-        EXPECT_EQ(Label(form, F::kNazAnPrj), c.solverMode ? u"Událost:"_s : u"Opatření:"_s);
-        for (const int id : {F::kDatZac, F::kDatZacHod})
+        EXPECT_EQ(Label(form, kNazOwner), c.solverMode ? u"Název řešitele:"_s : u"Název zpracovatele:"_s);
+        EXPECT_EQ(Label(form, kNazAnPrjHlv), c.solverMode ? u"Událost:"_s : u"Opatření:"_s);
+        for (const int id : {kDatZac, kDatZacHod})
             EXPECT_EQ(Shown(form, id), c.solverMode) << id;
-        for (const int id : {F::kNazAnPrjSkup, F::kJeKatList, F::kJeKartaOpatr, F::kJeKartaNsrk, F::kIdeNcrs})
+        for (const int id : {kNazAnPrjSkup, kJeKatList, kJeKartaOpatr, kJeKartaNsrk, kIdeNcrs})
             EXPECT_EQ(Shown(form, id), !c.solverMode) << id;
-        EXPECT_EQ(Text(form, F::kNazAnPrj), u"Evakuace"_s);
+        EXPECT_EQ(Text(form, kNazAnPrjHlv), u"Evakuace"_s);
     }
 }
 
@@ -132,11 +134,11 @@ TEST_P(MeasureFormTest, TheOwnerFieldShowsTheSolverOrTheProcessorWithItsOrganisa
     Param().SetCurRes(4);
     F* form = OpenMeasure(10, kTplOpaKpFormSim);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kNazOwner), u"Štáb, Hasiči"_s);
+    EXPECT_EQ(Text(form, kNazOwner), u"Štáb, Hasiči"_s);
     Param().SetCurRes(0);
     form = OpenMeasure(10);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kNazOwner), u"Odbor, Hasiči"_s);
+    EXPECT_EQ(Text(form, kNazOwner), u"Odbor, Hasiči"_s);
 }
 
 TEST_P(MeasureFormTest, TheLatestStartOfSentTasksIsOnlyInTheEditionsThatActivatePlans)
@@ -146,7 +148,7 @@ TEST_P(MeasureFormTest, TheLatestStartOfSentTasksIsOnlyInTheEditionsThatActivate
         m_shell.m_pEdition = std::make_unique<CTestProductVersion>(edition);
         F* form = OpenMeasure(10);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Shown(form, F::kCasUkolMax), shown);
+        EXPECT_EQ(Shown(form, kCasUkolMax), shown);
     }
 }
 
@@ -159,10 +161,10 @@ TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
         int cleared;
         QString message;
     } cases[] = {
-        {"name", 0, F::kNazAnPrj, u"Pole \"Opatření\" není vyplněné !"_s},
-        {"identifier", 0, F::kIdeAnPrj, u"Pole \"Ident. opatření\" není vyplněné !"_s},
-        {"start date", 4, F::kDatZac, u"Pole \"Datum začátku\" není vyplněné !"_s},
-        {"start time", 4, F::kDatZacHod, u"Pole \"Čas začátku\" není vyplněné !"_s},
+        {"name", 0, kNazAnPrjHlv, u"Pole \"Opatření\" není vyplněné !"_s},
+        {"identifier", 0, kIdeAnPrjHlv, u"Pole \"Ident. opatření\" není vyplněné !"_s},
+        {"start date", 4, kDatZac, u"Pole \"Datum začátku\" není vyplněné !"_s},
+        {"start time", 4, kDatZacHod, u"Pole \"Čas začátku\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,8 +173,8 @@ TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (c.solver > 0) {
-            ::Type(*form, F::kDatZac, u"1.2.2026"_s);
-            ::Type(*form, F::kDatZacHod, u"10:30"_s);
+            ::Type(*form, kDatZac, u"1.2.2026"_s);
+            ::Type(*form, kDatZacHod, u"10:30"_s);
         }
         ::Type(*form, c.cleared, QString());
         m_boxes.m_texts.clear();
@@ -192,30 +194,25 @@ TEST_P(MeasureFormTest, TheResponsibilityFieldsRequireWhatTheyNeed)
         QString message = {}; // empty: the measure is saved
         QString saved = {};   // the function, the person and the person's organisation then
     } cases[] = {
-        {"an organisation alone needs a unit",
-         {{F::kNazOrg, u"Hasiči"_s}},
-         u"Pole \"Název org.jedn.\" není vyplněné !"_s},
+        {"an organisation alone needs a unit", {{kNazOrg, u"Hasiči"_s}}, u"Pole \"Název org.jedn.\" není vyplněné !"_s},
         {"a unit needs a function",
-         {{F::kNazOrg, u"Hasiči"_s}, {F::kNazOrgStrukt, u"Výjezd"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kNazOrgStrukt, u"Výjezd"_s}},
          u"Pole \"Název funkce\" není vyplněné !"_s},
         {"a function needs the organisation",
-         {{F::kNazOrgStrukt, u"Výjezd"_s}, {F::kNazFunkce, u"Velitel"_s}},
+         {{kNazOrgStrukt, u"Výjezd"_s}, {kNazFunkce, u"Velitel"_s}},
          u"Pole \"Název organizace\" není vyplněné !"_s},
         {"a first name needs a surname",
-         {{F::kNazOrg, u"Hasiči"_s},
-          {F::kNazOrgStrukt, u"Výjezd"_s},
-          {F::kNazFunkce, u"Velitel"_s},
-          {F::kJmeno, u"Jan"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kNazOrgStrukt, u"Výjezd"_s}, {kNazFunkce, u"Velitel"_s}, {kJmeno, u"Jan"_s}},
          u"Pole \"Příjmení\" není vyplněné !"_s},
         {"a new person needs the organisation",
-         {{F::kPrijmeni, u"Nový"_s}},
+         {{kPrijmeni, u"Nový"_s}},
          u"Pole \"Název organizace\" není vyplněné !"_s},
         {"an organisation with a surname needs neither unit nor function",
-         {{F::kNazOrg, u"Hasiči"_s}, {F::kPrijmeni, u"Nový"_s}, {F::kJmeno, u"Petr"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kPrijmeni, u"Nový"_s}, {kJmeno, u"Petr"_s}},
          QString(),
          u"<NULL>|Nový|Petr|Hasiči"_s},
         {"the whole chain",
-         {{F::kNazOrg, u"Hasiči"_s}, {F::kNazOrgStrukt, u"Výjezd"_s}, {F::kNazFunkce, u"Velitel"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kNazOrgStrukt, u"Výjezd"_s}, {kNazFunkce, u"Velitel"_s}},
          QString(),
          u"Velitel|<NULL>|<NULL>|<NULL>"_s},
     };
@@ -250,8 +247,8 @@ TEST_P(MeasureFormTest, APickedFunctionBringsItsHolderAndAPickedPersonItsFunctio
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     auto* measure = static_cast<CRsAnPrj*>(form->GetRecordset());
-    auto* functionEdit = dynamic_cast<CNazFunkceOsobyEd*>(form->GetControl(F::kNazFunkce));
-    auto* surnameEdit = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(F::kPrijmeni));
+    auto* functionEdit = dynamic_cast<CNazFunkceOsobyEd*>(form->GetControl(kNazFunkce));
+    auto* surnameEdit = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(kPrijmeni));
     ASSERT_TRUE(functionEdit && surnameEdit);
 
     CRsFunkce function;
@@ -259,13 +256,13 @@ TEST_P(MeasureFormTest, APickedFunctionBringsItsHolderAndAPickedPersonItsFunctio
     functionEdit->PrepareLookupSet(&function);
     function.SetKeyFilter(7);
     ASSERT_TRUE(function.Open());
-    form->ExchangeSingleControl(F::kPickFunkce, &function, false, measure->m_pFunkce);
-    for (const auto& [id, text] : {std::pair{F::kNazFunkce, u"Velitel"_s}, std::pair{F::kNazOrgStrukt, u"Výjezd"_s},
-                                   std::pair{F::kNazOrg, u"Hasiči"_s}, std::pair{F::kPrijmeni, u"Novák"_s},
-                                   std::pair{F::kJmeno, u"Jan"_s}, std::pair{F::kIdeOsoby, u"OS2"_s}})
+    form->ExchangeSingleControl(kPickFunkce, &function, false, measure->m_pFunkce);
+    for (const auto& [id, text] :
+         {std::pair{kNazFunkce, u"Velitel"_s}, std::pair{kNazOrgStrukt, u"Výjezd"_s}, std::pair{kNazOrg, u"Hasiči"_s},
+          std::pair{kPrijmeni, u"Novák"_s}, std::pair{kJmeno, u"Jan"_s}, std::pair{kIdeOsoby, u"OS2"_s}})
         EXPECT_EQ(Text(form, id), text) << id;
 
-    for (const int id : {F::kNazOrg, F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni, F::kJmeno})
+    for (const int id : {kNazOrg, kNazOrgStrukt, kNazFunkce, kPrijmeni, kJmeno})
         ::Type(*form, id, QString());
     CRsOsoby person;
     person.Initialize();
@@ -273,10 +270,10 @@ TEST_P(MeasureFormTest, APickedFunctionBringsItsHolderAndAPickedPersonItsFunctio
     surnameEdit->PrepareLookupSet(&person);
     person.SetKeyFilter(2);
     ASSERT_TRUE(person.Open());
-    form->ExchangeSingleControl(F::kPickPrijmeni, &person, false, measure->m_pOsoby);
+    form->ExchangeSingleControl(kPickOsoby, &person, false, measure->m_pOsoby);
     for (const auto& [id, text] :
-         {std::pair{F::kNazFunkce, u"Velitel"_s}, std::pair{F::kNazOrgStrukt, u"Výjezd"_s},
-          std::pair{F::kNazOrg, u"Hasiči"_s}, std::pair{F::kPrijmeni, u"Novák"_s}, std::pair{F::kJmeno, u"Jan"_s}})
+         {std::pair{kNazFunkce, u"Velitel"_s}, std::pair{kNazOrgStrukt, u"Výjezd"_s}, std::pair{kNazOrg, u"Hasiči"_s},
+          std::pair{kPrijmeni, u"Novák"_s}, std::pair{kJmeno, u"Jan"_s}})
         EXPECT_EQ(Text(form, id), text) << id;
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nFunkce, nOsoby FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"7|2"_s})
@@ -288,9 +285,9 @@ TEST_P(MeasureFormTest, ThePersonWithoutOrganisationNeedsTheOrganisationField)
     Db().ExecuteSQL(u"UPDATE AnPrj SET nOsoby = 3 WHERE nAnPrj = 11"_s);
     F* form = OpenMeasure(11);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kPrijmeni), u"Malá"_s);
+    EXPECT_EQ(Text(form, kPrijmeni), u"Malá"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ::Type(*form, F::kPoznAnPrj, u"poznámka"_s);
+    ::Type(*form, kPoznAnPrjOpaKp, u"poznámka"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(LastBox(), u"Pole \"Název organizace\" není vyplněné !"_s);
@@ -308,15 +305,15 @@ TEST_P(MeasureFormTest, TheSheetButtonsFollowTheFlagsAndOpenOnTheRecord)
         SCOPED_TRACE(c.key);
         F* form = OpenMeasure(c.key);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Shown(form, F::kKatListVice), c.sheet);
-        EXPECT_EQ(Shown(form, F::kKartaVice), c.card);
+        EXPECT_EQ(Shown(form, kKatListVice), c.sheet);
+        EXPECT_EQ(Shown(form, kKartaVice), c.card);
     }
     RecordOpens();
     Param().SetCurAnPrj(10);
     F* form = OpenMeasure(10);
     ASSERT_TRUE(form);
-    ZyrSendCommand(form, F::kKatListVice);
-    ZyrSendCommand(form, F::kKartaVice);
+    ZyrSendCommand(form, kKatListVice);
+    ZyrSendCommand(form, kKartaVice);
     ASSERT_EQ(m_recorder->m_opened.size(), 2u);
     EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplOpaKpKlForm);
     EXPECT_EQ(m_recorder->m_opened[1].templateId, kTplOpaKpKoForm);
@@ -339,7 +336,7 @@ TEST_P(MeasureFormTest, TheOrganisationButtonOpensTheOrganisationOfTheResponsibl
         F* form = OpenMeasure(c.key);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         m_recorder->m_opened.clear();
-        ZyrSendCommand(form, F::kOrgVice);
+        ZyrSendCommand(form, kOrgVice);
         ASSERT_EQ(m_recorder->m_opened.size(), c.organisation.isEmpty() ? 0u : 1u);
         if (c.organisation.isEmpty())
             continue;

@@ -3,8 +3,10 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -51,12 +53,12 @@ TEST_P(ProcedureFormTest, TheProcedureShowsItsMeasureAndDelayAndIsNeverAddedHere
 {
     F* form = OpenProcedure();
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kNazAnPrjHlv), u"Evakuace"_s);
-    EXPECT_EQ(Text(form, F::kIdeAnPrjHlv), u"O1"_s);
-    EXPECT_EQ(Text(form, F::kNazAnPrj), u"Svoz"_s);
-    EXPECT_FALSE(Text(form, F::kCasAkt).isEmpty());
+    EXPECT_EQ(Text(form, kNazAnPrjHlv), u"Evakuace"_s);
+    EXPECT_EQ(Text(form, kIdeAnPrjHlv), u"O1"_s);
+    EXPECT_EQ(Text(form, kNazAnPrj), u"Svoz"_s);
+    EXPECT_FALSE(Text(form, kCasZpo).isEmpty());
     // The measure's sheet flag, not the procedure's.
-    QWidget* sheet = form->GetControl(F::kKatListVice);
+    QWidget* sheet = form->GetControl(kKatListVice);
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->isHidden());
     EXPECT_FALSE(form->CanAddNew());
@@ -65,7 +67,7 @@ TEST_P(ProcedureFormTest, TheProcedureShowsItsMeasureAndDelayAndIsNeverAddedHere
     EXPECT_TRUE(form->IsEditable());
 
     COpenRecorder recorder;
-    ZyrSendCommand(form, F::kKatListVice);
+    ZyrSendCommand(form, kKatListVice);
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplOpaKpSlozkaKlForm);
 }
@@ -75,12 +77,12 @@ TEST_P(ProcedureFormTest, SavingRefusesAMissingProcedureNameAndWritesTheDelayOnT
     F* form = OpenProcedure();
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ::Type(*form, F::kNazAnPrj, QString());
+    ::Type(*form, kNazAnPrj, QString());
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(LastBox(), u"Pole \"Postup\" není vyplněné !"_s);
-    ::Type(*form, F::kNazAnPrj, u"Svoz osob"_s);
-    ::Type(*form, F::kCasAkt, u"2h"_s);
+    ::Type(*form, kNazAnPrj, u"Svoz osob"_s);
+    ::Type(*form, kCasZpo, u"2h"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();

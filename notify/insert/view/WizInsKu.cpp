@@ -10,6 +10,7 @@
 #include "notify/insert/TrWizInsKu.h"
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelNewRowReload.h"
@@ -34,16 +35,16 @@ template <int Chars> QWidget* TextField(const CZyrControlDecl&)
 const CZyrFormDecl kKindDeclaration{
     .templateId = T::kTemplate,
     .controls =
-        {{.id = T::kSimulovana, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost", .fill = EZyrFill::Row},
-         {.id = T::kSkutecna, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .fill = EZyrFill::Row}},
+        {{.id = kSimulovana, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost", .fill = EZyrFill::Row},
+         {.id = kSkutecna, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .fill = EZyrFill::Row}},
 };
 
 const CZyrFormDecl kEventDeclaration{
     .templateId = K::kTemplate,
-    .controls = {{.id = K::kNazUdalosti, .field = TextField<40>, .label = "Název řešení mimořádné události:"},
-                 {.id = K::kDatZac, .field = TextField<12>, .label = "Datum začátku:"},
-                 {.id = K::kDatZacHod, .field = TextField<8>, .label = "Čas začátku:"},
-                 {.id = K::kIdeEvidUdal, .field = TextField<20>, .label = "Evid.č.kriz.sit.:"}},
+    .controls = {{.id = kRezorty, .field = TextField<40>, .label = "Název řešení mimořádné události:"},
+                 {.id = kDatZac, .field = TextField<12>, .label = "Datum začátku:"},
+                 {.id = kDatZacHod, .field = TextField<8>, .label = "Čas začátku:"},
+                 {.id = kIdeEvidUdal, .field = TextField<20>, .label = "Evid.č.kriz.sit.:"}},
 };
 
 // Refused with the message naming the field; true when the check holds.
@@ -94,7 +95,7 @@ long CWizInsKuTyp::GetKind() const
 
 CWizInsKuKu::CWizInsKuKu()
     : CZyrPropertyPageEx(kEventDeclaration, 0, kStrInsertEventTitle, kStrInsertEventPage),
-      m_pName(static_cast<QLineEdit*>(GetControl(kNazUdalosti))), m_pDate(static_cast<QLineEdit*>(GetControl(kDatZac))),
+      m_pName(static_cast<QLineEdit*>(GetControl(kRezorty))), m_pDate(static_cast<QLineEdit*>(GetControl(kDatZac))),
       m_pTime(static_cast<QLineEdit*>(GetControl(kDatZacHod))),
       m_pEvidence(static_cast<QLineEdit*>(GetControl(kIdeEvidUdal)))
 {

@@ -14,8 +14,6 @@ class CWizInsKuTyp : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8426;
-    static constexpr int kSimulovana = 6760;
-    static constexpr int kSkutecna = 6762;
 
     CWizInsKuTyp();
     bool OnSetActive() override;
@@ -36,10 +34,6 @@ class CWizInsKuKu : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8424;
-    static constexpr int kNazUdalosti = 7435;
-    static constexpr int kDatZac = 6151;
-    static constexpr int kDatZacHod = 6160;
-    static constexpr int kIdeEvidUdal = 9094;
     static constexpr int kCapNazUdalosti = 4594;
 
     CWizInsKuKu();

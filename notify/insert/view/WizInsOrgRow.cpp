@@ -14,6 +14,7 @@
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelNewRowReload.h"
 
@@ -34,10 +35,9 @@ QWidget* TypedCombo(const CZyrControlDecl&)
 
 CZyrFormDecl FormOf(const SWizInsOrgRowDecl& decl)
 {
-    return {
-        .templateId = decl.dialog,
-        .controls = {{.id = CWizInsOrgRowPage::kNazOrg, .field = TypedCombo, .label = QString::fromUtf8(decl.orgLabel)},
-                     {.id = decl.nameControl, .field = TypedCombo, .label = QString::fromUtf8(decl.nameLabel)}}};
+    return {.templateId = decl.dialog,
+            .controls = {{.id = kNazOrg, .field = TypedCombo, .label = QString::fromUtf8(decl.orgLabel)},
+                         {.id = decl.nameControl, .field = TypedCombo, .label = QString::fromUtf8(decl.nameLabel)}}};
 }
 
 // Refused with the framework's message naming the field; true when the text is there.

@@ -35,8 +35,6 @@ struct SWizInsOrgRowDecl
 class CWizInsOrgRowPage : public CZyrPropertyPageEx
 {
 public:
-    static constexpr int kNazOrg = 7286;
-
     explicit CWizInsOrgRowPage(const SWizInsOrgRowDecl& decl);
     bool OnSetActive() override;
     bool OnKillActive() override;

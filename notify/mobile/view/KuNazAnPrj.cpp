@@ -8,6 +8,7 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 
 #include <QLineEdit>
@@ -34,14 +35,11 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kTemplate,
     .controls =
         {
-            {.id = P::kSimulovana, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost"},
-            {.id = P::kSkutecna, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .row = P::kSimulovana},
-            {.id = P::kIdeUdalosti,
-             .field = IdentifierField,
-             .label = "Ident. mim. udál.:",
-             .required = kCapIdeUdalosti},
-            {.id = P::kPickUdalost, .field = ZyrCommandButtonField, .label = "...", .row = P::kIdeUdalosti},
-            {.id = P::kNazUdalosti, .field = NameField, .label = "Název mim. udál.:"},
+            {.id = kSimulovana, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost"},
+            {.id = kSkutecna, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .row = kSimulovana},
+            {.id = kPodpol, .field = IdentifierField, .label = "Ident. mim. udál.:", .required = kCapIdeUdalosti},
+            {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "...", .row = kPodpol},
+            {.id = kRezorty, .field = NameField, .label = "Název mim. udál.:"},
         },
 };
 
@@ -61,7 +59,7 @@ QRadioButton* CKuNazAnPrj::Radio(int nId) const
 
 QLineEdit* CKuNazAnPrj::IdentifierEdit() const
 {
-    return static_cast<QLineEdit*>(GetControl(kIdeUdalosti));
+    return static_cast<QLineEdit*>(GetControl(kPodpol));
 }
 
 QRadioButton* CKuNazAnPrj::RealRadio() const
@@ -102,7 +100,7 @@ void CKuNazAnPrj::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate) {
         Radio(buffer->m_nKodReseni == 1 ? kSkutecna : kSimulovana)->setChecked(true);
         IdentifierEdit()->setText(buffer->m_strIdeAnPrj);
-        ZyrSetWindowText(GetControl(kNazUdalosti), buffer->m_strNazAnPrj);
+        ZyrSetWindowText(GetControl(kRezorty), buffer->m_strNazAnPrj);
         return;
     }
     buffer->m_nKodReseni = RealRadio()->isChecked() ? 1 : 0;
@@ -128,12 +126,12 @@ void CKuNazAnPrj::OnPickEvent()
         SqlKeyTerm(QStringLiteral("AnPrj.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0);
     if (const QString typed = IdentifierEdit()->text().trimmed(); !typed.isEmpty())
         filter = SqlAnd(filter, SqlLike(QStringLiteral("AnPrj.IdeAnPrj"), typed, EZyrLike::Prefix));
-    OpenTemplate(templateId, kIdeUdalosti, buffer, filter, QStringLiteral("AnPrj.IdeAnPrj DESC"), nullptr);
+    OpenTemplate(templateId, kPodpol, buffer, filter, QStringLiteral("AnPrj.IdeAnPrj DESC"), nullptr);
 }
 
 bool CKuNazAnPrj::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kPickUdalost) {
+    if (nId == kBrowseFile) {
         OnPickEvent();
         return true;
     }

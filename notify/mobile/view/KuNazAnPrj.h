@@ -13,11 +13,6 @@ class CKuNazAnPrj : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8268;
-    static constexpr int kSimulovana = 6760;
-    static constexpr int kSkutecna = 6762;
-    static constexpr int kIdeUdalosti = 6560;
-    static constexpr int kPickUdalost = 8113;
-    static constexpr int kNazUdalosti = 7435;
 
     CKuNazAnPrj();
     ~CKuNazAnPrj() override;

@@ -4,8 +4,10 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/MobileEd.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -34,7 +36,7 @@ CShpZdrojeForm::CShpZdrojeForm()
                    .row = kNazAnZdroje,
                    .resize = EZyrResize::RightMove,
                    .picks = kNazAnZdroje},
-                  {.id = kZdrojVice,
+                  {.id = kMobilVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zdroji více",
                    .row = kNazAnZdroje,
@@ -95,7 +97,7 @@ void CShpZdrojeForm::DoDataExchange(CDataExchange* pDX)
 bool CShpZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // The resource's form hands its saved row back: the resource's fields follow it, as a pick does.
-    if (nCtrlId == kZdrojVice)
+    if (nCtrlId == kMobilVice)
         nCtrlId = kPickAnZdroje;
     return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pAnZdroje.get());
 }
@@ -106,13 +108,13 @@ void CShpZdrojeForm::OpenResource()
         return;
     CRsAnZdroje* resource = Record().m_pAnZdroje;
     m_nNextNode = resource->m_nUzlu;
-    OpenLinkedWithSet(kTplZdrojeMobilForm, kZdrojVice, resource);
+    OpenLinkedWithSet(kTplZdrojeMobilForm, kMobilVice, resource);
 }
 
 bool CShpZdrojeForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kZdrojVice:
+    case kMobilVice:
         OpenResource();
         return true;
     default:

@@ -8,17 +8,6 @@
 class CShpZdrojeForm : public CEntityForm<CRsShpZdroje>
 {
 public:
-    static constexpr int kDatPozice = 6133;
-    static constexpr int kJePosledni = 6726;
-    static constexpr int kX = 8142;
-    static constexpr int kY = 8144;
-    static constexpr int kNazAnZdroje = 7148;
-    static constexpr int kPickAnZdroje = 7639;
-    static constexpr int kIdeAnZdroje = 6444;
-    static constexpr int kKodMobEmail = 6906;
-    static constexpr int kKodMobSpoje = 6908;
-    static constexpr int kZdrojVice = 6288;
-
     CShpZdrojeForm();
 
     bool PrepareRecord(CRsShpZdroje& position) override;

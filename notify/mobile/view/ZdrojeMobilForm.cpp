@@ -11,10 +11,12 @@
 #include "framework/ui/ZyrLinkedControls.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileColumns.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/MobileEd.h"
 #include "notify/mobile/view/MobileEdition.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
@@ -42,22 +44,20 @@
 
 namespace {
 
-using F = CZdrojeMobilForm;
-
 constexpr int kIdentifikaceTab = 0;
 constexpr int kSilyTab = 1;
 
 constexpr SQelPersonBlock kPersonBlock = {
-    .pickOrg = F::kPickOrgMob,
-    .pickOrgStrukt = F::kPickOrgStruktMob,
-    .pickFunkce = F::kPickFunkceMob,
-    .pickPrijmeni = F::kPickPrijmeniMob,
-    .nazOrg = F::kNazOrgMob,
-    .nazOrgStrukt = F::kNazOrgStruktMob,
-    .nazFunkce = F::kNazFunkceMob,
-    .prijmeni = F::kPrijmeniMob,
-    .jmeno = F::kJmenoMob,
-    .ideOsoby = F::kIdeOsobyMob,
+    .pickOrg = kPickOrgMob,
+    .pickOrgStrukt = kPickOrgStruktMob,
+    .pickFunkce = kPickFunkceMob,
+    .pickPrijmeni = kPickPrijmeniMob,
+    .nazOrg = kNazOrgMob,
+    .nazOrgStrukt = kNazOrgStruktMob,
+    .nazFunkce = kNazFunkceMob,
+    .prijmeni = kPrijmeniMob,
+    .jmeno = kJmenoMob,
+    .ideOsoby = kIdeOsobyMob,
     .showFromStart = true,
 };
 
@@ -67,16 +67,16 @@ constexpr char kForce[] = "AnZdrojeSily";
 
 // The buttons of the force's group and organisation stand for the lookups they open.
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
-    {F::kOrgMobVice, F::kNazOrgMob, kTplOrgExtForm, F::kPickOrgMob, true},
-    {F::kProstrMobVice, F::kNazProstrMob, kTplProstrForm, F::kPickProstrMob, false},
-    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kSkupinaVice, true},
-    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kOrgVice, true},
-    {F::kZdrojSilyVice, F::kNazAnZdrojeSily, kTplZdrojeSilyForm, F::kPickIdeSily, true},
+    {kKartaVice, kNazOrgMob, kTplOrgExtForm, kPickOrgMob, true},
+    {kProstrMobVice, kNazProstrMob, kTplProstrForm, kPickProstrMob, false},
+    {kSkupinaVice, kIdeSkupiny, kTplSkupinyForm, kSkupinaVice, true},
+    {kOrgVice, kNazOrg, kTplOrgExtForm, kOrgVice, true},
+    {kZdrojSilyVice, kNazSilyZdr, kTplZdrojeSilyForm, kPickIdeSily, true},
 };
 
 // What the force page shows of the picked force.
-constexpr int kForceFields[] = {F::kIdeSkupiny,   F::kNazSkupiny, F::kNazOrg,       F::kNazOrgStrukt, F::kNazFunkceSily,
-                                F::kPrijmeniSily, F::kJmenoSily,  F::kIdeOsobySily, F::kJeVyk,        F::kJeRid};
+constexpr int kForceFields[] = {kIdeSkupiny, kNazSkupiny, kNazOrg,   kNazOrgStrukt, kNazFunkce,
+                                kPrijmeni,   kJmeno,      kIdeOsoby, kJeVyk,        kJeRid};
 
 // The switches, the other e-mail and the activation codes of the extended editions.
 // The notification's controls of the extended edition.
@@ -109,262 +109,258 @@ std::vector<CZyrControlDecl> Controls()
         return QString::fromLatin1(table) + QStringLiteral("Sily.") + QString::fromLatin1(column);
     };
     return {
-        {.id = F::kNazAnZdrojeMob,
+        {.id = kNazAnZdroje,
          .field = QelField<QE::NazAnZdrojeMob>,
          .column = "NazAnZdroje",
          .label = "Název mob. zdroje:",
          .required = kCapNazAnZdrojeMob,
          .resize = EZyrResize::Right},
-        {.id = F::kIdeAnZdrojeMob,
+        {.id = kIdeAnZdroje,
          .field = QelField<QE::IdeAnZdrojeMob>,
          .column = "IdeAnZdroje",
          .label = "Ident./IMEI:",
          .required = kCapIdeAnZdrojeMob,
-         .row = F::kNazAnZdrojeMob},
-        {.id = F::kDatPozice, .field = ZyrDateTimeField, .column = "ShpZdroje.DatPozice", .label = "Poslední pozice:"},
-        {.id = F::kKodMobEmail,
+         .row = kNazAnZdroje},
+        {.id = kDatPozice, .field = ZyrDateTimeField, .column = "ShpZdroje.DatPozice", .label = "Poslední pozice:"},
+        {.id = kKodMobEmail,
          .field = QelField<QE::KodMobEmail>,
          .column = "KodMobEmail",
          .label = "Hlavní email:",
          .resize = EZyrResize::Right},
-        {.id = F::kKodMobSpoje,
+        {.id = kKodMobSpoje,
          .field = QelField<QE::KodMobSpoje>,
          .column = "KodMobSpoje",
          .label = "Spojení na mobil:",
-         .row = F::kKodMobEmail},
-        {.id = F::kKodMobEmailVyr,
+         .row = kKodMobEmail},
+        {.id = kKodMobEmailVyr,
          .field = QelField<QE::KodMobEmailVyr>,
          .column = "KodMobEmailVyr",
          .label = "Jiný email:",
          .resize = EZyrResize::Right,
          .shown = ShownInExtendedEdition},
-        {.id = F::kPoznEmailVyr, .field = NoteField},
-        {.id = F::kJeEmail,
+        {.id = kKodObdobi, .field = NoteField},
+        {.id = kJeEmail,
          .field = ZyrCheckField,
          .column = "JeEmail",
          .label = "Úkoly zasílat na email (chytrý mobil) ?",
          .shown = ShownInExtendedEdition},
-        {.id = F::kJeEmailVyr,
+        {.id = kJeEmailVyr,
          .field = ZyrCheckField,
          .column = "JeEmailVyr",
          .label = "Vyrozumívat na email ?",
          .shown = ShownInExtendedEdition},
-        {.id = F::kJeMobil,
+        {.id = kMobil,
          .field = ZyrCheckField,
          .column = "JeMobil",
          .label = "Úkoly zasílat na mobil přes SMS ?",
          .shown = ShownInExtendedEdition},
-        {.id = F::kJeMobilVyr,
+        {.id = kJeMobilVyr,
          .field = ZyrCheckField,
          .column = "JeMobilVyr",
          .label = "Vyrozumívat na mobil přes SMS ?",
          .shown = ShownInExtendedEdition},
-        {.id = F::kJeVzdAkt,
+        {.id = kMobRez,
          .field = ZyrCheckField,
          .column = "JeVzdAkt",
          .label = "Smí vzdáleně aktivovat ?",
          .shown = ShownInExtendedEdition},
-        {.id = F::kZaslatEmail, .field = ZyrCommandButtonField, .label = "Zaslat email"},
-        {.id = F::kZaslatUkoly,
+        {.id = kZaslatEmail, .field = ZyrCommandButtonField, .label = "Zaslat email"},
+        {.id = kZaslatUkoly,
          .field = ZyrCommandButtonField,
          .label = "Zaslat úkoly podřízených zdrojů sil",
-         .row = F::kZaslatEmail},
-        {.id = F::kZaslatKody,
+         .row = kZaslatEmail},
+        {.id = kZaslatKody,
          .field = ZyrCommandButtonField,
          .label = "Zaslat aktivační kódy",
-         .row = F::kZaslatEmail,
+         .row = kZaslatEmail,
          .shown = ShownInExtendedEdition},
         // Identifikace.
-        {.id = F::kNazOrgMob,
+        {.id = kNazOrgMob,
          .field = QelField<QE::NazOrgMob>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickOrgMob,
+        {.id = kPickOrgMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazOrgMob,
-         .picks = F::kNazOrgMob},
-        {.id = F::kOrgMobVice,
+         .row = kNazOrgMob,
+         .picks = kNazOrgMob},
+        {.id = kKartaVice,
          .field = ZyrCommandButtonField,
          .label = "O org. více",
          .tab = kIdentifikaceTab,
-         .row = F::kNazOrgMob},
-        {.id = F::kNazOrgStruktMob,
+         .row = kNazOrgMob},
+        {.id = kNazOrgStruktMob,
          .field = QelField<QE::NazOrgStruktMob>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
          .tab = kIdentifikaceTab,
-         .condition = F::kNazOrgMob},
-        {.id = F::kPickOrgStruktMob,
+         .condition = kNazOrgMob},
+        {.id = kPickOrgStruktMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazOrgStruktMob,
-         .picks = F::kNazOrgStruktMob},
-        {.id = F::kOrgStruktMobVice,
+         .row = kNazOrgStruktMob,
+         .picks = kNazOrgStruktMob},
+        {.id = kOrgStruktMobVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
          .tab = kIdentifikaceTab,
-         .row = F::kNazOrgStruktMob},
-        {.id = F::kNazFunkceMob,
+         .row = kNazOrgStruktMob},
+        {.id = kNazFunkceMob,
          .field = QelField<QE::NazFunkceOsobyMob>,
          .column = "Funkce.NazFunkce",
          .label = "Název funkce:",
          .tab = kIdentifikaceTab,
-         .condition = F::kNazOrgStruktMob},
-        {.id = F::kPickFunkceMob,
+         .condition = kNazOrgStruktMob},
+        {.id = kPickFunkceMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazFunkceMob,
-         .picks = F::kNazFunkceMob},
-        {.id = F::kPrijmeniMob,
+         .row = kNazFunkceMob,
+         .picks = kNazFunkceMob},
+        {.id = kPrijmeniMob,
          .field = QelField<QE::PrijmeniFunkceMob>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = kIdentifikaceTab,
-         .condition = F::kNazOrgMob},
-        {.id = F::kPickPrijmeniMob,
+         .condition = kNazOrgMob},
+        {.id = kPickPrijmeniMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kPrijmeniMob,
-         .picks = F::kPrijmeniMob},
-        {.id = F::kOsobaMobVice,
+         .row = kPrijmeniMob,
+         .picks = kPrijmeniMob},
+        {.id = kOsobaSkuVice,
          .field = ZyrCommandButtonField,
          .label = "O osobě více",
          .tab = kIdentifikaceTab,
-         .row = F::kPrijmeniMob,
-         .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeniMob, .itsNode = true, .saveFirst = true}},
-        {.id = F::kJmenoMob,
+         .row = kPrijmeniMob,
+         .more = {.templateId = kTplOsobyForm, .field = kPrijmeniMob, .itsNode = true, .saveFirst = true}},
+        {.id = kJmenoMob,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
          .label = "Jméno:",
          .tab = kIdentifikaceTab},
-        {.id = F::kIdeOsobyMob,
+        {.id = kIdeOsobyMob,
          .field = QelField<QE::IdeOsoby>,
          .column = "Osoby.IdeOsoby",
          .tab = kIdentifikaceTab,
-         .row = F::kJmenoMob},
-        {.id = F::kNazProstrMob,
+         .row = kJmenoMob},
+        {.id = kNazProstrMob,
          .field = QelField<QE::NazProstrMob>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
          .tab = kIdentifikaceTab},
-        {.id = F::kPickProstrMob,
+        {.id = kPickProstrMob,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kIdentifikaceTab,
-         .row = F::kNazProstrMob,
-         .picks = F::kNazProstrMob},
-        {.id = F::kProstrMobVice,
+         .row = kNazProstrMob,
+         .picks = kNazProstrMob},
+        {.id = kProstrMobVice,
          .field = ZyrCommandButtonField,
          .label = "O prostředku více",
          .tab = kIdentifikaceTab,
-         .row = F::kNazProstrMob},
+         .row = kNazProstrMob},
         // Podřízené síly.
-        {.id = F::kIdeAnZdrojeSily,
+        {.id = kIdeSily,
          .field = QelField<QE::IdeAnZdrojeSily>,
          .column = Column(kForce, "IdeAnZdroje"),
          .label = "Ident.zdr.:",
          .tab = kSilyTab},
-        {.id = F::kPickIdeSily,
+        {.id = kPickIdeSily,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kSilyTab,
-         .row = F::kIdeAnZdrojeSily,
-         .picks = F::kIdeAnZdrojeSily},
-        {.id = F::kNazAnZdrojeSily,
+         .row = kIdeSily,
+         .picks = kIdeSily},
+        {.id = kNazSilyZdr,
          .field = QelField<QE::NazAnZdrojeSily>,
          .column = Column(kForce, "NazAnZdroje"),
          .label = "Název zdr.:",
          .tab = kSilyTab,
-         .row = F::kIdeAnZdrojeSily},
-        {.id = F::kPickNazSily,
+         .row = kIdeSily},
+        {.id = kPickNazSily,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = kSilyTab,
-         .row = F::kIdeAnZdrojeSily,
-         .picks = F::kNazAnZdrojeSily},
-        {.id = F::kZdrojSilyVice,
+         .row = kIdeSily,
+         .picks = kNazSilyZdr},
+        {.id = kZdrojSilyVice,
          .field = ZyrCommandButtonField,
          .label = "O zdroji více",
          .tab = kSilyTab,
-         .row = F::kIdeAnZdrojeSily},
-        {.id = F::kIdeSkupiny,
+         .row = kIdeSily},
+        {.id = kIdeSkupiny,
          .field = QelReadOnlyMember<QE::IdeSkupiny>,
          .column = force("Skupiny", "IdeSkupiny"),
          .label = "Skupina kriz.řízení:",
          .tab = kSilyTab},
-        {.id = F::kNazSkupiny,
+        {.id = kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = force("Skupiny", "NazSkupiny"),
          .tab = kSilyTab,
-         .row = F::kIdeSkupiny},
-        {.id = F::kSkupinaVice,
+         .row = kIdeSkupiny},
+        {.id = kSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = "O skupině více",
          .tab = kSilyTab,
-         .row = F::kIdeSkupiny},
-        {.id = F::kNazOrg,
+         .row = kIdeSkupiny},
+        {.id = kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrgZdr>,
          .column = force("Org", "NazOrg"),
          .label = "Název organizace:",
          .tab = kSilyTab},
-        {.id = F::kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .tab = kSilyTab, .row = F::kNazOrg},
-        {.id = F::kNazOrgStrukt,
+        {.id = kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .tab = kSilyTab, .row = kNazOrg},
+        {.id = kNazOrgStrukt,
          .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
          .column = force("OrgStrukt", "NazOrgStrukt"),
          .label = "Název org. jednotky:",
          .tab = kSilyTab},
-        {.id = F::kOrgStruktVice,
+        {.id = kOrgStruktVice,
          .field = ZyrCommandButtonField,
          .label = "O org. jedn. více",
          .tab = kSilyTab,
-         .row = F::kNazOrgStrukt},
-        {.id = F::kNazFunkceSily,
+         .row = kNazOrgStrukt},
+        {.id = kNazFunkce,
          .field = QelReadOnlyMember<QE::NazFunkceZdr>,
          .column = force("Funkce", "NazFunkce"),
          .label = "Název funkce:",
          .tab = kSilyTab},
-        {.id = F::kJeVyk,
+        {.id = kJeVyk,
          .field = ReadOnlyCheck,
          .column = Column(kForce, "JeVyk"),
          .label = "Výkoná",
          .tab = kSilyTab,
-         .row = F::kNazFunkceSily},
-        {.id = F::kJeRid,
+         .row = kNazFunkce},
+        {.id = kJeRid,
          .field = ReadOnlyCheck,
          .column = Column(kForce, "JeRid"),
          .label = "Řídící",
          .tab = kSilyTab,
-         .row = F::kNazFunkceSily},
-        {.id = F::kPrijmeniSily,
+         .row = kNazFunkce},
+        {.id = kPrijmeni,
          .field = QelReadOnlyMember<QE::PrijmeniZdr>,
          .column = force("Osoby", "Prijmeni"),
          .label = "Příjmení:",
          .tab = kSilyTab},
-        {.id = F::kJmenoSily,
+        {.id = kJmeno,
          .field = QelReadOnlyMember<QE::Jmeno>,
          .column = force("Osoby", "Jmeno"),
          .label = "Jméno:",
          .tab = kSilyTab,
-         .row = F::kPrijmeniSily},
-        {.id = F::kIdeOsobySily,
+         .row = kPrijmeni},
+        {.id = kIdeOsoby,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = force("Osoby", "IdeOsoby"),
          .label = "Id.:",
          .tab = kSilyTab,
-         .row = F::kPrijmeniSily},
-        {.id = F::kOsobaSilyVice,
-         .field = ZyrCommandButtonField,
-         .label = "O osobě více",
-         .tab = kSilyTab,
-         .row = F::kPrijmeniSily},
-        {.id = F::kNovaSila, .field = ZyrCommandButtonField, .label = "Nový podřízený zdroj síly", .tab = kSilyTab},
-        {.id = F::kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
+         .row = kPrijmeni},
+        {.id = kOsobaVice, .field = ZyrCommandButtonField, .label = "O osobě více", .tab = kSilyTab, .row = kPrijmeni},
+        {.id = kNovaSila, .field = ZyrCommandButtonField, .label = "Nový podřízený zdroj síly", .tab = kSilyTab},
+        {.id = kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
     };
 }
 
@@ -379,14 +375,14 @@ CZdrojeMobilForm::CZdrojeMobilForm()
     : CZdrojeForm({
           .templateId = kTplZdrojeMobilForm,
           .newTemplateId = kTplZdrojeMobilFormAdd,
-          .focusId = kNazAnZdrojeMob,
+          .focusId = kNazAnZdroje,
           .controls = Controls(),
           .tabs = {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
                    {.captionId = kCapTabPodrizeneSily, .caption = "Podřízené síly"}},
       })
 {
     SetRight(CZyrUser::kDispatcher, -1);
-    for (const int source : {kIdeAnZdrojeSily, kNazAnZdrojeSily}) {
+    for (const int source : {kIdeSily, kNazSilyZdr}) {
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
     }
@@ -437,7 +433,7 @@ bool CZdrojeMobilForm::PrepareRecord(CRsAnZdroje& resource)
         lookup->SetReadOnly(true);
     }
     long* owner = &row->m_nAnZdrojeVys;
-    m_pForceRow = resource.AddSubRecord(forces, std::move(row), owner, kIdeAnZdrojeSily);
+    m_pForceRow = resource.AddSubRecord(forces, std::move(row), owner, kIdeSily);
     m_pForceList = new CMobilSilyList(forces);
     AddDetailList(m_pForceList)->EmbedInForm(kSilyList);
     return true;
@@ -458,8 +454,8 @@ void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
     const QString function = ControlText(kNazFunkceMob);
     const QString firstName = ControlText(kJmenoMob);
     const QString surname = ControlText(kPrijmeniMob);
-    const QString forceIdentifier = ControlText(kIdeAnZdrojeSily);
-    const QString forceName = ControlText(kNazAnZdrojeSily);
+    const QString forceIdentifier = ControlText(kIdeSily);
+    const QString forceName = ControlText(kNazSilyZdr);
     const QString forceOrganisation = ControlText(kNazOrg);
     CZdrojeForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
@@ -503,8 +499,8 @@ bool CZdrojeMobilForm::NeedsCodeListCheck(int nCtrlId)
     case kNazOrgStruktMob:
     case kNazFunkceMob:
     case kNazProstrMob:
-    case kIdeAnZdrojeSily:
-    case kNazAnZdrojeSily:
+    case kIdeSily:
+    case kNazSilyZdr:
         return !ControlText(nCtrlId).isEmpty();
     default:
         // The resource's own name, identifier and contacts are free text.
@@ -570,7 +566,7 @@ bool CZdrojeMobilForm::TakeForce(CZyrRecordset* pForce)
     if (!force->Open() || force->IsEOF())
         return false;
     m_pForceRow->m_nAnZdroje = picked->m_nAnZdroje;
-    ShowControlValues({kIdeAnZdrojeSily, kNazAnZdrojeSily});
+    ShowControlValues({kIdeSily, kNazSilyZdr});
     for (const int id : kForceFields)
         ShowControlValues({id});
     return true;
@@ -582,7 +578,7 @@ bool CZdrojeMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue,
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     switch (nCtrlId) {
     case kPickPrijmeniMob:
-    case kOsobaMobVice: {
+    case kOsobaSkuVice: {
         // A person back from its form brings only its organisation.
         const EQelPersonOwners owners =
             nCtrlId == kPickPrijmeniMob ? EQelPersonOwners::All : EQelPersonOwners::Organisation;
@@ -595,8 +591,8 @@ bool CZdrojeMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue,
     case kPickIdeSily:
     case kPickNazSily:
     case kZdrojSilyVice:
-    case kOsobaSilyVice:
-        return TakeForce(nCtrlId == kOsobaSilyVice ? m_pForceRow->m_pAnZdrojeNiz.get() : pValue);
+    case kOsobaVice:
+        return TakeForce(nCtrlId == kOsobaVice ? m_pForceRow->m_pAnZdrojeNiz.get() : pValue);
     default:
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }
@@ -622,10 +618,10 @@ void CZdrojeMobilForm::NewForce()
 void CZdrojeMobilForm::OpenForcePerson(CZyrRecordset* pPerson)
 {
     auto* person = Row<CRsOsoby>(pPerson);
-    if (!person || ControlText(kPrijmeniSily).isEmpty() || !SaveIfEditing())
+    if (!person || ControlText(kPrijmeni).isEmpty() || !SaveIfEditing())
         return;
     m_nNextNode = person->m_nUzlu;
-    OpenLinkedWithSet(kTplOsobyForm, kOsobaSilyVice, person);
+    OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, person);
 }
 
 void CZdrojeMobilForm::OpenUnits(CZyrRecordset* pOrganisation)
@@ -652,7 +648,7 @@ bool CZdrojeMobilForm::OnCommand(int nId, qintptr argument)
     case kOrgStruktVice:
         OpenUnits(force ? force->m_pOrg.get() : nullptr);
         return true;
-    case kOsobaSilyVice:
+    case kOsobaVice:
         OpenForcePerson(force ? force->m_pOsoby.get() : nullptr);
         return true;
     case kNovaSila:

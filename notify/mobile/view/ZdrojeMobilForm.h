@@ -13,55 +13,6 @@ class CZyrMessages;
 class CZdrojeMobilForm : public CZdrojeForm
 {
 public:
-    // Outside the pages.
-    static constexpr int kNazAnZdrojeMob = 7148;
-    static constexpr int kIdeAnZdrojeMob = 6444;
-    static constexpr int kKodMobEmail = 6906;
-    static constexpr int kKodMobSpoje = 6908;
-    static constexpr int kKodMobEmailVyr = 6910;
-    static constexpr int kPoznEmailVyr = 6912;
-    static constexpr int kDatPozice = 6133;
-    static constexpr int kJeEmail = 6597;
-    static constexpr int kJeEmailVyr = 6598;
-    static constexpr int kJeMobil = 6690;
-    static constexpr int kJeMobilVyr = 6692;
-    static constexpr int kJeVzdAkt = 6691;
-    static constexpr int kZaslatEmail = 7924;
-    static constexpr int kZaslatUkoly = 7923;
-    static constexpr int kZaslatKody = 7925;
-    // The page "Identifikace".
-    static constexpr int kNazOrgMob = 7303;
-    static constexpr int kPickOrgMob = 7674;
-    static constexpr int kOrgMobVice = 6236;
-    static constexpr int kNazOrgStruktMob = 7318;
-    static constexpr int kPickOrgStruktMob = 7687;
-    static constexpr int kOrgStruktMobVice = 8564;
-    static constexpr int kNazFunkceMob = 7214;
-    static constexpr int kPickFunkceMob = 7660;
-    static constexpr int kPrijmeniMob = 7838;
-    static constexpr int kPickPrijmeniMob = 7700;
-    static constexpr int kOsobaMobVice = 6250;
-    static constexpr int kJmenoMob = 6837;
-    static constexpr int kIdeOsobyMob = 6522;
-    static constexpr int kNazProstrMob = 7357;
-    static constexpr int kPickProstrMob = 7706;
-    static constexpr int kProstrMobVice = 6266;
-    // The page "Podřízené síly".
-    static constexpr int kSilyList = 7940;
-    static constexpr int kNovaSila = 7939;
-    static constexpr int kIdeAnZdrojeSily = 6449;
-    static constexpr int kPickIdeSily = 7635;
-    static constexpr int kNazAnZdrojeSily = 7152;
-    static constexpr int kPickNazSily = 7640;
-    static constexpr int kZdrojSilyVice = 6293;
-    static constexpr int kNazFunkceSily = 7206;
-    static constexpr int kJeVyk = 7938;
-    static constexpr int kJeRid = 7937;
-    static constexpr int kPrijmeniSily = 7836;
-    static constexpr int kJmenoSily = 6835;
-    static constexpr int kIdeOsobySily = 6520;
-    static constexpr int kOsobaSilyVice = 6249;
-
     CZdrojeMobilForm();
 
     bool PrepareRecord(CRsAnZdroje& resource) override;

@@ -5,8 +5,10 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -14,8 +16,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 namespace {
-
-using F = CZdrojeSkupMobilForm;
 
 // The member edited in the fields, apart from the rows of the list, which join the same tables.
 constexpr char kMemberRow[] = "AnZdrojeSkupPolClen";
@@ -45,19 +45,19 @@ CZdrojeSkupMobilForm::CZdrojeSkupMobilForm()
                    .field = QelField<QE::NazAnZdrojeMob>,
                    .column = Column(kMemberResource, "NazAnZdroje"),
                    .label = "Název mob. zdroje:",
-                   .group = kClenove,
+                   .group = kDodavatel,
                    .resize = EZyrResize::Right},
                   {.id = kPickAnZdroje,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kClenove,
+                   .group = kDodavatel,
                    .row = kNazAnZdroje,
                    .resize = EZyrResize::RightMove,
                    .picks = kNazAnZdroje},
                   {.id = kZdrojVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zdroji více",
-                   .group = kClenove,
+                   .group = kDodavatel,
                    .row = kNazAnZdroje,
                    .resize = EZyrResize::RightMove,
                    .more = {.templateId = kTplZdrojeMobilForm, .field = kNazAnZdroje}},
@@ -65,19 +65,19 @@ CZdrojeSkupMobilForm::CZdrojeSkupMobilForm()
                    .field = ZyrLongField,
                    .column = Column(kMemberRow, "PorZdrojeSkupPol"),
                    .label = "Pořadí:",
-                   .group = kClenove},
+                   .group = kDodavatel},
                   {.id = kNovyClen,
                    .field = ZyrCommandButtonField,
                    .label = "Nový mobilní zdroj do skupiny",
-                   .group = kClenove,
+                   .group = kDodavatel,
                    .row = kPorZdrojeSkupPol,
                    .resize = EZyrResize::RightMove},
                   {.id = kClenoveList,
                    .field = ZyrListPlaceField,
-                   .group = kClenove,
+                   .group = kDodavatel,
                    .resize = EZyrResize::BottomRight},
               },
-          .groups = {{.id = kClenove, .caption = "Mobilní zdroje ve skupině", .resize = EZyrResize::BottomRight}},
+          .groups = {{.id = kDodavatel, .caption = "Mobilní zdroje ve skupině", .resize = EZyrResize::BottomRight}},
       })
 {
 }

@@ -10,15 +10,6 @@ class CZdrojeMobilCtrlList;
 class CZdrojeSkupMobilForm : public CEntityForm<CRsAnZdrojeSkupMobily>
 {
 public:
-    static constexpr int kNazAnZdrojeSkup = 7154;
-    static constexpr int kClenove = 6503;
-    static constexpr int kNazAnZdroje = 7148;
-    static constexpr int kPickAnZdroje = 7639;
-    static constexpr int kZdrojVice = 6289;
-    static constexpr int kPorZdrojeSkupPol = 7792;
-    static constexpr int kNovyClen = 7118;
-    static constexpr int kClenoveList = 7119;
-
     CZdrojeSkupMobilForm();
 
     bool PrepareRecord(CRsAnZdrojeSkupMobily& group) override;
@@ -29,7 +20,6 @@ public:
     CRsAnZdrojeSkupPol* GetMemberRow() const { return m_pMemberRow; }
     CZdrojeMobilCtrlList* GetMemberList() const { return m_pMemberList; }
 
-protected:
 private:
     CRsAnZdrojeSkupPol* m_pMemberRow = nullptr;
     CZdrojeMobilCtrlList* m_pMemberList = nullptr;

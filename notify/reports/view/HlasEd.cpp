@@ -2,13 +2,9 @@
 
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/entity/QelEditMemberDates.h"
-
-namespace {
-// The "..." button of the parameter name.
-constexpr int kPickNazSitPar = 8943;
-} // namespace
 
 namespace QelEditSpecs {
 constexpr E NazSitPar{.column = "NazSitPar",

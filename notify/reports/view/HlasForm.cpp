@@ -7,6 +7,7 @@
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/HlasCastCtrlList.h"
 #include "notify/reports/view/HlasParCtrlList.h"
+#include "notify/reports/view/ReportsControlIds.h"
 
 void CHlasForm::AddParts(CRsHlas& row, CHlasCastCtrlList* (*makeList)(CZyrRecordset*))
 {

@@ -13,14 +13,6 @@ class CRsHlasPar;
 class CHlasForm : public CEntityForm<CRsHlas>
 {
 public:
-    // The controls of the current part and parameter, at the same ids on both forms.
-    static constexpr int kPartList = 8936;
-    static constexpr int kPorHlasCast = 8932;
-    static constexpr int kNazHlasCast = 8934;
-    static constexpr int kParList = 8950;
-    static constexpr int kPorHlasPar = 8938;
-    static constexpr int kNazSitPar = 8900;
-
     using CEntityForm::CEntityForm;
 
     CHlasCastCtrlList* GetPartList() const { return m_pPartList; }

@@ -14,8 +14,10 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "measures/RsUdal.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelParamCreate.h"
@@ -32,8 +34,7 @@ namespace {
 constexpr int kSolverRight = 12;
 
 // The combos from the top: each narrows the lists of those after it.
-constexpr int kCombos[] = {CHlasNewPage::kNazOrgRes, CHlasNewPage::kNazRes, CHlasNewPage::kNazUdalosti,
-                           CHlasNewPage::kIdeUdalosti, CHlasNewPage::kIdeEvidUdal};
+constexpr int kCombos[] = {kNazOrgRes, kNazRes, kNazUdalosti, kIdeUdalosti, kIdeEvidUdal};
 
 using P = CHlasNewPage;
 
@@ -61,23 +62,23 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kDialog,
     .controls =
         {
-            {.id = P::kSimulated, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost"},
-            {.id = P::kReal, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .row = P::kSimulated},
-            EventChoice(P::kNazOrgRes, "Název organizace řeš.:", P::kCapNazOrgRes),
-            EventChoice(P::kNazRes, "Název řešitele:", P::kCapNazRes),
-            EventChoice(P::kNazUdalosti, "Název řeš. události:", P::kCapNazUdalosti),
-            EventChoice(P::kIdeUdalosti, "Ident. řeš. události:", P::kCapIdeUdalosti),
-            EventChoice(P::kIdeEvidUdal, "Evid.č.kriz.sit.:", P::kCapIdeEvidUdal),
+            {.id = kEventKind, .field = ZyrRadioField, .label = "Simulovaná mimořádná událost"},
+            {.id = kReal, .field = ZyrRadioField, .label = "Skutečná mimořádná událost", .row = kEventKind},
+            EventChoice(kNazOrgRes, "Název organizace řeš.:", P::kCapNazOrgRes),
+            EventChoice(kNazRes, "Název řešitele:", P::kCapNazRes),
+            EventChoice(kNazUdalosti, "Název řeš. události:", P::kCapNazUdalosti),
+            EventChoice(kIdeUdalosti, "Ident. řeš. události:", P::kCapIdeUdalosti),
+            EventChoice(kIdeEvidUdal, "Evid.č.kriz.sit.:", P::kCapIdeEvidUdal),
             {.id = kZyrStaticText,
              .field = ZyrTextField,
              .label = "Zadejte číslo hlášení, podle kterého se vytvoří nové hlášení:"},
-            {.id = P::kPorHlas, .field = TextEdit, .fill = EZyrFill::Row},
-            {.id = P::kPickReport, .field = QelPushButtonField, .label = "...", .row = P::kPorHlas},
+            {.id = kPorHlas, .field = TextEdit, .fill = EZyrFill::Row},
+            {.id = kPickPorHlas, .field = QelPushButtonField, .label = "...", .row = kPorHlas},
             {.id = kZyrStaticText,
              .field = ZyrTextField,
              .label = "Nebo zadejte ident. situační šablony, podle které se vytvoří nové hlášení:"},
-            {.id = P::kIdeHlas, .field = TextEdit, .fill = EZyrFill::Row},
-            {.id = P::kPickTemplate, .field = QelPushButtonField, .label = "...", .row = P::kIdeHlas},
+            {.id = kIdeHlas, .field = TextEdit, .fill = EZyrFill::Row},
+            {.id = kPickIdeHlas, .field = QelPushButtonField, .label = "...", .row = kIdeHlas},
         },
 };
 
@@ -91,7 +92,7 @@ long OwnNode()
 
 CHlasNewPage::CHlasNewPage()
     : CZyrPropertyPageEx(kDeclaration, 0, kCapSheet, kCapSubtitle),
-      m_pSimulated(static_cast<QRadioButton*>(GetControl(kSimulated))),
+      m_pSimulated(static_cast<QRadioButton*>(GetControl(kEventKind))),
       m_pReal(static_cast<QRadioButton*>(GetControl(kReal))), m_pNumber(static_cast<QLineEdit*>(GetControl(kPorHlas))),
       m_pIdentifier(static_cast<QLineEdit*>(GetControl(kIdeHlas)))
 {
@@ -339,10 +340,10 @@ void CHlasNewPage::PickReport()
 bool CHlasNewPage::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kPickReport:
+    case kPickPorHlas:
         PickReport();
         return true;
-    case kPickTemplate:
+    case kPickIdeHlas:
         OpenTemplate(kTplHlasSablList, kIdeHlas, nullptr,
                      SqlKeyTerm(QStringLiteral("Hlas.nUzlu"), QLatin1StringView(" = "), OwnNode()),
                      QStringLiteral("Hlas.NazHlas"), nullptr);
@@ -354,7 +355,7 @@ bool CHlasNewPage::OnCommand(int nId, qintptr argument)
 
 bool CHlasNewPage::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kPickReport && cmdUI.m_nID != kPickTemplate)
+    if (cmdUI.m_nID != kPickPorHlas && cmdUI.m_nID != kPickIdeHlas)
         return CZyrPropertyPageEx::OnUpdateCommand(cmdUI);
     cmdUI.Enable(true);
     return true;

@@ -17,17 +17,6 @@ class CHlasNewPage : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8733;
-    static constexpr int kSimulated = 8061;
-    static constexpr int kReal = 8062;
-    static constexpr int kNazOrgRes = 7313;
-    static constexpr int kNazRes = 7365;
-    static constexpr int kNazUdalosti = 7278;
-    static constexpr int kIdeUdalosti = 6510;
-    static constexpr int kIdeEvidUdal = 9094;
-    static constexpr int kPorHlas = 8906;
-    static constexpr int kPickReport = 8965;
-    static constexpr int kIdeHlas = 8904;
-    static constexpr int kPickTemplate = 8964;
     static constexpr int kCapSheet = 3323;
     static constexpr int kCapSubtitle = 3324;
     static constexpr int kCapNazOrgRes = 4523;

@@ -8,7 +8,9 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/TrCopyHlas.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListForm.h"
 
@@ -26,11 +28,8 @@ QWidget* IdentifierField(const CZyrControlDecl&)
 const CZyrFormDecl kDeclaration{
     .templateId = CHlasPage::kDialog,
     .controls =
-        {{.id = CHlasPage::kIdeHlas,
-          .field = IdentifierField,
-          .label = "Ident. šabl:",
-          .required = CHlasPage::kCapIdeHlas},
-         {.id = CHlasPage::kPickTemplate, .field = QelPushButtonField, .label = "...", .row = CHlasPage::kIdeHlas}},
+        {{.id = kIdeHlas, .field = IdentifierField, .label = "Ident. šabl:", .required = CHlasPage::kCapIdeHlas},
+         {.id = kBrowseFile, .field = QelPushButtonField, .label = "...", .row = kIdeHlas}},
 };
 
 } // namespace
@@ -62,7 +61,7 @@ bool CHlasPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSa
 
 bool CHlasPage::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kPickTemplate)
+    if (nId != kBrowseFile)
         return CZyrPropertyPageEx::OnCommand(nId, argument);
     CQelParam* param = QelGetParam();
     OpenTemplate(kTplHlasSablList, kIdeHlas, nullptr,
@@ -73,7 +72,7 @@ bool CHlasPage::OnCommand(int nId, qintptr argument)
 
 bool CHlasPage::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kPickTemplate)
+    if (cmdUI.m_nID != kBrowseFile)
         return CZyrPropertyPageEx::OnUpdateCommand(cmdUI);
     cmdUI.Enable(true);
     return true;

@@ -13,8 +13,6 @@ class CHlasPage : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8699;
-    static constexpr int kIdeHlas = 8904;
-    static constexpr int kPickTemplate = 8113;
     static constexpr int kCapSheet = 3296;
     static constexpr int kCapSubtitle = 3297;
     static constexpr int kCapIdeHlas = 5362;

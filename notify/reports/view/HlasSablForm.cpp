@@ -12,6 +12,7 @@
 #include "notify/reports/view/HlasCastCtrlList.h"
 #include "notify/reports/view/HlasEd.h"
 #include "notify/reports/view/HlasParCtrlList.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/entity/QelField.h"
 
@@ -84,7 +85,7 @@ CHlasSablForm::CHlasSablForm()
                    .label = "Č. části hláš.:",
                    .group = kGroupCasti,
                    .tab = 1},
-                  {.id = kKomHlasCast,
+                  {.id = kPorHlas,
                    .field = ZyrEditField,
                    .column = "HlasCast.KomHlasCast",
                    .label = "Komentář k části hlášení:",
@@ -126,7 +127,7 @@ CHlasSablForm::CHlasSablForm()
                    .label = "Komentář k sit. parametru:",
                    .group = kGroupParametry,
                    .tab = 1},
-                  {.id = kNewParameter,
+                  {.id = kGroupHlaseni,
                    .field = ZyrCommandButtonField,
                    .label = "Nový situační parametr",
                    .group = kGroupParametry,
@@ -189,7 +190,7 @@ bool CHlasSablForm::OnCommand(int nId, qintptr argument)
         if (m_pPartList)
             ZyrSendCommand(m_pPartList, kCmdNew);
         return true;
-    case kNewParameter:
+    case kGroupHlaseni:
         if (m_pParList)
             ZyrSendCommand(m_pParList, kCmdNew);
         return true;

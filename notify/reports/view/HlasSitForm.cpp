@@ -34,10 +34,12 @@
 #include "notify/reports/view/HlasEd.h"
 #include "notify/reports/view/HlasParCtrlList.h"
 #include "notify/reports/view/HodnParCb.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "notify/reports/view/TrQelWrdHlas.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/NazTypuCb.h"
@@ -60,7 +62,6 @@
 
 namespace {
 
-using F = CHlasSitForm;
 using L = EZyrControlLink;
 
 QWidget* SolverField(const CZyrControlDecl&)
@@ -78,184 +79,176 @@ QWidget* ShownCrisisState(const CZyrControlDecl& declaration)
 std::vector<CZyrControlDecl> Controls()
 {
     std::vector<CZyrControlDecl> controls = {
-        {.id = F::kNazOrgRes, .field = SolverField, .label = "Název řešitele:", .group = F::kGroupUdalost},
-        {.id = F::kNazTypuKrizStavu,
+        {.id = kNazOwner, .field = SolverField, .label = "Název řešitele:", .group = kGroupUdalost},
+        {.id = kNazTypuKrizStavu,
          .field = ShownCrisisState,
          .column = "Udal.nTypuKrizStavu",
          .label = "Krizový stav:",
-         .group = F::kGroupUdalost},
-        {.id = F::kNazAnPrj,
+         .group = kGroupUdalost},
+        {.id = kNazAnPrjHlv,
          .field = QelReadOnlyMember<QE::NazAnPrjHlv>,
          .column = "AnPrj.NazAnPrj",
          .label = "Název řeš. události:",
-         .group = F::kGroupUdalost},
-        {.id = F::kIdeAnPrj,
+         .group = kGroupUdalost},
+        {.id = kIdeAnPrjHlv,
          .field = QelReadOnlyMember<QE::IdeAnPrjHlv>,
          .column = "AnPrj.IdeAnPrj",
          .label = "Ident. opatření:",
-         .group = F::kGroupUdalost},
-        {.id = F::kIdeEvidUdal,
+         .group = kGroupUdalost},
+        {.id = kIdeEvidUdal,
          .field = QelField<QE::IdeEvidUdalHlas>,
          .column = "Udal.IdeEvidUdal",
          .label = "Evid.č.kriz.sit.:",
-         .group = F::kGroupUdalost},
+         .group = kGroupUdalost},
         // The event is shown here and changed in its own forms.
-        {.id = F::kSimulovana,
+        {.id = kSimulovana,
          .field = QelShownRadioField,
          .column = "AnPrj.KodReseni",
          .label = "Simulovaná mimořádná událost",
-         .group = F::kGroupUdalost},
-        {.id = F::kSkutecna,
+         .group = kGroupUdalost},
+        {.id = kSkutecna,
          .field = QelShownRadioMemberField,
          .label = "Skutečná mimořádná událost",
-         .group = F::kGroupUdalost},
+         .group = kGroupUdalost},
     };
     const auto text = [&controls](int id, const char* column, const char* label, int group, int required = 0) {
         controls.push_back(
             {.id = id, .field = ZyrEditField, .column = column, .label = label, .required = required, .group = group});
     };
-    text(F::kNazHlas, "NazHlas", "Název hlášení:", F::kGroupSablona, kCapNazHlas);
-    text(F::kIdeHlas, "IdeHlas", "Ident. šabl.:", F::kGroupSablona, kCapIdeHlas);
-    text(F::kKomVypln, "KomVypln", "Komentář k vyplnění:", F::kGroupSablona);
-    text(F::kKomTermin, "KomTermin", "Komentář k termínu:", F::kGroupSablona);
-    text(F::kKomPredl, "KomPredl", "Komentář k předložení:", F::kGroupSablona);
-    text(F::kKdoPredkl, "KdoPredkl", "Kdo předkládá:", F::kGroupSablona);
-    text(F::kKdoPrebir, "KdoPrebir", "Kdo přebírá:", F::kGroupSablona);
-    text(F::kKdoNavedomi, "KdoNavedomi", "Komu na vědomí:", F::kGroupSablona);
+    text(kNazHlas, "NazHlas", "Název hlášení:", kGroupSablona, kCapNazHlas);
+    text(kIdeHlas, "IdeHlas", "Ident. šabl.:", kGroupSablona, kCapIdeHlas);
+    text(kKomVypln, "KomVypln", "Komentář k vyplnění:", kGroupSablona);
+    text(kKomTermin, "KomTermin", "Komentář k termínu:", kGroupSablona);
+    text(kKomPredl, "KomPredl", "Komentář k předložení:", kGroupSablona);
+    text(kKdoPredkl, "KdoPredkl", "Kdo předkládá:", kGroupSablona);
+    text(kKdoPrebir, "KdoPrebir", "Kdo přebírá:", kGroupSablona);
+    text(kKdoNavedomi, "KdoNavedomi", "Komu na vědomí:", kGroupSablona);
     controls.insert(
         controls.end(),
         {
-            {.id = F::kPorHlas,
-             .field = ZyrLongField,
-             .column = "PorHlas",
-             .label = "Č. hláš.:",
-             .group = F::kGroupHlaseni},
-            {.id = F::kDatSit,
+            {.id = kPorHlas, .field = ZyrLongField, .column = "PorHlas", .label = "Č. hláš.:", .group = kGroupHlaseni},
+            {.id = kDatSit,
              .field = QelField<QE::DatSit>,
              .column = "DatSit",
              .label = "Datum a čas situace:",
-             .group = F::kGroupHlaseni},
-            {.id = F::kDatSitHod, .field = QelField<QE::DatSitHod>, .column = "DatSit", .group = F::kGroupHlaseni},
-            {.id = F::kDatHlas,
+             .group = kGroupHlaseni},
+            {.id = kDatSitHod, .field = QelField<QE::DatSitHod>, .column = "DatSit", .group = kGroupHlaseni},
+            {.id = kDatHlas,
              .field = QelField<QE::DatHlas>,
              .column = "DatHlas",
              .label = "Datum a čas hlášení:",
-             .group = F::kGroupHlaseni},
-            {.id = F::kDatHlasHod, .field = QelField<QE::DatHlasHod>, .column = "DatHlas", .group = F::kGroupHlaseni},
-            {.id = F::kMistoHlas,
+             .group = kGroupHlaseni},
+            {.id = kDatHlasHod, .field = QelField<QE::DatHlasHod>, .column = "DatHlas", .group = kGroupHlaseni},
+            {.id = kMistoHlas,
              .field = ZyrEditField,
              .column = "MistoHlas",
              .label = "Místo hlášení:",
-             .group = F::kGroupHlaseni},
-            {.id = F::kNazOrg,
+             .group = kGroupHlaseni},
+            {.id = kNazOrg,
              .field = QelField<QE::NazOrg>,
              .column = "Org.NazOrg",
              .label = "Z organ.:",
-             .group = F::kGroupHlaseni},
-            {.id = F::kPickOrg,
-             .field = ZyrCommandButtonField,
-             .label = "...",
-             .group = F::kGroupHlaseni,
-             .picks = F::kNazOrg},
-            {.id = F::kOrgMore,
+             .group = kGroupHlaseni},
+            {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .group = kGroupHlaseni, .picks = kNazOrg},
+            {.id = kOrgVice,
              .field = ZyrCommandButtonField,
              .label = "O org. více",
-             .group = F::kGroupHlaseni,
-             .more = {.templateId = kTplOrgExtForm, .field = F::kNazOrg, .itsNode = true}},
-            {.id = F::kPrijmeni,
+             .group = kGroupHlaseni,
+             .more = {.templateId = kTplOrgExtForm, .field = kNazOrg, .itsNode = true}},
+            {.id = kPrijmeni,
              .field = QelField<QE::PrijmeniFunkce>,
              .column = "Osoby.Prijmeni",
              .label = "Hlásí (příjmení a jméno):",
-             .group = F::kGroupHlaseni,
-             .follows = F::kNazOrg,
+             .group = kGroupHlaseni,
+             .follows = kNazOrg,
              .link = L::Linked},
-            {.id = F::kJmeno,
+            {.id = kJmeno,
              .field = QelField<QE::Jmeno>,
              .column = "Osoby.Jmeno",
              .label = "Jméno:",
-             .group = F::kGroupHlaseni,
-             .follows = F::kPrijmeni,
+             .group = kGroupHlaseni,
+             .follows = kPrijmeni,
              .link = L::Linked},
-            {.id = F::kIdeOsoby,
+            {.id = kIdeOsoby,
              .field = QelField<QE::IdeOsoby>,
              .column = "Osoby.IdeOsoby",
              .label = "Ident. osoby:",
-             .group = F::kGroupHlaseni,
-             .follows = F::kJmeno,
+             .group = kGroupHlaseni,
+             .follows = kJmeno,
              .link = L::Linked},
-            {.id = F::kPickPrijmeni,
+            {.id = kPickOsoby,
              .field = ZyrCommandButtonField,
              .label = "...",
-             .group = F::kGroupHlaseni,
-             .picks = F::kPrijmeni},
-            {.id = F::kOsobaMore,
+             .group = kGroupHlaseni,
+             .picks = kPrijmeni},
+            {.id = kOsobaVice,
              .field = ZyrCommandButtonField,
              .label = "O osobě více",
-             .group = F::kGroupHlaseni,
-             .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .itsNode = true, .saveFirst = true}},
-            {.id = F::kPoznHlas,
+             .group = kGroupHlaseni,
+             .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .itsNode = true, .saveFirst = true}},
+            {.id = kPoznHlas,
              .field = ZyrEditField,
              .column = "PoznHlas",
              .label = "Poznámka k hlášení:",
-             .group = F::kGroupHlaseni},
-            {.id = F::kPartList, .field = ZyrListPlaceField, .group = F::kGroupCasti},
-            {.id = F::kPorHlasCast,
+             .group = kGroupHlaseni},
+            {.id = kPartList, .field = ZyrListPlaceField, .group = kGroupCasti},
+            {.id = kPorHlasCast,
              .field = ZyrLongField,
              .column = "HlasCast.PorHlasCast",
              .label = "Část hlášení:",
-             .group = F::kGroupCasti},
-            {.id = F::kNazHlasCast,
+             .group = kGroupCasti},
+            {.id = kNazHlasCast,
              .field = ZyrEditField,
              .column = "HlasCast.NazHlasCast",
              .label = "Název části:",
-             .group = F::kGroupCasti},
-            {.id = F::kPoznHlasCast,
+             .group = kGroupCasti},
+            {.id = kKodSitPar,
              .field = ZyrEditField,
              .column = "HlasCast.PoznHlasCast",
              .label = "Poznámka k části hlášení:",
-             .group = F::kGroupCasti},
-            {.id = F::kParList, .field = ZyrListPlaceField, .group = F::kGroupParametry},
-            {.id = F::kPorHlasPar,
+             .group = kGroupCasti},
+            {.id = kParList, .field = ZyrListPlaceField, .group = kGroupParametry},
+            {.id = kPorHlasPar,
              .field = ZyrLongField,
              .column = "HlasPar.PorHlasPar",
              .label = "Situační parametr:",
-             .group = F::kGroupParametry},
-            {.id = F::kNazSitPar,
+             .group = kGroupParametry},
+            {.id = kNazSitPar,
              .field = ZyrReadOnlyField,
              .column = "SitPar.NazSitPar",
              .label = "Název parametru:",
-             .group = F::kGroupParametry},
+             .group = kGroupParametry},
             // The free edit before its combo: where the definition lists its values, the combo's value is saved.
-            {.id = F::kHodnParText,
+            {.id = kHodnParText,
              .field = ZyrEditField,
              .column = "HlasPar.HodnParText",
              .label = "Vyplňte hodnotu sit. par.:",
-             .group = F::kGroupParametry},
-            {.id = F::kHodnParTextCb,
+             .group = kGroupParametry},
+            {.id = kHodnParTextCb,
              .field = QelField<QS::HodnParText>,
              .column = "HlasPar.HodnParText",
              .label = "Vyplňte hodnotu sit. par.:",
-             .group = F::kGroupParametry},
-            {.id = F::kHodnParNum,
+             .group = kGroupParametry},
+            {.id = kHodnParNum,
              .field = ZyrEditField,
              .column = "HlasPar.HodnParNum",
              .label = "Vyplňte hodnotu sit. par.:",
-             .group = F::kGroupParametry},
-            {.id = F::kHodnParNumCb,
+             .group = kGroupParametry},
+            {.id = kHodnParNumCb,
              .field = QelField<QS::HodnParNum>,
              .column = "HlasPar.HodnParNum",
              .label = "Vyplňte hodnotu sit. par.:",
-             .group = F::kGroupParametry},
-            {.id = F::kHodnParDat,
+             .group = kGroupParametry},
+            {.id = kHodnParDat,
              .field = ZyrDateField,
              .column = "HlasPar.HodnParDat",
              .label = "Vyplňte hodnotu sit. par.:",
-             .group = F::kGroupParametry},
-            {.id = F::kPoznHlasPar,
+             .group = kGroupParametry},
+            {.id = kPoznHlasPar,
              .field = ZyrEditField,
              .column = "HlasPar.PoznHlasPar",
              .label = "Poznámka k sit. parametru:",
-             .group = F::kGroupParametry},
+             .group = kGroupParametry},
         });
     struct SButton
     {
@@ -264,29 +257,29 @@ std::vector<CZyrControlDecl> Controls()
         int group;
     };
     for (const SButton& button : {
-             SButton{F::kWord, "Vytvořit doc", F::kGroupHlaseni},
-             SButton{F::kSum, "Sečíst", F::kGroupHlaseni},
-             SButton{F::kStorePdf, "Vložit pdf", F::kGroupHlaseni},
-             SButton{F::kShowPdf, "Zobrazit pdf", F::kGroupHlaseni},
-             SButton{F::kRemovePdf, "Odstranit pdf", F::kGroupHlaseni},
-             SButton{F::kSend, "Odeslat", F::kGroupHlaseni},
-             SButton{F::kParametersOfReport, "Všechny parametry hlášení", F::kGroupZobrazit},
-             SButton{F::kParametersAtTime, "Všechny parametry v čase", F::kGroupZobrazit},
-             SButton{F::kParametersOfSituation, "Všechny parametry za situaci", F::kGroupZobrazit},
-             SButton{F::kParameterAtTime, "Jeden parametr v čase", F::kGroupZobrazit},
-             SButton{F::kParameterOfSituation, "Jeden parametr za situaci", F::kGroupZobrazit},
-             SButton{F::kReportsAtTime, "Všechna hlašení v čase", F::kGroupZobrazit},
-             SButton{F::kReportsOfSituation, "Všechna hlašení za situaci", F::kGroupZobrazit},
-             SButton{F::kSolverParameters, "Parametry řešitele za situaci", F::kGroupZobrazit},
+             SButton{kZepo, "Vytvořit doc", kGroupHlaseni},
+             SButton{kSum, "Sečíst", kGroupHlaseni},
+             SButton{kInsertPdf, "Vložit pdf", kGroupHlaseni},
+             SButton{kShowPdf, "Zobrazit pdf", kGroupHlaseni},
+             SButton{kRemovePdf, "Odstranit pdf", kGroupHlaseni},
+             SButton{kSend, "Odeslat", kGroupHlaseni},
+             SButton{kParametersOfReport, "Všechny parametry hlášení", kGroupZobrazit},
+             SButton{kParametersAtTime, "Všechny parametry v čase", kGroupZobrazit},
+             SButton{kParametersOfSituation, "Všechny parametry za situaci", kGroupZobrazit},
+             SButton{kParameterAtTime, "Jeden parametr v čase", kGroupZobrazit},
+             SButton{kParameterOfSituation, "Jeden parametr za situaci", kGroupZobrazit},
+             SButton{kReportsAtTime, "Všechna hlašení v čase", kGroupZobrazit},
+             SButton{kReportsOfSituation, "Všechna hlašení za situaci", kGroupZobrazit},
+             SButton{kSolverParameters, "Parametry řešitele za situaci", kGroupZobrazit},
          })
         controls.push_back(
             {.id = button.id, .field = ZyrCommandButtonField, .label = button.label, .group = button.group});
     // Three pages, so that the form fits the screen: the event with the report, the template's texts with the
     // overviews, the parts with their parameters.
     for (CZyrControlDecl& control : controls)
-        control.tab = control.group == F::kGroupUdalost || control.group == F::kGroupHlaseni    ? 0
-                      : control.group == F::kGroupSablona || control.group == F::kGroupZobrazit ? 1
-                                                                                                : 2;
+        control.tab = control.group == kGroupUdalost || control.group == kGroupHlaseni    ? 0
+                      : control.group == kGroupSablona || control.group == kGroupZobrazit ? 1
+                                                                                          : 2;
     return controls;
 }
 
@@ -351,8 +344,8 @@ bool CHlasSitForm::PrepareRecord(CRsHlas& report)
 
 void CHlasSitForm::OnInitialUpdate()
 {
-    if (auto* solver = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOrgRes)); solver && GetRecordset())
-        solver->Bind(GetContent(), kNazOrgRes, Record().m_pUdal->m_pAnPrj->m_pRes);
+    if (auto* solver = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); solver && GetRecordset())
+        solver->Bind(GetContent(), kNazOwner, Record().m_pUdal->m_pAnPrj->m_pRes);
     if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
     for (const auto& [date, time] : {std::pair{kDatSit, kDatSitHod}, std::pair{kDatHlas, kDatHlasHod}}) {
@@ -412,7 +405,7 @@ void CHlasSitForm::UpdateControlStates()
     const bool hasDocument = ZyrIsSetKey(Record().m_nSoub) && Record().m_nSoub != 0;
     CQelParam* param = QelGetParam();
     const bool own = param && Record().m_nUzlu == param->GetOwnNode();
-    ZyrShowControl(GetControl(kStorePdf), browsing && own && !hasDocument);
+    ZyrShowControl(GetControl(kInsertPdf), browsing && own && !hasDocument);
     ZyrShowControl(GetControl(kShowPdf), browsing && hasDocument);
     ZyrShowControl(GetControl(kRemovePdf), browsing && own && hasDocument);
 }
@@ -462,11 +455,11 @@ bool CHlasSitForm::OffersSaveOfNewOnClose()
 bool CHlasSitForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // Back from the organisation's or the person's own form, its fields are refreshed as after a pick.
-    if (nCtrlId == kOrgMore)
+    if (nCtrlId == kOrgVice)
         nCtrlId = kPickOrg;
-    else if (nCtrlId == kOsobaMore)
-        nCtrlId = kPickPrijmeni;
-    if (bSave || !GetRecordset() || nCtrlId != kPickPrijmeni)
+    else if (nCtrlId == kOsobaVice)
+        nCtrlId = kPickOsoby;
+    if (bSave || !GetRecordset() || nCtrlId != kPickOsoby)
         return CHlasForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     // A picked person brings its organisation first, since a new organisation clears the person's fields.
     const auto* picked = dynamic_cast<CRsOsoby*>(pValue);
@@ -607,7 +600,7 @@ void CHlasSitForm::OpenOverview(int nCommand)
 bool CHlasSitForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kWord:
+    case kZepo:
         if (SaveIfEditing() && GetRecordset()) {
             CTrQelWrdHlas word(this, Record().m_nHlas);
             word.Execute();
@@ -620,7 +613,7 @@ bool CHlasSitForm::OnCommand(int nId, qintptr argument)
                 Requery(false);
         }
         return true;
-    case kStorePdf: {
+    case kInsertPdf: {
         if (!MayChange())
             return true;
         CZyrFileDialog dialog(true, QStringLiteral("pdf"), QString(), false,

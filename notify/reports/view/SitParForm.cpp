@@ -8,8 +8,10 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/reports/view/HlasCaptionIds.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "notify/reports/view/SitParHodnList.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelField.h"
 
@@ -17,15 +19,13 @@
 
 namespace {
 
-using F = CSitParForm;
-
 // The number value's row has an alias of its own, so that its controls do not bind to the text value's row of the
 // same table.
 const QString kNumAlias = QStringLiteral("SitParHodnNum");
 
 // The controls of each value set, shown and hidden together with their labels.
-constexpr int kTextSet[] = {F::kHodnParText, F::kPorText, F::kNewText, F::kTextList};
-constexpr int kNumSet[] = {F::kHodnParNum, F::kPorNum, F::kNewNum, F::kNumList};
+constexpr int kTextSet[] = {kHodnParText, kPorText, kNewText, kHodnParNumCb};
+constexpr int kNumSet[] = {kHodnParNum, kPorNum, kNewNum, kNumList};
 
 } // namespace
 
@@ -52,7 +52,7 @@ CSitParForm::CSitParForm()
                    .column = "KomSitPar",
                    .label = "Komentář k sit. parametru:",
                    .group = kGroupParametr},
-                  {.id = kTextList, .field = ZyrListPlaceField, .group = kGroupHodnoty},
+                  {.id = kHodnParNumCb, .field = ZyrListPlaceField, .group = kGroupHodnoty},
                   {.id = kHodnParText,
                    .field = ZyrEditField,
                    .column = "SitParHodn.HodnParText",
@@ -107,7 +107,7 @@ bool CSitParForm::PrepareRecord(CRsSitPar& definition)
     long* textOwner = &text->m_nSitPar;
     definition.AddSubRecord(texts, std::move(text), textOwner, kHodnParText);
     m_pTextList = new CSitParHodnTextList(texts);
-    AddDetailList(m_pTextList)->EmbedInForm(kTextList);
+    AddDetailList(m_pTextList)->EmbedInForm(kHodnParNumCb);
 
     auto* numbers = definition.AddChild(QStringLiteral("nSitPar"), QStringLiteral("Num_nSitPar_Mf"),
                                         std::make_unique<CRsSitParHodnNum>(database));

@@ -12,22 +12,6 @@ class CSitParHodnList;
 class CSitParForm : public CEntityForm<CRsSitPar>
 {
 public:
-    static constexpr int kNazSitPar = 8900;
-    static constexpr int kKodSitPar = 8907;
-    static constexpr int kKomSitPar = 8901;
-    static constexpr int kGroupParametr = 7563;
-    static constexpr int kGroupHodnoty = 7564;
-    // The allowed texts.
-    static constexpr int kTextList = 8912;
-    static constexpr int kHodnParText = 8910;
-    static constexpr int kPorText = 8908;
-    static constexpr int kNewText = 8913;
-    // The allowed numbers.
-    static constexpr int kNumList = 8917;
-    static constexpr int kHodnParNum = 8914;
-    static constexpr int kPorNum = 8915;
-    static constexpr int kNewNum = 8916;
-
     CSitParForm();
 
     bool PrepareRecord(CRsSitPar& definition) override;

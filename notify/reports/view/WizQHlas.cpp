@@ -5,8 +5,10 @@
 #include "measures/RsHlas.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsSitPar.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
@@ -21,7 +23,6 @@
 namespace {
 
 using F = EWizQForm;
-using H = CWizQHlas;
 
 QWidget* RadioField(const CZyrControlDecl& declaration)
 {
@@ -43,69 +44,69 @@ SWizQPageDecl HlasDecl(bool withParts)
     SWizQPageDecl decl{
         .dialogId = withParts ? 8700 : 8701,
         .subtitleId = withParts ? 3298 : 3299,
-        .controls = {{.id = H::kSimulated, .field = RadioField, .label = "Simulovaná mimořádná událost"},
-                     {.id = H::kReal, .field = RadioField, .label = "Skutečná mimořádná událost"},
+        .controls = {{.id = kEventKind, .field = RadioField, .label = "Simulovaná mimořádná událost"},
+                     {.id = kReal, .field = RadioField, .label = "Skutečná mimořádná událost"},
                      CWizQPage::NodeControl(),
-                     {.id = H::kNazOrgRes,
+                     {.id = kNazOrgRes,
                       .field = QelField<QS::NazOrgRes>,
                       .column = "NazOrg",
                       .label = "Název organizace řeš.:",
-                      .follows = CWizQPage::kNodeControl,
+                      .follows = kNodeControl,
                       .link = EZyrControlLink::Linked},
-                     {.id = H::kNazRes,
+                     {.id = kNazRes,
                       .field = QelField<QS::NazRes>,
                       .column = "NazRes",
                       .label = "Název řešitele:",
-                      .follows = H::kNazOrgRes,
+                      .follows = kNazOrgRes,
                       .link = EZyrControlLink::Linked},
-                     Edit(H::kNazAnPrj, "Název řeš. události:"),
-                     Edit(H::kIdeAnPrj, "Ident. řeš. události:"),
-                     Edit(H::kIdeEvidUdal, "Evid.č.kriz.sit.:"),
-                     Edit(H::kPorHlas, "Č. hláš.:", ZyrLongField, "PorHlas"),
-                     Button(H::kPickPorHlas),
-                     Edit(H::kDatSitOd, "Datum a čas situace od:", ZyrDateTimeField, "DatSit"),
-                     Button(H::kPickDatSitOd),
-                     Edit(H::kDatSitDo, "Datum a čas situace do:", ZyrDateTimeField, "DatSit"),
-                     Button(H::kPickDatSitDo),
-                     Edit(H::kIdeHlas, "Ident. situační šabl.:"),
-                     Button(H::kPickIdeHlas)},
+                     Edit(kNazUdalosti, "Název řeš. události:"),
+                     Edit(kIdeUdalosti, "Ident. řeš. události:"),
+                     Edit(kIdeEvidUdalWizQHlas, "Evid.č.kriz.sit.:"),
+                     Edit(kPorHlas, "Č. hláš.:", ZyrLongField, "PorHlas"),
+                     Button(kPickPorHlas),
+                     Edit(kDatSitOd, "Datum a čas situace od:", ZyrDateTimeField, "DatSit"),
+                     Button(kPickDatSitOd),
+                     Edit(kDatSitDo, "Datum a čas situace do:", ZyrDateTimeField, "DatSit"),
+                     Button(kPickDatSitDo),
+                     Edit(kIdeHlas, "Ident. situační šabl.:"),
+                     Button(kPickIdeHlas)},
         // The lower and the upper time each have a report buffer of their own.
         .buffers = {CWizQPage::NodeBuffer(),
-                    {.create = QelListOf<CRsOrg>, .controls = {H::kNazOrgRes}, .nodeOwned = false},
-                    {.create = QelListOf<CRsRes>, .controls = {H::kNazRes}, .nodeOwned = false},
-                    {.create = QelListOf<CRsHlas>, .controls = {H::kDatSitOd}, .nodeOwned = false},
-                    {.create = QelListOf<CRsHlas>, .controls = {H::kDatSitDo}, .nodeOwned = false}},
-        .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Hlas.nUzlu = "},
-                     {.control = H::kNazOrgRes, .form = F::Exact, .column = "OrgRes.NazOrg"},
-                     {.control = H::kNazRes, .form = F::Exact, .column = "Res.NazRes"},
-                     {.control = H::kNazAnPrj, .form = F::Contains, .column = "NazAnPrj"},
-                     {.control = H::kIdeAnPrj, .form = F::PrefixTyped, .column = "IdeAnPrj"}},
-        .pickers = {{.command = H::kPickIdeHlas,
+                    {.create = QelListOf<CRsOrg>, .controls = {kNazOrgRes}, .nodeOwned = false},
+                    {.create = QelListOf<CRsRes>, .controls = {kNazRes}, .nodeOwned = false},
+                    {.create = QelListOf<CRsHlas>, .controls = {kDatSitOd}, .nodeOwned = false},
+                    {.create = QelListOf<CRsHlas>, .controls = {kDatSitDo}, .nodeOwned = false}},
+        .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Hlas.nUzlu = "},
+                     {.control = kNazOrgRes, .form = F::Exact, .column = "OrgRes.NazOrg"},
+                     {.control = kNazRes, .form = F::Exact, .column = "Res.NazRes"},
+                     {.control = kNazUdalosti, .form = F::Contains, .column = "NazAnPrj"},
+                     {.control = kIdeUdalosti, .form = F::PrefixTyped, .column = "IdeAnPrj"}},
+        .pickers = {{.command = kPickIdeHlas,
                      .templateId = kTplHlasSablList,
-                     .edit = H::kIdeHlas,
-                     .copies = {{H::kIdeHlas, "IdeHlas"}}},
-                    {.command = H::kPickPorHlas,
+                     .edit = kIdeHlas,
+                     .copies = {{kIdeHlas, "IdeHlas"}}},
+                    {.command = kPickPorHlas,
                      .templateId = kTplHlasSitList,
-                     .edit = H::kPorHlas,
-                     .copies = {{H::kPorHlas, "PorHlas"}}},
-                    {.command = H::kPickDatSitOd,
+                     .edit = kPorHlas,
+                     .copies = {{kPorHlas, "PorHlas"}}},
+                    {.command = kPickDatSitOd,
                      .templateId = kTplHlasSitList,
-                     .edit = H::kDatSitOd,
-                     .copies = {{H::kDatSitOd, "DatSit"}}},
-                    {.command = H::kPickDatSitDo,
+                     .edit = kDatSitOd,
+                     .copies = {{kDatSitOd, "DatSit"}}},
+                    {.command = kPickDatSitDo,
                      .templateId = kTplHlasSitList,
-                     .edit = H::kDatSitDo,
-                     .copies = {{H::kDatSitDo, "DatSit"}}}},
+                     .edit = kDatSitDo,
+                     .copies = {{kDatSitDo, "DatSit"}}}},
         .listTemplate = withParts ? kTplHlasParList : kTplHlasSitList,
     };
     if (withParts) {
-        decl.controls.push_back(Edit(H::kPorHlasCast, "Č. části hláš.:", ZyrLongField, "PorHlasCast"));
-        decl.controls.push_back(Edit(H::kNazSitPar, "Název situač. parametru:"));
-        decl.controls.push_back(Button(H::kPickNazSitPar));
-        decl.pickers.push_back({.command = H::kPickNazSitPar,
+        decl.controls.push_back(Edit(kPorHlasCast, "Č. části hláš.:", ZyrLongField, "PorHlasCast"));
+        decl.controls.push_back(Edit(kNazSitPar, "Název situač. parametru:"));
+        decl.controls.push_back(Button(kPickNazSitPar));
+        decl.pickers.push_back({.command = kPickNazSitPar,
                                 .templateId = kTplSitParList,
-                                .edit = H::kNazSitPar,
-                                .copies = {{H::kNazSitPar, "NazSitPar"}}});
+                                .edit = kNazSitPar,
+                                .copies = {{kNazSitPar, "NazSitPar"}}});
     }
     return decl;
 }
@@ -118,14 +119,14 @@ const SWizQPageDecl kHlasPar = HlasDecl(true);
 CWizQHlas::CWizQHlas(const SWizQPageDecl& decl) : CWizQPage(decl)
 {
     // The simulated events are searched until the user chooses otherwise.
-    if (auto* simulated = qobject_cast<QRadioButton*>(ZyrFindControl(this, kSimulated)))
+    if (auto* simulated = qobject_cast<QRadioButton*>(ZyrFindControl(this, kEventKind)))
         simulated->setChecked(true);
 }
 
 void CWizQHlas::ClearPage()
 {
     CZyrPropertyPageEx::ClearPage();
-    if (auto* simulated = qobject_cast<QRadioButton*>(ZyrFindControl(this, kSimulated)))
+    if (auto* simulated = qobject_cast<QRadioButton*>(ZyrFindControl(this, kEventKind)))
         simulated->setChecked(true);
 }
 
@@ -139,7 +140,7 @@ bool CWizQHlas::OnInitDialog()
 
 QString CWizQHlas::KindTerm() const
 {
-    for (const auto& [id, code] : {std::pair{kSimulated, 0}, std::pair{kReal, 1}}) {
+    for (const auto& [id, code] : {std::pair{kEventKind, 0}, std::pair{kReal, 1}}) {
         const auto* button = qobject_cast<const QRadioButton*>(ZyrFindControl(this, id));
         if (button && button->isChecked())
             return QStringLiteral("KodReseni = %1").arg(code);
@@ -177,7 +178,7 @@ void CWizQHlas::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
     CWizQTerms::Append(filter, NumberTerm("PorHlas", kPorHlas));
     CWizQTerms::Append(filter, TimeTerm(kDatSitOd, ">="));
     CWizQTerms::Append(filter, TimeTerm(kDatSitDo, "<="));
-    CWizQTerms::Append(filter, TextTerm(F::Exact, "IdeEvidUdal", kIdeEvidUdal));
+    CWizQTerms::Append(filter, TextTerm(F::Exact, "IdeEvidUdal", kIdeEvidUdalWizQHlas));
     if (ZyrFindControl(this, kPorHlasCast))
         CWizQTerms::Append(filter, NumberTerm("PorHlasCast", kPorHlasCast));
     CWizQTerms::Append(filter, TextTerm(F::Exact, "IdeHlas", kIdeHlas));

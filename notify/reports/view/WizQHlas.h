@@ -8,25 +8,6 @@
 class CWizQHlas : public CWizQPage
 {
 public:
-    static constexpr int kSimulated = 8061;
-    static constexpr int kReal = 8062;
-    static constexpr int kNazOrgRes = 7313;
-    static constexpr int kNazRes = 7365;
-    static constexpr int kNazAnPrj = 7278;
-    static constexpr int kIdeAnPrj = 6510;
-    static constexpr int kIdeEvidUdal = 8966;
-    static constexpr int kPorHlas = 8906;
-    static constexpr int kPickPorHlas = 8965;
-    static constexpr int kDatSitOd = 8969;
-    static constexpr int kPickDatSitOd = 8970;
-    static constexpr int kDatSitDo = 8971;
-    static constexpr int kPickDatSitDo = 8972;
-    static constexpr int kIdeHlas = 8904;
-    static constexpr int kPickIdeHlas = 8964;
-    static constexpr int kPorHlasCast = 8932;
-    static constexpr int kNazSitPar = 8900;
-    static constexpr int kPickNazSitPar = 8943;
-
     explicit CWizQHlas(const SWizQPageDecl& decl);
 
     void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode) override;

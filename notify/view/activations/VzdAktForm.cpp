@@ -11,9 +11,11 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/activations/VzdKodEd.h"
 #include "notify/view/commserver/ComputedTexts.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
@@ -69,7 +71,7 @@ CVzdAktForm::CVzdAktForm()
                    .column = "VzdKod.NazVzdKod",
                    .row = kIdeVzdKod,
                    .resize = EZyrResize::Right},
-                  {.id = kKodVice,
+                  {.id = kBudovaVice,
                    .field = ZyrCommandButtonField,
                    .label = "O aktivačním kódu více ...",
                    .row = kIdeVzdKod,
@@ -99,7 +101,7 @@ CVzdAktForm::CVzdAktForm()
                    .column = "AnPrj.IdeAnPrj",
                    .row = kNazAnPrj,
                    .resize = EZyrResize::RightMove},
-                  {.id = kUdalostVice,
+                  {.id = kCmdAnPrjVice,
                    .field = ZyrCommandButtonField,
                    .label = "O události více ...",
                    .row = kNazAnPrj,
@@ -178,10 +180,10 @@ void CVzdAktForm::OpenCode()
         return;
     switch (Record().m_pVzdKod->m_nKodVzdKod) {
     case CRsVzdKod::kNotification:
-        OpenLinkedWithSet(kTplVzdKodVyrForm, kKodVice, Record().m_pVzdKod);
+        OpenLinkedWithSet(kTplVzdKodVyrForm, kBudovaVice, Record().m_pVzdKod);
         break;
     case CRsVzdKod::kSolution:
-        OpenLinkedWithSet(kTplVzdKodResForm, kKodVice, Record().m_pVzdKod);
+        OpenLinkedWithSet(kTplVzdKodResForm, kBudovaVice, Record().m_pVzdKod);
         break;
     default:
         break;
@@ -200,17 +202,17 @@ void CVzdAktForm::OpenEvent()
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurAnPrj(measure);
-    OpenLinkedWithSet(kTplMimUdalForm, kUdalostVice, Record().m_pUdal->m_pAnPrj);
+    OpenLinkedWithSet(kTplMimUdalForm, kCmdAnPrjVice, Record().m_pUdal->m_pAnPrj);
 }
 
 bool CVzdAktForm::OnCommand(int nId, qintptr argument)
 {
     CQelParam* param = QelGetParam();
     switch (nId) {
-    case kKodVice:
+    case kBudovaVice:
         OpenCode();
         return true;
-    case kUdalostVice:
+    case kCmdAnPrjVice:
         OpenEvent();
         return true;
     case kPrijateZpravy:

@@ -9,9 +9,11 @@
 #include "measures/RsOpa.h"
 #include "measures/view/AnPrjEd.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/activations/VzdKodEd.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEditMemberDates.h"
 #include "product/entity/QelEntityCaptionIds.h"
@@ -30,17 +32,14 @@ using L = EZyrControlLink;
 std::vector<CZyrControlDecl> CodeRows()
 {
     return {
-        {.id = CVzdKodForm::kIdeVzdKod,
-         .field = QelField<QE::IdeVzdKod>,
-         .column = "IdeVzdKod",
-         .label = "Ident. aktiv. kódu:"},
-        {.id = CVzdKodForm::kNazVzdKod,
+        {.id = kIdeVzdKod, .field = QelField<QE::IdeVzdKod>, .column = "IdeVzdKod", .label = "Ident. aktiv. kódu:"},
+        {.id = kNazVzdKod,
          .field = QelField<QE::NazVzdKod>,
          .column = "NazVzdKod",
          .label = "Název aktiv. kódu:",
          .required = kCapNazVzdKod,
          .resize = EZyrResize::Right},
-        {.id = CVzdKodForm::kTextZpravy,
+        {.id = kTextZpravy,
          .field = QelMultiLineField,
          .column = "TextZpravy",
          .label = "Zadejte text zprávy:",
@@ -114,7 +113,7 @@ CVzdKodVyrForm::CVzdKodVyrForm()
                                   .follows = kIdeSkupiny,
                                   .link = L::Dependent,
                                   .resize = EZyrResize::Right},
-                                 {.id = kJeHlavniMobil,
+                                 {.id = kIdeVzdAkt,
                                   .field = ZyrCheckField,
                                   .column = "JeHlavniMobil",
                                   .label = "Vyrozumět na hlavní mobilní telefon ?",
@@ -186,7 +185,7 @@ CVzdKodResForm::CVzdKodResForm()
                                   .label = "Název opatření:",
                                   .required = kCapNazAnPrj,
                                   .resize = EZyrResize::Right},
-                                 {.id = kPickNazAnPrj,
+                                 {.id = kCmdPickAnPrj,
                                   .field = ZyrCommandButtonField,
                                   .label = "...",
                                   .row = kNazAnPrj,
@@ -205,7 +204,7 @@ CVzdKodResForm::CVzdKodResForm()
                                   .row = kIdeAnPrj,
                                   .resize = EZyrResize::RightMove,
                                   .picks = kIdeAnPrj},
-                                 {.id = kOpatreniVice,
+                                 {.id = kCmdAnPrjVice,
                                   .field = ZyrCommandButtonField,
                                   .label = "O opatření více ...",
                                   .row = kIdeAnPrj,
@@ -268,10 +267,10 @@ bool CVzdKodResForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CVzdKodResForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    if (nCtrlId != kPickNazAnPrj && nCtrlId != kPickIdeAnPrj)
+    if (nCtrlId != kCmdPickAnPrj && nCtrlId != kPickIdeAnPrj)
         return CVzdKodForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     // A measure taken by either field fills both.
-    const bool name = CVzdKodForm::ExchangeSingleControl(kPickNazAnPrj, pValue, bSave, pSource);
+    const bool name = CVzdKodForm::ExchangeSingleControl(kCmdPickAnPrj, pValue, bSave, pSource);
     return CVzdKodForm::ExchangeSingleControl(kPickIdeAnPrj, pValue, bSave, pSource) && name;
 }
 
@@ -286,7 +285,7 @@ void CVzdKodResForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 bool CVzdKodResForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kOpatreniVice: {
+    case kCmdAnPrjVice: {
         if (!SaveIfEditing() || !GetRecordset() || !Record().m_pAnPrj)
             return true;
         const CRsOpaKp& measure = *Record().m_pAnPrj;

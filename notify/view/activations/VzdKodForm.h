@@ -9,9 +9,6 @@
 class CVzdKodForm : public CEntityForm<CRsVzdKod>
 {
 public:
-    static constexpr int kIdeVzdKod = 8751;
-    static constexpr int kNazVzdKod = 8753;
-    static constexpr int kTextZpravy = 8016;
     static constexpr int kActivate = 1820;
 
     explicit CVzdKodForm(const CZyrFormDecl& declaration);
@@ -32,13 +29,6 @@ private:
 class CVzdKodVyrForm : public CEntityForm<CRsVzdKodVyr, CVzdKodForm>
 {
 public:
-    static constexpr int kIdeSkupiny = 6542;
-    static constexpr int kPickSkupiny = 7712;
-    static constexpr int kNazSkupiny = 7375;
-    static constexpr int kJeHlavniMobil = 8755;
-    static constexpr int kJeEmail = 6597;
-    static constexpr int kSkupinaVice = 6270;
-
     CVzdKodVyrForm();
     bool PrepareRecord(CRsVzdKodVyr& code) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
@@ -57,16 +47,6 @@ public:
 class CVzdKodResForm : public CEntityForm<CRsVzdKodRes, CVzdKodForm>
 {
 public:
-    static constexpr int kNazAnPrj = 7141;
-    static constexpr int kPickNazAnPrj = 7629;
-    static constexpr int kIdeAnPrj = 6442;
-    static constexpr int kPickIdeAnPrj = 8801;
-    static constexpr int kOpatreniVice = 6202;
-    static constexpr int kDatZacRes = 8803;
-    static constexpr int kDatZacResHod = 8805;
-    static constexpr int kSimulovana = 6760;
-    static constexpr int kSkutecna = 6762;
-
     CVzdKodResForm();
     bool PrepareRecord(CRsVzdKodRes& code) override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrFormBuilder.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyControlIds.h"
 
 #include <QPlainTextEdit>
 
@@ -17,7 +18,7 @@ QWidget* MessageTextField(const CZyrControlDecl&)
 // The text under its label, growing with the page.
 const CZyrFormDecl kDeclaration{
     .templateId = CWizVzdAkt::kTemplate,
-    .controls = {{.id = CWizVzdAkt::kTextZpravy,
+    .controls = {{.id = kTextZpravy,
                   .field = MessageTextField,
                   .label = "Zadejte text zprávy:",
                   .resize = EZyrResize::BottomRight,

@@ -10,7 +10,6 @@ class CWizVzdAkt : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8650;
-    static constexpr int kTextZpravy = 8016;
 
     // The subtitle names the code's kind.
     CWizVzdAkt(bool notification, const QString& text);

@@ -7,8 +7,10 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/commserver/ComputedTexts.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelMultiLineEdit.h"
@@ -20,8 +22,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-using F = CVzdUkolForm;
 
 constexpr auto kMobileAlias = "ZdrojeMob";
 
@@ -51,141 +51,138 @@ CZyrFormDecl Declaration(bool received)
         rows.insert(
             rows.end(),
             {
-                {.id = F::kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Přijatý úkol:"},
-                {.id = F::kNazKodZasl,
+                {.id = kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Přijatý úkol:"},
+                {.id = kNazKodZasl,
                  .field = ZyrReadOnlyField,
                  .column = "varNazKodZasl",
                  .label = "Stav přij.:",
-                 .row = F::kIdeVzdUkol},
-                {.id = F::kDatZasl,
+                 .row = kIdeVzdUkol},
+                {.id = kDatZasl,
                  .field = ZyrReadOnlyField,
                  .column = "IdeZaslUkol",
                  .label = "Zaslaný úkol:",
                  .resize = EZyrResize::RightMove},
-                {.id = F::kNazKodStavu,
+                {.id = kKodStavu,
                  .field = ZyrReadOnlyField,
                  .column = "varNazKodStavu",
                  .label = "Plnění:",
-                 .row = F::kDatZasl,
+                 .row = kDatZasl,
                  .resize = EZyrResize::RightMove},
-                {.id = F::kDatObdrz,
+                {.id = kDatObdrz,
                  .field = ZyrDateTimeField,
                  .column = "DatObdrz",
                  .label = "Obdrženo zdrojem:",
                  .resize = EZyrResize::RightMove},
-                {.id = F::kDatAktual,
+                {.id = kDatAktual,
                  .field = ZyrDateTimeField,
                  .column = "DatAktual",
                  .label = "Aktualizováno zdrojem:",
-                 .row = F::kDatObdrz,
+                 .row = kDatObdrz,
                  .resize = EZyrResize::RightMove},
             });
     } else {
         rows.insert(
             rows.end(),
             {
-                {.id = F::kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Zaslaný úkol:"},
-                {.id = F::kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl", .row = F::kIdeVzdUkol},
-                {.id = F::kDatZasl,
+                {.id = kIdeVzdUkol, .field = ZyrReadOnlyField, .column = "IdeVzdUkol", .label = "Zaslaný úkol:"},
+                {.id = kNazKodZasl, .field = ZyrReadOnlyField, .column = "varNazKodZasl", .row = kIdeVzdUkol},
+                {.id = kDatZasl,
                  .field = ZyrDateTimeField,
                  .column = "DatZasl",
                  .label = "Zasláno:",
                  .resize = EZyrResize::RightMove},
-                {.id = F::kDatObdrz,
+                {.id = kDatObdrz,
                  .field = ZyrDateTimeField,
                  .column = "DatObdrz",
                  .label = "Obdrženo:",
-                 .row = F::kDatZasl,
+                 .row = kDatZasl,
                  .resize = EZyrResize::RightMove},
             });
     }
     rows.insert(
         rows.end(),
         {
-            {.id = F::kIdeAnHrany, .field = ZyrReadOnlyField, .column = "AnHrany.IdeAnHrany", .label = "Ident. úkolu:"},
-            {.id = F::kDatZac,
+            {.id = kIdeAnHrany, .field = ZyrReadOnlyField, .column = "AnHrany.IdeAnHrany", .label = "Ident. úkolu:"},
+            {.id = kDatZac,
              .field = ZyrDateTimeField,
              .column = "DatZac",
              .label = "Zač./trvání:",
              .resize = EZyrResize::RightMove},
-            {.id = F::kCasAkt,
+            {.id = kCasAkt,
              .field = ZyrReadOnlyField,
              .column = "varCasAkt",
-             .row = F::kDatZac,
+             .row = kDatZac,
              .resize = EZyrResize::RightMove},
-            {.id = F::kUkolVice,
+            {.id = kUkolVice,
              .field = ZyrCommandButtonField,
              .label = "O úkolu více ... ",
-             .row = F::kDatZac,
+             .row = kDatZac,
              .resize = EZyrResize::RightMove},
-            {.id = F::kTextUkol,
+            {.id = kTextUkol,
              .field = ReadOnlyTextField,
              .column = "TextUkol",
              .label = "Text úkolu:",
              .resize = EZyrResize::Right},
-            {.id = F::kIdeAnZdroje,
-             .field = ZyrReadOnlyField,
-             .column = "AnZdroje.IdeAnZdroje",
-             .label = "Zdroj síly:"},
-            {.id = F::kNazAnZdroje,
+            {.id = kIdeSily, .field = ZyrReadOnlyField, .column = "AnZdroje.IdeAnZdroje", .label = "Zdroj síly:"},
+            {.id = kNazSilyZdr,
              .field = ZyrReadOnlyField,
              .column = "AnZdroje.NazAnZdroje",
-             .row = F::kIdeAnZdroje,
+             .row = kIdeSily,
              .resize = EZyrResize::Right},
-            {.id = F::kZdrojVice,
+            {.id = kZdrojSilyVice,
              .field = ZyrCommandButtonField,
              .label = "O zdroji více ... ",
-             .row = F::kIdeAnZdroje,
+             .row = kIdeSily,
              .resize = EZyrResize::RightMove},
-            {.id = F::kNazAnPrj,
+            {.id = kNazAnPrj,
              .field = ZyrReadOnlyField,
              .column = "AnPrj.NazAnPrj",
              .label = "Událost:",
              .resize = EZyrResize::Right},
-            {.id = F::kIdeAnPrj,
+            {.id = kIdeAnPrj,
              .field = ZyrReadOnlyField,
              .column = "AnPrj.IdeAnPrj",
-             .row = F::kNazAnPrj,
+             .row = kNazAnPrj,
              .resize = EZyrResize::RightMove},
-            {.id = F::kUdalostVice,
+            {.id = kCmdAnPrjVice,
              .field = ZyrCommandButtonField,
              .label = "O události více ...",
-             .row = F::kNazAnPrj,
+             .row = kNazAnPrj,
              .resize = EZyrResize::RightMove},
-            {.id = F::kSimulovana,
+            {.id = kSimulovana,
              .field = ZyrFieldOf<CZyrRadio>,
              .column = "AnPrj.KodReseni",
              .label = "Simulovaná mimořádná událost",
              .resize = EZyrResize::RightMove},
-            {.id = F::kSkutecna,
+            {.id = kSkutecna,
              .field = RadioMemberField,
              .label = "Skutečná mimořádná událost",
-             .row = F::kSimulovana,
+             .row = kSimulovana,
              .resize = EZyrResize::RightMove},
-            {.id = F::kKodMobEmail,
+            {.id = kKodMobEmail,
              .field = ZyrReadOnlyField,
              .column = "KodMobEmail",
              .label = received ? "Z emailu:" : "Na email:",
              .resize = EZyrResize::Right},
-            {.id = F::kKodMobSpoje,
+            {.id = kKodMobSpoje,
              .field = ZyrReadOnlyField,
              .column = "KodMobSpoje",
              .label = received ? "Z mobilu:" : "Na mobil:",
-             .row = F::kKodMobEmail,
+             .row = kKodMobEmail,
              .resize = EZyrResize::RightMove},
-            {.id = F::kNazAnZdrojeMob,
+            {.id = kNazAnZdroje,
              .field = ZyrReadOnlyField,
              .column = "ZdrojeMob.NazAnZdroje",
              .label = received ? "Od mobilního zdroje:" : "Mobilnímu zdroji:",
              .resize = EZyrResize::Right},
-            {.id = F::kMobilVice,
+            {.id = kMobilVice,
              .field = ZyrCommandButtonField,
              .label = "O mobilním zdroji více ... ",
-             .row = F::kNazAnZdrojeMob,
+             .row = kNazAnZdroje,
              .resize = EZyrResize::RightMove},
         });
     return {.templateId = received ? kTplVzdUkolPriForm : kTplVzdUkolZasForm,
-            .focusId = F::kIdeVzdUkol,
+            .focusId = kIdeVzdUkol,
             .controls = std::move(rows)};
 }
 
@@ -240,7 +237,7 @@ void CVzdUkolForm::OnRecordShown()
     NotifyShowComputedTexts(*this,
                             {{kNazKodZasl, shown ? &task->m_varNazKodZasl : &kEmpty},
                              {kCasAkt, shown ? &task->m_varCasAkt : &kEmpty},
-                             {kNazKodStavu, shown && m_bReceived ? &task->m_varNazKodStavu : &kEmpty}},
+                             {kKodStavu, shown && m_bReceived ? &task->m_varNazKodStavu : &kEmpty}},
                             shown);
 }
 
@@ -301,7 +298,7 @@ void CVzdUkolForm::OpenEvent()
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurAnPrj(measure);
-    OpenLinkedWithSet(kTplMimUdalForm, kUdalostVice, Task()->m_pUdal->m_pAnPrj);
+    OpenLinkedWithSet(kTplMimUdalForm, kCmdAnPrjVice, Task()->m_pUdal->m_pAnPrj);
 }
 
 void CVzdUkolForm::OpenResource(int nTemplateId, int nButton, CRsAnZdroje* pResource)
@@ -317,10 +314,10 @@ bool CVzdUkolForm::OnCommand(int nId, qintptr argument)
     case kUkolVice:
         OpenTask();
         return true;
-    case kUdalostVice:
+    case kCmdAnPrjVice:
         OpenEvent();
         return true;
-    case kZdrojVice:
+    case kZdrojSilyVice:
         OpenResource(kTplZdrojeSilyForm, nId,
                      Task() && Task()->m_pAnHranyPoz ? Task()->m_pAnHranyPoz->m_pAnZdroje.get() : nullptr);
         return true;

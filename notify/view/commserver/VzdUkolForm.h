@@ -10,31 +10,6 @@ class CRsAnZdroje;
 class CVzdUkolForm : public CEntityForm<CRsVzdUkol>
 {
 public:
-    static constexpr int kIdeVzdUkol = 8769;
-    static constexpr int kNazKodZasl = 6936;
-    static constexpr int kNazKodStavu = 6935;
-    static constexpr int kDatZasl = 8771;
-    static constexpr int kDatObdrz = 8780;
-    static constexpr int kDatAktual = 8779;
-    static constexpr int kIdeAnHrany = 6440;
-    static constexpr int kDatZac = 6151;
-    static constexpr int kCasAkt = 6042;
-    static constexpr int kTextUkol = 8774;
-    static constexpr int kIdeAnZdroje = 6449;
-    static constexpr int kNazAnZdroje = 7152;
-    static constexpr int kNazAnPrj = 7141;
-    static constexpr int kIdeAnPrj = 6442;
-    static constexpr int kSimulovana = 6760;
-    static constexpr int kSkutecna = 6762;
-    static constexpr int kKodMobEmail = 6906;
-    static constexpr int kKodMobSpoje = 6908;
-    static constexpr int kNazAnZdrojeMob = 7148;
-    // The buttons.
-    static constexpr int kUkolVice = 6294;
-    static constexpr int kZdrojVice = 6293;
-    static constexpr int kUdalostVice = 6202;
-    static constexpr int kMobilVice = 6288;
-
     bool PrepareRecord(CRsVzdUkol& task) override;
     void OnInitialUpdate() override;
     bool IsEditable() override { return false; }

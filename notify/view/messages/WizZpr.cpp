@@ -9,8 +9,10 @@
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/messages/TrWizZpr.h"
 #include "product/core/KodEnums.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelMultiLineEdit.h"
 
 #include <QCheckBox>
@@ -80,7 +82,7 @@ CZyrControlDecl ListButton(int id, const char* label, int row)
 
 const CZyrFormDecl kTextDeclaration{
     .templateId = CWizZprText::kTemplate,
-    .controls = {{.id = CWizZprText::kTextMulti,
+    .controls = {{.id = kTextZpravy,
                   .field = MessageField,
                   .label = "Zadejte text zprávy:",
                   .resize = EZyrResize::BottomRight,
@@ -91,32 +93,32 @@ const CZyrFormDecl kAddresseeDeclaration{
     .templateId = A::kTemplate,
     .controls =
         {
-            {.id = A::kTypZpravy, .field = TypeCombo, .label = "Typ:"},
-            {.id = A::kKodSpoje, .field = AddressField, .label = "Spojení:"},
-            {.id = A::kAdresat, .field = AddresseeField, .label = "Adresát:"},
-            {.id = A::kIdeOsobyAdr, .field = AddressField, .label = "Ident. osoby:"},
-            {.id = A::kNazOrgAdr, .field = AddressField, .label = "Organizace:"},
+            {.id = kTypZpravy, .field = TypeCombo, .label = "Typ:"},
+            {.id = kKodSpoje, .field = AddressField, .label = "Spojení:"},
+            {.id = kAdresat, .field = AddresseeField, .label = "Adresát:"},
+            {.id = kIdeOsoby, .field = AddressField, .label = "Ident. osoby:"},
+            {.id = kNazOrg, .field = AddressField, .label = "Organizace:"},
             {.id = kZyrStaticText, .field = ZyrTextField, .label = "Seznam vybraných adresátů"},
-            {.id = A::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
-            ListButton(A::kNovyAdresat, "Novy adresát", 0),
-            ListButton(A::kUlozitAdresata, "Uložit adresáta", A::kNovyAdresat),
-            ListButton(A::kSmazatAdresata, "Smazat adresáta", A::kNovyAdresat),
-            ListButton(A::kVybratOrganizace, "Vybrat organizace", A::kNovyAdresat),
-            ListButton(A::kVybratOsoby, "Vybrat osoby", A::kNovyAdresat),
-            ListButton(A::kVybratSkupinu, "Vybrat skupinu KŘ", A::kNovyAdresat),
+            {.id = kListWizFtpUpdateSelFile, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+            ListButton(kNovyAdresat, "Novy adresát", 0),
+            ListButton(kUlozitAdresata, "Uložit adresáta", kNovyAdresat),
+            ListButton(kSmazatAdresata, "Smazat adresáta", kNovyAdresat),
+            ListButton(kVybratOrganizace, "Vybrat organizace", kNovyAdresat),
+            ListButton(kVybratOsoby, "Vybrat osoby", kNovyAdresat),
+            ListButton(kVybratSkupinu, "Vybrat skupinu KŘ", kNovyAdresat),
         },
 };
 
 const CZyrFormDecl kConfirmDeclaration{
     .templateId = C::kTemplate,
-    .controls = {{.id = C::kText,
+    .controls = {{.id = kTextZpravy,
                   .field = ConfirmTextField,
                   .label = "Text zprávy:",
                   .resize = EZyrResize::Right,
                   .fill = EZyrFill::Row},
                  {.id = kZyrStaticText, .field = ZyrTextField, .label = "Seznam vybraných adresátů:"},
-                 {.id = C::kList, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
-                 {.id = C::kPotvrdit,
+                 {.id = kListWizFtpUpdateSelFile, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+                 {.id = kPotvrdit,
                   .field = CheckField,
                   .label = "Potvrdit příjetí vyrozumění ?",
                   .resize = EZyrResize::BottomMove,
@@ -137,7 +139,7 @@ void AddressColumns(CZyrPropertyPageListEx& page, int nAddresseeWidth)
 
 CWizZprText::CWizZprText()
     : CZyrPropertyPageEx(kTextDeclaration, 0, kStrCreateNotification, kStrTextPage),
-      m_pText(static_cast<CTextMultiEd*>(GetControl(kTextMulti)))
+      m_pText(static_cast<CTextMultiEd*>(GetControl(kTextZpravy)))
 {
     QObject::connect(m_pText, &QPlainTextEdit::textChanged, this, [this] { UpdateControls(); });
 }
@@ -162,9 +164,10 @@ QString CWizZprText::GetText() const
 }
 
 CWizZprAdresat::CWizZprAdresat()
-    : CZyrPropertyPageListEx(kAddresseeDeclaration, kList, 0, kStrCreateNotification, kStrAddresseesPage),
+    : CZyrPropertyPageListEx(kAddresseeDeclaration, kListWizFtpUpdateSelFile, 0, kStrCreateNotification,
+                             kStrAddresseesPage),
       m_pType(static_cast<QComboBox*>(GetControl(kTypZpravy))), m_pKodSpoje(Field(kKodSpoje)),
-      m_pAdresat(Field(kAdresat)), m_pIdeOsobyAdr(Field(kIdeOsobyAdr)), m_pNazOrgAdr(Field(kNazOrgAdr))
+      m_pAdresat(Field(kAdresat)), m_pIdeOsobyAdr(Field(kIdeOsoby)), m_pNazOrgAdr(Field(kNazOrg))
 {
     const auto changed = [this] {
         if (m_bLoading)
@@ -333,8 +336,8 @@ void CWizZprAdresat::AddAddressee(const QString& type, const QString& contact, c
 }
 
 CWizZprConfirm::CWizZprConfirm(const CWizZprText& text, const CWizZprAdresat& addressees)
-    : CZyrPropertyPageListEx(kConfirmDeclaration, kList, 0, kStrCreateNotification, kStrConfirmPage), m_textPage(text),
-      m_addressees(addressees), m_pText(static_cast<QPlainTextEdit*>(GetControl(kText))),
+    : CZyrPropertyPageListEx(kConfirmDeclaration, kListWizFtpUpdateSelFile, 0, kStrCreateNotification, kStrConfirmPage),
+      m_textPage(text), m_addressees(addressees), m_pText(static_cast<QPlainTextEdit*>(GetControl(kTextZpravy))),
       m_pConfirm(static_cast<QCheckBox*>(GetControl(kPotvrdit)))
 {
     m_pConfirm->setChecked(true);

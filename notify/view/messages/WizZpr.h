@@ -19,7 +19,6 @@ class CWizZprText : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8522;
-    static constexpr int kTextMulti = 8016;
 
     CWizZprText();
     bool OnSetActive() override;
@@ -38,18 +37,6 @@ class CWizZprAdresat : public CZyrPropertyPageListEx
 {
 public:
     static constexpr int kTemplate = 8517;
-    static constexpr int kTypZpravy = 8064;
-    static constexpr int kKodSpoje = 6931;
-    static constexpr int kAdresat = 6027;
-    static constexpr int kIdeOsobyAdr = 6520;
-    static constexpr int kNazOrgAdr = 7286;
-    static constexpr int kList = 6973;
-    static constexpr int kNovyAdresat = 7835;
-    static constexpr int kUlozitAdresata = 8085;
-    static constexpr int kSmazatAdresata = 7969;
-    static constexpr int kVybratOrganizace = 7898;
-    static constexpr int kVybratOsoby = 7899;
-    static constexpr int kVybratSkupinu = 7897;
     static constexpr int kAddresseeLength = 250;
 
     CWizZprAdresat();
@@ -91,9 +78,6 @@ class CWizZprConfirm : public CZyrPropertyPageListEx
 {
 public:
     static constexpr int kTemplate = 8518;
-    static constexpr int kText = 8016;
-    static constexpr int kList = 6973;
-    static constexpr int kPotvrdit = 7794;
 
     CWizZprConfirm(const CWizZprText& text, const CWizZprAdresat& addressees);
     bool OnSetActive() override;

@@ -10,8 +10,10 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/messages/WizZpr.h"
 #include "product/core/KodEnums.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/QelEditMember.h"
@@ -45,10 +47,10 @@ struct SType
 };
 
 constexpr SType kTypes[] = {
-    {CWizZprSearch::kEmail, "E-mail adresu ?", 0},
-    {CWizZprSearch::kMobil, "Spojení na mobilní telefon ?", 1},
-    {CWizZprSearch::kFax, "Spojení na fax ?", 2},
-    {CWizZprSearch::kTelefon, "Spojení na telefon ?", 3},
+    {kJeEmail, "E-mail adresu ?", 0},
+    {kMobil, "Spojení na mobilní telefon ?", 1},
+    {kJeZkpn, "Spojení na fax ?", 2},
+    {kJeOrgSlSt, "Spojení na telefon ?", 3},
 };
 
 QString Checked(const QString& column)
@@ -131,10 +133,10 @@ CZyrControlDecl Picker(int id, int edit)
 CZyrFormDecl Declaration(int nTemplateId, const std::vector<CZyrControlDecl>& fields)
 {
     CZyrFormDecl decl{.templateId = nTemplateId,
-                      .controls = {{.id = CWizZprSearch::kNazUzlu, .field = NodeCombo, .label = "Název uzlu:"}}};
+                      .controls = {{.id = kNodeControl, .field = NodeCombo, .label = "Název uzlu:"}}};
     decl.controls.insert(decl.controls.end(), fields.begin(), fields.end());
-    for (const auto& [id, label] : {std::pair{CWizZprSearch::kJeHlavni, "Pouze hlavní spojení ?"},
-                                    std::pair{CWizZprSearch::kJeKrizovy, "Pouze krizové spojení ?"}})
+    for (const auto& [id, label] :
+         {std::pair{kJeHlavni, "Pouze hlavní spojení ?"}, std::pair{kJeKrizovy, "Pouze krizové spojení ?"}})
         decl.controls.push_back(
             {.id = id, .field = CheckField, .label = QString::fromUtf8(label), .fill = EZyrFill::Row});
     for (const SType& type : kTypes)
@@ -148,7 +150,7 @@ CZyrFormDecl Declaration(int nTemplateId, const std::vector<CZyrControlDecl>& fi
 CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees,
                              const std::vector<CZyrControlDecl>& fields, std::vector<int> pickCommands)
     : CZyrPropertyPageEx(Declaration(nTemplateId, fields), 0, kStrCreateNotification, nSubtitleId),
-      m_addressees(addressees), m_pNode(static_cast<QComboBox*>(GetControl(kNazUzlu))),
+      m_addressees(addressees), m_pNode(static_cast<QComboBox*>(GetControl(kNodeControl))),
       m_pickCommands(std::move(pickCommands))
 {
     m_pNode->addItem(QString(), 0);
@@ -358,10 +360,10 @@ CWizZprOsobyQ::CWizZprOsobyQ(CWizZprAdresat& addressees)
                      {.id = kNazOrgStrukt, .field = ShownEdit, .label = "Název org. jednotky:"},
                      Picker(kPickOrgStrukt, kNazOrgStrukt),
                      Edit(kPrijmeni, "Příjmení:"),
-                     {.id = kPodrizene, .field = SubunitsField, .label = "I podřízené organizační jednotky ?"}},
+                     {.id = kSubunits, .field = SubunitsField, .label = "I podřízené organizační jednotky ?"}},
                     {kPickOrg, kPickOrgStrukt}),
       m_pNazOrg(Field(kNazOrg)), m_pNazOrgStrukt(Field(kNazOrgStrukt)), m_pPrijmeni(Field(kPrijmeni)),
-      m_pPodrizene(Check(kPodrizene))
+      m_pPodrizene(Check(kSubunits))
 {
     // The unit belongs to the organisation: another organisation name drops it.
     QObject::connect(m_pNazOrg, &QLineEdit::textEdited, this, [this] {
@@ -475,9 +477,9 @@ void CWizZprOsobyQ::UseLookups(CRsSpoje& contacts) const
 
 CWizZprSkrQ::CWizZprSkrQ(CWizZprAdresat& addressees)
     : CWizZprSearch(kTemplate, kStrGroupSearchPage, addressees,
-                    {Edit(kIdeSkupiny, "Ident. skupiny:"), Picker(kPickByIdent, kIdeSkupiny),
+                    {Edit(kIdeSkupiny, "Ident. skupiny:"), Picker(kPickSkupiny, kIdeSkupiny),
                      Edit(kNazSkupiny, "Název skupiny:"), Picker(kPickByName, kNazSkupiny)},
-                    {kPickByIdent, kPickByName}),
+                    {kPickSkupiny, kPickByName}),
       m_pIdeSkupiny(Field(kIdeSkupiny)), m_pNazSkupiny(Field(kNazSkupiny))
 {
     // Identifier and name name one group: typing either drops the other.
@@ -487,12 +489,12 @@ CWizZprSkrQ::CWizZprSkrQ(CWizZprAdresat& addressees)
 
 bool CWizZprSkrQ::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kPickByIdent && nId != kPickByName)
+    if (nId != kPickSkupiny && nId != kPickByName)
         return CWizZprSearch::OnCommand(nId, argument);
     QStringList terms;
     if (const long node = ChosenNode(); node > 0)
         terms << QStringLiteral("Skupiny.nUzlu = ") + QString::number(node);
-    const bool byIdent = nId == kPickByIdent;
+    const bool byIdent = nId == kPickSkupiny;
     const QString typed = (byIdent ? m_pIdeSkupiny : m_pNazSkupiny)->text();
     const QString column = byIdent ? QStringLiteral("Skupiny.IdeSkupiny") : QStringLiteral("Skupiny.NazSkupiny");
     if (!typed.isEmpty())
@@ -503,7 +505,7 @@ bool CWizZprSkrQ::OnCommand(int nId, qintptr argument)
 
 bool CWizZprSkrQ::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)
 {
-    if ((nCtrlId != kPickByIdent && nCtrlId != kPickByName) || bSave || !pSet)
+    if ((nCtrlId != kPickSkupiny && nCtrlId != kPickByName) || bSave || !pSet)
         return CWizZprSearch::ExchangeSingleControl(nCtrlId, pSet, bSave, pMasterSet);
     m_pIdeSkupiny->setText(QelRowText(pSet, QStringLiteral("IdeSkupiny")));
     m_pNazSkupiny->setText(QelRowText(pSet, QStringLiteral("NazSkupiny")));

@@ -17,14 +17,6 @@ class QLineEdit;
 class CWizZprSearch : public CZyrPropertyPageEx
 {
 public:
-    static constexpr int kNazUzlu = 7440;
-    static constexpr int kJeHlavni = 6670;
-    static constexpr int kJeKrizovy = 6685;
-    static constexpr int kEmail = 6597;
-    static constexpr int kMobil = 6690;
-    static constexpr int kFax = 6599;
-    static constexpr int kTelefon = 6789;
-
     // The page's own fields stand between the node and the contact kinds; the pick commands are its "..." buttons'.
     CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& addressees,
                   const std::vector<CZyrControlDecl>& fields, std::vector<int> pickCommands);
@@ -68,9 +60,6 @@ class CWizZprOrgQ : public CWizZprSearch
 {
 public:
     static constexpr int kTemplate = 8519;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kIdeOrg = 6513;
-    static constexpr int kUzivRozlis = 8096;
 
     explicit CWizZprOrgQ(CWizZprAdresat& addressees);
 
@@ -93,12 +82,6 @@ class CWizZprOsobyQ : public CWizZprSearch
 {
 public:
     static constexpr int kTemplate = 8520;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPickOrg = 7673;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kPodrizene = 7587;
 
     explicit CWizZprOsobyQ(CWizZprAdresat& addressees);
     QCheckBox* Subunits() const { return m_pPodrizene; }
@@ -134,10 +117,6 @@ class CWizZprSkrQ : public CWizZprSearch
 {
 public:
     static constexpr int kTemplate = 8521;
-    static constexpr int kIdeSkupiny = 6542;
-    static constexpr int kPickByIdent = 7712;
-    static constexpr int kNazSkupiny = 7375;
-    static constexpr int kPickByName = 7713;
 
     explicit CWizZprSkrQ(CWizZprAdresat& addressees);
 

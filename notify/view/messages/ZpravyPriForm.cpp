@@ -2,8 +2,10 @@
 
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/commserver/ComputedTexts.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelMultiLineEdit.h"
 
 namespace {

@@ -9,12 +9,14 @@
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/NotifyCommandIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/activations/VzdAktForm.h"
 #include "notify/view/activations/VzdAktList.h"
 #include "notify/view/activations/VzdKodForm.h"
 #include "notify/view/activations/VzdKodList.h"
 #include "notify/view/activations/WizVzdAkt.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -123,11 +125,11 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     ZyrSendCommand(notification, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název aktiv. kódu\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    TypeAndCommit(*notification, CVzdKodForm::kNazVzdKod, u"Poplach"_s);
+    TypeAndCommit(*notification, kNazVzdKod, u"Poplach"_s);
     ZyrSendCommand(notification, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Ident. skupiny\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    TypeAndCommit(*notification, CVzdKodVyrForm::kIdeSkupiny, u"KRIZ"_s);
+    TypeAndCommit(*notification, kIdeSkupiny, u"KRIZ"_s);
     ZyrSendCommand(notification, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Codes(), QStringList{u"0|002|Poplach|1|<NULL>|<NULL>"_s});
@@ -148,17 +150,17 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     ZyrSendCommand(solution, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název aktiv. kódu\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    TypeAndCommit(*solution, CVzdKodForm::kNazVzdKod, u"Odsun"_s);
+    TypeAndCommit(*solution, kNazVzdKod, u"Odsun"_s);
     ZyrSendCommand(solution, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Postup\" není vyplněné !"_s});
-    TypeAndCommit(*solution, CVzdKodResForm::kNazAnPrj, u"Evakuace"_s);
+    TypeAndCommit(*solution, kNazAnPrj, u"Evakuace"_s);
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
         m_boxes.m_texts.clear();
-        for (const int id : {CVzdKodResForm::kDatZacRes, CVzdKodResForm::kDatZacResHod})
+        for (const int id : {kDatZacRes, kDatZacResHod})
             static_cast<CZyrEdit*>(solution->GetControl(id))->setText(QString());
-        TypeAndCommit(*solution, CVzdKodResForm::kDatZacRes, start.date);
-        TypeAndCommit(*solution, CVzdKodResForm::kDatZacResHod, start.time);
+        TypeAndCommit(*solution, kDatZacRes, start.date);
+        TypeAndCommit(*solution, kDatZacResHod, start.time);
         ZyrSendCommand(solution, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, start.boxes);
     }
@@ -264,15 +266,15 @@ TEST_P(ActivationViewTest, TheActivationFormsButtonsOpenTheirViewsWithTheContext
     auto* empty = Open<CRsVzdAkt, CVzdAktForm>(kTplVzdAktForm, u"VzdAkt.nVzdAkt = 0"_s);
     ASSERT_NE(empty, nullptr);
     m_recorder->m_opened.clear();
-    for (const int button : {CVzdAktForm::kKodVice, CVzdAktForm::kUdalostVice, CVzdAktForm::kPrijateZpravy,
-                             CVzdAktForm::kZaslaneZpravy, CVzdAktForm::kZaslaneUkoly, CVzdAktForm::kPrijataPlneni})
+    for (const int button : {kBudovaVice, kCmdAnPrjVice, CVzdAktForm::kPrijateZpravy, CVzdAktForm::kZaslaneZpravy,
+                             CVzdAktForm::kZaslaneUkoly, CVzdAktForm::kPrijataPlneni})
         ZyrSendCommand(empty, button);
     EXPECT_TRUE(Opened().isEmpty()) << Opened().join(u' ').toStdString();
 
     auto* form = Open<CRsVzdAkt, CVzdAktForm>(kTplVzdAktForm, u"VzdAkt.nVzdAkt = 7"_s);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(static_cast<CZyrEdit*>(form->GetControl(CVzdAktForm::kNazStavVzdAkt))->text(), u"Potvrzeno"_s);
-    EXPECT_EQ(static_cast<CZyrEdit*>(form->GetControl(CVzdAktForm::kNazKodVzdKod))->text(), u"Řešení"_s);
+    EXPECT_EQ(static_cast<CZyrEdit*>(form->GetControl(kNazStavVzdAkt))->text(), u"Potvrzeno"_s);
+    EXPECT_EQ(static_cast<CZyrEdit*>(form->GetControl(kNazKodVzdKod))->text(), u"Řešení"_s);
     const struct
     {
         int button;
@@ -291,13 +293,13 @@ TEST_P(ActivationViewTest, TheActivationFormsButtonsOpenTheirViewsWithTheContext
         ZyrSendCommand(form, b.button);
         EXPECT_EQ(Opened(), QStringList{b.opened});
     }
-    for (const int button : {CVzdAktForm::kKodVice, CVzdAktForm::kUdalostVice}) {
+    for (const int button : {kBudovaVice, kCmdAnPrjVice}) {
         SCOPED_TRACE(button);
         m_recorder->m_opened.clear();
         ZyrSendCommand(form, button);
         ASSERT_EQ(Opened().size(), 1);
-        EXPECT_TRUE(Opened()[0].startsWith(
-            QString::number(button == CVzdAktForm::kKodVice ? kTplVzdKodResForm : kTplMimUdalForm)))
+        EXPECT_TRUE(
+            Opened()[0].startsWith(QString::number(button == kBudovaVice ? kTplVzdKodResForm : kTplMimUdalForm)))
             << Opened()[0].toStdString();
     }
 }

@@ -9,6 +9,7 @@
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/HlasCastCtrlList.h"
 #include "notify/reports/view/HlasParCtrlList.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -17,8 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CHlasSablForm;
 
 // The definitions "Hladina" and "Průtok" of the own node.
 class HlasSablFormTest : public EntityBaseTest
@@ -57,32 +56,32 @@ TEST_P(HlasSablFormTest, ANewTemplateTakesItsPartsAndTheParametersEachPartAsksFo
                     "c.nHlas = h.nHlas ORDER BY c.PorHlasCast"_s);
     };
 
-    ZyrSendCommand(form, F::kNewPart);
+    ZyrSendCommand(form, kNewPart);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název hlášení\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Hlas"_s), QStringList{u"0"_s}) << "no template without a name";
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew) << "no part started";
 
     m_boxes.m_texts.clear();
-    TypeAndCommit(*form, F::kNazHlas, u"Povodeň"_s);
-    ZyrSendCommand(form, F::kNewPart);
+    TypeAndCommit(*form, kNazHlas, u"Povodeň"_s);
+    ZyrSendCommand(form, kNewPart);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT IdeHlas, NazHlas FROM Hlas"_s), QStringList{u"001|Povodeň"_s})
         << "saved first, with the node's next identifier";
-    TypeAndCommit(*form, F::kNazHlasCast, u"Stav vody"_s);
+    TypeAndCommit(*form, kNazHlasCast, u"Stav vody"_s);
     ZyrSendCommand(form, kCmdSave);
-    ZyrSendCommand(form, F::kNewPart);
-    TypeAndCommit(*form, F::kNazHlasCast, u"Evakuace"_s);
+    ZyrSendCommand(form, kNewPart);
+    TypeAndCommit(*form, kNazHlasCast, u"Evakuace"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(parts(), (QStringList{u"001|Povodeň|1|Stav vody"_s, u"001|Povodeň|2|Evakuace"_s}));
     EXPECT_EQ(form->GetPartList()->GetRowCount(), 2);
 
-    ZyrSendCommand(form, F::kNewParameter);
-    TypeAndCommit(*form, F::kNazSitPar, u"Neznámý"_s);
+    ZyrSendCommand(form, kGroupHlaseni);
+    TypeAndCommit(*form, kNazSitPar, u"Neznámý"_s);
     EXPECT_FALSE(m_boxes.m_texts.isEmpty()) << "a name outside the register is refused";
     m_boxes.m_texts.clear();
-    static_cast<QLineEdit*>(form->GetControl(F::kNazSitPar))->clear();
-    TypeAndCommit(*form, F::kNazSitPar, u"Hladina"_s);
+    static_cast<QLineEdit*>(form->GetControl(kNazSitPar))->clear();
+    TypeAndCommit(*form, kNazSitPar, u"Hladina"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT c.NazHlasCast, p.nSitPar, p.PorHlasPar FROM HlasPar p JOIN HlasCast c ON c.nHlasCast = "
@@ -104,14 +103,14 @@ TEST_P(HlasSablFormTest, MoreAboutTheParameterOpensItsDefinitionOnlyForANamedPar
     Param().SetCurNode(m_nOwnNode);
     auto* form = OpenInFrame<CRsHlas>(m_frames, new CHlasSablForm, kTplHlasSablForm, u"Hlas.nHlas = 5"_s);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazSitPar)), u"Hladina"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kKomSitPar)), u"v cm"_s);
-    ZyrSendCommand(form, F::kSitParMore);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazSitPar)), u"Hladina"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kKomSitPar)), u"v cm"_s);
+    ZyrSendCommand(form, kSitParMore);
     EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{kTplSitParForm});
     m_recorder->m_opened.clear();
-    ZyrSendCommand(form, F::kNewParameter);
-    ASSERT_TRUE(ZyrGetWindowText(form->GetControl(F::kNazSitPar)).isEmpty());
-    ZyrSendCommand(form, F::kSitParMore);
+    ZyrSendCommand(form, kGroupHlaseni);
+    ASSERT_TRUE(ZyrGetWindowText(form->GetControl(kNazSitPar)).isEmpty());
+    ZyrSendCommand(form, kSitParMore);
     EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{}) << "a parameter without a name";
 
     // A definition picked, or given back by its own form, fills the name and the comment; through another command
@@ -121,12 +120,11 @@ TEST_P(HlasSablFormTest, MoreAboutTheParameterOpensItsDefinitionOnlyForANamedPar
     definition.SetKeyFilter(1);
     ASSERT_TRUE(definition.Open() && !definition.IsEOF());
     const auto fields = [form] {
-        return ZyrGetWindowText(form->GetControl(F::kNazSitPar)) + u'|' +
-               ZyrGetWindowText(form->GetControl(F::kKomSitPar));
+        return ZyrGetWindowText(form->GetControl(kNazSitPar)) + u'|' + ZyrGetWindowText(form->GetControl(kKomSitPar));
     };
-    form->ExchangeSingleControl(F::kNewPart, &definition, false, nullptr);
+    form->ExchangeSingleControl(kNewPart, &definition, false, nullptr);
     EXPECT_EQ(fields(), u"|"_s);
-    form->ExchangeSingleControl(F::kSitParMore, &definition, false, nullptr);
+    form->ExchangeSingleControl(kSitParMore, &definition, false, nullptr);
     EXPECT_EQ(fields(), u"Hladina|v cm"_s);
 }
 

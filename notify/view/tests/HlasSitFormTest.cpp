@@ -12,8 +12,10 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/view/HlasParCtrlList.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/QelParamCreate.h"
@@ -33,8 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CHlasSitForm;
 
 // The event "KS'12" of the real emergency solved by measure 40 of the solver 30; its report 1 (number 12) of the own
 // node with one part whose parameters name definitions of each format, with and without allowed values.
@@ -143,8 +143,7 @@ TEST_P(HlasSitFormTest, TheParametersDefinitionShowsTheValueControlOfItsFormat)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parameter);
         SelectParameter(form, c.parameter);
-        EXPECT_EQ(Shown(form, {F::kHodnParText, F::kHodnParTextCb, F::kHodnParNum, F::kHodnParNumCb, F::kHodnParDat,
-                               F::kPoznHlasPar}),
+        EXPECT_EQ(Shown(form, {kHodnParText, kHodnParTextCb, kHodnParNum, kHodnParNumCb, kHodnParDat, kPoznHlasPar}),
                   c.shown);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty() && form->GetTabs()) {
             form->GetTabs()->setCurrentIndex(2);
@@ -160,11 +159,11 @@ TEST_P(HlasSitFormTest, AValueIsSavedThroughTheControlItsDefinitionShows)
     ASSERT_NE(form, nullptr);
     SelectParameter(form, 34);
     ZyrSendCommand(form, kCmdBeginEdit);
-    ::Type(*form, F::kHodnParNum, u"12,5"_s);
+    ::Type(*form, kHodnParNum, u"12,5"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     SelectParameter(form, 33);
-    auto* combo = dynamic_cast<QComboBox*>(form->GetControl(F::kHodnParNumCb));
+    auto* combo = dynamic_cast<QComboBox*>(form->GetControl(kHodnParNumCb));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(ComboItems(*combo), (QStringList{QString(), u"10"_s}));
     ZyrSendCommand(form, kCmdBeginEdit);
@@ -204,8 +203,8 @@ TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired
         ZyrSendCommand(form, kCmdBeginEdit);
         ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
         for (const auto& [id, text] :
-             {std::pair{F::kNazHlas, c.nazHlas}, std::pair{F::kIdeHlas, c.ideHlas}, std::pair{F::kJmeno, c.jmeno},
-              std::pair{F::kPrijmeni, c.prijmeni}, std::pair{F::kNazOrg, c.org}})
+             {std::pair{kNazHlas, c.nazHlas}, std::pair{kIdeHlas, c.ideHlas}, std::pair{kJmeno, c.jmeno},
+              std::pair{kPrijmeni, c.prijmeni}, std::pair{kNazOrg, c.org}})
             ::Type(*form, id, text);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
@@ -229,14 +228,14 @@ TEST_P(HlasSitFormTest, TheOverviewsFilterTheSameSituationAsSqlText)
         int command;
         QString request;
     } cases[] = {
-        {F::kParametersOfReport, u"1738|11|Hlas.nHlas = 1"_s},
-        {F::kParametersOfSituation, u"1738|11|"_s + situation},
-        {F::kParametersAtTime, u"1738|11|"_s + situation + time},
-        {F::kParameterOfSituation, u"1738|11|"_s + situation + parameter},
-        {F::kParameterAtTime, u"1738|11|"_s + situation + time + parameter},
-        {F::kSolverParameters, u"1738|11|"_s + situation + u" AND Res.nRes = 30"_s},
-        {F::kReportsOfSituation, u"1729|11|"_s + situation},
-        {F::kReportsAtTime, u"1729|11|"_s + situation + time},
+        {kParametersOfReport, u"1738|11|Hlas.nHlas = 1"_s},
+        {kParametersOfSituation, u"1738|11|"_s + situation},
+        {kParametersAtTime, u"1738|11|"_s + situation + time},
+        {kParameterOfSituation, u"1738|11|"_s + situation + parameter},
+        {kParameterAtTime, u"1738|11|"_s + situation + time + parameter},
+        {kSolverParameters, u"1738|11|"_s + situation + u" AND Res.nRes = 30"_s},
+        {kReportsOfSituation, u"1729|11|"_s + situation},
+        {kReportsAtTime, u"1729|11|"_s + situation + time},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -247,8 +246,8 @@ TEST_P(HlasSitFormTest, TheOverviewsFilterTheSameSituationAsSqlText)
     // An overview saves the report being edited first and opens nothing when that save is refused.
     m_recorder->m_opened.clear();
     ZyrSendCommand(form, kCmdBeginEdit);
-    ::Type(*form, F::kNazHlas, QString());
-    ZyrSendCommand(form, F::kParametersOfReport);
+    ::Type(*form, kNazHlas, QString());
+    ZyrSendCommand(form, kParametersOfReport);
     EXPECT_EQ(Opened(), QStringList{});
 }
 
@@ -271,7 +270,7 @@ TEST_P(HlasSitFormTest, SendingNamesTheFileAfterTheOwnNodeAndTheReportNumber)
         auto* form = Open();
         ASSERT_NE(form, nullptr);
         m_recorder->m_opened.clear();
-        ZyrSendCommand(form, F::kSend);
+        ZyrSendCommand(form, kSend);
         EXPECT_EQ(Opened(), QStringList{u"%1|00||8|%2|1"_s.arg(kCmdTransfer).arg(desktop + c.file)});
         // The form is closed before the node's row changes again.
         m_frames.clear();
@@ -293,7 +292,7 @@ TEST_P(HlasSitFormTest, TheOwnReportTakesAPdfUpToItsLimitShowsAndRemovesIt)
     };
     auto* form = Open();
     ASSERT_NE(form, nullptr);
-    const auto buttons = [form] { return Shown(form, {F::kStorePdf, F::kShowPdf, F::kRemovePdf}); };
+    const auto buttons = [form] { return Shown(form, {kInsertPdf, kShowPdf, kRemovePdf}); };
     EXPECT_EQ(buttons(), QStringList{u"8807"_s}) << "own and without a document";
 
     const struct
@@ -331,7 +330,7 @@ TEST_P(HlasSitFormTest, TheOwnReportTakesAPdfUpToItsLimitShowsAndRemovesIt)
         opened << url;
         return true;
     });
-    ZyrSendCommand(form, F::kShowPdf);
+    ZyrSendCommand(form, kShowPdf);
     const QString shown = GetTempFolder() + u"Hlaseni 12.pdf"_s;
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(shown)});
     EXPECT_EQ(QFileInfo(shown).size(), 16777216);
@@ -372,8 +371,8 @@ TEST_P(HlasSitFormTest, AReceivedReportsDocumentIsWrittenOutOnlyAsAPdf)
     QFile::remove(GetTempFolder() + u"Hlaseni 7.pdf"_s);
     auto* form = Open(7);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Shown(form, {F::kStorePdf, F::kShowPdf, F::kRemovePdf}), QStringList{u"8808"_s});
-    ZyrSendCommand(form, F::kShowPdf);
+    EXPECT_EQ(Shown(form, {kInsertPdf, kShowPdf, kRemovePdf}), QStringList{u"8808"_s});
+    ZyrSendCommand(form, kShowPdf);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Soubor dokumentu 'Hlaseni 7.sh' nemá příponu 'pdf' !"_s});
     EXPECT_EQ(opened, QList<QUrl>{});
     EXPECT_FALSE(QFile::exists(GetTempFolder() + u"Hlaseni 7.sh"_s));
@@ -406,8 +405,8 @@ TEST_P(HlasSitFormTest, ClosingAsksOnlyAboutAnEditedReport)
         if (!c.newReport)
             ZyrSendCommand(form, kCmdBeginEdit);
         ASSERT_EQ(form->GetState(), c.newReport ? CZyrRecordView::kNew : CZyrRecordView::kEdit);
-        ::Type(*form, F::kNazHlas, QString::fromUtf8(c.name));
-        ::Type(*form, F::kIdeHlas, u"S02"_s);
+        ::Type(*form, kNazHlas, QString::fromUtf8(c.name));
+        ::Type(*form, kIdeHlas, u"S02"_s);
         m_boxes.m_texts.clear();
         EXPECT_TRUE(form->SaveBeforeClose());
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
@@ -436,7 +435,7 @@ TEST_P(HlasSitFormTest, MoreAboutTheOrganisationOpensItOnlyForAReporterWithOne)
         auto* form = Open(c.report);
         ASSERT_NE(form, nullptr);
         m_recorder->m_opened.clear();
-        ZyrSendCommand(form, F::kOrgMore);
+        ZyrSendCommand(form, kOrgVice);
         EXPECT_EQ(Opened(), c.opened);
     }
 }
@@ -454,13 +453,13 @@ TEST_P(HlasSitFormTest, APickedPersonFillsThePersonsFieldsAndOrganisation)
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
     const auto fields = [form] {
         QStringList texts;
-        for (const int id : {F::kNazOrg, F::kPrijmeni, F::kJmeno, F::kIdeOsoby})
+        for (const int id : {kNazOrg, kPrijmeni, kJmeno, kIdeOsoby})
             texts << ZyrGetWindowText(form->GetControl(id));
         return texts.join(u'|');
     };
-    form->ExchangeSingleControl(F::kNazHlas, &picked, false, nullptr);
+    form->ExchangeSingleControl(kNazHlas, &picked, false, nullptr);
     EXPECT_EQ(fields(), u"|||"_s);
-    form->ExchangeSingleControl(F::kPickPrijmeni, &picked, false, nullptr);
+    form->ExchangeSingleControl(kPickOsoby, &picked, false, nullptr);
     EXPECT_EQ(fields(), u"Obec|Novák|Jan|OS1"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
@@ -486,15 +485,15 @@ TEST_P(HlasSitFormTest, SummingSavesTheReportFirstAndShowsTheSumsOfTheOtherRepor
     ASSERT_NE(form, nullptr);
     m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(form, kCmdBeginEdit);
-    ::Type(*form, F::kNazHlas, QString());
-    ZyrSendCommand(form, F::kSum);
+    ::Type(*form, kNazHlas, QString());
+    ZyrSendCommand(form, kSum);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název hlášení\" není vyplněné !"_s}) << "no question after it";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM HlasPar WHERE nHlasPar = 33 AND HodnParNum IS NOT NULL"_s),
               QStringList{u"0"_s});
 
-    ::Type(*form, F::kNazHlas, u"Souhrn"_s);
+    ::Type(*form, kNazHlas, u"Souhrn"_s);
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kSum);
+    ZyrSendCommand(form, kSum);
     EXPECT_EQ(Rows(u"SELECT h.NazHlas, CASE WHEN p.HodnParNum = 12 THEN 'sum' END FROM Hlas h JOIN HlasCast c ON "
                    "c.nHlas = h.nHlas JOIN HlasPar p ON p.nHlasCast = c.nHlasCast WHERE p.nHlasPar = 33"_s),
               QStringList{u"Souhrn|sum"_s})
@@ -541,8 +540,8 @@ TEST_P(HlasSitFormTest, TheDocumentHoldsTheSavedReport)
         handed.clear();
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdBeginEdit);
-        ::Type(*form, F::kNazHlas, c.nazHlas);
-        ZyrSendCommand(form, F::kWord);
+        ::Type(*form, kNazHlas, c.nazHlas);
+        ZyrSendCommand(form, kZepo);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
         if (c.texts.isEmpty()) {
             EXPECT_EQ(handed, QStringList{});

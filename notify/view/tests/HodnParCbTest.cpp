@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 8301;
+constexpr int kCombo = 9301;
 
 // The value combos of a report parameter over the allowed values of two definitions.
 class HodnParCbTest : public SeededEntityTest

@@ -6,6 +6,7 @@
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
 #include "notify/view/NotifyCommandIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/commserver/ZyrEventList.h"
 #include "notify/view/messages/ZpravyOdeList.h"
@@ -216,8 +217,7 @@ TEST_P(MessageOverviewTest, AReceivedMessageShowsItsWholeText)
     auto* form =
         OpenInFrame<CRsZpravyPri>(m_frames, new CZpravyPriForm, kTplZpravyPriForm, u"ZpravyPri.nZpravyPri = 1"_s);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(form->GetControl(CZpravyPriForm::kTextMulti))->toPlainText(),
-              u"Odpověď dorazíme"_s);
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(form->GetControl(kTextMulti))->toPlainText(), u"Odpověď dorazíme"_s);
 }
 
 TEST_P(MessageOverviewTest, TheStatisticsCountEachContactsMessagesPerDirectionAndOpenItsConversation)

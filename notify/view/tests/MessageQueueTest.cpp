@@ -3,10 +3,12 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/messages/TrWizZpr.h"
 #include "notify/view/messages/WizZpr.h"
 #include "notify/view/messages/WizZprSearch.h"
 #include "product/core/KodEnums.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelMultiLineEdit.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -187,10 +189,10 @@ protected:
     static void Type(CWizZprAdresat& page, const QString& type, const QString& contact, const QString& addressee)
     {
         page.Type()->setCurrentIndex(page.Type()->findText(type));
-        page.Field(CWizZprAdresat::kKodSpoje)->setText(contact);
-        emit page.Field(CWizZprAdresat::kKodSpoje)->textEdited(contact);
-        page.Field(CWizZprAdresat::kAdresat)->setText(addressee);
-        emit page.Field(CWizZprAdresat::kAdresat)->textEdited(addressee);
+        page.Field(kKodSpoje)->setText(contact);
+        emit page.Field(kKodSpoje)->textEdited(contact);
+        page.Field(kAdresat)->setText(addressee);
+        emit page.Field(kAdresat)->textEdited(addressee);
     }
 };
 
@@ -210,14 +212,14 @@ TEST_P(MessageWizardTest, TheTextAndTheTypedAddresseesAreConfirmedAsTheyWillBeQu
     EXPECT_FALSE(wizard.IsCommandEnabled(kCmdWizNext)) << "no addressee yet";
 
     Type(addressees, u"SMS"_s, u"+420 123-456"_s, u"Novák"_s);
-    EXPECT_TRUE(addressees.Button(CWizZprAdresat::kUlozitAdresata)->isEnabled());
-    ZyrSendCommand(&addressees, CWizZprAdresat::kUlozitAdresata);
-    ZyrSendCommand(&addressees, CWizZprAdresat::kNovyAdresat);
+    EXPECT_TRUE(addressees.Button(kUlozitAdresata)->isEnabled());
+    ZyrSendCommand(&addressees, kUlozitAdresata);
+    ZyrSendCommand(&addressees, kNovyAdresat);
     Type(addressees, u"FAX"_s, u"(02) 555 12"_s, u"Úřad"_s);
-    ZyrSendCommand(&addressees, CWizZprAdresat::kUlozitAdresata);
-    ZyrSendCommand(&addressees, CWizZprAdresat::kNovyAdresat);
+    ZyrSendCommand(&addressees, kUlozitAdresata);
+    ZyrSendCommand(&addressees, kNovyAdresat);
     Type(addressees, u"E-MAIL"_s, u"Novak (Praha)@x.cz"_s, u"Novák"_s);
-    ZyrSendCommand(&addressees, CWizZprAdresat::kUlozitAdresata);
+    ZyrSendCommand(&addressees, kUlozitAdresata);
     // Found contacts: one found twice is listed once, the same number as a voice call is listed, a long name is cut.
     addressees.AddAddressee(u"SMS"_s, u"00420 777-888"_s, u"Jiný"_s, QString(), QString());
     addressees.AddAddressee(u"SMS"_s, u"00420777888"_s, u"Jiný"_s, QString(), QString());
@@ -236,7 +238,7 @@ TEST_P(MessageWizardTest, TheTextAndTheTypedAddresseesAreConfirmedAsTheyWillBeQu
     // Back, the fax deleted, forward again: it is gone from the confirmation.
     ZyrSendCommand(&wizard, kCmdWizBack);
     addressees.SelectRow(1);
-    ZyrSendCommand(&addressees, CWizZprAdresat::kSmazatAdresata);
+    ZyrSendCommand(&addressees, kSmazatAdresata);
     ZyrSendCommand(&wizard, kCmdWizNext);
     ASSERT_EQ(wizard.GetActivePage(), &confirm);
     confirm.Confirm()->setChecked(false);
@@ -329,8 +331,8 @@ TEST_P(AddresseeSearchTest, TheOrganisationSearchFindsTheContactsOfItsCriteriaOn
         CWizZprOrgQ& search = wizard.m_pageOrgQ;
         if (c.allNodes)
             search.Node()->setCurrentIndex(0);
-        search.Field(CWizZprOrgQ::kNazOrg)->setText(c.organisation);
-        search.Check(CWizZprSearch::kEmail)->setChecked(c.email);
+        search.Field(kNazOrg)->setText(c.organisation);
+        search.Check(kJeEmail)->setChecked(c.email);
         m_boxes.m_texts.clear();
         m_boxes.m_answer = EZyrAnswer::Yes;
         search.FindContacts();
@@ -353,15 +355,15 @@ TEST_P(AddresseeSearchTest, ASearchNeedsAContactTypeAndGoesBackToTheAddressees)
     wizard.Start();
     wizard.m_pageText.TextEdit()->setPlainText(u"Text"_s);
     ZyrSendCommand(&wizard, kCmdWizNext);
-    ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratOrganizace);
+    ZyrSendCommand(&wizard.m_pageAdresat, kVybratOrganizace);
     ASSERT_EQ(wizard.GetActivePage(), &wizard.m_pageOrgQ);
     Grab(wizard, CWizZprOrgQ::kTemplate);
-    wizard.m_pageOrgQ.Check(CWizZprSearch::kMobil)->setChecked(false);
+    wizard.m_pageOrgQ.Check(kMobil)->setChecked(false);
     m_boxes.m_texts.clear();
     ZyrSendCommand(&wizard, kCmdWizNext);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Je nutné vybrat některý z typu spojení !"_s});
     EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageOrgQ);
-    wizard.m_pageOrgQ.Check(CWizZprSearch::kMobil)->setChecked(true);
+    wizard.m_pageOrgQ.Check(kMobil)->setChecked(true);
     m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(&wizard, kCmdWizNext);
     EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageAdresat);
@@ -457,19 +459,19 @@ TEST_P(MemberSearchTest, ThePersonSearchFindsByOrganisationUnitAndSurname)
         CWizZpr wizard;
         Start(wizard);
         CWizZprOsobyQ& search = wizard.m_pageOsobyQ;
-        search.Field(CWizZprOsobyQ::kNazOrg)->setText(c.organisation);
+        search.Field(kNazOrg)->setText(c.organisation);
         if (c.unit > 0) {
             CRsOrgStrukt unit(nullptr);
             unit.Initialize();
             unit.m_pOrg->SetUsed();
             unit.SetKeyFilter(c.unit);
             ASSERT_TRUE(unit.Open());
-            search.ExchangeSingleControl(CWizZprOsobyQ::kPickOrgStrukt, &unit, false, nullptr);
-            EXPECT_EQ(search.Field(CWizZprOsobyQ::kNazOrg)->text(), u"Alfa"_s);
+            search.ExchangeSingleControl(kPickOrgStrukt, &unit, false, nullptr);
+            EXPECT_EQ(search.Field(kNazOrg)->text(), u"Alfa"_s);
         }
         if (c.subunits)
             search.Subunits()->click();
-        search.Field(CWizZprOsobyQ::kPrijmeni)->setText(c.surname);
+        search.Field(kPrijmeni)->setText(c.surname);
         m_boxes.m_texts.clear();
         search.FindContacts();
         EXPECT_EQ(Listed(wizard.m_pageAdresat), c.rows);
@@ -503,8 +505,8 @@ TEST_P(MemberSearchTest, TheGroupSearchFindsTheMembersOfExactlyThatGroup)
         CWizZpr wizard;
         Start(wizard);
         CWizZprSkrQ& search = wizard.m_pageSkrQ;
-        search.Field(CWizZprSkrQ::kIdeSkupiny)->setText(c.ident);
-        search.Field(CWizZprSkrQ::kNazSkupiny)->setText(c.groupName);
+        search.Field(kIdeSkupiny)->setText(c.ident);
+        search.Field(kNazSkupiny)->setText(c.groupName);
         search.FindContacts();
         search.FindContacts();
         EXPECT_EQ(Listed(wizard.m_pageAdresat), c.rows);
@@ -516,13 +518,13 @@ TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
     COpenRecorder recorder;
     CWizZpr wizard;
     Start(wizard);
-    ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratOsoby);
+    ZyrSendCommand(&wizard.m_pageAdresat, kVybratOsoby);
     ASSERT_EQ(wizard.GetActivePage(), &wizard.m_pageOsobyQ);
     Grab(wizard, CWizZprOsobyQ::kTemplate);
     CWizZprOsobyQ& persons = wizard.m_pageOsobyQ;
-    persons.Field(CWizZprOsobyQ::kNazOrg)->setText(u"O'N"_s);
-    ZyrSendCommand(&persons, CWizZprOsobyQ::kPickOrg);
-    ZyrSendCommand(&persons, CWizZprOsobyQ::kPickOrgStrukt);
+    persons.Field(kNazOrg)->setText(u"O'N"_s);
+    ZyrSendCommand(&persons, kPickOrg);
+    ZyrSendCommand(&persons, kPickOrgStrukt);
     const QString node = QString::number(m_nOwnNode);
     EXPECT_EQ(
         Picked(recorder),
@@ -536,26 +538,26 @@ TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
     unit.m_pOrg->SetUsed();
     unit.SetKeyFilter(31);
     ASSERT_TRUE(unit.Open());
-    persons.ExchangeSingleControl(CWizZprOsobyQ::kPickOrgStrukt, &unit, false, nullptr);
-    EXPECT_EQ(persons.Field(CWizZprOsobyQ::kNazOrgStrukt)->text(), u"Odbor"_s);
+    persons.ExchangeSingleControl(kPickOrgStrukt, &unit, false, nullptr);
+    EXPECT_EQ(persons.Field(kNazOrgStrukt)->text(), u"Odbor"_s);
     EXPECT_EQ(persons.GetUnitOutline(), u"1.1"_s);
-    QLineEdit* organisation = persons.Field(CWizZprOsobyQ::kNazOrg);
+    QLineEdit* organisation = persons.Field(kNazOrg);
     organisation->setText(u"Alf"_s);
     Q_EMIT organisation->textEdited(organisation->text());
-    EXPECT_TRUE(persons.Field(CWizZprOsobyQ::kNazOrgStrukt)->text().isEmpty());
+    EXPECT_TRUE(persons.Field(kNazOrgStrukt)->text().isEmpty());
     EXPECT_TRUE(persons.GetUnitOutline().isEmpty());
 
     ZyrSendCommand(&wizard, kCmdWizBack);
-    ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratSkupinu);
+    ZyrSendCommand(&wizard.m_pageAdresat, kVybratSkupinu);
     ASSERT_EQ(wizard.GetActivePage(), &wizard.m_pageSkrQ);
     Grab(wizard, CWizZprSkrQ::kTemplate);
     CWizZprSkrQ& groups = wizard.m_pageSkrQ;
     recorder.m_opened.clear();
-    groups.Field(CWizZprSkrQ::kIdeSkupiny)->setText(u"SK"_s);
-    ZyrSendCommand(&groups, CWizZprSkrQ::kPickByIdent);
+    groups.Field(kIdeSkupiny)->setText(u"SK"_s);
+    ZyrSendCommand(&groups, kPickSkupiny);
     groups.Node()->setCurrentIndex(0);
-    groups.Field(CWizZprSkrQ::kNazSkupiny)->setText(u"táb"_s);
-    ZyrSendCommand(&groups, CWizZprSkrQ::kPickByName);
+    groups.Field(kNazSkupiny)->setText(u"táb"_s);
+    ZyrSendCommand(&groups, kPickByName);
     EXPECT_EQ(
         Picked(recorder),
         (QStringList{
@@ -565,9 +567,9 @@ TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
     group.InitializeWithoutLookups();
     group.SetKeyFilter(50);
     ASSERT_TRUE(group.Open());
-    groups.ExchangeSingleControl(CWizZprSkrQ::kPickByName, &group, false, nullptr);
-    EXPECT_EQ(groups.Field(CWizZprSkrQ::kIdeSkupiny)->text(), u"SK1"_s);
-    EXPECT_EQ(groups.Field(CWizZprSkrQ::kNazSkupiny)->text(), u"Štáb"_s);
+    groups.ExchangeSingleControl(kPickByName, &group, false, nullptr);
+    EXPECT_EQ(groups.Field(kIdeSkupiny)->text(), u"SK1"_s);
+    EXPECT_EQ(groups.Field(kNazSkupiny)->text(), u"Štáb"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageQueueTest);

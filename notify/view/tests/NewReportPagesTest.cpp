@@ -2,11 +2,14 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/RsAnPrj.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/HlasNewPage.h"
 #include "notify/reports/view/HlasPage.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
@@ -56,17 +59,14 @@ CHlasNewPage::SheetRunner Answer(const Action& action, QStringList& shown)
 {
     return [&action, &shown](CZyrPropertySheetEx& sheet) {
         sheet.Start();
-        auto* page = sheet.findChild<CHlasNewPage*>();
+        auto* page = FindChildOfClass<CHlasNewPage>(&sheet);
         if (!page)
             return int(kCmdCancel);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             sheet.grab().save(folder + u"/8733.png"_s);
         shown.clear();
-        shown << (qobject_cast<QRadioButton*>(ZyrFindControl(page, CHlasNewPage::kReal))->isChecked() ? u"real"_s
-                                                                                                      : u"simulated"_s);
-        for (const int id :
-             {CHlasNewPage::kNazOrgRes, CHlasNewPage::kNazRes, CHlasNewPage::kNazUdalosti, CHlasNewPage::kIdeUdalosti,
-              CHlasNewPage::kIdeEvidUdal, CHlasNewPage::kPorHlas, CHlasNewPage::kIdeHlas})
+        shown << (qobject_cast<QRadioButton*>(ZyrFindControl(page, kReal))->isChecked() ? u"real"_s : u"simulated"_s);
+        for (const int id : {kNazOrgRes, kNazRes, kNazUdalosti, kIdeUdalosti, kIdeEvidUdal, kPorHlas, kIdeHlas})
             shown << ZyrGetWindowText(ZyrFindControl(page, id));
         action(*page);
         ZyrSendCommand(&sheet, kCmdWizFinish);
@@ -103,14 +103,14 @@ TEST_P(NewReportPagesTest, TheNewReportPageProposesTheLatestReportAndTakesTheUse
         {"the proposed report", [](CHlasNewPage&) {}, {}, {u"10|2|Hlášení"_s}},
         {"a typed template identifier empties the number",
          [](CHlasNewPage& page) {
-             EditOf(page, CHlasNewPage::kIdeHlas)->clear();
-             TypeInto(EditOf(page, CHlasNewPage::kIdeHlas), u"S01"_s);
-             EXPECT_EQ(EditOf(page, CHlasNewPage::kPorHlas)->text(), QString());
+             EditOf(page, kIdeHlas)->clear();
+             TypeInto(EditOf(page, kIdeHlas), u"S01"_s);
+             EXPECT_EQ(EditOf(page, kPorHlas)->text(), QString());
          },
          {},
          {u"10|2|Hlášení"_s, u"10|3|Povodeň"_s}},
         {"neither a number nor an identifier",
-         [](CHlasNewPage& page) { EditOf(page, CHlasNewPage::kPorHlas)->clear(); },
+         [](CHlasNewPage& page) { EditOf(page, kPorHlas)->clear(); },
          {u"Pole \"Číslo hlášení nebo ident. situační šablony\" není vyplněné !"_s},
          {u"10|2|Hlášení"_s, u"10|3|Povodeň"_s}},
     };
@@ -173,7 +173,7 @@ TEST_P(NewReportPagesTest, TheTemplatePageMakesTheEventsReportFromTheTypedTempla
         copy.SetPageRunner([&c](CTrCopyHlas& command) {
             return CHlasPage::Run(command, [&c](CZyrPropertySheetEx& sheet) {
                 sheet.Start();
-                auto* page = sheet.findChild<CHlasPage*>();
+                auto* page = FindChildOfClass<CHlasPage>(&sheet);
                 if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
                     sheet.grab().save(folder + u"/8699.png"_s);
                 TypeInto(page->IdentifierEdit(), QString::fromUtf8(c.typed));

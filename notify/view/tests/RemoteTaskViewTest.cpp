@@ -5,9 +5,11 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/dispatch/RsVzdUkol.h"
+#include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/commserver/VzdUkolForm.h"
 #include "notify/view/commserver/VzdUkolList.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -188,7 +190,6 @@ TEST_P(RemoteTaskViewTest, AnOpenListReloadsOnThePeriodicCommandOnlyForALaterCha
 
 TEST_P(RemoteTaskViewTest, TheFormsShowTheRowAndTheirButtonsOpenTheRelatedRecordsOrNothing)
 {
-    using F = CVzdUkolForm;
     // Sent tasks of an event without kind, of a situation without event, and to no mobile resource.
     Db().ExecuteSQL(
         u"INSERT INTO VzdUkol (nVzdUkol, gVzdUkol, nUzlu, nAnHranyPoz, gAnZdrojeMob, IdeVzdUkol, KodVzdUkol, nUdal) "
@@ -196,17 +197,17 @@ TEST_P(RemoteTaskViewTest, TheFormsShowTheRowAndTheirButtonsOpenTheRelatedRecord
         "(9, 'G-V-9', %1, 50, NULL, '00009', 0, 5)"_s.arg(m_nOwnNode));
     auto* sent = Open<CRsVzdUkolZas, CVzdUkolZasForm>(kTplVzdUkolZasForm, u"VzdUkol.nVzdUkol = 1"_s);
     ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(Text(sent, CVzdUkolForm::kIdeVzdUkol), u"00001"_s);
-    EXPECT_EQ(Text(sent, CVzdUkolForm::kNazKodZasl), u"Zasláno"_s);
-    EXPECT_EQ(Text(sent, CVzdUkolForm::kCasAkt), u"0d 0h 0m"_s);
-    EXPECT_EQ(Text(sent, CVzdUkolForm::kNazAnZdroje), u"Hasiči"_s);
-    EXPECT_EQ(Text(sent, CVzdUkolForm::kNazAnZdrojeMob), u"Vůz"_s);
-    EXPECT_EQ(Text(sent, CVzdUkolForm::kKodMobEmail), u"vuz@example.cz"_s);
-    EXPECT_TRUE(static_cast<QLineEdit*>(sent->GetControl(CVzdUkolForm::kKodMobEmail))->isReadOnly());
+    EXPECT_EQ(Text(sent, kIdeVzdUkol), u"00001"_s);
+    EXPECT_EQ(Text(sent, kNazKodZasl), u"Zasláno"_s);
+    EXPECT_EQ(Text(sent, kCasAkt), u"0d 0h 0m"_s);
+    EXPECT_EQ(Text(sent, kNazSilyZdr), u"Hasiči"_s);
+    EXPECT_EQ(Text(sent, kNazAnZdroje), u"Vůz"_s);
+    EXPECT_EQ(Text(sent, kKodMobEmail), u"vuz@example.cz"_s);
+    EXPECT_TRUE(static_cast<QLineEdit*>(sent->GetControl(kKodMobEmail))->isReadOnly());
     auto* received = Open<CRsVzdUkolPri, CVzdUkolPriForm>(kTplVzdUkolPriForm, u"VzdUkol.nVzdUkol = 4"_s);
     ASSERT_NE(received, nullptr);
-    EXPECT_EQ(Text(received, CVzdUkolForm::kNazKodStavu), u"Plněno"_s);
-    EXPECT_EQ(Text(received, CVzdUkolForm::kDatZasl), u"00001"_s);
+    EXPECT_EQ(Text(received, kKodStavu), u"Plněno"_s);
+    EXPECT_EQ(Text(received, kDatZasl), u"00001"_s);
 
     // What opens, up to the filter by which a linked record is found; empty: nothing.
     const struct
@@ -216,19 +217,18 @@ TEST_P(RemoteTaskViewTest, TheFormsShowTheRowAndTheirButtonsOpenTheRelatedRecord
         int button;
         QString opened;
     } cases[] = {
-        {"a real event's task", 1, F::kUkolVice, u"%1|own|10|nAnHrany = 30"_s.arg(kTplOpaKpUkolFormDetailSku)},
-        {"a simulated event's task", 2, F::kUkolVice, u"%1|own|11|nAnHrany = 30"_s.arg(kTplOpaKpUkolFormDetailSim)},
-        {"the task of an event without kind", 7, F::kUkolVice,
-         u"%1|own|12|nAnHrany = 30"_s.arg(kTplOpaKpUkolFormDetail)},
-        {"the task of a situation without event", 8, F::kUkolVice, QString()},
-        {"the event", 1, F::kUdalostVice, u"%1|own|10|"_s.arg(kTplMimUdalForm)},
-        {"the event of a situation without event", 8, F::kUdalostVice, QString()},
-        {"the force", 1, F::kZdrojVice, u"%1|own|0|"_s.arg(kTplZdrojeSilyForm)},
-        {"the mobile resource", 1, F::kMobilVice, u"%1|own|0|"_s.arg(kTplZdrojeMobilForm)},
-        {"no mobile resource", 9, F::kMobilVice, QString()},
-        {"the force of a task to no mobile resource", 9, F::kZdrojVice, u"%1|own|0|"_s.arg(kTplZdrojeSilyForm)},
-        {"no record", 0, F::kUkolVice, QString()},
-        {"no record", 0, F::kZdrojVice, QString()},
+        {"a real event's task", 1, kUkolVice, u"%1|own|10|nAnHrany = 30"_s.arg(kTplOpaKpUkolFormDetailSku)},
+        {"a simulated event's task", 2, kUkolVice, u"%1|own|11|nAnHrany = 30"_s.arg(kTplOpaKpUkolFormDetailSim)},
+        {"the task of an event without kind", 7, kUkolVice, u"%1|own|12|nAnHrany = 30"_s.arg(kTplOpaKpUkolFormDetail)},
+        {"the task of a situation without event", 8, kUkolVice, QString()},
+        {"the event", 1, kCmdAnPrjVice, u"%1|own|10|"_s.arg(kTplMimUdalForm)},
+        {"the event of a situation without event", 8, kCmdAnPrjVice, QString()},
+        {"the force", 1, kZdrojSilyVice, u"%1|own|0|"_s.arg(kTplZdrojeSilyForm)},
+        {"the mobile resource", 1, kMobilVice, u"%1|own|0|"_s.arg(kTplZdrojeMobilForm)},
+        {"no mobile resource", 9, kMobilVice, QString()},
+        {"the force of a task to no mobile resource", 9, kZdrojSilyVice, u"%1|own|0|"_s.arg(kTplZdrojeSilyForm)},
+        {"no record", 0, kUkolVice, QString()},
+        {"no record", 0, kZdrojSilyVice, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

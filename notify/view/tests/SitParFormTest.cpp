@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "notify/reports/RsSitPar.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -14,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CSitParForm;
 
 // Definitions of each format of the own node; "Hladina" (a text definition) has the allowed text "nízká".
 class SitParFormTest : public EntityBaseTest
@@ -43,7 +42,7 @@ protected:
     }
     static void ChooseFormat(CZyrRecordView* form, const QString& text)
     {
-        auto* combo = dynamic_cast<QComboBox*>(form->GetControl(F::kKodSitPar));
+        auto* combo = dynamic_cast<QComboBox*>(form->GetControl(kKodSitPar));
         ASSERT_NE(combo, nullptr);
         const int index = combo->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
@@ -60,8 +59,8 @@ protected:
                 visible += form->GetControl(id) && !form->GetControl(id)->isHidden() ? 1 : 0;
             return visible == 0 ? QString() : visible == int(ids.size()) ? u"all"_s : u"part"_s;
         };
-        const QString texts = shown({F::kHodnParText, F::kPorText, F::kNewText, F::kTextList});
-        const QString numbers = shown({F::kHodnParNum, F::kPorNum, F::kNewNum, F::kNumList});
+        const QString texts = shown({kHodnParText, kPorText, kNewText, kHodnParNumCb});
+        const QString numbers = shown({kHodnParNum, kPorNum, kNewNum, kNumList});
         return (texts.isEmpty() ? QString() : u"T:"_s + texts) + (numbers.isEmpty() ? QString() : u"N:"_s + numbers);
     }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
@@ -103,7 +102,7 @@ TEST_P(SitParFormTest, SwitchingTheFormatHidesTheAllowedTextsWithoutDeletingThem
     ChooseFormat(form, u"Text"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(ShownSets(form), u"T:all"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kHodnParText)), u"nízká"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kHodnParText)), u"nízká"_s);
 }
 
 // A new definition is saved before its first value, which then gets the definition's key and no order of its own.
@@ -113,14 +112,14 @@ TEST_P(SitParFormTest, ANewDefinitionNeedsItsNameAndTakesItsAllowedNumbers)
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     ChooseFormat(form, u"Číslo"_s);
-    ZyrSendCommand(form, F::kNewNum);
+    ZyrSendCommand(form, kNewNum);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název situačního parametru\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM SitPar"_s), QStringList{u"4"_s}) << "nothing saved";
     m_boxes.m_texts.clear();
-    TypeAndCommit(*form, F::kNazSitPar, u"Srážky"_s);
-    ZyrSendCommand(form, F::kNewNum);
+    TypeAndCommit(*form, kNazSitPar, u"Srážky"_s);
+    ZyrSendCommand(form, kNewNum);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
-    TypeAndCommit(*form, F::kHodnParNum, u"12,5"_s);
+    TypeAndCommit(*form, kHodnParNum, u"12,5"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT d.NazSitPar, d.KodSitPar, CASE WHEN v.HodnParNum = 12.5 THEN 1 ELSE 0 END, v.PorSitParHodn "

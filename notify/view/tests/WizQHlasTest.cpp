@@ -3,8 +3,10 @@
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsSitPar.h"
+#include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <QRadioButton>
@@ -13,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using H = CWizQHlas;
 
 class WizQHlasTest : public WizQPageTest
 {
@@ -55,35 +55,35 @@ TEST_P(WizQHlasTest, BothPagesComposeTheirConditions)
         {"a fresh page: the simulated events", kQryHlasSit, [](auto&) {}, u"KodReseni = 0"_s, kTplHlasSitList},
         {"real events and a number", kQryHlasSit,
          [](auto& t) {
-             t.Select(H::kReal);
-             t.Type(H::kPorHlas, u"7"_s);
+             t.Select(kReal);
+             t.Type(kPorHlas, u"7"_s);
          },
          u"KodReseni = 1 AND PorHlas = 7"_s, kTplHlasSitList},
         {"a lower time alone keeps its time of day", kQryHlasSit,
-         [](auto& t) { t.Type(H::kDatSitOd, u"01.03.2026 08:30:00"_s); },
+         [](auto& t) { t.Type(kDatSitOd, u"01.03.2026 08:30:00"_s); },
          u"KodReseni = 0 AND DatSit >= {ts '2026-03-01 08:30:00'}"_s, kTplHlasSitList},
         {"the upper time from the second report buffer", kQryHlasSit,
          [](auto& t) {
-             t.Type(H::kDatSitOd, u"01.03.2026 08:30:00"_s);
-             t.Type(H::kDatSitDo, u"02.03.2026 09:00:00"_s);
+             t.Type(kDatSitOd, u"01.03.2026 08:30:00"_s);
+             t.Type(kDatSitDo, u"02.03.2026 09:00:00"_s);
          },
          u"KodReseni = 0 AND DatSit >= {ts '2026-03-01 08:30:00'} AND DatSit <= {ts '2026-03-02 09:00:00'}"_s,
          kTplHlasSitList},
         {"12 as template and as event identifier", kQryHlasSit,
          [](auto& t) {
-             t.Type(H::kIdeHlas, u"12"_s);
-             t.Type(H::kIdeAnPrj, u"12"_s);
+             t.Type(kIdeHlas, u"12"_s);
+             t.Type(kIdeUdalosti, u"12"_s);
          },
          u"IdeAnPrj LIKE '12%' {escape '\\'} AND KodReseni = 0 AND IdeHlas = '12'"_s, kTplHlasSitList},
         {"apostrophes in every literal and the parts", kQryHlasPar,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(H::kNazAnPrj, u"o'k"_s);
-             t.Type(H::kIdeAnPrj, u"a'"_s);
-             t.Type(H::kIdeEvidUdal, u"e'1"_s);
-             t.Type(H::kPorHlasCast, u"3"_s);
-             t.Type(H::kIdeHlas, u"s'"_s);
-             t.Type(H::kNazSitPar, u"p'q"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazUdalosti, u"o'k"_s);
+             t.Type(kIdeUdalosti, u"a'"_s);
+             t.Type(kIdeEvidUdalWizQHlas, u"e'1"_s);
+             t.Type(kPorHlasCast, u"3"_s);
+             t.Type(kIdeHlas, u"s'"_s);
+             t.Type(kNazSitPar, u"p'q"_s);
          },
          u"Hlas.nUzlu = %1 AND {fn UCASE(NazAnPrj)} LIKE '%O''K%' {escape '\\'} AND IdeAnPrj LIKE 'a''%' {escape '\\'} "
          u"AND KodReseni = 0 AND "
@@ -95,9 +95,9 @@ TEST_P(WizQHlasTest, BothPagesComposeTheirConditions)
         SCOPED_TRACE(c.name);
         ASSERT_NE(Show(c.code), nullptr);
         if (c.code == kQryHlasPar)
-            EXPECT_NE(Control(H::kNazSitPar), nullptr);
+            EXPECT_NE(Control(kNazSitPar), nullptr);
         else
-            EXPECT_EQ(Control(H::kNazSitPar), nullptr) << "no part or parameter term on the report page";
+            EXPECT_EQ(Control(kNazSitPar), nullptr) << "no part or parameter term on the report page";
         c.fill(*this);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             m_pSheet->grab().save(folder + u"/wizq-%1.png"_s.arg(c.code));
@@ -121,8 +121,8 @@ TEST_P(WizQHlasTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
     for (const int code : {kQryHlasSit, kQryHlasPar}) {
         SCOPED_TRACE(code);
         const SWizQOpened opened = FinishFilled(code, [&] {
-            FillEverything({H::kDatSitOd, H::kDatSitDo});
-            Type(H::kPorHlas, u"7"_s);
+            FillEverything({kDatSitOd, kDatSitDo});
+            Type(kPorHlas, u"7"_s);
         });
         ExpectConditionRuns(opened.filter, u"Hlas"_s, tables, joined);
     }
@@ -131,7 +131,7 @@ TEST_P(WizQHlasTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
 TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
 {
     ASSERT_NE(Show(kQryHlasPar), nullptr);
-    Choose(CWizQPage::kNodeControl, u"Cizí uzel"_s);
+    Choose(kNodeControl, u"Cizí uzel"_s);
     const QString own = QString::number(m_nOwnNode);
     const QString other = QString::number(m_nOtherNode);
     const struct
@@ -142,13 +142,12 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
         QString sort;
     } pickers[] = {
         // The template and parameter pickers offer the own node's rows whatever the page shows.
-        {H::kPickIdeHlas, kTplHlasSablList, u"Hlas.nUzlu = "_s + own, u"Hlas.NazHlas"_s},
-        {H::kPickNazSitPar, kTplSitParList, u"SitPar.nUzlu = "_s + own, u"SitPar.NazSitPar"_s},
-        {H::kPickPorHlas, kTplHlasSitList, u"KodReseni = 0 AND Hlas.nUzlu = "_s + other,
-         u"Hlas.PorHlas, Hlas.NazHlas"_s},
-        {H::kPickDatSitOd, kTplHlasSitList, u"KodReseni = 0 AND Hlas.nUzlu = "_s + other,
+        {kPickIdeHlas, kTplHlasSablList, u"Hlas.nUzlu = "_s + own, u"Hlas.NazHlas"_s},
+        {kPickNazSitPar, kTplSitParList, u"SitPar.nUzlu = "_s + own, u"SitPar.NazSitPar"_s},
+        {kPickPorHlas, kTplHlasSitList, u"KodReseni = 0 AND Hlas.nUzlu = "_s + other, u"Hlas.PorHlas, Hlas.NazHlas"_s},
+        {kPickDatSitOd, kTplHlasSitList, u"KodReseni = 0 AND Hlas.nUzlu = "_s + other,
          u"Hlas.DatSit, Hlas.PorHlas, Hlas.NazHlas"_s},
-        {H::kPickDatSitDo, kTplHlasSitList, u"KodReseni = 0 AND Hlas.nUzlu = "_s + other,
+        {kPickDatSitDo, kTplHlasSitList, u"KodReseni = 0 AND Hlas.nUzlu = "_s + other,
          u"Hlas.DatSit, Hlas.PorHlas, Hlas.NazHlas"_s},
     };
     for (const auto& p : pickers) {
@@ -160,21 +159,21 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
         EXPECT_TRUE(opened.pick);
         EXPECT_FALSE(opened.allNodes) << "the list keeps its own node scope";
     }
-    Choose(CWizQPage::kNodeControl, QString());
-    Type(H::kPorHlas, u"5"_s);
-    Type(H::kDatSitOd, u"01.02.2026 00:00:00"_s);
-    EXPECT_EQ(PressPicker(H::kPickPorHlas).filter, u"{fn UCASE(PorHlas)} LIKE '5%' {escape '\\'} AND KodReseni = 0"_s);
-    EXPECT_EQ(PressPicker(H::kPickDatSitDo).filter, u"KodReseni = 0 AND DatSit >= {ts '2026-02-01 00:00:00'}"_s);
+    Choose(kNodeControl, QString());
+    Type(kPorHlas, u"5"_s);
+    Type(kDatSitOd, u"01.02.2026 00:00:00"_s);
+    EXPECT_EQ(PressPicker(kPickPorHlas).filter, u"{fn UCASE(PorHlas)} LIKE '5%' {escape '\\'} AND KodReseni = 0"_s);
+    EXPECT_EQ(PressPicker(kPickDatSitDo).filter, u"KodReseni = 0 AND DatSit >= {ts '2026-02-01 00:00:00'}"_s);
 
     CRsHlas reports;
-    ReturnPick(H::kPickIdeHlas, reports, 1);
-    ReturnPick(H::kPickPorHlas, reports, 50);
-    ReturnPick(H::kPickDatSitOd, reports, 5);
+    ReturnPick(kPickIdeHlas, reports, 1);
+    ReturnPick(kPickPorHlas, reports, 50);
+    ReturnPick(kPickDatSitOd, reports, 5);
     CRsSitPar parameters;
-    ReturnPick(H::kPickNazSitPar, parameters, 7);
-    EXPECT_EQ(Text(H::kIdeHlas), u"S1"_s);
-    EXPECT_EQ(Text(H::kPorHlas), u"50"_s);
-    EXPECT_EQ(Text(H::kNazSitPar), u"Hladina"_s);
+    ReturnPick(kPickNazSitPar, parameters, 7);
+    EXPECT_EQ(Text(kIdeHlas), u"S1"_s);
+    EXPECT_EQ(Text(kPorHlas), u"50"_s);
+    EXPECT_EQ(Text(kNazSitPar), u"Hladina"_s);
     EXPECT_EQ(Finish().filter, u"KodReseni = 0 AND PorHlas = 50 AND DatSit >= {ts '2026-03-01 08:30:00'} AND "
                                "IdeHlas = 'S1' AND {fn UCASE(NazSitPar)} LIKE '%HLADINA%' {escape '\\'}"_s);
 }
@@ -182,8 +181,8 @@ TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
 TEST_P(WizQHlasTest, TheNumberPickerOffersTheReportsWhoseNumberBeginsWithTheDigits)
 {
     ASSERT_NE(Show(kQryHlasSit), nullptr);
-    Type(H::kPorHlas, u"5"_s);
-    const QString filter = PressPicker(H::kPickPorHlas).filter;
+    Type(kPorHlas, u"5"_s);
+    const QString filter = PressPicker(kPickPorHlas).filter;
     // The reports with the columns the report list's query gives them.
     const QStringList rows =
         QueryRows(Db(), u"SELECT PorHlas FROM (SELECT h.PorHlas, h.nUzlu, h.NazHlas, 0 AS KodReseni "

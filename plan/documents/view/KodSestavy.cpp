@@ -2,6 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "plan/view/PlanCaptionIds.h"
+#include "plan/view/PlanControlIds.h"
 
 namespace {
 
@@ -14,39 +15,31 @@ struct SReport
 
 // The texts as the reports are titled: the measure group keeps two blanks after its numbers but "04a".
 constexpr SReport kReports[] = {
-    {.group = CKodSestavy::kGroupMeasures,
+    {.group = kGroupMeasures,
      .code = 0,
      .text = "01  Součet potřeby zdrojů podle postupů s uvedením ident. a názvu zdroje"},
-    {.group = CKodSestavy::kGroupMeasures,
+    {.group = kGroupMeasures,
      .code = 1,
      .text = "02  Součet celkové potřeby zdroje sil v opatření s uvedením názvu zdroje"},
-    {.group = CKodSestavy::kGroupMeasures,
+    {.group = kGroupMeasures,
      .code = 2,
      .text = "03  Součet celkové potřeby zdroje prostředků v opatření s uvedením názvu zdroje"},
-    {.group = CKodSestavy::kGroupMeasures, .code = 3, .text = "04  Úkoly s uvedením všech zdrojů"},
-    {.group = CKodSestavy::kGroupMeasures,
+    {.group = kGroupMeasures, .code = 3, .text = "04  Úkoly s uvedením všech zdrojů"},
+    {.group = kGroupMeasures,
      .code = 4,
      .text = "04a Úkoly s uvedením všech zdrojů s uvedením pouze identifikace zdrojů"},
-    {.group = CKodSestavy::kGroupMeasures, .code = 5, .text = "05  Zdroje s uvedením všech parametrů"},
-    {.group = CKodSestavy::kGroupMeasures,
-     .code = 6,
-     .text = "06  Přehled zdrojů sil v opatření s uvedením názvu zdroje"},
-    {.group = CKodSestavy::kGroupMeasures,
-     .code = 7,
-     .text = "07  Přehled zdrojů prostředků v opatření s uvedením názvu zdroje"},
-    {.group = CKodSestavy::kGroupMeasures,
-     .code = 8,
-     .text = "08  Úkoly s uvedením všech zdrojů s uvedením názvu zdroje pro sílu"},
-    {.group = CKodSestavy::kGroupForces, .code = 100, .text = "01 Seznam osob ze zdrojů sil"},
-    {.group = CKodSestavy::kGroupForces, .code = 101, .text = "02 Součet požadovaných osob podle organizace"},
-    {.group = CKodSestavy::kGroupForces, .code = 102, .text = "03 Součet požadovaných osob podle pracoviště"},
-    {.group = CKodSestavy::kGroupMeans, .code = 200, .text = "01 Seznam prostředků ze zdrojů věcných prostředků"},
-    {.group = CKodSestavy::kGroupServices, .code = 300, .text = "01 Služby smluvně zajištěné hlavním dodavatelem"},
-    {.group = CKodSestavy::kGroupServices, .code = 301, .text = "02 Služby smluvně zajištěné subdodavatelem"},
-    {.group = CKodSestavy::kGroupServices,
-     .code = 302,
-     .text = "03 Služby smluvně zajištěné bez uvedení smluvní úrovně"},
-    {.group = CKodSestavy::kGroupServices, .code = 303, .text = "04 Služby bez smluvního zajištění"},
+    {.group = kGroupMeasures, .code = 5, .text = "05  Zdroje s uvedením všech parametrů"},
+    {.group = kGroupMeasures, .code = 6, .text = "06  Přehled zdrojů sil v opatření s uvedením názvu zdroje"},
+    {.group = kGroupMeasures, .code = 7, .text = "07  Přehled zdrojů prostředků v opatření s uvedením názvu zdroje"},
+    {.group = kGroupMeasures, .code = 8, .text = "08  Úkoly s uvedením všech zdrojů s uvedením názvu zdroje pro sílu"},
+    {.group = kGroupForces, .code = 100, .text = "01 Seznam osob ze zdrojů sil"},
+    {.group = kGroupForces, .code = 101, .text = "02 Součet požadovaných osob podle organizace"},
+    {.group = kGroupForces, .code = 102, .text = "03 Součet požadovaných osob podle pracoviště"},
+    {.group = kGroupMeans, .code = 200, .text = "01 Seznam prostředků ze zdrojů věcných prostředků"},
+    {.group = kGroupServices, .code = 300, .text = "01 Služby smluvně zajištěné hlavním dodavatelem"},
+    {.group = kGroupServices, .code = 301, .text = "02 Služby smluvně zajištěné subdodavatelem"},
+    {.group = kGroupServices, .code = 302, .text = "03 Služby smluvně zajištěné bez uvedení smluvní úrovně"},
+    {.group = kGroupServices, .code = 303, .text = "04 Služby bez smluvního zajištění"},
 };
 
 } // namespace

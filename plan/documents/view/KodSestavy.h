@@ -11,12 +11,6 @@
 class CKodSestavy
 {
 public:
-    // The dialogs whose forms offer a report choice.
-    static constexpr int kGroupMeasures = 8229;
-    static constexpr int kGroupForces = 8255;
-    static constexpr int kGroupMeans = 8252;
-    static constexpr int kGroupServices = 8259;
-
     // The text of a code; empty for another code.
     static QString GetText(long code);
     // The code whose text is exactly the one given; the integer NULL marker for another text.
@@ -30,8 +24,6 @@ public:
 class CKodSestavyCb : public CKpCodeCb
 {
 public:
-    static constexpr int kCtrlId = 6926;
-
     explicit CKodSestavyCb(const QString& column = QStringLiteral("KodSestavy"), QWidget* parent = nullptr);
 
     // Keeps the form's group, then binds the combo as every keyed combo is bound.

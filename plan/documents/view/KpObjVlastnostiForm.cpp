@@ -21,7 +21,9 @@
 #include "plan/view/KpForm.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/PlanCaptionIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/CodeListForm.h"
@@ -32,8 +34,6 @@
 #include "registers/processors/RsZpr.h"
 
 namespace {
-
-using F = CKpObjVlastnostiForm;
 
 constexpr int kMinTabSirka = 1;
 constexpr int kMaxTabSirka = 999;
@@ -69,10 +69,10 @@ QWidget* OwnerName(const CZyrControlDecl& declaration)
 }
 
 // The chapter's part of the form, which the document item hides.
-constexpr int kChapterPart[] = {F::kJeNovaSekce,       F::kKodTypuKpObj,    F::kNazKpObj,  F::kLog015,
-                                F::kNazOrgZprKpObj,    F::kChangeProcessor, F::kWordGroup, F::kNazZalozky,
-                                F::kJeNazSkryt,        F::kChapterGroup,    F::kTabSirka,  F::kJeZahlaviSekceSkryt,
-                                F::kJeZapatiSekceSkryt};
+constexpr int kChapterPart[] = {kJeNovaSekce,       kKodTypuKpObj,    kNazKpObj,  kLog015KpObjVlastnosti,
+                                kNazOrgZprKpObj,    kChangeProcessor, kWordGroup, kNazZalozky,
+                                kJeNazSkryt,        kChapterGroup,    kTabSirka,  kJeZahlaviSekceSkryt,
+                                kJeZapatiSekceSkryt};
 
 } // namespace
 
@@ -82,13 +82,13 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
           .focusId = kNazKpObj,
           .controls =
               {
-                  {.id = kNazOrgZpr,
+                  {.id = kNazZpr,
                    .field = OwnerName,
                    .label = "Název zpracovatele dokumentu:",
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
                    .shown = ShownOutsideEventDocument},
-                  {.id = kNazOrgRes,
+                  {.id = kNazRes,
                    .field = OwnerName,
                    .label = "Název řešitele dokumentu:",
                    .group = kDocumentGroup,
@@ -161,10 +161,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .label = "Název a cesta na šablonu (.dot):",
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right},
-                  {.id = kBrowseTemplate,
-                   .field = ZyrCommandButtonField,
-                   .label = "Vyhledat...",
-                   .group = kDocumentGroup},
+                  {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .group = kDocumentGroup},
                   {.id = kNazSoub,
                    .field = ZyrEditField,
                    .column = "Kp.NazSoub",
@@ -215,7 +212,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .column = "JeNovaSekce",
                    .label = "Před kapitolu přidat sekci se začátkem na nové stránce",
                    .group = kWordGroup},
-                  {.id = kLog015,
+                  {.id = kLog015KpObjVlastnosti,
                    .field = ZyrCheckField,
                    .column = "Log015",
                    .label = "Tisknout kapitolu v orientaci naležato (tisk na šířku stránky)",
@@ -333,9 +330,9 @@ void CKpObjVlastnostiForm::FillOwnerNames()
         return;
     CZyrDatabase* database = Record().GetDatabase();
     const CRsKp* document = Record().m_pKp.get();
-    ZyrSetWindowText(GetControl(kNazOrgZpr),
+    ZyrSetWindowText(GetControl(kNazZpr),
                      document ? OwnerName<CRsZpr>(database, document->m_nZpr, QStringLiteral("NazZpr")) : QString());
-    ZyrSetWindowText(GetControl(kNazOrgRes),
+    ZyrSetWindowText(GetControl(kNazRes),
                      document ? OwnerName<CRsRes>(database, document->m_nRes, QStringLiteral("NazRes")) : QString());
     ZyrSetWindowText(GetControl(kNazOrgZprKpObj),
                      OwnerName<CRsZpr>(database, Record().m_nZpr, QStringLiteral("NazZpr")));
@@ -432,7 +429,7 @@ bool CKpObjVlastnostiForm::OnCommand(int nId, qintptr argument)
                                               "dokumentu ?"),
                                EZyrButtons::YesNo, EZyrAnswer::No) == EZyrAnswer::Yes);
         return true;
-    case kBrowseTemplate: {
+    case kBrowseFile: {
         const QString current = ZyrGetWindowText(GetControl(kNazTemplate));
         CZyrFileDialog dialog(true, QStringLiteral("dot"), current, false,
                               QStringLiteral("MS Word šablona(*.dot)|*.dot||"), this);

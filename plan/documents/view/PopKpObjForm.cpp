@@ -2,6 +2,8 @@
 
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/CodeListForm.h"
 
@@ -16,24 +18,22 @@ CZyrFormDecl Declaration(int nTemplateId, int nTextId, const char* textColumn, c
     CZyrFormDecl decl{
         .templateId = nTemplateId,
         .focusId = nTextId,
-        .controls = {{.id = F::kCtrlKpTree,
-                      .field = F::KpTreePlace,
-                      .group = F::kCtrlChapterGroup,
-                      .resize = EZyrResize::Right},
-                     {.id = nTextId,
-                      .field = ZyrFieldOf<CZyrRichEditCtrl>,
-                      .column = QString::fromLatin1(textColumn),
-                      .group = F::kCtrlTextGroup,
-                      .fill = EZyrFill::Group}},
-        .groups = {{.id = F::kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right},
-                   {.id = F::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}},
+        .controls =
+            {{.id = kCtrlKpTree, .field = F::KpTreePlace, .group = kCtrlChapterGroup, .resize = EZyrResize::Right},
+             {.id = nTextId,
+              .field = ZyrFieldOf<CZyrRichEditCtrl>,
+              .column = QString::fromLatin1(textColumn),
+              .group = kPopis,
+              .fill = EZyrFill::Group}},
+        .groups = {{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right},
+                   {.id = kPopis, .caption = QString::fromUtf8(caption)}},
     };
     // Only the description chapter opens its comment from here; the data chapters have buttons of their own.
     if (nTemplateId == kTplPopKpObjForm)
-        decl.controls.push_back({.id = F::kCmdComment,
+        decl.controls.push_back({.id = kCmdComment,
                                  .field = ZyrCommandButtonField,
                                  .label = QStringLiteral("Komentář"),
-                                 .group = F::kCtrlTextGroup,
+                                 .group = kPopis,
                                  .resize = EZyrResize::BottomMove});
     return decl;
 }
@@ -67,24 +67,24 @@ bool CKpObjTextForm::PrepareRecord(CRsKpObj& chapter)
 }
 
 CPopKpObjForm::CPopKpObjForm()
-    : CKpObjTextForm(kTplPopKpObjForm, kCtrlText, &CRsKpObj::m_pDocPopKpOb, "Doc.DataDoc", "Text kapitoly", false)
+    : CKpObjTextForm(kTplPopKpObjForm, kServerLabel, &CRsKpObj::m_pDocPopKpOb, "Doc.DataDoc", "Text kapitoly", false)
 {
 }
 
 CPopKpObjPredForm::CPopKpObjPredForm()
-    : CKpObjTextForm(kTplPopKpObjPredForm, CPopKpObjForm::kCtrlText, &CRsKpObj::m_pDocPopKpOb, "Doc.DataDoc",
+    : CKpObjTextForm(kTplPopKpObjPredForm, kServerLabel, &CRsKpObj::m_pDocPopKpOb, "Doc.DataDoc",
                      "Popis kapitoly před datovou částí", true)
 {
 }
 
 CPopKpObjZaForm::CPopKpObjZaForm()
-    : CKpObjTextForm(kTplPopKpObjZaForm, kCtrlText, &CRsKpObj::m_pDocPopKpObZa, "DocZa.DataDoc",
+    : CKpObjTextForm(kTplPopKpObjZaForm, kCtrlTextAfter, &CRsKpObj::m_pDocPopKpObZa, "DocZa.DataDoc",
                      "Popis kapitoly za datovou částí", true)
 {
 }
 
 CKpObjKomentarForm::CKpObjKomentarForm()
-    : CKpObjTextForm(kTplKpObjKomentarForm, CPopKpObjForm::kCtrlText, &CRsKpObj::m_pDocKomentar, "Komentar.DataDoc",
+    : CKpObjTextForm(kTplKpObjKomentarForm, kServerLabel, &CRsKpObj::m_pDocKomentar, "Komentar.DataDoc",
                      "Komentář ke kapitole", true)
 {
 }

@@ -9,8 +9,6 @@ class CRsDoc;
 class CKpObjTextForm : public CBaseKpForm
 {
 public:
-    static constexpr int kCtrlTextGroup = 6370;
-
     using DocumentLookup = CZyrLookup<CRsDoc> CRsKpObj::*;
 
     // textColumn: the stored document's text column by the chapter lookup's alias.
@@ -28,8 +26,6 @@ private:
 class CPopKpObjForm : public CKpObjTextForm
 {
 public:
-    static constexpr int kCtrlText = 7606;
-
     CPopKpObjForm();
 };
 
@@ -44,8 +40,6 @@ public:
 class CPopKpObjZaForm : public CKpObjTextForm
 {
 public:
-    static constexpr int kCtrlText = 7608;
-
     CPopKpObjZaForm();
 };
 

@@ -18,6 +18,8 @@
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEditMember.h"
@@ -63,9 +65,7 @@ CZyrFormDecl FormDeclaration(const CKpObjDeclForm::CDecl& decl)
         .templateId = decl.dialogId,
         .focusId = decl.focusId,
         .controls = {CKpObjDeclForm::ChapterTree()},
-        .groups = {{.id = CKpObjDeclForm::kCtrlChapterGroup,
-                    .caption = QStringLiteral("Kapitola"),
-                    .resize = EZyrResize::Right}},
+        .groups = {{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola"), .resize = EZyrResize::Right}},
         .tabs = decl.tabs,
         .tabsId = decl.tabsId,
         .tabsResize = decl.tabsResize,
@@ -192,27 +192,27 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::TextButtons(bool textParts, bool co
 std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
 {
     return {
-        {.id = kCtrlIdeSkupiny,
+        {.id = kIdeSkupiny,
          .field = QelField<QE::IdeSkupiny>,
          .column = QStringLiteral("Skupiny.IdeSkupiny"),
          .label = QStringLiteral("Skupina kriz.řízení:"),
          .group = group},
-        {.id = kCmdPickSkupiny,
+        {.id = kPickSkupiny,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
-         .row = kCtrlIdeSkupiny,
-         .picks = kCtrlIdeSkupiny},
-        {.id = kCmdSkupinaVice,
+         .row = kIdeSkupiny,
+         .picks = kIdeSkupiny},
+        {.id = kSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = QString::fromUtf8("O skupině více"),
          .group = group,
-         .row = kCtrlIdeSkupiny},
-        {.id = kCtrlNazSkupiny,
+         .row = kIdeSkupiny},
+        {.id = kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = QStringLiteral("Skupiny.NazSkupiny"),
          .group = group,
-         .follows = kCtrlIdeSkupiny,
+         .follows = kIdeSkupiny,
          .link = EZyrControlLink::Dependent},
     };
 }
@@ -220,16 +220,16 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
 std::vector<CZyrControlDecl> CKpObjDeclForm::ProcessorBox(int group)
 {
     return {
-        {.id = kCtrlNazZpr,
+        {.id = kNazZpr,
          .field = ProcessorName,
          .label = QStringLiteral("Název:"),
          .group = group,
          .resize = EZyrResize::Right},
-        {.id = kCmdZprVice,
+        {.id = kOrgVice,
          .field = ZyrCommandButtonField,
          .label = QString::fromUtf8("O zpracovateli více ..."),
          .group = group,
-         .row = kCtrlNazZpr,
+         .row = kNazZpr,
          .resize = EZyrResize::RightMove},
     };
 }
@@ -348,8 +348,8 @@ void CKpObjDeclForm::OnInitialUpdate()
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
             edit->SetCodeListOnly(true);
     }
-    if (auto* processor = dynamic_cast<CZyrEditMultiFields*>(GetControl(kCtrlNazZpr)); processor && GetRecordset())
-        processor->Bind(GetContent(), kCtrlNazZpr, Record().m_pZpr);
+    if (auto* processor = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazZpr)); processor && GetRecordset())
+        processor->Bind(GetContent(), kNazZpr, Record().m_pZpr);
     CBaseKpForm::OnInitialUpdate();
 }
 
@@ -629,7 +629,7 @@ bool CKpObjDeclForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
             nCtrlId = edit->GetLookupTargetId();
         break;
     }
-    if (nCtrlId == kCmdPickSkupiny) {
+    if (nCtrlId == kPickSkupiny) {
         // The group's name is a field of the picked row too.
         const bool taken =
             CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pSkupiny);

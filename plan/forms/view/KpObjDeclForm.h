@@ -1,6 +1,8 @@
 #pragma once
 
 #include "plan/view/BaseKpForm.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListForm.h"
 
 #include <functional>
@@ -175,22 +177,6 @@ public:
         // Edits checked against their register whose name not yet in it is added when the chapter is saved.
         std::vector<int> autoAdd = {};
     };
-
-    // The controls every chapter dialog shares.
-    static constexpr int kCtrlPartsGroup = 6378;
-    static constexpr int kCtrlRegisterGroup = 6384;
-    static constexpr int kCtrlGroupGroup = 6383;
-    static constexpr int kCtrlListGroup = 6356;
-    static constexpr int kCtrlList = 6965;
-    static constexpr int kCtrlNewRow = 6964;
-    // The group picker.
-    static constexpr int kCtrlIdeSkupiny = 6542;
-    static constexpr int kCtrlNazSkupiny = 7375;
-    static constexpr int kCmdPickSkupiny = 7712;
-    static constexpr int kCmdSkupinaVice = 6270;
-    // The processor box.
-    static constexpr int kCtrlNazZpr = 7461;
-    static constexpr int kCmdZprVice = 6235;
 
     explicit CKpObjDeclForm(const CDecl& decl);
 

@@ -8,6 +8,8 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsSoub.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
@@ -22,11 +24,11 @@ using D = CKpObjDocForm;
 F::CDecl Document()
 {
     std::vector<CZyrControlDecl> rows{
-        F::Button(D::kCmdInsert, "Vložit dokument Microsoft Word", D::kCtrlGroup),
-        F::Button(D::kCmdEdit, "Opravit dokument Microsoft Word", D::kCtrlGroup),
-        F::Button(D::kCmdRead, "Otevřít dokument Microsoft Word pro čtení", D::kCtrlGroup),
+        F::Button(kCmdInsert, "Vložit dokument Microsoft Word", kPopis),
+        F::Button(kNoBuilding, "Opravit dokument Microsoft Word", kPopis),
+        F::Button(kCmdRead, "Otevřít dokument Microsoft Word pro čtení", kPopis),
     };
-    F::Resize(rows, EZyrResize::Right, {D::kCmdInsert, D::kCmdEdit, D::kCmdRead});
+    F::Resize(rows, EZyrResize::Right, {kCmdInsert, kNoBuilding, kCmdRead});
     // They come and go with the stored document and the editing.
     for (CZyrControlDecl& button : rows)
         button.field = ZyrStateButtonField;
@@ -34,9 +36,9 @@ F::CDecl Document()
         rows.push_back(text);
     return {.dialogId = D::kDialog,
             .kind = 50,
-            .focusId = F::kCmdComment,
+            .focusId = kCmdComment,
             .controls = rows,
-            .groups = {{.id = D::kCtrlGroup,
+            .groups = {{.id = kPopis,
                         .caption = QStringLiteral("Volby pro dokument Microsoft Word"),
                         .resize = EZyrResize::BottomRight}}};
 }
@@ -95,7 +97,7 @@ void CKpObjDocForm::UpdateControlStates()
     const bool document = HasDocument();
     const std::pair<int, bool> shown[] = {
         {kCmdInsert, browse && own},
-        {kCmdEdit, browse && own && document},
+        {kNoBuilding, browse && own && document},
         {kCmdRead, browse && document},
     };
     for (const auto& [id, visible] : shown) {
@@ -183,9 +185,9 @@ bool CKpObjDocForm::OnCommand(int nId, qintptr argument)
             InsertDocument(path);
         return true;
     }
-    case kCmdEdit:
+    case kNoBuilding:
     case kCmdRead:
-        OpenCopy(nId == kCmdEdit);
+        OpenCopy(nId == kNoBuilding);
         return true;
     default:
         return CKpObjDeclForm::OnCommand(nId, argument);

@@ -8,10 +8,6 @@ class CKpObjDocForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8619;
-    static constexpr int kCtrlGroup = 6370;
-    static constexpr int kCmdInsert = 8645;
-    static constexpr int kCmdEdit = 8647;
-    static constexpr int kCmdRead = 8646;
     // Any letter case: the file dialog's name filters tell the cases apart, and it takes a filter's patterns from its
     // description.
     static inline const QString kFilter = QStringLiteral(

@@ -3,7 +3,9 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
@@ -29,19 +31,6 @@ using P = CKpObjFunkceOsoForm;
 // The functions a picked person holds, as the surname's list joins them.
 constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
 
-constexpr SQelPersonBlock kBlock = {
-    .pickOrg = P::kCmdPickOrg,
-    .pickOrgStrukt = P::kCmdPickOrgStrukt,
-    .pickFunkce = P::kCmdPickFunkce,
-    .pickPrijmeni = P::kCmdPickPrijmeni,
-    .nazOrg = P::kCtrlNazOrg,
-    .nazOrgStrukt = P::kCtrlNazOrgStrukt,
-    .nazFunkce = P::kCtrlNazFunkce,
-    .prijmeni = P::kCtrlPrijmeni,
-    .jmeno = P::kCtrlJmeno,
-    .ideOsoby = P::kCtrlIdeOsoby,
-};
-
 template <class T> T& Use(T* lookup, EZyrLookupPolicy policy)
 {
     lookup->Initialize();
@@ -64,12 +53,11 @@ void UseFunctionAndPerson(CRsKpData& row)
 
 const SKpDataDecl kFunctionsAndPersons{
     .list = [](CZyrRecordset* rows) -> CZyrListView* { return new CKpDataFunkceOsoList(rows); },
-    .listControl = F::kCtrlList,
-    .keyControl = P::kCtrlNazOrg,
-    .newButton = P::kCmdNewPerson,
+    .listControl = kCtrlListKpObjDecl,
+    .keyControl = kNazOrg,
+    .newButton = kCmdNewRow,
     .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pFunkce; },
-    .rowControls = {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlTitulPred, P::kCtrlPrijmeni,
-                    P::kCtrlJmeno, P::kCtrlTitulZa, P::kCtrlIdeOsoby, P::kCtrlOrder},
+    .rowControls = {kNazOrg, kNazOrgStrukt, kNazFunkce, kTitulPred, kPrijmeni, kJmeno, kTitulZa, kIdeOsoby, kCtrlOrder},
     .prepare = UseFunctionAndPerson};
 
 // A field of the list's box; the edit of condition, when given, narrows its lookup.
@@ -79,48 +67,46 @@ CZyrControlDecl Field(int id, CZyrFieldFactory field, const char* column, const 
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = F::kCtrlListGroup,
+            .group = kCtrlListGroup,
             .condition = condition};
 }
 
 F::CDecl FunctionsAndPersons()
 {
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     std::vector<CZyrControlDecl> rows{
-        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
-        Field(P::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:"),
-        F::Picker(P::kCmdPickOrg, P::kCtrlNazOrg, box),
-        F::Button(P::kCmdOrgVice, "O org. více", box),
-        Field(P::kCtrlNazOrgStrukt, QelField<QE::NazOrgStrukt>, "OrgStrukt.NazOrgStrukt", "Název org. jednotky:"),
-        F::Picker(P::kCmdPickOrgStrukt, P::kCtrlNazOrgStrukt, box),
-        F::Button(P::kCmdOrgStruktVice, "O org. struktuře více", box),
-        Field(P::kCtrlNazFunkce, QelField<QE::NazFunkceOsoby>, "Funkce.NazFunkce",
-              "Název funkce:", P::kCtrlNazOrgStrukt),
-        F::Picker(P::kCmdPickFunkce, P::kCtrlNazFunkce, box),
-        Field(P::kCtrlTitulPred, QelReadOnlyMember<QE::TitulPred>, "Osoby.TitulPred", "Titul před"),
-        Field(P::kCtrlPrijmeni, QelField<QE::PrijmeniFunkce>, "Osoby.Prijmeni", "Příjmení", P::kCtrlNazOrg),
-        F::Picker(P::kCmdPickPrijmeni, P::kCtrlPrijmeni, box),
-        F::Button(P::kCmdOsobaVice, "O osobě více", box),
-        Field(P::kCtrlJmeno, QelField<QE::Jmeno>, "Osoby.Jmeno", "Jméno"),
-        Field(P::kCtrlTitulZa, QelReadOnlyMember<QE::TitulZa>, "Osoby.TitulZa", "Titul za"),
-        Field(P::kCtrlIdeOsoby, QelReadOnlyMember<QE::IdeOsoby>, "Osoby.IdeOsoby", "Ident.osoby"),
-        Field(P::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí"),
-        F::Button(P::kCmdNewPerson, "Nová osoba", box),
+        {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = box},
+        Field(kNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:"),
+        F::Picker(kPickOrg, kNazOrg, box),
+        F::Button(kOrgVice, "O org. více", box),
+        Field(kNazOrgStrukt, QelField<QE::NazOrgStrukt>, "OrgStrukt.NazOrgStrukt", "Název org. jednotky:"),
+        F::Picker(kPickOrgStrukt, kNazOrgStrukt, box),
+        F::Button(kOrgStruktVice, "O org. struktuře více", box),
+        Field(kNazFunkce, QelField<QE::NazFunkceOsoby>, "Funkce.NazFunkce", "Název funkce:", kNazOrgStrukt),
+        F::Picker(kPickFunkce, kNazFunkce, box),
+        Field(kTitulPred, QelReadOnlyMember<QE::TitulPred>, "Osoby.TitulPred", "Titul před"),
+        Field(kPrijmeni, QelField<QE::PrijmeniFunkce>, "Osoby.Prijmeni", "Příjmení", kNazOrg),
+        F::Picker(kPickOsoby, kPrijmeni, box),
+        F::Button(kOsobaVice, "O osobě více", box),
+        Field(kJmeno, QelField<QE::Jmeno>, "Osoby.Jmeno", "Jméno"),
+        Field(kTitulZa, QelReadOnlyMember<QE::TitulZa>, "Osoby.TitulZa", "Titul za"),
+        Field(kIdeOsoby, QelReadOnlyMember<QE::IdeOsoby>, "Osoby.IdeOsoby", "Ident.osoby"),
+        Field(kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí"),
+        F::Button(kCmdNewRow, "Nová osoba", box),
     };
-    F::Resize(rows, EZyrResize::Right, {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlPrijmeni});
+    F::Resize(rows, EZyrResize::Right, {kNazOrg, kNazOrgStrukt, kNazFunkce, kPrijmeni});
     F::Resize(rows, EZyrResize::RightMove,
-              {P::kCmdPickOrg, P::kCmdOrgVice, P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice, P::kCmdPickFunkce,
-               P::kCmdPickPrijmeni, P::kCmdOsobaVice, P::kCtrlOrder});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::Resize(rows, EZyrResize::BottomRightMove, {P::kCmdNewPerson});
-    F::JoinRow(rows, P::kCtrlNazOrg, {P::kCmdPickOrg, P::kCmdOrgVice});
-    F::JoinRow(rows, P::kCtrlNazOrgStrukt, {P::kCmdPickOrgStrukt, P::kCmdOrgStruktVice});
-    F::JoinRow(rows, P::kCtrlNazFunkce, {P::kCmdPickFunkce});
-    F::JoinRow(rows, P::kCtrlPrijmeni, {P::kCmdPickPrijmeni, P::kCmdOsobaVice});
-    F::Require(rows, {{P::kCtrlNazOrg, kCapNazOrg},
-                      {P::kCtrlNazOrgStrukt, kCapNazOrgStrukt},
-                      {P::kCtrlNazFunkce, kCapNazFunkce},
-                      {P::kCtrlPrijmeni, kCapPrijmeni}});
+              {kPickOrg, kOrgVice, kPickOrgStrukt, kOrgStruktVice, kPickFunkce, kPickOsoby, kOsobaVice, kCtrlOrder});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::JoinRow(rows, kNazOrg, {kPickOrg, kOrgVice});
+    F::JoinRow(rows, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    F::JoinRow(rows, kNazFunkce, {kPickFunkce});
+    F::JoinRow(rows, kPrijmeni, {kPickOsoby, kOsobaVice});
+    F::Require(rows, {{kNazOrg, kCapNazOrg},
+                      {kNazOrgStrukt, kCapNazOrgStrukt},
+                      {kNazFunkce, kCapNazFunkce},
+                      {kPrijmeni, kCapPrijmeni}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = P::kDialog,
@@ -129,8 +115,8 @@ F::CDecl FunctionsAndPersons()
             .groups = {{.id = box, .caption = QStringLiteral("Funkce osob"), .resize = EZyrResize::BottomRight}},
             .moreAbouts = {},
             .data = &kFunctionsAndPersons,
-            .startsEdit = {P::kCtrlNazOrg, P::kCtrlNazOrgStrukt, P::kCtrlNazFunkce, P::kCtrlPrijmeni},
-            .autoAdd = {P::kCtrlNazOrg, P::kCtrlPrijmeni}};
+            .startsEdit = {kNazOrg, kNazOrgStrukt, kNazFunkce, kPrijmeni},
+            .autoAdd = {kNazOrg, kPrijmeni}};
 }
 
 } // namespace
@@ -140,7 +126,7 @@ CKpObjFunkceOsoForm::CKpObjFunkceOsoForm() : CKpObjDeclForm(FunctionsAndPersons(
 void CKpObjFunkceOsoForm::OnInitialUpdate()
 {
     CKpObjDeclForm::OnInitialUpdate();
-    QelLinkPersonBlockEdits(*this, kBlock);
+    QelLinkPersonBlockEdits(*this, kQelPersonBlock);
 }
 
 CRsFunkce* CKpObjFunkceOsoForm::Function() const
@@ -159,13 +145,13 @@ CZyrRecordset* CKpObjFunkceOsoForm::LookupOfPicker(int nPickerId) const
     if (!function)
         return nullptr;
     switch (nPickerId) {
-    case kCmdPickOrg:
+    case kPickOrg:
         return function->m_pOrgStrukt->m_pOrg;
-    case kCmdPickOrgStrukt:
+    case kPickOrgStrukt:
         return function->m_pOrgStrukt;
-    case kCmdPickFunkce:
+    case kPickFunkce:
         return function;
-    case kCmdPickPrijmeni:
+    case kPickOsoby:
         return Person();
     default:
         return nullptr;
@@ -175,7 +161,7 @@ CZyrRecordset* CKpObjFunkceOsoForm::LookupOfPicker(int nPickerId) const
 CQelPersonPicks CKpObjFunkceOsoForm::Picks()
 {
     return {*this,
-            kBlock,
+            kQelPersonBlock,
             {.takeRow =
                  [this](int nPickerId, long key, const CZyrRecordsetClass* rowClass) {
                      return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, rowClass);
@@ -193,16 +179,16 @@ bool CKpObjFunkceOsoForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pVal
     if (bSave || !pValue || !GetDataRow())
         return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     switch (nCtrlId) {
-    case kCmdPickOrg:
-    case kCmdOrgVice:
-        return CKpObjDeclForm::ExchangeSingleControl(kCmdPickOrg, pValue, bSave, LookupOfPicker(kCmdPickOrg));
-    case kCmdPickOrgStrukt:
-        return Picks().TakeUnit(pValue, LookupOfPicker(kCmdPickOrgStrukt));
-    case kCmdPickFunkce:
-        return Picks().TakeFunction(pValue, LookupOfPicker(kCmdPickFunkce), EQelPersonOwners::None, Person());
-    case kCmdPickPrijmeni:
+    case kPickOrg:
+    case kOrgVice:
+        return CKpObjDeclForm::ExchangeSingleControl(kPickOrg, pValue, bSave, LookupOfPicker(kPickOrg));
+    case kPickOrgStrukt:
+        return Picks().TakeUnit(pValue, LookupOfPicker(kPickOrgStrukt));
+    case kPickFunkce:
+        return Picks().TakeFunction(pValue, LookupOfPicker(kPickFunkce), EQelPersonOwners::None, Person());
+    case kPickOsoby:
         return TakePickedPerson(pValue);
-    case kCmdOsobaVice:
+    case kOsobaVice:
         return Picks().TakePerson(pValue, EQelPersonOwners::Organisation, Person());
     default:
         return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
@@ -218,7 +204,7 @@ bool CKpObjFunkceOsoForm::TakePickedPerson(CZyrRecordset* pValue)
     // shown, unless the person's organisation is another, whose change empties them.
     if (QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions)).nFunkce != 0)
         return Picks().TakePerson(pValue, EQelPersonOwners::All, Person());
-    const CZyrRecordset* organisation = LookupOfPicker(kCmdPickOrg);
+    const CZyrRecordset* organisation = LookupOfPicker(kPickOrg);
     const bool sameOrganisation = organisation && organisation->GetKey() == person->m_nOrg;
     return Picks().TakePerson(pValue, sameOrganisation ? EQelPersonOwners::None : EQelPersonOwners::Organisation,
                               Person());
@@ -227,11 +213,11 @@ bool CKpObjFunkceOsoForm::TakePickedPerson(CZyrRecordset* pValue)
 bool CKpObjFunkceOsoForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
-    case kCtrlNazOrgStrukt:
-    case kCtrlNazFunkce:
+    case kNazOrgStrukt:
+    case kNazFunkce:
         return !ControlText(nCtrlId).isEmpty();
-    case kCtrlPrijmeni:
-        return !ControlText(nCtrlId).isEmpty() && ControlText(kCtrlIdeOsoby).isEmpty();
+    case kPrijmeni:
+        return !ControlText(nCtrlId).isEmpty() && ControlText(kIdeOsoby).isEmpty();
     default:
         return CKpObjDeclForm::NeedsCodeListCheck(nCtrlId);
     }
@@ -247,22 +233,21 @@ bool CKpObjFunkceOsoForm::ValidateRecord()
     if (person->m_strPrijmeni.isEmpty())
         person->m_pOrg->ClearLookupText();
     else if (person->m_pOrg->m_strNazOrg.isEmpty())
-        QelSetRowText(person->m_pOrg, QStringLiteral("NazOrg"), ControlText(kCtrlNazOrg));
+        QelSetRowText(person->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
     return true;
 }
 
 bool CKpObjFunkceOsoForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kCmdOrgVice:
-        if (CZyrRecordset* organisation = LookupOfPicker(kCmdPickOrg);
-            organisation && !ControlText(kCtrlNazOrg).isEmpty())
-            OpenLinkedWithSet(kTplOrgExtForm, kCmdOrgVice, organisation);
+    case kOrgVice:
+        if (CZyrRecordset* organisation = LookupOfPicker(kPickOrg); organisation && !ControlText(kNazOrg).isEmpty())
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, organisation);
         return true;
-    case kCmdOrgStruktVice:
+    case kOrgStruktVice:
         OpenStructure();
         return true;
-    case kCmdOsobaVice:
+    case kOsobaVice:
         OpenPerson();
         return true;
     default:
@@ -285,9 +270,9 @@ void CKpObjFunkceOsoForm::OpenStructure()
 void CKpObjFunkceOsoForm::OpenPerson()
 {
     CRsOsoby* person = Person();
-    if (!person || ControlText(kCtrlPrijmeni).isEmpty() || !SaveIfEditing())
+    if (!person || ControlText(kPrijmeni).isEmpty() || !SaveIfEditing())
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurOrg(person->m_nOrg);
-    OpenLinkedWithSet(kTplOsobyForm, kCmdOsobaVice, person);
+    OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, person);
 }

@@ -12,23 +12,6 @@ class CKpObjFunkceOsoForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8218;
-    static constexpr int kCtrlNazOrg = 7286;
-    static constexpr int kCtrlNazOrgStrukt = 7316;
-    static constexpr int kCtrlNazFunkce = 7206;
-    static constexpr int kCtrlTitulPred = 8017;
-    static constexpr int kCtrlPrijmeni = 7836;
-    static constexpr int kCtrlJmeno = 6835;
-    static constexpr int kCtrlTitulZa = 8020;
-    static constexpr int kCtrlIdeOsoby = 6520;
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCmdPickOrg = 7673;
-    static constexpr int kCmdPickOrgStrukt = 7688;
-    static constexpr int kCmdPickFunkce = 7659;
-    static constexpr int kCmdPickPrijmeni = 7699;
-    static constexpr int kCmdOrgVice = 6235;
-    static constexpr int kCmdOrgStruktVice = 8563;
-    static constexpr int kCmdOsobaVice = 6249;
-    static constexpr int kCmdNewPerson = 6964;
 
     CKpObjFunkceOsoForm();
 

@@ -1,6 +1,8 @@
 #include "plan/forms/view/KpObjNsrkForms.h"
 
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelComboBoxMember.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -12,11 +14,7 @@ namespace {
 
 using F = CKpObjDeclForm;
 using A = CKpObjTpOpaAllForm;
-using N = CKpObjNsrkForm;
 using Rows = std::vector<CZyrControlDecl>;
-
-// The text between the executing and the cooperating body: either of them is given.
-constexpr int kCtrlOr = 7294;
 
 CZyrControlDecl Edit(int id, const char* column, const char* label, int group, CZyrFieldFactory field = F::PlainEdit)
 {
@@ -34,11 +32,11 @@ QWidget* OrLabel(const CZyrControlDecl&)
 
 F::CDecl TypicalMeasures()
 {
-    constexpr int box = F::kCtrlRegisterGroup;
+    constexpr int box = kCtrlRegisterGroup;
     Rows rows{
-        Edit(A::kCtrlPozn, "Char001", "Pozn:", box),
-        Edit(A::kCtrlSkup, "Char002", "Skup:", box),
-        F::Button(A::kCmdList, "Seznam opatření pro Národní systém reakce na krize ...", box),
+        Edit(kPozn, "Char001", "Pozn:", box),
+        Edit(kCtrlSkup, "Char002", "Skup:", box),
+        F::Button(kCmdList, "Seznam opatření pro Národní systém reakce na krize ...", box),
     };
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
@@ -48,10 +46,10 @@ F::CDecl TypicalMeasures()
             .controls = rows,
             .groups = {{.id = box, .caption = QStringLiteral("Seznam opatření"), .resize = EZyrResize::BottomRight}},
             .overviews = {
-                {.button = A::kCmdList,
+                {.button = kCmdList,
                  .templateId = kTplTpOpaList,
-                 .parts = {{.control = A::kCtrlPozn, .column = "TpOpa.ToPozn", .kind = EKpFilterPart::Includes},
-                           {.control = A::kCtrlSkup, .column = "TpOpa.SkupTpOpa", .kind = EKpFilterPart::Includes}}}}};
+                 .parts = {{.control = kPozn, .column = "TpOpa.ToPozn", .kind = EKpFilterPart::Includes},
+                           {.control = kCtrlSkup, .column = "TpOpa.SkupTpOpa", .kind = EKpFilterPart::Includes}}}}};
 }
 
 // The selection of the three members: the layout part first, then the group and the two bodies.
@@ -59,35 +57,34 @@ F::CDecl Selection(int dialog, long kind, const char* selectionCaption, Rows lay
 {
     Rows rows = std::move(layout);
     for (const CZyrControlDecl& row : Rows{
-             Edit(N::kCtrlSkupina, "Char003", "Skupina opatření:", F::kCtrlListGroup,
-                  QelField<QS::NazAnPrjSkupChar003>),
-             Edit(N::kCtrlProvadi, "Char001", "Provádí:", F::kCtrlListGroup),
-             {.id = kCtrlOr, .field = OrLabel, .group = F::kCtrlListGroup},
-             Edit(N::kCtrlSpolupracuje, "Char002", "Spolupracuje:", F::kCtrlListGroup),
+             Edit(kNazAnPrjSkup, "Char003", "Skupina opatření:", kCtrlListGroup, QelField<QS::NazAnPrjSkupChar003>),
+             Edit(kProvadi, "Char001", "Provádí:", kCtrlListGroup),
+             {.id = kCtrlOr, .field = OrLabel, .group = kCtrlListGroup},
+             Edit(kSpolupr, "Char002", "Spolupracuje:", kCtrlListGroup),
          })
         rows.push_back(row);
-    F::JoinRow(rows, N::kCtrlProvadi, {kCtrlOr, N::kCtrlSpolupracuje});
-    F::Require(rows, {{N::kCtrlSkupina, kCapNazAnPrjSkup}});
+    F::JoinRow(rows, kProvadi, {kCtrlOr, kSpolupr});
+    F::Require(rows, {{kNazAnPrjSkup, kCapNazAnPrjSkup}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = dialog,
             .kind = kind,
             .controls = rows,
-            .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Modifikace generování do dokumentu ")},
-                       {.id = F::kCtrlListGroup, .caption = QString::fromUtf8(selectionCaption)}},
+            .groups = {{.id = kCtrlPartsGroup, .caption = QStringLiteral("Modifikace generování do dokumentu ")},
+                       {.id = kCtrlListGroup, .caption = QString::fromUtf8(selectionCaption)}},
             .snapshotOwners = true,
             .eventChapter = true};
 }
 
 Rows OwnProcedures()
 {
-    return {F::Flag(N::kCtrlOwnProcedures, "Log002", "Připojit vlastní postupy?")};
+    return {F::Flag(kCtrlOwnProcedures, "Log002", "Připojit vlastní postupy?")};
 }
 
 Rows Widths()
 {
     const std::tuple<int, const char*, const char*> widths[] = {
-        {CKpObjPrnsrkForm::kCtrlWidthNcrs, "Int001", "Šířka [mm]:  NCRS:"},
+        {kCtrlWidthNcrs, "Int001", "Šířka [mm]:  NCRS:"},
         {9188, "Int002", "Náz. op.:"},
         {9190, "Int003", "Cíl:"},
         {9192, "Int004", "Gestor:"},
@@ -95,7 +92,7 @@ Rows Widths()
     };
     Rows rows;
     for (const auto& [id, column, label] : widths)
-        rows.push_back(Edit(id, column, label, F::kCtrlPartsGroup, ZyrLongField));
+        rows.push_back(Edit(id, column, label, kCtrlPartsGroup, ZyrLongField));
     return rows;
 }
 

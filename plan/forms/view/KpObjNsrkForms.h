@@ -7,21 +7,12 @@ class CKpObjTpOpaAllForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8245;
-    static constexpr int kCtrlPozn = 7795;
-    static constexpr int kCtrlSkup = 8037;
-    static constexpr int kCmdList = 6273;
     CKpObjTpOpaAllForm();
 };
 
 // The national measures of one measure group, with the executing or the cooperating body.
 class CKpObjNsrkForm : public CKpObjDeclForm
 {
-public:
-    static constexpr int kCtrlOwnProcedures = 9185;
-    static constexpr int kCtrlSkupina = 7145;
-    static constexpr int kCtrlProvadi = 7290;
-    static constexpr int kCtrlSpolupracuje = 7292;
-
 protected:
     using CKpObjDeclForm::CKpObjDeclForm;
 };
@@ -47,6 +38,5 @@ class CKpObjPrnsrkForm : public CKpObjNsrkForm
 {
 public:
     static constexpr int kDialog = 8748;
-    static constexpr int kCtrlWidthNcrs = 9187;
     CKpObjPrnsrkForm();
 };

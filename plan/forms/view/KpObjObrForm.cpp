@@ -7,7 +7,9 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEditMember.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsObr.h"
@@ -21,7 +23,6 @@ using O = CKpObjObrForm;
 using Rows = std::vector<CZyrControlDecl>;
 
 const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
-constexpr int kPictureGroup = 6366;
 constexpr long kLeastSize = 1;
 constexpr long kMostSize = 999;
 
@@ -32,44 +33,44 @@ QWidget* Picture(const CZyrControlDecl&)
 
 F::CDecl PictureChapter()
 {
-    constexpr int parts = F::kCtrlPartsGroup;
+    constexpr int parts = kCtrlPartsGroup;
     Rows rows{
         F::Flag(6976, "Log001", "Jako samostatnou kapitolu ?"),
         F::Flag(6977, "Log002", "S názvem obrázku ?"),
-        F::Flag(O::kCtrlResize, "Log003", "Změnit velikost ?"),
+        F::Flag(kCtrlResize, "Log003", "Změnit velikost ?"),
         F::Flag(6979, "Log004", "Vycentrovat ?"),
         F::Flag(6980, "Log005", "Rámeček kolem obrázku ?"),
-        {.id = O::kCtrlSize,
+        {.id = kCtrlSize,
          .field = ZyrLongField,
          .column = QStringLiteral("Int002"),
          .label = QStringLiteral("Velikost [%]:"),
          .group = parts},
-        {.id = O::kCtrlNazObr,
+        {.id = kNazObr,
          .field = QelField<QE::NazObr>,
          .column = QStringLiteral("Obr.NazObr"),
          .label = QStringLiteral("Název:"),
          .required = kCapNazObr,
          .group = kPictureGroup},
-        F::Picker(O::kCmdPickNazObr, O::kCtrlNazObr, kPictureGroup),
-        {.id = O::kCtrlIdeObr,
+        F::Picker(kPickNazObr, kNazObr, kPictureGroup),
+        {.id = kIdeObr,
          .field = QelField<QE::IdeObr>,
          .column = QStringLiteral("Obr.IdeObr"),
          .label = QStringLiteral("Ident.:"),
          .required = kCapIdeObr,
          .group = kPictureGroup,
-         .follows = O::kCtrlNazObr,
+         .follows = kNazObr,
          .link = EZyrControlLink::Dependent},
-        F::Picker(O::kCmdPickIdeObr, O::kCtrlIdeObr, kPictureGroup),
-        F::Button(O::kCmdObrVice, "O obrázku více ...", kPictureGroup),
-        F::Button(O::kCmdSmaller, "-", kPictureGroup),
-        F::Button(O::kCmdLarger, "+", kPictureGroup),
-        {.id = O::kCtrlPicture, .field = Picture, .group = kPictureGroup},
+        F::Picker(kPickIdeObr, kIdeObr, kPictureGroup),
+        F::Button(kObrVice, "O obrázku více ...", kPictureGroup),
+        F::Button(kZmensit, "-", kPictureGroup),
+        F::Button(kZvetsit, "+", kPictureGroup),
+        {.id = kObrazek, .field = Picture, .group = kPictureGroup},
     };
-    F::Resize(rows, EZyrResize::Right, {O::kCtrlNazObr});
-    F::Resize(rows, EZyrResize::RightMove, {O::kCmdObrVice, O::kCmdPickNazObr, O::kCmdSmaller, O::kCmdLarger});
-    F::Resize(rows, EZyrResize::BottomRight, {O::kCtrlPicture});
-    F::JoinRow(rows, O::kCtrlNazObr, {O::kCmdPickNazObr, O::kCmdObrVice});
-    F::JoinRow(rows, O::kCtrlIdeObr, {O::kCmdPickIdeObr, O::kCmdSmaller, O::kCmdLarger});
+    F::Resize(rows, EZyrResize::Right, {kNazObr});
+    F::Resize(rows, EZyrResize::RightMove, {kObrVice, kPickNazObr, kZmensit, kZvetsit});
+    F::Resize(rows, EZyrResize::BottomRight, {kObrazek});
+    F::JoinRow(rows, kNazObr, {kPickNazObr, kObrVice});
+    F::JoinRow(rows, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = O::kDialog,
@@ -78,7 +79,7 @@ F::CDecl PictureChapter()
             .groups = {{.id = parts, .caption = QStringLiteral("Jak vygenerovat do dokumentu MS Word ?")},
                        {.id = kPictureGroup, .caption = QStringLiteral("Obrázek"), .resize = EZyrResize::BottomRight}},
             .lookups = kKpLookupObr,
-            .codeListChecks = {O::kCtrlNazObr, O::kCtrlIdeObr}};
+            .codeListChecks = {kNazObr, kIdeObr}};
 }
 
 } // namespace
@@ -88,10 +89,10 @@ CKpObjObrForm::CKpObjObrForm() : CKpObjDeclForm(PictureChapter()) {}
 void CKpObjObrForm::OnInitialUpdate()
 {
     // Each of the name and the identifier names the picture: a change of either clears the other.
-    ZyrLinkControls(GetControl(kCtrlIdeObr), GetControl(kCtrlNazObr), EZyrControlLink::Dependent);
-    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kCtrlPicture));
+    ZyrLinkControls(GetControl(kIdeObr), GetControl(kNazObr), EZyrControlLink::Dependent);
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
     if (m_pPicture) {
-        m_pPicture->SetPicture(kCtrlPicture, &m_picture);
+        m_pPicture->SetPicture(kObrazek, &m_picture);
         m_pPicture->SetFileName(kMissingPicture);
     }
     CKpObjDeclForm::OnInitialUpdate();
@@ -118,12 +119,12 @@ void CKpObjObrForm::DoDataExchange(CDataExchange* pDX)
 
 bool CKpObjObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    if (nCtrlId != kCmdPickNazObr && nCtrlId != kCmdPickIdeObr && nCtrlId != kCmdObrVice)
+    if (nCtrlId != kPickNazObr && nCtrlId != kPickIdeObr && nCtrlId != kObrVice)
         return false;
     CRsObr* picture = GetRecordset() ? static_cast<CRsObr*>(Record().m_pObr) : nullptr;
     if (!picture || bSave)
-        return CKpObjDeclForm::ExchangeSingleControl(kCmdPickNazObr, pValue, bSave, pSource ? pSource : picture);
-    if (!CKpObjDeclForm::ExchangeSingleControl(kCmdPickNazObr, pValue, bSave, pSource ? pSource : picture))
+        return CKpObjDeclForm::ExchangeSingleControl(kPickNazObr, pValue, bSave, pSource ? pSource : picture);
+    if (!CKpObjDeclForm::ExchangeSingleControl(kPickNazObr, pValue, bSave, pSource ? pSource : picture))
         return false;
     // The name and the identifier cleared each other's row; the row is the picked picture's, its bytes too.
     if (auto* picked = dynamic_cast<CRsObr*>(pValue)) {
@@ -152,18 +153,18 @@ bool CKpObjObrForm::OnCommand(int nId, qintptr argument)
 {
     CRsObr* picture = GetRecordset() ? static_cast<CRsObr*>(Record().m_pObr) : nullptr;
     switch (nId) {
-    case kCmdObrVice:
+    case kObrVice:
         if (picture) {
             // A picture without a node opens under the chapter's.
             const long node = picture->m_nUzlu;
             m_nNextNode = ZyrIsSetKey(node) && node > 0 ? node : Record().m_nUzlu;
-            OpenLinkedWithSet(kTplObrForm, kCmdObrVice, picture);
+            OpenLinkedWithSet(kTplObrForm, kObrVice, picture);
         }
         return true;
-    case kCmdSmaller:
-    case kCmdLarger:
+    case kZmensit:
+    case kZvetsit:
         if (m_pPicture)
-            ZyrSendCommand(m_pPicture, nId == kCmdSmaller ? kCmdZoomOut : kCmdZoomIn);
+            ZyrSendCommand(m_pPicture, nId == kZmensit ? kCmdZoomOut : kCmdZoomIn);
         return true;
     default:
         return CKpObjDeclForm::OnCommand(nId, argument);

@@ -1,5 +1,7 @@
 #include "plan/forms/view/KpObjOhrForms.h"
 
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -7,10 +9,9 @@ namespace {
 
 using F = CKpObjDeclForm;
 using Rows = std::vector<CZyrControlDecl>;
-using O = CKpObjOhrPrehledForm;
 
 const SKpFilterPart kIdentifiers{
-    .control = O::kCtrlIdeOhrozeni, .column = "Ohrozeni.IdeOhrozeni", .kind = EKpFilterPart::PrefixAnyOf};
+    .control = kIdeOhrozeni, .column = "Ohrozeni.IdeOhrozeni", .kind = EKpFilterPart::PrefixAnyOf};
 
 // The flags of the form, then the grouping flags, the filters and the processor box with the preview button.
 F::CDecl Threats(int dialog, long kind, Rows flags, int preview, const char* previewCaption, int previewTemplate,
@@ -20,36 +21,36 @@ F::CDecl Threats(int dialog, long kind, Rows flags, int preview, const char* pre
     flags.push_back(F::Flag(6774, "Log020", "Seskupit podle skupiny ohrožení ?"));
     std::vector<SKpFilterPart> parts;
     if (byType) {
-        flags.push_back({.id = O::kCtrlNazTypu,
+        flags.push_back({.id = kTypOhrozeni,
                          .field = F::PlainEdit,
                          .column = QStringLiteral("Char001"),
                          .label = QStringLiteral("Název typu ohrožení:"),
-                         .group = F::kCtrlPartsGroup});
-        parts.push_back({.control = O::kCtrlNazTypu, .column = "TypyOhrozeni.NazTypu", .kind = EKpFilterPart::Prefix});
+                         .group = kCtrlPartsGroup});
+        parts.push_back({.control = kTypOhrozeni, .column = "TypyOhrozeni.NazTypu", .kind = EKpFilterPart::Prefix});
     }
-    flags.push_back({.id = O::kCtrlIdeOhrozeni,
+    flags.push_back({.id = kIdeOhrozeni,
                      .field = F::PlainEdit,
                      .column = QStringLiteral("Char002"),
                      .label = QStringLiteral("Ident. ohrožení (;=nebo):"),
-                     .group = F::kCtrlPartsGroup});
+                     .group = kCtrlPartsGroup});
     parts.push_back(kIdentifiers);
     Rows processor = F::ProcessorBox();
     flags.insert(flags.end(), processor.begin(), processor.end());
-    flags.push_back(F::Button(preview, previewCaption, F::kCtrlRegisterGroup));
+    flags.push_back(F::Button(preview, previewCaption, kCtrlRegisterGroup));
     Rows texts = F::TextButtons();
     flags.insert(flags.end(), texts.begin(), texts.end());
     return {.dialogId = dialog,
             .kind = kind,
             .controls = flags,
-            .groups = {{.id = F::kCtrlPartsGroup,
+            .groups = {{.id = kCtrlPartsGroup,
                         .caption = QStringLiteral("Které části ohrožení a jak je vygenerovat do dokumentu MS Word ?")},
-                       {.id = F::kCtrlRegisterGroup,
+                       {.id = kCtrlRegisterGroup,
                         .caption = QStringLiteral("Zpracovatel"),
                         .resize = EZyrResize::BottomRight}},
             .lookups = kKpLookupZprOrg,
             .overviews = {{.button = preview, .templateId = previewTemplate, .parts = parts}},
             // Only the overview saves pending changes before it shows the processor.
-            .moreAbouts = {{.button = F::kCmdZprVice,
+            .moreAbouts = {{.button = kOrgVice,
                             .field = 0,
                             .templateId = kTplOrgForm,
                             .row = EKpRowOf::Processor,
@@ -68,26 +69,25 @@ CKpObjOhrPrehledForm::CKpObjOhrPrehledForm()
                       F::Flag(6591, "Log017", "Bez popisu příčin a důsledků ?"),
                       F::Flag(6751, "Log018", "Příčiny a důsledky do jedné tabulky ?"),
                   },
-                  kCmdPreview, "Přehled ohrožení ...", kTplOhrozeniListZpr, true))
+                  kCmdPreviewKpObjOhrPrehled, "Přehled ohrožení ...", kTplOhrozeniListZpr, true))
 {
 }
 
 CKpObjOhrPrehledMrForm::CKpObjOhrPrehledMrForm()
-    : CKpObjDeclForm(
-          Threats(kDialog, 28,
-                  {
-                      F::Flag(6616, "Log007", "Zobrazit celkový dopad ?"),
-                      F::Flag(6615, "Log008", "Zobrazit denní úroveň rizika ?"),
-                      F::Flag(6649, "Log009", "Zobrazit popis záchranného opatření ?"),
-                      F::Flag(6638, "Log010", "Zobrazit název typu ohrožení ?"),
-                      F::Flag(6640, "Log011", "Zobrazit název skupiny ohrožení ?"),
-                      F::Flag(6633, "Log012", "Zobrazit místo vzniku ohrožení ?"),
-                      F::Flag(6611, "Log013", "Zobrazit přijímat opatření ?"),
-                      F::Flag(6639, "Log014", "Zobrazit název záchranného opatření ?"),
-                      F::Flag(6811, "Log016", "Vybrat ohrožení, u kterých se mají přijímat záchranná opatření ?"),
-                  },
-                  CKpObjOhrPrehledForm::kCmdPreview, "Přehled ohrožení s kumulovanou mírou rizika ...",
-                  kTplOhrozeniMrList, false))
+    : CKpObjDeclForm(Threats(
+          kDialog, 28,
+          {
+              F::Flag(6616, "Log007", "Zobrazit celkový dopad ?"),
+              F::Flag(6615, "Log008", "Zobrazit denní úroveň rizika ?"),
+              F::Flag(6649, "Log009", "Zobrazit popis záchranného opatření ?"),
+              F::Flag(6638, "Log010", "Zobrazit název typu ohrožení ?"),
+              F::Flag(6640, "Log011", "Zobrazit název skupiny ohrožení ?"),
+              F::Flag(6633, "Log012", "Zobrazit místo vzniku ohrožení ?"),
+              F::Flag(6611, "Log013", "Zobrazit přijímat opatření ?"),
+              F::Flag(6639, "Log014", "Zobrazit název záchranného opatření ?"),
+              F::Flag(6811, "Log016", "Vybrat ohrožení, u kterých se mají přijímat záchranná opatření ?"),
+          },
+          kCmdPreviewKpObjOhrPrehled, "Přehled ohrožení s kumulovanou mírou rizika ...", kTplOhrozeniMrList, false))
 {
 }
 
@@ -104,7 +104,7 @@ CKpObjOhrAnalyzaForm::CKpObjOhrAnalyzaForm()
                       F::Flag(6623, "Log014", "Zobrazit název likvidačního opatření ?"),
                       F::Flag(6688, "Log016", "Vybrat ohrožení, u kterých se mají přijímat likvidační opatření ?"),
                   },
-                  kCmdPreview, "Analýza ohrožení ...", kTplOhrozeniAnalyzaListZpr, false))
+                  kCmdPreviewKpObjOhrAnalyza, "Analýza ohrožení ...", kTplOhrozeniAnalyzaListZpr, false))
 {
 }
 
@@ -120,6 +120,6 @@ CKpObjOhrPrevopaForm::CKpObjOhrPrevopaForm()
                       F::Flag(6631, "Log014", "Zobrazit název preventivního opatření ?"),
                       F::Flag(6750, "Log016", "Vybrat ohrožení, u kterých se mají přijímat preventivní opatření ?"),
                   },
-                  kCmdPreview, "Přehled preventivních opatření ...", kTplOhrozeniPrevopaList, false))
+                  kCmdPreviewKpObjOhrPrevopa, "Přehled preventivních opatření ...", kTplOhrozeniPrevopaList, false))
 {
 }

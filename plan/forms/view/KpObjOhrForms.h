@@ -9,9 +9,6 @@ class CKpObjOhrPrehledForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8225;
-    static constexpr int kCtrlNazTypu = 7409;
-    static constexpr int kCtrlIdeOhrozeni = 8633;
-    static constexpr int kCmdPreview = 6232;
     CKpObjOhrPrehledForm();
 };
 
@@ -26,7 +23,6 @@ class CKpObjOhrAnalyzaForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8224;
-    static constexpr int kCmdPreview = 6231;
     CKpObjOhrAnalyzaForm();
 };
 
@@ -34,6 +30,5 @@ class CKpObjOhrPrevopaForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8227;
-    static constexpr int kCmdPreview = 6233;
     CKpObjOhrPrevopaForm();
 };

@@ -6,13 +6,14 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 
 namespace {
 
 using F = CKpObjDeclForm;
-using L = CKpObjOpaListForm;
 using Rows = std::vector<CZyrControlDecl>;
 
 CZyrListView* Measures(CZyrRecordset* rows)
@@ -34,13 +35,13 @@ CZyrRecordset* MeasureOf(CRsKpData& row)
 SKpDataDecl MeasureRows(CZyrListView* (*list)(CZyrRecordset*), EKpMeasures measures, const char* pickerCondition)
 {
     return {.list = list,
-            .listControl = F::kCtrlList,
-            .keyControl = L::kCtrlNazAnPrj,
-            .newButton = L::kCmdNewAnPrj,
+            .listControl = kCtrlListKpObjDecl,
+            .keyControl = kNazAnPrj,
+            .newButton = kCmdNewRow,
             .linked = MeasureOf,
-            .rowControls = {L::kCtrlNazAnPrj, L::kCtrlOrder},
+            .rowControls = {kNazAnPrj, kCtrlOrder},
             .measures = measures,
-            .picker = L::kCmdPickAnPrj,
+            .picker = kCmdPickAnPrj,
             .pickerCondition = pickerCondition};
 }
 
@@ -66,7 +67,7 @@ struct SMember
 
 F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
 {
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     // A solver's plan links its events' measures: none is chosen or numbered by hand.
     const CZyrShownRule byHand = member.rows->measures == EKpMeasures::OfPlan ? F::ShownOutsideSolverPlan : nullptr;
     const auto chosenByHand = [byHand](CZyrControlDecl control) {
@@ -75,50 +76,50 @@ F::CDecl Member(const SMember& member, Rows flags, const char* flagsCaption)
     };
     Rows rows = std::move(flags);
     for (const CZyrControlDecl& row : Rows{
-             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
-             {.id = L::kCtrlNazAnPrj,
+             {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = box},
+             {.id = kNazAnPrj,
              .field = member.nameField,
              .column = QStringLiteral("AnPrj.NazAnPrj"),
              .label = QString::fromUtf8(member.nameLabel),
              .group = box},
              // With a condition of the rows the "..." opens their list narrowed by it, as the form's code does.
-             chosenByHand(member.rows->pickerCondition ? F::Button(L::kCmdPickAnPrj, "...", box)
-                                                       : F::Picker(L::kCmdPickAnPrj, L::kCtrlNazAnPrj, box)),
-             {.id = L::kCtrlIdeAnPrj,
+             chosenByHand(member.rows->pickerCondition ? F::Button(kCmdPickAnPrj, "...", box)
+                                                       : F::Picker(kCmdPickAnPrj, kNazAnPrj, box)),
+             {.id = kIdeAnPrj,
              .field = QelReadOnlyMember<QE::IdeAnPrj>,
              .column = QStringLiteral("AnPrj.IdeAnPrj"),
              .group = box,
-             .follows = L::kCtrlNazAnPrj,
+             .follows = kNazAnPrj,
              .link = EZyrControlLink::Dependent},
-             F::Button(L::kCmdAnPrjVice, member.moreCaption, box),
-             chosenByHand({.id = L::kCtrlOrder,
+             F::Button(kCmdAnPrjVice, member.moreCaption, box),
+             chosenByHand({.id = kCtrlOrder,
              .field = ZyrLongField,
              .column = QStringLiteral("KpData.PorCisKpData"),
              .label = QStringLiteral("Pořadí:"),
              .group = box}),
-             chosenByHand(F::Button(L::kCmdNewAnPrj, member.newCaption, box)),
+             chosenByHand(F::Button(kCmdNewRow, member.newCaption, box)),
          })
         rows.push_back(row);
-    F::Resize(rows, EZyrResize::Right, {L::kCtrlNazAnPrj});
-    F::Resize(rows, EZyrResize::RightMove, {L::kCtrlOrder, L::kCtrlIdeAnPrj, L::kCmdPickAnPrj, L::kCmdAnPrjVice});
-    F::Resize(rows, EZyrResize::BottomRightMove, {L::kCmdNewAnPrj});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::JoinRow(rows, L::kCtrlNazAnPrj, {L::kCmdPickAnPrj, L::kCtrlIdeAnPrj, L::kCmdAnPrjVice});
-    F::JoinRow(rows, L::kCtrlOrder, {L::kCmdNewAnPrj});
+    F::Resize(rows, EZyrResize::Right, {kNazAnPrj});
+    F::Resize(rows, EZyrResize::RightMove, {kCtrlOrder, kIdeAnPrj, kCmdPickAnPrj, kCmdAnPrjVice});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::JoinRow(rows, kNazAnPrj, {kCmdPickAnPrj, kIdeAnPrj, kCmdAnPrjVice});
+    F::JoinRow(rows, kCtrlOrder, {kCmdNewRow});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    SKpMoreAbout more{.button = L::kCmdAnPrjVice, .field = 0, .templateId = 0, .row = EKpRowOf::Measure};
+    SKpMoreAbout more{.button = kCmdAnPrjVice, .field = 0, .templateId = 0, .row = EKpRowOf::Measure};
     if (member.variant)
-        more = {.button = L::kCmdAnPrjVice, .field = 0, .templateId = kTplOpaProForm, .row = EKpRowOf::Variant};
+        more = {.button = kCmdAnPrjVice, .field = 0, .templateId = kTplOpaProForm, .row = EKpRowOf::Variant};
     more.saveChanged = true;
     return {
         .dialogId = member.dialog,
         .kind = member.kind,
         .controls = rows,
-        .groups = {{.id = F::kCtrlPartsGroup, .caption = QString::fromUtf8(flagsCaption)},
+        .groups = {{.id = kCtrlPartsGroup, .caption = QString::fromUtf8(flagsCaption)},
                    {.id = box, .caption = QString::fromUtf8(member.listCaption), .resize = EZyrResize::BottomRight}},
         .moreAbouts = {more},
-        .codeListChecks = {L::kCtrlNazAnPrj},
+        .codeListChecks = {kNazAnPrj},
         .data = member.rows,
         .snapshotOwners = true};
 }

@@ -6,14 +6,6 @@
 // measure cards, the catalogue sheets, the feasibility variants and the measures with the parts generated of each.
 class CKpObjOpaListForm : public CKpObjDeclForm
 {
-public:
-    static constexpr int kCtrlNazAnPrj = 7141;
-    static constexpr int kCtrlIdeAnPrj = 6442;
-    static constexpr int kCmdPickAnPrj = 7629;
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCmdAnPrjVice = 6202;
-    static constexpr int kCmdNewAnPrj = 6964;
-
 protected:
     using CKpObjDeclForm::CKpObjDeclForm;
 };

@@ -11,6 +11,8 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KodSestavy.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEditMember.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
@@ -23,63 +25,61 @@ using S = CKpObjOpaSestavyForm;
 QWidget* ReportKind(const CZyrControlDecl& declaration)
 {
     auto* combo = new CKodSestavyCb(declaration.column);
-    combo->SetGroup(CKodSestavy::kGroupMeasures);
+    combo->SetGroup(kGroupMeasures);
     return combo;
 }
 
 F::CDecl Reports()
 {
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     std::vector<CZyrControlDecl> rows{
-        {.id = CKodSestavyCb::kCtrlId,
+        {.id = kCtrlId,
          .field = ReportKind,
          .column = QStringLiteral("KodSestavy"),
          .label = QStringLiteral("Sestava:"),
-         .group = F::kCtrlPartsGroup},
-        {.id = S::kCtrlNazAnPrj,
+         .group = kCtrlPartsGroup},
+        {.id = kNazAnPrj,
          .field = QelField<QE::NazOpa>,
          .column = QStringLiteral("AnPrj.NazAnPrj"),
          .label = QStringLiteral("Název opatření:"),
          .group = box},
-        {.id = S::kCmdPickAnPrj,
+        {.id = kCmdPickAnPrj,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = box,
-         .picks = S::kCtrlNazAnPrj,
+         .picks = kNazAnPrj,
          .shown = F::ShownOutsideSolverPlan},
-        {.id = S::kCtrlIdeAnPrj,
+        {.id = kIdeAnPrj,
          .field = QelReadOnlyMember<QE::IdeAnPrj>,
          .column = QStringLiteral("AnPrj.IdeAnPrj"),
          .group = box,
-         .follows = S::kCtrlNazAnPrj,
+         .follows = kNazAnPrj,
          .link = EZyrControlLink::Dependent},
-        F::Button(S::kCmdAnPrjVice, "O opatření více ...", box),
-        {.id = S::kCtrlProcedure,
+        F::Button(kCmdAnPrjVice, "O opatření více ...", box),
+        {.id = kNazSlozky,
          .field = QelField<QE::NazAnPrjSloChar001>,
          .column = QStringLiteral("Char001"),
          .label = QStringLiteral("Název postupu:"),
          .group = box,
-         .follows = S::kCtrlNazAnPrj,
+         .follows = kNazAnPrj,
          .link = EZyrControlLink::Dependent},
-        F::Picker(S::kCmdPickProcedure, S::kCtrlProcedure, box),
+        F::Picker(kCmdPickProcedure, kNazSlozky, box),
     };
-    F::Resize(rows, EZyrResize::Right, {CKodSestavyCb::kCtrlId, S::kCtrlNazAnPrj, S::kCtrlProcedure});
-    F::Resize(rows, EZyrResize::RightMove,
-              {S::kCtrlIdeAnPrj, S::kCmdPickAnPrj, S::kCmdAnPrjVice, S::kCmdPickProcedure});
-    F::JoinRow(rows, S::kCtrlNazAnPrj, {S::kCmdPickAnPrj, S::kCmdAnPrjVice});
-    F::JoinRow(rows, S::kCtrlProcedure, {S::kCmdPickProcedure});
-    F::Require(rows, {{S::kCtrlNazAnPrj, kCapNazResOpatreni}});
+    F::Resize(rows, EZyrResize::Right, {kCtrlId, kNazAnPrj, kNazSlozky});
+    F::Resize(rows, EZyrResize::RightMove, {kIdeAnPrj, kCmdPickAnPrj, kCmdAnPrjVice, kCmdPickProcedure});
+    F::JoinRow(rows, kNazAnPrj, {kCmdPickAnPrj, kCmdAnPrjVice});
+    F::JoinRow(rows, kNazSlozky, {kCmdPickProcedure});
+    F::Require(rows, {{kNazAnPrj, kCapNazResOpatreni}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    return {
-        .dialogId = S::kDialog,
-        .kind = 34,
-        .controls = rows,
-        .groups = {{.id = F::kCtrlPartsGroup, .caption = QStringLiteral("Výběr sestavy"), .resize = EZyrResize::Right},
-                   {.id = box, .caption = QStringLiteral("Opatření"), .resize = EZyrResize::Right}},
-        .codeListChecks = {S::kCtrlNazAnPrj},
-        .snapshotOwners = true,
-        .eventChapter = true};
+    return {.dialogId = S::kDialog,
+            .kind = 34,
+            .controls = rows,
+            .groups = {{.id = kCtrlPartsGroup, .caption = QStringLiteral("Výběr sestavy"), .resize = EZyrResize::Right},
+                       {.id = box, .caption = QStringLiteral("Opatření"), .resize = EZyrResize::Right}},
+            .codeListChecks = {kNazAnPrj},
+            .snapshotOwners = true,
+            .eventChapter = true};
 }
 
 bool IsOwnOrNone(long node)
@@ -120,11 +120,11 @@ bool CKpObjOpaSestavyForm::PrepareRecord(CRsKpObj& chapter)
 void CKpObjOpaSestavyForm::OnInitialUpdate()
 {
     CKpObjDeclForm::OnInitialUpdate();
-    auto* procedure = dynamic_cast<CNazAnPrjSloEd*>(GetControl(kCtrlProcedure));
+    auto* procedure = dynamic_cast<CNazAnPrjSloEd*>(GetControl(kNazSlozky));
     if (!procedure)
         return;
-    procedure->m_pMeasureIdentEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlIdeAnPrj));
-    procedure->m_pMeasureNameEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlNazAnPrj));
+    procedure->m_pMeasureIdentEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kIdeAnPrj));
+    procedure->m_pMeasureNameEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazAnPrj));
     // The procedures of a processor's measures, or of the solution kind of the solver's measure.
     procedure->m_nSolutionMode = kPseudoNullLong;
     if (IsSolverPlan()) {
@@ -146,9 +146,9 @@ void CKpObjOpaSestavyForm::UpdateControlStates()
     const CRsAnPrj* measure = m_pMeasureRow ? static_cast<CRsAnPrj*>(m_pMeasureRow->m_pAnPrj) : nullptr;
     const bool own =
         !measure || !ZyrIsSetKey(measure->m_nAnPrj) || measure->m_nAnPrj <= 0 || IsOwnOrNone(measure->m_nUzlu);
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(CKodSestavyCb::kCtrlId)))
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kCtrlId)))
         combo->setEnabled(own && IsEditable());
-    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kCtrlNazAnPrj)))
+    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazAnPrj)))
         name->ChangeEditable(own && !IsSolverPlan());
 }
 

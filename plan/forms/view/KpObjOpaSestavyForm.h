@@ -9,12 +9,6 @@ class CKpObjOpaSestavyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8229;
-    static constexpr int kCtrlNazAnPrj = 7141;
-    static constexpr int kCtrlIdeAnPrj = 6442;
-    static constexpr int kCmdPickAnPrj = 7629;
-    static constexpr int kCmdAnPrjVice = 6202;
-    static constexpr int kCtrlProcedure = 7378;
-    static constexpr int kCmdPickProcedure = 7630;
 
     CKpObjOpaSestavyForm();
 

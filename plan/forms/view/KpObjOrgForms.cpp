@@ -8,7 +8,9 @@
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/NazTypuCb.h"
@@ -44,11 +46,11 @@ CZyrListView* LinkedOrganisations(CZyrRecordset* rows)
 }
 
 const SKpDataDecl kLinkedOrganisations{.list = LinkedOrganisations,
-                                       .listControl = F::kCtrlList,
-                                       .keyControl = O::kCtrlNazOrg,
-                                       .newButton = O::kCmdNewOrg,
+                                       .listControl = kCtrlListKpObjDecl,
+                                       .keyControl = kNazOrg,
+                                       .newButton = kCmdNewRow,
                                        .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrg; },
-                                       .rowControls = {O::kCtrlNazOrg, O::kCtrlOrder}};
+                                       .rowControls = {kNazOrg, kCtrlOrder}};
 
 CZyrControlDecl Field(int id, CZyrFieldFactory field, const char* column, const char* label, int group)
 {
@@ -63,66 +65,61 @@ F::CDecl Organisations()
 {
     std::vector<CZyrControlDecl> rows = F::ContactFlags();
     for (const CZyrControlDecl& row : std::vector<CZyrControlDecl>{
-             Field(O::kCtrlHeading, F::PlainEdit, "Char001", "Záhlaví místo \"Název organizace\":", F::kCtrlPartsGroup),
-             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
-             Field(O::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", F::kCtrlListGroup),
-             F::Picker(O::kCmdPickOrg, O::kCtrlNazOrg, F::kCtrlListGroup),
-             F::Button(O::kCmdOrgVice, "O organizace více", F::kCtrlListGroup),
-             Field(O::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", F::kCtrlListGroup),
-             F::Button(O::kCmdNewOrg, "Nová organizace", F::kCtrlListGroup),
+             Field(kCtrlHeading, F::PlainEdit, "Char001", "Záhlaví místo \"Název organizace\":", kCtrlPartsGroup),
+             {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = kCtrlListGroup},
+             Field(kNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", kCtrlListGroup),
+             F::Picker(kPickOrg, kNazOrg, kCtrlListGroup),
+             F::Button(kOrgVice, "O organizace více", kCtrlListGroup),
+             Field(kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", kCtrlListGroup),
+             F::Button(kCmdNewRow, "Nová organizace", kCtrlListGroup),
          })
         rows.push_back(row);
-    F::Resize(rows, EZyrResize::Right, {O::kCtrlNazOrg, O::kCtrlHeading});
-    F::Resize(rows, EZyrResize::BottomRightMove, {O::kCmdNewOrg});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::JoinRow(rows, O::kCtrlNazOrg, {O::kCmdPickOrg, O::kCmdOrgVice});
+    F::Resize(rows, EZyrResize::Right, {kNazOrg, kCtrlHeading});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::JoinRow(rows, kNazOrg, {kPickOrg, kOrgVice});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    return {.dialogId = O::kDialog,
-            .kind = 51,
-            .controls = rows,
-            .groups = {{.id = F::kCtrlPartsGroup, .caption = QString(), .resize = EZyrResize::Right},
-                       {.id = F::kCtrlListGroup, .caption = QString(), .resize = EZyrResize::BottomRight}},
-            .moreAbouts = {{.button = O::kCmdOrgVice,
-                            .field = O::kCtrlNazOrg,
-                            .templateId = kTplOrgExtForm,
-                            .row = EKpRowOf::Linked}},
-            .codeListChecks = {O::kCtrlNazOrg},
-            .data = &kLinkedOrganisations};
+    return {
+        .dialogId = O::kDialog,
+        .kind = 51,
+        .controls = rows,
+        .groups = {{.id = kCtrlPartsGroup, .caption = QString(), .resize = EZyrResize::Right},
+                   {.id = kCtrlListGroup, .caption = QString(), .resize = EZyrResize::BottomRight}},
+        .moreAbouts = {{.button = kOrgVice, .field = kNazOrg, .templateId = kTplOrgExtForm, .row = EKpRowOf::Linked}},
+        .codeListChecks = {kNazOrg},
+        .data = &kLinkedOrganisations};
 }
 
 F::CDecl ProcessorData()
 {
-    constexpr int box = F::kCtrlRegisterGroup;
+    constexpr int box = kCtrlRegisterGroup;
     std::vector<CZyrControlDecl> rows{
-        Field(U::kCtrlNazOrg, QelReadOnlyMember<QE::NazOrg>, "OrgZpr.NazOrg", "Název:", box),
-        Field(U::kCtrlNazCinnosti, QelField<QS::NazCinnosti>, "Cinnosti.NazCinnosti", "Typ činnosti:", box),
-        Field(U::kCtrlUlice, QelField<QE::Ulice>, "Adresy.Ulice", "Adresa:", box),
-        Field(U::kCtrlPSC, QelField<QE::PSC>, "Adresy.PSC", "", box),
-        Field(U::kCtrlMisto, QelField<QE::Misto>, "Adresy.Misto", "", box),
-        Field(U::kCtrlIco, QelField<QE::Ico>, "OrgZpr.Ico", "IČO:", box),
-        Field(U::kCtrlDic, QelField<QE::Dic>, "OrgZpr.Dic", "DIČ:", box),
-        F::Button(F::kCmdZprVice, "O zpracovateli více ...", box),
+        Field(kNazOrg, QelReadOnlyMember<QE::NazOrg>, "OrgZpr.NazOrg", "Název:", box),
+        Field(kNazCinnosti, QelField<QS::NazCinnosti>, "Cinnosti.NazCinnosti", "Typ činnosti:", box),
+        Field(kUlice, QelField<QE::Ulice>, "Adresy.Ulice", "Adresa:", box),
+        Field(kPSC, QelField<QE::PSC>, "Adresy.PSC", "", box),
+        Field(kMisto, QelField<QE::Misto>, "Adresy.Misto", "", box),
+        Field(kIco, QelField<QE::Ico>, "OrgZpr.Ico", "IČO:", box),
+        Field(kDic, QelField<QE::Dic>, "OrgZpr.Dic", "DIČ:", box),
+        F::Button(kOrgVice, "O zpracovateli více ...", box),
     };
-    F::Resize(rows, EZyrResize::Right,
-              {U::kCtrlNazOrg, U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlMisto, U::kCtrlDic});
-    F::Resize(rows, EZyrResize::RightMove, {F::kCmdZprVice});
-    F::JoinRow(rows, U::kCtrlUlice, {U::kCtrlPSC, U::kCtrlMisto});
-    F::Require(rows, {{U::kCtrlNazOrg, kCapNazOrg}});
+    F::Resize(rows, EZyrResize::Right, {kNazOrg, kNazCinnosti, kUlice, kMisto, kDic});
+    F::Resize(rows, EZyrResize::RightMove, {kOrgVice});
+    F::JoinRow(rows, kUlice, {kPSC, kMisto});
+    F::Require(rows, {{kNazOrg, kCapNazOrg}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    return {
-        .dialogId = U::kDialog,
-        .kind = 1,
-        .focusId = U::kCtrlIco,
-        .controls = rows,
-        .groups = {{.id = box,
-                    .caption = QStringLiteral("Základní údaje organizace zpracovatele"),
-                    .resize = EZyrResize::Right}},
-        .lookups = kKpLookupZprOrgEdit,
-        .moreAbouts = {{.button = F::kCmdZprVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}},
-        .processorOrgControls = {U::kCtrlNazCinnosti, U::kCtrlUlice, U::kCtrlPSC, U::kCtrlMisto, U::kCtrlIco,
-                                 U::kCtrlDic}};
+    return {.dialogId = U::kDialog,
+            .kind = 1,
+            .focusId = kIco,
+            .controls = rows,
+            .groups = {{.id = box,
+                        .caption = QStringLiteral("Základní údaje organizace zpracovatele"),
+                        .resize = EZyrResize::Right}},
+            .lookups = kKpLookupZprOrgEdit,
+            .moreAbouts = {{.button = kOrgVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}},
+            .processorOrgControls = {kNazCinnosti, kUlice, kPSC, kMisto, kIco, kDic}};
 }
 
 // The organisation's row is written from the form, and a typed name not yet stored adds it.
@@ -138,53 +135,49 @@ void EditLinkedOrganisation(CRsKpData& row)
 
 const SKpDataDecl kOrganisationData{
     .list = [](CZyrRecordset* rows) -> CZyrListView* { return new CKpDataUdajeOrgList(rows); },
-    .listControl = F::kCtrlList,
-    .keyControl = D::kCtrlNazOrg,
-    .newButton = D::kCmdNewOrg,
+    .listControl = kCtrlListKpObjDecl,
+    .keyControl = kNazOrg,
+    .newButton = kCmdNewRow,
     .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrg; },
-    .rowControls = {D::kCtrlNazOrg, D::kCtrlNazCinnosti, D::kCtrlUlice, D::kCtrlPSC, D::kCtrlMisto, D::kCtrlIco,
-                    D::kCtrlDic, D::kCtrlOrder},
+    .rowControls = {kNazOrg, kNazCinnosti, kUlice, kPSC, kMisto, kIco, kDic, kCtrlOrder},
     .prepare = EditLinkedOrganisation};
 
 F::CDecl OrganisationData()
 {
-    constexpr int box = F::kCtrlRegisterGroup;
+    constexpr int box = kCtrlRegisterGroup;
     std::vector<CZyrControlDecl> rows{
-        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
-        Field(D::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název:", box),
-        F::Picker(D::kCmdPickOrg, D::kCtrlNazOrg, box),
-        F::Button(D::kCmdOrgVice, "O org. více", box),
-        Field(D::kCtrlNazCinnosti, QelField<QS::NazCinnosti>, "Cinnosti.NazCinnosti", "Typ činnosti:", box),
-        Field(D::kCtrlUlice, QelField<QE::Ulice>, "Adresy.Ulice", "Adresa:", box),
-        Field(D::kCtrlPSC, QelField<QE::PSC>, "Adresy.PSC", "", box),
-        Field(D::kCtrlMisto, QelField<QE::Misto>, "Adresy.Misto", "", box),
-        Field(D::kCtrlIco, QelField<QE::Ico>, "Org.Ico", "IČO:", box),
-        Field(D::kCtrlDic, QelField<QE::Dic>, "Org.Dic", "DIČ:", box),
-        Field(D::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí", box),
-        F::Button(D::kCmdNewOrg, "Nová organizace", box),
+        {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = box},
+        Field(kNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název:", box),
+        F::Picker(kPickOrg, kNazOrg, box),
+        F::Button(kOrgVice, "O org. více", box),
+        Field(kNazCinnosti, QelField<QS::NazCinnosti>, "Cinnosti.NazCinnosti", "Typ činnosti:", box),
+        Field(kUlice, QelField<QE::Ulice>, "Adresy.Ulice", "Adresa:", box),
+        Field(kPSC, QelField<QE::PSC>, "Adresy.PSC", "", box),
+        Field(kMisto, QelField<QE::Misto>, "Adresy.Misto", "", box),
+        Field(kIco, QelField<QE::Ico>, "Org.Ico", "IČO:", box),
+        Field(kDic, QelField<QE::Dic>, "Org.Dic", "DIČ:", box),
+        Field(kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí", box),
+        F::Button(kCmdNewRow, "Nová organizace", box),
     };
-    F::Resize(rows, EZyrResize::Right,
-              {D::kCtrlNazOrg, D::kCtrlNazCinnosti, D::kCtrlUlice, D::kCtrlMisto, D::kCtrlDic});
-    F::Resize(rows, EZyrResize::RightMove, {D::kCmdPickOrg, D::kCmdOrgVice, D::kCtrlOrder});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::Resize(rows, EZyrResize::BottomRightMove, {D::kCmdNewOrg});
-    F::JoinRow(rows, D::kCtrlNazOrg, {D::kCmdPickOrg, D::kCmdOrgVice});
-    F::JoinRow(rows, D::kCtrlUlice, {D::kCtrlPSC, D::kCtrlMisto});
-    F::Require(rows, {{D::kCtrlNazOrg, kCapNazOrg}});
+    F::Resize(rows, EZyrResize::Right, {kNazOrg, kNazCinnosti, kUlice, kMisto, kDic});
+    F::Resize(rows, EZyrResize::RightMove, {kPickOrg, kOrgVice, kCtrlOrder});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::JoinRow(rows, kNazOrg, {kPickOrg, kOrgVice});
+    F::JoinRow(rows, kUlice, {kPSC, kMisto});
+    F::Require(rows, {{kNazOrg, kCapNazOrg}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    return {.dialogId = D::kDialog,
-            .kind = 5,
-            .controls = rows,
-            .groups = {{.id = box,
-                        .caption = QStringLiteral("Základní údaje organizace"),
-                        .resize = EZyrResize::BottomRight}},
-            .moreAbouts = {{.button = D::kCmdOrgVice,
-                            .field = D::kCtrlNazOrg,
-                            .templateId = kTplOrgExtForm,
-                            .row = EKpRowOf::Linked}},
-            .data = &kOrganisationData,
-            .autoAdd = {D::kCtrlNazOrg}};
+    return {
+        .dialogId = D::kDialog,
+        .kind = 5,
+        .controls = rows,
+        .groups = {{.id = box,
+                    .caption = QStringLiteral("Základní údaje organizace"),
+                    .resize = EZyrResize::BottomRight}},
+        .moreAbouts = {{.button = kOrgVice, .field = kNazOrg, .templateId = kTplOrgExtForm, .row = EKpRowOf::Linked}},
+        .data = &kOrganisationData,
+        .autoAdd = {kNazOrg}};
 }
 
 // The unit's row is written from the form and a new one is hung under its organisation's root; a typed organisation
@@ -201,11 +194,11 @@ void EditLinkedUnit(CRsKpData& row)
 
 const SKpDataDecl kLinkedUnits{
     .list = [](CZyrRecordset* rows) -> CZyrListView* { return new CKpDataOrgStruktList(rows); },
-    .listControl = F::kCtrlList,
-    .keyControl = T::kCtrlNazOrgStrukt,
-    .newButton = T::kCmdNewUnit,
+    .listControl = kCtrlListKpObjDecl,
+    .keyControl = kNazOrgStrukt,
+    .newButton = kCmdNewRow,
     .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pOrgStrukt; },
-    .rowControls = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt, T::kCtrlOrder},
+    .rowControls = {kNazOrg, kNazOrgStrukt, kCtrlOrder},
     .prepare = EditLinkedUnit};
 
 F::CDecl OrganisationStructure()
@@ -215,80 +208,78 @@ F::CDecl OrganisationStructure()
                            "Hierarchický rozpad ?", "Funkce ?",    "Osoby ?"};
     for (int i = 0; i < 6; ++i) {
         const QByteArray column = QStringLiteral("Log%1").arg(i + 1, 3, 10, QLatin1Char('0')).toLatin1();
-        rows.push_back(F::Flag(T::kCtrlFirstFlag + i, column.constData(), flags[i]));
+        rows.push_back(F::Flag(kCtrlFirstFlag + i, column.constData(), flags[i]));
     }
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     for (const CZyrControlDecl& row : std::vector<CZyrControlDecl>{
-             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
-             Field(T::kCtrlNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", box),
-             F::Picker(T::kCmdPickOrg, T::kCtrlNazOrg, box),
-             F::Button(T::kCmdOrgVice, "O org. více", box),
-             {.id = T::kCtrlNazOrgStrukt,
+             {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = box},
+             Field(kNazOrg, QelField<QE::NazOrg>, "Org.NazOrg", "Název organizace:", box),
+             F::Picker(kPickOrg, kNazOrg, box),
+             F::Button(kOrgVice, "O org. více", box),
+             {.id = kNazOrgStrukt,
              .field = QelField<QE::NazOrgStrukt>,
              .column = QStringLiteral("OrgStrukt.NazOrgStrukt"),
              .label = QStringLiteral("Název org. jednotky:"),
              .group = box,
-             .follows = T::kCtrlNazOrg,
+             .follows = kNazOrg,
              .link = EZyrControlLink::Linked},
-             F::Picker(T::kCmdPickOrgStrukt, T::kCtrlNazOrgStrukt, box),
-             F::Button(T::kCmdOrgStruktVice, "O org. struktuře více", box),
-             Field(T::kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", box),
-             F::Button(T::kCmdNewUnit, "Nové org. oddělení", box),
+             F::Picker(kPickOrgStrukt, kNazOrgStrukt, box),
+             F::Button(kOrgStruktVice, "O org. struktuře více", box),
+             Field(kCtrlOrder, ZyrLongField, "KpData.PorCisKpData", "Pořadí:", box),
+             F::Button(kCmdNewRow, "Nové org. oddělení", box),
          })
         rows.push_back(row);
-    F::Resize(rows, EZyrResize::Right, {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt});
-    F::Resize(rows, EZyrResize::RightMove,
-              {T::kCmdPickOrg, T::kCmdOrgVice, T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice, T::kCtrlOrder});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::Resize(rows, EZyrResize::BottomRightMove, {T::kCmdNewUnit});
-    F::JoinRow(rows, T::kCtrlNazOrg, {T::kCmdPickOrg, T::kCmdOrgVice});
-    F::JoinRow(rows, T::kCtrlNazOrgStrukt, {T::kCmdPickOrgStrukt, T::kCmdOrgStruktVice});
-    F::Require(rows, {{T::kCtrlNazOrg, kCapNazOrg}, {T::kCtrlNazOrgStrukt, kCapNazOrgStrukt}});
+    F::Resize(rows, EZyrResize::Right, {kNazOrg, kNazOrgStrukt});
+    F::Resize(rows, EZyrResize::RightMove, {kPickOrg, kOrgVice, kPickOrgStrukt, kOrgStruktVice, kCtrlOrder});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::JoinRow(rows, kNazOrg, {kPickOrg, kOrgVice});
+    F::JoinRow(rows, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    F::Require(rows, {{kNazOrg, kCapNazOrg}, {kNazOrgStrukt, kCapNazOrgStrukt}});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {
         .dialogId = T::kDialog,
         .kind = 6,
         .controls = rows,
-        .groups = {{.id = F::kCtrlPartsGroup,
+        .groups = {{.id = kCtrlPartsGroup,
                     .caption = QStringLiteral("Které části organizační struktury vygenerovat do dokumentu MS Word ?"),
                     .resize = EZyrResize::Right},
                    {.id = box, .caption = QStringLiteral("Organizační struktura"), .resize = EZyrResize::BottomRight}},
         .data = &kLinkedUnits,
-        .startsEdit = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt},
-        .autoAdd = {T::kCtrlNazOrg, T::kCtrlNazOrgStrukt}};
+        .startsEdit = {kNazOrg, kNazOrgStrukt},
+        .autoAdd = {kNazOrg, kNazOrgStrukt}};
 }
 
 F::CDecl ProcessorContacts()
 {
-    constexpr int box = F::kCtrlRegisterGroup;
+    constexpr int box = kCtrlRegisterGroup;
     std::vector<CZyrControlDecl> rows = F::ProcessorBox();
     for (const CZyrControlDecl& row : std::vector<CZyrControlDecl>{
-             {.id = S::kCtrlList, .field = ZyrListPlaceField, .group = box},
-             Field(S::kCtrlTypSpoje, QelField<QS::NazTypuSpoje>, "Spoje.nTypuSpoje", "Typ spojení", box),
-             Field(S::kCtrlKodSpoje, QelField<QE::KodSpoje>, "Spoje.KodSpoje", "Spojení", box),
-             Field(S::kCtrlPopisSpoje, QelField<QE::PopisSpoje>, "Spoje.PopisSpoje", "Název/pozn.", box),
-             Field(S::kCtrlJeHlavni, ZyrCheckField, "Spoje.JeHlavni", "Hlavní?", box),
-             Field(S::kCtrlPorCisSpoje, ZyrLongField, "Spoje.PorCisSpoje", "Poř.spoje", box),
-             F::Button(S::kCmdNewContact, "Nové spojení", box),
+             {.id = kSpojeList, .field = ZyrListPlaceField, .group = box},
+             Field(kTypSpoje, QelField<QS::NazTypuSpoje>, "Spoje.nTypuSpoje", "Typ spojení", box),
+             Field(kKodSpoje, QelField<QE::KodSpoje>, "Spoje.KodSpoje", "Spojení", box),
+             Field(kPopisSpoje, QelField<QE::PopisSpoje>, "Spoje.PopisSpoje", "Název/pozn.", box),
+             Field(kJeHlavni, ZyrCheckField, "Spoje.JeHlavni", "Hlavní?", box),
+             Field(kPorCisSpoje, ZyrLongField, "Spoje.PorCisSpoje", "Poř.spoje", box),
+             F::Button(kNoveSpojeni, "Nové spojení", box),
          })
         rows.push_back(row);
-    F::Resize(rows, EZyrResize::Right, {S::kCtrlPopisSpoje});
-    F::Resize(rows, EZyrResize::RightMove, {S::kCtrlPorCisSpoje, S::kCtrlJeHlavni});
-    F::Resize(rows, EZyrResize::BottomRight, {S::kCtrlList});
-    F::Resize(rows, EZyrResize::BottomRightMove, {S::kCmdNewContact});
+    F::Resize(rows, EZyrResize::Right, {kPopisSpoje});
+    F::Resize(rows, EZyrResize::RightMove, {kPorCisSpoje, kJeHlavni});
+    F::Resize(rows, EZyrResize::BottomRight, {kSpojeList});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kNoveSpojeni});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    return {
-        .dialogId = S::kDialog,
-        .kind = 2,
-        .focusId = S::kCtrlList,
-        .controls = rows,
-        .groups = {{.id = box,
-                    .caption = QStringLiteral("Spojení na organizaci zpracovatele"),
-                    .resize = EZyrResize::BottomRight}},
-        .lookups = kKpLookupZprOrg,
-        .moreAbouts = {{.button = F::kCmdZprVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}}};
+    return {.dialogId = S::kDialog,
+            .kind = 2,
+            .focusId = kSpojeList,
+            .controls = rows,
+            .groups = {{.id = box,
+                        .caption = QStringLiteral("Spojení na organizaci zpracovatele"),
+                        .resize = EZyrResize::BottomRight}},
+            .lookups = kKpLookupZprOrg,
+            .moreAbouts = {{.button = kOrgVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}}};
 }
 
 } // namespace
@@ -306,23 +297,23 @@ CKpObjOrgStruktForm::CKpObjOrgStruktForm() : CKpObjDeclForm(OrganisationStructur
 bool CKpObjOrgStruktForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     CRsKpData* row = GetDataRow();
-    if (!bSave && pValue && row && nCtrlId == kCmdPickOrg)
+    if (!bSave && pValue && row && nCtrlId == kPickOrg)
         return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, row->m_pOrgStrukt->m_pOrg);
     // A picked unit brings its organisation first: the organisation's change reads the unit's field again.
-    if (!bSave && row && nCtrlId == kCmdPickOrgStrukt)
+    if (!bSave && row && nCtrlId == kPickOrgStrukt)
         if (auto* unit = dynamic_cast<CRsOrgStrukt*>(pValue))
-            TakeRowOfClass(kCmdPickOrg, row->m_pOrgStrukt->m_pOrg, unit->m_nOrg, ZyrRecordsetClassOf<CRsOrg>());
+            TakeRowOfClass(kPickOrg, row->m_pOrgStrukt->m_pOrg, unit->m_nOrg, ZyrRecordsetClassOf<CRsOrg>());
     return CKpObjDeclForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
 }
 
 bool CKpObjOrgStruktForm::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kCmdOrgVice) {
-        if (CRsKpData* row = GetDataRow(); row && !ControlText(kCtrlNazOrg).isEmpty())
-            OpenLinkedWithSet(kTplOrgExtForm, kCmdOrgVice, row->m_pOrgStrukt->m_pOrg);
+    if (nId == kOrgVice) {
+        if (CRsKpData* row = GetDataRow(); row && !ControlText(kNazOrg).isEmpty())
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, row->m_pOrgStrukt->m_pOrg);
         return true;
     }
-    if (nId == kCmdOrgStruktVice) {
+    if (nId == kOrgStruktVice) {
         OpenStructure();
         return true;
     }
@@ -357,9 +348,9 @@ bool CKpObjSpojeZpracForm::PrepareRecord(CRsKpObj& chapter)
     auto contact = std::make_unique<CRsSpoje>(db);
     contact->Initialize();
     long* owner = &contact->m_nOrg;
-    organisation->AddSubRecord(contacts, std::move(contact), owner, kCtrlKodSpoje);
+    organisation->AddSubRecord(contacts, std::move(contact), owner, kKodSpoje);
     m_pContacts = AddDetailList(new CSpojeList(contacts));
-    m_pContacts->EmbedInForm(kCtrlList);
+    m_pContacts->EmbedInForm(kSpojeList);
     return true;
 }
 
@@ -378,7 +369,7 @@ bool CKpObjSpojeZpracForm::IsEditable()
 
 bool CKpObjSpojeZpracForm::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kCmdNewContact) {
+    if (nId == kNoveSpojeni) {
         if (m_pContacts && IsOwnProcessor())
             ZyrSendCommand(m_pContacts, kCmdNew);
         return true;

@@ -9,12 +9,6 @@ class CKpObjOrgForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8628;
-    static constexpr int kCtrlNazOrg = 7286;
-    static constexpr int kCmdPickOrg = 7673;
-    static constexpr int kCmdOrgVice = 6235;
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCtrlHeading = 8662;
-    static constexpr int kCmdNewOrg = 6964;
     CKpObjOrgForm();
 };
 
@@ -23,13 +17,6 @@ class CKpObjUdajeZpracForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8249;
-    static constexpr int kCtrlNazOrg = 7286;
-    static constexpr int kCtrlNazCinnosti = 7161;
-    static constexpr int kCtrlUlice = 8070;
-    static constexpr int kCtrlPSC = 7856;
-    static constexpr int kCtrlMisto = 7019;
-    static constexpr int kCtrlIco = 6434;
-    static constexpr int kCtrlDic = 6301;
     CKpObjUdajeZpracForm();
 };
 
@@ -39,17 +26,6 @@ class CKpObjUdajeOrgForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8248;
-    static constexpr int kCtrlNazOrg = 7286;
-    static constexpr int kCmdPickOrg = 7673;
-    static constexpr int kCmdOrgVice = 6235;
-    static constexpr int kCtrlNazCinnosti = 7161;
-    static constexpr int kCtrlUlice = 8070;
-    static constexpr int kCtrlPSC = 7856;
-    static constexpr int kCtrlMisto = 7019;
-    static constexpr int kCtrlIco = 6434;
-    static constexpr int kCtrlDic = 6301;
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCmdNewOrg = 6964;
     CKpObjUdajeOrgForm();
 };
 
@@ -59,16 +35,6 @@ class CKpObjOrgStruktForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8231;
-    static constexpr int kCtrlNazOrg = 7286;
-    static constexpr int kCmdPickOrg = 7673;
-    static constexpr int kCmdOrgVice = 6235;
-    static constexpr int kCtrlNazOrgStrukt = 7316;
-    static constexpr int kCmdPickOrgStrukt = 7688;
-    static constexpr int kCmdOrgStruktVice = 8563;
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCmdNewUnit = 6964;
-    // "Počet pracovníků ?" and the five flags after it.
-    static constexpr int kCtrlFirstFlag = 6976;
 
     CKpObjOrgStruktForm();
 
@@ -86,13 +52,6 @@ class CKpObjSpojeZpracForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8239;
-    static constexpr int kCtrlList = 7977;
-    static constexpr int kCtrlTypSpoje = 7423;
-    static constexpr int kCtrlKodSpoje = 6931;
-    static constexpr int kCtrlPopisSpoje = 7603;
-    static constexpr int kCtrlJeHlavni = 6670;
-    static constexpr int kCtrlPorCisSpoje = 7733;
-    static constexpr int kCmdNewContact = 7975;
 
     CKpObjSpojeZpracForm();
 

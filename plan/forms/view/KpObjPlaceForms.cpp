@@ -6,7 +6,9 @@
 #include "measures/forms/view/ZakrEd.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZakrModes.h"
 #include "product/entity/QelField.h"
@@ -22,7 +24,6 @@
 namespace {
 
 using F = CKpObjDeclForm;
-using P = CKpObjPlaceForm;
 using Rows = std::vector<CZyrControlDecl>;
 using W = CKpObjPracovForm;
 using B = CKpObjBudovyForm;
@@ -40,23 +41,21 @@ SKpDataDecl RowsOf(CZyrListView* (*list)(CZyrRecordset*), CZyrRecordset* (*linke
                    bool lockForeign)
 {
     SKpDataDecl rows{
-        .list = list, .listControl = F::kCtrlList, .keyControl = name, .newButton = P::kCmdNewRow, .linked = linked};
+        .list = list, .listControl = kCtrlListKpObjDecl, .keyControl = name, .newButton = kCmdNewRow, .linked = linked};
     if (lockForeign)
-        rows.rowControls = {name, P::kCtrlOrder};
+        rows.rowControls = {name, kCtrlOrder};
     return rows;
 }
 
 const SKpDataDecl kWorkplaces = RowsOf(
-    ListOf<CKpDataPracovList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pPracov; }, W::kCtrlNazPracov, true);
+    ListOf<CKpDataPracovList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pPracov; }, kNazPracov, true);
 const SKpDataDecl kBuildings = RowsOf(
-    ListOf<CKpDataBudovyList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pBudovy; }, B::kCtrlNazBudovy, true);
+    ListOf<CKpDataBudovyList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pBudovy; }, kNazBudovy, true);
 const SKpDataDecl kContracts = RowsOf(
-    ListOf<CKpDataSmlouvyList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pSmlouvy; }, S::kCtrlIdeSmlouvy,
-    true);
+    ListOf<CKpDataSmlouvyList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pSmlouvy; }, kIdeSmlouvy, true);
 // The drawings of every node stay editable in the chapter.
 const SKpDataDecl kDrawings = RowsOf(
-    ListOf<CKpDataMapZakrList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pMapZakr; }, Z::kCtrlNazZakr,
-    false);
+    ListOf<CKpDataMapZakrList>, [](CRsKpData& row) -> CZyrRecordset* { return row.m_pMapZakr; }, kNazZakr, false);
 
 // One member: its rows, the name field and its buttons, and the texts.
 struct SMember
@@ -75,24 +74,24 @@ struct SMember
 
 F::CDecl Member(const SMember& member, Rows head, Rows more, bool chapterOnly)
 {
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     Rows rows = std::move(head);
-    rows.push_back({.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box});
+    rows.push_back({.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = box});
     rows.push_back(member.name);
     rows.push_back(F::Picker(member.picker, member.name.id, box));
     rows.insert(rows.end(), more.begin(), more.end());
     rows.push_back(F::Button(member.more, member.moreCaption, box));
-    rows.push_back({.id = P::kCtrlOrder,
+    rows.push_back({.id = kCtrlOrder,
                     .field = ZyrLongField,
                     .column = QStringLiteral("KpData.PorCisKpData"),
                     .label = QStringLiteral("Pořadí:"),
                     .group = box});
-    rows.push_back(F::Button(P::kCmdNewRow, member.newCaption, box));
-    F::Resize(rows, EZyrResize::RightMove, {P::kCtrlOrder, member.picker, member.more});
-    F::Resize(rows, EZyrResize::BottomRightMove, {P::kCmdNewRow});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    rows.push_back(F::Button(kCmdNewRow, member.newCaption, box));
+    F::Resize(rows, EZyrResize::RightMove, {kCtrlOrder, member.picker, member.more});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
     F::JoinRow(rows, member.name.id, {member.picker, member.more});
-    F::JoinRow(rows, P::kCtrlOrder, {P::kCmdNewRow});
+    F::JoinRow(rows, kCtrlOrder, {kCmdNewRow});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {
@@ -115,7 +114,7 @@ CZyrControlDecl Name(int id, CZyrFieldFactory field, const char* column, const c
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = F::kCtrlListGroup};
+            .group = kCtrlListGroup};
 }
 
 F::CDecl Workplaces()
@@ -123,32 +122,31 @@ F::CDecl Workplaces()
     Rows flags = F::ContactFlags();
     for (const CZyrControlDecl& row : Rows{
              F::Flag(6667, "Log009", "Zobrazit poznámky ?"),
-             {.id = W::kCtrlHeading,
+             {.id = kCtrlHeadingKpObjPracov,
              .field = F::PlainEdit,
              .column = QStringLiteral("Char001"),
              .label = QStringLiteral("Místo nadpisu \"Pracoviště\" použít:"),
-             .group = F::kCtrlPartsGroup},
+             .group = kCtrlPartsGroup},
          })
         flags.push_back(row);
-    F::CDecl decl =
-        Member({.dialog = W::kDialog,
-                .kind = 38,
-                .rows = &kWorkplaces,
-                .name = Name(W::kCtrlNazPracov, QelField<QE::NazPracov>, "Pracov.NazPracov", "Název pracoviště:"),
-                .picker = W::kCmdPickPracov,
-                .more = W::kCmdPracovVice,
-                .moreCaption = "O pracovišti více",
-                .moreTemplate = kTplPracovForm,
-                .listCaption = "Pracoviště",
-                .newCaption = "Nové pracoviště"},
-               flags, {}, false);
+    F::CDecl decl = Member({.dialog = W::kDialog,
+                            .kind = 38,
+                            .rows = &kWorkplaces,
+                            .name = Name(kNazPracov, QelField<QE::NazPracov>, "Pracov.NazPracov", "Název pracoviště:"),
+                            .picker = kPickPracov,
+                            .more = kPracovVice,
+                            .moreCaption = "O pracovišti více",
+                            .moreTemplate = kTplPracovForm,
+                            .listCaption = "Pracoviště",
+                            .newCaption = "Nové pracoviště"},
+                           flags, {}, false);
     decl.groups.insert(
         decl.groups.begin(),
-        {.id = F::kCtrlPartsGroup,
+        {.id = kCtrlPartsGroup,
          .caption = QStringLiteral("Které kontakty pracoviště a jak je vygenerovat do dokumentu MS Word ?"),
          .resize = EZyrResize::Right});
-    F::Resize(decl.controls, EZyrResize::Right, {W::kCtrlNazPracov, W::kCtrlHeading});
-    decl.startsEdit = {W::kCtrlNazPracov};
+    F::Resize(decl.controls, EZyrResize::Right, {kNazPracov, kCtrlHeadingKpObjPracov});
+    decl.startsEdit = {kNazPracov};
     return decl;
 }
 
@@ -158,16 +156,16 @@ F::CDecl Buildings()
         Member({.dialog = B::kDialog,
                 .kind = 39,
                 .rows = &kBuildings,
-                .name = Name(B::kCtrlNazBudovy, QelField<QE::NazBudovy>, "Budovy.NazBudovy", "Název budovy (areálu):"),
-                .picker = B::kCmdPickBudovy,
-                .more = B::kCmdBudovyVice,
+                .name = Name(kNazBudovy, QelField<QE::NazBudovy>, "Budovy.NazBudovy", "Název budovy (areálu):"),
+                .picker = kPickBudovy,
+                .more = kBudovaVice,
                 .moreCaption = "O budově (areálu) více",
                 .moreTemplate = kTplBudovyForm,
                 .listCaption = "Budovy",
                 .newCaption = "Nová budova"},
                {}, {}, true);
-    F::Resize(decl.controls, EZyrResize::Right, {B::kCtrlNazBudovy});
-    decl.startsEdit = {B::kCtrlNazBudovy};
+    F::Resize(decl.controls, EZyrResize::Right, {kNazBudovy});
+    decl.startsEdit = {kNazBudovy};
     return decl;
 }
 
@@ -177,9 +175,9 @@ F::CDecl Contracts()
     return Member({.dialog = S::kDialog,
                    .kind = 40,
                    .rows = &kContracts,
-                   .name = Name(S::kCtrlIdeSmlouvy, QelField<QE::IdeSmlouvy>, "Smlouvy.IdeSmlouvy", "Číslo smlouvy:"),
-                   .picker = S::kCmdPickSmlouvy,
-                   .more = S::kCmdSmlouvyVice,
+                   .name = Name(kIdeSmlouvy, QelField<QE::IdeSmlouvy>, "Smlouvy.IdeSmlouvy", "Číslo smlouvy:"),
+                   .picker = kPickSmlouvy,
+                   .more = kSmlouvaVice,
                    .moreCaption = "O smlouvě více",
                    .moreTemplate = kTplSmlouvyForm,
                    .listCaption = "Smlouvy",
@@ -189,38 +187,38 @@ F::CDecl Contracts()
 
 F::CDecl Drawings()
 {
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     Rows more{
-        {.id = Z::kCtrlIdeZakr,
+        {.id = kIdeZakr,
          .field = QelReadOnlyMember<QE::IdeZakr>,
          .column = QStringLiteral("MapZakr.IdeZakr"),
          .label = QStringLiteral("Ident. zákresu:"),
          .group = box,
-         .follows = Z::kCtrlNazZakr,
+         .follows = kNazZakr,
          .link = EZyrControlLink::Dependent},
-        {.id = Z::kCtrlPozn,
+        {.id = kCtrlPozn,
          .field = QelReadOnlyMember<QE::Pozn>,
          .column = QStringLiteral("MapZakr.Pozn"),
          .label = QStringLiteral("Poznámka k zákresu:"),
          .group = box,
-         .follows = Z::kCtrlNazZakr,
+         .follows = kNazZakr,
          .link = EZyrControlLink::Dependent},
-        F::Button(Z::kCmdShowInMap, "Zobrazit zákres v mapě", box),
+        F::Button(kZakresVMape, "Zobrazit zákres v mapě", box),
     };
     F::CDecl decl = Member({.dialog = Z::kDialog,
                             .kind = 33,
                             .rows = &kDrawings,
-                            .name = Name(Z::kCtrlNazZakr, QelField<QE::NazZakr>, "MapZakr.NazZakr", "Název zákresu:"),
-                            .picker = Z::kCmdPickZakr,
-                            .more = Z::kCmdZakrVice,
+                            .name = Name(kNazZakr, QelField<QE::NazZakr>, "MapZakr.NazZakr", "Název zákresu:"),
+                            .picker = kPickNazZakr,
+                            .more = kZakrVice,
                             .moreCaption = "O zákresu více",
                             .moreTemplate = kTplMapZakrForm,
                             .listCaption = "Zákresy",
                             .newCaption = "Nový zákres"},
                            {}, more, false);
-    F::Resize(decl.controls, EZyrResize::Right, {Z::kCtrlNazZakr, Z::kCtrlPozn});
-    F::Resize(decl.controls, EZyrResize::RightMove, {Z::kCtrlIdeZakr, Z::kCmdShowInMap});
-    F::JoinRow(decl.controls, Z::kCtrlIdeZakr, {Z::kCmdShowInMap});
+    F::Resize(decl.controls, EZyrResize::Right, {kNazZakr, kCtrlPozn});
+    F::Resize(decl.controls, EZyrResize::RightMove, {kIdeZakr, kZakresVMape});
+    F::JoinRow(decl.controls, kIdeZakr, {kZakresVMape});
     return decl;
 }
 
@@ -236,7 +234,7 @@ CKpObjMapZakrForm::CKpObjMapZakrForm() : CKpObjPlaceForm(Drawings()) {}
 
 bool CKpObjMapZakrForm::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kCmdShowInMap) {
+    if (nId == kZakresVMape) {
         ShowInMap();
         return true;
     }

@@ -5,6 +5,8 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelField.h"
 #include "risk/consequences/RsDusledky.h"
@@ -16,11 +18,7 @@
 namespace {
 
 using F = CKpObjDeclForm;
-using R = CKpObjRiskForm;
 using Rows = std::vector<CZyrControlDecl>;
-using D = CKpObjDusledkyForm;
-using P = CKpObjPricinyForm;
-using M = CKpObjRizMistaForm;
 
 // The alias of a record's description, apart from the chapter's own texts.
 constexpr char kDescription[] = "DocPopis";
@@ -65,9 +63,9 @@ void ReadDescription(CRsDoc* document, long key)
 }
 
 const SKpDataDecl kConsequences{.list = ListOf<CKpDataDusledkyList>,
-                                .listControl = F::kCtrlList,
-                                .keyControl = D::kCtrlNazDusledku,
-                                .newButton = R::kCmdNewRow,
+                                .listControl = kCtrlListKpObjDecl,
+                                .keyControl = kNazDusledku,
+                                .newButton = kCmdNewRow,
                                 .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pDusledky; },
                                 .prepare = [](CRsKpData& row) { ShowDescription(row.m_pDusledky->m_pDocPopDusledku); },
                                 .taken =
@@ -77,17 +75,17 @@ const SKpDataDecl kConsequences{.list = ListOf<CKpDataDusledkyList>,
                                     }};
 const SKpDataDecl kCauses{
     .list = ListOf<CKpDataPricinyList>,
-    .listControl = F::kCtrlList,
-    .keyControl = P::kCtrlNazPriciny,
-    .newButton = R::kCmdNewRow,
+    .listControl = kCtrlListKpObjDecl,
+    .keyControl = kNazPriciny,
+    .newButton = kCmdNewRow,
     .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pPriciny; },
     .prepare = [](CRsKpData& row) { ShowDescription(row.m_pPriciny->m_pDocPopPriciny); },
     .taken =
         [](CRsKpData& row) { ReadDescription(row.m_pPriciny->m_pDocPopPriciny, row.m_pPriciny->m_nDocPopPriciny); }};
 const SKpDataDecl kPlaces{.list = ListOf<CKpDataRizMistaList>,
-                          .listControl = F::kCtrlList,
-                          .keyControl = M::kCtrlNazRizMista,
-                          .newButton = R::kCmdNewRow,
+                          .listControl = kCtrlListKpObjDecl,
+                          .keyControl = kNazRizMista,
+                          .newButton = kCmdNewRow,
                           .linked = [](CRsKpData& row) -> CZyrRecordset* { return row.m_pRizMista; },
                           .prepare = [](CRsKpData& row) { ShowDescription(row.m_pRizMista->m_pDocPopRizMista); },
                           .taken =
@@ -114,11 +112,11 @@ struct SMember
 
 F::CDecl Member(const SMember& member, Rows head = {})
 {
-    constexpr int box = F::kCtrlListGroup;
+    constexpr int box = kCtrlListGroup;
     const int name = member.rows->keyControl;
     Rows rows = std::move(head);
     for (const CZyrControlDecl& row : Rows{
-             {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = box},
+             {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = box},
              {.id = name,
              .field = member.nameField,
              .column = QString::fromLatin1(member.nameColumn),
@@ -126,7 +124,7 @@ F::CDecl Member(const SMember& member, Rows head = {})
              .group = box},
              F::Picker(member.picker, name, box),
              F::Button(member.more, member.moreCaption, box),
-             {.id = R::kCtrlOrder,
+             {.id = kCtrlOrder,
              .field = ZyrLongField,
              .column = QStringLiteral("KpData.PorCisKpData"),
              .label = QStringLiteral("Pořadí:"),
@@ -138,15 +136,15 @@ F::CDecl Member(const SMember& member, Rows head = {})
              .group = box,
              .follows = name,
              .link = EZyrControlLink::Dependent},
-             F::Button(R::kCmdNewRow, member.newCaption, box),
+             F::Button(kCmdNewRow, member.newCaption, box),
          })
         rows.push_back(row);
     F::Resize(rows, EZyrResize::Right, {name, member.description});
-    F::Resize(rows, EZyrResize::RightMove, {R::kCtrlOrder, member.picker, member.more});
-    F::Resize(rows, EZyrResize::BottomRightMove, {R::kCmdNewRow});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
+    F::Resize(rows, EZyrResize::RightMove, {kCtrlOrder, member.picker, member.more});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
     F::JoinRow(rows, name, {member.picker, member.more});
-    F::JoinRow(rows, R::kCtrlOrder, {R::kCmdNewRow});
+    F::JoinRow(rows, kCtrlOrder, {kCmdNewRow});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {
@@ -188,10 +186,10 @@ CKpObjPricinyForm::CKpObjPricinyForm()
                              .nameField = QelField<QE::NazPriciny>,
                              .nameColumn = "Priciny.NazPriciny",
                              .picker = kCmdPickPriciny,
-                             .more = kCmdPricinyVice,
+                             .more = kPricinyMore,
                              .moreCaption = "O příčině více ...",
                              .moreTemplate = kTplPricinyForm,
-                             .description = kCtrlPopis,
+                             .description = kCtrlPopisKpObjPriciny,
                              .newCaption = "Nová příčina",
                              .listCaption = "Příčiny"}))
 {
@@ -203,11 +201,11 @@ CKpObjRizMistaForm::CKpObjRizMistaForm()
                              .rows = &kPlaces,
                              .nameField = QelField<QE::NazRizMista>,
                              .nameColumn = "RizMista.NazRizMista",
-                             .picker = kCmdPickRizMista,
+                             .picker = kPickRizMista,
                              .more = kCmdRizMistaVice,
                              .moreCaption = "O místě více ...",
                              .moreTemplate = kTplRizMistaForm,
-                             .description = kCtrlPopis,
+                             .description = kCtrlPopisKpObjRizMista,
                              .newCaption = "Nové místo vzniku",
                              .listCaption = "Místa vzniku"},
                             {F::Flag(kCtrlDetailed, "Log001", "Generovat podrobně ?")}))

@@ -6,10 +6,6 @@
 // description of its record.
 class CKpObjRiskForm : public CKpObjDeclForm
 {
-public:
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCmdNewRow = 6964;
-
 protected:
     using CKpObjDeclForm::CKpObjDeclForm;
 };
@@ -18,10 +14,6 @@ class CKpObjDusledkyForm : public CKpObjRiskForm
 {
 public:
     static constexpr int kDialog = 8217;
-    static constexpr int kCtrlNazDusledku = 7193;
-    static constexpr int kCmdPickDusledky = 7658;
-    static constexpr int kCmdDusledkyVice = 6217;
-    static constexpr int kCtrlPopis = 7595;
     CKpObjDusledkyForm();
 };
 
@@ -29,10 +21,6 @@ class CKpObjPricinyForm : public CKpObjRiskForm
 {
 public:
     static constexpr int kDialog = 8234;
-    static constexpr int kCtrlNazPriciny = 7353;
-    static constexpr int kCmdPickPriciny = 7704;
-    static constexpr int kCmdPricinyVice = 6264;
-    static constexpr int kCtrlPopis = 7614;
     CKpObjPricinyForm();
 };
 
@@ -41,10 +29,5 @@ class CKpObjRizMistaForm : public CKpObjRiskForm
 {
 public:
     static constexpr int kDialog = 8235;
-    static constexpr int kCtrlNazRizMista = 7368;
-    static constexpr int kCmdPickRizMista = 7708;
-    static constexpr int kCmdRizMistaVice = 6267;
-    static constexpr int kCtrlPopis = 7618;
-    static constexpr int kCtrlDetailed = 8626;
     CKpObjRizMistaForm();
 };

@@ -8,7 +8,9 @@
 #include "framework/ui/ZyrFontDialog.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelField.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -31,22 +33,20 @@ QWidget* WordColour(const CZyrControlDecl& declaration)
 }
 
 const SKpDataDecl kNameTagLines{
-    .list = NameTagLines, .listControl = F::kCtrlList, .keyControl = J::kCtrlKodJmenovky, .newButton = J::kCmdNewLine};
+    .list = NameTagLines, .listControl = kCtrlListKpObjDecl, .keyControl = kCtrlKodJmenovky, .newButton = kCmdNewRow};
 
 // The group picker of the chapter in its box, which a typed identifier must name.
 F::CDecl WithGroupPicker(F::CDecl decl)
 {
-    std::vector<CZyrControlDecl> rows = F::GroupPicker(F::kCtrlGroupGroup);
+    std::vector<CZyrControlDecl> rows = F::GroupPicker(kCtrlGroupGroup);
     rows.insert(rows.end(), decl.controls.begin(), decl.controls.end());
     decl.controls = rows;
     decl.groups.insert(decl.groups.begin(),
-                       {.id = F::kCtrlGroupGroup, .caption = QStringLiteral("Vyberte skupinu krizového řízení")});
+                       {.id = kCtrlGroupGroup, .caption = QStringLiteral("Vyberte skupinu krizového řízení")});
     decl.lookups |= kKpLookupSkupiny;
-    decl.codeListChecks.push_back(F::kCtrlIdeSkupiny);
-    decl.moreAbouts.push_back({.button = F::kCmdSkupinaVice,
-                               .field = F::kCtrlIdeSkupiny,
-                               .templateId = kTplSkupinyForm,
-                               .row = EKpRowOf::Group});
+    decl.codeListChecks.push_back(kIdeSkupiny);
+    decl.moreAbouts.push_back(
+        {.button = kSkupinaVice, .field = kIdeSkupiny, .templateId = kTplSkupinyForm, .row = EKpRowOf::Group});
     return decl;
 }
 
@@ -62,7 +62,7 @@ F::CDecl Groups()
     return WithGroupPicker({.dialogId = CKpObjSkupinyForm::kDialog,
                             .kind = 46,
                             .controls = rows,
-                            .groups = {{.id = F::kCtrlPartsGroup,
+                            .groups = {{.id = kCtrlPartsGroup,
                                         .caption = QStringLiteral(
                                             "Které části zdrojů služby a jak je vygenerovat do dokumentu MS Word ?")}},
                             .lookups = kKpLookupZpr});
@@ -81,7 +81,7 @@ F::CDecl Clearances()
     return {.dialogId = CKpObjOpravneniForm::kDialog,
             .kind = 53,
             .controls = rows,
-            .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}},
+            .groups = {{.id = kCtrlPartsGroup, .caption = QString()}},
             .chapterOnly = true};
 }
 
@@ -91,7 +91,7 @@ CZyrControlDecl SheetField(int id, const char* column, const char* label, CZyrFi
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = J::kCtrlSheetGroup};
+            .group = kCtrlSheetGroup};
 }
 
 CZyrControlDecl LineField(int id, const char* column, const char* label, CZyrFieldFactory field)
@@ -100,42 +100,42 @@ CZyrControlDecl LineField(int id, const char* column, const char* label, CZyrFie
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = F::kCtrlListGroup};
+            .group = kCtrlListGroup};
 }
 
 F::CDecl NameTags()
 {
     std::vector<CZyrControlDecl> rows{
-        SheetField(J::kCtrlColumns, "Int003", "Počet sloupců:", ZyrLongField),
+        SheetField(kCtrlColumns, "Int003", "Počet sloupců:", ZyrLongField),
         SheetField(7941, "Des001", "Šířka jmenovky [cm]:"),
         SheetField(8118, "Des002", "Výška jmenovky [cm]:"),
         SheetField(7503, "Des003", "Horní okraj [cm]:"),
         SheetField(7505, "Des004", "Levý okraj [cm]:"),
-        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
-        LineField(J::kCtrlKodJmenovky, "KpData.KodJmenovky", "Typ textu:", QelField<QL::KodJmenovky>),
-        LineField(J::kCtrlOrder, "KpData.PorCisKpData", "Pořadí:", ZyrLongField),
-        LineField(J::kCtrlUzivText, "KpData.UzivText", "Uživ. text:", F::PlainEdit),
-        LineField(J::kCtrlFontName, "KpData.FontFaceName", "Písmo:", ZyrReadOnlyField),
-        F::Button(J::kCmdFont, "...", F::kCtrlListGroup),
-        LineField(J::kCtrlColour, "KpData.FontKodBarvy", "Barva:", WordColour),
-        F::Button(J::kCmdNewLine, "Nový text", F::kCtrlListGroup),
+        {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = kCtrlListGroup},
+        LineField(kCtrlKodJmenovky, "KpData.KodJmenovky", "Typ textu:", QelField<QL::KodJmenovky>),
+        LineField(kCtrlOrder, "KpData.PorCisKpData", "Pořadí:", ZyrLongField),
+        LineField(kIdeSkupinyProstr, "KpData.UzivText", "Uživ. text:", F::PlainEdit),
+        LineField(kCtrlFontName, "KpData.FontFaceName", "Písmo:", ZyrReadOnlyField),
+        F::Button(kCmdFont, "...", kCtrlListGroup),
+        LineField(kKodBarvy, "KpData.FontKodBarvy", "Barva:", WordColour),
+        F::Button(kCmdNewRow, "Nový text", kCtrlListGroup),
     };
-    F::Resize(rows, EZyrResize::BottomRightMove, {J::kCmdNewLine});
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::JoinRow(rows, J::kCtrlFontName, {J::kCmdFont});
+    F::Resize(rows, EZyrResize::BottomRightMove, {kCmdNewRow});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::JoinRow(rows, kCtrlFontName, {kCmdFont});
     for (const CZyrControlDecl& text : F::TextButtons(false))
         rows.push_back(text);
     F::CDecl decl =
         WithGroupPicker({.dialogId = J::kDialog,
                          .kind = 41,
                          .controls = rows,
-                         .groups = {{.id = J::kCtrlSheetGroup, .caption = QStringLiteral("Nastavení jmenovek")},
-                                    {.id = F::kCtrlListGroup,
+                         .groups = {{.id = kCtrlSheetGroup, .caption = QStringLiteral("Nastavení jmenovek")},
+                                    {.id = kCtrlListGroup,
                                      .caption = QStringLiteral("Texty na jmenovce"),
                                      .resize = EZyrResize::BottomRight}},
-                         .checks = {{.control = J::kCtrlColumns, .minimum = 1, .maximum = 9}},
+                         .checks = {{.control = kCtrlColumns, .minimum = 1, .maximum = 9}},
                          .data = &kNameTagLines});
-    F::Require(decl.controls, {{F::kCtrlIdeSkupiny, kCapIdeSkupiny}, {J::kCtrlFontName, J::kCapFontName}});
+    F::Require(decl.controls, {{kIdeSkupiny, kCapIdeSkupiny}, {kCtrlFontName, J::kCapFontName}});
     return decl;
 }
 

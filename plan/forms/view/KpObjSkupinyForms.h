@@ -28,15 +28,6 @@ class CKpObjJmenovkyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8219;
-    static constexpr int kCtrlSheetGroup = 6365;
-    static constexpr int kCtrlColumns = 7965;
-    static constexpr int kCtrlKodJmenovky = 7404;
-    static constexpr int kCtrlOrder = 7731;
-    static constexpr int kCtrlUzivText = 6544;
-    static constexpr int kCtrlFontName = 6354;
-    static constexpr int kCmdFont = 6219;
-    static constexpr int kCtrlColour = 6871;
-    static constexpr int kCmdNewLine = 6964;
     // The face a line without one is printed in, kept by name even where it is not installed.
     static constexpr const char* kDefaultFace = "MS Sans Serif";
     static constexpr int kCapFontName = 4132;

@@ -13,6 +13,8 @@
 #include "plan/overview/view/TabCodeCb.h"
 #include "plan/overview/view/TabFieldNameCb.h"
 #include "plan/overview/view/TabFilterValueEd.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/NazUzluGidCb.h"
 #include "product/entity/QelField.h"
@@ -76,7 +78,7 @@ CZyrControlDecl Field(int id, CZyrFieldFactory field, const QString& column, con
             .field = field,
             .column = column,
             .label = QString::fromUtf8(label),
-            .group = tab < 0 ? F::kCtrlPartsGroup : 0,
+            .group = tab < 0 ? kCtrlPartsGroup : 0,
             .tab = tab};
 }
 
@@ -90,63 +92,63 @@ CZyrControlDecl Page(CZyrControlDecl control, int tab)
 F::CDecl Overview()
 {
     std::vector<CZyrControlDecl> rows{
-        Field(T::kCtrlNazTab, NazTab, QStringLiteral("KodTab"), "Název přehledu:", -1),
-        Field(T::kCtrlNazUzlu, NazUzlu, QStringLiteral("GidUzlu"), "Název uzlu:", -1),
+        Field(kCtrlNazTab, NazTab, QStringLiteral("KodTab"), "Název přehledu:", -1),
+        Field(kGidUzlu, NazUzlu, QStringLiteral("GidUzlu"), "Název uzlu:", -1),
         // The columns.
-        {.id = T::kCtrlColSloupec,
+        {.id = kCtrlColSloupec,
          .field = ColumnName,
          .column = Column(kAliasCol, "Sloupec"),
          .label = QStringLiteral("Název sloupce:"),
          .tab = kPageColumns,
-         .follows = T::kCtrlNazTab,
+         .follows = kCtrlNazTab,
          .link = L::Linked},
-        {.id = T::kCtrlColSirka,
+        {.id = kCtrlColSirka,
          .field = ZyrLongField,
          .column = Column(kAliasCol, "Sirka"),
          .label = QStringLiteral("Šířka [mm]:"),
          .tab = kPageColumns,
-         .follows = T::kCtrlColSloupec,
+         .follows = kCtrlColSloupec,
          .link = L::Linked},
-        {.id = T::kCtrlColZarovnani,
+        {.id = kCtrlColZarovnani,
          .field = QelField<QelTabSpecs::TabColAlign>,
          .column = Column(kAliasCol, "Zarovnani"),
          .label = QStringLiteral("Zarovnání:"),
          .tab = kPageColumns,
-         .follows = T::kCtrlColSloupec,
+         .follows = kCtrlColSloupec,
          .link = L::Linked},
-        Field(T::kCtrlColPorCis, ZyrLongField, Column(kAliasCol, "PorCisKpTab"), "Pořadí:", kPageColumns),
-        Field(T::kCtrlColVlastni, F::PlainEdit, Column(kAliasCol, "Vlastni"), "Vlastní název:", kPageColumns),
-        Page(F::Button(T::kCmdAddCol, "Přidat sloupec"), kPageColumns),
-        {.id = T::kCtrlColList, .field = ZyrListPlaceField, .tab = kPageColumns},
+        Field(kCtrlColPorCis, ZyrLongField, Column(kAliasCol, "PorCisKpTab"), "Pořadí:", kPageColumns),
+        Field(kCtrlColVlastni, F::PlainEdit, Column(kAliasCol, "Vlastni"), "Vlastní název:", kPageColumns),
+        Page(F::Button(kCmdAddCol, "Přidat sloupec"), kPageColumns),
+        {.id = kCtrlColList, .field = ZyrListPlaceField, .tab = kPageColumns},
         // The filter conditions.
-        {.id = T::kCtrlFilterSloupec,
+        {.id = kCtrlFilterSloupec,
          .field = FilterColumnName,
          .column = Column(kAliasFilter, "Sloupec"),
          .label = QStringLiteral("Název sloupce:"),
          .tab = kPageFilters,
-         .follows = T::kCtrlNazTab,
+         .follows = kCtrlNazTab,
          .link = L::Linked},
-        Field(T::kCtrlFilterPodminka, QelField<QelTabSpecs::TabFilterCond>, Column(kAliasFilter, "Podminka"),
+        Field(kCtrlFilterPodminka, QelField<QelTabSpecs::TabFilterCond>, Column(kAliasFilter, "Podminka"),
               "Operátor filtru:", kPageFilters),
-        Field(T::kCtrlFilterHodnota, FilterValue, Column(kAliasFilter, "Hodnota"), "Hodnota filtru:", kPageFilters),
-        Field(T::kCtrlFilterSpojeni, QelField<QelTabSpecs::TabFilterJoin>, Column(kAliasFilter, "Spojeni"),
+        Field(kCtrlFilterHodnota, FilterValue, Column(kAliasFilter, "Hodnota"), "Hodnota filtru:", kPageFilters),
+        Field(kCtrlFilterSpojeni, QelField<QelTabSpecs::TabFilterJoin>, Column(kAliasFilter, "Spojeni"),
               "Spojení filtru:", kPageFilters),
-        Field(T::kCtrlFilterPorCis, ZyrLongField, Column(kAliasFilter, "PorCisKpTab"), "Pořadí:", kPageFilters),
-        Page(F::Button(T::kCmdAddFilter, "Přidat filtr"), kPageFilters),
-        {.id = T::kCtrlFilterList, .field = ZyrListPlaceField, .tab = kPageFilters},
+        Field(kCtrlFilterPorCis, ZyrLongField, Column(kAliasFilter, "PorCisKpTab"), "Pořadí:", kPageFilters),
+        Page(F::Button(kCmdAddFilter, "Přidat filtr"), kPageFilters),
+        {.id = kCtrlFilterList, .field = ZyrListPlaceField, .tab = kPageFilters},
         // The sort keys.
-        {.id = T::kCtrlSortSloupec,
+        {.id = kCtrlSortSloupec,
          .field = SortColumnName,
          .column = Column(kAliasSort, "Sloupec"),
          .label = QStringLiteral("Název sloupce:"),
          .tab = kPageSorts,
-         .follows = T::kCtrlNazTab,
+         .follows = kCtrlNazTab,
          .link = L::Linked},
-        Field(T::kCtrlSortSmer, QelField<QelTabSpecs::TabSortDirect>, Column(kAliasSort, "Smer"),
+        Field(kCtrlSortSmer, QelField<QelTabSpecs::TabSortDirect>, Column(kAliasSort, "Smer"),
               "Směr třídění:", kPageSorts),
-        Field(T::kCtrlSortPorCis, ZyrLongField, Column(kAliasSort, "PorCisKpTab"), "Pořadí:", kPageSorts),
-        Page(F::Button(T::kCmdAddSort, "Přidat třídění"), kPageSorts),
-        {.id = T::kCtrlSortList, .field = ZyrListPlaceField, .tab = kPageSorts},
+        Field(kCtrlSortPorCis, ZyrLongField, Column(kAliasSort, "PorCisKpTab"), "Pořadí:", kPageSorts),
+        Page(F::Button(kCmdAddSort, "Přidat třídění"), kPageSorts),
+        {.id = kCtrlSortList, .field = ZyrListPlaceField, .tab = kPageSorts},
         // How the table is laid out.
         Page(F::Flag(8696, "Log001", "Zobrazit na výšku do dvou sloupců?"), kPageLayout),
         Field(8698, ZyrLongField, QStringLiteral("Int001"), "Šířka 1. sloupce [mm]:", kPageLayout),
@@ -154,23 +156,22 @@ F::CDecl Overview()
         Page(F::Flag(8701, "Log002", "Zobrazit pořadové číslo?"), kPageLayout),
         Page(F::Flag(9181, "Log003", "Nezobrazovat opakované záznamy?"), kPageLayout),
     };
-    F::Resize(rows, EZyrResize::Right,
-              {T::kCtrlColSloupec, T::kCtrlColVlastni, T::kCtrlFilterHodnota, T::kCtrlSortSloupec});
-    F::Resize(rows, EZyrResize::RightMove,
-              {T::kCtrlColSirka, T::kCtrlColZarovnani, T::kCtrlFilterSpojeni, T::kCtrlSortSmer, T::kCmdAddCol,
-               T::kCmdAddFilter, T::kCmdAddSort});
-    F::Resize(rows, EZyrResize::BottomRight, {T::kCtrlColList, T::kCtrlFilterList, T::kCtrlSortList});
+    F::Resize(rows, EZyrResize::Right, {kCtrlColSloupec, kCtrlColVlastni, kCtrlFilterHodnota, kCtrlSortSloupec});
+    F::Resize(
+        rows, EZyrResize::RightMove,
+        {kCtrlColSirka, kCtrlColZarovnani, kCtrlFilterSpojeni, kCtrlSortSmer, kCmdAddCol, kCmdAddFilter, kCmdAddSort});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlColList, kCtrlFilterList, kCtrlSortList});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = T::kDialog,
             .kind = 100,
             .controls = rows,
-            .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}},
+            .groups = {{.id = kCtrlPartsGroup, .caption = QString()}},
             .tabs = {{.captionId = kCapSloupce, .caption = QStringLiteral("Sloupce")},
                      {.captionId = kCapVyber, .caption = QStringLiteral("Výběr")},
                      {.captionId = kCapPoradi, .caption = QStringLiteral("Pořadí")},
                      {.captionId = kCapZobrazeni, .caption = QStringLiteral("Zobrazení")}},
-            .tabsId = T::kCtrlTabs,
+            .tabsId = kCtrlTabs,
             .tabsResize = EZyrResize::BottomRight};
 }
 

@@ -12,6 +12,8 @@
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
 #include "plan/view/NazTypuTpCb.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazTypuCb.h"
@@ -24,7 +26,6 @@
 namespace {
 
 using F = CKpObjDeclForm;
-using T = CKpObjTypicalTextForm;
 
 // The kind whose chapters name the type of the older list.
 constexpr long kKindOlderType = 17;
@@ -34,10 +35,7 @@ const QString kParentTypeAlias = QStringLiteral("SkupinaTypu");
 
 CZyrControlDecl RichText(int id, const char* column)
 {
-    return {.id = id,
-            .field = ZyrFieldOf<CZyrRichEditCtrl>,
-            .column = QString::fromLatin1(column),
-            .group = T::kCtrlTextGroup};
+    return {.id = id, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = QString::fromLatin1(column), .group = kPopis};
 }
 
 CZyrControlDecl Column(int id, CZyrFieldFactory field, const char* column, const char* label,
@@ -48,7 +46,7 @@ CZyrControlDecl Column(int id, CZyrFieldFactory field, const char* column, const
             .field = field,
             .column = QString::fromLatin1(column),
             .label = QString::fromUtf8(label),
-            .group = T::kCtrlTextGroup,
+            .group = kPopis,
             .resize = resize};
 }
 
@@ -65,13 +63,13 @@ F::CDecl TextForm(int dialog, long kind, std::vector<CZyrControlDecl> fields, CZ
             .kind = kind,
             .focusId = textId,
             .controls = fields,
-            .groups = {{.id = T::kCtrlTextGroup, .caption = QString::fromUtf8(caption)}}};
+            .groups = {{.id = kPopis, .caption = QString::fromUtf8(caption)}}};
 }
 
 // The measure of a linked row, by its identifier; its list is opened whole, whatever is typed.
 constexpr QelEditSpecs::E kIdeTpOpa{.column = "IdeTpOpa",
                                     .captionId = kCapIdeTpOpa,
-                                    .targetId = CKpObjTpOpaForm::kCmdPickTpOpa,
+                                    .targetId = kCmdPickTpOpa,
                                     .templateId = kTplTpOpaList,
                                     .flags = QelEditSpecs::kS};
 
@@ -80,10 +78,8 @@ CZyrListView* TypicalMeasures(CZyrRecordset* rows)
     return new CKpDataTpOpaList(rows);
 }
 
-const SKpDataDecl kTypicalMeasures{.list = TypicalMeasures,
-                                   .listControl = F::kCtrlList,
-                                   .keyControl = CKpObjTpOpaForm::kCtrlIdeTpOpa,
-                                   .newButton = CKpObjTpOpaForm::kCmdNewMeasure};
+const SKpDataDecl kTypicalMeasures{
+    .list = TypicalMeasures, .listControl = kCtrlListKpObjDecl, .keyControl = kCtrlIdeTpOpa, .newButton = kCmdNewRow};
 
 F::CDecl TypicalMeasureRows()
 {
@@ -93,35 +89,35 @@ F::CDecl TypicalMeasureRows()
                                .field = field,
                                .column = QString::fromLatin1(column),
                                .label = QString::fromUtf8(label),
-                               .group = F::kCtrlListGroup};
+                               .group = kCtrlListGroup};
     };
     std::vector<CZyrControlDecl> rows{
-        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
-        row(O::kCtrlIdeTpOpa, QelField<kIdeTpOpa>, "TpOpa.IdeTpOpa", "Ident.opatření:"),
-        F::Button(O::kCmdPickTpOpa, "...", F::kCtrlListGroup),
-        F::Button(O::kCmdMeasureMore, "O opatření více ...", F::kCtrlListGroup),
-        {.id = O::kCtrlNazCelkTpOpa,
+        {.id = kCtrlListKpObjDecl, .field = ZyrListPlaceField, .group = kCtrlListGroup},
+        row(kCtrlIdeTpOpa, QelField<kIdeTpOpa>, "TpOpa.IdeTpOpa", "Ident.opatření:"),
+        F::Button(kCmdPickTpOpa, "...", kCtrlListGroup),
+        F::Button(kCmdMeasureMore, "O opatření více ...", kCtrlListGroup),
+        {.id = kCtrlNazCelkTpOpa,
          .field = QelField<QE::NazCelkTpOpa>,
          .column = QStringLiteral("TpOpa.NazTpOpa"),
          .label = QStringLiteral("Popis opatření:"),
-         .group = F::kCtrlListGroup,
-         .follows = O::kCtrlIdeTpOpa,
+         .group = kCtrlListGroup,
+         .follows = kCtrlIdeTpOpa,
          .link = EZyrControlLink::Dependent},
-        F::Flag(O::kCtrlState, "KpData.Log001", "Stát ?", F::kCtrlListGroup),
-        F::Flag(O::kCtrlRegion, "KpData.Log002", "Kraj ?", F::kCtrlListGroup),
-        F::Button(O::kCmdNewMeasure, "Nové opatření", F::kCtrlListGroup),
+        F::Flag(kCtrlFirstFlag, "KpData.Log001", "Stát ?", kCtrlListGroup),
+        F::Flag(kCtrlRegion, "KpData.Log002", "Kraj ?", kCtrlListGroup),
+        F::Button(kCmdNewRow, "Nové opatření", kCtrlListGroup),
     };
-    F::Resize(rows, EZyrResize::BottomRight, {F::kCtrlList});
-    F::JoinRow(rows, O::kCtrlIdeTpOpa, {O::kCmdPickTpOpa, O::kCmdMeasureMore});
+    F::Resize(rows, EZyrResize::BottomRight, {kCtrlListKpObjDecl});
+    F::JoinRow(rows, kCtrlIdeTpOpa, {kCmdPickTpOpa, kCmdMeasureMore});
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
     return {.dialogId = O::kDialog,
             .kind = 20,
             .controls = rows,
-            .groups = {{.id = F::kCtrlListGroup,
+            .groups = {{.id = kCtrlListGroup,
                         .caption = QStringLiteral("Typové opatření"),
                         .resize = EZyrResize::BottomRight}},
-            .codeListChecks = {O::kCtrlIdeTpOpa},
+            .codeListChecks = {kCtrlIdeTpOpa},
             .data = &kTypicalMeasures};
 }
 
@@ -216,7 +212,8 @@ CKpObjTpKsOdpForm::CKpObjTpKsOdpForm()
 
 CKpObjPopStavForm::CKpObjPopStavForm()
     : CKpObjTypicalTextForm(
-          TextForm(kDialog, 4, {Column(kCtrlState, QelField<QS::NazTypuKrizStavu>, "nTypuKrizStavu", "Krizový stav:")},
+          TextForm(kDialog, 4,
+                   {Column(kNazTypuKrizStavu, QelField<QS::NazTypuKrizStavu>, "nTypuKrizStavu", "Krizový stav:")},
                    RichText(kCtrlText, kTextAfter), "Popis s uvedením krizového stavu"),
           {})
 {
@@ -227,9 +224,9 @@ CKpObjTpKsCharForm::CKpObjTpKsCharForm()
                                      {{.id = kCmdInsertByType,
                                        .field = ZyrCommandButtonField,
                                        .label = QString::fromUtf8("Vložit text charakteristiky podle typu KS"),
-                                       .group = kCtrlTextGroup,
+                                       .group = kPopis,
                                        .resize = EZyrResize::RightMove}},
-                                     RichText(kCtrlTextBefore, kTextBefore), "Charakteristika typu krizové situace"),
+                                     RichText(kServerLabel, kTextBefore), "Charakteristika typu krizové situace"),
                             {.textBefore = true})
 {
 }
@@ -289,7 +286,7 @@ void CKpObjTpKsCharForm::InsertByType()
     // Written only when the user saves the chapter.
     if (GetState() == kBrowse && !BeginEdit())
         return;
-    if (auto* text = dynamic_cast<CZyrRichEditCtrl*>(GetControl(kCtrlTextBefore)))
+    if (auto* text = dynamic_cast<CZyrRichEditCtrl*>(GetControl(kServerLabel)))
         text->setPlainText(description);
 }
 
@@ -309,19 +306,19 @@ CKpObjTpZpridentForm::CKpObjTpZpridentForm()
               return names;
           }();
           for (int i = 0; i < kFlagCount; ++i)
-              rows.push_back(F::Flag(kCtrlFirstFlag + i, qPrintable(columns[i]), captions[i], F::kCtrlRegisterGroup));
+              rows.push_back(F::Flag(kCtrlFirstFlag + i, qPrintable(columns[i]), captions[i], kCtrlRegisterGroup));
           for (const CZyrControlDecl& text : F::TextButtons())
               rows.push_back(text);
           return CDecl{
               .dialogId = kDialog,
               .kind = 22,
               .controls = rows,
-              .groups = {{.id = F::kCtrlRegisterGroup,
+              .groups = {{.id = kCtrlRegisterGroup,
                           .caption = QStringLiteral("Zpracovatel"),
                           .resize = EZyrResize::BottomRight}},
               .lookups = kKpLookupZpr,
               .moreAbouts = {
-                  {.button = F::kCmdZprVice, .field = 0, .templateId = kTplZpridentForm, .row = EKpRowOf::Processor}}};
+                  {.button = kOrgVice, .field = 0, .templateId = kTplZpridentForm, .row = EKpRowOf::Processor}}};
       }())
 {
 }

@@ -15,10 +15,6 @@ public:
         bool type = false;       // the type, read only
         bool parentType = false; // and the type's parent
     };
-    static constexpr int kCtrlTextGroup = 6370;
-    static constexpr int kCtrlTextAfter = 7608;
-    static constexpr int kCtrlTextBefore = 7606;
-    static constexpr int kCtrlType = 7426;
 
     CKpObjTypicalTextForm(const CDecl& decl, SText text);
 
@@ -40,7 +36,6 @@ class CKpObjTpKsTypForm : public CKpObjTypicalTextForm
 {
 public:
     static constexpr int kDialog = 8244;
-    static constexpr int kCtrlParentType = 7427;
     CKpObjTpKsTypForm();
 };
 
@@ -62,8 +57,6 @@ class CKpObjPopStavForm : public CKpObjTypicalTextForm
 {
 public:
     static constexpr int kDialog = 8232;
-    static constexpr int kCtrlState = 7405;
-    static constexpr int kCtrlText = 6967;
     CKpObjPopStavForm();
 };
 
@@ -73,7 +66,6 @@ class CKpObjTpKsCharForm : public CKpObjTypicalTextForm
 {
 public:
     static constexpr int kDialog = 8241;
-    static constexpr int kCmdInsertByType = 6582;
     static inline const QString kNoTypeInPlan =
         QStringLiteral("Nebyl nalezen typ krizové situace v aktuálním dokumentu !");
     static inline const QString kNoTypeInCodes =
@@ -91,7 +83,6 @@ class CKpObjTpZpridentForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8247;
-    static constexpr int kCtrlFirstFlag = 6976;
     static constexpr int kFlagCount = 14;
     CKpObjTpZpridentForm();
 };
@@ -102,13 +93,6 @@ class CKpObjTpOpaForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8246;
-    static constexpr int kCtrlIdeTpOpa = 6549;
-    static constexpr int kCmdPickTpOpa = 7719;
-    static constexpr int kCtrlNazCelkTpOpa = 7159;
-    static constexpr int kCtrlState = 6976;
-    static constexpr int kCtrlRegion = 6977;
-    static constexpr int kCmdNewMeasure = 6964;
-    static constexpr int kCmdMeasureMore = 6277;
 
     CKpObjTpOpaForm();
 

@@ -1,6 +1,8 @@
 #include "plan/forms/view/KpObjZdrojeForms.h"
 
 #include "plan/documents/view/KodSestavy.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -10,17 +12,11 @@ namespace {
 using F = CKpObjDeclForm;
 using Rows = std::vector<CZyrControlDecl>;
 
-constexpr int kCmdOverview = CKpObjZdrojeSilyForm::kCmdOverview;
-constexpr int kCtrlIdeUcelUziti = CKpObjZdrojeProstrUcelUziForm::kCtrlIdeUcelUziti;
-constexpr int kCmdPickUcelUziti = CKpObjZdrojeProstrUcelUziForm::kCmdPickUcelUziti;
-constexpr int kCtrlNazOrgZpr = CKpObjZdrojeSilySestavyForm::kCtrlNazOrgZpr;
-constexpr int kCtrlKodSestavy = CKodSestavyCb::kCtrlId;
 // The radio buttons of the grouping and of the sort order.
 constexpr int kGroupings[] = {6765, 6766, 6771, 6772};
 constexpr int kSorts[] = {6780, 6781, 6782, 6783};
 
-const SKpFilterPart kGroupPart{
-    .control = F::kCtrlIdeSkupiny, .column = "Skupiny.IdeSkupiny", .kind = EKpFilterPart::Equals};
+const SKpFilterPart kGroupPart{.control = kIdeSkupiny, .column = "Skupiny.IdeSkupiny", .kind = EKpFilterPart::Equals};
 
 // The report kinds of the form's dialog.
 template <int Group> QWidget* ReportKindField(const CZyrControlDecl& declaration)
@@ -61,7 +57,7 @@ Rows Quantities()
 // The overview button in its box "Zdroje".
 Rows OverviewButton(const char* caption)
 {
-    return {F::Button(kCmdOverview, caption, F::kCtrlRegisterGroup)};
+    return {F::Button(kZdrojeSil, caption, kCtrlRegisterGroup)};
 }
 
 CZyrGroupDecl Group(int id, const char* caption, EZyrResize resize = EZyrResize::None)
@@ -69,8 +65,8 @@ CZyrGroupDecl Group(int id, const char* caption, EZyrResize resize = EZyrResize:
     return {.id = id, .caption = QString::fromUtf8(caption), .resize = resize};
 }
 
-const CZyrGroupDecl kResourcesBox{.id = F::kCtrlRegisterGroup, .caption = QStringLiteral("Zdroje")};
-const CZyrGroupDecl kGroupBox{.id = F::kCtrlGroupGroup, .caption = QStringLiteral("Vyberte skupinu krizového řízení")};
+const CZyrGroupDecl kResourcesBox{.id = kCtrlRegisterGroup, .caption = QStringLiteral("Zdroje")};
+const CZyrGroupDecl kGroupBox{.id = kCtrlGroupGroup, .caption = QStringLiteral("Vyberte skupinu krizového řízení")};
 
 F::CDecl Forces()
 {
@@ -95,10 +91,10 @@ F::CDecl Forces()
     return {.dialogId = CKpObjZdrojeSilyForm::kDialog,
             .kind = 29,
             .controls = rows,
-            .groups = {Group(F::kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?"),
+            .groups = {Group(kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?"),
                        kResourcesBox},
             .lookups = kKpLookupZpr,
-            .overviews = {{.button = kCmdOverview, .templateId = kTplZdrojeSilyList}}};
+            .overviews = {{.button = kZdrojeSil, .templateId = kTplZdrojeSilyList}}};
 }
 
 F::CDecl Means()
@@ -122,33 +118,30 @@ F::CDecl Means()
     Append(rows, Grouping({"Bez seskupení", "Seskupit podle dodavatele", "Seskupit podle krajů a orp",
                            "Seskupit podle typu prostředku"},
                           kGroupings));
-    Append(rows, {{.id = CKpObjZdrojeProstrForm::kCtrlIdeAnZdroje,
+    Append(rows, {{.id = kIdeAnZdroje,
                    .field = F::PlainEdit,
                    .column = QStringLiteral("Char001"),
                    .label = QStringLiteral("Ident. zdroje:"),
-                   .group = F::kCtrlRegisterGroup},
-                  {.id = CKpObjZdrojeProstrForm::kCtrlUzivRozlis,
+                   .group = kCtrlRegisterGroup},
+                  {.id = kUzivRozlis,
                    .field = F::PlainEdit,
                    .column = QStringLiteral("Char002"),
                    .label = QStringLiteral("Uživ. rozliš.:"),
-                   .group = F::kCtrlRegisterGroup}});
+                   .group = kCtrlRegisterGroup}});
     Append(rows, OverviewButton("Přehled zdrojů věcných prostředků ..."));
     Append(rows, F::TextButtons());
     return {.dialogId = CKpObjZdrojeProstrForm::kDialog,
             .kind = 30,
             .controls = rows,
-            .groups = {Group(F::kCtrlPartsGroup,
+            .groups = {Group(kCtrlPartsGroup,
                              "Které části zdrojů věcných prostředků a jak je vygenerovat do dokumentu MS Word ?"),
                        kResourcesBox},
             .lookups = kKpLookupZpr,
-            .overviews = {{.button = kCmdOverview,
-                           .templateId = kTplZdrojeProstrList,
-                           .parts = {{.control = CKpObjZdrojeProstrForm::kCtrlIdeAnZdroje,
-                                      .column = "AnZdroje.IdeAnZdroje",
-                                      .kind = EKpFilterPart::Contains},
-                                     {.control = CKpObjZdrojeProstrForm::kCtrlUzivRozlis,
-                                      .column = "Prostr.UzivRozlis",
-                                      .kind = EKpFilterPart::Contains}}}}};
+            .overviews = {
+                {.button = kZdrojeSil,
+                 .templateId = kTplZdrojeProstrList,
+                 .parts = {{.control = kIdeAnZdroje, .column = "AnZdroje.IdeAnZdroje", .kind = EKpFilterPart::Contains},
+                           {.control = kUzivRozlis, .column = "Prostr.UzivRozlis", .kind = EKpFilterPart::Contains}}}}};
 }
 
 F::CDecl Services()
@@ -170,14 +163,13 @@ F::CDecl Services()
                           kGroupings));
     Append(rows, OverviewButton("Přehled zdrojů služeb ..."));
     Append(rows, F::TextButtons());
-    return {
-        .dialogId = CKpObjZdrojeSluzbyForm::kDialog,
-        .kind = 31,
-        .controls = rows,
-        .groups = {Group(F::kCtrlPartsGroup, "Které části zdrojů služeb a jak je vygenerovat do dokumentu MS Word ?"),
-                   kResourcesBox},
-        .lookups = kKpLookupZpr,
-        .overviews = {{.button = kCmdOverview, .templateId = kTplZdrojeSluzbyList}}};
+    return {.dialogId = CKpObjZdrojeSluzbyForm::kDialog,
+            .kind = 31,
+            .controls = rows,
+            .groups = {Group(kCtrlPartsGroup, "Které části zdrojů služeb a jak je vygenerovat do dokumentu MS Word ?"),
+                       kResourcesBox},
+            .lookups = kKpLookupZpr,
+            .overviews = {{.button = kZdrojeSil, .templateId = kTplZdrojeSluzbyList}}};
 }
 
 // A member with the group picker in its box: the group's lookup is shown and a typed identifier must name a group.
@@ -187,11 +179,9 @@ F::CDecl WithGroup(F::CDecl decl, int groupBox)
     Append(rows, decl.controls);
     decl.controls = rows;
     decl.lookups |= kKpLookupSkupiny;
-    decl.codeListChecks.push_back(F::kCtrlIdeSkupiny);
-    decl.moreAbouts.push_back({.button = F::kCmdSkupinaVice,
-                               .field = F::kCtrlIdeSkupiny,
-                               .templateId = kTplSkupinyForm,
-                               .row = EKpRowOf::Group});
+    decl.codeListChecks.push_back(kIdeSkupiny);
+    decl.moreAbouts.push_back(
+        {.button = kSkupinaVice, .field = kIdeSkupiny, .templateId = kTplSkupinyForm, .row = EKpRowOf::Group});
     return decl;
 }
 
@@ -223,9 +213,9 @@ F::CDecl ForcesByGroup()
          .kind = 32,
          .controls = rows,
          .groups = {kGroupBox,
-                    Group(F::kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?")},
+                    Group(kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?")},
          .lookups = kKpLookupZpr},
-        F::kCtrlGroupGroup);
+        kCtrlGroupGroup);
 }
 
 F::CDecl ServicesByGroup()
@@ -249,9 +239,9 @@ F::CDecl ServicesByGroup()
          .kind = 37,
          .controls = rows,
          .groups = {kGroupBox,
-                    Group(F::kCtrlPartsGroup, "Které části zdrojů služby a jak je vygenerovat do dokumentu MS Word ?")},
+                    Group(kCtrlPartsGroup, "Které části zdrojů služby a jak je vygenerovat do dokumentu MS Word ?")},
          .lookups = kKpLookupZpr},
-        F::kCtrlGroupGroup);
+        kCtrlGroupGroup);
 }
 
 F::CDecl ForceContacts()
@@ -280,9 +270,9 @@ F::CDecl ForceContacts()
          .kind = 44,
          .controls = rows,
          .groups = {kGroupBox,
-                    Group(F::kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?")},
+                    Group(kCtrlPartsGroup, "Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?")},
          .lookups = kKpLookupZpr},
-        F::kCtrlGroupGroup);
+        kCtrlGroupGroup);
 }
 
 // The purpose-of-use members: the group and the code in the box of which resources, the flags in the box of their
@@ -291,39 +281,39 @@ F::CDecl ByPurpose(int dialog, long kind, const char* resources, const char* par
                    const char* overview)
 {
     for (CZyrControlDecl& flag : flags)
-        flag.group = F::kCtrlListGroup;
-    Rows rows{{.id = kCtrlIdeUcelUziti,
+        flag.group = kCtrlListGroup;
+    Rows rows{{.id = kIdeUcelUziti,
                .field = F::PlainEdit,
                .column = QStringLiteral("Char001"),
                .label = QStringLiteral("Kód PKW:"),
-               .group = F::kCtrlPartsGroup},
-              {.id = kCmdPickUcelUziti,
+               .group = kCtrlPartsGroup},
+              {.id = kPickUcelUziti,
                .field = ZyrCommandButtonField,
                .label = QStringLiteral("..."),
-               .group = F::kCtrlPartsGroup,
-               .row = kCtrlIdeUcelUziti}};
+               .group = kCtrlPartsGroup,
+               .row = kIdeUcelUziti}};
     Append(rows, flags);
     Append(rows, OverviewButton(overview));
     Append(rows, F::TextButtons());
     return WithGroup({.dialogId = dialog,
                       .kind = kind,
                       .controls = rows,
-                      .groups = {Group(F::kCtrlPartsGroup, resources, EZyrResize::Right),
-                                 Group(F::kCtrlListGroup, parts, EZyrResize::Right), kResourcesBox},
+                      .groups = {Group(kCtrlPartsGroup, resources, EZyrResize::Right),
+                                 Group(kCtrlListGroup, parts, EZyrResize::Right), kResourcesBox},
                       .lookups = kKpLookupZpr,
-                      .overviews = {{.button = kCmdOverview,
+                      .overviews = {{.button = kZdrojeSil,
                                      .templateId = listTemplate,
                                      .parts = {kGroupPart,
-                                               {.control = kCtrlIdeUcelUziti,
+                                               {.control = kIdeUcelUziti,
                                                 .column = "UcelUziti.IdeUcelUziti",
                                                 .kind = EKpFilterPart::Contains}}}},
-                      .codePickers = {{.button = kCmdPickUcelUziti,
-                                       .field = kCtrlIdeUcelUziti,
+                      .codePickers = {{.button = kPickUcelUziti,
+                                       .field = kIdeUcelUziti,
                                        .templateId = kTplUcelUzitiList,
                                        .column = "UcelUziti.IdeUcelUziti",
                                        .sort = "IdeUcelUziti",
                                        .pickedColumn = "IdeUcelUziti"}}},
-                     F::kCtrlPartsGroup);
+                     kCtrlPartsGroup);
 }
 
 F::CDecl MeansByPurpose()
@@ -369,21 +359,21 @@ F::CDecl ServicesByPurpose()
 template <int Dialog>
 F::CDecl Reports(long kind, const char* resources, bool organisation, int listTemplate, const char* overview)
 {
-    Rows rows{{.id = kCtrlKodSestavy,
+    Rows rows{{.id = kCtrlId,
                .field = ReportKindField<Dialog>,
                .column = QStringLiteral("KodSestavy"),
                .label = QStringLiteral("Sestava:"),
-               .group = F::kCtrlListGroup,
+               .group = kCtrlListGroup,
                .resize = EZyrResize::Right}};
     std::vector<SKpFilterPart> parts;
     if (organisation) {
-        rows.push_back({.id = kCtrlNazOrgZpr,
+        rows.push_back({.id = kNazOrgZpr,
                         .field = F::PlainEdit,
                         .column = QStringLiteral("Char001"),
                         .label = QStringLiteral("Organizace zpracovatele:"),
-                        .group = F::kCtrlPartsGroup,
+                        .group = kCtrlPartsGroup,
                         .resize = EZyrResize::Right});
-        parts.push_back({.control = kCtrlNazOrgZpr, .column = "OrgZpr.NazOrg", .kind = EKpFilterPart::Contains});
+        parts.push_back({.control = kNazOrgZpr, .column = "OrgZpr.NazOrg", .kind = EKpFilterPart::Contains});
     }
     parts.push_back(kGroupPart);
     Append(rows, OverviewButton(overview));
@@ -391,11 +381,11 @@ F::CDecl Reports(long kind, const char* resources, bool organisation, int listTe
     return WithGroup({.dialogId = Dialog,
                       .kind = kind,
                       .controls = rows,
-                      .groups = {Group(F::kCtrlListGroup, "Výběr sestavy", EZyrResize::Right),
-                                 Group(F::kCtrlPartsGroup, resources, EZyrResize::Right), kResourcesBox},
+                      .groups = {Group(kCtrlListGroup, "Výběr sestavy", EZyrResize::Right),
+                                 Group(kCtrlPartsGroup, resources, EZyrResize::Right), kResourcesBox},
                       .lookups = kKpLookupZpr,
-                      .overviews = {{.button = kCmdOverview, .templateId = listTemplate, .parts = parts}}},
-                     F::kCtrlPartsGroup);
+                      .overviews = {{.button = kZdrojeSil, .templateId = listTemplate, .parts = parts}}},
+                     kCtrlPartsGroup);
 }
 
 } // namespace

@@ -8,7 +8,6 @@ class CKpObjZdrojeSilyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8254;
-    static constexpr int kCmdOverview = 8592;
     CKpObjZdrojeSilyForm();
 };
 
@@ -16,8 +15,6 @@ class CKpObjZdrojeProstrForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8251;
-    static constexpr int kCtrlIdeAnZdroje = 6444;
-    static constexpr int kCtrlUzivRozlis = 8096;
     CKpObjZdrojeProstrForm();
 };
 
@@ -53,8 +50,6 @@ class CKpObjZdrojeProstrUcelUziForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8253;
-    static constexpr int kCtrlIdeUcelUziti = 6558;
-    static constexpr int kCmdPickUcelUziti = 7720;
     CKpObjZdrojeProstrUcelUziForm();
 };
 
@@ -69,7 +64,6 @@ class CKpObjZdrojeSilySestavyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8255;
-    static constexpr int kCtrlNazOrgZpr = 7334;
     CKpObjZdrojeSilySestavyForm();
 };
 

@@ -1,5 +1,7 @@
 #include "plan/forms/view/KpObjZprForms.h"
 
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
@@ -13,19 +15,18 @@ using F = CKpObjDeclForm;
 F::CDecl ProcessorButton(int dialog, long kind, int button, const char* caption, int listTemplate, EKpOpenFor openFor)
 {
     std::vector<CZyrControlDecl> rows = F::ProcessorBox();
-    rows.push_back(F::Button(button, caption, F::kCtrlRegisterGroup));
+    rows.push_back(F::Button(button, caption, kCtrlRegisterGroup));
     for (const CZyrControlDecl& text : F::TextButtons())
         rows.push_back(text);
-    return {
-        .dialogId = dialog,
-        .kind = kind,
-        .controls = rows,
-        .groups = {{.id = F::kCtrlRegisterGroup,
-                    .caption = QStringLiteral("Zpracovatel"),
-                    .resize = EZyrResize::BottomRight}},
-        .lookups = kKpLookupZprOrg,
-        .overviews = {{.button = button, .templateId = listTemplate, .openFor = openFor}},
-        .moreAbouts = {{.button = F::kCmdZprVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}}};
+    return {.dialogId = dialog,
+            .kind = kind,
+            .controls = rows,
+            .groups = {{.id = kCtrlRegisterGroup,
+                        .caption = QStringLiteral("Zpracovatel"),
+                        .resize = EZyrResize::BottomRight}},
+            .lookups = kKpLookupZprOrg,
+            .overviews = {{.button = button, .templateId = listTemplate, .openFor = openFor}},
+            .moreAbouts = {{.button = kOrgVice, .field = 0, .templateId = kTplOrgForm, .row = EKpRowOf::Processor}}};
 }
 
 } // namespace
@@ -37,31 +38,31 @@ CKpObjSmlAllForm::CKpObjSmlAllForm()
 }
 
 CKpObjZprBudovyForm::CKpObjZprBudovyForm()
-    : CKpObjDeclForm(
-          ProcessorButton(kDialog, 7, kCmdList, "Budovy zpracovatele ...", kTplBudovyList, EKpOpenFor::Organisation))
-{
-}
-
-CKpObjZprNebLatkyForm::CKpObjZprNebLatkyForm()
-    : CKpObjDeclForm(ProcessorButton(kDialog, 8, kCmdList, "Nebezpečné látky zpracovatele ...", kTplUlozeniNLListOrg,
+    : CKpObjDeclForm(ProcessorButton(kDialog, 7, kCmdListKpObjZprBudovy, "Budovy zpracovatele ...", kTplBudovyList,
                                      EKpOpenFor::Organisation))
 {
 }
 
+CKpObjZprNebLatkyForm::CKpObjZprNebLatkyForm()
+    : CKpObjDeclForm(ProcessorButton(kDialog, 8, kCmdListKpObjZprNebLatky, "Nebezpečné látky zpracovatele ...",
+                                     kTplUlozeniNLListOrg, EKpOpenFor::Organisation))
+{
+}
+
 CKpObjZprSluzbyForm::CKpObjZprSluzbyForm()
-    : CKpObjDeclForm(ProcessorButton(kDialog, 11, kCmdList, "Služby zpracovatele ...", kTplSluzbyStavListZpr,
-                                     EKpOpenFor::Processor))
+    : CKpObjDeclForm(ProcessorButton(kDialog, 11, kCmdListKpObjZprSluzby, "Služby zpracovatele ...",
+                                     kTplSluzbyStavListZpr, EKpOpenFor::Processor))
 {
 }
 
 CKpObjZprTechnikaForm::CKpObjZprTechnikaForm()
-    : CKpObjDeclForm(ProcessorButton(kDialog, 10, kCmdList, "Disponibilní prostředky zpracovatele ...",
+    : CKpObjDeclForm(ProcessorButton(kDialog, 10, kCmdListKpObjZprTechnika, "Disponibilní prostředky zpracovatele ...",
                                      kTplZasobyListZpr, EKpOpenFor::Processor))
 {
 }
 
 CKpObjZprZdrojeForm::CKpObjZprZdrojeForm()
-    : CKpObjDeclForm(ProcessorButton(kDialog, 9, kCmdList, "Základní potřeba zdrojů zpracovatele ...",
+    : CKpObjDeclForm(ProcessorButton(kDialog, 9, kCmdListKpObjZprZdroje, "Základní potřeba zdrojů zpracovatele ...",
                                      kTplPotrebyListZpr, EKpOpenFor::Processor))
 {
 }

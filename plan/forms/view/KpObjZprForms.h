@@ -8,7 +8,6 @@ class CKpObjSmlAllForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8237;
-    static constexpr int kCmdList = 6273;
     CKpObjSmlAllForm();
 };
 
@@ -16,7 +15,6 @@ class CKpObjZprBudovyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8262;
-    static constexpr int kCmdList = 6296;
     CKpObjZprBudovyForm();
 };
 
@@ -24,7 +22,6 @@ class CKpObjZprNebLatkyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8263;
-    static constexpr int kCmdList = 6297;
     CKpObjZprNebLatkyForm();
 };
 
@@ -32,7 +29,6 @@ class CKpObjZprSluzbyForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8264;
-    static constexpr int kCmdList = 6298;
     CKpObjZprSluzbyForm();
 };
 
@@ -40,7 +36,6 @@ class CKpObjZprTechnikaForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8265;
-    static constexpr int kCmdList = 6299;
     CKpObjZprTechnikaForm();
 };
 
@@ -48,6 +43,5 @@ class CKpObjZprZdrojeForm : public CKpObjDeclForm
 {
 public:
     static constexpr int kDialog = 8266;
-    static constexpr int kCmdList = 6300;
     CKpObjZprZdrojeForm();
 };

@@ -15,7 +15,9 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
+#include "plan/generation/view/PlanGenerationControlIds.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "registers/processors/RsZpr.h"
 
@@ -98,39 +100,41 @@ CZyrControlDecl Check(int id, const char* label)
 
 const CZyrFormDecl kProcessorDeclaration{
     .templateId = Z::kTemplate,
-    .controls = {Choice(Z::kNazUzlu, "Název uzlu zpracovatele dokumentu:"),
-                 Choice(Z::kNazOrg, "Název organizace zpracovatele dokumentu:"),
-                 Choice(Z::kNazZpr, "Název org. jednotky zpracovatele\nodpovědné za dokument krizového plánu:")},
+    .controls = {Choice(kNodeControl, "Název uzlu zpracovatele dokumentu:"),
+                 Choice(kNazOrg, "Název organizace zpracovatele dokumentu:"),
+                 Choice(kNazZpr, "Název org. jednotky zpracovatele\nodpovědné za dokument krizového plánu:")},
 };
 
 const CZyrFormDecl kDocumentDeclaration{
     .templateId = D::kTemplate,
-    .controls = {Choice(D::kNazKp, "Název dokumentu krizového plánování:"),
-                 Choice(D::kIdeVerKp, "Verze dokumentu krizového plánování:")},
+    .controls = {Choice(kNazKp, "Název dokumentu krizového plánování:"),
+                 Choice(kIdeVerKp, "Verze dokumentu krizového plánování:")},
 };
 
 const CZyrFormDecl kChapterDeclaration{
     .templateId = C::kTemplate,
-    .controls =
-        {{.id = C::kTree, .field = ChapterTree, .label = "Kapitola dokumentu krizového plánu:", .fill = EZyrFill::Row},
-         Check(C::kSubChapters, "I všechny podřízené kapitoly")},
+    .controls = {{.id = kCtrlKpTree,
+                  .field = ChapterTree,
+                  .label = "Kapitola dokumentu krizového plánu:",
+                  .fill = EZyrFill::Row},
+                 Check(kSubchapters, "I všechny podřízené kapitoly")},
 };
 
 const CZyrFormDecl kParametersDeclaration{
     .templateId = P::kTemplate,
-    .controls = {{.id = P::kFileName,
+    .controls = {{.id = kFileName,
                   .field = FileNameField,
                   .label = "Zadejte název generovaného souboru:",
                   .fill = EZyrFill::Row},
-                 {.id = P::kBrowse, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = P::kFileName},
-                 {.id = P::kFolder,
+                 {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kFileName},
+                 {.id = kSmazatParametr,
                   .field = FolderField,
                   .label = "Zadejte cestu, kam se má generovaný soubor uložit:",
                   .fill = EZyrFill::Row},
-                 Check(P::kTitlePage, "Generovat úvodní stránku dokumentu"),
-                 Check(P::kContents, "Generovat obsah dokumentu"),
-                 Check(P::kComments, "Generovat komentáře"),
-                 Check(P::kHtml, "Generovat jako HTML dokument")},
+                 Check(kJeUrcVzdZar, "Generovat úvodní stránku dokumentu"),
+                 Check(kContents, "Generovat obsah dokumentu"),
+                 Check(kJeKartaOpatr, "Generovat komentáře"),
+                 Check(kHtml, "Generovat jako HTML dokument")},
 };
 
 template <class Control> Control* ControlOf(const CZyrPropertyPageEx& page, int nId)
@@ -173,7 +177,7 @@ void QelRegisterPlanGeneration()
 
 CWizWrdKpZpr::CWizWrdKpZpr()
     : CZyrPropertyPageEx(kProcessorDeclaration, 0, kStrWrdKpTitle, kStrWrdKpProcessorPage),
-      m_pNodes(ControlOf<QComboBox>(*this, kNazUzlu)), m_pOrganisations(ControlOf<QComboBox>(*this, kNazOrg)),
+      m_pNodes(ControlOf<QComboBox>(*this, kNodeControl)), m_pOrganisations(ControlOf<QComboBox>(*this, kNazOrg)),
       m_pProcessors(ControlOf<QComboBox>(*this, kNazZpr))
 {
     setWindowTitle(QString::fromUtf8(kPageTitle));
@@ -367,7 +371,7 @@ bool CWizWrdKpKp::OnKillActive()
 
 CWizWrdKpKpobj::CWizWrdKpKpobj(const CWizWrdKpKp& document)
     : CZyrPropertyPageEx(kChapterDeclaration, 0, kStrWrdKpTitle, kStrWrdKpChapterPage), m_document(document),
-      m_pTree(ControlOf<QTreeWidget>(*this, kTree)), m_pSubChapters(ControlOf<QCheckBox>(*this, kSubChapters))
+      m_pTree(ControlOf<QTreeWidget>(*this, kCtrlKpTree)), m_pSubChapters(ControlOf<QCheckBox>(*this, kSubchapters))
 {
     setWindowTitle(QString::fromUtf8(kPageTitle));
     m_pSubChapters->setChecked(true);
@@ -429,8 +433,8 @@ bool CWizWrdKpKpobj::GetSubChapters() const
 CWizWrdKpPar::CWizWrdKpPar(const CWizWrdKpKpobj& chapter)
     : CZyrPropertyPageEx(kParametersDeclaration, 0, kStrWrdKpTitle, kStrWrdKpParametersPage), m_chapter(chapter),
       m_clock([] { return QDateTime::currentDateTime(); }), m_pFileName(ControlOf<QLineEdit>(*this, kFileName)),
-      m_pFolder(ControlOf<QLineEdit>(*this, kFolder)), m_pTitlePage(ControlOf<QCheckBox>(*this, kTitlePage)),
-      m_pContents(ControlOf<QCheckBox>(*this, kContents)), m_pComments(ControlOf<QCheckBox>(*this, kComments)),
+      m_pFolder(ControlOf<QLineEdit>(*this, kSmazatParametr)), m_pTitlePage(ControlOf<QCheckBox>(*this, kJeUrcVzdZar)),
+      m_pContents(ControlOf<QCheckBox>(*this, kContents)), m_pComments(ControlOf<QCheckBox>(*this, kJeKartaOpatr)),
       m_pHtml(ControlOf<QCheckBox>(*this, kHtml))
 {
     setWindowTitle(QString::fromUtf8(kPageTitle));
@@ -492,7 +496,7 @@ bool CWizWrdKpPar::OnKillActive()
 
 bool CWizWrdKpPar::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kBrowse)
+    if (nId != kBrowseFile)
         return CZyrPropertyPageEx::OnCommand(nId, argument);
     OnBrowse();
     return true;

@@ -29,9 +29,6 @@ class CWizWrdKpZpr : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8516;
-    static constexpr int kNazUzlu = 7440;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kNazZpr = 7461;
 
     CWizWrdKpZpr();
     bool OnSetActive() override;
@@ -66,8 +63,6 @@ class CWizWrdKpKp : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8513;
-    static constexpr int kNazKp = 7239;
-    static constexpr int kIdeVerKp = 6564;
 
     explicit CWizWrdKpKp(const CWizWrdKpZpr& processor);
     bool OnSetActive() override;
@@ -97,8 +92,6 @@ class CWizWrdKpKpobj : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8514;
-    static constexpr int kTree = 6843;
-    static constexpr int kSubChapters = 6756;
 
     explicit CWizWrdKpKpobj(const CWizWrdKpKp& document);
     bool OnSetActive() override;
@@ -124,13 +117,6 @@ class CWizWrdKpPar : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8515;
-    static constexpr int kFileName = 7205;
-    static constexpr int kBrowse = 8113;
-    static constexpr int kFolder = 7565;
-    static constexpr int kTitlePage = 6790;
-    static constexpr int kContents = 6714;
-    static constexpr int kComments = 6683;
-    static constexpr int kHtml = 6675;
 
     // The Save-As dialog: default extension, filter and the initial path; the chosen path or empty.
     using CFileChooser = std::function<QString(const QString& extension, const QString& filter, const QString& path)>;

@@ -1,7 +1,9 @@
 #include "plan/view/search/WizQKpBudovy.h"
 
 #include "plan/view/ChainCb.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQProcessor.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
@@ -14,8 +16,6 @@ namespace {
 using F = EWizQForm;
 using P = CWizQProcessor;
 
-using namespace WizQBudovyIds;
-
 SWizQCriterion List(int control, EWizQForm form, const char* column)
 {
     return {.control = control, .form = form, .column = column, .orList = true};
@@ -25,11 +25,8 @@ const SWizQPageDecl kBudovy{
     .dialogId = 8479,
     .subtitleId = 3189,
     .controls = WizQJoined<CZyrControlDecl>(
-        {{{.id = CWizQPage::kNodeControl,
-           .field = QelField<QS::NazUzlu>,
-           .column = "Org.nUzlu",
-           .label = "Název uzlu:"},
-          {.id = P::kNazOrgZpr,
+        {{{.id = kNodeControl, .field = QelField<QS::NazUzlu>, .column = "Org.nUzlu", .label = "Název uzlu:"},
+          {.id = kNazOrgZpr,
            .field = QelField<QS::NazOrgZprFilterByRsUzelNull>,
            .column = "Org.NazOrg",
            .label = "Organizace zpracovatele:"},
@@ -41,7 +38,7 @@ const SWizQPageDecl kBudovy{
           {.id = kPopisBudovy, .field = ZyrEditField, .label = "Popis využití:"},
           {.id = kZkrBudovy, .field = ZyrEditField, .label = "Zkratka budovy:"},
           {.id = kUlice, .field = ZyrEditField, .label = "Adresa (; = nebo):"},
-          {.id = kPsc, .field = ZyrEditField, .label = "PSČ (; = nebo):"},
+          {.id = kPSC, .field = ZyrEditField, .label = "PSČ (; = nebo):"},
           {.id = kMisto, .field = ZyrEditField, .label = "Místo (; = nebo):"},
           {.id = kVsechnySklady, .field = ZyrCheckField, .label = "I všechny sklady ?"},
           {.id = kKapZdrav, .field = ZyrCheckField, .label = "Má zdravotnickou kapacitu ?"},
@@ -53,13 +50,13 @@ const SWizQPageDecl kBudovy{
     .criteria =
         WizQJoined<SWizQCriterion>({{P::NodeCriterion("Budovy.nUzlu = "),
                                      // The processor's organisation exactly, the owner as a contained text.
-                                     {.control = P::kNazOrgZpr, .form = F::Exact, .column = "Org.NazOrg"},
+                                     {.control = kNazOrgZpr, .form = F::Exact, .column = "Org.NazOrg"},
                                      List(kNazBudovy, F::Contains, "Budovy.NazBudovy"),
                                      List(kIdeBudovy, F::PrefixUpper, "Budovy.IdeBudovy"),
                                      {.control = kZkrBudovy, .form = F::PrefixUpper, .column = "Budovy.ZkrBudovy"},
                                      {.control = kPopisBudovy, .form = F::Contains, .column = "Budovy.PopisBudovy"},
                                      List(kUlice, F::Contains, "Adresy.Ulice"),
-                                     List(kPsc, F::Contains, "Adresy.PSC"),
+                                     List(kPSC, F::Contains, "Adresy.PSC"),
                                      List(kMisto, F::Contains, "Adresy.Misto"),
                                      {.control = kNazOrgMaj, .form = F::Contains, .column = "OrgMaj.NazOrg"},
                                      {.control = kKapZdrav, .form = F::Flag, .column = "Budovy.KapZdrav > 0"},
@@ -71,25 +68,25 @@ const SWizQPageDecl kBudovy{
                  .templateId = kTplBudovyList,
                  .edit = kNazBudovy,
                  .sort = "Budovy.NazBudovy",
-                 .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Budovy.nUzlu = "},
-                           {.control = P::kNazOrgZpr, .form = F::Contains, .column = "Org.NazOrg"},
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "Budovy.nUzlu = "},
+                           {.control = kNazOrgZpr, .form = F::Contains, .column = "Org.NazOrg"},
                            {.control = kNazBudovy, .form = F::Contains, .column = "Budovy.NazBudovy"}},
-                 .copies = {{kNazBudovy, "NazBudovy"}, {P::kNazOrgZpr, "Org.NazOrg"}}},
+                 .copies = {{kNazBudovy, "NazBudovy"}, {kNazOrgZpr, "Org.NazOrg"}}},
                 {.command = kPickOrgMaj,
                  .templateId = kTplOrgExtList,
                  .edit = kNazOrgMaj,
                  .sort = "Org.NazOrg",
-                 .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
                            {.control = kNazOrgMaj, .form = F::Contains, .column = "Org.NazOrg"}},
                  .copies = {{kNazOrgMaj, "NazOrg"}}}},
-    .dependents = {{CWizQPage::kNodeControl, kNazBudovy},
-                   {CWizQPage::kNodeControl, kIdeBudovy},
-                   {CWizQPage::kNodeControl, kNazOrgMaj},
-                   {P::kNazOrgZpr, kNazBudovy},
-                   {P::kNazOrgZpr, kIdeBudovy},
-                   {P::kNazOrgZpr, kNazOrgMaj},
+    .dependents = {{kNodeControl, kNazBudovy},
+                   {kNodeControl, kIdeBudovy},
+                   {kNodeControl, kNazOrgMaj},
+                   {kNazOrgZpr, kNazBudovy},
+                   {kNazOrgZpr, kIdeBudovy},
+                   {kNazOrgZpr, kNazOrgMaj},
                    {kNazBudovy, kNazOrgMaj}},
-    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, P::kNazOrgZpr}}, CWizQPage::RegionLinks()}),
+    .links = WizQJoined<SWizQLink>({{{kNodeControl, kNazOrgZpr}}, CWizQPage::RegionLinks()}),
     .initial = {{kVsechnySklady, "N"}, {kKapZdrav, "N"}, {kKapUbyt, "N"}, {kKapStrav, "N"}, {kOsoby, "N"}},
     .listTemplate = kTplBudovyList,
     .mapCapable = true,
@@ -105,7 +102,7 @@ const SWizQPageDecl kUlozeniNL{
                  {.id = kKodUN, .field = ZyrEditField, .label = "UN - kód:"},
                  {.id = kIdeTridy, .field = ZyrEditField, .label = "Třída:"}},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "UlozeniNL.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "UlozeniNL.nUzlu = "},
                  {.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"},
                  {.control = kNazNebLatky, .form = F::Contains, .column = "NebLatky.NazNebLatky"},
                  {.control = kKodUN, .form = F::PrefixTyped, .column = "NebLatky.KodUN"},
@@ -114,7 +111,7 @@ const SWizQPageDecl kUlozeniNL{
                  .templateId = kTplOrgExtList,
                  .edit = kNazOrg,
                  .sort = "Org.NazOrg",
-                 .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
                            {.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"}},
                  .copies = {{kNazOrg, "NazOrg"}}}},
     .listTemplate = kTplUlozeniNLList,

@@ -1,6 +1,8 @@
 #include "plan/view/search/WizQKpObj.h"
 
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
@@ -8,9 +10,6 @@
 namespace {
 
 using F = EWizQForm;
-using S = CWizQKpObj;
-
-using namespace WizQKpObjIds;
 
 const SWizQPageDecl kKpObj{
     .dialogId = 8495,
@@ -19,29 +18,29 @@ const SWizQPageDecl kKpObj{
                  {.id = kNazKp, .field = ZyrEditField, .label = "Název dokumentu:"},
                  {.id = kIdeVerKp, .field = ZyrEditField, .label = "Verze dokumentu:"},
                  {.id = kNazKpObj, .field = ZyrEditField, .label = "Název kapitoly:"},
-                 {.id = S::kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
-                 {.id = S::kPickOrg, .field = QelPushButtonField, .label = "..."},
-                 {.id = S::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
-                 {.id = S::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+                 {.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
+                 {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
+                 {.id = kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
+                 {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
                  {.id = kNazFunkce, .field = ZyrEditField, .label = "Název funkce:"},
-                 {.id = S::kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
-                 {.id = S::kPickOsoby, .field = QelPushButtonField, .label = "..."},
-                 {.id = S::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
+                 {.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
+                 {.id = kPickOsoby, .field = QelPushButtonField, .label = "..."},
+                 {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
                  {.id = kNazAnPrj, .field = ZyrEditField, .label = "Název opatření:"},
                  {.id = kIdeAnPrj, .field = ZyrEditField, .label = "Ident. opatření:"},
                  {.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele:"}},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "KpObj.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "KpObj.nUzlu = "},
                  {.control = kNazKp, .form = F::Contains, .column = "Kp.NazKp"},
                  {.control = kIdeVerKp, .form = F::PrefixUpper, .column = "Kp.IdeVerKp"},
                  {.control = kNazKpObj, .form = F::Contains, .column = "KpObj.NazKpObj"},
                  {.control = kIdeAnPrj, .form = F::PrefixUpper, .column = "AnPrj.IdeAnPrj"},
                  {.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"},
                  // The organisation named directly or that of the unit, function or person named.
-                 {.control = S::kNazOrg,
+                 {.control = kNazOrg,
                   .form = F::Contains,
                   .columns = {"Org.NazOrg", "OrgOrgStrukt.NazOrg", "OrgFunkce.NazOrg", "OrgOsoby.NazOrg"}},
-                 {.control = S::kNazOrgStrukt,
+                 {.control = kNazOrgStrukt,
                   .form = F::Contains,
                   .columns = {"OrgStrukt.NazOrgStrukt", "OrgStruktFunkce.NazOrgStrukt"}},
                  {.control = kNazOrgZpr, .form = F::Contains, .column = "OrgZpr.NazOrg"},

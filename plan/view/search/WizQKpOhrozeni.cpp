@@ -2,11 +2,13 @@
 
 #include "plan/view/ChainCb.h"
 #include "plan/view/search/WizQProcessor.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "risk/places/RsRizMista.h"
 #include "risk/threats/RsOhrozSkup.h"
@@ -20,15 +22,13 @@ namespace {
 using F = EWizQForm;
 using P = CWizQProcessor;
 
-using namespace WizQOhrozeniIds;
-
 std::vector<CZyrControlDecl> Controls()
 {
     std::vector<CZyrControlDecl> controls =
         P::Controls("Název organizace zprac.:", QelField<QS::NazOrgZprFilterByRsUzel>);
     const std::vector<CZyrControlDecl> rest = {
         {.id = kTypOhrozeni, .field = QelField<QS::NazTypuOhrozeniQuery>, .column = "nTypu", .label = "Typový plán:"},
-        {.id = kOhrozSkup,
+        {.id = kNazOhrozSkup,
          .field = QelField<QS::NazOhrozSkupQuery>,
          .column = "nOhrozSkup",
          .label = "Skupina ohrožení:"},
@@ -39,7 +39,7 @@ std::vector<CZyrControlDecl> Controls()
         {.id = kPickRizMista, .field = QelPushButtonField, .label = "..."},
         {.id = kNazOhrozeni, .field = ZyrEditField, .label = "Název ohrožení:"},
         {.id = kIdeOhrozeni, .field = ZyrEditField, .label = "Ident. ohrožení (;=nebo):"},
-        {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}};
+        {.id = kOverview, .field = KodPrehleduField, .label = "Výběr přehledu:"}};
     controls.insert(controls.end(), rest.begin(), rest.end());
     return controls;
 }
@@ -47,8 +47,8 @@ std::vector<CZyrControlDecl> Controls()
 std::vector<SWizQLink> Links()
 {
     std::vector<SWizQLink> links = P::Links();
-    links.push_back({CWizQPage::kNodeControl, kTypOhrozeni});
-    links.push_back({CWizQPage::kNodeControl, kOhrozSkup});
+    links.push_back({kNodeControl, kTypOhrozeni});
+    links.push_back({kNodeControl, kNazOhrozSkup});
     links.push_back({kTypOhrozeni, kNazRizMista, EZyrControlLink::Dependent});
     return links;
 }
@@ -58,7 +58,7 @@ std::vector<SWizQCriterion> Criteria()
     std::vector<SWizQCriterion> criteria = P::Criteria();
     const std::vector<SWizQCriterion> rest = {
         {.control = kTypOhrozeni, .form = F::Key, .column = "TypyOhrozeni.nTypu = "},
-        {.control = kOhrozSkup, .form = F::Key, .column = "Ohrozeni.nOhrozSkup = "},
+        {.control = kNazOhrozSkup, .form = F::Key, .column = "Ohrozeni.nOhrozSkup = "},
         {.control = kNazRizMista, .form = F::Contains, .column = "RizMista.NazRizMista"},
         {.control = kNazOhrozeni, .form = F::Contains, .column = "Ohrozeni.NazOhrozeni"},
         {.control = kIdeOhrozeni, .form = F::PrefixUpper, .column = "Ohrozeni.IdeOhrozeni", .orList = true}};
@@ -72,14 +72,14 @@ const SWizQPageDecl kOhrozeni{
     .controls = Controls(),
     .buffers = {P::Buffer(),
                 {.create = QelListOf<CRsTypyOhrozeni>, .controls = {kTypOhrozeni}},
-                {.create = QelListOf<CRsOhrozSkup>, .controls = {kOhrozSkup}},
+                {.create = QelListOf<CRsOhrozSkup>, .controls = {kNazOhrozSkup}},
                 {.create = QelListOf<CRsRizMista>, .controls = {kNazRizMista}}},
     .criteria = Criteria(),
     .pickers = {{.command = kPickRizMista,
                  .templateId = kTplRizMistaList,
                  .edit = kNazRizMista,
                  .sort = "RizMista.NazRizMista",
-                 .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "RizMista.nUzlu = "},
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "RizMista.nUzlu = "},
                            {.control = kTypOhrozeni, .form = F::Key, .column = "TypyOhrozeni.nTypu = "},
                            {.control = kNazRizMista, .form = F::Contains, .column = "RizMista.NazRizMista"}},
                  .copies = {{kNazRizMista, "NazRizMista"}}}},

@@ -2,16 +2,6 @@
 
 #include "query/view/pages/WizQPage.h"
 
-// The controls of the threat page.
-namespace WizQOhrozeniIds {
-inline constexpr int kTypOhrozeni = 7409;
-inline constexpr int kOhrozSkup = 8616;
-inline constexpr int kNazRizMista = 7368;
-inline constexpr int kPickRizMista = 7708;
-inline constexpr int kNazOhrozeni = 7275;
-inline constexpr int kIdeOhrozeni = 8633;
-} // namespace WizQOhrozeniIds
-
 // The threats search page: the overview chooses the list; the map-drawing wizard takes its
 // condition and lets the threat list prepare its recordset.
 class CWizQKpOhrozeni : public CWizQPage

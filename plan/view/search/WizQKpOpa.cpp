@@ -2,7 +2,9 @@
 
 #include "framework/ui/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
@@ -17,19 +19,11 @@ using F = EWizQForm;
 using L = EZyrControlLink;
 using namespace WizQOwner;
 
-constexpr int kNazAnPrjSkup = 7145;
-constexpr int kJeKatList = 6682;
-constexpr int kJeKartaOpatr = 6683;
-constexpr int kJeKartaNsrk = 6684;
-constexpr int kProvadi = 7290;
-constexpr int kSpolupr = 7292;
-constexpr int kMeasureList = 7876;
-
 std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
 {
     std::vector<CZyrControlDecl> controls =
-        Joined(OwnerControls(owner), {{.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
-                                      {.id = kIdeAnPrj,
+        Joined(OwnerControls(owner), {{.id = kNazUdalosti, .field = ZyrEditField, .label = owner.measureLabel},
+                                      {.id = kIdeUdalosti,
                                        .field = ZyrEditField,
                                        .label = owner.solver ? "Ident. řeš. události:" : "Ident. opatření:"}});
     if (owner.solver)
@@ -39,7 +33,7 @@ std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
                     .field = QelField<QS::NazAnPrjSkupQuery>,
                     .column = "nAnPrjSkup",
                     .label = "Skupina opatření:",
-                    .follows = CWizQPage::kNodeControl,
+                    .follows = kNodeControl,
                     .link = L::Linked},
                    {.id = kJeKatList, .field = ZyrCheckField, .label = "Katalogový list?"},
                    {.id = kJeKartaOpatr, .field = ZyrCheckField, .label = "Karta opatření?", .row = kJeKatList},
@@ -55,8 +49,8 @@ std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
 std::vector<SWizQCriterion> Criteria(const SWizQOwner& owner)
 {
     std::vector<SWizQCriterion> criteria = Joined(
-        OwnerCriteria(owner, "Org"), {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"},
-                                      {.control = kIdeAnPrj, .form = F::PrefixTyped, .column = "AnPrj.IdeAnPrj"}});
+        OwnerCriteria(owner, "Org"), {{.control = kNazUdalosti, .form = F::Contains, .column = "AnPrj.NazAnPrj"},
+                                      {.control = kIdeUdalosti, .form = F::PrefixTyped, .column = "AnPrj.IdeAnPrj"}});
     if (owner.solver)
         return criteria;
     return Joined(criteria, {{.control = kNazAnPrjSkup, .form = F::Key, .column = "AnPrj.nAnPrjSkup = "},
@@ -123,6 +117,6 @@ void CWizQMuRes::ClearPage()
 void CWizQMuRes::AfterRestoreControlValues()
 {
     // The frame reads the buttons back after this.
-    if (auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, m_nEventKind ? kRealEvent : kEventKind)))
+    if (auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, m_nEventKind ? kReal : kEventKind)))
         button->setChecked(true);
 }

@@ -1,7 +1,9 @@
 #include "plan/view/search/WizQKpPotreby.h"
 
 #include "plan/view/ChainCb.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQProcessor.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/CodeListForm.h"
@@ -15,8 +17,6 @@ namespace {
 
 using F = EWizQForm;
 using P = CWizQProcessor;
-
-using namespace WizQPotrebyIds;
 
 // What sets the means pages apart from the services page: the kind and the item with its picker.
 struct SItem
@@ -72,8 +72,8 @@ SWizQPageDecl Decl(int dialogId, int subtitleId, const SItem& item, int listTemp
              {{.id = item.kind, .field = item.kindField, .column = "nTypu", .label = item.kindLabel},
               {.id = item.name, .field = ZyrEditField, .label = item.nameLabel},
               {.id = item.pick, .field = QelPushButtonField, .label = "..."},
-              {.id = kNazOrgDod, .field = ZyrEditField, .label = "Název dodavatele: "},
-              {.id = kPickOrgDod, .field = QelPushButtonField, .label = "..."}}}),
+              {.id = kNazOrgDodWizQPotreby, .field = ZyrEditField, .label = "Název dodavatele: "},
+              {.id = kPickOrg, .field = QelPushButtonField, .label = "..."}}}),
         .buffers = {P::Buffer(), {.create = item.kinds, .controls = {item.kind}}},
         .criteria = WizQJoined<SWizQCriterion>(
             {{P::NodeCriterion("Org.nUzlu = ")},
@@ -81,26 +81,25 @@ SWizQPageDecl Decl(int dialogId, int subtitleId, const SItem& item, int listTemp
              {{.control = item.kind, .form = F::Key, .column = "Typy.nTypu = "},
               {.control = item.name, .form = F::Contains, .column = Column(item, item.nameColumn)},
               // The supplier of the listed rows.
-              {.control = kNazOrgDod, .form = F::Contains, .column = "OrgDod.NazOrg"}}}),
-        .pickers =
-            {{.command = kPickOrgDod,
-              .templateId = kTplOrgExtList,
-              .edit = kNazOrgDod,
-              .sort = "Org.NazOrg",
-              .terms = {P::NodeCriterion("Org.nUzlu = "),
-                        {.control = kNazOrgDod, .form = F::Contains, .column = "Org.NazOrg"}},
-              .copies = {{kNazOrgDod, "NazOrg"}}},
-             // The catalogue by the kind's text; the condition takes the kind by its key.
-             {.command = item.pick,
-              .templateId = item.catalogue,
-              .edit = item.name,
-              .sort = Column(item, item.nameColumn),
-              .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = Column(item, "nUzlu = ")},
-                        {.control = item.kind, .form = F::Exact, .column = "Typy.NazTypu"},
-                        {.control = item.name, .form = F::Contains, .column = Column(item, item.nameColumn)}},
-              .copies = {{item.kind, item.kindColumn}, {item.name, item.nameColumn}}}},
+              {.control = kNazOrgDodWizQPotreby, .form = F::Contains, .column = "OrgDod.NazOrg"}}}),
+        .pickers = {{.command = kPickOrg,
+                     .templateId = kTplOrgExtList,
+                     .edit = kNazOrgDodWizQPotreby,
+                     .sort = "Org.NazOrg",
+                     .terms = {P::NodeCriterion("Org.nUzlu = "),
+                               {.control = kNazOrgDodWizQPotreby, .form = F::Contains, .column = "Org.NazOrg"}},
+                     .copies = {{kNazOrgDodWizQPotreby, "NazOrg"}}},
+                    // The catalogue by the kind's text; the condition takes the kind by its key.
+                    {.command = item.pick,
+                     .templateId = item.catalogue,
+                     .edit = item.name,
+                     .sort = Column(item, item.nameColumn),
+                     .terms = {{.control = kNodeControl, .form = F::Node, .column = Column(item, "nUzlu = ")},
+                               {.control = item.kind, .form = F::Exact, .column = "Typy.NazTypu"},
+                               {.control = item.name, .form = F::Contains, .column = Column(item, item.nameColumn)}},
+                     .copies = {{item.kind, item.kindColumn}, {item.name, item.nameColumn}}}},
         .dependents = {{item.kind, item.name}},
-        .links = WizQJoined<SWizQLink>({P::Links(), {{CWizQPage::kNodeControl, item.kind}}}),
+        .links = WizQJoined<SWizQLink>({P::Links(), {{kNodeControl, item.kind}}}),
         .listTemplate = listTemplate,
     };
 }

@@ -2,7 +2,9 @@
 
 #include "framework/ui/ZyrDataExchange.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
@@ -14,18 +16,16 @@ using F = EWizQForm;
 using P = CWizQOpaPostupy;
 using namespace WizQOwner;
 
-constexpr int kNazAnHrany = 7139;
-
 SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
 {
     const std::vector<CZyrControlDecl> procedure = {
-        {.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
-        {.id = kPickAnPrj, .field = QelPushButtonField, .label = "...", .row = kNazAnPrj},
-        {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " ", .row = kNazAnPrj},
-        {.id = P::kNazSlozky, .field = ZyrReadOnlyField, .label = "Název postupu:"},
-        {.id = P::kPickSlozky, .field = QelPushButtonField, .label = "...", .row = P::kNazSlozky},
-        {.id = P::kIdeSlozky, .field = ZyrReadOnlyField, .label = " ", .row = P::kNazSlozky},
-        {.id = P::kSubordinates,
+        {.id = kNazUdalosti, .field = ZyrEditField, .label = owner.measureLabel},
+        {.id = kCmdPickAnPrj, .field = QelPushButtonField, .label = "...", .row = kNazUdalosti},
+        {.id = kIdeUdalosti, .field = ZyrReadOnlyField, .label = " ", .row = kNazUdalosti},
+        {.id = kNazSlozky, .field = ZyrReadOnlyField, .label = "Název postupu:"},
+        {.id = kCmdPickProcedure, .field = QelPushButtonField, .label = "...", .row = kNazSlozky},
+        {.id = kIdeSlozky, .field = ZyrReadOnlyField, .label = " ", .row = kNazSlozky},
+        {.id = kSubunits,
          .field = ZyrCheckField,
          .label = tasks ? "I úkoly v podřízených postupech (jen po vyplnění názvu postupu) ?"
                         : "I podřízené postupy (jen po vyplnění názvu postupu) ?"}};
@@ -42,8 +42,8 @@ SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
     const QString owned = tasks ? owner.ownedTerm + " AND PorPrjHrany>0" : owner.ownedTerm;
     // The measure and the procedure are picks: any change of a master lets them go.
     std::vector<std::pair<int, int>> dependents;
-    for (int master : {CWizQPage::kNodeControl, owner.orgCombo, owner.ownerCombo, kNazAnPrj})
-        for (int cleared : {kNazAnPrj, kIdeAnPrj, P::kNazSlozky, P::kIdeSlozky, P::kWbsKod})
+    for (int master : {kNodeControl, owner.orgCombo, owner.ownerCombo, kNazUdalosti})
+        for (int cleared : {kNazUdalosti, kIdeUdalosti, kNazSlozky, kIdeSlozky, P::kWbsKod})
             if (master != cleared)
                 dependents.push_back({master, cleared});
     return {.dialogId = owner.solver ? (tasks ? 8503 : 8502) : (tasks ? 8485 : 8484),
@@ -51,26 +51,26 @@ SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
             .controls = controls,
             .buffers = buffers,
             .criteria = Joined(BaseCriteria(owner, owned), OwnerCriteria(owner, "Org")),
-            .pickers = {MeasurePicker(owner, {P::kNazSlozky, P::kIdeSlozky, P::kWbsKod}),
-                        {.command = P::kPickSlozky,
+            .pickers = {MeasurePicker(owner, {kNazSlozky, kIdeSlozky, P::kWbsKod}),
+                        {.command = kCmdPickProcedure,
                          .templateId = kTplAnVystPrjList,
-                         .edit = P::kNazSlozky,
+                         .edit = kNazSlozky,
                          .sort = "Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod",
                          .terms = Joined(
                              Joined(PickerOwnerTerms(owner),
-                                    {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj"}}),
+                                    {{.control = kNazUdalosti, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj"}}),
                              PlanPickerTail(owner, owner.ownedTerm)),
-                         .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"},
-                                    {kNazAnPrj, "AnPrjHlv.NazAnPrj"},
-                                    {kIdeAnPrj, "AnPrjHlv.IdeAnPrj"},
-                                    {P::kNazSlozky, "AnPrj.NazAnPrj"},
-                                    {P::kIdeSlozky, "AnPrj.IdeAnPrj"},
+                         .copies = {{kNodeControl, "Org.nUzlu"},
+                                    {kNazUdalosti, "AnPrjHlv.NazAnPrj"},
+                                    {kIdeUdalosti, "AnPrjHlv.IdeAnPrj"},
+                                    {kNazSlozky, "AnPrj.NazAnPrj"},
+                                    {kIdeSlozky, "AnPrj.IdeAnPrj"},
                                     {P::kWbsKod, "WBSKod"}},
                          .processorScope = !owner.solver,
                          .solverScope = owner.solver,
                          .sortAlways = true}},
             .dependents = dependents,
-            .initial = {{P::kSubordinates, "A"}},
+            .initial = {{kSubunits, "A"}},
             .listTemplate = tasks ? kTplAnVystHranyList : kTplAnVystPrjList,
             .processorScope = !owner.solver,
             .solverScope = owner.solver,
@@ -108,14 +108,14 @@ void CWizQOpaPostupy::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNod
     QString& filter = pParam->m_strFilter;
     CWizQPage::BuildQueryCondition(pParam, bWithNode);
     if (!GetValue(kNazSlozky).isEmpty()) {
-        CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, "AnPrjHlv.IdeAnPrj", GetValue(kIdeAnPrj)));
+        CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, "AnPrjHlv.IdeAnPrj", GetValue(kIdeUdalosti)));
         const QString outline = GetValue(kWbsKod);
-        const bool below = GetValue(kSubordinates) == QLatin1String("A");
+        const bool below = GetValue(kSubunits) == QLatin1String("A");
         if (!outline.isEmpty())
             CWizQTerms::Append(filter, CWizQTerms::Term(below ? F::PrefixTyped : F::Exact, m_strWbsColumn, outline));
         else if (!below)
-            CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, "AnPrj.NazAnPrj", GetValue(kNazAnPrj)));
-    } else if (const QString name = GetValue(kNazAnPrj); !name.isEmpty()) {
+            CWizQTerms::Append(filter, CWizQTerms::Term(F::Exact, "AnPrj.NazAnPrj", GetValue(kNazUdalosti)));
+    } else if (const QString name = GetValue(kNazUdalosti); !name.isEmpty()) {
         CWizQTerms::Append(filter, CWizQTerms::Term(F::Contains, "AnPrjHlv.NazAnPrj", name));
     }
     AppendTerms(filter, m_tail, bWithNode);

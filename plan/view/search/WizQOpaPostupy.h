@@ -10,10 +10,6 @@ class CWizQOpaPostupy : public CWizQPage
 public:
     // The picked procedure's outline number, which the page keeps without a control.
     static constexpr int kWbsKod = 1;
-    static constexpr int kNazSlozky = 7378;
-    static constexpr int kPickSlozky = 7630;
-    static constexpr int kIdeSlozky = 6546;
-    static constexpr int kSubordinates = 7587;
 
     // wbsColumn: the outline number's column in the list; tail: the criteria after the procedure's.
     CWizQOpaPostupy(const SWizQPageDecl& decl, const QString& wbsColumn, const std::vector<SWizQCriterion>& tail);

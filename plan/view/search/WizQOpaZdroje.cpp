@@ -1,7 +1,9 @@
 #include "plan/view/search/WizQOpaZdroje.h"
 
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/CodeListCb.h"
@@ -17,46 +19,24 @@ using F = EWizQForm;
 using L = EZyrControlLink;
 using namespace WizQOwner;
 
-constexpr int kNazAnZdroje = 7148;
-constexpr int kIdeAnZdroje = 6444;
-constexpr int kIdeSkupiny = 6542;
-constexpr int kNazAnHrany = 7139;
-constexpr int kPickAnHrany = 7628;
-constexpr int kIdeAnHrany = 6440;
-constexpr int kStavNeg = 6783;
-constexpr int kKapacitaNeg = 6680;
-constexpr int kNazOrg = 7286;
-constexpr int kPickOrg = 7673;
-constexpr int kNazOrgStrukt = 7316;
-constexpr int kPickOrgStrukt = 7688;
-constexpr int kNazFunkce = 7206;
-constexpr int kPickFunkce = 7659;
-constexpr int kPrijmeni = 7836;
-constexpr int kPickOsoby = 7699;
-constexpr int kIdeOsoby = 6520;
-constexpr int kNazTypuProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kPickProstr = 7705;
-
 // ---- What the force and the means pages share: the first eleven criteria and both pickers.
 
 std::vector<CZyrControlDecl> SharedControls(const SWizQOwner& owner)
 {
     std::vector<CZyrControlDecl> head = OwnerControls(owner);
     // The resource's texts stand between the node and the owner's organisation.
-    const auto node =
-        std::find_if(head.begin(), head.end(), [](const auto& c) { return c.id == CWizQPage::kNodeControl; });
+    const auto node = std::find_if(head.begin(), head.end(), [](const auto& c) { return c.id == kNodeControl; });
     head.insert(node + 1, {{.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
                            {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje:"},
                            {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"}});
-    return Joined(head, {{.id = kNazAnPrj, .field = ZyrEditField, .label = owner.measureLabel},
-                         {.id = kPickAnPrj, .field = QelPushButtonField, .label = "...", .row = kNazAnPrj},
-                         {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .label = " ", .row = kNazAnPrj},
+    return Joined(head, {{.id = kNazUdalosti, .field = ZyrEditField, .label = owner.measureLabel},
+                         {.id = kCmdPickAnPrj, .field = QelPushButtonField, .label = "...", .row = kNazUdalosti},
+                         {.id = kIdeUdalosti, .field = ZyrReadOnlyField, .label = " ", .row = kNazUdalosti},
                          {.id = kNazAnHrany, .field = ZyrEditField, .label = "Název úkolu:"},
                          {.id = kPickAnHrany, .field = QelPushButtonField, .label = "...", .row = kNazAnHrany},
                          {.id = kIdeAnHrany, .field = ZyrReadOnlyField, .label = " ", .row = kNazAnHrany},
                          {.id = kStavNeg, .field = ZyrCheckField, .label = "Je stav < 0 ?"},
-                         {.id = kKapacitaNeg, .field = ZyrCheckField, .label = "Je kapacita < 0 ?"},
+                         {.id = kOsoby, .field = ZyrCheckField, .label = "Je kapacita < 0 ?"},
                          {.id = kKodUkolu,
                           .field = QelField<QelCodeListSpecs::KodUkolu>,
                           .column = "KodUkolu",
@@ -87,12 +67,12 @@ std::vector<SWizQCriterion> SharedCriteria(const SWizQOwner& owner)
     criteria.push_back(ownerTerms[2]);
     return Joined(
         criteria,
-        {{.control = kIdeAnPrj, .form = F::Exact, .column = "AnPrjHlv.IdeAnPrj"},
-         {.control = kNazAnPrj, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj", .unlessFilled = kIdeAnPrj},
+        {{.control = kIdeUdalosti, .form = F::Exact, .column = "AnPrjHlv.IdeAnPrj"},
+         {.control = kNazUdalosti, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj", .unlessFilled = kIdeUdalosti},
          {.control = kIdeAnHrany, .form = F::Exact, .column = "AnHrany.IdeAnHrany"},
          {.control = kNazAnHrany, .form = F::Contains, .column = "AnHrany.NazAnHrany", .unlessFilled = kIdeAnHrany},
          {.control = kStavNeg, .form = F::Flag, .column = "Stav < 0"},
-         {.control = kKapacitaNeg, .form = F::Flag, .column = "Stav < Poz"},
+         {.control = kOsoby, .form = F::Flag, .column = "Stav < Poz"},
          {.control = kKodUkolu, .form = F::Key, .column = " AnHrany.KodUkolu = "}});
 }
 
@@ -104,12 +84,12 @@ std::vector<SWizQPicker> SharedPickers(const SWizQOwner& owner)
              .edit = kNazAnHrany,
              .sort = "Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod",
              .terms = Joined(Joined(PickerOwnerTerms(owner),
-                                    {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj"},
+                                    {{.control = kNazUdalosti, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj"},
                                      {.control = kNazAnHrany, .form = F::Contains, .column = "AnHrany.NazAnHrany"}}),
                              PlanPickerTail(owner, owner.ownedTerm + " AND PorPrjHrany>0")),
-             .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"},
-                        {kNazAnPrj, "AnPrjHlv.NazAnPrj"},
-                        {kIdeAnPrj, "AnPrjHlv.IdeAnPrj"},
+             .copies = {{kNodeControl, "Org.nUzlu"},
+                        {kNazUdalosti, "AnPrjHlv.NazAnPrj"},
+                        {kIdeUdalosti, "AnPrjHlv.IdeAnPrj"},
                         {kNazAnHrany, "AnHrany.NazAnHrany"},
                         {kIdeAnHrany, "AnHrany.IdeAnHrany"}},
              .processorScope = !owner.solver,
@@ -121,12 +101,13 @@ std::vector<SWizQPicker> SharedPickers(const SWizQOwner& owner)
 std::vector<std::pair<int, int>> SharedDependents(const SWizQOwner& owner)
 {
     std::vector<std::pair<int, int>> dependents;
-    for (int master : {CWizQPage::kNodeControl, owner.orgCombo, owner.ownerCombo})
-        for (int cleared : {kNazAnPrj, kIdeAnPrj, kNazAnHrany, kIdeAnHrany})
+    for (int master : {kNodeControl, owner.orgCombo, owner.ownerCombo})
+        for (int cleared : {kNazUdalosti, kIdeUdalosti, kNazAnHrany, kIdeAnHrany})
             dependents.push_back({master, cleared});
-    return Joined(
-        dependents,
-        {{kNazAnPrj, kIdeAnPrj}, {kNazAnPrj, kNazAnHrany}, {kNazAnPrj, kIdeAnHrany}, {kNazAnHrany, kIdeAnHrany}});
+    return Joined(dependents, {{kNazUdalosti, kIdeUdalosti},
+                               {kNazUdalosti, kNazAnHrany},
+                               {kNazUdalosti, kIdeAnHrany},
+                               {kNazAnHrany, kIdeAnHrany}});
 }
 
 SWizQPageDecl SharedDecl(const SWizQOwner& owner, int dialogId, int subtitleId, int listTemplate)
@@ -138,7 +119,7 @@ SWizQPageDecl SharedDecl(const SWizQOwner& owner, int dialogId, int subtitleId, 
             .criteria = SharedCriteria(owner),
             .pickers = SharedPickers(owner),
             .dependents = SharedDependents(owner),
-            .initial = {{kStavNeg, "N"}, {kKapacitaNeg, "N"}},
+            .initial = {{kStavNeg, "N"}, {kOsoby, "N"}},
             .listTemplate = listTemplate,
             .processorScope = !owner.solver,
             .solverScope = owner.solver,
@@ -169,7 +150,7 @@ SWizQPageDecl SilyDecl(const SWizQOwner& owner)
                 {.control = kNazFunkce, .form = F::Contains, .column = "Funkce.NazFunkce"},
                 {.control = kIdeOsoby, .form = F::Exact, .column = "Osoby.IdeOsoby"},
                 {.control = kPrijmeni, .form = F::Contains, .column = "Osoby.Prijmeni", .unlessFilled = kIdeOsoby}});
-    const SWizQCriterion node{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "};
+    const SWizQCriterion node{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "};
     const SWizQCriterion org{.control = kNazOrg, .form = F::Exact, .column = "Org.NazOrg"};
     decl.pickers = Joined(
         decl.pickers,
@@ -228,27 +209,26 @@ SWizQPageDecl ProstrDecl(const SWizQOwner& owner)
     SWizQPageDecl decl =
         SharedDecl(owner, owner.solver ? 8500 : 8482, owner.solver ? 3178 : 3192, kTplAnVystZdrojeProstrList);
     decl.controls =
-        Joined(decl.controls, {{.id = kNazTypuProstr,
+        Joined(decl.controls, {{.id = kTypProstr,
                                 .field = QelField<QS::NazTypuProstrQuery>,
                                 .column = "nTypu",
                                 .label = "Typ prostředku:",
-                                .follows = CWizQPage::kNodeControl,
+                                .follows = kNodeControl,
                                 .link = L::Linked},
                                {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku:"},
                                {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .row = kNazProstr}});
-    decl.buffers.push_back({.create = QelListOf<CRsTypyProstr>, .controls = {kNazTypuProstr}});
-    decl.criteria = Joined(decl.criteria, {{.control = kNazTypuProstr, .form = F::Key, .column = "Typy.nTypu = "},
+    decl.buffers.push_back({.create = QelListOf<CRsTypyProstr>, .controls = {kTypProstr}});
+    decl.criteria = Joined(decl.criteria, {{.control = kTypProstr, .form = F::Key, .column = "Typy.nTypu = "},
                                            {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}});
-    decl.pickers.push_back(
-        {.command = kPickProstr,
-         .templateId = kTplProstrList,
-         .edit = kNazProstr,
-         .sort = "NazProstr",
-         .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Prostr.nUzlu = "},
-                   {.control = kNazTypuProstr, .form = F::Exact, .column = "Typy.NazTypu"},
-                   {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}},
-         .copies = {{kNazProstr, "NazProstr"}, {kNazTypuProstr, "Typy.NazTypu"}}});
-    decl.dependents.push_back({kNazTypuProstr, kNazProstr});
+    decl.pickers.push_back({.command = kPickProstr,
+                            .templateId = kTplProstrList,
+                            .edit = kNazProstr,
+                            .sort = "NazProstr",
+                            .terms = {{.control = kNodeControl, .form = F::Node, .column = "Prostr.nUzlu = "},
+                                      {.control = kTypProstr, .form = F::Exact, .column = "Typy.NazTypu"},
+                                      {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}},
+                            .copies = {{kNazProstr, "NazProstr"}, {kTypProstr, "Typy.NazTypu"}}});
+    decl.dependents.push_back({kTypProstr, kNazProstr});
     return decl;
 }
 

@@ -4,6 +4,7 @@
 #include "measures/RsAnHrany.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/ChainCb.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "registers/processors/RsRes.h"
@@ -37,8 +38,8 @@ const SWizQOwner& Processor()
     static const SWizQOwner owner{.solver = false,
                                   .ownerSet = QelListOf<CRsZpr>,
                                   .prepare = WithOrganisation<CRsZpr>,
-                                  .orgCombo = 7334,
-                                  .ownerCombo = 7461,
+                                  .orgCombo = kNazOrgZpr,
+                                  .ownerCombo = kNazZpr,
                                   .orgField = QelField<QS::NazOrgZprFilterByRsUzel>,
                                   .ownerField = QelField<QS::NazZpr>,
                                   .orgLabel = "Název organizace zprac.:",
@@ -54,8 +55,8 @@ const SWizQOwner& Solver()
     static const SWizQOwner owner{.solver = true,
                                   .ownerSet = QelListOf<CRsRes>,
                                   .prepare = WithOrganisation<CRsRes>,
-                                  .orgCombo = 7313,
-                                  .ownerCombo = 7365,
+                                  .orgCombo = kNazOrgRes,
+                                  .ownerCombo = kNazRes,
                                   .orgField = QelField<QS::NazOrgRes>,
                                   .ownerField = QelField<QS::NazRes>,
                                   .orgLabel = "Název organizace řeš.:",
@@ -72,14 +73,14 @@ std::vector<CZyrControlDecl> OwnerControls(const SWizQOwner& owner)
     if (owner.solver) {
         controls.push_back({.id = kEventKind, .field = RadioField, .label = "Simulovaná mimořádná událost"});
         controls.push_back(
-            {.id = kRealEvent, .field = RadioField, .label = "Skutečná mimořádná událost", .row = kEventKind});
+            {.id = kReal, .field = RadioField, .label = "Skutečná mimořádná událost", .row = kEventKind});
     }
     controls.push_back(CWizQPage::NodeControl());
     controls.push_back({.id = owner.orgCombo,
                         .field = owner.orgField,
                         .column = "Org.NazOrg",
                         .label = owner.orgLabel,
-                        .follows = CWizQPage::kNodeControl,
+                        .follows = kNodeControl,
                         .link = L::Linked});
     controls.push_back({.id = owner.ownerCombo,
                         .field = owner.ownerField,
@@ -98,7 +99,7 @@ std::vector<SWizQBuffer> OwnerBuffers(const SWizQOwner& owner)
 
 std::vector<SWizQCriterion> OwnerCriteria(const SWizQOwner& owner, const QString& orgAlias)
 {
-    return {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = orgAlias + ".nUzlu = "},
+    return {{.control = kNodeControl, .form = F::Node, .column = orgAlias + ".nUzlu = "},
             {.control = owner.orgCombo, .form = F::Exact, .column = orgAlias + ".NazOrg"},
             {.control = owner.ownerCombo, .form = F::Exact, .column = owner.ownerColumn}};
 }
@@ -132,7 +133,7 @@ std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner)
 {
     if (!owner.solver)
         return {};
-    return {{kEventKind, kRealEvent}};
+    return {{kEventKind, kReal}};
 }
 
 std::vector<std::pair<QString, int>> MeasureTemplates(const SWizQOwner& owner)
@@ -149,17 +150,17 @@ std::vector<SWizQCriterion> PickerOwnerTerms(const SWizQOwner& owner)
 
 SWizQPicker MeasurePicker(const SWizQOwner& owner, const std::vector<int>& cleared)
 {
-    SWizQPicker picker{
-        .command = kPickAnPrj,
-        .templateId = kTplOpatreniList,
-        .edit = kNazAnPrj,
-        .sort = "AnPrj.NazAnPrj",
-        .terms = Joined(
-            Joined(PickerOwnerTerms(owner), {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"}}),
-            EventKindCriteria(owner, "AnPrj")),
-        // The node of the owner's organisation, which the list joins as "Org".
-        .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"}, {kNazAnPrj, "NazAnPrj"}, {kIdeAnPrj, "IdeAnPrj"}},
-        .valueTemplates = MeasureTemplates(owner)};
+    SWizQPicker picker{.command = kCmdPickAnPrj,
+                       .templateId = kTplOpatreniList,
+                       .edit = kNazUdalosti,
+                       .sort = "AnPrj.NazAnPrj",
+                       .terms =
+                           Joined(Joined(PickerOwnerTerms(owner),
+                                         {{.control = kNazUdalosti, .form = F::Contains, .column = "AnPrj.NazAnPrj"}}),
+                                  EventKindCriteria(owner, "AnPrj")),
+                       // The node of the owner's organisation, which the list joins as "Org".
+                       .copies = {{kNodeControl, "Org.nUzlu"}, {kNazUdalosti, "NazAnPrj"}, {kIdeUdalosti, "IdeAnPrj"}},
+                       .valueTemplates = MeasureTemplates(owner)};
     for (int id : cleared)
         picker.copies.push_back({id, QString()});
     return picker;

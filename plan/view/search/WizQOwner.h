@@ -22,12 +22,6 @@ struct SWizQOwner
 };
 
 namespace WizQOwner {
-inline constexpr int kEventKind = 8061; // the radio group: 0 simulated, 1 real events
-inline constexpr int kRealEvent = 8062;
-inline constexpr int kNazAnPrj = 7278;
-inline constexpr int kIdeAnPrj = 6510;
-inline constexpr int kPickAnPrj = 7629;
-inline constexpr int kKodUkolu = 6940;
 
 // A button of a radio group that a page keeps as the position of its checked button.
 QWidget* RadioField(const CZyrControlDecl& declaration);

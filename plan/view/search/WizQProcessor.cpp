@@ -1,22 +1,22 @@
 #include "plan/view/search/WizQProcessor.h"
 
 #include "plan/view/ChainCb.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 
 std::vector<CZyrControlDecl> CWizQProcessor::Controls(const char* orgLabel, CZyrFieldFactory orgField)
 {
-    return {
-        {.id = CWizQPage::kNodeControl, .field = QelField<QS::NazUzlu>, .column = "Org.nUzlu", .label = "Název uzlu:"},
-        {.id = kNazOrgZpr, .field = orgField, .column = "Org.NazOrg", .label = orgLabel},
-        {.id = kNazZpr, .field = QelField<QS::NazZpr>, .column = "NazZpr", .label = "Název zpracovatele:"}};
+    return {{.id = kNodeControl, .field = QelField<QS::NazUzlu>, .column = "Org.nUzlu", .label = "Název uzlu:"},
+            {.id = kNazOrgZpr, .field = orgField, .column = "Org.NazOrg", .label = orgLabel},
+            {.id = kNazZpr, .field = QelField<QS::NazZpr>, .column = "NazZpr", .label = "Název zpracovatele:"}};
 }
 
 SWizQBuffer CWizQProcessor::Buffer()
 {
     return {.create = QelListOf<CRsZpr>,
-            .controls = {CWizQPage::kNodeControl, kNazOrgZpr, kNazZpr},
+            .controls = {kNodeControl, kNazOrgZpr, kNazZpr},
             .prepare = [](CZyrRecordset& buffer) {
                 auto* processor = static_cast<CRsZpr*>(&buffer);
                 processor->Initialize();
@@ -28,12 +28,12 @@ SWizQBuffer CWizQProcessor::Buffer()
 
 std::vector<SWizQLink> CWizQProcessor::Links()
 {
-    return {{CWizQPage::kNodeControl, kNazOrgZpr}, {CWizQPage::kNodeControl, kNazZpr}, {kNazOrgZpr, kNazZpr}};
+    return {{kNodeControl, kNazOrgZpr}, {kNodeControl, kNazZpr}, {kNazOrgZpr, kNazZpr}};
 }
 
 SWizQCriterion CWizQProcessor::NodeCriterion(const char* column)
 {
-    return {.control = CWizQPage::kNodeControl, .form = EWizQForm::Node, .column = column};
+    return {.control = kNodeControl, .form = EWizQForm::Node, .column = column};
 }
 
 std::vector<SWizQCriterion> CWizQProcessor::Criteria()

@@ -7,9 +7,6 @@
 class CWizQProcessor
 {
 public:
-    static constexpr int kNazOrgZpr = 7334;
-    static constexpr int kNazZpr = 7461;
-
     // The node combo (on the processor's organisation), the organisation combo of the field class
     // and caption given, and the processor combo.
     static std::vector<CZyrControlDecl> Controls(const char* orgLabel, CZyrFieldFactory orgField);

@@ -7,7 +7,9 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/KpTreeView.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
@@ -23,7 +25,7 @@ class CKapitolaForm : public CBaseKpForm
 {
 public:
     static constexpr int kTemplate = 9110;
-    static constexpr int kCtrlName = 9111;
+    static constexpr int kCtrlName = 9311;
 
     CKapitolaForm() : CBaseKpForm(kTemplate)
     {
@@ -102,7 +104,7 @@ TEST_P(BaseKpFormTest, TheTreeShowsWhereTheChapterLiesAndFollowsTheChapterShown)
     CKapitolaForm* form = OpenChapterForm(u"nKpObj IN (21, 22)"_s);
     CKpTreeView* tree = form->GetKpTree();
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(form->GetControl(CBaseKpForm::kCtrlKpTree), tree);
+    EXPECT_EQ(form->GetControl(kCtrlKpTree), tree);
     ASSERT_EQ(form->GetCurrentKey(), 21);
     EXPECT_EQ(form->GetCurKpObj(), 21);
     int image = -1;
@@ -175,9 +177,9 @@ TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
         int opened;
     };
     const Case cases[] = {
-        {CBaseKpForm::kCmdTextBefore, kTplPopKpObjPredForm},
-        {CBaseKpForm::kCmdTextAfter, kTplPopKpObjZaForm},
-        {CBaseKpForm::kCmdComment, kTplKpObjKomentarForm},
+        {kCmdTextBefore, kTplPopKpObjPredForm},
+        {kCmdTextAfter, kTplPopKpObjZaForm},
+        {kCmdComment, kTplKpObjKomentarForm},
         {kTplKpObjList, kTplKpObjList},
     };
     COpenRecorder recorder;
@@ -188,7 +190,7 @@ TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
         ZyrSendCommand(form, c.command);
     }
     ZyrSendCommand(form, kCmdRecordNext);
-    ZyrSendCommand(form, CBaseKpForm::kCmdComment);
+    ZyrSendCommand(form, kCmdComment);
     // Chapter 21 has processor 9; chapter 22 has none, which is handed on as none.
     const std::vector<std::tuple<int, long, long>> expected = {{kTplPopKpObjPredForm, 21, 9},
                                                                {kTplPopKpObjZaForm, 21, 9},

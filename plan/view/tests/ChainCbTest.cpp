@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 7601;
+constexpr int kCombo = 9601;
 
 // Two organisations of node 1 with a processor each named alike, and a third of node 2; the
 // first processor's plan in three versions beside another plan, the second processor's plan of

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 7701;
+constexpr int kCombo = 9701;
 
 // The state combo offers the four plan states, shows the text of the bound state (nothing for a
 // code without one) and stores the code of the chosen text.

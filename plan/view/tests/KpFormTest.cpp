@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
@@ -68,10 +69,10 @@ TEST_P(KpFormTest, ANewDocumentNeedsItsFieldsAndRefusesAVersionItsProcessorHasAl
         CKpForm* form = Open<CKpFormAdd>(u"1 = 0"_s);
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-        ::Type(*form, CKpForm::kNazOrg, c.organisation);
-        ::Type(*form, CKpForm::kNazZpr, c.processor);
-        ::Type(*form, CKpForm::kNazKp, c.document);
-        ::Type(*form, CKpForm::kIdeVerKp, c.version);
+        ::Type(*form, kNazOrg, c.organisation);
+        ::Type(*form, kNazZpr, c.processor);
+        ::Type(*form, kNazKp, c.document);
+        ::Type(*form, kIdeVerKp, c.version);
         EXPECT_EQ(form->SaveRecord(), c.saved);
         EXPECT_EQ(Boxes().section(u'\n', 0, 0), c.boxes);
         if (!c.saved)
@@ -93,19 +94,14 @@ TEST_P(KpFormTest, AnOrganisationTypedIsFoundOrAddedTheProcessorsNameWrittenAndT
         QStringList organisations;
     } cases[] = {
         {"an organisation not yet known",
-         CKpForm::kNazOrg,
+         kNazOrg,
          u"Kraj Vysočina"_s,
          {u"Název organizace \"Kraj Vysočina\" dosud není uveden v číselníku !"_s},
          {u"30|Odbor A|Kraj Vysočina"_s},
          {u"Město"_s, u"Kraj Vysočina"_s}},
-        {"a known organisation",
-         CKpForm::kNazOrg,
-         u"Město"_s,
-         {},
-         {u"30|Odbor A|Město"_s},
-         {u"Město"_s, u"Kraj Vysočina"_s}},
+        {"a known organisation", kNazOrg, u"Město"_s, {}, {u"30|Odbor A|Město"_s}, {u"Město"_s, u"Kraj Vysočina"_s}},
         {"the processor's name, written into its row",
-         CKpForm::kNazZpr,
+         kNazZpr,
          u"Odbor B"_s,
          {},
          {u"30|Odbor B|Město"_s},

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr long kOwnNode = 1;
-constexpr int kField = 7087;
+constexpr int kField = 9287;
 
 // Chooses the item as the user does; false when the combo does not offer it.
 bool Choose(CZyrComboBox& combo, const QString& item)

@@ -1,7 +1,8 @@
 #include "plan/view/search/WizQKpBudovy.h"
 
-#include "plan/view/search/WizQProcessor.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
@@ -14,10 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace WizQBudovyIds;
-
-constexpr int kNazOrgZpr = CWizQProcessor::kNazOrgZpr;
 
 class WizQKpBudovyTest : public WizQPageTest
 {
@@ -46,7 +43,7 @@ TEST_P(WizQKpBudovyTest, BuildingsAndStorageComposeTheirTermsAndChooseTheirList)
         int templateId;
     } cases[] = {
         {"buildings, nothing", kQryKpBudovy, [](auto&) {}, QString(), kTplBudovyList},
-        {"node only", kQryKpBudovy, [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"node only", kQryKpBudovy, [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u"Budovy.nUzlu = %1"_s.arg(m_nOwnNode), kTplBudovyList},
         {"a processor's organisation without a node, exactly", kQryKpBudovy,
          [](auto& t) { t.Choose(kNazOrgZpr, u"Alfa"_s); }, u"Org.NazOrg = 'Alfa'"_s, kTplBudovyList},
@@ -57,7 +54,7 @@ TEST_P(WizQKpBudovyTest, BuildingsAndStorageComposeTheirTermsAndChooseTheirList)
              t.Type(kZkrBudovy, u"a;b"_s);
              t.Type(kPopisBudovy, u"sklad"_s);
              t.Type(kUlice, u"hlavní;nová"_s);
-             t.Type(kPsc, u"602"_s);
+             t.Type(kPSC, u"602"_s);
              t.Type(kMisto, u"brno"_s);
              t.Type(kNazOrgMaj, u"alf"_s);
          },
@@ -81,7 +78,7 @@ TEST_P(WizQKpBudovyTest, BuildingsAndStorageComposeTheirTermsAndChooseTheirList)
         {"storage, nothing", kQryKpUlozeniNL, [](auto&) {}, QString(), kTplUlozeniNLList},
         {"storage, every criterion", kQryKpUlozeniNL,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazOrg, u"alf"_s);
              t.Type(kNazNebLatky, u"amoniak"_s);
              t.Type(kKodUN, u"10a"_s);
@@ -123,7 +120,7 @@ TEST_P(WizQKpBudovyTest, PickersNarrowTheirListsAndBringTheirNames)
     } cases[] = {
         {"building by the processor's organisation", kQryKpBudovy, kPickBudovy,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kNazOrgZpr, u"Alfa"_s);
          },
          kTplBudovyList, u"Budovy.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%' {escape '\\'}"_s.arg(m_nOwnNode),
@@ -152,10 +149,10 @@ TEST_P(WizQKpBudovyTest, InTheMapDrawingWizardBuildingsMoveOnWithTheirCondition)
 {
     CWizQPage* page = ShowInMapWizard(kQryKpBudovy);
     ASSERT_NE(page, nullptr);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
     Check(kVsechnySklady);
     m_recorder->m_opened.clear();
-    EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
+    EXPECT_EQ(page->OnWizardNext(), kPageMapWizardNext);
     EXPECT_EQ(page->GetCaptionText(), u"Budovy.nUzlu = %1"_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplBudovySkladyList);
     EXPECT_TRUE(m_recorder->m_opened.empty());

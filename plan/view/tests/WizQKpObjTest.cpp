@@ -2,6 +2,7 @@
 
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
@@ -16,16 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using namespace WizQKpObjIds;
-
-using S = CWizQKpObj;
-
 class WizQKpObjTest : public WizQPageTest
 {
 public:
     void Seed() override { InsertOrganisation(); }
-    void PickUnit() { PickWithOrganisation<CRsOrgStrukt>(S::kPickOrgStrukt, 3); }
-    void PickPerson() { PickWithOrganisation<CRsOsoby>(S::kPickOsoby, 5); }
+    void PickUnit() { PickWithOrganisation<CRsOrgStrukt>(kPickOrgStrukt, 3); }
+    void PickPerson() { PickWithOrganisation<CRsOsoby>(kPickOsoby, 5); }
 };
 
 TEST_P(WizQKpObjTest, ChaptersOfProcessedDocumentsBySearchedNamesAndAPickedPerson)
@@ -38,25 +35,25 @@ TEST_P(WizQKpObjTest, ChaptersOfProcessedDocumentsBySearchedNamesAndAPickedPerso
         QString filter;
     } cases[] = {
         {"nothing", [](auto&) {}, base},
-        {"node only", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"node only", [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          base + u" AND KpObj.nUzlu = %1"_s.arg(m_nOwnNode)},
         {"version 2", [](auto& t) { t.Type(kIdeVerKp, u"2"_s); },
          base + u" AND {fn UCASE(Kp.IdeVerKp)} LIKE '2%' {escape '\\'}"_s},
-        {"organisation in four places", [](auto& t) { t.Type(S::kNazOrg, u"Hasiči"_s); },
+        {"organisation in four places", [](auto& t) { t.Type(kNazOrg, u"Hasiči"_s); },
          base +
              u" AND ({fn UCASE(Org.NazOrg)} LIKE '%HASIČI%' {escape '\\'} OR {fn UCASE(OrgOrgStrukt.NazOrg)} LIKE "
              u"'%HASIČI%' {escape '\\'} OR "
              "{fn UCASE(OrgFunkce.NazOrg)} LIKE '%HASIČI%' {escape '\\'} OR {fn UCASE(OrgOsoby.NazOrg)} LIKE '%HASIČI%' {escape '\\'})"_s},
-        {"unit in two places, apostrophe", [](auto& t) { t.Type(S::kNazOrgStrukt, u"o'd"_s); },
+        {"unit in two places, apostrophe", [](auto& t) { t.Type(kNazOrgStrukt, u"o'd"_s); },
          base + u" AND ({fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%O''D%' {escape '\\'} OR {fn "
                 u"UCASE(OrgStruktFunkce.NazOrgStrukt)} "
                 "LIKE '%O''D%' {escape '\\'})"_s},
-        {"typed surname", [](auto& t) { t.Type(S::kPrijmeni, u"nov"_s); },
+        {"typed surname", [](auto& t) { t.Type(kPrijmeni, u"nov"_s); },
          base + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s},
         {"picked person wins over the typed surname",
          [](auto& t) {
              t.PickPerson();
-             t.Type(S::kPrijmeni, u"jiná"_s);
+             t.Type(kPrijmeni, u"jiná"_s);
          },
          base + u" AND KpObj.nUzlu = %1 AND ({fn UCASE(Org.NazOrg)} LIKE '%ALFA%' {escape '\\'} OR {fn "
                 u"UCASE(OrgOrgStrukt.NazOrg)} "
@@ -84,33 +81,33 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
         QString filter;
         QString sort;
     } cases[] = {
-        {"organisation, nothing filled", S::kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
-        {"organisation by node and name", S::kPickOrg,
+        {"organisation, nothing filled", kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
+        {"organisation by node and name", kPickOrg,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(S::kNazOrg, u"hasiči"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"hasiči"_s);
          },
          kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%HASIČI%' {escape '\\'}"_s.arg(m_nOwnNode),
          u"Org.NazOrg"_s},
-        {"unit, nothing filled", S::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
-        {"person, nothing filled", S::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
-        {"person of the named organisation in the node", S::kPickOsoby,
+        {"unit, nothing filled", kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
+        {"person, nothing filled", kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
+        {"person of the named organisation in the node", kPickOsoby,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(S::kNazOrg, u"Alfa"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"Alfa"_s);
          },
          kTplOsobyList, u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa'"_s.arg(m_nOwnNode), QString()},
-        {"unit of the named organisation", S::kPickOrgStrukt,
+        {"unit of the named organisation", kPickOrgStrukt,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(S::kNazOrg, u"O'Alfa"_s);
-             t.Type(S::kNazOrgStrukt, u"od"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"O'Alfa"_s);
+             t.Type(kNazOrgStrukt, u"od"_s);
          },
          kTplOrgStruktList,
          u"Org.nUzlu = %1 AND Org.NazOrg = 'O''Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' {escape '\\'}"_s
              .arg(m_nOwnNode),
          u"OrgStrukt.NazOrgStrukt"_s},
-        {"person by surname", S::kPickOsoby, [](auto& t) { t.Type(S::kPrijmeni, u"nov"_s); }, kTplOsobyList,
+        {"person by surname", kPickOsoby, [](auto& t) { t.Type(kPrijmeni, u"nov"_s); }, kTplOsobyList,
          u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s, u"Osoby.Prijmeni"_s},
     };
     for (const auto& c : cases) {
@@ -121,20 +118,20 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
     ASSERT_NE(Show(kQryKpObj), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     PickUnit();
-    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
-    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
-    EXPECT_EQ(Text(S::kNazOrgStrukt), u"Odbor A"_s);
+    EXPECT_EQ(Text(kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(kNazOrgStrukt), u"Odbor A"_s);
     PickPerson();
-    EXPECT_EQ(Text(S::kPrijmeni), u"Nováková"_s);
-    EXPECT_EQ(Text(S::kIdeOsoby), u"OS05"_s);
+    EXPECT_EQ(Text(kPrijmeni), u"Nováková"_s);
+    EXPECT_EQ(Text(kIdeOsoby), u"OS05"_s);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     PickPerson();
-    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
-    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     CRsOrg organisations;
-    ReturnPick(S::kPickOrg, organisations, 10);
-    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
+    ReturnPick(kPickOrg, organisations, 10);
+    EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
 }
 
 TEST_P(WizQKpObjTest, TheChaptersStartTheirOwnFilterAndTheNodeTermNeedsTheNodeFlag)
@@ -142,7 +139,7 @@ TEST_P(WizQKpObjTest, TheChaptersStartTheirOwnFilterAndTheNodeTermNeedsTheNodeFl
     CWizQPage* page = Show(kQryKpObj);
     ASSERT_NE(page, nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
     ASSERT_TRUE(page->UpdateData(true));
     for (const auto& [withNode, filter] :
          {std::pair{true, u"Kp.nZpr IS NOT NULL AND KpObj.nUzlu = %1"_s.arg(m_nOwnNode)},

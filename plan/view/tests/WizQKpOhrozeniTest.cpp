@@ -1,9 +1,9 @@
 #include "plan/view/search/WizQKpOhrozeni.h"
 
-#include "plan/view/search/WizQProcessor.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -12,12 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace WizQOhrozeniIds;
-
-constexpr int kNazOrgZpr = CWizQProcessor::kNazOrgZpr;
-constexpr int kNazZpr = CWizQProcessor::kNazZpr;
-constexpr int kOverview = CKodPrehleduCb::kControl;
 
 using WizQKpOhrozeniTest = WizQPageTest;
 
@@ -33,8 +27,8 @@ TEST_P(WizQKpOhrozeniTest, ThreatsAlwaysNeedANodedProcessorAndTheOverviewChooses
         long overview;
     } cases[] = {
         {"nothing", [](auto&) {}, any, kTplOhrozeniList, 0},
-        {"node only", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
-         u"Org.nUzlu = %1"_s.arg(m_nOwnNode), kTplOhrozeniList, 0},
+        {"node only", [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); }, u"Org.nUzlu = %1"_s.arg(m_nOwnNode),
+         kTplOhrozeniList, 0},
         {"names, apostrophes and identifiers",
          [](auto& t) {
              t.Type(kNazRizMista, u"řeka"_s);
@@ -76,7 +70,7 @@ TEST_P(WizQKpOhrozeniTest, ThePlacePickerNarrowsByNodeAndName)
         {"nothing", [](auto&) {}, QString(), QString()},
         {"node and name",
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazRizMista, u"o'r"_s);
          },
          u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%O''R%' {escape '\\'}"_s.arg(m_nOwnNode),
@@ -114,15 +108,15 @@ TEST_P(WizQKpOhrozeniTest, TheGroupsTypesAndProcessorsFollowTheNode)
                     "úřad')"_s.arg(m_nOwnNode));
     ASSERT_NE(Show(kQryKpOhrozeni), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Pick(kNodeControl, u"Vlastní uzel"_s);
     EXPECT_TRUE(Items(kNazOrgZpr).contains(u"Alfa"_s));
     ExpectFollowsTheNode(kTypOhrozeni, u"Povodeň"_s, u"Požár"_s);
-    ExpectFollowsTheNode(kOhrozSkup, u"Přírodní"_s, u"Technické"_s);
+    ExpectFollowsTheNode(kNazOhrozSkup, u"Přírodní"_s, u"Technické"_s);
     EXPECT_FALSE(Items(kNazOrgZpr).contains(u"Alfa"_s));
-    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Pick(kNodeControl, u"Vlastní uzel"_s);
     Pick(kNazOrgZpr, u"Alfa"_s);
     EXPECT_TRUE(Items(kNazZpr).contains(u"Krajský úřad"_s));
-    Choose(kOhrozSkup, u"Přírodní"_s);
+    Choose(kNazOhrozSkup, u"Přírodní"_s);
     EXPECT_EQ(Finish().filter, u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND Ohrozeni.nOhrozSkup = 1"_s.arg(m_nOwnNode));
 }
 

@@ -1,6 +1,8 @@
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
@@ -47,33 +49,33 @@ TEST_P(WizQKpOpaTest, MeasuresComposeTheirTermsAndTheMeasureListChoosesTheTempla
         int templateId;
     } cases[] = {
         {"nothing", [](auto&) {}, QString(), kTplOpatreniList},
-        {"the node alone", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"the node alone", [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u"Org.nUzlu = %1"_s.arg(m_nOwnNode), kTplOpatreniList},
         {"organisation, processor and name with apostrophes",
          [](auto& t) {
-             t.Show(7334, u"Obec O'Neil"_s);
-             t.Show(7461, u"Odbor d'Art"_s);
-             t.Type(kNazAnPrj, u"o'h"_s);
+             t.Show(kNazOrgZpr, u"Obec O'Neil"_s);
+             t.Show(kNazZpr, u"Odbor d'Art"_s);
+             t.Type(kNazUdalosti, u"o'h"_s);
          },
          u"Org.NazOrg = 'Obec O''Neil' AND Zpr.NazZpr = 'Odbor d''Art' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%O''H%' {escape '\\'}"_s,
          kTplOpatreniList},
         {"identifier as typed and the three cards",
          [](auto& t) {
-             t.Type(kIdeAnPrj, u"op"_s);
-             t.Check(6682);
-             t.Check(6683);
-             t.Check(6684);
+             t.Type(kIdeUdalosti, u"op"_s);
+             t.Check(kJeKatList);
+             t.Check(kJeKartaOpatr);
+             t.Check(kJeKartaNsrk);
          },
          u"AnPrj.IdeAnPrj LIKE 'op%' {escape '\\'} AND AnPrj.JeKatList = 'A' AND AnPrj.JeKartaOpatr = 'A' AND "
          "AnPrj.JeKartaNsrk = 'A'"_s,
          kTplOpatreniList},
-        {"performing bodies as an or-list", [](auto& t) { t.Type(7290, u"obec;policie"_s); },
+        {"performing bodies as an or-list", [](auto& t) { t.Type(kProvadi, u"obec;policie"_s); },
          u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%' {escape '\\'} OR {fn UCASE(AnPrj.Provadi)} LIKE '%POLICIE%' {escape '\\'}) )"_s,
          kTplOpatreniList},
         {"either body",
          [](auto& t) {
-             t.Type(7290, u"obec"_s);
-             t.Type(7292, u"hzs"_s);
+             t.Type(kProvadi, u"obec"_s);
+             t.Type(kSpolupr, u"hzs"_s);
          },
          u"( ({fn UCASE(AnPrj.Provadi)} LIKE '%OBEC%' {escape '\\'})  OR  ({fn UCASE(AnPrj.Spolupr)} LIKE '%HZS%' {escape '\\'}) )"_s,
          kTplOpatreniList},
@@ -85,7 +87,7 @@ TEST_P(WizQKpOpaTest, MeasuresComposeTheirTermsAndTheMeasureListChoosesTheTempla
         SCOPED_TRACE(c.name);
         ASSERT_NE(Show(kQryKpOpa), nullptr);
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        Press(7876);
+        Press(kMeasureList);
         c.fill(*this);
         const SWizQOpened opened = Finish();
         EXPECT_EQ(opened.filter, c.filter);
@@ -109,11 +111,11 @@ TEST_P(WizQKpOpaTest, EventSolutionsAreScopedToTheSolverAndTheEventKindChoosesTh
         {"nothing", kQryMuRes, [](auto&) {}, QString(), kTplUdalostiListSim},
         {"node, organisation, solver, name and identifier", kQryMuResSimul,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Show(7313, u"Obec"_s);
-             t.Show(7365, u"Starosta"_s);
-             t.Type(kNazAnPrj, u"povodeň"_s);
-             t.Type(kIdeAnPrj, u"mu"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Show(kNazOrgRes, u"Obec"_s);
+             t.Show(kNazRes, u"Starosta"_s);
+             t.Type(kNazUdalosti, u"povodeň"_s);
+             t.Type(kIdeUdalosti, u"mu"_s);
          },
          u"Org.nUzlu = %1 AND Org.NazOrg = 'Obec' AND Res.NazRes = 'Starosta' AND {fn UCASE(AnPrj.NazAnPrj)} LIKE "
          "'%POVODEŇ%' {escape '\\'} AND AnPrj.IdeAnPrj LIKE 'mu%' {escape '\\'}"_s.arg(m_nOwnNode),
@@ -140,7 +142,7 @@ TEST_P(WizQKpOpaTest, TheSearchCodeSetsTheEventKindWhateverWasRemembered)
     EXPECT_TRUE(IsChecked(kEventKind));
     EXPECT_EQ(Finish().templateId, kTplUdalostiListSim);
     ASSERT_NE(Show(kQryMuResSkut), nullptr);
-    EXPECT_TRUE(IsChecked(kRealEvent));
+    EXPECT_TRUE(IsChecked(kReal));
     EXPECT_FALSE(IsChecked(kEventKind));
     EXPECT_EQ(Finish().templateId, kTplUdalostiListSku);
     ASSERT_NE(Show(kQryMuRes), nullptr);
@@ -153,14 +155,14 @@ TEST_P(WizQKpOpaTest, TheMeasureGroupsAreThoseOfTheChosenNode)
                     "'Skupina vlastní'), (902, 'G-902', %2, 'Skupina cizí')"_s.arg(m_nOwnNode)
                         .arg(m_nOwnNode + 1000));
     ASSERT_NE(Show(kQryKpOpa), nullptr);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
     m_pSheet->GetQueryPage()->UpdateData(true);
-    auto* groups = dynamic_cast<CZyrComboBox*>(Control(7145));
+    auto* groups = dynamic_cast<CZyrComboBox*>(Control(kNazAnPrjSkup));
     ASSERT_NE(groups, nullptr);
     groups->Refill();
     EXPECT_GE(groups->findText(u"Skupina vlastní"_s), 0);
     EXPECT_LT(groups->findText(u"Skupina cizí"_s), 0);
-    Choose(7145, u"Skupina vlastní"_s);
+    Choose(kNazAnPrjSkup, u"Skupina vlastní"_s);
     EXPECT_EQ(Finish().filter, u"Org.nUzlu = %1 AND AnPrj.nAnPrjSkup = 901"_s.arg(m_nOwnNode));
 }
 

@@ -1,7 +1,8 @@
 #include "plan/view/search/WizQKpPotreby.h"
 
-#include "plan/view/search/WizQProcessor.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -13,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace WizQPotrebyIds;
-
-constexpr int kNazOrgZpr = CWizQProcessor::kNazOrgZpr;
-constexpr int kNazZpr = CWizQProcessor::kNazZpr;
 
 class WizQKpPotrebyTest : public WizQPageTest
 {
@@ -34,10 +30,10 @@ public:
 TEST_P(WizQKpPotrebyTest, NeedsStocksAndServiceNeedsShareTheirConditionAndOpenTheirOwnList)
 {
     const auto fillAll = [](WizQKpPotrebyTest& t) {
-        t.Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        t.Pick(kNodeControl, u"Vlastní uzel"_s);
         t.Pick(kNazOrgZpr, u"Alfa"_s);
         t.Choose(kNazZpr, u"Krajský úřad"_s);
-        t.Type(kNazOrgDod, u"o'd"_s);
+        t.Type(kNazOrgDodWizQPotreby, u"o'd"_s);
     };
     const QString processor =
         u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND Zpr.NazZpr = 'Krajský úřad'"_s.arg(m_nOwnNode);
@@ -98,16 +94,16 @@ TEST_P(WizQKpPotrebyTest, PickersFilterByTheKindsTextAndAPickedMeansBringsItsKin
         QString filter;
         QString sort;
     } cases[] = {
-        {"supplier", kQryKpPotreby, kPickOrgDod,
+        {"supplier", kQryKpPotreby, kPickOrg,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(kNazOrgDod, u"alf"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrgDodWizQPotreby, u"alf"_s);
          },
          kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s.arg(m_nOwnNode),
          u"Org.NazOrg"_s},
         {"means", kQryKpZasoby, kPickProstr,
          [](auto& t) {
-             t.Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Pick(kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kTypProstr, u"Auta"_s);
              t.Type(kNazProstr, u"b"_s);
          },

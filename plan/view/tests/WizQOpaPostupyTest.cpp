@@ -3,8 +3,10 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
@@ -21,19 +23,16 @@ namespace {
 using namespace WizQOwner;
 using P = CWizQOpaPostupy;
 
-constexpr int kNazAnHrany = 7139;
-constexpr int kKodUkolu = 6940;
-
 class WizQOpaPostupyTest : public WizQPageTest
 {
 public:
     // The state a procedure pick leaves.
     void Picked(const QString& outline) const
     {
-        Page()->SetValue(kNazAnPrj, u"Evakuace"_s);
-        Page()->SetValue(kIdeAnPrj, u"O'1"_s);
-        Page()->SetValue(P::kNazSlozky, u"Svoz"_s);
-        Page()->SetValue(P::kIdeSlozky, u"P1"_s);
+        Page()->SetValue(kNazUdalosti, u"Evakuace"_s);
+        Page()->SetValue(kIdeUdalosti, u"O'1"_s);
+        Page()->SetValue(kNazSlozky, u"Svoz"_s);
+        Page()->SetValue(kIdeSlozky, u"P1"_s);
         Page()->SetValue(P::kWbsKod, outline);
     }
 };
@@ -51,17 +50,17 @@ TEST_P(WizQOpaPostupyTest, ProceduresAndTasksByTheirMeasureAndPickedProcedure)
     } cases[] = {
         {"nothing", [](auto&) {}, QString(), {}},
         {"the node alone",
-         [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u" AND Org.nUzlu = %1"_s.arg(m_nOwnNode),
          {}},
         {"a typed measure name with an apostrophe",
-         [](auto& t) { t.Edit(kNazAnPrj, u"o'ev"_s); },
+         [](auto& t) { t.Edit(kNazUdalosti, u"o'ev"_s); },
          u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%O''EV%' {escape '\\'}"_s,
          {}},
         {"a picked measure without a procedure",
          [](auto& t) {
-             t.Page()->SetValue(kNazAnPrj, u"Evakuace"_s);
-             t.Page()->SetValue(kIdeAnPrj, u"O1"_s);
+             t.Page()->SetValue(kNazUdalosti, u"Evakuace"_s);
+             t.Page()->SetValue(kIdeUdalosti, u"O1"_s);
          },
          u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EVAKUACE%' {escape '\\'}"_s,
          {}},
@@ -71,14 +70,14 @@ TEST_P(WizQOpaPostupyTest, ProceduresAndTasksByTheirMeasureAndPickedProcedure)
         {"that procedure only",
          [](auto& t) {
              t.Picked(u"1.2"_s);
-             t.Check(P::kSubordinates, false);
+             t.Check(kSubunits, false);
          },
          u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnVystPrj.WBSKod = '1.2'"_s,
          u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnVystHrany.WBSKod = '1.2'"_s},
         {"a procedure without an outline number, box unticked",
          [](auto& t) {
              t.Picked(QString());
-             t.Check(P::kSubordinates, false);
+             t.Check(kSubunits, false);
          },
          u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnPrj.NazAnPrj = 'Evakuace'"_s,
          {}},
@@ -106,7 +105,7 @@ TEST_P(WizQOpaPostupyTest, ProceduresAndTasksByTheirMeasureAndPickedProcedure)
             SCOPED_TRACE(testing::Message() << page.code << " " << c.name);
             ASSERT_NE(Show(page.code), nullptr);
             ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-            Check(P::kSubordinates);
+            Check(kSubunits);
             c.fill(*this);
             const SWizQOpened opened = Finish();
             EXPECT_EQ(opened.filter, base + (page.tasks && !c.taskTerms.isEmpty() ? c.taskTerms : c.terms));
@@ -136,27 +135,27 @@ TEST_P(WizQOpaPostupyTest, TasksAddTheirNameAndEachKindAndRealEventsTheirCode)
         SCOPED_TRACE(c.name);
         ASSERT_NE(Show(kQryMuResUkoly), nullptr);
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        qobject_cast<QRadioButton*>(Control(kRealEvent))->setChecked(true);
+        qobject_cast<QRadioButton*>(Control(kReal))->setChecked(true);
         c.fill(*this);
         EXPECT_EQ(Finish().filter, base + c.terms);
     }
     // The event kind is remembered like any control.
     ASSERT_NE(Show(kQryMuResUkoly), nullptr);
-    EXPECT_TRUE(qobject_cast<QRadioButton*>(Control(kRealEvent))->isChecked());
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(Control(kReal))->isChecked());
 }
 
 TEST_P(WizQOpaPostupyTest, TheTwoStepPickersOpenTheirListsAndFillThePage)
 {
     ASSERT_NE(Show(kQryKpOpaSlozky), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Edit(kNazAnPrj, u"ev"_s);
-    SWizQOpened opened = PressPicker(kPickAnPrj);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Edit(kNazUdalosti, u"ev"_s);
+    SWizQOpened opened = PressPicker(kCmdPickAnPrj);
     EXPECT_EQ(opened.templateId, kTplOpatreniList);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_FALSE(opened.processor);
-    opened = PressPicker(P::kPickSlozky);
+    opened = PressPicker(kCmdPickProcedure);
     EXPECT_EQ(opened.templateId, kTplAnVystPrjList);
     EXPECT_EQ(
         opened.filter,
@@ -165,15 +164,15 @@ TEST_P(WizQOpaPostupyTest, TheTwoStepPickersOpenTheirListsAndFillThePage)
     EXPECT_EQ(opened.sort, u"Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod"_s);
     EXPECT_TRUE(opened.processor);
     EXPECT_TRUE(opened.allNodes);
-    EXPECT_EQ(opened.returnId, P::kPickSlozky);
+    EXPECT_EQ(opened.returnId, kCmdPickProcedure);
 
     ASSERT_NE(Show(kQryMuResSlozky), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Check(P::kSubordinates);
-    qobject_cast<QRadioButton*>(Control(kRealEvent))->setChecked(true);
-    EXPECT_EQ(PressPicker(kPickAnPrj).filter, u"AnPrj.KodReseni = 1"_s);
-    EXPECT_EQ(PressPicker(kPickAnPrj).templateId, kTplUdalostiListSku);
-    opened = PressPicker(P::kPickSlozky);
+    Check(kSubunits);
+    qobject_cast<QRadioButton*>(Control(kReal))->setChecked(true);
+    EXPECT_EQ(PressPicker(kCmdPickAnPrj).filter, u"AnPrj.KodReseni = 1"_s);
+    EXPECT_EQ(PressPicker(kCmdPickAnPrj).templateId, kTplUdalostiListSku);
+    opened = PressPicker(kCmdPickProcedure);
     EXPECT_EQ(opened.filter, u"AnPrjHlv.KodReseni = 1 AND AnPrj.nRes IS NOT NULL"_s);
     EXPECT_TRUE(opened.solver);
 
@@ -186,17 +185,17 @@ TEST_P(WizQOpaPostupyTest, TheTwoStepPickersOpenTheirListsAndFillThePage)
     CRsAnVystPrj rows;
     rows.m_pAnPrj->SetUsed();
     rows.m_pAnPrjHlv->SetUsed();
-    ReturnPick(P::kPickSlozky, rows, 5);
-    EXPECT_EQ(Text(kNazAnPrj), u"Evakuace"_s);
-    EXPECT_EQ(Text(kIdeAnPrj), u"O1"_s);
-    EXPECT_EQ(Text(P::kNazSlozky), u"Svoz"_s);
-    EXPECT_EQ(Text(P::kIdeSlozky), u"P1"_s);
+    ReturnPick(kCmdPickProcedure, rows, 5);
+    EXPECT_EQ(Text(kNazUdalosti), u"Evakuace"_s);
+    EXPECT_EQ(Text(kIdeUdalosti), u"O1"_s);
+    EXPECT_EQ(Text(kNazSlozky), u"Svoz"_s);
+    EXPECT_EQ(Text(kIdeSlozky), u"P1"_s);
     EXPECT_EQ(Page()->GetValue(P::kWbsKod), u"1.2"_s);
     EXPECT_EQ(Finish().filter, u"AnPrj.nRes IS NOT NULL AND AnPrjHlv.KodReseni = 1 AND AnPrjHlv.IdeAnPrj = 'O1' AND "
                                "AnVystPrj.WBSKod LIKE '1.2%' {escape '\\'}"_s);
     // Another measure name lets the procedure go.
-    Edit(kNazAnPrj, u"jiné"_s);
-    EXPECT_EQ(Text(P::kNazSlozky), QString());
+    Edit(kNazUdalosti, u"jiné"_s);
+    EXPECT_EQ(Text(kNazSlozky), QString());
     EXPECT_EQ(Page()->GetValue(P::kWbsKod), QString());
 }
 
@@ -228,7 +227,7 @@ TEST_P(WizQOpaPostupyTest, APickedMeasureOrProcedureChoosesItsOwnersNodeAndKeeps
              CRsAnPrj measures;
              measures.m_pZpr->SetUsed();
              measures.m_pZpr->m_pOrg->SetUsed();
-             t.ReturnPick(kPickAnPrj, measures, 10);
+             t.ReturnPick(kCmdPickAnPrj, measures, 10);
          }},
         {"procedure",
          [](auto& t) {
@@ -237,19 +236,19 @@ TEST_P(WizQOpaPostupyTest, APickedMeasureOrProcedureChoosesItsOwnersNodeAndKeeps
              rows.m_pAnPrjHlv->SetUsed();
              rows.m_pZpr->SetUsed();
              rows.m_pZpr->m_pOrg->SetUsed();
-             t.ReturnPick(P::kPickSlozky, rows, 5);
+             t.ReturnPick(kCmdPickProcedure, rows, 5);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(Show(kQryKpOpaSlozky), nullptr);
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Pick(kNodeControl, u"Vlastní uzel"_s);
         Pick(orgCombo, u"Beta"_s);
         Pick(ownerCombo, u"Obec"_s);
         c.pick(*this);
-        EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Cizí"_s);
-        EXPECT_EQ(Text(kNazAnPrj), u"Evakuace"_s);
+        EXPECT_EQ(Text(kNodeControl), u"Cizí"_s);
+        EXPECT_EQ(Text(kNazUdalosti), u"Evakuace"_s);
         EXPECT_EQ(Text(orgCombo), u"Beta"_s);
         EXPECT_EQ(Text(ownerCombo), u"Obec"_s);
     }

@@ -1,7 +1,9 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -16,20 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace WizQOwner;
-
-constexpr int kNazAnZdroje = 7148;
-constexpr int kIdeAnZdroje = 6444;
-constexpr int kIdeSkupiny = 6542;
-constexpr int kNazAnHrany = 7139;
-constexpr int kIdeAnHrany = 6440;
-constexpr int kKodUkolu = 6940;
-constexpr int kNazOrg = 7286;
-constexpr int kNazOrgStrukt = 7316;
-constexpr int kNazFunkce = 7206;
-constexpr int kPrijmeni = 7836;
-constexpr int kIdeOsoby = 6520;
-constexpr int kNazTypuProstr = 7415;
-constexpr int kNazProstr = 7355;
 
 const QString kKpBase = u"AnPrj.nZpr IS NOT NULL AND PorPrjHrany>0"_s;
 const QString kMuResBase = u"AnPrj.nRes IS NOT NULL AND PorPrjHrany>0 AND AnPrjHlv.KodReseni = 0"_s;
@@ -63,7 +51,7 @@ std::vector<SSharedCase> SharedCases(long node)
 {
     return {
         {"nothing", [](auto&) {}, QString()},
-        {"the node alone", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"the node alone", [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u" AND OrgZpr.nUzlu = %1"_s.arg(node)},
         {"resource texts and a group typed as it stands",
          [](auto& t) {
@@ -76,28 +64,28 @@ std::vector<SSharedCase> SharedCases(long node)
          "Skupiny.IdeSkupiny LIKE 'sk%' {escape '\\'}"_s},
         {"typed measure and task names",
          [](auto& t) {
-             t.Edit(kNazAnPrj, u"evak"_s);
+             t.Edit(kNazUdalosti, u"evak"_s);
              t.Edit(kNazAnHrany, u"svoz"_s);
          },
          u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EVAK%' {escape '\\'} AND {fn UCASE(AnHrany.NazAnHrany)} LIKE '%SVOZ%' {escape '\\'}"_s},
         {"a picked measure and task by their identifiers",
          [](auto& t) {
-             t.Page()->SetValue(kNazAnPrj, u"Evakuace"_s);
-             t.Page()->SetValue(kIdeAnPrj, u"O'1"_s);
+             t.Page()->SetValue(kNazUdalosti, u"Evakuace"_s);
+             t.Page()->SetValue(kIdeUdalosti, u"O'1"_s);
              t.Page()->SetValue(kNazAnHrany, u"Svoz"_s);
              t.Page()->SetValue(kIdeAnHrany, u"U1"_s);
          },
          u" AND AnPrjHlv.IdeAnPrj = 'O''1' AND AnHrany.IdeAnHrany = 'U1'"_s},
         {"a picked measure whose name was changed",
          [](auto& t) {
-             t.Page()->SetValue(kIdeAnPrj, u"O1"_s);
-             t.Edit(kNazAnPrj, u"jiné"_s);
+             t.Page()->SetValue(kIdeUdalosti, u"O1"_s);
+             t.Edit(kNazUdalosti, u"jiné"_s);
          },
          u" AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%JINÉ%' {escape '\\'}"_s},
         {"both check boxes",
          [](auto& t) {
-             t.Check(6783);
-             t.Check(6680);
+             t.Check(kStavNeg);
+             t.Check(kOsoby);
          },
          u" AND Stav < 0 AND Stav < Poz"_s},
         {"own activity", [](auto& t) { t.Choose(kKodUkolu, u"Vlastní činnost"_s); }, u" AND  AnHrany.KodUkolu = 0"_s},
@@ -145,9 +133,9 @@ TEST_P(WizQOpaZdrojeTest, TheTwinsDifferOnlyInTheOwnersPrefixesFlagAndSolutionCo
     EXPECT_EQ(Finish().filter, kKpBase);
 
     const Fill fill = [](auto& t) {
-        t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-        t.Edit(kNazAnPrj, u"x"_s);
-        t.Check(6680);
+        t.Choose(kNodeControl, u"Vlastní uzel"_s);
+        t.Edit(kNazUdalosti, u"x"_s);
+        t.Check(kOsoby);
     };
     const QString processor = FilterOf(kQryKpOpaSily, fill);
     const QString solver = FilterOf(kQryMuResSily, fill);
@@ -158,9 +146,10 @@ TEST_P(WizQOpaZdrojeTest, TheTwinsDifferOnlyInTheOwnersPrefixesFlagAndSolutionCo
     EXPECT_NE(processor, solver);
     // Organisation and owner combos enter as exact texts, with their quotes doubled.
     const Fill owners = [](auto& t) {
-        t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-        qobject_cast<QComboBox*>(t.Control(7334) ? t.Control(7334) : t.Control(7313))->setEditText(u"O'Org"_s);
-        qobject_cast<QComboBox*>(t.Control(7461) ? t.Control(7461) : t.Control(7365))->setEditText(u"Z'p"_s);
+        t.Choose(kNodeControl, u"Vlastní uzel"_s);
+        qobject_cast<QComboBox*>(t.Control(kNazOrgZpr) ? t.Control(kNazOrgZpr) : t.Control(kNazOrgRes))
+            ->setEditText(u"O'Org"_s);
+        qobject_cast<QComboBox*>(t.Control(kNazZpr) ? t.Control(kNazZpr) : t.Control(kNazRes))->setEditText(u"Z'p"_s);
     };
     EXPECT_EQ(FilterOf(kQryKpOpaSily, owners),
               kKpBase +
@@ -198,9 +187,9 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
 {
     ASSERT_NE(Show(kQryMuResSily), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Edit(kNazAnPrj, u"ev"_s);
-    SWizQOpened opened = PressPicker(kPickAnPrj);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Edit(kNazUdalosti, u"ev"_s);
+    SWizQOpened opened = PressPicker(kCmdPickAnPrj);
     EXPECT_EQ(opened.templateId, kTplUdalostiListSim);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%' {escape '\\'} AND AnPrj.KodReseni = 0"_s.arg(
@@ -209,11 +198,11 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     EXPECT_TRUE(opened.allNodes);
     EXPECT_FALSE(opened.solver);
     EXPECT_TRUE(opened.pick);
-    EXPECT_EQ(opened.returnId, kPickAnPrj);
+    EXPECT_EQ(opened.returnId, kCmdPickAnPrj);
 
-    qobject_cast<QRadioButton*>(Control(kRealEvent))->setChecked(true);
+    qobject_cast<QRadioButton*>(Control(kReal))->setChecked(true);
     Edit(kNazAnHrany, u"sv"_s);
-    opened = PressPicker(7628);
+    opened = PressPicker(kPickAnHrany);
     EXPECT_EQ(opened.templateId, kTplAnVystHranyList);
     EXPECT_EQ(
         opened.filter,
@@ -222,32 +211,32 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
         "NULL AND PorPrjHrany>0"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod"_s);
     EXPECT_TRUE(opened.solver);
-    EXPECT_EQ(PressPicker(kPickAnPrj).templateId, kTplUdalostiListSku);
+    EXPECT_EQ(PressPicker(kCmdPickAnPrj).templateId, kTplUdalostiListSku);
 
     Edit(kNazOrg, u"O'b"_s);
     Edit(kPrijmeni, u"no"_s);
-    opened = PressPicker(7699);
+    opened = PressPicker(kPickOsoby);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NO%' {escape '\\'}"_s.arg(
                   m_nOwnNode));
-    opened = PressPicker(7688);
+    opened = PressPicker(kPickOrgStrukt);
     EXPECT_EQ(opened.templateId, kTplOrgStruktList);
     EXPECT_EQ(opened.sort, QString());
     Edit(kNazOrgStrukt, u"odb"_s);
     Edit(kNazFunkce, u"ved"_s);
-    opened = PressPicker(7659);
+    opened = PressPicker(kPickFunkce);
     EXPECT_EQ(opened.templateId, kTplFunkceList);
     EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND OrgStrukt.NazOrgStrukt = 'odb' AND "
                              "{fn UCASE(Funkce.NazFunkce)} LIKE '%VED%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Funkce.NazFunkce"_s);
     EXPECT_FALSE(opened.solver);
     EXPECT_EQ(
-        PressPicker(7688).filter,
+        PressPicker(kPickOrgStrukt).filter,
         u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%ODB%' {escape '\\'}"_s
             .arg(m_nOwnNode));
-    EXPECT_EQ(PressPicker(7688).sort, u"WbsOrgStrukt"_s);
-    EXPECT_EQ(PressPicker(7673).filter,
+    EXPECT_EQ(PressPicker(kPickOrgStrukt).sort, u"WbsOrgStrukt"_s);
+    EXPECT_EQ(PressPicker(kPickOrg).filter,
               u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%' {escape '\\'}"_s.arg(m_nOwnNode));
 
     // A picked measure fills its name and identifier and lets the task go.
@@ -255,14 +244,14 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
                     "'Evakuace')"_s.arg(m_nOwnNode));
     Page()->SetValue(kIdeAnHrany, u"U9"_s);
     CRsAnPrj measures;
-    ReturnPick(kPickAnPrj, measures, 10);
-    EXPECT_EQ(Text(kNazAnPrj), u"Evakuace"_s);
-    EXPECT_EQ(Text(kIdeAnPrj), u"O1"_s);
+    ReturnPick(kCmdPickAnPrj, measures, 10);
+    EXPECT_EQ(Text(kNazUdalosti), u"Evakuace"_s);
+    EXPECT_EQ(Text(kIdeUdalosti), u"O1"_s);
     EXPECT_EQ(Text(kNazAnHrany), QString());
     EXPECT_EQ(Text(kIdeAnHrany), QString());
     // Another node lets the picked measure go.
-    emit qobject_cast<QComboBox*>(Control(CWizQPage::kNodeControl))->activated(0);
-    EXPECT_EQ(Text(kIdeAnPrj), QString());
+    emit qobject_cast<QComboBox*>(Control(kNodeControl))->activated(0);
+    EXPECT_EQ(Text(kIdeUdalosti), QString());
 }
 
 TEST_P(WizQOpaZdrojeTest, TheMeansKindIsAKeyInTheFinishAndANameInThePicker)
@@ -281,18 +270,18 @@ TEST_P(WizQOpaZdrojeTest, TheMeansKindIsAKeyInTheFinishAndANameInThePicker)
                         .arg(keys[1]));
     ASSERT_NE(Show(kQryKpOpaProstr), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
     Page()->UpdateData(true);
-    auto* combo = dynamic_cast<CZyrComboBox*>(Control(kNazTypuProstr));
+    auto* combo = dynamic_cast<CZyrComboBox*>(Control(kTypProstr));
     ASSERT_NE(combo, nullptr);
     combo->Refill();
     ASSERT_EQ(combo->count(), 2);
     const QString kind = combo->itemText(1);
-    Choose(kNazTypuProstr, kind);
-    const long key = Page()->GetChosenKey(kNazTypuProstr);
+    Choose(kTypProstr, kind);
+    const long key = Page()->GetChosenKey(kTypProstr);
     EXPECT_EQ(key, keys[0]);
     Edit(kNazProstr, u"čer"_s);
-    const SWizQOpened picker = PressPicker(7705);
+    const SWizQOpened picker = PressPicker(kPickProstr);
     EXPECT_EQ(picker.templateId, kTplProstrList);
     EXPECT_EQ(picker.filter,
               u"Prostr.nUzlu = %1 AND Typy.NazTypu = '%2' AND {fn UCASE(Prostr.NazProstr)} LIKE '%ČER%' {escape '\\'}"_s

@@ -30,9 +30,6 @@ public:
 class CKodPrehleduCb : public CZyrComboBox
 {
 public:
-    static constexpr int kControl = 6918;
-    static constexpr int kLabel = 6919;
-
     explicit CKodPrehleduCb(QWidget* parent = nullptr);
 
     // Binds to the page's control without a recordset and selects "Základní přehled"; false

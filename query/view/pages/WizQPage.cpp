@@ -13,10 +13,12 @@
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/NazUzluQueryCb.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/codes/RsOrp.h"
@@ -45,7 +47,7 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     for (const std::vector<int>& group : decl.radioGroups)
         m_values.insert(group.front(), m_values.value(group.front(), QStringLiteral("0")));
     LinkControls();
-    m_pOverview = dynamic_cast<CKodPrehleduCb*>(ZyrFindControl(this, CKodPrehleduCb::kControl));
+    m_pOverview = dynamic_cast<CKodPrehleduCb*>(ZyrFindControl(this, kOverview));
     if (m_pOverview)
         QObject::connect(m_pOverview, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
 }
@@ -94,38 +96,36 @@ void CWizQPage::Scope(const SWizQLink& link)
 
 std::vector<CZyrControlDecl> CWizQPage::RegionControls()
 {
-    return {
-        {.id = kRegionControl, .field = QelField<QS::NazKrajeQuery>, .column = "Nuts3.NazCzNuts", .label = "Kraj:"},
-        {.id = kDistrictControl, .field = QelField<QS::NazOkresuQuery>, .column = "Nuts4.NazCzNuts", .label = "Okres:"},
-        {.id = kOrpControl, .field = QelField<QS::NazOrpQuery>, .column = "NazOrp", .label = "Obec s r.p.:"}};
+    return {{.id = kKraj, .field = QelField<QS::NazKrajeQuery>, .column = "Nuts3.NazCzNuts", .label = "Kraj:"},
+            {.id = kOkres, .field = QelField<QS::NazOkresuQuery>, .column = "Nuts4.NazCzNuts", .label = "Okres:"},
+            {.id = kOrpControl, .field = QelField<QS::NazOrpQuery>, .column = "NazOrp", .label = "Obec s r.p.:"}};
 }
 
 SWizQBuffer CWizQPage::RegionBuffer()
 {
-    return {.create = QelListOf<CRsOrp>,
-            .controls = {kRegionControl, kDistrictControl, kOrpControl},
-            .prepare = [](CZyrRecordset& buffer) {
-                auto* orp = static_cast<CRsOrp*>(&buffer);
-                orp->Initialize();
-                orp->m_pCzNuts3->SetUsed();
-                orp->m_pCzNuts4->SetUsed();
-            }};
+    return {
+        .create = QelListOf<CRsOrp>, .controls = {kKraj, kOkres, kOrpControl}, .prepare = [](CZyrRecordset& buffer) {
+            auto* orp = static_cast<CRsOrp*>(&buffer);
+            orp->Initialize();
+            orp->m_pCzNuts3->SetUsed();
+            orp->m_pCzNuts4->SetUsed();
+        }};
 }
 
 std::vector<SWizQLink> CWizQPage::RegionLinks()
 {
-    return {{kNodeControl, kRegionControl},
-            {kNodeControl, kDistrictControl},
+    return {{kNodeControl, kKraj},
+            {kNodeControl, kOkres},
             {kNodeControl, kOrpControl},
-            {kRegionControl, kDistrictControl, EZyrControlLink::Dependent},
-            {kRegionControl, kOrpControl, EZyrControlLink::Dependent},
-            {kDistrictControl, kOrpControl, EZyrControlLink::Dependent}};
+            {kKraj, kOkres, EZyrControlLink::Dependent},
+            {kKraj, kOrpControl, EZyrControlLink::Dependent},
+            {kOkres, kOrpControl, EZyrControlLink::Dependent}};
 }
 
 std::vector<SWizQCriterion> CWizQPage::RegionCriteria()
 {
-    return {{.control = kRegionControl, .form = EWizQForm::Exact, .column = "Nuts3.NazCzNuts"},
-            {.control = kDistrictControl, .form = EWizQForm::Exact, .column = "Nuts4.NazCzNuts"},
+    return {{.control = kKraj, .form = EWizQForm::Exact, .column = "Nuts3.NazCzNuts"},
+            {.control = kOkres, .form = EWizQForm::Exact, .column = "Nuts4.NazCzNuts"},
             {.control = kOrpControl, .form = EWizQForm::Exact, .column = "Orp.NazOrp"}};
 }
 
@@ -259,7 +259,7 @@ bool CWizQPage::OnInitDialog()
                 date->SetQueryOperator(criterion.column);
     }
     if (m_pOverview)
-        m_pOverview->BindForDialog(this, CKodPrehleduCb::kControl, m_decl.overviewDialog);
+        m_pOverview->BindForDialog(this, kOverview, m_decl.overviewDialog);
     UpdateData(false);
     return CZyrPropertyPageEx::OnInitDialog();
 }
@@ -433,7 +433,7 @@ bool CWizQPage::UpdateControls()
     for (auto it = shown.cbegin(); it != shown.cend(); ++it)
         show(it.key(), it.value());
     if (m_pOverview && InMapWizard())
-        show(CKodPrehleduCb::kControl, false);
+        show(kOverview, false);
     return true;
 }
 

@@ -144,7 +144,6 @@ class CWizQPage : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kHeaderTitle = 3155;
-    static constexpr int kNodeControl = 7440;
 
     explicit CWizQPage(const SWizQPageDecl& decl);
     ~CWizQPage() override;
@@ -154,9 +153,6 @@ public:
     static SWizQBuffer NodeBuffer();
     // The region, district and municipality combos over a municipality buffer: their controls,
     // buffer, chain under the node combo and their three exact terms.
-    static constexpr int kRegionControl = 7248;
-    static constexpr int kDistrictControl = 7276;
-    static constexpr int kOrpControl = 7337;
     static std::vector<CZyrControlDecl> RegionControls();
     static SWizQBuffer RegionBuffer();
     static std::vector<SWizQLink> RegionLinks();

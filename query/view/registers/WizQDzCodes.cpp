@@ -1,5 +1,6 @@
 #include "query/view/registers/WizQDzCodes.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -8,13 +9,6 @@
 namespace {
 
 using F = EWizQForm;
-
-constexpr int kNazRezortu = 7366;
-constexpr int kIdeNd = 6499;
-constexpr int kNazNd = 7266;
-constexpr int kIdeCzCpa = 8704;
-constexpr int kNazCzCpa = 8706;
-constexpr int kNazObr = 7271;
 
 const SWizQPageDecl kNd{
     .dialogId = 8742,
@@ -47,7 +41,7 @@ const SWizQPageDecl kMJ{
     .subtitleId = 3158,
     .controls = {CWizQPage::NodeControl()},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "MJ.nUzlu = "}},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "MJ.nUzlu = "}},
     .listTemplate = kTplMjList,
 };
 
@@ -56,7 +50,7 @@ const SWizQPageDecl kObr{
     .subtitleId = 3160,
     .controls = {CWizQPage::NodeControl(), {.id = kNazObr, .field = ZyrEditField, .label = "Název obrázku:"}},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Obr.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Obr.nUzlu = "},
                  {.control = kNazObr, .form = F::Contains, .column = "Obr.NazObr"}},
     .listTemplate = kTplObrList,
 };

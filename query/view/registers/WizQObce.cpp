@@ -1,7 +1,9 @@
 #include "query/view/registers/WizQObce.h"
 
 #include "framework/ui/ZyrControls.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
+#include "query/view/QueryControlIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -10,42 +12,41 @@
 namespace {
 
 using F = EWizQForm;
-using O = CWizQObce;
 
 const SWizQPageDecl kObce{
     .dialogId = 8504,
     .subtitleId = 3203,
     .controls = {CWizQPage::NodeControl(),
-                 {.id = O::kIdeObce, .field = ZyrEditField, .label = "Kód obce:"},
-                 {.id = O::kNazObce, .field = ZyrEditField, .label = "Název obce:"},
-                 {.id = O::kKraj,
+                 {.id = kIdeObce, .field = ZyrEditField, .label = "Kód obce:"},
+                 {.id = kNazObce, .field = ZyrEditField, .label = "Název obce:"},
+                 {.id = kKraj,
                   .field = QelField<QS::NazKrajeQuery>,
                   .column = "NazCzNuts",
                   .label = "Kraj:",
-                  .follows = CWizQPage::kNodeControl,
+                  .follows = kNodeControl,
                   .link = EZyrControlLink::Linked},
-                 {.id = O::kOkres,
+                 {.id = kOkres,
                   .field = QelField<QS::NazOkresuQuery>,
                   .column = "NazCzNuts",
                   .label = "Okres:",
-                  .follows = O::kKraj,
+                  .follows = kKraj,
                   .link = EZyrControlLink::Linked},
-                 {.id = O::kOrp,
+                 {.id = kOrpControl,
                   .field = QelField<QS::NazOrpQuery>,
                   .column = "NazOrp",
                   .label = "Obec s r.p.:",
-                  .follows = O::kOkres,
+                  .follows = kOkres,
                   .link = EZyrControlLink::Linked}},
     .buffers = {CWizQPage::NodeBuffer(),
-                {.create = QelListOf<CRsCzNuts3>, .controls = {O::kKraj}, .nodeOwned = false},
-                {.create = QelListOf<CRsCzNuts4>, .controls = {O::kOkres}, .nodeOwned = false},
-                {.create = QelListOf<CRsOrp>, .controls = {O::kOrp}, .nodeOwned = false}},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Obce.nUzlu = "},
-                 {.control = O::kIdeObce, .form = F::PrefixUpper, .column = "Obce.IdeObce"},
-                 {.control = O::kNazObce, .form = F::Contains, .column = "Obce.NazObce"},
-                 {.control = O::kKraj, .form = F::Exact, .column = "Nuts3.NazCzNuts"},
-                 {.control = O::kOkres, .form = F::Exact, .column = "Nuts4.NazCzNuts"},
-                 {.control = O::kOrp, .form = F::Exact, .column = "Orp.NazOrp"}},
+                {.create = QelListOf<CRsCzNuts3>, .controls = {kKraj}, .nodeOwned = false},
+                {.create = QelListOf<CRsCzNuts4>, .controls = {kOkres}, .nodeOwned = false},
+                {.create = QelListOf<CRsOrp>, .controls = {kOrpControl}, .nodeOwned = false}},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Obce.nUzlu = "},
+                 {.control = kIdeObce, .form = F::PrefixUpper, .column = "Obce.IdeObce"},
+                 {.control = kNazObce, .form = F::Contains, .column = "Obce.NazObce"},
+                 {.control = kKraj, .form = F::Exact, .column = "Nuts3.NazCzNuts"},
+                 {.control = kOkres, .form = F::Exact, .column = "Nuts4.NazCzNuts"},
+                 {.control = kOrpControl, .form = F::Exact, .column = "Orp.NazOrp"}},
     .listTemplate = kTplObceList,
 };
 
@@ -64,7 +65,7 @@ bool CWizQObce::OnInitDialog()
 {
     auto* region = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, kKraj));
     auto* district = dynamic_cast<CNazOkresuQueryCb*>(ZyrFindControl(this, kOkres));
-    auto* orp = dynamic_cast<CNazOrpQueryCb*>(ZyrFindControl(this, kOrp));
+    auto* orp = dynamic_cast<CNazOrpQueryCb*>(ZyrFindControl(this, kOrpControl));
     if (region && district && orp) {
         district->m_pRegionCombo = region;
         orp->m_pRegionCombo = region;

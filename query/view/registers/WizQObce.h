@@ -7,12 +7,6 @@
 class CWizQObce : public CWizQPage
 {
 public:
-    static constexpr int kIdeObce = 6505;
-    static constexpr int kNazObce = 7270;
-    static constexpr int kKraj = 7248;
-    static constexpr int kOkres = 7276;
-    static constexpr int kOrp = 7337;
-
     CWizQObce();
     bool OnInitDialog() override;
 };

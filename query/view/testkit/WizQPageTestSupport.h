@@ -4,11 +4,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
 
@@ -197,10 +199,10 @@ public:
     void ExpectFollowsTheNode(int combo, const QString& own, const QString& foreign) const
     {
         using namespace Qt::StringLiterals;
-        Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Pick(kNodeControl, u"Vlastní uzel"_s);
         EXPECT_TRUE(Items(combo).contains(own)) << combo;
         EXPECT_FALSE(Items(combo).contains(foreign)) << combo;
-        Pick(CWizQPage::kNodeControl, u"Cizí"_s);
+        Pick(kNodeControl, u"Cizí"_s);
         EXPECT_FALSE(Items(combo).contains(own)) << combo;
         EXPECT_TRUE(Items(combo).contains(foreign)) << combo;
     }
@@ -305,12 +307,12 @@ public:
         CWizQPage* page = m_pSheet->GetQueryPage();
         if (!page)
             return nullptr;
-        page->SetNextPage(kMapWizardNext);
+        page->SetNextPage(kPageMapWizardNext);
         m_pSheet->Start();
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
         return page;
     }
-    static constexpr int kMapWizardNext = 8436;
+    static constexpr int kPageMapWizardNext = 8436;
     // Each case's page in the map-drawing wizard, filled, moves on to the next step with its condition
     // as its caption and opens nothing.
     template <class Fixture, size_t N> void ExpectEachMovesOnInMapWizard(const SWizQMapStep<Fixture> (&cases)[N])
@@ -324,7 +326,7 @@ public:
             EXPECT_TRUE(next->isEnabled());
             c.fill(static_cast<Fixture&>(*this));
             m_recorder->m_opened.clear();
-            EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
+            EXPECT_EQ(page->OnWizardNext(), kPageMapWizardNext);
             EXPECT_EQ(page->GetCaptionText(), c.caption);
             EXPECT_TRUE(m_recorder->m_opened.empty());
             Grab(QStringLiteral("wizq-map-%1").arg(c.code));
@@ -336,10 +338,10 @@ public:
     void FillEverything(const QList<int>& dateEdits = {}) const
     {
         using namespace Qt::StringLiterals;
-        if (Control(CWizQPage::kNodeControl))
-            Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-        for (auto* combo : Page()->findChildren<CZyrComboBox*>()) {
-            if (const int id = ZyrGetControlId(combo); id == CWizQPage::kNodeControl || id == CKodPrehleduCb::kControl)
+        if (Control(kNodeControl))
+            Pick(kNodeControl, u"Vlastní uzel"_s);
+        for (auto* combo : FindChildrenOfClass<CZyrComboBox>(Page())) {
+            if (const int id = ZyrGetControlId(combo); id == kNodeControl || id == kOverview)
                 continue;
             combo->Refill();
             if (combo->count() > 1)

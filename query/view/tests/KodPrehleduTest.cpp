@@ -2,6 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
+#include "query/view/QueryControlIds.h"
 
 #include <QList>
 #include <QWidget>
@@ -77,8 +78,8 @@ TEST(KodPrehleduTest, TheComboOffersTheOverviewsOfItsDialogAfterTheBasicOne)
     for (const auto& c : cases) {
         QWidget page;
         auto* combo = new CKodPrehleduCb(&page);
-        ZyrSetControlId(combo, CKodPrehleduCb::kControl);
-        ASSERT_TRUE(combo->BindForDialog(&page, CKodPrehleduCb::kControl, c.dialog));
+        ZyrSetControlId(combo, kOverview);
+        ASSERT_TRUE(combo->BindForDialog(&page, kOverview, c.dialog));
         EXPECT_EQ(combo->GetKodPrehledu(), 0) << c.dialog;
         Items items;
         for (int i = 0; i < combo->count(); ++i) {
@@ -89,7 +90,7 @@ TEST(KodPrehleduTest, TheComboOffersTheOverviewsOfItsDialogAfterTheBasicOne)
     }
     QWidget page;
     CKodPrehleduCb unplaced;
-    EXPECT_FALSE(unplaced.BindForDialog(&page, CKodPrehleduCb::kControl, 8464));
+    EXPECT_FALSE(unplaced.BindForDialog(&page, kOverview, 8464));
     EXPECT_EQ(unplaced.GetKodPrehledu(), kPseudoNullLong);
 }
 

@@ -1,4 +1,5 @@
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
@@ -15,13 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kNazRezortu = 7366;
-constexpr int kIdeNd = 6499;
-constexpr int kNazNd = 7266;
-constexpr int kIdeCzCpa = 8704;
-constexpr int kNazCzCpa = 8706;
-constexpr int kNazObr = 7271;
 
 class WizQDzCodesTest : public WizQPageTest
 {
@@ -121,7 +115,7 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
          {u"10.7"_s}},
         {"units: the node",
          kQryDzMJ,
-         [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u"MJ.nUzlu = %1"_s.arg(node),
          kTplMjList,
          true,

@@ -1,6 +1,8 @@
 #include "query/view/registers/WizQObce.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/codes/RsObce.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -11,8 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using O = CWizQObce;
 
 class WizQObceTest : public WizQPageTest
 {
@@ -50,12 +50,12 @@ TEST_P(WizQObceTest, EachPageComposesItsConditionAndOpensItsList)
         {"municipalities: nothing", kQryObce, [](auto&) {}, QString(), kTplObceList},
         {"municipalities: every criterion", kQryObce,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(O::kIdeObce, u"53a"_s);
-             t.Type(O::kNazObce, u"o'h"_s);
-             t.Choose(O::kKraj, u"Středočeský"_s);
-             t.Choose(O::kOkres, u"Kutná Hora"_s);
-             t.Choose(O::kOrp, u"Kutná Hora"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kIdeObce, u"53a"_s);
+             t.Type(kNazObce, u"o'h"_s);
+             t.Choose(kKraj, u"Středočeský"_s);
+             t.Choose(kOkres, u"Kutná Hora"_s);
+             t.Choose(kOrpControl, u"Kutná Hora"_s);
          },
          u"Obce.nUzlu = %1 AND {fn UCASE(Obce.IdeObce)} LIKE '53A%' {escape '\\'} AND {fn UCASE(Obce.NazObce)} LIKE "
          u"'%O''H%' {escape '\\'} AND "
@@ -82,18 +82,18 @@ TEST_P(WizQObceTest, MunicipalitiesAreFoundByCodeNameAndTheRegionChain)
         std::function<void(WizQObceTest&)> fill;
         QStringList rows;
     } cases[] = {
-        {"a code prefix", [](auto& t) { t.Type(O::kIdeObce, u"5331"_s); }, {u"533165"_s, u"533173"_s}},
-        {"a name part with a Czech letter", [](auto& t) { t.Type(O::kNazObce, u"KŘI"_s); }, {u"533173"_s}},
-        {"a name with an apostrophe", [](auto& t) { t.Type(O::kNazObce, u"o'h"_s); }, {u"533999"_s}},
-        {"a region", [](auto& t) { t.Choose(O::kKraj, u"Jihomoravský"_s); }, {u"582786"_s}},
+        {"a code prefix", [](auto& t) { t.Type(kIdeObce, u"5331"_s); }, {u"533165"_s, u"533173"_s}},
+        {"a name part with a Czech letter", [](auto& t) { t.Type(kNazObce, u"KŘI"_s); }, {u"533173"_s}},
+        {"a name with an apostrophe", [](auto& t) { t.Type(kNazObce, u"o'h"_s); }, {u"533999"_s}},
+        {"a region", [](auto& t) { t.Choose(kKraj, u"Jihomoravský"_s); }, {u"582786"_s}},
         {"a district",
          [](auto& t) {
-             t.Choose(O::kKraj, u"Středočeský"_s);
-             t.Choose(O::kOkres, u"Kutná Hora"_s);
+             t.Choose(kKraj, u"Středočeský"_s);
+             t.Choose(kOkres, u"Kutná Hora"_s);
          },
          {u"533999"_s, u"534951"_s}},
         {"a municipality with extended powers",
-         [](auto& t) { t.Choose(O::kOrp, u"Kolín"_s); },
+         [](auto& t) { t.Choose(kOrpControl, u"Kolín"_s); },
          {u"533165"_s, u"533173"_s}},
     };
     for (const auto& c : cases) {
@@ -108,12 +108,12 @@ TEST_P(WizQObceTest, MunicipalitiesAreFoundByCodeNameAndTheRegionChain)
 TEST_P(WizQObceTest, AnotherRegionEmptiesTheDistrictAndTheMunicipalityWithExtendedPowers)
 {
     ASSERT_NE(Show(kQryObce), nullptr);
-    Pick(O::kKraj, u"Středočeský"_s);
-    Pick(O::kOkres, u"Kolín"_s);
-    Pick(O::kOrp, u"Kolín"_s);
-    Pick(O::kKraj, u"Jihomoravský"_s);
-    EXPECT_EQ(Text(O::kOkres), QString());
-    EXPECT_EQ(Text(O::kOrp), QString());
+    Pick(kKraj, u"Středočeský"_s);
+    Pick(kOkres, u"Kolín"_s);
+    Pick(kOrpControl, u"Kolín"_s);
+    Pick(kKraj, u"Jihomoravský"_s);
+    EXPECT_EQ(Text(kOkres), QString());
+    EXPECT_EQ(Text(kOrpControl), QString());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQObceTest);

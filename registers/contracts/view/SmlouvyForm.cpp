@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"
@@ -23,6 +24,7 @@
 #include "product/entity/QelField.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
+#include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"
@@ -39,8 +41,6 @@
 #include <QUrl>
 
 namespace {
-
-using F = CSmlouvyForm;
 
 constexpr int kCharakteristika = 0;
 constexpr int kText = 1;
@@ -66,9 +66,9 @@ std::vector<CZyrControlDecl> Side(bool provider)
     const QString org = provider ? QStringLiteral("Org.") : QStringLiteral("OrgPrij.");
     const QString unit = provider ? QStringLiteral("OrgStrukt.") : QStringLiteral("OrgStruktPrij.");
     const QString person = provider ? QStringLiteral("Osoby.") : QStringLiteral("OsobyPrij.");
-    const int group = provider ? F::kGroupPosk : F::kGroupPrij;
-    const int orgId = provider ? F::kOrgPosk : F::kOrgPrij;
-    const int personId = provider ? F::kOsobyPosk : F::kOsobyPrij;
+    const int group = provider ? kGroupPosk : kGroupPrij;
+    const int orgId = provider ? kOrgPosk : kOrgPrij;
+    const int personId = provider ? kOsobyPosk : kOsobyPrij;
     return {
         {.id = orgId,
          .field = provider ? QelField<QE::NazOrgPosk> : QelField<QE::NazOrgPrij>,
@@ -76,39 +76,39 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .label = QStringLiteral("Název organizace:"),
          .group = group,
          .tab = kCharakteristika},
-        {.id = provider ? F::kPickOrgPosk : F::kPickOrgPrij,
+        {.id = provider ? kPickOrgPosk : kPickOrgPrij,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
          .tab = kCharakteristika,
          .row = orgId,
          .picks = orgId},
-        {.id = provider ? F::kOrgPoskMore : F::kOrgPrijMore,
+        {.id = provider ? kOrgPoskMore : kOrgPrijMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O organizaci více"),
          .group = group,
          .tab = kCharakteristika,
          .row = orgId,
          .more = {.templateId = kTplOrgExtForm, .field = orgId}},
-        {.id = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
+        {.id = provider ? kOrgStruktPosk : kOrgStruktPrij,
          .field = provider ? QelField<QE::NazOrgStruktPosk> : QelField<QE::NazOrgStruktPrij>,
          .column = unit + QStringLiteral("NazOrgStrukt"),
          .label = QStringLiteral("Název org. jednotky:"),
          .group = group,
          .tab = kCharakteristika},
-        {.id = provider ? F::kPickOrgStruktPosk : F::kPickOrgStruktPrij,
+        {.id = provider ? kPickOrgStruktPosk : kPickOrgStruktPrij,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
          .tab = kCharakteristika,
-         .row = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
-         .picks = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij},
-        {.id = provider ? F::kOrgStruktPoskMore : F::kOrgStruktPrijMore,
+         .row = provider ? kOrgStruktPosk : kOrgStruktPrij,
+         .picks = provider ? kOrgStruktPosk : kOrgStruktPrij},
+        {.id = provider ? kOrgStruktPoskMore : kOrgStruktPrijMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O org. jedn. více"),
          .group = group,
          .tab = kCharakteristika,
-         .row = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij},
+         .row = provider ? kOrgStruktPosk : kOrgStruktPrij},
         {.id = personId,
          .field = provider ? QelField<QE::OsobyPosk> : QelField<QE::OsobyPrij>,
          .column = person + QStringLiteral("Prijmeni"),
@@ -117,7 +117,7 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .tab = kCharakteristika,
          .follows = orgId,
          .link = EZyrControlLink::Linked},
-        {.id = provider ? F::kTitulPosk : F::kTitulPrij,
+        {.id = provider ? kTitulPosk : kTitulPrij,
          .field = ReadOnlyPersonField,
          .column = person + QStringLiteral("TitulPred"),
          .label = QStringLiteral("Titul před:"),
@@ -125,7 +125,7 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .tab = kCharakteristika,
          .follows = personId,
          .link = EZyrControlLink::Dependent},
-        {.id = provider ? F::kJmenoPosk : F::kJmenoPrij,
+        {.id = provider ? kJmenoPosk : kJmenoPrij,
          .field = ReadOnlyPersonField,
          .column = person + QStringLiteral("Jmeno"),
          .label = QStringLiteral("Jméno:"),
@@ -133,7 +133,7 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .tab = kCharakteristika,
          .follows = personId,
          .link = EZyrControlLink::Dependent},
-        {.id = provider ? F::kIdeOsobyPosk : F::kIdeOsobyPrij,
+        {.id = provider ? kIdeOsobyPosk : kIdeOsobyPrij,
          .field = ReadOnlyPersonField,
          .column = person + QStringLiteral("IdeOsoby"),
          .label = QStringLiteral("Ident.os.:"),
@@ -141,14 +141,14 @@ std::vector<CZyrControlDecl> Side(bool provider)
          .tab = kCharakteristika,
          .follows = personId,
          .link = EZyrControlLink::Dependent},
-        {.id = provider ? F::kPickOsobyPosk : F::kPickOsobyPrij,
+        {.id = provider ? kPickOsobyPosk : kPickOsobyPrij,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .group = group,
          .tab = kCharakteristika,
          .row = personId,
          .picks = personId},
-        {.id = provider ? F::kOsobyPoskMore : F::kOsobyPrijMore,
+        {.id = provider ? kBezpOpravneni : kOsobyPrijMore,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O osobě více"),
          .group = group,
@@ -162,118 +162,120 @@ std::vector<CZyrControlDecl> Side(bool provider)
 std::vector<CZyrControlDecl> Controls()
 {
     std::vector<CZyrControlDecl> controls = {
-        {.id = F::kIdeSmlouvy,
+        {.id = kIdeSmlouvy,
          .field = QelField<QE::IdeSmlouvy>,
          .column = QStringLiteral("IdeSmlouvy"),
          .label = QStringLiteral("Číslo smlouvy:")},
-        {.id = F::kNazSmlouvy,
+        {.id = kNazSmlouvy,
          .field = QelField<QE::NazSmlouvy>,
          .column = QStringLiteral("NazSmlouvy"),
          .label = QStringLiteral("Název smlouvy:"),
          .resize = EZyrResize::Right},
-        {.id = F::kTypSmlouvy,
+        {.id = kKodPoz,
          .field = QelField<QS::NazTypuSmlouvy>,
          .column = QStringLiteral("nTypuSmlouvy"),
          .label = QStringLiteral("Typ smlouvy:"),
          .resize = EZyrResize::Right},
-        {.id = F::kSmluvniUroven,
+        {.id = kSmluvniUroven,
          .field = QelField<QL::KodSmluvniUrovne>,
          .column = QStringLiteral("KodSmluvniUrovne"),
          .label = QStringLiteral("Smluvní úroveň:"),
          .resize = EZyrResize::Right},
-        {.id = F::kMistoUzavreni,
+        {.id = kMistoUzavreni,
          .field = QelField<QE::MistoUzavreni>,
          .column = QStringLiteral("MistoUzavreni"),
          .label = QStringLiteral("Místo uzavření smlouvy:"),
          .resize = EZyrResize::Right},
-        {.id = F::kDatUzavreni,
+        {.id = kDatUzavreni,
          .field = ZyrDateField,
          .column = QStringLiteral("DatUzavreni"),
          .label = QStringLiteral("Datum uzavření smlouvy:")},
-        {.id = F::kDatUkonceni,
+        {.id = kSkutecnostZdroje,
          .field = ZyrDateField,
          .column = QStringLiteral("DatUkonceni"),
          .label = QStringLiteral("Datum ukončení smlouvy:")},
-        {.id = F::kJeNeurcita,
+        {.id = kJeNeurcita,
          .field = ZyrCheckField,
          .column = QStringLiteral("JeNeurcita"),
          .label = QStringLiteral("Na dobu neurčitou ?")},
-        {.id = F::kStorePdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Vložit pdf dokument")},
-        {.id = F::kShowPdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Zobrazit pdf dokument")},
-        {.id = F::kRemovePdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Odstranit pdf dokument")},
-        {.id = F::kForces, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje sil podle smlouvy")},
-        {.id = F::kMeans, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje prostředků podle smlouvy")},
-        {.id = F::kServices, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje služeb podle smlouvy")},
+        {.id = kInsertPdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Vložit pdf dokument")},
+        {.id = kShowPdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Zobrazit pdf dokument")},
+        {.id = kRemovePdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Odstranit pdf dokument")},
+        {.id = kOdstranitSily, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje sil podle smlouvy")},
+        {.id = kZdrojeProstredku,
+         .field = ZyrCommandButtonField,
+         .label = QStringLiteral("Zdroje prostředků podle smlouvy")},
+        {.id = kPridatSily, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje služeb podle smlouvy")},
     };
     for (const bool provider : {true, false}) {
         const auto side = Side(provider);
         controls.insert(controls.end(), side.begin(), side.end());
     }
     const std::vector<CZyrControlDecl> rest = {
-        {.id = F::kLinkSmlouvy,
+        {.id = kLink,
          .field = ZyrEditField,
          .column = QStringLiteral("LinkSmlouvy"),
          .label = QStringLiteral("Odkaz na internet:"),
          .tab = kCharakteristika},
-        {.id = F::kOpenLink,
+        {.id = kOtevritOdkaz,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("Otevřít odkaz"),
          .tab = kCharakteristika},
-        {.id = F::kPredmetSmlouvy,
+        {.id = kPredmet,
          .field = ZyrLongTextField,
          .column = QStringLiteral("PredmetSmlouvy"),
          .label = QStringLiteral("Předmět smlouvy:"),
          .tab = kCharakteristika},
-        {.id = F::kAnotaceSmlouvy,
+        {.id = kAnotaceSmlouvy,
          .field = QelField<QE::AnotaceSmlouvy>,
          .column = QStringLiteral("AnotaceSmlouvy"),
          .label = QStringLiteral("Poznámka ke smlouvě:"),
          .tab = kCharakteristika},
-        {.id = F::kTextSmlouvy,
+        {.id = kTextSmlouvy,
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = QStringLiteral("Doc.DataDoc"),
          .tab = kText},
-        {.id = F::kNazProstrSml,
+        {.id = kNazProstrSml,
          .field = QelField<QE::NazProstrSml>,
          .column = QStringLiteral("SmlouvyProstr.NazProstrSml"),
          .label = QStringLiteral("Název prostředku:"),
          .tab = kProstredky},
-        {.id = F::kPickProstr,
+        {.id = kPickProstr,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("..."),
          .tab = kProstredky,
-         .row = F::kNazProstrSml,
-         .picks = F::kNazProstrSml},
-        {.id = F::kProstrMore,
+         .row = kNazProstrSml,
+         .picks = kNazProstrSml},
+        {.id = kProstrVice,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("O prostředku více"),
          .tab = kProstredky,
-         .row = F::kNazProstrSml},
-        {.id = F::kIdeMJSml,
+         .row = kNazProstrSml},
+        {.id = kIdeMJSml,
          .field = ZyrEditField,
          .column = QStringLiteral("SmlouvyProstr.IdeMJSml"),
          .label = QStringLiteral("MJ:"),
          .tab = kProstredky},
-        {.id = F::kCenIndexSml,
+        {.id = kCenIndexSml,
          .field = RightAligned<ZyrLongField>,
          .column = QStringLiteral("SmlouvyProstr.CenIndexSml"),
          .label = QStringLiteral("Cenový index:"),
          .tab = kProstredky},
-        {.id = F::kCenJednNakSml,
+        {.id = kCenJednNakSml,
          .field = RightAligned<ZyrEditField>,
          .column = QStringLiteral("SmlouvyProstr.CenJednNakSml"),
          .label = QStringLiteral("Cena / MJ přesná nákupní:"),
          .tab = kProstredky},
-        {.id = F::kCenJednProdSml,
+        {.id = kCenJednProdSml,
          .field = RightAligned<ZyrEditField>,
          .column = QStringLiteral("SmlouvyProstr.CenJednProdSml"),
          .label = QStringLiteral("Cena / MJ přesná prodejní:"),
          .tab = kProstredky},
-        {.id = F::kNewItem,
+        {.id = kNewItem,
          .field = ZyrCommandButtonField,
          .label = QStringLiteral("Nový prostředek"),
          .tab = kProstredky},
-        {.id = F::kItemsList, .field = ZyrListPlaceField, .tab = kProstredky},
+        {.id = kProstrList, .field = ZyrListPlaceField, .tab = kProstredky},
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     return controls;
@@ -336,7 +338,7 @@ bool CSmlouvyForm::PrepareRecord(CRsSmlouvy& contract)
     long* itemOwner = &item->m_nSmlouvy;
     m_pItemRow = contract.AddSubRecord(items, std::move(item), itemOwner, kNazProstrSml);
     m_pItemsList = new CSmlouvyProstrListCtrl(items);
-    AddDetailList(m_pItemsList)->EmbedInForm(kItemsList);
+    AddDetailList(m_pItemsList)->EmbedInForm(kProstrList);
     return true;
 }
 
@@ -426,7 +428,7 @@ bool CSmlouvyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, boo
     // A means picked from the catalogue (of the resources register, read by its columns) names the item and brings
     // its unit.
     if (pSource && pSource->GetDefaultSQL() == QStringLiteral("Prostr") && !bSave &&
-        (nCtrlId == kPickProstr || nCtrlId == kProstrMore)) {
+        (nCtrlId == kPickProstr || nCtrlId == kProstrVice)) {
         if (GetState() == kBrowse && !BeginEdit())
             return false;
         CZyrRecordset* unit = pSource->FindLookup(QStringLiteral("nMJ"));
@@ -441,7 +443,7 @@ bool CSmlouvyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, boo
     // Back from an organisation's own form, its field is refreshed as after a pick.
     const int target = nCtrlId == kOrgPoskMore     ? kPickOrgPosk
                        : nCtrlId == kOrgPrijMore   ? kPickOrgPrij
-                       : nCtrlId == kOsobyPoskMore ? kPickOsobyPosk
+                       : nCtrlId == kBezpOpravneni ? kPickOsobyPosk
                        : nCtrlId == kOsobyPrijMore ? kPickOsobyPrij
                                                    : nCtrlId;
     if (!CEntityForm::ExchangeSingleControl(target, pValue, bSave, pSource))
@@ -481,7 +483,7 @@ void CSmlouvyForm::UpdateControlStates()
         if (QWidget* button = GetControl(id))
             button->setVisible(visible);
     };
-    show(kStorePdf, own && !hasFile);
+    show(kInsertPdf, own && !hasFile);
     show(kShowPdf, hasFile);
     show(kRemovePdf, own && hasFile);
 }
@@ -495,7 +497,7 @@ void CSmlouvyForm::OnRecordShown()
 bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kStorePdf: {
+    case kInsertPdf: {
         if (GetState() == kBrowse && !IsOwnNodeRecord())
             return true;
         CZyrFileDialog dialog(true, QStringLiteral("pdf"), QString(), false, QStringLiteral("PDF soubor|*.pdf||"),
@@ -515,23 +517,23 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
                                  Record().m_strIdeSmlouvy + QStringLiteral("' ?"),
                              EZyrButtons::YesNo) == EZyrAnswer::Yes);
         return true;
-    case kOpenLink:
+    case kOtevritOdkaz:
         OpenLink();
         return true;
-    case kForces:
+    case kOdstranitSily:
         OpenResources(kTplZdrojeSilyList);
         return true;
-    case kMeans:
+    case kZdrojeProstredku:
         OpenResources(kTplZdrojeProstrList);
         return true;
-    case kServices:
+    case kPridatSily:
         OpenResources(kTplZdrojeSluzbyList);
         return true;
     case kNewItem:
         if (m_pItemsList)
             ZyrSendCommand(m_pItemsList, kCmdNew);
         return true;
-    case kProstrMore:
+    case kProstrVice:
         OpenCatalogueMeans();
         return true;
     case kOrgStruktPoskMore:
@@ -559,7 +561,7 @@ void CSmlouvyForm::RemovePdf(bool confirmed)
 
 void CSmlouvyForm::OpenLink()
 {
-    const QString text = ControlText(kLinkSmlouvy).trimmed();
+    const QString text = ControlText(kLink).trimmed();
     if (text.isEmpty()) {
         ZyrWarn(QStringLiteral("Odkaz na internet není vyplněn !"));
         return;

@@ -1,6 +1,7 @@
 #include "registers/processors/view/NazOrgForm.h"
 
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 

@@ -8,8 +8,6 @@
 class CNazOrgForm : public CEntityForm<CRsOrg>
 {
 public:
-    static constexpr int kNazOrg = 7286;
-
     CNazOrgForm();
 
     bool PrepareRecord(CRsOrg& organisation) override;

@@ -1,5 +1,6 @@
 #include "registers/processors/view/NazZprForm.h"
 
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/view/NazOrgZprEd.h"
 
@@ -65,6 +66,6 @@ template <typename Rs> bool COwnerHeaderForm<Rs>::PrepareRecord(Rs& owner)
 template class COwnerHeaderForm<CRsZpr>;
 template class COwnerHeaderForm<CRsRes>;
 
-CNazZprForm::CNazZprForm() : COwnerHeaderForm(kNazOrgZpr, "Název zpracovatele:") {}
+CNazZprForm::CNazZprForm() : COwnerHeaderForm(kNazZpr, "Název zpracovatele:") {}
 
-CNazResForm::CNazResForm() : COwnerHeaderForm(kNazOrgRes, "Název řešitele:") {}
+CNazResForm::CNazResForm() : COwnerHeaderForm(kNazRes, "Název řešitele:") {}

@@ -19,8 +19,6 @@ public:
 class CNazZprForm : public COwnerHeaderForm<CRsZpr>
 {
 public:
-    static constexpr int kNazOrgZpr = 7461;
-
     CNazZprForm();
 };
 
@@ -28,7 +26,5 @@ public:
 class CNazResForm : public COwnerHeaderForm<CRsRes>
 {
 public:
-    static constexpr int kNazOrgRes = 7365;
-
     CNazResForm();
 };

@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelComboBoxMember.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsAdresy.h"
@@ -13,6 +14,7 @@
 #include "registers/organisations/view/addresses/AdresyEd.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/processors/view/ProcessorsControlIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ZprEd.h"
 
@@ -26,59 +28,58 @@ QWidget* ShownActivity(const CZyrControlDecl& declaration)
     return combo;
 }
 
-constexpr int kPersonFields[] = {COrgForm::kKontakt1, COrgForm::kKontakt2, COrgForm::kKontakt3};
+constexpr int kPersonFields[] = {kKontakt1, kKontakt2, kKontakt3};
 
 CZyrFormDecl Declaration(int nTemplateId)
 {
     using F = COrgForm;
-    const int group = F::kUdaje;
-    std::vector<CZyrControlDecl> controls =
-        F::OwnerControls(F::kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"),
-                         QStringLiteral("Název zpracovatele:"), QE::NazZpr.captionId);
+    const int group = kUdaje;
+    std::vector<CZyrControlDecl> controls = F::OwnerControls(kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"),
+                                                             QStringLiteral("Název zpracovatele:"), QE::NazZpr.captionId);
     const CZyrControlDecl further[] = {
-        {.id = F::kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
-        {.id = F::kCinnost,
+        {.id = kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
+        {.id = kNazCinnosti,
          .field = ShownActivity,
          .column = "Cinnosti.NazCinnosti",
          .label = "Typ činnosti:",
          .group = group},
-        {.id = F::kUlice,
+        {.id = kUlice,
          .field = QelReadOnlyMember<QE::Ulice>,
          .column = "Adresy.Ulice",
          .label = "Adresa org.:",
          .group = group},
-        {.id = F::kPSC, .field = QelReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
-        {.id = F::kMisto,
+        {.id = kPSC, .field = QelReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
+        {.id = kMisto,
          .field = QelReadOnlyMember<QE::Misto>,
          .column = "Adresy.Misto",
          .label = "Obec:",
          .group = group},
-        {.id = F::kIco, .field = QelReadOnlyMember<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
-        {.id = F::kDic, .field = QelReadOnlyMember<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
-        {.id = F::kTelefon,
+        {.id = kIco, .field = QelReadOnlyMember<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
+        {.id = kDic, .field = QelReadOnlyMember<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
+        {.id = kTelefon,
          .field = ZyrReadOnlyField,
          .column = "TelefonHlv.KodSpoje",
          .label = "Telefon:",
          .group = group},
-        {.id = F::kFax, .field = ZyrReadOnlyField, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
-        {.id = F::kEmail,
+        {.id = kFax, .field = ZyrReadOnlyField, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
+        {.id = kEmailOrgExtKd,
          .field = ZyrReadOnlyField,
          .column = "EmailHlv.KodSpoje",
          .label = "El.pošta:",
          .group = group},
-        {.id = F::kWeb, .field = ZyrReadOnlyField, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
-        {.id = F::kKontakt1, .field = QelContactPersonField, .label = "1.Kontaktní osoba", .group = F::kKontaktniOsoby},
-        {.id = F::kKontakt2, .field = QelContactPersonField, .label = "2.Kontaktní osoba", .group = F::kKontaktniOsoby},
-        {.id = F::kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = F::kKontaktniOsoby},
+        {.id = kWeb, .field = ZyrReadOnlyField, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
+        {.id = kKontakt1, .field = QelContactPersonField, .label = "1.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt2, .field = QelContactPersonField, .label = "2.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},
     };
     controls.insert(controls.end(), std::begin(further), std::end(further));
     return {
         .templateId = nTemplateId ? nTemplateId : kTplOrgForm,
-        .focusId = F::kNazZpr,
+        .focusId = kNazZpr,
         .controls = std::move(controls),
         // The group boxes widen with the form; the fields inside them keep the width of their texts.
         .groups = {{.id = group, .caption = "Údaje o zpracovateli", .resize = EZyrResize::Right},
-                   {.id = F::kKontaktniOsoby,
+                   {.id = kKontaktniOsoby,
                     .caption = "Hlavní kontaktní osoby organizace",
                     .resize = EZyrResize::Right}},
     };

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelReadOnlyMember.h"
@@ -11,6 +12,7 @@
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/processors/view/ProcessorsControlIds.h"
 
 namespace {
 

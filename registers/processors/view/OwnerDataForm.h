@@ -12,12 +12,6 @@
 template <typename Rs> class COwnerDataForm : public CEntityForm<Rs>
 {
 public:
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kOrgVice = 6235;
-    static constexpr int kIdeRadyLevy = 7462;
-    static constexpr int kIdeRadyMaxZnaku = 7463;
-    static constexpr int kUdaje = 7519;
-
     bool PrepareRecord(Rs& owner) override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;

@@ -1,7 +1,9 @@
 #include "registers/processors/view/ResForm.h"
 
 #include "framework/data/ZyrUser.h"
+#include "product/core/QelControlIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/processors/view/ProcessorsControlIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 namespace {
@@ -9,15 +11,14 @@ namespace {
 CZyrFormDecl Declaration()
 {
     using F = CResForm;
-    std::vector<CZyrControlDecl> controls = F::OwnerControls(F::kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"),
-                                                             QStringLiteral("Název řešitele:"), QE::NazRes.captionId);
-    controls.push_back(
-        {.id = F::kPorRes, .field = ZyrLongField, .column = "PorRes", .label = "Pořadí:", .group = F::kUdaje});
+    std::vector<CZyrControlDecl> controls =
+        F::OwnerControls(kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"), QStringLiteral("Název řešitele:"), QE::NazRes.captionId);
+    controls.push_back({.id = kPorRes, .field = ZyrLongField, .column = "PorRes", .label = "Pořadí:", .group = kUdaje});
     return {
         .templateId = kTplResForm,
-        .focusId = F::kNazRes,
+        .focusId = kNazRes,
         .controls = std::move(controls),
-        .groups = {{.id = F::kUdaje, .caption = "Údaje o řešiteli", .resize = EZyrResize::Right}},
+        .groups = {{.id = kUdaje, .caption = "Údaje o řešiteli", .resize = EZyrResize::Right}},
     };
 }
 

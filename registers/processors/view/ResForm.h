@@ -8,8 +8,5 @@
 class CResForm : public COwnerDataForm<CRsRes>
 {
 public:
-    static constexpr int kNazRes = 7365;
-    static constexpr int kPorRes = 9005;
-
     CResForm();
 };

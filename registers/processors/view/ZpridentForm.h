@@ -13,31 +13,6 @@ class CSpojeList;
 class CZpridentForm : public CEntityForm<CRsZpr>
 {
 public:
-    static constexpr int kUdaje = 7519;
-    static constexpr int kPracoviste = 7824;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kNazZpr = 7461;
-    static constexpr int kUliceZpr = 8081;
-    static constexpr int kPSCZpr = 7862;
-    static constexpr int kMistoZpr = 7027;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kPickOsoby = 7699;
-    static constexpr int kJmeno = 6835;
-    static constexpr int kIdeOsoby = 6520;
-    static constexpr int kOsobaVice = 6249;
-    static constexpr int kNazUsuOrg = 7437;
-    static constexpr int kPickUsuOrg = 7686;
-    static constexpr int kUsuOrgVice = 6280;
-    static constexpr int kNazPrac = 7350;
-    static constexpr int kUlicePrac = 8078;
-    static constexpr int kPSCPrac = 7859;
-    static constexpr int kMistoPrac = 7022;
-    static constexpr int kTypSpoje = 7423;
-    static constexpr int kKodSpoje = 6931;
-    static constexpr int kPopisSpoje = 7603;
-    static constexpr int kNoveSpojeni = 7975;
-    static constexpr int kSpojeList = 7977;
-
     CZpridentForm();
 
     bool PrepareRecord(CRsZpr& processor) override;

@@ -10,6 +10,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
@@ -25,6 +26,7 @@
 #include "registers/codes/view/units/MJCb.h"
 #include "registers/services/RsSluzbyPar.h"
 #include "registers/services/view/ServicesCaptionIds.h"
+#include "registers/services/view/ServicesControlIds.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/services/view/SluzbyParList.h"
@@ -32,8 +34,6 @@
 #include <QLineEdit>
 
 namespace {
-
-using F = CSluzbyForm;
 
 constexpr int kIdentifikace = 0;
 constexpr int kParametry = 1;
@@ -77,7 +77,7 @@ CSluzbyForm::CSluzbyForm()
                             .column = QStringLiteral("nTypuSluzby"),
                             .label = QStringLiteral("Typ služby:"),
                             .resize = EZyrResize::Right},
-                           {.id = kResources,
+                           {.id = kPridatSily,
                             .field = ZyrCommandButtonField,
                             .label = QStringLiteral("Zdroje služeb"),
                             .resize = EZyrResize::RightMove},
@@ -125,7 +125,7 @@ CSluzbyForm::CSluzbyForm()
                             .tab = kIdentifikace,
                             .follows = kIdeCzCpa,
                             .link = EZyrControlLink::Dependent},
-                           {.id = kTypPar,
+                           {.id = kNazTypuPar,
                             .field = QelField<QS::NazTypuPar>,
                             .column = QStringLiteral("SluzbyPar.nTypuPar"),
                             .label = QStringLiteral("Parametr:"),
@@ -134,19 +134,19 @@ CSluzbyForm::CSluzbyForm()
                             .field = ValueField,
                             .label = QStringLiteral("Hodnota:"),
                             .tab = kParametry,
-                            .follows = kTypPar,
+                            .follows = kNazTypuPar,
                             .link = EZyrControlLink::Dependent},
-                           {.id = kPoznPar,
+                           {.id = kPozn,
                             .field = ZyrEditField,
                             .column = QStringLiteral("SluzbyPar.Pozn"),
                             .label = QStringLiteral("Poznámka:"),
                             .tab = kParametry},
-                           {.id = kNewPar,
+                           {.id = kNovyParametr,
                             .field = ZyrCommandButtonField,
                             .label = QStringLiteral("Nový parametr"),
                             .tab = kParametry},
-                           {.id = kParList, .field = ZyrListPlaceField, .tab = kParametry},
-                           {.id = kPopis,
+                           {.id = kGroupHodnoty, .field = ZyrListPlaceField, .tab = kParametry},
+                           {.id = kPopisSluzby,
                             .field = ZyrFieldOf<CZyrRichEditCtrl>,
                             .column = QStringLiteral("Doc.DataDoc"),
                             .tab = kPopisTab},
@@ -181,9 +181,9 @@ bool CSluzbyForm::PrepareRecord(CRsSluzby& service)
     auto parameter = std::make_unique<CRsSluzbyPar>(database);
     parameter->Initialize();
     long* parameterOwner = &parameter->m_nSluzby;
-    m_pParRow = service.AddSubRecord(parameters, std::move(parameter), parameterOwner, kTypPar);
+    m_pParRow = service.AddSubRecord(parameters, std::move(parameter), parameterOwner, kNazTypuPar);
     m_pParList = new CSluzbyParList(parameters);
-    AddDetailList(m_pParList)->EmbedInForm(kParList);
+    AddDetailList(m_pParList)->EmbedInForm(kGroupHodnoty);
     return true;
 }
 
@@ -191,7 +191,7 @@ void CSluzbyForm::OnInitialUpdate()
 {
     if (auto* value = dynamic_cast<CHodnParEd*>(GetControl(kHodnPar)); value && m_pParRow) {
         // The kind chosen, not the stored one, says how a typed value is read, also when the field alone commits.
-        value->m_pParamTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypPar));
+        value->m_pParamTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
         value->SetTextColumn(QStringLiteral("HodnParText"));
         value->SetNumberColumn(QStringLiteral("HodnParNum"));
         value->Bind(this, kHodnPar, &m_pParRow->m_strHodnParText, &m_pParRow->m_strHodnParNum, m_pParRow);
@@ -203,7 +203,7 @@ void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
     auto* value = dynamic_cast<CHodnParEd*>(GetControl(kHodnPar));
-    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kTypPar));
+    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
     // Bound to two columns, the value is exchanged here, after the kind that chooses the column.
     if (value && value->IsAttached() && !IsSingleControlExchange())
         value->Exchange(pDX);
@@ -224,14 +224,14 @@ bool CSluzbyForm::NeedsCodeListCheck(int nCtrlId)
 bool CSluzbyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kResources:
+    case kPridatSily:
         if (GetRecordset() && Record().m_nSluzby > 0 && Record().m_nSluzby != kPseudoNullLong) {
             if (CQelParam* param = QelGetParam())
                 param->SetCurSluzby(Record().m_nSluzby);
             OpenDocument(kTplZdrojeSluzbyList, nullptr);
         }
         return true;
-    case kNewPar:
+    case kNovyParametr:
         if (m_pParList)
             ZyrSendCommand(m_pParList, kCmdNew);
         return true;

@@ -15,6 +15,7 @@
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/FixedTextCb.h"
 #include "registers/codes/RsCzNuts.h"
@@ -30,6 +31,7 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/sites/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QLineEdit>
@@ -91,128 +93,132 @@ CBudovyForm::CBudovyForm()
                    .column = "NazBudovy",
                    .label = "Název budovy (areálu):",
                    .required = kCapNazBudovy,
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
                   {.id = kIdeBudovy,
                    .field = QelField<QE::IdeBudovy>,
                    .column = "IdeBudovy",
                    .label = "Ident.:",
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
                   {.id = kPopisBudovy,
                    .field = ZyrEditField,
                    .column = "PopisBudovy",
                    .label = "Popis využití:",
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
                   {.id = kNazOrgMaj,
                    .field = QelField<QE::NazOrgMaj>,
                    .column = "OrgMaj.NazOrg",
                    .label = "Vlastník budovy (areálu):",
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
                   {.id = kPickOrgMaj,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kZakladni,
+                   .group = kZakladniBudovy,
                    .row = kNazOrgMaj,
                    .picks = kNazOrgMaj},
                   {.id = kOrgMajVice,
                    .field = ZyrCommandButtonField,
                    .label = "O vlastníku více",
-                   .group = kZakladni,
+                   .group = kZakladniBudovy,
                    .row = kNazOrgMaj,
                    .more = {.templateId = kTplOrgExtForm, .field = kNazOrgMaj}},
                   {.id = kUlice,
                    .field = QelField<QE::Ulice>,
                    .column = "Adresy.Ulice",
                    .label = "Adresa:",
-                   .group = kZakladni},
-                  {.id = kPSC, .field = QelField<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = kZakladni},
+                   .group = kZakladniBudovy},
+                  {.id = kPSC,
+                   .field = QelField<QE::PSC>,
+                   .column = "Adresy.PSC",
+                   .label = "PSČ:",
+                   .group = kZakladniBudovy},
                   {.id = kMisto,
                    .field = QelField<QE::Misto>,
                    .column = "Adresy.Misto",
                    .label = "Obec:",
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
                   {.id = kZkrBudovy,
                    .field = ZyrEditField,
                    .column = "ZkrBudovy",
                    .label = "Zkratka budovy:",
-                   .group = kZakladni},
-                  {.id = kNazOrp,
+                   .group = kZakladniBudovy},
+                  {.id = kOrpControl,
                    .field = QelField<QS::NazOrp>,
                    .column = "Orp.NazOrp",
                    .label = "Obec s r.p.:",
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
                   {.id = kNazCzNuts,
                    .field = ZyrReadOnlyField,
                    .column = "CzNuts4.NazCzNuts",
                    .label = "Okres:",
-                   .group = kZakladni,
-                   .follows = kNazOrp,
+                   .group = kZakladniBudovy,
+                   .follows = kOrpControl,
                    .link = L::Dependent},
                   {.id = kNazKatUzemi,
                    .field = ZyrEditField,
                    .column = "NazKatUzemi",
                    .label = "Katastrální území:",
-                   .group = kZakladni},
+                   .group = kZakladniBudovy},
 
                   {.id = kNazOrgZpr,
                    .field = QelField<QS::NazOrgZprNull>,
                    .column = "Org.NazOrg",
                    .label = "Organizace zpracovatele:",
-                   .group = kKompetence},
-                  {.id = kZprVice,
+                   .group = kCtrlListGroup},
+                  {.id = kOrgVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zpracov. více",
-                   .group = kKompetence,
+                   .group = kCtrlListGroup,
                    .row = kNazOrgZpr},
                   {.id = kPrijmeni,
                    .field = QelField<QE::Prijmeni>,
                    .column = "Osoby.Prijmeni",
                    .label = "Příjmení komp.osoby zpr.:",
-                   .group = kKompetence,
+                   .group = kCtrlListGroup,
                    .follows = kNazOrgZpr,
                    .link = L::Dependent},
                   {.id = kPickOsoby,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kKompetence,
+                   .group = kCtrlListGroup,
                    .row = kPrijmeni,
                    .picks = kPrijmeni},
                   {.id = kJmeno,
                    .field = QelField<QE::Jmeno>,
                    .column = "Osoby.Jmeno",
                    .label = "Jméno:",
-                   .group = kKompetence,
+                   .group = kCtrlListGroup,
                    .follows = kNazOrgZpr,
                    .link = L::Dependent},
                   {.id = kIdeOsoby,
                    .field = PersonIdentField,
                    .column = "Osoby.IdeOsoby",
                    .label = "Ident. osoby:",
-                   .group = kKompetence,
+                   .group = kCtrlListGroup,
                    .follows = kPrijmeni,
                    .link = L::Dependent},
-                  {.id = kOsobyVice,
+                  {.id = kOsobaVice,
                    .field = ZyrCommandButtonField,
                    .label = "O osobě zpr. více",
-                   .group = kKompetence,
+                   .group = kCtrlListGroup,
                    .row = kIdeOsoby,
                    .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .saveFirst = true}},
                   {.id = kVztahOrg,
                    .field = QelField<QF::VztahOrg>,
                    .column = "VztahOrg",
                    .label = "Vztah zpracovatele k budově (areálu):",
-                   .group = kKompetence},
+                   .group = kCtrlListGroup},
 
-                  {.id = kKapZdrav,
+                  {.id = kKapZdravBudovy,
                    .field = RightField,
                    .column = "KapZdrav",
                    .label = "Zdravotnická kapacita:",
                    .group = kPoctyOsob},
-                  {.id = kKapUbyt,
+                  {.id = kKapUbytBudovy,
                    .field = RightField,
                    .column = "KapUbyt",
                    .label = "Ubytovací kapacita:",
                    .group = kPoctyOsob},
-                  {.id = kKapStrav,
+                  {.id = kKapStravBudovy,
                    .field = RightField,
                    .column = "KapStrav",
                    .label = "Stravovací kapacita:",
@@ -247,7 +253,7 @@ CBudovyForm::CBudovyForm()
                    .column = "MnoOsobMax",
                    .label = "Osoby maximálně:",
                    .group = kPoctyOsob},
-                  {.id = kPrepocitatOsoby,
+                  {.id = kCmdRecountBuildingPersons,
                    .field = ZyrCommandButtonField,
                    .label = "Přepočítat počty osob v budově",
                    .group = kPoctyOsob},
@@ -282,24 +288,27 @@ CBudovyForm::CBudovyForm()
                    .column = "Shp.Vyska",
                    .label = "Nadm. výška [m]:",
                    .group = kDalsi},
-                  {.id = kZobrazitVMape,
+                  {.id = kCmdShowInMap,
                    .field = ZyrCommandButtonField,
                    .label = "Zobrazit v mapě",
                    .group = kDalsi,
                    .row = kIdeShp},
-                  {.id = kCesty, .field = ZyrCommandButtonField, .label = "Přístupové cesty", .group = kDalsi},
+                  {.id = kEditovatAktualni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Přístupové cesty",
+                   .group = kDalsi},
                   {.id = kPlany,
                    .field = ZyrCommandButtonField,
                    .label = "Plány budovy (areálu)",
                    .group = kDalsi,
-                   .row = kCesty},
+                   .row = kEditovatAktualni},
                   {.id = kRozvody,
                    .field = ZyrCommandButtonField,
                    .label = "Rozvody inž. sítí",
                    .group = kDalsi,
-                   .row = kCesty},
+                   .row = kEditovatAktualni},
                   {.id = kStrezeni, .field = ZyrCommandButtonField, .label = "Způsob střežení", .group = kDalsi},
-                  {.id = kOstatni,
+                  {.id = kOstatniBudovy,
                    .field = ZyrCommandButtonField,
                    .label = "Ostatní údaje",
                    .group = kDalsi,
@@ -315,22 +324,22 @@ CBudovyForm::CBudovyForm()
                    .label = "Dostupné železniční dopravou ?",
                    .group = kDalsi},
 
-                  {.id = kSeznamSkladu, .field = ZyrCommandButtonField, .label = "Seznam skladů", .group = kProstory},
-                  {.id = kSeznamPracovist,
+                  {.id = kSeznamSkladu, .field = ZyrCommandButtonField, .label = "Seznam skladů", .group = kMeasures},
+                  {.id = kPodrizenaPracoviste,
                    .field = ZyrCommandButtonField,
                    .label = "Seznam pracovišť",
-                   .group = kProstory,
+                   .group = kMeasures,
                    .row = kSeznamSkladu},
               },
           .groups =
-              {{.id = kZakladni, .caption = "Základní údaje"},
-               {.id = kKompetence, .caption = "Kompetence"},
+              {{.id = kZakladniBudovy, .caption = "Základní údaje"},
+               {.id = kCtrlListGroup, .caption = "Kompetence"},
                // The groups of the right column widen with the form; their fields follow their group's form layout.
                {.id = kPoctyOsob, .caption = "Počty osob", .resize = EZyrResize::Right},
                {.id = kDalsi, .caption = "Další informace k budově (areálu)", .resize = EZyrResize::Right},
-               {.id = kProstory, .caption = "Prostory v budově (areálu)", .resize = EZyrResize::Right}},
+               {.id = kMeasures, .caption = "Prostory v budově (areálu)", .resize = EZyrResize::Right}},
           // The groups stand in two columns, so that the form fits the screen.
-          .columns = {{kZakladni, kKompetence}, {kPoctyOsob, kDalsi, kProstory}},
+          .columns = {{kZakladniBudovy, kCtrlListGroup}, {kPoctyOsob, kDalsi, kMeasures}},
       })
 {
 }
@@ -509,23 +518,23 @@ void CBudovyForm::RecountPersons()
 bool CBudovyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kCesty:
+    case kEditovatAktualni:
     case kPlany:
     case kRozvody:
     case kStrezeni:
-    case kOstatni: {
-        static const QHash<int, int> pages = {{kCesty, kTplBudovyPopisCestyForm},
+    case kOstatniBudovy: {
+        static const QHash<int, int> pages = {{kEditovatAktualni, kTplBudovyPopisCestyForm},
                                               {kPlany, kTplBudovyPopisPlanyForm},
                                               {kRozvody, kTplBudovyPopisRozvodyForm},
                                               {kStrezeni, kTplBudovyPopisStrezeniForm},
-                                              {kOstatni, kTplBudovyPopisDalsiForm}};
+                                              {kOstatniBudovy, kTplBudovyPopisDalsiForm}};
         OpenDescription(pages.value(nId));
         return true;
     }
     case kSeznamSkladu:
         OpenBuildingList(kTplSkladyList);
         return true;
-    case kSeznamPracovist:
+    case kPodrizenaPracoviste:
         OpenBuildingList(kTplPracovList);
         return true;
     case kSeznamBydlicich:
@@ -534,19 +543,19 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
     case kSeznamPracujicich:
         OpenPersons(2);
         return true;
-    case kZobrazitVMape:
+    case kCmdShowInMap:
         ShowInMap();
         return true;
-    case kPrepocitatOsoby:
+    case kCmdRecountBuildingPersons:
         RecountPersons();
         return true;
     case kRizikovaMista:
         if (GetRecordset())
             QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
-    case kZprVice:
+    case kOrgVice:
         if (!ControlText(kNazOrgZpr).isEmpty() && GetRecordset() && Record().m_pOrg)
-            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pOrg);
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, Record().m_pOrg);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -7,6 +7,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
@@ -228,7 +229,7 @@ void CBudovySkladyList::DefineExtraColumns()
 
 bool CBudovyList::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kCmdZobrazitVMape)
+    if (nId != kCmdShowInMap)
         return CEntityList::OnCommand(nId, argument);
     CZyrDatabase* db = GetRecordset() ? GetRecordset()->GetDatabase() : nullptr;
     QelShowListInMap(
@@ -240,7 +241,7 @@ bool CBudovyList::OnCommand(int nId, qintptr argument)
 
 bool CBudovyList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kCmdZobrazitVMape)
+    if (cmdUI.m_nID != kCmdShowInMap)
         return CEntityList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(GetCurrentKey() > 0);
     return true;

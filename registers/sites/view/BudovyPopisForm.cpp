@@ -4,8 +4,10 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesControlIds.h"
 
 namespace {
 
@@ -20,24 +22,23 @@ QWidget* BuildingNameField(const CZyrControlDecl& declaration)
 // The group is captioned with the page's title, the first part of its template's string.
 CZyrFormDecl Declaration(int templateId)
 {
-    using F = CBudovyPopisForm;
     return {
         .templateId = templateId,
-        .focusId = F::kText,
+        .focusId = kTextBudovyPopis,
         .controls =
             {
-                {.id = F::kNazBudovy,
+                {.id = kNazBudovy,
                  .field = BuildingNameField,
                  .column = "NazBudovy",
                  .label = "Název budovy (areálu):",
                  .resize = EZyrResize::Right},
-                {.id = F::kText,
+                {.id = kTextBudovyPopis,
                  .field = ZyrFieldOf<CZyrRichEditCtrl>,
                  .column = "Doc.DataDoc",
-                 .group = F::kPopis,
+                 .group = kPopis,
                  .fill = EZyrFill::Group},
             },
-        .groups = {{.id = F::kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0)}},
+        .groups = {{.id = kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0)}},
     };
 }
 

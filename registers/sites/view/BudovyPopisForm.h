@@ -12,10 +12,6 @@ class CRsDoc;
 class CBudovyPopisForm : public CEntityForm<CRsBudovy>
 {
 public:
-    static constexpr int kNazBudovy = 7156;
-    static constexpr int kPopis = 6370;
-    static constexpr int kText = 6035;
-
     using DocumentLookup = CZyrLookup<CRsDoc> CRsBudovy::*;
 
     CBudovyPopisForm(int templateId, DocumentLookup document);

@@ -2,7 +2,9 @@
 
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelControlIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 CNebLatkyForm::CNebLatkyForm()

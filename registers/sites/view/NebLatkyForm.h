@@ -7,12 +7,6 @@
 class CNebLatkyForm : public CEntityForm<CRsNebLatky>
 {
 public:
-    static constexpr int kNazNebLatky = 7268;
-    static constexpr int kIdeNebez = 6501;
-    static constexpr int kKodUN = 6942;
-    static constexpr int kIdeTridy = 6552;
-    static constexpr int kNazTridy = 7396;
-
     CNebLatkyForm();
 };
 

@@ -11,6 +11,8 @@
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/view/objectfields/NazShpEd.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/NazTypuCb.h"
@@ -29,6 +31,7 @@
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
 
@@ -59,7 +62,7 @@ CPracovForm::CPracovForm()
                    .column = "IdePracov",
                    .label = "Ident.:",
                    .group = kZakladni},
-                  {.id = kCharPracov,
+                  {.id = kNazPriciny,
                    .field = ZyrEditField,
                    .column = "CharPracov",
                    .label = "Charakteristika:",
@@ -69,17 +72,17 @@ CPracovForm::CPracovForm()
                    .column = "PoznPracov",
                    .label = "Poznámka:",
                    .group = kZakladni},
-                  {.id = kJeKrizRiz,
+                  {.id = kKrizRiz,
                    .field = ZyrCheckField,
                    .column = "JeKrizRiz",
                    .label = "Je pro krizové řízení ?",
                    .group = kZakladni},
-                  {.id = kJeObnova,
+                  {.id = kObnova,
                    .field = ZyrCheckField,
                    .column = "JeObnova",
                    .label = "Je pro obnovu ?",
                    .group = kZakladni,
-                   .row = kJeKrizRiz},
+                   .row = kKrizRiz},
 
                   {.id = kNazBudovy,
                    .field = QelField<QE::NazBudovy>,
@@ -123,17 +126,17 @@ CPracovForm::CPracovForm()
                    .column = "MistnostPracov",
                    .label = "Mistnost:",
                    .group = kUmisteni},
-                  {.id = kNazOrg,
+                  {.id = kNazOrgZpr,
                    .field = QelReadOnlyMember<QE::NazOrg>,
                    .column = "Org.NazOrg",
                    .label = "Organizace zpracov.:",
                    .group = kUmisteni},
-                  {.id = kZprVice,
+                  {.id = kOrgVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zpracov. více",
                    .group = kUmisteni,
-                   .row = kNazOrg,
-                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
+                   .row = kNazOrgZpr,
+                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrgZpr}},
                   {.id = kNazShp,
                    .field = QelField<QE::NazShp>,
                    .column = "Shp.NazShp",
@@ -158,7 +161,7 @@ CPracovForm::CPracovForm()
                    .group = kUmisteni,
                    .follows = kNazShp,
                    .link = L::Dependent},
-                  {.id = kZobrazitVMape,
+                  {.id = kCmdShowInMap,
                    .field = ZyrCommandButtonField,
                    .label = "Zobrazit v mapě",
                    .group = kUmisteni,
@@ -170,12 +173,12 @@ CPracovForm::CPracovForm()
                    .row = kIdeShp},
 
                   {.id = kNazPracovVys, .field = ZyrEditField, .label = "Řídící pracoviště:", .group = kRizeni},
-                  {.id = kPickPracovVys,
+                  {.id = kPickPracov,
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kRizeni,
                    .row = kNazPracovVys},
-                  {.id = kPracovVysVice,
+                  {.id = kPracovVice,
                    .field = ZyrCommandButtonField,
                    .label = "O řídícím pracovišti více",
                    .group = kRizeni,
@@ -198,7 +201,7 @@ CPracovForm::CPracovForm()
                    .field = ZyrCommandButtonField,
                    .label = "Podřízená pracoviště",
                    .group = kProstory},
-                  {.id = kPodrizeneSklady,
+                  {.id = kSeznamSkladu,
                    .field = ZyrCommandButtonField,
                    .label = "Podřízené sklady",
                    .group = kProstory,
@@ -237,7 +240,7 @@ CPracovForm::CPracovForm()
                    .row = kKodSpoje},
                   {.id = kSpojeList, .field = ZyrListPlaceField, .tab = kContactsTab},
 
-                  {.id = kPopis,
+                  {.id = kPopisPracov,
                    .field = ZyrFieldOf<CZyrRichEditCtrl>,
                    .column = "Doc.DataDoc",
                    .tab = kDescriptionTab,
@@ -435,7 +438,7 @@ void CPracovForm::TakeBuilding(long nBudovy)
         CZyrRecordset* source;
         const char* column;
     } fields[] = {
-        {kNazOrg, shown->m_pOrg, building.m_pOrg, "NazOrg"},
+        {kNazOrgZpr, shown->m_pOrg, building.m_pOrg, "NazOrg"},
         {kUlice, shown->m_pAdresy, building.m_pAdresy, "Ulice"},
         {kPSC, shown->m_pAdresy, building.m_pAdresy, "PSC"},
         {kMisto, shown->m_pAdresy, building.m_pAdresy, "Misto"},
@@ -492,13 +495,13 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kPodrizenaPracoviste:
         OpenWorkplaceList(kTplPracovList);
         return true;
-    case kPodrizeneSklady:
+    case kSeznamSkladu:
         OpenWorkplaceList(kTplSkladyList);
         return true;
     case kSeznamPracujicich:
         OpenWorkplaceList(kTplOsobyList, 2);
         return true;
-    case kZobrazitVMape:
+    case kCmdShowInMap:
         ShowInMap();
         return true;
     case kRizikovaMista:
@@ -510,7 +513,7 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
         return true;
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
-    case kPickPracovVys: {
+    case kPickPracov: {
         // The managing workplace is no column of the workplace: its list is opened by hand, and returns to its
         // field, not to the button, whose id the name field's own pick returns to.
         const QString typed = ControlText(kNazPracovVys);
@@ -518,7 +521,7 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
                    typed.isEmpty() ? QString() : QelStartsWith(QStringLiteral("Pracov.NazPracov"), typed), QString());
         return true;
     }
-    case kPracovVysVice:
+    case kPracovVice:
         if (const long managing = FindManagingWorkplace(WorkplaceKey()))
             OpenTemplate(kTplPracovForm, QStringLiteral("Pracov.nPracov = ") + QString::number(managing), false);
         return true;

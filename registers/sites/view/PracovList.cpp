@@ -7,6 +7,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelEntityCaptionIds.h"
@@ -131,7 +132,7 @@ void CPracovList::DefineColumns()
 
 bool CPracovList::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kCmdZobrazitVMape)
+    if (nId != kCmdShowInMap)
         return CEntityList::OnCommand(nId, argument);
     CZyrDatabase* db = GetRecordset() ? GetRecordset()->GetDatabase() : nullptr;
     QelShowListInMap(
@@ -143,7 +144,7 @@ bool CPracovList::OnCommand(int nId, qintptr argument)
 
 bool CPracovList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kCmdZobrazitVMape)
+    if (cmdUI.m_nID != kCmdShowInMap)
         return CEntityList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(GetCurrentKey() > 0);
     return true;

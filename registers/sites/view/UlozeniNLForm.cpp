@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
@@ -16,6 +17,7 @@
 #include "registers/sites/view/NebLatkyEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/WarehouseBuilding.h"
 
@@ -88,17 +90,17 @@ CUlozeniNLForm::CUlozeniNLForm()
                    .follows = kNazSkladu,
                    .link = L::Dependent,
                    .resize = EZyrResize::RightMove},
-                  {.id = kNazOrg,
+                  {.id = kNazOrgZpr,
                    .field = QelReadOnlyMember<QE::NazOrg>,
                    .column = "Org.NazOrg",
                    .label = "Organizace zpracovatele:",
                    .resize = EZyrResize::Right},
-                  {.id = kZprVice,
+                  {.id = kOrgVice,
                    .field = ZyrCommandButtonField,
                    .label = "O zpr. více",
-                   .row = kNazOrg,
+                   .row = kNazOrgZpr,
                    .resize = EZyrResize::RightMove,
-                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
+                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrgZpr}},
               },
       })
 {
@@ -150,6 +152,6 @@ bool CUlozeniNLForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     auto* picked = dynamic_cast<CRsSklady*>(pValue);
     if (nCtrlId == kPickSkladu && picked && !bSave && GetRecordset())
-        QelTakeWarehouseBuilding(*this, *Record().m_pSklady, picked->m_nSkladu, kNazBudovy, kNazOrg);
+        QelTakeWarehouseBuilding(*this, *Record().m_pSklady, picked->m_nSkladu, kNazBudovy, kNazOrgZpr);
     return exchanged;
 }

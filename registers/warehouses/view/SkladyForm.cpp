@@ -12,6 +12,8 @@
 #include "maps/engine/view/objectfields/NazShpEd.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/CodeListCb.h"
@@ -34,11 +36,11 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 namespace {
 
-using F = CSkladyForm;
 using L = EZyrControlLink;
 
 constexpr int kUmisteni = 0;
@@ -86,7 +88,7 @@ CSkladyForm::CSkladyForm()
                             .column = "PlochaVolna",
                             .label = "Skl. volná plocha [m2]: ",
                             .group = kZakladni},
-                           {.id = kJeNebLatky,
+                           {.id = kNebLatky,
                             .field = ZyrCheckField,
                             .column = "JeNebLatky",
                             .label = "Nebezpečné látky ?",
@@ -96,17 +98,17 @@ CSkladyForm::CSkladyForm()
                             .column = "JeZdroje",
                             .label = "Zdroje prostředků ?",
                             .group = kZakladni},
-                           {.id = kJeMobRez,
+                           {.id = kMobRez,
                             .field = ZyrCheckField,
                             .column = "JeMobRez",
                             .label = "Mobilizační rezervy ?",
                             .group = kZakladni},
-                           {.id = kJePohotZas,
+                           {.id = kPohotZas,
                             .field = ZyrCheckField,
                             .column = "JePohotZas",
                             .label = "Pohotovostní zásoby ?",
                             .group = kZakladni},
-                           {.id = kJeHumanPomoc,
+                           {.id = kHumanPomoc,
                             .field = ZyrCheckField,
                             .column = "JeHumanPomoc",
                             .label = "Zasoby pro hum. pomoc ?",
@@ -129,17 +131,17 @@ CSkladyForm::CSkladyForm()
                             .tab = kUmisteni,
                             .row = kNazBudovy,
                             .more = {.templateId = kTplBudovyForm, .field = kNazBudovy}},
-                           {.id = kNazOrg,
+                           {.id = kNazOrgZpr,
                             .field = QelReadOnlyMember<QE::NazOrg>,
                             .column = "Org.NazOrg",
                             .label = "Organizace zpracov.:",
                             .tab = kUmisteni},
-                           {.id = kZprVice,
+                           {.id = kOrgVice,
                             .field = ZyrCommandButtonField,
                             .label = "O zpracov. více",
                             .tab = kUmisteni,
-                            .row = kNazOrg,
-                            .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
+                            .row = kNazOrgZpr,
+                            .more = {.templateId = kTplOrgExtForm, .field = kNazOrgZpr}},
                            {.id = kUlice,
                             .field = QelReadOnlyMember<QE::Ulice>,
                             .column = "Adresy.Ulice",
@@ -183,7 +185,7 @@ CSkladyForm::CSkladyForm()
                             .tab = kUmisteni,
                             .follows = kNazShp,
                             .link = L::Dependent},
-                           {.id = kZobrazitVMape,
+                           {.id = kCmdShowInMap,
                             .field = ZyrCommandButtonField,
                             .label = "Zobrazit v mapě",
                             .tab = kUmisteni,
@@ -205,7 +207,7 @@ CSkladyForm::CSkladyForm()
                             .tab = kUmisteni,
                             .row = kNazPracov,
                             .more = {.templateId = kTplPracovForm, .field = kNazPracov}},
-                           {.id = kUlozeneZdroje,
+                           {.id = kZdrojeSil,
                             .field = ZyrCommandButtonField,
                             .label = "Uložené zdroje věcných prostředků",
                             .tab = kUmisteni},
@@ -217,7 +219,7 @@ CSkladyForm::CSkladyForm()
                             .field = ZyrCommandButtonField,
                             .label = "Seznam rizikových míst",
                             .tab = kUmisteni},
-                           {.id = kPopis,
+                           {.id = kPopisSklady,
                             .field = ZyrFieldOf<CZyrRichEditCtrl>,
                             .column = "Doc.DataDoc",
                             .tab = kPopisTab,
@@ -322,7 +324,7 @@ bool CSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     auto* picked = dynamic_cast<CRsBudovy*>(pValue);
     if (nCtrlId == kPickBudovy && picked && !bSave && GetRecordset())
         QelTakeBuildingPlace(*this, *Record().m_pBudovy, *Record().m_pShp, picked->m_nBudovy,
-                             {.nOrg = kNazOrg,
+                             {.nOrg = kNazOrgZpr,
                               .nUlice = kUlice,
                               .nPSC = kPSC,
                               .nMisto = kMisto,
@@ -350,7 +352,7 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
             OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
         }
         return true;
-    case kUlozeneZdroje:
+    case kZdrojeSil:
         OpenHeld(kTplZdrojeProstrList);
         return true;
     case kUlozeneLatky:
@@ -362,7 +364,7 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
             OpenRelated(kTplRizMistaList, false, nullptr);
         }
         return true;
-    case kZobrazitVMape:
+    case kCmdShowInMap:
         if (GetRecordset())
             QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataSklady, Record().GetSourceName());
         return true;

@@ -13,44 +13,6 @@ class CSkladyObrListCtrl;
 class CSkladyForm : public CEntityForm<CRsSklady, CPictureTabsForm>
 {
 public:
-    static constexpr int kZakladni = 6387;
-    static constexpr int kNazSkladu = 7374;
-    static constexpr int kIdeSkladu = 6540;
-    static constexpr int kKodSkladu = 7417;
-    static constexpr int kPlocha = 7567;
-    static constexpr int kPlochaVolna = 7570;
-    static constexpr int kJeNebLatky = 6704;
-    static constexpr int kJeZdroje = 6822;
-    static constexpr int kJeMobRez = 6691;
-    static constexpr int kJePohotZas = 6725;
-    static constexpr int kJeHumanPomoc = 6676;
-
-    static constexpr int kNazBudovy = 7156;
-    static constexpr int kPickBudovy = 7643;
-    static constexpr int kBudovaVice = 6203;
-    static constexpr int kNazOrg = 7334;
-    static constexpr int kZprVice = 6235;
-    static constexpr int kUlice = 8070;
-    static constexpr int kPSC = 7856;
-    static constexpr int kMisto = 7019;
-    static constexpr int kNazOrp = 7335;
-    static constexpr int kNazShp = 7370;
-    static constexpr int kPickShp = 7710;
-    static constexpr int kShpVice = 6268;
-    static constexpr int kIdeShp = 6538;
-    static constexpr int kZobrazitVMape = 7000;
-    static constexpr int kNazPracov = 7351;
-    static constexpr int kPickPracov = 7703;
-    static constexpr int kPracovVice = 6260;
-    static constexpr int kUlozeneZdroje = 8592;
-    static constexpr int kUlozeneLatky = 8588;
-    static constexpr int kRizikovaMista = 8825;
-
-    // The further picture's order.
-    static constexpr int kPorSkladuObr = kPorObr;
-
-    static constexpr int kPopis = 7620;
-
     // The map data type of warehouses.
     static constexpr long kMapDataSklady = 2;
 

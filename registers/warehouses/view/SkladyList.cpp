@@ -135,7 +135,7 @@ void CSkladyList::DefineColumns()
 
 bool CSkladyList::OnCommand(int nId, qintptr argument)
 {
-    if (nId == kZobrazitVMape && m_bShowsInMap) {
+    if (nId == kCmdShowInMap && m_bShowsInMap) {
         ShowInMap();
         return true;
     }
@@ -144,7 +144,7 @@ bool CSkladyList::OnCommand(int nId, qintptr argument)
 
 bool CSkladyList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kZobrazitVMape || !m_bShowsInMap)
+    if (cmdUI.m_nID != kCmdShowInMap || !m_bShowsInMap)
         return CEntityList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(GetCurrentKey() > 0);
     return true;

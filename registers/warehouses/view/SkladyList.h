@@ -9,8 +9,6 @@
 class CSkladyList : public CEntityList<CRsSklady>
 {
 public:
-    static constexpr int kZobrazitVMape = 7000;
-
     CSkladyList();
 
     bool AcceptRecord(CRsSklady& warehouses) override;

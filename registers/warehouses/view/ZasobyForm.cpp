@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
@@ -29,6 +30,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/WarehouseBuilding.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 #include "registers/warehouses/view/ZasobyEd.h"
 
@@ -76,95 +78,92 @@ CZasobyForm::CZasobyForm()
           .newTemplateId = kTplZasobyFormAdd,
           .controls =
               {
-                  {.id = kNazOrgZpr,
-                   .field = ProcessorField,
-                   .label = "Název zpracovatele:",
-                   .resize = EZyrResize::Right},
+                  {.id = kNazZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
                   {.id = kNazProstr,
                    .field = QelField<QE::NazProstr>,
                    .column = "Prostr.NazProstr",
                    .label = "Název prostředku:",
                    .required = kCapNazProstr,
-                   .group = kZasoba},
+                   .group = kCtrlListGroup},
                   {.id = kPickProstr,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .row = kNazProstr,
                    .picks = kNazProstr},
                   {.id = kProstrVice,
                    .field = ZyrCommandButtonField,
                    .label = "O prostředku více",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .row = kNazProstr,
                    .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
-                  {.id = kNazTypu,
+                  {.id = kTypProstr,
                    .field = QelField<QS::NazTypuZasoby>,
                    .column = "Prostr.nTypuProstr",
                    .label = "Typ prostředku:",
-                   .group = kZasoba},
-                  {.id = kNazOrgDod,
+                   .group = kCtrlListGroup},
+                  {.id = kNazOrg,
                    .field = QelField<QE::NazOrgZas>,
                    .column = "OrgDod.NazOrg",
                    .label = "Organizace dodavatele:",
-                   .group = kZasoba},
-                  {.id = kPickOrgDod,
+                   .group = kCtrlListGroup},
+                  {.id = kPickOrg,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kZasoba,
-                   .row = kNazOrgDod,
-                   .picks = kNazOrgDod},
-                  {.id = kOrgDodVice,
+                   .group = kCtrlListGroup,
+                   .row = kNazOrg,
+                   .picks = kNazOrg},
+                  {.id = kOrgVice,
                    .field = ZyrCommandButtonField,
                    .label = "O dodavateli více",
-                   .group = kZasoba,
-                   .row = kNazOrgDod,
-                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                   .group = kCtrlListGroup,
+                   .row = kNazOrg,
+                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
                   {.id = kPrijmeni,
                    .field = QelField<QE::OsobyZas>,
                    .column = "Osoby.Prijmeni",
                    .label = "Příjmení odp.osoby zpracov.:",
-                   .group = kZasoba},
+                   .group = kCtrlListGroup},
                   {.id = kPickOsoby,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .row = kPrijmeni,
                    .picks = kPrijmeni},
                   {.id = kOsobaVice,
                    .field = ZyrCommandButtonField,
                    .label = "O osobě více",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .row = kPrijmeni},
                   {.id = kIdeOsoby,
                    .field = QelReadOnlyMember<QE::IdeOsoby>,
                    .column = "Osoby.IdeOsoby",
                    .label = "Ident. osoby:",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .follows = kPrijmeni,
                    .link = L::Dependent},
                   {.id = kNazSkladu,
                    .field = QelField<QE::NazSkladu>,
                    .column = "Sklady.NazSkladu",
                    .label = "Název skladu:",
-                   .group = kZasoba},
+                   .group = kCtrlListGroup},
                   {.id = kPickSkladu,
                    .field = ZyrCommandButtonField,
                    .label = "...",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .row = kNazSkladu,
                    .picks = kNazSkladu},
                   {.id = kSkladVice,
                    .field = ZyrCommandButtonField,
                    .label = "O skladu více",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .row = kNazSkladu,
                    .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
                   {.id = kNazBudovy,
                    .field = QelReadOnlyMember<QE::NazBudovy>,
                    .column = "Budovy.NazBudovy",
                    .label = "v:",
-                   .group = kZasoba,
+                   .group = kCtrlListGroup,
                    .follows = kNazSkladu,
                    .link = L::Dependent},
                   {.id = kMnoZasoby,
@@ -172,10 +171,14 @@ CZasobyForm::CZasobyForm()
                    .column = "MnoZasoby",
                    .label = "Disponibilní množství (zásoba):",
                    .required = kCapMnoZasoby,
-                   .group = kZasoba},
-                  {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
+                   .group = kCtrlListGroup},
+                  {.id = kIdeMJZasoby,
+                   .field = QelField<QS::IdeMJ>,
+                   .column = "MJ.IdeMJ",
+                   .label = "MJ:",
+                   .group = kCtrlListGroup},
               },
-          .groups = {{.id = kZasoba, .caption = "Zásoba prostředku", .resize = EZyrResize::Right}},
+          .groups = {{.id = kCtrlListGroup, .caption = "Zásoba prostředku", .resize = EZyrResize::Right}},
       })
 {
     m_nZpr = std::max(0L, m_context.CurZpr);
@@ -236,7 +239,7 @@ void CZasobyForm::OnInitialUpdate()
 {
     CEntityForm::OnInitialUpdate();
     // The type is chosen by key, which sizes nothing: it shows its names as wide as the means name.
-    if (QWidget* type = GetControl(kNazTypu); type && GetControl(kNazProstr))
+    if (QWidget* type = GetControl(kTypProstr); type && GetControl(kNazProstr))
         type->setMinimumWidth(GetControl(kNazProstr)->sizeHint().width());
 }
 
@@ -256,7 +259,7 @@ void CZasobyForm::OnRecordShown()
         if (processor->m_pOrg && !processor->m_pOrg->m_strNazOrg.isEmpty())
             shown += QStringLiteral(", ") + processor->m_pOrg->m_strNazOrg;
     }
-    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazZpr)))
         edit->setText(shown);
 }
 
@@ -264,7 +267,7 @@ bool CZasobyForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
     case kNazProstr:
-    case kNazOrgDod:
+    case kNazOrg:
     case kNazBudovy:
         return !ControlText(nCtrlId).isEmpty();
     case kPrijmeni:
@@ -281,8 +284,8 @@ bool CZasobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     case kProstrVice:
         nCtrlId = kPickProstr;
         break;
-    case kOrgDodVice:
-        nCtrlId = kPickOrgDod;
+    case kOrgVice:
+        nCtrlId = kPickOrg;
         break;
     case kOsobaVice:
         nCtrlId = kPickOsoby;
@@ -315,7 +318,7 @@ void CZasobyForm::TakeMeansUnit(long nProstr)
     if (!means.Open() || means.IsEOF())
         return;
     QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), means.m_pMJ->m_strIdeMJ);
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJ)))
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJZasoby)))
         combo->SelectString(means.m_pMJ->m_strIdeMJ);
 }
 

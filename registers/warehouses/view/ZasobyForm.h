@@ -9,26 +9,6 @@
 class CZasobyForm : public CEntityForm<CRsZasoby>
 {
 public:
-    static constexpr int kNazOrgZpr = 7461;
-    static constexpr int kZasoba = 6356;
-    static constexpr int kNazProstr = 7355;
-    static constexpr int kPickProstr = 7705;
-    static constexpr int kProstrVice = 6265;
-    static constexpr int kNazTypu = 7415;
-    static constexpr int kNazOrgDod = 7286;
-    static constexpr int kPickOrgDod = 7673;
-    static constexpr int kOrgDodVice = 6235;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kPickOsoby = 7699;
-    static constexpr int kOsobaVice = 6249;
-    static constexpr int kIdeOsoby = 6520;
-    static constexpr int kNazSkladu = 7374;
-    static constexpr int kPickSkladu = 7711;
-    static constexpr int kSkladVice = 6269;
-    static constexpr int kNazBudovy = 7156;
-    static constexpr int kMnoZasoby = 7114;
-    static constexpr int kIdeMJ = 6496;
-
     CZasobyForm();
 
     bool PrepareRecord(CRsZasoby& supply) override;

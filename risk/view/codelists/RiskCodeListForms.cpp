@@ -5,6 +5,7 @@
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelField.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/codelists/RiskCb.h"
 #include "risk/view/threats/QelEditMemberCodes.h"
 
@@ -56,7 +57,7 @@ CKoefDopadForm::CKoefDopadForm()
                    .label = "Typ:",
                    .required = kCapTypKoef},
                   {.id = kKoefDopad, .field = ZyrEditField, .column = "KoefDopad", .label = "Hodnota:"},
-                  {.id = kNazKoefDopad,
+                  {.id = kRescueMeasures,
                    .field = QelField<QE::NazKoefDopad>,
                    .column = "NazKoefDopad",
                    .label = "Název koeficientu dopadu:",
@@ -100,17 +101,17 @@ CRizHodnForm::CRizHodnForm()
                    .required = kCapUrovRizDenVetsi,
                    .follows = kUrovRizRokVetsi,
                    .link = EZyrControlLink::Linked},
-                  {.id = kIndexRiz,
+                  {.id = kIndexRizRizHodn,
                    .field = ZyrLongField,
                    .column = "IndexRiz",
                    .label = "Index rizika:",
                    .required = kCapIndexRizika},
-                  {.id = kTextRizOhrozDusl,
+                  {.id = kTextRiz,
                    .field = ZyrEditField,
                    .column = "TextRizOhrozDusl",
                    .label = "Hodnocení rizika - důsledky:",
                    .required = kCapTextRizOhrozDusl},
-                  {.id = kTextRizOhrozeni,
+                  {.id = kTextRizSum,
                    .field = ZyrEditField,
                    .column = "TextRizOhrozeni",
                    .label = "Hodnocení rizika - ohrožení:",

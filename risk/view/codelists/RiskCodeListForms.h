@@ -13,9 +13,6 @@
 class CMnoRokForm : public CEntityForm<CRsMnoRok, CCodeListForm>
 {
 public:
-    static constexpr int kMnoRok = 7087;
-    static constexpr int kNazMnoRok = 8749;
-
     CMnoRokForm();
 
 protected:
@@ -31,11 +28,6 @@ public:
 class CKoefDopadForm : public CEntityForm<CRsKoefDopad, CCodeListForm>
 {
 public:
-    static constexpr int kNazKoefSkup = 9009;
-    static constexpr int kKodKoefDopad = 8622;
-    static constexpr int kKoefDopad = 8624;
-    static constexpr int kNazKoefDopad = 8621;
-
     CKoefDopadForm();
 
 protected:
@@ -52,13 +44,6 @@ public:
 class CRizHodnForm : public CEntityForm<CRsRizHodn, CCodeListForm>
 {
 public:
-    static constexpr int kUrovRizRokVetsi = 8721;
-    static constexpr int kUrovRizDenVetsi = 8724;
-    static constexpr int kIndexRiz = 8726;
-    static constexpr int kTextRizOhrozDusl = 8727;
-    static constexpr int kTextRizOhrozeni = 8743;
-    static constexpr int kTextRizRizMista = 8731;
-
     CRizHodnForm();
 };
 

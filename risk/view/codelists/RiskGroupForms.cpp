@@ -1,7 +1,9 @@
 #include "risk/view/codelists/RiskGroupForms.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/threats/QelEditMemberCodes.h"
 
 COhrozSkupForm::COhrozSkupForm()
@@ -22,7 +24,7 @@ COhrozSkupForm::COhrozSkupForm()
                    .column = "PorOhrozSkup",
                    .label = "Pořadí skupiny:",
                    .resize = EZyrResize::RightMove},
-                  {.id = kOhrozeniVeSkupine,
+                  {.id = kCmdThreats,
                    .field = ZyrCommandButtonField,
                    .label = "Ohrožení ve skupině",
                    .resize = EZyrResize::RightMove},

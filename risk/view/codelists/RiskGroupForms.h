@@ -17,10 +17,6 @@ class COhrozSkupForm : public CGroupEntriesForm<CRsOhrozSkup, &CRsOhrozSkup::m_n
                                                 8619, kTplOhrozeniList>
 {
 public:
-    static constexpr int kNazOhrozSkup = 8616;
-    static constexpr int kPorOhrozSkup = 8618;
-    static constexpr int kOhrozeniVeSkupine = 8619;
-
     COhrozSkupForm();
 };
 
@@ -33,9 +29,6 @@ public:
 class CKoefSkupForm : public CEntityForm<CRsKoefSkup, CCodeListForm>
 {
 public:
-    static constexpr int kNazKoefSkup = 9009;
-    static constexpr int kPorKoefSkup = 9011;
-
     CKoefSkupForm();
 };
 
@@ -49,10 +42,6 @@ class CDuslSkupForm : public CGroupEntriesForm<CRsDuslSkup, &CRsDuslSkup::m_nDus
                                                kTplDusledkyList>
 {
 public:
-    static constexpr int kNazDuslSkup = 7195;
-    static constexpr int kPorDuslSkup = 7735;
-    static constexpr int kDusledkyVeSkupine = 8542;
-
     CDuslSkupForm();
 };
 
@@ -67,9 +56,5 @@ class CRizMistaSkupForm : public CGroupEntriesForm<CRsRizMistaSkup, &CRsRizMista
                                                    &CQelParam::SetCurRizMistaSkup, 8823, kTplRizMistaList>
 {
 public:
-    static constexpr int kNazRizMistaSkup = 8820;
-    static constexpr int kPorRizMistaSkup = 8822;
-    static constexpr int kMistaVeSkupine = 8823;
-
     CRizMistaSkupForm();
 };

@@ -4,11 +4,13 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelField.h"
 #include "risk/consequences/RsDuslSkup.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCb.h"
 #include "risk/view/threats/JoinLookups.h"
@@ -96,12 +98,12 @@ CDusledkyForm::CDusledkyForm()
                    .column = "nDuslSkup",
                    .label = "Název skupiny důsledků:",
                    .resize = EZyrResize::Right},
-                  {.id = kPopis,
+                  {.id = kCtrlPopis,
                    .field = ZyrFieldOf<CZyrRichEditCtrl>,
                    .column = "Doc.DataDoc",
                    .label = "Popis důsledku:",
                    .resize = EZyrResize::BottomRight},
-                  {.id = kDopadPrum,
+                  {.id = kDopad,
                    .field = NumberField,
                    .column = "DopadPrum",
                    .label = "Odhadnutá průměrná velikost dopadu:",
@@ -163,7 +165,7 @@ CPricinyForm::CPricinyForm()
                    .label = "Název příčiny:",
                    .required = kCapNazPriciny,
                    .resize = EZyrResize::Right},
-                  {.id = kPopis,
+                  {.id = kCtrlPopisKpObjPriciny,
                    .field = ZyrFieldOf<CZyrRichEditCtrl>,
                    .column = "Doc.DataDoc",
                    .label = "Popis příčiny:",
@@ -172,7 +174,7 @@ CPricinyForm::CPricinyForm()
                    .field = ZyrCommandButtonField,
                    .label = "Seznam ohrožení k příčině",
                    .resize = EZyrResize::BottomMove},
-                  {.id = kCmdThreatsAsConsequence,
+                  {.id = kCmdThreatsAsCause,
                    .field = ZyrCommandButtonField,
                    .label = "Seznam ohrožení, kde příčina je důsledkem",
                    .resize = EZyrResize::BottomMove},
@@ -197,12 +199,12 @@ bool CPricinyForm::PrepareRecord(CRsPriciny& cause)
 
 bool CPricinyForm::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kCmdThreats && nId != kCmdThreatsAsConsequence)
+    if (nId != kCmdThreats && nId != kCmdThreatsAsCause)
         return CEntityForm::OnCommand(nId, argument);
     if (!GetRecordset())
         return true;
     CRsDusledky consequences(GetRecordset()->GetDatabase());
-    EntryCommand(*this, nId == kCmdThreatsAsConsequence, Record().m_nPriciny, Record().m_strNazPriciny, consequences,
+    EntryCommand(*this, nId == kCmdThreatsAsCause, Record().m_nPriciny, Record().m_strNazPriciny, consequences,
                  {.setOwn = &CQelParam::SetCurPriciny,
                   .ownTemplate = kTplOhrozeniPricinyList,
                   .otherName = QStringLiteral("NazDusledku"),

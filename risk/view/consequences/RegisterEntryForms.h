@@ -12,13 +12,6 @@
 class CDusledkyForm : public CEntityForm<CRsDusledky, CCodeListForm>
 {
 public:
-    static constexpr int kNazDusledku = 7193;
-    static constexpr int kNazDuslSkup = 7195;
-    static constexpr int kPopis = 7595;
-    static constexpr int kDopadPrum = 6312;
-    static constexpr int kCmdThreats = 8619;
-    static constexpr int kCmdThreatsAsCause = 8620;
-
     CDusledkyForm();
 
     bool PrepareRecord(CRsDusledky& consequence) override;
@@ -35,11 +28,6 @@ public:
 class CPricinyForm : public CEntityForm<CRsPriciny, CCodeListForm>
 {
 public:
-    static constexpr int kNazPriciny = 7353;
-    static constexpr int kPopis = 7614;
-    static constexpr int kCmdThreats = 8619;
-    static constexpr int kCmdThreatsAsConsequence = 8620;
-
     CPricinyForm();
 
     bool PrepareRecord(CRsPriciny& cause) override;

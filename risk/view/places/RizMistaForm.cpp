@@ -18,6 +18,8 @@
 #include "maps/engine/view/objectfields/NazShpEd.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
@@ -41,6 +43,7 @@
 #include "risk/places/RsRizMistaSkup.h"
 #include "risk/threats/TrOhrozOsoby.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/threats/QelEditMemberCodes.h"
 
@@ -49,7 +52,6 @@
 
 namespace {
 
-using F = CRizMistaForm;
 using L = EZyrControlLink;
 
 constexpr int kRizika = 0;
@@ -71,165 +73,165 @@ std::vector<CZyrControlDecl> Controls()
             .id = id, .field = ZyrCommandButtonField, .label = "...", .tab = tab, .row = edit, .picks = edit};
     };
     return {
-        {.id = F::kNazRizMista,
+        {.id = kNazRizMista,
          .field = ZyrEditField,
          .column = "NazRizMista",
          .label = "Název místa vzniku:",
          .required = kCapNazRizMista,
          .resize = EZyrResize::Right},
-        {.id = F::kNazRizMistaSkup,
+        {.id = kNazRizMistaSkup,
          .field = QelField<QE::NazRizMistaSkup>,
          .column = "RizMistaSkup.NazRizMistaSkup",
          .label = "Název skupiny míst vzniku:",
          .resize = EZyrResize::Right},
-        {.id = F::kJeKritInfra, .field = ZyrCheckField, .column = "JeKritInfra", .label = "Kritická infrastruktura?"},
-        {.id = F::kPopis,
+        {.id = kJeKritInfra, .field = ZyrCheckField, .column = "JeKritInfra", .label = "Kritická infrastruktura?"},
+        {.id = kCtrlPopisKpObjRizMista,
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = "Doc.DataDoc",
          .label = "Popis místa vzniku:",
          .resize = EZyrResize::BottomRight},
 
-        button(F::kEvaluate, "Vyhodnotit", kRizika),
-        shown(F::kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", kRizika),
-        shown(F::kUrovRizDenSum, "UrovRizDenSum", "Úroveň rizika denní celková:", kRizika),
-        {.id = F::kIndexRiz,
+        button(kEvaluate, "Vyhodnotit", kRizika),
+        shown(kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", kRizika),
+        shown(kUrovRizDenSum, "UrovRizDenSum", "Úroveň rizika denní celková:", kRizika),
+        {.id = kIndexRizRizMista,
          .field = ZyrReadOnlyLongField,
          .column = "RizHodnSumRizMista.IndexRiz",
          .label = "Index rizika celkový:",
          .tab = kRizika},
-        shown(F::kTextRiz, "RizHodnSumRizMista.TextRizRizMista", "Hodnocení rizika celkové:", kRizika),
-        shown(F::kDopadSum, "DopadSum", "Odhadnutá velikost dopadu celková:", kRizika),
-        button(F::kThreats, "Seznam ohrožení k místu vzniku", kRizika),
-        button(F::kRescueMeasures, "Seznam záchranných opatření k místu vzniku", kRizika),
-        button(F::kPreventiveMeasures, "Seznam preventivních opatření k místu vzniku", kRizika),
-        button(F::kLiquidationMeasures, "Seznam likvidačních opatření k místu vzniku", kRizika),
+        shown(kTextRizRizMista, "RizHodnSumRizMista.TextRizRizMista", "Hodnocení rizika celkové:", kRizika),
+        shown(kDopadSum, "DopadSum", "Odhadnutá velikost dopadu celková:", kRizika),
+        button(kCmdThreats, "Seznam ohrožení k místu vzniku", kRizika),
+        button(kRescueMeasures, "Seznam záchranných opatření k místu vzniku", kRizika),
+        button(kPreventiveMeasures, "Seznam preventivních opatření k místu vzniku", kRizika),
+        button(kKodKoefDopad, "Seznam likvidačních opatření k místu vzniku", kRizika),
 
-        {.id = F::kNazBudovy,
+        {.id = kNazBudovy,
          .field = QelField<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .tab = kBudovy},
-        picker(F::kPickBudovy, kBudovy, F::kNazBudovy),
-        {.id = F::kBudovyMore,
+        picker(kPickBudovy, kBudovy, kNazBudovy),
+        {.id = kBudovaVice,
          .field = ZyrCommandButtonField,
          .label = "O budově (areálu) více",
          .tab = kBudovy,
-         .row = F::kNazBudovy,
-         .more = {.templateId = kTplBudovyForm, .field = F::kNazBudovy}},
-        shown(F::kUlice, "Adresy.Ulice", "Ulice:", kBudovy),
-        shown(F::kPSC, "Adresy.PSC", "PSČ:", kBudovy),
-        shown(F::kMisto, "Adresy.Misto", "Obec:", kBudovy),
-        shown(F::kNazOrp, "Orp.NazOrp", "Obec s r.p.:", kBudovy),
-        shown(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:", kBudovy),
-        shown(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:", kBudovy),
-        shown(F::kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:", kBudovy),
-        shown(F::kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:", kBudovy),
-        shown(F::kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):", kBudovy),
-        {.id = F::kPlocha, .field = ZyrEditField, .column = "Plocha", .label = "Ohrožená plocha [m2]:", .tab = kBudovy},
-        button(F::kRecount, "Přepočítat počty ohrožených osob v budovách", kBudovy),
-        button(F::kThreatenedBuildings, "Seznam ohrožených budov k místu vzniku", kBudovy),
+         .row = kNazBudovy,
+         .more = {.templateId = kTplBudovyForm, .field = kNazBudovy}},
+        shown(kUlice, "Adresy.Ulice", "Ulice:", kBudovy),
+        shown(kPSC, "Adresy.PSC", "PSČ:", kBudovy),
+        shown(kMisto, "Adresy.Misto", "Obec:", kBudovy),
+        shown(kNazOrp, "Orp.NazOrp", "Obec s r.p.:", kBudovy),
+        shown(kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:", kBudovy),
+        shown(kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:", kBudovy),
+        shown(kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:", kBudovy),
+        shown(kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:", kBudovy),
+        shown(kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):", kBudovy),
+        {.id = kPlocha, .field = ZyrEditField, .column = "Plocha", .label = "Ohrožená plocha [m2]:", .tab = kBudovy},
+        button(kCmdRecountBuildingPersons, "Přepočítat počty ohrožených osob v budovách", kBudovy),
+        button(kCmdThreatsAsCause, "Seznam ohrožených budov k místu vzniku", kBudovy),
 
-        {.id = F::kNazShpBod,
+        {.id = kNazShpSkup,
          .field = QelField<QE::NazShpBod>,
          .column = "ShpBod.NazShp",
          .label = "Název map.bodu:",
          .tab = kMapa},
-        picker(F::kPickShpBod, kMapa, F::kNazShpBod),
-        {.id = F::kShpBodMore,
+        picker(kPickSkladu, kMapa, kNazShpSkup),
+        {.id = kSkladVice,
          .field = ZyrCommandButtonField,
          .label = "O map.bodu více",
          .tab = kMapa,
-         .row = F::kNazShpBod,
-         .more = {.templateId = kTplShpForm, .field = F::kNazShpBod, .itsNode = true}},
-        {.id = F::kIdeShpBod,
+         .row = kNazShpSkup,
+         .more = {.templateId = kTplShpForm, .field = kNazShpSkup, .itsNode = true}},
+        {.id = kIdeShpBod,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpBod.IdeShp",
          .label = "Ident.:",
          .tab = kMapa,
-         .follows = F::kNazShpBod,
+         .follows = kNazShpSkup,
          .link = L::Dependent},
-        button(F::kShowShpBod, "Zobrazit v mapě", kMapa, F::kIdeShpBod),
-        {.id = F::kNazShpUsek,
+        button(kShowShpBod, "Zobrazit v mapě", kMapa, kIdeShpBod),
+        {.id = kNazSkladu,
          .field = QelField<QE::NazShpUsek>,
          .column = "ShpUsek.NazShp",
          .label = "Název map.úseku:",
          .tab = kMapa},
-        picker(F::kPickShpUsek, kMapa, F::kNazShpUsek),
-        {.id = F::kShpUsekMore,
+        picker(kPickSkupiny, kMapa, kNazSkladu),
+        {.id = kSkupinaVice,
          .field = ZyrCommandButtonField,
          .label = "O map.úseku více",
          .tab = kMapa,
-         .row = F::kNazShpUsek,
-         .more = {.templateId = kTplShpForm, .field = F::kNazShpUsek, .itsNode = true}},
-        {.id = F::kIdeShpUsek,
+         .row = kNazSkladu,
+         .more = {.templateId = kTplShpForm, .field = kNazSkladu, .itsNode = true}},
+        {.id = kIdeSkladu,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpUsek.IdeShp",
          .label = "Ident.:",
          .tab = kMapa,
-         .follows = F::kNazShpUsek,
+         .follows = kNazSkladu,
          .link = L::Dependent},
-        button(F::kShowShpUsek, "Zobrazit v mapě", kMapa, F::kIdeShpUsek),
-        {.id = F::kNazShpPlocha,
+        button(kZakresVMape, "Zobrazit v mapě", kMapa, kIdeSkladu),
+        {.id = kNazShp,
          .field = QelField<QE::NazShpPlocha>,
          .column = "Shp.NazShp",
          .label = "Název map.plochy:",
          .tab = kMapa},
-        picker(F::kPickShpPlocha, kMapa, F::kNazShpPlocha),
-        {.id = F::kShpPlochaMore,
+        picker(kPickShp, kMapa, kNazShp),
+        {.id = kShpVice,
          .field = ZyrCommandButtonField,
          .label = "O map.ploše více",
          .tab = kMapa,
-         .row = F::kNazShpPlocha,
-         .more = {.templateId = kTplShpForm, .field = F::kNazShpPlocha, .itsNode = true}},
-        {.id = F::kIdeShpPlocha,
+         .row = kNazShp,
+         .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
+        {.id = kIdeShp,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident.:",
          .tab = kMapa,
-         .follows = F::kNazShpPlocha,
+         .follows = kNazShp,
          .link = L::Dependent},
-        button(F::kShowShpPlocha, "Zobrazit v mapě", kMapa, F::kIdeShpPlocha),
+        button(kVrstvaVMape, "Zobrazit v mapě", kMapa, kIdeShp),
 
-        button(F::kInsertDoc, "Vložit dokument Microsoft Word", kDokumenty),
-        button(F::kEditDoc, "Opravit dokument Microsoft Word", kDokumenty),
-        button(F::kReadDoc, "Otevřít dokument Microsoft Word pro čtení", kDokumenty),
-        button(F::kRemoveDoc, "Odstranit dokument Microsoft Word", kDokumenty),
-        button(F::kInsertPdf, "Vložit pdf dokument", kDokumenty),
-        button(F::kShowPdf, "Zobrazit pdf dokument", kDokumenty),
-        button(F::kRemovePdf, "Odstranit pdf dokument", kDokumenty),
+        button(kCmdInsert, "Vložit dokument Microsoft Word", kDokumenty),
+        button(kNoBuilding, "Opravit dokument Microsoft Word", kDokumenty),
+        button(kCmdRead, "Otevřít dokument Microsoft Word pro čtení", kDokumenty),
+        button(kRemoveDoc, "Odstranit dokument Microsoft Word", kDokumenty),
+        button(kInsertPdf, "Vložit pdf dokument", kDokumenty),
+        button(kShowPdf, "Zobrazit pdf dokument", kDokumenty),
+        button(kRemovePdf, "Odstranit pdf dokument", kDokumenty),
 
-        {.id = F::kPrijmeni,
+        {.id = kPrijmeni,
          .field = QelField<QE::Prijmeni>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = kOdpovednost},
-        picker(F::kPickOsoby, kOdpovednost, F::kPrijmeni),
-        {.id = F::kOsobyMore,
+        picker(kPickOsoby, kOdpovednost, kPrijmeni),
+        {.id = kOsobaVice,
          .field = ZyrCommandButtonField,
          .label = "O osobě více",
          .tab = kOdpovednost,
-         .row = F::kPrijmeni,
-         .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .saveFirst = true}},
-        {.id = F::kJmeno,
+         .row = kPrijmeni,
+         .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .saveFirst = true}},
+        {.id = kJmeno,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
          .label = "Jméno:",
          .tab = kOdpovednost,
-         .follows = F::kPrijmeni,
+         .follows = kPrijmeni,
          .link = L::Dependent},
-        {.id = F::kIdeOsoby,
+        {.id = kIdeOsoby,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = "Osoby.IdeOsoby",
          .label = "Ident.os.:",
          .tab = kOdpovednost,
-         .follows = F::kPrijmeni,
+         .follows = kPrijmeni,
          .link = L::Dependent},
-        {.id = F::kNazOrg,
+        {.id = kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = kOdpovednost,
-         .follows = F::kPrijmeni,
+         .follows = kPrijmeni,
          .link = L::Dependent},
     };
 }
@@ -344,9 +346,9 @@ void CRizMistaForm::DoDataExchange(CDataExchange* pDX)
 bool CRizMistaForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
-    case kNazShpBod:
-    case kNazShpUsek:
-    case kNazShpPlocha:
+    case kNazShpSkup:
+    case kNazSkladu:
+    case kNazShp:
     case kNazBudovy:
         return !ControlText(nCtrlId).isEmpty();
     case kPrijmeni:
@@ -359,11 +361,11 @@ bool CRizMistaForm::NeedsCodeListCheck(int nCtrlId)
 bool CRizMistaForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     // Back from a row's own form, its field is refreshed as after a pick.
-    static const std::pair<int, int> kMoreToPicker[] = {{kBudovyMore, kPickBudovy},
-                                                        {kShpBodMore, kPickShpBod},
-                                                        {kShpUsekMore, kPickShpUsek},
-                                                        {kShpPlochaMore, kPickShpPlocha},
-                                                        {kOsobyMore, kPickOsoby}};
+    static const std::pair<int, int> kMoreToPicker[] = {{kBudovaVice, kPickBudovy},
+                                                        {kSkladVice, kPickSkladu},
+                                                        {kSkupinaVice, kPickSkupiny},
+                                                        {kShpVice, kPickShp},
+                                                        {kOsobaVice, kPickOsoby}};
     for (const auto& [more, picker] : kMoreToPicker) {
         if (nCtrlId == more)
             nCtrlId = picker;
@@ -393,8 +395,8 @@ void CRizMistaForm::UpdateControlStates()
     CQelParam* param = QelGetParam();
     const bool own = browsing && param && Record().m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
     const std::pair<int, bool> shown[] = {
-        {kInsertDoc, own && !doc}, {kEditDoc, own && doc}, {kReadDoc, doc},          {kRemoveDoc, own && doc},
-        {kInsertPdf, own && !pdf}, {kShowPdf, pdf},        {kRemovePdf, own && pdf},
+        {kCmdInsert, own && !doc}, {kNoBuilding, own && doc}, {kCmdRead, doc},          {kRemoveDoc, own && doc},
+        {kInsertPdf, own && !pdf}, {kShowPdf, pdf},           {kRemovePdf, own && pdf},
     };
     for (const auto& [id, visible] : shown) {
         if (QWidget* button = GetControl(id))
@@ -432,13 +434,13 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
             Requery(false);
         }
         return true;
-    case kRecount:
+    case kCmdRecountBuildingPersons:
         if (StoredAndSaved() && CTrOhrozOsobyMista(StoredKey(), this, -1, false).Execute()) {
             ZyrWarn(QStringLiteral("Počty ohrožených osob v budovách byly přepočítány !"));
             Requery(false);
         }
         return true;
-    case kThreats:
+    case kCmdThreats:
         OpenPlaceList(kTplOhrozeniList, &CQelParam::SetCurRizMista);
         return true;
     case kRescueMeasures:
@@ -447,10 +449,10 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
     case kPreventiveMeasures:
         OpenPlaceList(kTplOpatreniList, &CQelParam::SetCurRizMistaPrev);
         return true;
-    case kLiquidationMeasures:
+    case kKodKoefDopad:
         OpenPlaceList(kTplOpatreniList, &CQelParam::SetCurRizMistaLikv);
         return true;
-    case kThreatenedBuildings:
+    case kCmdThreatsAsCause:
         OpenPlaceList(kTplOhrozeniBudovyList, &CQelParam::SetCurRizMista);
         return true;
     case kShowShpBod:
@@ -458,17 +460,17 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
             QelShowRecordInMap(*this, Record().m_pShpBod, Record().m_nShpBod, kMapDataBod, QStringLiteral("RizMista"),
                                QStringLiteral("nShpBod"));
         return true;
-    case kShowShpUsek:
+    case kZakresVMape:
         if (GetRecordset())
             QelShowRecordInMap(*this, Record().m_pShpUsek, Record().m_nShpUsek, kMapDataUsek,
                                QStringLiteral("RizMista"), QStringLiteral("nShpUsek"));
         return true;
-    case kShowShpPlocha:
+    case kVrstvaVMape:
         if (GetRecordset())
             QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataPlocha, QStringLiteral("RizMista"));
         return true;
     case kInsertPdf:
-    case kInsertDoc: {
+    case kCmdInsert: {
         if (!MayChangeFiles())
             return true;
         const bool pdf = nId == kInsertPdf;
@@ -488,9 +490,9 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
     case kShowPdf:
         ShowPdf();
         return true;
-    case kEditDoc:
-    case kReadDoc:
-        OpenDoc(nId == kEditDoc);
+    case kNoBuilding:
+    case kCmdRead:
+        OpenDoc(nId == kNoBuilding);
         return true;
     case kRemovePdf:
     case kRemoveDoc: {

@@ -3,12 +3,14 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "query/view/pages/WizQOpen.h"
 #include "risk/consequences/RsDuslSkup.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskQueryCb.h"
 #include "risk/view/places/RizMistaList.h"
@@ -19,11 +21,6 @@ namespace {
 
 using F = EWizQForm;
 using L = EZyrControlLink;
-using R = CWizQDzRiziko;
-
-constexpr int kNazPriciny = 7353;
-constexpr int kNazDuslSkup = 7195;
-constexpr int kNazDusledku = 7193;
 
 // The node, the kind of threat of the node and the risk place, which the page's own table's node
 // term leads.
@@ -31,38 +28,37 @@ SWizQPageDecl Decl(int dialogId, int subtitleId, const QString& table, bool plac
 {
     std::vector<CZyrControlDecl> controls = {
         CWizQPage::NodeControl(),
-        {.id = R::kTypOhrozeni,
+        {.id = kTypOhrozeni,
          .field = QelField<QS::NazTypuOhrozeniQuery>,
          .column = "nTypu",
          .label = "Typový plán:",
-         .follows = CWizQPage::kNodeControl,
+         .follows = kNodeControl,
          .link = L::Linked},
-        {.id = R::kNazRizMista, .field = ZyrEditField, .label = "Název místa vzniku:"}};
+        {.id = kNazRizMista, .field = ZyrEditField, .label = "Název místa vzniku:"}};
     if (placePicker)
-        controls.push_back(
-            {.id = R::kPickRizMista, .field = QelPushButtonField, .label = "...", .row = R::kNazRizMista});
+        controls.push_back({.id = kPickRizMista, .field = QelPushButtonField, .label = "...", .row = kNazRizMista});
     SWizQPageDecl decl{
         .dialogId = dialogId,
         .subtitleId = subtitleId,
         .controls = controls,
-        .buffers = {CWizQPage::NodeBuffer(), {.create = QelListOf<CRsTypyOhrozeni>, .controls = {R::kTypOhrozeni}}},
-        .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = table + ".nUzlu = "},
-                     {.control = R::kTypOhrozeni, .form = F::Key, .column = "TypyOhrozeni.nTypu = "},
-                     {.control = R::kNazRizMista, .form = F::Contains, .column = "RizMista.NazRizMista"}},
+        .buffers = {CWizQPage::NodeBuffer(), {.create = QelListOf<CRsTypyOhrozeni>, .controls = {kTypOhrozeni}}},
+        .criteria = {{.control = kNodeControl, .form = F::Node, .column = table + ".nUzlu = "},
+                     {.control = kTypOhrozeni, .form = F::Key, .column = "TypyOhrozeni.nTypu = "},
+                     {.control = kNazRizMista, .form = F::Contains, .column = "RizMista.NazRizMista"}},
         .listTemplate = kTplRizMistaList,
     };
     if (!placePicker)
         return decl;
     // Another kind of threat lets the picked place go.
-    decl.dependents = {{R::kTypOhrozeni, R::kNazRizMista}};
-    decl.pickers = {{.command = R::kPickRizMista,
+    decl.dependents = {{kTypOhrozeni, kNazRizMista}};
+    decl.pickers = {{.command = kPickRizMista,
                      .templateId = kTplRizMistaList,
-                     .edit = R::kNazRizMista,
+                     .edit = kNazRizMista,
                      .sort = "RizMista.NazRizMista",
-                     .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "RizMista.nUzlu = "},
-                               {.control = R::kTypOhrozeni, .form = F::Key, .column = "TypyOhrozeni.nTypu = "},
-                               {.control = R::kNazRizMista, .form = F::Contains, .column = "RizMista.NazRizMista"}},
-                     .copies = {{R::kNazRizMista, "NazRizMista"}}}};
+                     .terms = {{.control = kNodeControl, .form = F::Node, .column = "RizMista.nUzlu = "},
+                               {.control = kTypOhrozeni, .form = F::Key, .column = "TypyOhrozeni.nTypu = "},
+                               {.control = kNazRizMista, .form = F::Contains, .column = "RizMista.NazRizMista"}},
+                     .copies = {{kNazRizMista, "NazRizMista"}}}};
     return decl;
 }
 
@@ -89,7 +85,7 @@ SWizQPageDecl DusledkyDecl()
                              .field = QelField<QS::NazDuslSkupQuery>,
                              .column = "nDuslSkup",
                              .label = "Název skupiny důsledků:",
-                             .follows = CWizQPage::kNodeControl,
+                             .follows = kNodeControl,
                              .link = L::Linked});
     decl.controls.push_back({.id = kNazDusledku, .field = ZyrEditField, .label = "Název důsledku:"});
     // Nothing is chosen until the user chooses a group.

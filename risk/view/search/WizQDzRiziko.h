@@ -7,10 +7,6 @@
 class CWizQDzRiziko : public CWizQPage
 {
 public:
-    static constexpr int kTypOhrozeni = 7409;
-    static constexpr int kNazRizMista = 7368;
-    static constexpr int kPickRizMista = 7708;
-
     CWizQDzRiziko(const SWizQPageDecl& decl, int areaTemplate, bool placeCounts);
 
     int ChooseTemplate() const override;

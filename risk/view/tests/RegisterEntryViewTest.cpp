@@ -6,6 +6,7 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "risk/consequences/RsDusledky.h"
 #include "risk/consequences/RsPriciny.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/consequences/RegisterEntryForms.h"
 #include "risk/view/consequences/RegisterEntryLists.h"
@@ -95,14 +96,14 @@ TEST_P(RegisterEntryViewTest, TheOtherSideButtonFindsTheEntryOfTheSameNameInTheO
             form = Open<CRsPriciny>(new CPricinyForm, kTplPricinyForm, u"Priciny.nPriciny = %1"_s.arg(c.key));
         ASSERT_NE(form, nullptr);
         m_boxes.m_texts.clear();
-        form->OnCommand(CDusledkyForm::kCmdThreatsAsCause, 0);
+        form->OnCommand(kCmdThreatsAsCause, 0);
         EXPECT_EQ(c.consequence ? Param().GetCurPriciny() : Param().GetCurDusledky(), c.context);
         EXPECT_EQ(m_boxes.m_texts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
     // The own-threats button hands the shown entry over.
     auto* form = Open<CRsDusledky>(new CDusledkyForm, kTplDusledkyForm, u"Dusledky.nDusledku = 3"_s);
     ASSERT_NE(form, nullptr);
-    form->OnCommand(CDusledkyForm::kCmdThreats, 0);
+    form->OnCommand(kCmdThreats, 0);
     EXPECT_EQ(Param().GetCurDusledky(), 3);
 }
 

@@ -5,6 +5,7 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsMnoRok.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCodeListForms.h"
 #include "risk/view/codelists/RiskCodeLists.h"
@@ -47,13 +48,13 @@ TEST_P(RiskGradingFormsViewTest, TheFrequencyFormRefusesAFrequencyThatCannotGrad
     CMnoRokForm* frequency = OpenView<CRsMnoRok>(new CMnoRokFormAdd, kTplMnoRokFormAdd, u"1 = 0"_s);
     ASSERT_NE(frequency, nullptr);
     StartNew(frequency);
-    ::Type(*frequency, CMnoRokForm::kMnoRok, u"0"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
+    ::Type(*frequency, kMnoRok, u"0"_s);
+    ::Type(*frequency, kNazMnoRok, u"Často"_s);
     EXPECT_EQ(Save(frequency), u"Pole \"Roční četnost\" musí být větší než nula !"_s);
-    ::Type(*frequency, CMnoRokForm::kMnoRok, u"10"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, QString());
+    ::Type(*frequency, kMnoRok, u"10"_s);
+    ::Type(*frequency, kNazMnoRok, QString());
     EXPECT_EQ(Save(frequency), u"Pole \"Název roční četnosti\" není vyplněné !"_s);
-    ::Type(*frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
+    ::Type(*frequency, kNazMnoRok, u"Často"_s);
     EXPECT_EQ(Save(frequency), QString());
     EXPECT_EQ(Rows(u"SELECT NazMnoRok FROM MnoRok"_s), QStringList{u"Často"_s});
 }
@@ -65,14 +66,14 @@ TEST_P(RiskGradingFormsViewTest, TheCoefficientFormRefusesWhatCannotGradeAndTheL
     CKoefDopadForm* coefficient = OpenView<CRsKoefDopad>(new CKoefDopadFormAdd, kTplKoefDopadFormAdd, u"1 = 0"_s);
     ASSERT_NE(coefficient, nullptr);
     StartNew(coefficient);
-    ::Type(*coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
+    ::Type(*coefficient, kRescueMeasures, u"Dvojnásobek"_s);
     EXPECT_EQ(Save(coefficient), u"Pole \"Typ koeficientu\" není vyplněné !"_s);
-    auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(CKoefDopadForm::kKodKoefDopad));
+    auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(kKodKoefDopad));
     ASSERT_NE(kind, nullptr);
     kind->setCurrentIndex(kind->findText(u"Násobící"_s));
-    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"-1"_s);
+    ::Type(*coefficient, kKoefDopad, u"-1"_s);
     EXPECT_EQ(Save(coefficient), u"Pole \"Hodnota\" musí být větší než nula !"_s);
-    ::Type(*coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
+    ::Type(*coefficient, kKoefDopad, u"2"_s);
     EXPECT_EQ(Save(coefficient), QString());
     EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad"_s), QStringList{u"Dvojnásobek|0"_s});
     CKoefDopadList* list = OpenView<CRsKoefDopad>(new CKoefDopadList, kTplKoefDopadList);

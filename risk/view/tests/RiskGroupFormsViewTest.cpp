@@ -1,6 +1,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -8,6 +9,7 @@
 #include "risk/consequences/RsDuslSkup.h"
 #include "risk/places/RsRizMistaSkup.h"
 #include "risk/threats/RsOhrozSkup.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskGroupForms.h"
 
@@ -32,16 +34,13 @@ TEST_P(RiskGroupFormsViewTest, TheGroupButtonsActOnlyOnASavedGroup)
         int listId; // the entries' list
     } cases[] = {
         {[](auto& frames) { return OpenInFrame<CRsOhrozSkup>(frames, new COhrozSkupForm, kTplOhrozSkupFormList, {}); },
-         COhrozSkupForm::kNazOhrozSkup, COhrozSkupForm::kOhrozeniVeSkupine, &CQelParam::GetCurOhrozSkup, "OhrozSkup",
-         kTplOhrozeniList},
+         kNazOhrozSkup, kCmdThreats, &CQelParam::GetCurOhrozSkup, "OhrozSkup", kTplOhrozeniList},
         {[](auto& frames) { return OpenInFrame<CRsDuslSkup>(frames, new CDuslSkupForm, kTplDuslSkupFormList, {}); },
-         CDuslSkupForm::kNazDuslSkup, CDuslSkupForm::kDusledkyVeSkupine, &CQelParam::GetCurDuslSkup, "DuslSkup",
-         kTplDusledkyList},
+         kNazDuslSkup, kDusledkyVeSkupine, &CQelParam::GetCurDuslSkup, "DuslSkup", kTplDusledkyList},
         {[](auto& frames) {
              return OpenInFrame<CRsRizMistaSkup>(frames, new CRizMistaSkupForm, kTplRizMistaSkupForm, {});
          },
-         CRizMistaSkupForm::kNazRizMistaSkup, CRizMistaSkupForm::kMistaVeSkupine, &CQelParam::GetCurRizMistaSkup,
-         "RizMistaSkup", kTplRizMistaList},
+         kNazRizMistaSkup, kMistaVeSkupine, &CQelParam::GetCurRizMistaSkup, "RizMistaSkup", kTplRizMistaList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);

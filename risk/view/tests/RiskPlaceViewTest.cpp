@@ -5,6 +5,8 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/SystemFunctions.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -12,6 +14,7 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "risk/places/RsRizMista.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/places/RizMistaForm.h"
 #include "risk/view/places/RizMistaList.h"
@@ -110,8 +113,7 @@ protected:
     static QString Buttons(F* form)
     {
         QStringList shown;
-        for (const int id :
-             {F::kInsertDoc, F::kEditDoc, F::kReadDoc, F::kRemoveDoc, F::kInsertPdf, F::kShowPdf, F::kRemovePdf}) {
+        for (const int id : {kCmdInsert, kNoBuilding, kCmdRead, kRemoveDoc, kInsertPdf, kShowPdf, kRemovePdf}) {
             if (form->GetControl(id) && !form->GetControl(id)->isHidden())
                 shown << QString::number(id);
         }
@@ -139,31 +141,31 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndA
     F* form = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    TypeAndCommit(*form, F::kNazRizMista, u"Areál"_s);
-    TypeAndCommit(*form, F::kNazRizMistaSkup, u"Chemie"_s);
-    TypeAndCommit(*form, F::kNazBudovy, u"Sklad"_s);
-    TypeAndCommit(*form, F::kPrijmeni, u"Novák"_s);
-    TypeAndCommit(*form, F::kJmeno, u"Jan"_s);
-    TypeAndCommit(*form, F::kNazShpBod, u"Brána"_s);
+    TypeAndCommit(*form, kNazRizMista, u"Areál"_s);
+    TypeAndCommit(*form, kNazRizMistaSkup, u"Chemie"_s);
+    TypeAndCommit(*form, kNazBudovy, u"Sklad"_s);
+    TypeAndCommit(*form, kPrijmeni, u"Novák"_s);
+    TypeAndCommit(*form, kJmeno, u"Jan"_s);
+    TypeAndCommit(*form, kNazShpSkup, u"Brána"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT nRizMistaSkup, nBudovy, nOsoby, nShpBod FROM RizMista WHERE NazRizMista = 'Areál'"_s),
               QStringList{u"1|1|1|9"_s});
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeOsoby)), u"N1"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeShpBod)), u"B1"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kUlice)), u"Husova 5"_s) << "the building's address is shown";
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kMisto)), u"Brno"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeOsoby)), u"N1"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeShpBod)), u"B1"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kUlice)), u"Husova 5"_s) << "the building's address is shown";
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kMisto)), u"Brno"_s);
 
     F* second = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(second, nullptr);
     m_boxes.m_texts.clear();
-    TypeAndCommit(*second, F::kNazRizMista, u"chemička"_s);
+    TypeAndCommit(*second, kNazRizMista, u"chemička"_s);
     EXPECT_FALSE(second->SaveRecord());
     EXPECT_TRUE(Boxes().contains(u"duplicitní"_s)) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM RizMista"_s), QStringList{u"3"_s});
 
     // An unsaved place neither evaluates nor lists.
     const int frames = int(m_frames.size());
-    for (const int id : {F::kEvaluate, F::kRecount, F::kThreats, F::kRescueMeasures, F::kThreatenedBuildings})
+    for (const int id : {kEvaluate, kCmdRecountBuildingPersons, kCmdThreats, kRescueMeasures, kCmdThreatsAsCause})
         ZyrSendCommand(second, id);
     EXPECT_EQ(int(m_frames.size()), frames);
     EXPECT_EQ(Param().GetCurRizMista(), 0);
@@ -182,9 +184,9 @@ TEST_P(RiskPlaceViewTest, AMoreButtonOpensTheRowItsFieldNames)
         int templateId;
         const char* row;
     } cases[] = {
-        {F::kBudovyMore, kTplBudovyForm, "'Sklad'"},
-        {F::kShpBodMore, kTplShpForm, "'Brána'"},
-        {F::kShpUsekMore, 0, ""},
+        {kBudovaVice, kTplBudovyForm, "'Sklad'"},
+        {kSkladVice, kTplShpForm, "'Brána'"},
+        {kSkupinaVice, 0, ""},
     };
     COpenRecorder recorder;
     for (const auto& c : cases) {
@@ -210,7 +212,7 @@ TEST_P(RiskPlaceViewTest, TheDocumentButtonsFollowTheFilesAndTheNodeAndHideWhile
     EXPECT_EQ(Buttons(own), QString());
 
     // Another node's Word file, whatever extension it names, is opened as a Word file.
-    ZyrSendCommand(other, F::kReadDoc);
+    ZyrSendCommand(other, kCmdRead);
     ASSERT_EQ(m_catcher.m_urls.size(), 1);
     EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"RizMisto Cizi.doc"_s);
     EXPECT_EQ(m_catcher.m_bytes[0], QByteArray("obsah"));
@@ -288,7 +290,7 @@ TEST_P(RiskPlaceViewTest, AWordFileEditedOutsideComesBackOnTheNextSave)
     form->InsertDoc(File(u"popis.docm"_s, 10, "verze 1"));
     EXPECT_EQ(StoredBytes("doc"), QByteArray("verze 1").leftJustified(10, '\0'));
 
-    ZyrSendCommand(form, F::kEditDoc);
+    ZyrSendCommand(form, kNoBuilding);
     ASSERT_EQ(m_catcher.m_urls.size(), 1);
     const QString pending = m_catcher.m_urls[0].toLocalFile();
     EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"RizMisto Chemicka.docm"_s);
@@ -307,7 +309,7 @@ TEST_P(RiskPlaceViewTest, AWordFileEditedOutsideComesBackOnTheNextSave)
     // A file the desktop cannot open stays out of the record.
     m_catcher.m_bOpens = false;
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kEditDoc);
+    ZyrSendCommand(form, kNoBuilding);
     EXPECT_TRUE(Boxes().startsWith(u"Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '"_s))
         << Boxes().toStdString();
     EXPECT_TRUE(form->GetPendingDocument().isEmpty());
@@ -367,7 +369,7 @@ TEST_P(RiskPlaceViewTest, TheRiskAndDocumentPagesAreLookedAt)
         if (!folder.isEmpty())
             m_frames.back()->grab().save(folder + u"/RizMista-%1.png"_s.arg(page));
     }
-    EXPECT_TRUE(form->GetControl(F::kInsertPdf)->isVisible());
+    EXPECT_TRUE(form->GetControl(kInsertPdf)->isVisible());
 }
 
 } // namespace

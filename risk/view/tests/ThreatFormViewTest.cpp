@@ -6,6 +6,8 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -13,6 +15,7 @@
 #include "risk/consequences/RsDusledky.h"
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozeni.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/threats/OhrozDetailLists.h"
 #include "risk/view/threats/OhrozeniBudForm.h"
@@ -116,23 +119,23 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
     F* form = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    EXPECT_EQ(Text(form, F::kNazOrgZpr), u"Hasiči, Alfa"_s);
-    Choose(form, F::kTypuOhrozeni);
-    TypeAndCommit(*form, F::kNazOhrozeni, u"Únik"_s);
-    TypeAndCommit(*form, F::kNazRizMista, u"Chemička"_s);
-    Choose(form, F::kNazOhrozSkup, u"Živly"_s);
+    EXPECT_EQ(Text(form, kNazZpr), u"Hasiči, Alfa"_s);
+    Choose(form, kTypOhrozeni);
+    TypeAndCommit(*form, kNazOhrozeni, u"Únik"_s);
+    TypeAndCommit(*form, kNazRizMista, u"Chemička"_s);
+    Choose(form, kNazOhrozSkup, u"Živly"_s);
     // A typed frequency that no class has leaves the class empty; one that a class has selects it.
-    TypeAndCommit(*form, F::kMnoRok, u"7"_s);
-    EXPECT_EQ(Text(form, F::kNazMnoRok), QString());
-    TypeAndCommit(*form, F::kMnoRok, u"12"_s);
-    EXPECT_EQ(Text(form, F::kNazMnoRok), u"Měsíčně"_s);
-    TypeAndCommit(*form, F::kNazPriciny, u"Blesk"_s);
-    TypeAndCommit(*form, F::kNazDusledku, u"Škoda"_s);
-    TypeAndCommit(*form, F::kDopad, u"10"_s);
-    const QString before = Text(form, F::kDopadVyp);
-    Choose(form, F::kKoefDopadNas, u"Dvojnásobek"_s);
-    EXPECT_NE(Text(form, F::kDopadVyp), before) << "the chosen coefficient shows in the computed impact at once";
-    EXPECT_TRUE(Text(form, F::kDopadVyp).startsWith(u"20"_s)) << Text(form, F::kDopadVyp).toStdString();
+    TypeAndCommit(*form, kMnoRok, u"7"_s);
+    EXPECT_EQ(Text(form, kNazMnoRok), QString());
+    TypeAndCommit(*form, kMnoRok, u"12"_s);
+    EXPECT_EQ(Text(form, kNazMnoRok), u"Měsíčně"_s);
+    TypeAndCommit(*form, kNazPriciny, u"Blesk"_s);
+    TypeAndCommit(*form, kNazDusledku, u"Škoda"_s);
+    TypeAndCommit(*form, kDopad, u"10"_s);
+    const QString before = Text(form, kDopadVyp);
+    Choose(form, kKoefDopadNas, u"Dvojnásobek"_s);
+    EXPECT_NE(Text(form, kDopadVyp), before) << "the chosen coefficient shows in the computed impact at once";
+    EXPECT_TRUE(Text(form, kDopadVyp).startsWith(u"20"_s)) << Text(form, kDopadVyp).toStdString();
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
 
     EXPECT_EQ(Rows(u"SELECT nZpr, nRizMista, nOhrozSkup, nMnoRok, nKoefDopadNas FROM Ohrozeni WHERE NazOhrozeni = "
@@ -153,18 +156,18 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetCausesList()->GetRowCount(), 1);
     EXPECT_EQ(form->GetConsequencesList()->GetRowCount(), 1);
-    EXPECT_EQ(Text(form, F::kNazDusledku), u"Škoda"_s);
+    EXPECT_EQ(Text(form, kNazDusledku), u"Škoda"_s);
 
     // A second consequence starts in the row controls and joins the list.
-    ZyrSendCommand(form, F::kNewConsequence);
+    ZyrSendCommand(form, kNewConsequence);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
-    EXPECT_EQ(Text(form, F::kNazDusledku), QString());
-    TypeAndCommit(*form, F::kNazDusledku, u"Oheň"_s);
+    EXPECT_EQ(Text(form, kNazDusledku), QString());
+    TypeAndCommit(*form, kNazDusledku, u"Oheň"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(form->GetConsequencesList()->GetRowCount(), 2);
-    ZyrSendCommand(form, F::kNewCause);
+    ZyrSendCommand(form, kNewCause);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
-    EXPECT_EQ(Text(form, F::kNazPriciny), QString());
+    EXPECT_EQ(Text(form, kNazPriciny), QString());
 
     auto* tabs = form->GetTabs();
     ASSERT_NE(tabs, nullptr);
@@ -179,7 +182,7 @@ TEST_P(ThreatFormViewTest, TheDescriptionTakesItsTabPageWhole)
 {
     F* form = OpenThreat(1);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_TRUE(FillsItsTabPage(form, F::kPopis));
+    EXPECT_TRUE(FillsItsTabPage(form, kPopisOhrozeni));
 }
 
 TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
@@ -189,12 +192,12 @@ TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
         int typed;
         const char* caption;
     } cases[] = {
-        {F::kIdeZachOpa, "Název záchranného opatření"},
-        {F::kIdePrevOpa, "Název preventivního o opatření"},
-        {F::kNazPrevOpa, "Název příčiny"},
-        {F::kIdeLikvOpa, "Název likvidačního opatření"},
-        {F::kNazLikvOpa, "Název důsledku"},
-        {F::kJmeno, "Příjmení"},
+        {kIdeZachOpa, "Název záchranného opatření"},
+        {kIdeAnPrj, "Název preventivního o opatření"},
+        {kNazAnPrj, "Název příčiny"},
+        {kIdeLikvOpa, "Název likvidačního opatření"},
+        {kNazLikvOpa, "Název důsledku"},
+        {kJmeno, "Příjmení"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -218,25 +221,25 @@ TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereItIsNotTypedAndTheMeasureFields
     ASSERT_NE(form, nullptr);
     form->GetTabs()->setCurrentIndex(F::kTabDusledky);
     ZyrSendCommand(form, kCmdBeginEdit);
-    TypeAndCommit(*form, F::kNazDusledku, u"Oheň"_s);
+    TypeAndCommit(*form, kNazDusledku, u"Oheň"_s);
     m_boxes.m_texts.clear();
-    TypeAndCommit(*form, F::kDopad, u"3"_s);
+    TypeAndCommit(*form, kDopad, u"3"_s);
     EXPECT_EQ(Boxes(), u"U důsledku 'Oheň' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s);
     // An impact found through the threats the consequence causes is not typed either.
-    TypeAndCommit(*form, F::kNazDusledku, u"Škoda"_s);
+    TypeAndCommit(*form, kNazDusledku, u"Škoda"_s);
     form->GetConsequenceRow()->m_strJeCalcDuslNasl = u"A"_s;
     m_boxes.m_texts.clear();
-    TypeAndCommit(*form, F::kDopad, u"3"_s);
+    TypeAndCommit(*form, kDopad, u"3"_s);
     EXPECT_EQ(Boxes(), u"Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné souvislosti s důsledkem "
                        "(důsledek je jich příčinou), dopad důsledku proto nelze zadat!"_s);
 
-    EXPECT_FALSE(form->GetControl(F::kNazLikvOpa)->isVisible());
-    EXPECT_FALSE(form->GetControl(F::kNazZachOpa)->isVisible());
-    EXPECT_FALSE(form->GetControl(F::kNazOrg)->isVisible());
+    EXPECT_FALSE(form->GetControl(kNazLikvOpa)->isVisible());
+    EXPECT_FALSE(form->GetControl(kNazZachOpa)->isVisible());
+    EXPECT_FALSE(form->GetControl(kNazOrg)->isVisible());
     form->GetConsequenceRow()->m_strJeOpatreni = u"A"_s;
     form->GetTabs()->setCurrentIndex(F::kTabPriciny);
     form->GetTabs()->setCurrentIndex(F::kTabDusledky);
-    EXPECT_TRUE(form->GetControl(F::kNazLikvOpa)->isVisible()) << "switching tabs shows the fields of the check";
+    EXPECT_TRUE(form->GetControl(kNazLikvOpa)->isVisible()) << "switching tabs shows the fields of the check";
 }
 
 TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
@@ -244,16 +247,16 @@ TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
     SetOpenerContext();
     F* fresh = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(fresh, nullptr);
-    TypeAndCommit(*fresh, F::kNazOhrozeni, u"Nový"_s);
-    ZyrSendCommand(fresh, F::kEvaluate);
+    TypeAndCommit(*fresh, kNazOhrozeni, u"Nový"_s);
+    ZyrSendCommand(fresh, kEvaluate);
     EXPECT_EQ(Boxes(), QString());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Ohrozeni"_s), QStringList{u"2"_s}) << "nothing was saved";
 
     F* form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
     ZyrSendCommand(form, kCmdBeginEdit);
-    TypeAndCommit(*form, F::kMnoRok, u"12"_s);
-    ZyrSendCommand(form, F::kEvaluate);
+    TypeAndCommit(*form, kMnoRok, u"12"_s);
+    ZyrSendCommand(form, kEvaluate);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(Rows(u"SELECT nMnoRok FROM Ohrozeni WHERE nOhrozeni = 1"_s), QStringList{u"1"_s});
     EXPECT_TRUE(Boxes().endsWith(u"Ohrožení bylo vyhodnoceno !"_s)) << Boxes().toStdString();
@@ -264,9 +267,9 @@ TEST_P(ThreatFormViewTest, TheThreatenedAreaOpensOnTheThreatSavedFirst)
     COpenRecorder recorder;
     F* form = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
-    Choose(form, F::kTypuOhrozeni);
-    TypeAndCommit(*form, F::kNazOhrozeni, u"Únik"_s);
-    ZyrSendCommand(form, F::kThreatenedArea);
+    Choose(form, kTypOhrozeni);
+    TypeAndCommit(*form, kNazOhrozeni, u"Únik"_s);
+    ZyrSendCommand(form, kRemoveDoc);
     const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
     ASSERT_EQ(key.size(), 1);
     ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplOhrozeniBudForm});
@@ -279,14 +282,14 @@ TEST_P(ThreatFormViewTest, TheRescueMeasureOpensItsTreeAndNoMeasureNothing)
     COpenRecorder recorder;
     F* form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
-    ZyrSendCommand(form, F::kZachOpaMore);
+    ZyrSendCommand(form, kZachOpaMore);
     EXPECT_TRUE(recorder.m_opened.empty()) << "a threat without a measure opens nothing";
     m_frames.clear();
     Db().ExecuteSQL(u"UPDATE Ohrozeni SET nAnPrj = 5, JeZachOpa = 'A' WHERE nOhrozeni = 1"_s);
     form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->GetControl(F::kNazZachOpa)->isVisibleTo(form)) << "the rescue measure shows with its check";
-    ZyrSendCommand(form, F::kZachOpaMore);
+    EXPECT_TRUE(form->GetControl(kNazZachOpa)->isVisibleTo(form)) << "the rescue measure shows with its check";
+    ZyrSendCommand(form, kZachOpaMore);
     ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplOpaKpTreeZpr});
     EXPECT_EQ(recorder.Last().context.CurAnPrj, 5);
     EXPECT_EQ(recorder.Last().context.CurZpr, 31);
@@ -305,10 +308,10 @@ TEST_P(ThreatFormViewTest, AMoreButtonOpensTheRowItsFieldNames)
         int templateId;
         const char* nameColumn;
     } cases[] = {
-        {false, F::kNewCause, F::kNazPriciny, "Blesk", F::kPricinyMore, kTplPricinyForm, "NazPriciny"},
-        {false, F::kNewConsequence, F::kNazDusledku, "Oheň", F::kDusledkyMore, kTplDusledkyForm, "NazDusledku"},
-        {true, B::kNewBuilding, B::kNazBudovy, "Sklad", B::kBudovyMore, kTplBudovyForm, "NazBudovy"},
-        {false, F::kNewCause, F::kNazPriciny, "", F::kPricinyMore, 0, ""},
+        {false, kNewCause, kNazPriciny, "Blesk", kPricinyMore, kTplPricinyForm, "NazPriciny"},
+        {false, kNewConsequence, kNazDusledku, "Oheň", kCmdDusledkyVice, kTplDusledkyForm, "NazDusledku"},
+        {true, kNewBuilding, kNazBudovy, "Sklad", kBudovaVice, kTplBudovyForm, "NazBudovy"},
+        {false, kNewCause, kNazPriciny, "", kPricinyMore, 0, ""},
     };
     COpenRecorder recorder;
     for (const auto& c : cases) {
@@ -340,14 +343,14 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
         int command;
         const char* warning;
     } cases[] = {
-        {"NULL", 1, B::kShowInMap, "Nebyl zadán název mapového objektu!"},
-        {"7", 1, B::kShowInMap, "Mapový objekt nemá souřadnice!"},
-        {"6", 1, B::kBuildingsFromArea,
+        {"NULL", 1, kCmdShowInMap, "Nebyl zadán název mapového objektu!"},
+        {"7", 1, kCmdShowInMap, "Mapový objekt nemá souřadnice!"},
+        {"6", 1, kBuildingsFromArea,
          "Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má souřadnice!"},
-        {"7", 1, B::kBuildingsFromArea,
+        {"7", 1, kBuildingsFromArea,
          "Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má souřadnice!"},
-        {"5", 2, B::kBuildingsFromArea, "V cizím uzlu nelze vytvořit seznam ohrožených budov!"},
-        {"5", 2, B::kPersonsInBuildings, "V cizím uzlu nelze vytvořit seznam osob!"},
+        {"5", 2, kBuildingsFromArea, "V cizím uzlu nelze vytvořit seznam ohrožených budov!"},
+        {"5", 2, kFullRestore, "V cizím uzlu nelze vytvořit seznam osob!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.warning);
@@ -365,19 +368,19 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
     Db().ExecuteSQL(u"UPDATE Ohrozeni SET nShp = 5"_s);
     B* form = OpenArea(1);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Text(form, B::kNazOrgZpr), u"Hasiči, Alfa"_s);
-    EXPECT_EQ(Text(form, B::kNazOhrozeni), u"Požár"_s);
-    EXPECT_EQ(Text(form, B::kNazShp), u"Les"_s);
-    ZyrSendCommand(form, B::kNewBuilding);
+    EXPECT_EQ(Text(form, kNazZpr), u"Hasiči, Alfa"_s);
+    EXPECT_EQ(Text(form, kNazOhrozeni), u"Požár"_s);
+    EXPECT_EQ(Text(form, kNazShp), u"Les"_s);
+    ZyrSendCommand(form, kNewBuilding);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
-    TypeAndCommit(*form, B::kNazBudovy, u"Sklad"_s);
+    TypeAndCommit(*form, kNazBudovy, u"Sklad"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|1"_s});
     QApplication::processEvents();
     EXPECT_EQ(form->GetBuildingsList()->GetRowCount(), 1);
 
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, B::kRecount);
+    ZyrSendCommand(form, kCmdRecountBuildingPersons);
     EXPECT_TRUE(Boxes().endsWith(u"Počty ohrožených osob v budovách byly přepočítány !"_s)) << Boxes().toStdString();
     Grab(form, u"1560"_s);
 }
@@ -399,20 +402,20 @@ TEST_P(ThreatFormViewTest, TheStoredRiskIndexesShowAndAnEvaluationThatChangesNot
         Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
     F* form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Text(form, F::kTextRizSum), u"Vysoké"_s);
-    EXPECT_EQ(Text(form, F::kIndexRizSum), u"3"_s) << "the threat's risk index";
-    EXPECT_EQ(Text(form, F::kTextRiz), u"Střední"_s);
-    EXPECT_EQ(Text(form, F::kIndexRiz), u"3"_s) << "the consequence's risk index";
+    EXPECT_EQ(Text(form, kTextRizSum), u"Vysoké"_s);
+    EXPECT_EQ(Text(form, kIndexRizSum), u"3"_s) << "the threat's risk index";
+    EXPECT_EQ(Text(form, kTextRiz), u"Střední"_s);
+    EXPECT_EQ(Text(form, kIndexRiz), u"3"_s) << "the consequence's risk index";
     // Impacts show their three decimals, the frequency as typed.
-    EXPECT_EQ(Text(form, F::kDopad), u"5,000"_s);
-    EXPECT_EQ(Text(form, F::kDopadVyp), u"10,000"_s);
-    EXPECT_EQ(Text(form, F::kMnoRok), u"12"_s);
+    EXPECT_EQ(Text(form, kDopad), u"5,000"_s);
+    EXPECT_EQ(Text(form, kDopadVyp), u"10,000"_s);
+    EXPECT_EQ(Text(form, kMnoRok), u"12"_s);
 
-    ZyrSendCommand(form, F::kEvaluate);
+    ZyrSendCommand(form, kEvaluate);
     ASSERT_TRUE(Boxes().endsWith(u"Ohrožení bylo vyhodnoceno !"_s)) << Boxes().toStdString();
     Db().ExecuteSQL(u"UPDATE OhrozDusl SET w_datupd = NULL"_s);
     Db().ExecuteSQL(u"UPDATE Ohrozeni SET w_datupd = NULL"_s);
-    ZyrSendCommand(form, F::kEvaluate);
+    ZyrSendCommand(form, kEvaluate);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozDusl WHERE w_datupd IS NOT NULL"_s), QStringList{u"0"_s})
         << "a consequence whose computed texts are the stored ones is not written";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Ohrozeni WHERE w_datupd IS NOT NULL"_s), QStringList{u"0"_s});

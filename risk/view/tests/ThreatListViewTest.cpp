@@ -14,6 +14,7 @@
 #include "risk/threats/RsOhrozPric.h"
 #include "risk/threats/RsOhrozeni.h"
 #include "risk/view/RiskCommandIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 #include "risk/view/threats/OhrozDetailLists.h"
@@ -524,7 +525,7 @@ void AnswerCopy(const QString& name, bool yes)
         ASSERT_NE(dialog, nullptr);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             dialog->grab().save(folder + u"/8610.png"_s);
-        qobject_cast<QLineEdit*>(ZyrFindControl(dialog, COhrozeniCopyDialog::kNewName))->setText(name);
+        qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kNewName))->setText(name);
         if (yes)
             dialog->accept();
         else

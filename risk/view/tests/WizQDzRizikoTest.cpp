@@ -1,9 +1,11 @@
 #include "risk/view/search/WizQDzRiziko.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/places/RsRizMista.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <functional>
@@ -11,12 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using R = CWizQDzRiziko;
-
-constexpr int kNazPriciny = 7353;
-constexpr int kNazDuslSkup = 7195;
-constexpr int kNazDusledku = 7193;
 
 class WizQDzRizikoTest : public WizQPageTest
 {
@@ -50,7 +46,7 @@ public:
     // The node chosen and committed, and the combo refilled for it.
     CZyrComboBox* ForOwnNode(int combo)
     {
-        Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Choose(kNodeControl, u"Vlastní uzel"_s);
         Page()->UpdateData(true);
         auto* member = dynamic_cast<CZyrComboBox*>(Control(combo));
         if (member)
@@ -68,8 +64,8 @@ TEST_P(WizQDzRizikoTest, PlacesCausesAndConsequencesAndTheListsOfTheirAreas)
     const QString node = QString::number(m_nOwnNode);
     const QString kind = u"TypyOhrozeni.nTypu = %1"_s.arg(m_kinds[0]);
     const Fill withKind = [](auto& t) {
-        t.ForOwnNode(R::kTypOhrozeni);
-        t.Choose(R::kTypOhrozeni, t.m_kindNames[0]);
+        t.ForOwnNode(kTypOhrozeni);
+        t.Choose(kTypOhrozeni, t.m_kindNames[0]);
     };
     const struct
     {
@@ -80,15 +76,14 @@ TEST_P(WizQDzRizikoTest, PlacesCausesAndConsequencesAndTheListsOfTheirAreas)
         int templateId;
     } cases[] = {
         {"places: nothing", kQryDzRizMista, [](auto&) {}, QString(), kTplRizMistaList},
-        {"places: the node alone", kQryDzRizMista,
-         [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); }, u"RizMista.nUzlu = "_s + node,
-         kTplRizMistaList},
-        {"places: a name with an apostrophe", kQryDzRizMista, [](auto& t) { t.Type(R::kNazRizMista, u"ř'b"_s); },
+        {"places: the node alone", kQryDzRizMista, [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
+         u"RizMista.nUzlu = "_s + node, kTplRizMistaList},
+        {"places: a name with an apostrophe", kQryDzRizMista, [](auto& t) { t.Type(kNazRizMista, u"ř'b"_s); },
          u"{fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%' {escape '\\'}"_s, kTplRizMistaList},
         {"places: a kind of threat", kQryDzRizMista, withKind, u"RizMista.nUzlu = "_s + node + u" AND "_s + kind,
          kTplRizMistaOblastList},
         {"causes: nothing", kQryDzPriciny, [](auto&) {}, QString(), kTplPricinyList},
-        {"causes: a place without a kind", kQryDzPriciny, [](auto& t) { t.Type(R::kNazRizMista, u"řeka"_s); },
+        {"causes: a place without a kind", kQryDzPriciny, [](auto& t) { t.Type(kNazRizMista, u"řeka"_s); },
          u"{fn UCASE(RizMista.NazRizMista)} LIKE '%ŘEKA%' {escape '\\'}"_s, kTplPricinyOblastRizList},
         {"causes: a cause name", kQryDzPriciny, [](auto& t) { t.Type(kNazPriciny, u"dešt"_s); },
          u"{fn UCASE(Priciny.NazPriciny)} LIKE '%DEŠT%' {escape '\\'}"_s, kTplPricinyList},
@@ -104,7 +99,7 @@ TEST_P(WizQDzRizikoTest, PlacesCausesAndConsequencesAndTheListsOfTheirAreas)
          u"Dusledky.nUzlu = "_s + node +
              u" AND DuslSkup.nDuslSkup = 31 AND {fn UCASE(Dusledky.NazDusledku)} LIKE '%ZAT%' {escape '\\'}"_s,
          kTplDusledkyList},
-        {"consequences: a place", kQryDzDusledky, [](auto& t) { t.Type(R::kNazRizMista, u"b"_s); },
+        {"consequences: a place", kQryDzDusledky, [](auto& t) { t.Type(kNazRizMista, u"b"_s); },
          u"{fn UCASE(RizMista.NazRizMista)} LIKE '%B%' {escape '\\'}"_s, kTplDusledkyOblastRizList},
     };
     for (const auto& c : cases) {
@@ -122,7 +117,7 @@ TEST_P(WizQDzRizikoTest, PlacesCausesAndConsequencesAndTheListsOfTheirAreas)
 TEST_P(WizQDzRizikoTest, TheNodesCombosListTheValuesOfTheChosenNode)
 {
     ASSERT_NE(Show(kQryDzDusledky), nullptr);
-    CZyrComboBox* kinds = ForOwnNode(R::kTypOhrozeni);
+    CZyrComboBox* kinds = ForOwnNode(kTypOhrozeni);
     ASSERT_NE(kinds, nullptr);
     EXPECT_GE(kinds->findText(m_kindNames[0]), 0);
     EXPECT_LT(kinds->findText(m_kindNames[1]), 0);
@@ -138,24 +133,24 @@ TEST_P(WizQDzRizikoTest, ThePlacePickerFollowsTheKindOfThreatAndAnotherKindLetsT
 {
     ASSERT_NE(Show(kQryDzPriciny), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Type(R::kNazRizMista, u"ř"_s);
-    SWizQOpened opened = PressPicker(R::kPickRizMista);
+    Type(kNazRizMista, u"ř"_s);
+    SWizQOpened opened = PressPicker(kPickRizMista);
     EXPECT_EQ(opened.templateId, kTplRizMistaList);
     EXPECT_EQ(opened.filter, u"{fn UCASE(RizMista.NazRizMista)} LIKE '%Ř%' {escape '\\'}"_s);
     EXPECT_EQ(opened.sort, u"RizMista.NazRizMista"_s);
-    ForOwnNode(R::kTypOhrozeni);
-    Choose(R::kTypOhrozeni, m_kindNames[0]);
-    opened = PressPicker(R::kPickRizMista);
+    ForOwnNode(kTypOhrozeni);
+    Choose(kTypOhrozeni, m_kindNames[0]);
+    opened = PressPicker(kPickRizMista);
     EXPECT_EQ(opened.templateId, kTplRizMistaOblastList);
     EXPECT_EQ(opened.filter, u"RizMista.nUzlu = %1 AND TypyOhrozeni.nTypu = %2 AND {fn UCASE(RizMista.NazRizMista)} "
                              "LIKE '%Ř%' {escape '\\'}"_s.arg(m_nOwnNode)
                                  .arg(m_kinds[0]));
     EXPECT_TRUE(opened.pick);
     CRsRizMista places;
-    ReturnPick(R::kPickRizMista, places, 51);
-    EXPECT_EQ(Text(R::kNazRizMista), u"Řeka' břeh"_s);
-    emit qobject_cast<QComboBox*>(Control(R::kTypOhrozeni))->activated(0);
-    EXPECT_EQ(Text(R::kNazRizMista), QString());
+    ReturnPick(kPickRizMista, places, 51);
+    EXPECT_EQ(Text(kNazRizMista), u"Řeka' břeh"_s);
+    emit qobject_cast<QComboBox*>(Control(kTypOhrozeni))->activated(0);
+    EXPECT_EQ(Text(kNazRizMista), QString());
 }
 
 TEST_P(WizQDzRizikoTest, InTheMapDrawingWizardThePlacesPageMovesOnWithItsCondition)
@@ -164,10 +159,10 @@ TEST_P(WizQDzRizikoTest, InTheMapDrawingWizardThePlacesPageMovesOnWithItsConditi
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ZyrFindControl(m_pSheet.get(), kCmdWizNext)->isEnabled());
     EXPECT_FALSE(ZyrFindControl(m_pSheet.get(), kCmdWizFinish)->isEnabled());
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Type(R::kNazRizMista, u"ř'b"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Type(kNazRizMista, u"ř'b"_s);
     m_recorder->m_opened.clear();
-    EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
+    EXPECT_EQ(page->OnWizardNext(), kPageMapWizardNext);
     EXPECT_EQ(
         page->GetCaptionText(),
         u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%' {escape '\\'}"_s.arg(m_nOwnNode));

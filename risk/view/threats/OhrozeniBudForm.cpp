@@ -13,6 +13,8 @@
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/view/objectfields/NazShpEd.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
@@ -26,6 +28,7 @@
 #include "risk/threats/RsOhrozBud.h"
 #include "risk/threats/TrOhrozOsoby.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCb.h"
 #include "risk/view/threats/JoinLookups.h"
@@ -34,7 +37,6 @@
 
 namespace {
 
-using F = COhrozeniBudForm;
 using L = EZyrControlLink;
 
 QWidget* DisabledField(QWidget* control)
@@ -77,76 +79,76 @@ std::vector<CZyrControlDecl> Controls()
         return CZyrControlDecl{.id = id, .field = RightAlignedCount, .column = column, .label = label};
     };
     return {
-        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
+        {.id = kNazZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
         // Shown read-only, the kind and the name are still what a threat needs.
-        {.id = F::kTypuOhrozeni,
+        {.id = kTypOhrozeni,
          .field = DisabledKindField,
          .column = "nTypuOhrozeni",
          .label = "Typový plán:",
          .required = kCapTypOhrozeni,
          .resize = EZyrResize::Right},
-        {.id = F::kIdeOhrozeni,
+        {.id = kIdeOhrozeni,
          .field = QelReadOnlyMember<QE::IdeOhrozeni>,
          .column = "IdeOhrozeni",
          .label = "Ident. ohrožení:"},
-        {.id = F::kNazOhrozeni,
+        {.id = kNazOhrozeni,
          .field = QelShownOnlyMember<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
          .label = "Název ohrožení:",
          .required = kCapNazOhrozeni,
          .resize = EZyrResize::Right},
-        button(F::kOhrozeniMore, "O ohrožení více ...", F::kNazOhrozeni),
-        {.id = F::kNazRizMista,
+        button(kSkladVice, "O ohrožení více ...", kNazOhrozeni),
+        {.id = kNazRizMista,
          .field = QelShownOnlyMember<QE::NazRizMista>,
          .column = "RizMista.NazRizMista",
          .label = "Místo ohrožení:",
          .resize = EZyrResize::Right},
-        {.id = F::kRizMistaMore,
+        {.id = kCmdRizMistaVice,
          .field = ZyrCommandButtonField,
          .label = "O místu více ...",
-         .row = F::kNazRizMista,
-         .more = {.templateId = kTplRizMistaForm, .field = F::kNazRizMista, .saveFirst = true}},
-        {.id = F::kNazShp,
+         .row = kNazRizMista,
+         .more = {.templateId = kTplRizMistaForm, .field = kNazRizMista, .saveFirst = true}},
+        {.id = kNazShp,
          .field = QelField<QE::NazShpPlocha>,
          .column = "Shp.NazShp",
          .label = "Název map.plochy:",
          .resize = EZyrResize::Right},
-        picker(F::kPickShp, F::kNazShp),
-        {.id = F::kIdeShp,
+        picker(kPickShp, kNazShp),
+        {.id = kIdeShp,
          .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident.:",
-         .follows = F::kNazShp,
+         .follows = kNazShp,
          .link = L::Dependent},
-        {.id = F::kShpMore,
+        {.id = kShpVice,
          .field = ZyrCommandButtonField,
          .label = "O map.ploše více",
-         .row = F::kNazShp,
-         .more = {.templateId = kTplShpForm, .field = F::kNazShp, .itsNode = true, .saveFirst = true}},
-        button(F::kShowInMap, "Zobrazit v mapě", F::kIdeShp),
-        count(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:"),
-        count(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:"),
-        count(F::kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:"),
-        count(F::kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:"),
-        count(F::kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):"),
-        {.id = F::kPlocha, .field = RightAlignedEdit, .column = "Plocha", .label = "Ohrožená plocha [m2]:"},
-        button(F::kRecount, "Přepočítat počty ohrožených osob v budovách"),
-        button(F::kBuildingsFromArea, "Vytvořit seznam ohrožených budov podle mapové plochy"),
-        button(F::kPersonsInBuildings, "Vytvořit seznam osob nacházejících se v ohrožených budovách"),
-        {.id = F::kNazBudovy,
+         .row = kNazShp,
+         .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true, .saveFirst = true}},
+        button(kCmdShowInMap, "Zobrazit v mapě", kIdeShp),
+        count(kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:"),
+        count(kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:"),
+        count(kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:"),
+        count(kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:"),
+        count(kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):"),
+        {.id = kPlocha, .field = RightAlignedEdit, .column = "Plocha", .label = "Ohrožená plocha [m2]:"},
+        button(kCmdRecountBuildingPersons, "Přepočítat počty ohrožených osob v budovách"),
+        button(kBuildingsFromArea, "Vytvořit seznam ohrožených budov podle mapové plochy"),
+        button(kFullRestore, "Vytvořit seznam osob nacházejících se v ohrožených budovách"),
+        {.id = kNazBudovy,
          .field = QelField<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
-         .group = F::kGrpBudovy},
-        picker(F::kPickBudovy, F::kNazBudovy, F::kGrpBudovy),
-        {.id = F::kBudovyMore,
+         .group = kGrpBudovy},
+        picker(kPickBudovy, kNazBudovy, kGrpBudovy),
+        {.id = kBudovaVice,
          .field = ZyrCommandButtonField,
          .label = "O budově (areálu) více",
-         .group = F::kGrpBudovy,
-         .row = F::kNazBudovy,
-         .more = {.templateId = kTplBudovyForm, .field = F::kNazBudovy}},
-        button(F::kNewBuilding, "Nová budova", F::kNazBudovy, F::kGrpBudovy),
-        {.id = F::kBudovyList, .field = ZyrListPlaceField, .group = F::kGrpBudovy},
+         .group = kGrpBudovy,
+         .row = kNazBudovy,
+         .more = {.templateId = kTplBudovyForm, .field = kNazBudovy}},
+        button(kNewBuilding, "Nová budova", kNazBudovy, kGrpBudovy),
+        {.id = kBudovyList, .field = ZyrListPlaceField, .group = kGrpBudovy},
     };
 }
 
@@ -232,7 +234,7 @@ void COhrozeniBudForm::PersonsInBuildings()
 bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kOhrozeniMore:
+    case kSkladVice:
         if (GetRecordset())
             OpenLinkedWithOwnSet(kTplOhrozeniForm);
         return true;
@@ -240,17 +242,17 @@ bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
         if (m_pBuildingsList)
             ZyrSendCommand(m_pBuildingsList, kCmdNew);
         return true;
-    case kShowInMap:
+    case kCmdShowInMap:
         if (GetRecordset())
             QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataOhrozeni, QStringLiteral("Ohrozeni"));
         return true;
-    case kRecount:
+    case kCmdRecountBuildingPersons:
         RunAndReload<CTrOhrozOsobyOhr>("Počty ohrožených osob v budovách byly přepočítány !", -1L, false);
         return true;
     case kBuildingsFromArea:
         BuildingsFromArea();
         return true;
-    case kPersonsInBuildings:
+    case kFullRestore:
         PersonsInBuildings();
         return true;
     default:

@@ -11,27 +11,6 @@ class CRsOhrozBud;
 class COhrozeniBudForm : public COhrozeniFormBase
 {
 public:
-    static constexpr int kOhrozeniMore = 6269;
-    static constexpr int kNazShp = 7370;
-    static constexpr int kPickShp = 7710;
-    static constexpr int kIdeShp = 6538;
-    static constexpr int kShpMore = 6268;
-    static constexpr int kShowInMap = 7000;
-    static constexpr int kMnoOsobBydl = 6847;
-    static constexpr int kMnoOsobPrac = 6848;
-    static constexpr int kMnoOsobDalsi = 8654;
-    static constexpr int kMnoOsobMax = 6849;
-    static constexpr int kMnoBudovy = 6850;
-    static constexpr int kPlocha = 7567;
-    static constexpr int kRecount = 6400;
-    static constexpr int kBuildingsFromArea = 8652;
-    static constexpr int kPersonsInBuildings = 6174;
-    static constexpr int kNazBudovy = 7156;
-    static constexpr int kPickBudovy = 7643;
-    static constexpr int kBudovyMore = 6203;
-    static constexpr int kNewBuilding = 8650;
-    static constexpr int kBudovyList = 8649;
-    static constexpr int kGrpBudovy = 8651;
     // The map data type of a threat's map area.
     static constexpr long kMapDataOhrozeni = 6;
 

@@ -3,6 +3,8 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelControlIds.h"
+#include "risk/view/RiskControlIds.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,9 +34,9 @@ const CZyrFormDecl kDeclaration{
             {.id = kZyrStaticText,
              .field = ZyrTextField,
              .label = "Přejete si vytvořit nové ohrožení zkopírováním z ohrožení:"},
-            {.id = D::kSourceName, .field = SourceNameField, .label = "Původní název ohrožení:"},
+            {.id = kNazOhrozeni, .field = SourceNameField, .label = "Původní název ohrožení:"},
             {.id = kZyrStaticText, .field = ZyrTextField, .label = "do nového ohrožení ?"},
-            {.id = D::kNewName, .field = NameField, .label = "Nový název ohrožení:"},
+            {.id = kNewName, .field = NameField, .label = "Nový název ohrožení:"},
         },
     .buttons =
         {
@@ -49,7 +51,7 @@ COhrozeniCopyDialog::COhrozeniCopyDialog(const QString& sourceName, int maxLengt
     : CZyrDialog(kDeclaration, parent), m_strSourceName(sourceName), m_strNewName(sourceName), m_nMaxLength(maxLength)
 {
     setWindowTitle(QStringLiteral("Kopírování ohrožení"));
-    ZyrSetWindowText(GetControl(kSourceName), m_strSourceName);
+    ZyrSetWindowText(GetControl(kNazOhrozeni), m_strSourceName);
     auto* name = static_cast<QLineEdit*>(GetControl(kNewName));
     if (m_nMaxLength > 0)
         name->setMaxLength(m_nMaxLength);

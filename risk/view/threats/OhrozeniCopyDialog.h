@@ -10,8 +10,6 @@ class COhrozeniCopyDialog : public CZyrDialog
 {
 public:
     static constexpr int kTemplateId = 8610;
-    static constexpr int kSourceName = 7275;
-    static constexpr int kNewName = 8629;
 
     COhrozeniCopyDialog(const QString& sourceName, int maxLength, QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
@@ -35,6 +36,7 @@
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozPric.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCb.h"
 #include "risk/view/threats/JoinLookups.h"
@@ -54,19 +56,16 @@ const QString kPrevOpaAlias = QStringLiteral("AnPrjPrev");
 const QString kLikvOpaAlias = QStringLiteral("AnPrjLikv");
 
 // The inputs of the risk computation and its ten outputs.
-constexpr int kRiskInputs[] = {F::kNazMnoRok,        F::kMnoRok,           F::kKoefSkupNas,  F::kKoefSkupDel,
-                               F::kKoefSkupNasDusl,  F::kKoefSkupDelDusl,  F::kKoefDopadNas, F::kKoefDopadDel,
-                               F::kKoefDopadNasDusl, F::kKoefDopadDelDusl, F::kNazDusledku,  F::kDopad};
-constexpr int kRiskOutputs[] = {F::kUrovRizRokSum, F::kUrovRizDenSum, F::kDopadSum, F::kUrovRizRok, F::kUrovRizDen,
-                                F::kDopadVyp,      F::kTextRiz,       F::kIndexRiz, F::kTextRizSum, F::kIndexRizSum};
+constexpr int kRiskInputs[] = {kNazMnoRok,       kMnoRok,          kKoefSkupNas,  kKoefSkupDel,
+                               kKoefSkupNasDusl, kKoefSkupDelDusl, kKoefDopadNas, kCmdThreats,
+                               kRescueMeasures,  kKodKoefDopad,    kNazDusledku,  kDopad};
+constexpr int kRiskOutputs[] = {kUrovRizRokSum, kUrovRizDenSum, kDopadSum, kUrovRizRok, kTextRizRizMista,
+                                kDopadVyp,      kTextRiz,       kIndexRiz, kTextRizSum, kIndexRizSum};
 
 // The measure fields with their label-less buttons, shown with their check box.
-constexpr int kZachOpaControls[] = {F::kNazZachOpa, F::kIdeZachOpa, F::kPickNazZachOpa, F::kPickIdeZachOpa,
-                                    F::kZachOpaMore};
-constexpr int kPrevOpaControls[] = {F::kNazPrevOpa, F::kIdePrevOpa, F::kPickNazPrevOpa, F::kPickIdePrevOpa,
-                                    F::kPrevOpaMore};
-constexpr int kLikvOpaControls[] = {F::kNazLikvOpa, F::kIdeLikvOpa, F::kPickNazLikvOpa, F::kPickIdeLikvOpa,
-                                    F::kLikvOpaMore};
+constexpr int kZachOpaControls[] = {kNazZachOpa, kIdeZachOpa, kPickNazZachOpa, kPickIdeZachOpa, kZachOpaMore};
+constexpr int kPrevOpaControls[] = {kNazAnPrj, kIdeAnPrj, kCmdPickAnPrj, kPickIdeAnPrj, kCmdAnPrjVice};
+constexpr int kLikvOpaControls[] = {kNazLikvOpa, kIdeLikvOpa, kPickNazLikvOpa, kPickIdeLikvOpa, kLikvOpaMore};
 
 // Each picker button and the field it fills.
 QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
@@ -91,282 +90,279 @@ std::vector<CZyrControlDecl> Controls()
             .id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab, .row = row};
     };
     return {
-        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
-        {.id = F::kTypuOhrozeni,
+        {.id = kNazZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
+        {.id = kTypOhrozeni,
          .field = QelField<QS::NazTypuOhrozeni>,
          .column = "nTypuOhrozeni",
          .label = "Typový plán:",
          .required = kCapTypOhrozeni,
          .resize = EZyrResize::Right},
-        {.id = F::kIdeOhrozeni,
-         .field = QelField<QE::IdeOhrozeni>,
-         .column = "IdeOhrozeni",
-         .label = "Ident. ohrožení:"},
-        {.id = F::kNazOhrozeni,
+        {.id = kIdeOhrozeni, .field = QelField<QE::IdeOhrozeni>, .column = "IdeOhrozeni", .label = "Ident. ohrožení:"},
+        {.id = kNazOhrozeni,
          .field = QelField<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
          .label = "Název ohrožení:",
          .required = kCapNazOhrozeni,
          .resize = EZyrResize::Right},
-        {.id = F::kNazRizMista,
+        {.id = kNazRizMista,
          .field = QelField<QE::NazRizMista>,
          .column = "RizMista.NazRizMista",
          .label = "Místo ohrožení:",
          .resize = EZyrResize::Right},
-        picker(F::kPickRizMista, F::kNazRizMista, F::kNazRizMista),
-        {.id = F::kRizMistaMore,
+        picker(kPickRizMista, kNazRizMista, kNazRizMista),
+        {.id = kCmdRizMistaVice,
          .field = ZyrCommandButtonField,
          .label = "O místu více ...",
-         .row = F::kNazRizMista,
-         .more = {.templateId = kTplRizMistaForm, .field = F::kNazRizMista, .saveFirst = true}},
-        {.id = F::kNazOhrozSkup,
+         .row = kNazRizMista,
+         .more = {.templateId = kTplRizMistaForm, .field = kNazRizMista, .saveFirst = true}},
+        {.id = kNazOhrozSkup,
          .field = QelField<QS::NazOhrozSkup>,
          .column = "nOhrozSkup",
          .label = "Skupina ohrožení:",
          .resize = EZyrResize::Right},
-        button(F::kEvaluate, "Vyhodnotit", F::kNazOhrozSkup),
-        {.id = F::kNazMnoRok,
+        button(kEvaluate, "Vyhodnotit", kNazOhrozSkup),
+        {.id = kNazMnoRok,
          .field = QelField<QS::NazMnoRok>,
          .column = "nMnoRok",
          .label = "Odhadnutá roční četnost výskytu:",
          .resize = EZyrResize::Right},
-        {.id = F::kMnoRok,
+        {.id = kMnoRok,
          .field = QelField<QE::MnoRok>,
          .column = "MnoRok",
          .label = "Roční četnost:",
-         .follows = F::kNazMnoRok,
+         .follows = kNazMnoRok,
          .link = L::Linked,
-         .row = F::kNazMnoRok},
-        {.id = F::kKoefSkupNas,
+         .row = kNazMnoRok},
+        {.id = kKoefSkupNas,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadNas.nKoefSkup",
          .label = "Násobící koef. odhadu dopadu ohr.:"},
-        {.id = F::kKoefDopadNas,
+        {.id = kKoefDopadNas,
          .field = QelField<QS::NazKoefDopadNasobici>,
          .column = "nKoefDopadNas",
-         .follows = F::kKoefSkupNas,
+         .follows = kKoefSkupNas,
          .link = L::Dependent,
-         .row = F::kKoefSkupNas,
+         .row = kKoefSkupNas,
          .resize = EZyrResize::Right},
-        {.id = F::kKoefSkupDel,
+        {.id = kKoefSkupDel,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadDel.nKoefSkup",
          .label = "Dělící koef. odhadu dopadu ohr.:"},
-        {.id = F::kKoefDopadDel,
+        {.id = kCmdThreats,
          .field = QelField<QS::NazKoefDopadDelici>,
          .column = "nKoefDopadDel",
-         .follows = F::kKoefSkupDel,
+         .follows = kKoefSkupDel,
          .link = L::Dependent,
-         .row = F::kKoefSkupDel,
+         .row = kKoefSkupDel,
          .resize = EZyrResize::Right},
-        {.id = F::kNazZachOpa,
+        {.id = kNazZachOpa,
          .field = QelField<QE::NazZachOpa>,
          .column = "AnPrj.NazAnPrj",
          .label = "Název záchr. opatř.:",
          .resize = EZyrResize::Right},
-        picker(F::kPickNazZachOpa, F::kNazZachOpa, F::kNazZachOpa),
-        {.id = F::kIdeZachOpa,
+        picker(kPickNazZachOpa, kNazZachOpa, kNazZachOpa),
+        {.id = kIdeZachOpa,
          .field = QelField<QE::IdeZachOpa>,
          .column = "AnPrj.IdeAnPrj",
-         .follows = F::kNazZachOpa,
+         .follows = kNazZachOpa,
          .link = L::Dependent,
-         .row = F::kNazZachOpa},
-        picker(F::kPickIdeZachOpa, F::kIdeZachOpa, F::kNazZachOpa),
-        button(F::kZachOpaMore, "O opatření více ...", F::kNazZachOpa),
-        {.id = F::kJeZachOpa, .field = ZyrCheckField, .column = "JeZachOpa", .label = "Přijímat záchr. op.?"},
-        button(F::kThreatenedArea, "Ohrožená oblast a budovy", F::kJeZachOpa),
+         .row = kNazZachOpa},
+        picker(kPickIdeZachOpa, kIdeZachOpa, kNazZachOpa),
+        button(kZachOpaMore, "O opatření více ...", kNazZachOpa),
+        {.id = kJeZachOpa, .field = ZyrCheckField, .column = "JeZachOpa", .label = "Přijímat záchr. op.?"},
+        button(kRemoveDoc, "Ohrožená oblast a budovy", kJeZachOpa),
 
-        {.id = F::kPopis,
+        {.id = kPopisOhrozeni,
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = "Doc.DataDoc",
          .label = "Popis:",
          .tab = F::kTabPopis,
          .fill = EZyrFill::Page},
 
-        {.id = F::kNazPriciny,
+        {.id = kNazPriciny,
          .field = QelField<QE::NazPriciny>,
          .column = "Priciny.NazPriciny",
          .label = "Název příčiny:",
          .tab = F::kTabPriciny,
          .resize = EZyrResize::Right},
-        picker(F::kPickPriciny, F::kNazPriciny, F::kNazPriciny, F::kTabPriciny),
-        {.id = F::kPricinyMore,
+        picker(kCmdPickPriciny, kNazPriciny, kNazPriciny, F::kTabPriciny),
+        {.id = kPricinyMore,
          .field = ZyrCommandButtonField,
          .label = "O příčině více ...",
          .tab = F::kTabPriciny,
-         .row = F::kNazPriciny,
-         .more = {.templateId = kTplPricinyForm, .field = F::kNazPriciny}},
-        {.id = F::kJePrevOpa,
+         .row = kNazPriciny,
+         .more = {.templateId = kTplPricinyForm, .field = kNazPriciny}},
+        {.id = kJePrevOpa,
          .field = ZyrCheckField,
          .column = "OhrozPric.JePrevOpa",
          .label = "Přijímat prev. op.?",
          .tab = F::kTabPriciny},
-        {.id = F::kNazPrevOpa,
+        {.id = kNazAnPrj,
          .field = QelField<QE::NazPrevOpa>,
          .column = "AnPrjPrev.NazAnPrj",
          .label = "Název prev. opatř.:",
          .tab = F::kTabPriciny},
-        picker(F::kPickNazPrevOpa, F::kNazPrevOpa, F::kNazPrevOpa, F::kTabPriciny),
-        {.id = F::kIdePrevOpa,
+        picker(kCmdPickAnPrj, kNazAnPrj, kNazAnPrj, F::kTabPriciny),
+        {.id = kIdeAnPrj,
          .field = QelField<QE::IdePrevOpa>,
          .column = "AnPrjPrev.IdeAnPrj",
          .tab = F::kTabPriciny,
-         .follows = F::kNazPrevOpa,
+         .follows = kNazAnPrj,
          .link = L::Dependent,
-         .row = F::kNazPrevOpa},
-        picker(F::kPickIdePrevOpa, F::kIdePrevOpa, F::kNazPrevOpa, F::kTabPriciny),
-        button(F::kPrevOpaMore, "O opatření více ...", F::kNazPrevOpa, F::kTabPriciny),
-        {.id = F::kPravdPriciny,
+         .row = kNazAnPrj},
+        picker(kPickIdeAnPrj, kIdeAnPrj, kNazAnPrj, F::kTabPriciny),
+        button(kCmdAnPrjVice, "O opatření více ...", kNazAnPrj, F::kTabPriciny),
+        {.id = kPravdPriciny,
          .field = QelField<QE::PravdPriciny>,
          .column = "OhrozPric.PravdPriciny",
          .label = "Pravděpodobnost, že ohrožení bude způsobeno příčinou:",
          .tab = F::kTabPriciny},
-        button(F::kNewCause, "Nová příčina", F::kPravdPriciny, F::kTabPriciny),
-        {.id = F::kPricinyList, .field = ZyrListPlaceField, .tab = F::kTabPriciny},
+        button(kNewCause, "Nová příčina", kPravdPriciny, F::kTabPriciny),
+        {.id = kPricinyList, .field = ZyrListPlaceField, .tab = F::kTabPriciny},
 
-        {.id = F::kNazDusledku,
+        {.id = kNazDusledku,
          .field = QelField<QE::NazDusledku>,
          .column = "Dusledky.NazDusledku",
          .label = "Název důsledku:",
          .tab = F::kTabDusledky},
-        picker(F::kPickDusledky, F::kNazDusledku, F::kNazDusledku, F::kTabDusledky),
-        {.id = F::kDusledkyMore,
+        picker(kCmdPickDusledky, kNazDusledku, kNazDusledku, F::kTabDusledky),
+        {.id = kCmdDusledkyVice,
          .field = ZyrCommandButtonField,
          .label = "O důsledku více ...",
          .tab = F::kTabDusledky,
-         .row = F::kNazDusledku,
-         .more = {.templateId = kTplDusledkyForm, .field = F::kNazDusledku}},
-        {.id = F::kDopad,
+         .row = kNazDusledku,
+         .more = {.templateId = kTplDusledkyForm, .field = kNazDusledku}},
+        {.id = kDopad,
          .field = QelField<QE::Dopad>,
          .column = "OhrozDusl.Dopad",
          .label = "Zadaná velikost dopadu:",
          .tab = F::kTabDusledky,
-         .follows = F::kNazDusledku,
+         .follows = kNazDusledku,
          .link = L::Dependent},
-        {.id = F::kJeDopadPrum,
+        {.id = kJeDopadPrum,
          .field = DisabledCheckField,
          .column = "OhrozDusl.JeDopadPrum",
          .label = "Prům. dopad?",
          .tab = F::kTabDusledky,
-         .row = F::kDopad},
-        {.id = F::kDopadVyp,
+         .row = kDopad},
+        {.id = kDopadVyp,
          .field = QelReadOnlyMember<QE::DopadVyp>,
          .column = "OhrozDusl.DopadVyp",
          .label = "Vypočítaná velikost dopadu:",
          .tab = F::kTabDusledky,
-         .row = F::kDopad},
-        {.id = F::kKoefSkupNasDusl,
+         .row = kDopad},
+        {.id = kKoefSkupNasDusl,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadNasDusl.nKoefSkup",
          .label = "Násobící koef. odhadu dopadu důsl.:",
          .tab = F::kTabDusledky},
-        {.id = F::kKoefDopadNasDusl,
+        {.id = kRescueMeasures,
          .field = QelField<QS::NazKoefDopadNasobici>,
          .column = "OhrozDusl.nKoefDopadNas",
          .tab = F::kTabDusledky,
-         .follows = F::kKoefSkupNasDusl,
+         .follows = kKoefSkupNasDusl,
          .link = L::Dependent,
-         .row = F::kKoefSkupNasDusl},
-        {.id = F::kKoefSkupDelDusl,
+         .row = kKoefSkupNasDusl},
+        {.id = kKoefSkupDelDusl,
          .field = QelField<QS::NazKoefSkup>,
          .column = "KoefDopadDelDusl.nKoefSkup",
          .label = "Dělící koef. odhadu dopadu důsl.:",
          .tab = F::kTabDusledky},
-        {.id = F::kKoefDopadDelDusl,
+        {.id = kKodKoefDopad,
          .field = QelField<QS::NazKoefDopadDelici>,
          .column = "OhrozDusl.nKoefDopadDel",
          .tab = F::kTabDusledky,
-         .follows = F::kKoefSkupDelDusl,
+         .follows = kKoefSkupDelDusl,
          .link = L::Dependent,
-         .row = F::kKoefSkupDelDusl},
-        {.id = F::kJeCalcDuslNasl,
+         .row = kKoefSkupDelDusl},
+        {.id = kJeCalcDuslNasl,
          .field = ZyrCheckField,
          .column = "OhrozDusl.JeCalcDuslNasl",
          .label = "Zadat dopad z následn. ohrož.?",
          .tab = F::kTabDusledky},
-        {.id = F::kJeOpatreni,
+        {.id = kJeOpatreni,
          .field = ZyrCheckField,
          .column = "OhrozDusl.JeOpatreni",
          .label = "Přijímat likv. op.?",
          .tab = F::kTabDusledky,
-         .row = F::kJeCalcDuslNasl},
-        {.id = F::kNazLikvOpa,
+         .row = kJeCalcDuslNasl},
+        {.id = kNazLikvOpa,
          .field = QelField<QE::NazLikvOpa>,
          .column = "AnPrjLikv.NazAnPrj",
          .label = "Název likv. opatř.:",
          .tab = F::kTabDusledky},
-        picker(F::kPickNazLikvOpa, F::kNazLikvOpa, F::kNazLikvOpa, F::kTabDusledky),
-        {.id = F::kIdeLikvOpa,
+        picker(kPickNazLikvOpa, kNazLikvOpa, kNazLikvOpa, F::kTabDusledky),
+        {.id = kIdeLikvOpa,
          .field = QelField<QE::IdeLikvOpa>,
          .column = "AnPrjLikv.IdeAnPrj",
          .tab = F::kTabDusledky,
-         .follows = F::kNazLikvOpa,
+         .follows = kNazLikvOpa,
          .link = L::Dependent,
-         .row = F::kNazLikvOpa},
-        picker(F::kPickIdeLikvOpa, F::kIdeLikvOpa, F::kNazLikvOpa, F::kTabDusledky),
-        button(F::kLikvOpaMore, "O opatření více ...", F::kNazLikvOpa, F::kTabDusledky),
-        {.id = F::kUrovRizRok,
+         .row = kNazLikvOpa},
+        picker(kPickIdeLikvOpa, kIdeLikvOpa, kNazLikvOpa, F::kTabDusledky),
+        button(kLikvOpaMore, "O opatření více ...", kNazLikvOpa, F::kTabDusledky),
+        {.id = kUrovRizRok,
          .field = QelReadOnlyMember<QE::UrovRizRok>,
          .column = "OhrozDusl.UrovRizRok",
          .label = "Úroveň rizika roční:",
          .tab = F::kTabDusledky},
-        {.id = F::kUrovRizDen,
+        {.id = kTextRizRizMista,
          .field = QelReadOnlyMember<QE::UrovRizDen>,
          .column = "OhrozDusl.UrovRizDen",
          .label = "Úroveň rizika denní:",
          .tab = F::kTabDusledky,
-         .row = F::kUrovRizRok},
-        {.id = F::kIndexRiz,
+         .row = kUrovRizRok},
+        {.id = kIndexRiz,
          .field = ZyrReadOnlyLongField,
          .column = "RizHodnOhrozDusl.IndexRiz",
          .label = "Index rizika:",
          .tab = F::kTabDusledky},
-        shown(F::kTextRiz, "RizHodnOhrozDusl.TextRizOhrozDusl", "Hodnocení rizika:", F::kTabDusledky, F::kIndexRiz),
-        button(F::kNewConsequence, "Nový důsledek", F::kIndexRiz, F::kTabDusledky),
-        {.id = F::kDusledkyList, .field = ZyrListPlaceField, .tab = F::kTabDusledky},
+        shown(kTextRiz, "RizHodnOhrozDusl.TextRizOhrozDusl", "Hodnocení rizika:", F::kTabDusledky, kIndexRiz),
+        button(kNewConsequence, "Nový důsledek", kIndexRiz, F::kTabDusledky),
+        {.id = kDusledkyList, .field = ZyrListPlaceField, .tab = F::kTabDusledky},
 
-        shown(F::kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", F::kTabHodnoceni),
-        shown(F::kUrovRizDenSum, "UrovRizDenSum", "Úroveň rizika denní celková:", F::kTabHodnoceni),
-        {.id = F::kIndexRizSum,
+        shown(kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", F::kTabHodnoceni),
+        shown(kUrovRizDenSum, "UrovRizDenSum", "Úroveň rizika denní celková:", F::kTabHodnoceni),
+        {.id = kIndexRizSum,
          .field = ZyrReadOnlyLongField,
          .column = "RizHodnSumOhrozeni.IndexRiz",
          .label = "Index rizika celkový:",
          .tab = F::kTabHodnoceni},
-        shown(F::kTextRizSum, "RizHodnSumOhrozeni.TextRizOhrozeni", "Hodnocení rizika celkové:", F::kTabHodnoceni),
-        shown(F::kDopadSum, "DopadSum", "Odhadnutá velikost dopadu celková:", F::kTabHodnoceni),
+        shown(kTextRizSum, "RizHodnSumOhrozeni.TextRizOhrozeni", "Hodnocení rizika celkové:", F::kTabHodnoceni),
+        shown(kDopadSum, "DopadSum", "Odhadnutá velikost dopadu celková:", F::kTabHodnoceni),
 
-        {.id = F::kPrijmeni,
+        {.id = kPrijmeni,
          .field = QelField<QE::Prijmeni>,
          .column = "Osoby.Prijmeni",
          .label = "Příjmení:",
          .tab = F::kTabOdpovednost},
-        picker(F::kPickOsoby, F::kPrijmeni, F::kPrijmeni, F::kTabOdpovednost),
-        {.id = F::kOsobyMore,
+        picker(kPickOsoby, kPrijmeni, kPrijmeni, F::kTabOdpovednost),
+        {.id = kOsobaVice,
          .field = ZyrCommandButtonField,
          .label = "O osobě více",
          .tab = F::kTabOdpovednost,
-         .row = F::kPrijmeni,
-         .more = {.templateId = kTplOsobyForm, .field = F::kPrijmeni, .saveFirst = true}},
-        {.id = F::kJmeno,
+         .row = kPrijmeni,
+         .more = {.templateId = kTplOsobyForm, .field = kPrijmeni, .saveFirst = true}},
+        {.id = kJmeno,
          .field = QelField<QE::Jmeno>,
          .column = "Osoby.Jmeno",
          .label = "Jméno:",
          .tab = F::kTabOdpovednost,
-         .follows = F::kPrijmeni,
+         .follows = kPrijmeni,
          .link = L::Dependent},
-        {.id = F::kIdeOsoby,
+        {.id = kIdeOsoby,
          .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = "Osoby.IdeOsoby",
          .label = "Ident.os.:",
          .tab = F::kTabOdpovednost,
-         .follows = F::kPrijmeni,
+         .follows = kPrijmeni,
          .link = L::Dependent},
-        {.id = F::kNazOrg,
+        {.id = kNazOrg,
          .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = F::kTabOdpovednost,
-         .follows = F::kPrijmeni,
+         .follows = kPrijmeni,
          .link = L::Dependent,
          .shown = ZyrNeverShown},
     };
@@ -433,7 +429,7 @@ void COhrozeniForm::PrepareThreat(CRsOhrozeni& threat)
 
 void COhrozeniForm::OnInitialUpdate()
 {
-    for (const int id : {kNazZachOpa, kIdeZachOpa, kNazPrevOpa, kIdePrevOpa, kNazLikvOpa, kIdeLikvOpa}) {
+    for (const int id : {kNazZachOpa, kIdeZachOpa, kNazAnPrj, kIdeAnPrj, kNazLikvOpa, kIdeLikvOpa}) {
         if (auto* measure = dynamic_cast<CProcessorMeasureEd*>(GetControl(id)))
             measure->m_nProcessor = m_context.CurZpr;
     }
@@ -459,9 +455,9 @@ void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
         return;
     if (!ControlText(kIdeZachOpa).isEmpty())
         DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpatreni);
-    if (!ControlText(kIdePrevOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazPrevOpa), kCapNazPrevOpatreni);
-    if (!ControlText(kNazPrevOpa).isEmpty())
+    if (!ControlText(kIdeAnPrj).isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazPrevOpatreni);
+    if (!ControlText(kNazAnPrj).isEmpty())
         DDV_Required(pDX, ControlText(kNazPriciny), kCapNazPriciny);
     if (!ControlText(kIdeLikvOpa).isEmpty())
         DDV_Required(pDX, ControlText(kNazLikvOpa), kCapNazLikvOpatreni);
@@ -496,8 +492,8 @@ bool COhrozeniForm::NeedsCodeListCheck(int nCtrlId)
     case kNazDusledku:
     case kNazZachOpa:
     case kIdeZachOpa:
-    case kNazPrevOpa:
-    case kIdePrevOpa:
+    case kNazAnPrj:
+    case kIdeAnPrj:
     case kNazLikvOpa:
     case kIdeLikvOpa:
     case kPrijmeni:
@@ -545,7 +541,7 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
     case kEvaluate:
         RunAndReload<CTrRizHodnOhrozeni>("Ohrožení bylo vyhodnoceno !");
         return true;
-    case kThreatenedArea:
+    case kRemoveDoc:
         if (GetRecordset())
             OpenLinkedWithOwnSet(kTplOhrozeniBudForm);
         return true;
@@ -561,7 +557,7 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
         if (GetRecordset())
             OpenMeasure(&Record().m_nAnPrj);
         return true;
-    case kPrevOpaMore:
+    case kCmdAnPrjVice:
         if (m_pCauseRow)
             OpenMeasure(&m_pCauseRow->m_nAnPrj);
         return true;

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
@@ -24,7 +25,7 @@ bool COhrozeniFormBase::PrepareRecord(CRsOhrozeni& threat)
 
 void COhrozeniFormBase::OnInitialUpdate()
 {
-    if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+    if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazZpr)))
         header->setReadOnly(true);
     CEntityForm::OnInitialUpdate();
 }
@@ -65,7 +66,7 @@ void COhrozeniFormBase::OnRecordShown()
 
 void COhrozeniFormBase::ShowProcessor()
 {
-    if (QWidget* header = GetControl(kNazOrgZpr))
+    if (QWidget* header = GetControl(kNazZpr))
         ZyrSetWindowText(header, m_strProcessor);
 }
 

@@ -11,13 +11,6 @@
 class COhrozeniFormBase : public CEntityForm<CRsOhrozeni>
 {
 public:
-    static constexpr int kNazOrgZpr = 7461;
-    static constexpr int kTypuOhrozeni = 7409;
-    static constexpr int kIdeOhrozeni = 8633;
-    static constexpr int kNazOhrozeni = 7275;
-    static constexpr int kNazRizMista = 7368;
-    static constexpr int kRizMistaMore = 6267;
-
     using CEntityForm::CEntityForm;
 
     bool PrepareRecord(CRsOhrozeni& threat) override;

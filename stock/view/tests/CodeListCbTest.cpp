@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 7401;
+constexpr int kCombo = 9401;
 
 template <typename T> std::function<std::unique_ptr<CZyrComboBox>(QWidget*)> Make()
 {

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 7402;
+constexpr int kCombo = 9402;
 
 TEST(CodeValueCbTest, EachMemberNamesItsColumnAndCaption)
 {

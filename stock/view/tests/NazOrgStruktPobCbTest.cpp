@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kBranchCb = 7304;
+constexpr int kBranchCb = 9304;
 
 // A form that shows the rows of a node; none (0) means this installation's.
 class CNodeForm : public CZyrRecordView, public CQelNodeScope

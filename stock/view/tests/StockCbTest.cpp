@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr long kOwnNode = 1;
-constexpr int kCombo = 7601;
+constexpr int kCombo = 9601;
 
 void Choose(QComboBox& combo, const QString& text)
 {

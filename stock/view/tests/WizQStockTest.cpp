@@ -1,11 +1,13 @@
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "maps/view/profiles/WizQMapPodkl.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/WizQEvidDokl.h"
 
@@ -14,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using D = CWizQEvidDokl;
 
 class WizQStockTest : public WizQPageTest
 {
@@ -69,14 +69,14 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
         {"receipts left empty", kQryEvidDoklPrijmy, [](auto&) {}, QString(), kTplEvidDoklPolPriList, {}, {}},
         {"receipts: a lower date alone",
          kQryEvidDoklPrijmy,
-         [](auto& t) { t.Type(D::kDatOd, u"05.01.2026"_s); },
+         [](auto& t) { t.Type(kDatOd, u"05.01.2026"_s); },
          u"DatEvidDokl >= {d '2026-01-05'}"_s,
          kTplEvidDoklPolPriList,
          u"{d '2026-01-05'}"_s,
          {}},
         {"issues: two organisations on either party",
          kQryEvidDoklVydeje,
-         [](auto& t) { t.Type(D::kNazOrg, u"alfa;o'neil"_s); },
+         [](auto& t) { t.Type(kNazOrg, u"alfa;o'neil"_s); },
          u"( ({fn UCASE(NazOrg1)} LIKE '%ALFA%' {escape '\\'} OR {fn UCASE(NazOrg1)} LIKE '%O''NEIL%' {escape '\\'})  "
          u"OR  "
          "({fn UCASE(NazOrg2)} LIKE '%ALFA%' {escape '\\'} OR {fn UCASE(NazOrg2)} LIKE '%O''NEIL%' {escape '\\'}) )"_s,
@@ -86,10 +86,10 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
         {"receipts: not posted, a reason and the decision number as one value",
          kQryEvidDoklPrijmy,
          [reason](auto& t) {
-             t.Check(9021);
-             t.Choose(6894, reason);
-             t.Type(6465, u"d;1"_s);
-             t.Type(7197, u"opr'"_s);
+             t.Check(kHledatPrech);
+             t.Choose(kKodDuvodu, reason);
+             t.Type(kIdeDud, u"d;1"_s);
+             t.Type(kNazDuvodu, u"opr'"_s);
          },
          u"EvidDokl.KodDuvodu = 1 AND EvidDokl.JeStavAkt <> 'A' AND {fn UCASE(EvidDokl.IdeDud)} LIKE 'D;1%' {escape "
          u"'\\'} AND "
@@ -100,8 +100,8 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
         {"protocols: the document numbers are a value list",
          kQryEvidDoklProtokoly,
          [](auto& t) {
-             t.Type(6469, u"p1;p2"_s);
-             t.Type(8162, u"a;b"_s);
+             t.Type(kIdeDudList, u"p1;p2"_s);
+             t.Type(kZkrMista, u"a;b"_s);
          },
          u" ({fn UCASE(EvidDokl.IdeDud)} LIKE 'P1%' {escape '\\'} OR {fn UCASE(EvidDokl.IdeDud)} LIKE 'P2%' {escape "
          u"'\\'})  AND "
@@ -112,9 +112,9 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
         {"transfers: the second store, group and resource",
          kQryEvidDoklPrevody,
          [](auto& t) {
-             t.Choose(6473, u"Sklad B"_s);
-             t.Choose(7202, u"Skupina 2"_s);
-             t.Type(6446, u"z2"_s);
+             t.Choose(kIdeEvidSkladu2, u"Sklad B"_s);
+             t.Choose(kNazEvidInventSkup2, u"Skupina 2"_s);
+             t.Type(kIdeAnZdroje2, u"z2"_s);
          },
          u"{fn UCASE(EvidSklady2.IdeEvidSkladu)} = 'SKLAD B' AND "
          "{fn UCASE(EvidInventSkup2.NazEvidInventSkup)} = 'SKUPINA 2' AND  ({fn UCASE(AnZdroje2.IdeAnZdroje)} LIKE 'Z2%' {escape '\\'}) "_s,
@@ -123,14 +123,14 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
          {}},
         {"reserve receipts: node, store, lists without the hint and a date range", kQryEvidDoklPrijmyQmt,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(D::kDatOd, u"01.02.2026"_s);
-             t.Type(D::kDatDo, u"28.02.2026"_s);
-             t.Choose(6471, u"Sklad A"_s);
-             t.Type(9094, u";e1;"_s);
-             t.Type(8829, u"n1;n2"_s);
-             t.Type(6562, u"p'"_s);
-             t.Type(6547, u"s;1"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kDatOd, u"01.02.2026"_s);
+             t.Type(kDatDo, u"28.02.2026"_s);
+             t.Choose(kEvidSklad, u"Sklad A"_s);
+             t.Type(kIdeEvidUdal, u";e1;"_s);
+             t.Type(kIdeNomen, u"n1;n2"_s);
+             t.Type(kPartie, u"p'"_s);
+             t.Type(kIdeSmlouvy, u"s;1"_s);
          },
          u"AnZdroje.nUzlu = %1 AND DatEvidDokl >= {d '2026-02-01'} AND DatEvidDokl <= {d '2026-02-28'} AND "
          "{fn UCASE(EvidSklady.IdeEvidSkladu)} = 'SKLAD A' AND  ({fn UCASE(Udal.IdeEvidUdal)} LIKE 'E1%' {escape "
@@ -142,17 +142,17 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
          kTplEvidDoklPolPriQmtList, u"{d '2026-02-01'}"_s, u"{d '2026-02-28'}"_s},
         {"reserve issues: a lone separator",
          kQryEvidDoklVydejeQmt,
-         [](auto& t) { t.Type(7795, u";"_s); },
+         [](auto& t) { t.Type(kPozn, u";"_s); },
          u" ({fn UCASE(EvidDokl.Pozn)} LIKE '%%' {escape '\\'}) "_s,
          kTplEvidDoklPolVydQmtList,
          {},
          {}},
         {"turnover: the dates only set the period", kQryEvidDoklObratyQmt,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(D::kDatOd, u"01.01.2026"_s);
-             t.Type(D::kDatDo, u"31.01.2026"_s);
-             t.Type(D::kNazOrg, u"a"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kDatOd, u"01.01.2026"_s);
+             t.Type(kDatDo, u"31.01.2026"_s);
+             t.Type(kNazOrg, u"a"_s);
          },
          u"AnZdroje.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%' {escape '\\'}) "_s.arg(node),
          kTplEvidDoklPolStavyObratyList, u"{d '2026-01-01'}"_s, u"{d '2026-01-31'}"_s},
@@ -171,10 +171,10 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
 TEST_P(WizQStockTest, TheOrganisationPickerOffersTheChosenNodesOrganisationsOfTheTypedName)
 {
     ASSERT_NE(Show(kQryEvidDoklVydeje), nullptr);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Type(D::kNazOrg, u"o'n"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Type(kNazOrg, u"o'n"_s);
     m_recorder->m_opened.clear();
-    ZyrSendCommand(m_pSheet->GetQueryPage(), D::kPickOrg);
+    ZyrSendCommand(m_pSheet->GetQueryPage(), kPickOrg);
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplOrgExtList);
     EXPECT_EQ(m_recorder->m_opened[0].Filter(),
@@ -199,9 +199,9 @@ TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
          kTplEvidZukaPozList, false},
         {"request items: a state, a resource and a name", kQryEvidZukaPozPol,
          [](auto& t) {
-             t.Choose(7420, u"Dokončeno"_s);
-             t.Type(6444, u"r1"_s);
-             t.Type(7355, u"o'"_s);
+             t.Choose(kTypSluzby, u"Dokončeno"_s);
+             t.Type(kIdeAnZdroje, u"r1"_s);
+             t.Type(kNazProstr, u"o'"_s);
          },
          u"EvidDokl.nUzlu = %1 AND  EvidDokl.KodUkonu = 1 AND  ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'R1%' {escape "
          u"'\\'})  AND  "
@@ -210,16 +210,15 @@ TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
         {"turnover left empty", kQryEvidZukaObraty, [](auto&) {}, QString(), kTplEvidZukaObratyList, true},
         {"turnover: two receipt orders and a date", kQryEvidZukaObraty,
          [](auto& t) {
-             t.Type(8717, u"03.03.2026"_s);
-             t.Type(6073, u"10;20"_s);
+             t.Type(kDatOd, u"03.03.2026"_s);
+             t.Type(kCisloJednaci, u"10;20"_s);
          },
          u"DatEvidDokl >= {d '2026-03-03'} AND  ({fn UCASE(EvidDokl.CisloJednaci)} LIKE '%10%' {escape '\\'} OR "
          "{fn UCASE(EvidDokl.CisloJednaci)} LIKE '%20%' {escape '\\'}) "_s,
          kTplEvidZukaObratyList, true},
-        {"received items: the node", kQryEvidZukaNaskl,
-         [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); }, u"EvidDokl.nUzlu = "_s + own,
-         kTplEvidZukaNasklPolList, true},
-        {"dispatched items: the dispatch order", kQryEvidZukaVyskl, [](auto& t) { t.Type(6079, u"v"_s); },
+        {"received items: the node", kQryEvidZukaNaskl, [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
+         u"EvidDokl.nUzlu = "_s + own, kTplEvidZukaNasklPolList, true},
+        {"dispatched items: the dispatch order", kQryEvidZukaVyskl, [](auto& t) { t.Type(kCisloJednaci3, u"v"_s); },
          u" ({fn UCASE(EvidDokl.CisloJednaci3)} LIKE '%V%' {escape '\\'}) "_s, kTplEvidZukaVysklPolList, true},
     };
     for (const auto& c : cases) {
@@ -231,25 +230,25 @@ TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
         EXPECT_TRUE(outcome.from.IsNullDate()) << "no date reaches the context";
     }
     ASSERT_NE(Show(kQryEvidZukaPoz), nullptr);
-    EXPECT_EQ(Text(7420), QString()) << "the states start without a choice";
-    EXPECT_EQ(Text(7421), QString());
-    EXPECT_EQ(Control(CWizQPage::kNodeControl), nullptr);
+    EXPECT_EQ(Text(kTypSluzby), QString()) << "the states start without a choice";
+    EXPECT_EQ(Text(kKodPoz), QString());
+    EXPECT_EQ(Control(kNodeControl), nullptr);
     ASSERT_NE(Show(kQryEvidZukaVyskl), nullptr);
-    EXPECT_EQ(Control(6073), nullptr) << "no receipt order on the dispatched items";
+    EXPECT_EQ(Control(kCisloJednaci), nullptr) << "no receipt order on the dispatched items";
 }
 
 TEST_P(WizQStockTest, TheFullestConditionRunsAgainstTheAliasesOfTheItemList)
 {
     const SOutcome outcome = Run(kQryEvidDoklPrijmyQmt, [](auto& t) {
-        t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-        t.Type(D::kDatOd, u"01.02.2026"_s);
-        t.Type(D::kDatDo, u"28.02.2026"_s);
-        t.Choose(6471, u"Sklad A"_s);
-        t.Choose(7200, u"Skupina 1"_s);
-        t.Choose(6894, CKodDuvodu().CodeListTextAt(2));
-        t.Check(9021);
-        t.Check(6783);
-        for (int id : {6467, D::kNazOrg, 7355, 6444, 9094, 6927, 6833, 6499, 8704, 6558, 8829, 6560, 6562, 6564, 8086,
+        t.Choose(kNodeControl, u"Vlastní uzel"_s);
+        t.Type(kDatOd, u"01.02.2026"_s);
+        t.Type(kDatDo, u"28.02.2026"_s);
+        t.Choose(kEvidSklad, u"Sklad A"_s);
+        t.Choose(kInventSkup, u"Skupina 1"_s);
+        t.Choose(kKodDuvodu, CKodDuvodu().CodeListTextAt(2));
+        t.Check(kHledatPrech);
+        t.Check(kStavNeg);
+        for (int id : {6467, kNazOrg, 7355, 6444, 9094, 6927, 6833, 6499, 8704, 6558, 8829, 6560, 6562, 6564, 8086,
                        6465, 6547, 7197, 7795})
             t.Type(id, u"a'b;c"_s);
     });
@@ -299,7 +298,7 @@ TEST_P(WizQStockTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const SWizQOpened opened = FinishFilled(c.code, [&] { FillEverything({D::kDatOd, D::kDatDo}); });
+        const SWizQOpened opened = FinishFilled(c.code, [&] { FillEverything({kDatOd, kDatDo}); });
         ExpectConditionRuns(opened.filter, c.main, tables);
     }
 }
@@ -316,18 +315,18 @@ TEST_P(WizQStockTest, TheMapProfileAndGroupPagesComposeTheirConditions)
     } cases[] = {
         {kQryMapPodkl,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(CWizQMapPodkl::kNazMapPodkl, u"p'a"_s);
-             t.Type(CWizQMapPodkl::kIdeMapPodkl, u"Ab"_s);
-             t.Type(CWizQMapPodkl::kPozn, u"x"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazMapPodkl, u"p'a"_s);
+             t.Type(kIdeMapPodkl, u"Ab"_s);
+             t.Type(kPozn, u"x"_s);
          },
          u"MapPodkl.nUzlu = %1 AND {fn UCASE(MapPodkl.NazMapPodkl)} LIKE '%P''A%' {escape '\\'} AND "
          u"MapPodkl.IdeMapPodkl LIKE 'Ab%' {escape '\\'} "
          "AND {fn UCASE(MapPodkl.Pozn)} LIKE '%X%' {escape '\\'}"_s.arg(own),
          kTplMapProfilList},
         {kQryShpSkup, [](auto&) {}, QString(), kTplShpSkupList},
-        {kQryMapZakrSkup, [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
-         u"MapZakrSkup.nUzlu = "_s + own, kTplMapZakrSkupList},
+        {kQryMapZakrSkup, [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); }, u"MapZakrSkup.nUzlu = "_s + own,
+         kTplMapZakrSkupList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

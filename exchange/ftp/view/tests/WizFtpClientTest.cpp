@@ -2,11 +2,13 @@
 
 #include "exchange/ftp/TrWizFtpClient.h"
 #include "exchange/ftp/view/ZyrFtpProgressStatus.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/SystemFunctions.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QDate>
@@ -108,8 +110,8 @@ TEST_F(WizFtpClientTest, TpkvEditionProposesTodaysFile)
         wizard.Prepare(command);
         wizard.Start();
         EXPECT_EQ(wizard.m_pageSelFile.GetFileName(), c.path);
-        const auto* label = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard, CWizFtpClientSelFile::kServerLabel));
-        const auto* address = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard, CWizFtpClientSelFile::kServerAddress));
+        const auto* label = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard, kServerLabel));
+        const auto* address = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard, kServerAddress));
         ASSERT_TRUE(label && address);
         EXPECT_EQ(label->text(), u"Výměnný server"_s);
         EXPECT_EQ(address->text(), u"127.0.0.1"_s);

@@ -1,10 +1,12 @@
 #include "exchange/nodes/view/PrenUzleDlg.h"
 
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEntityCaptions.h"
 
 #include <QApplication>
@@ -29,7 +31,7 @@ protected:
     // The list's header and rows as the user reads them, cells joined by " | ".
     static QStringList Shown(const CPrenUzleDlg& dialog)
     {
-        const auto* list = dynamic_cast<const CListViewEx*>(ZyrFindControl(&dialog, CPrenUzleDlg::kNodeList));
+        const auto* list = dynamic_cast<const CListViewEx*>(ZyrFindControl(&dialog, kNodeList));
         if (!list)
             return {u"no list"_s};
         const CZyrListModel* model = list->GetListModel();
@@ -83,7 +85,7 @@ TEST_F(PrenUzleDlgTest, TheNodesShowInTheCallersOrderAndTheWarningOnlyWithTheOwn
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), u"Uzle"_s);
         EXPECT_EQ(Shown(dialog), c.shown);
-        const QWidget* warning = ZyrFindControl(&dialog, CPrenUzleDlg::kOwnNodeWarning);
+        const QWidget* warning = ZyrFindControl(&dialog, kOwnNodeWarning);
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->isVisible(), c.ownNode);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())

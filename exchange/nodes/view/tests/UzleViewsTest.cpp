@@ -1,5 +1,6 @@
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/nodes/view/UzleList.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
@@ -100,7 +101,7 @@ TEST_P(UzleViewsTest, TheDesignationShowsOnlyInTheTpkvEdition)
                       CKodUrceniTpkv().CodeListTextAt(2));
         }
         CUzleForm* form = OpenNodeForm(m_nOtherNode);
-        EXPECT_EQ(ZyrFindControl(form, CUzleForm::kKodUrceniTpkv)->isVisible(), tpkv);
+        EXPECT_EQ(ZyrFindControl(form, kKodUrceniTpkv)->isVisible(), tpkv);
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
             form->grab().save(folder + u"/1472-"_s + (tpkv ? u"tpkv"_s : u"plain"_s) + u".png"_s);
             list->grab().save(folder + u"/1474-"_s + (tpkv ? u"tpkv"_s : u"plain"_s) + u".png"_s);
@@ -159,7 +160,7 @@ TEST_P(UzleViewsTest, ANodeWithoutANameIsNotSaved)
     SetEdition(false, true);
     CUzleForm* form = OpenNodeForm(m_nOtherNode);
     ASSERT_TRUE(form->BeginEdit());
-    auto* name = qobject_cast<QLineEdit*>(ZyrFindControl(form, CUzleForm::kNazUzlu));
+    auto* name = qobject_cast<QLineEdit*>(ZyrFindControl(form, kNazUzlu));
     ASSERT_NE(name, nullptr);
     name->setText(QString());
     EXPECT_FALSE(form->SaveRecord());

@@ -1,6 +1,7 @@
 #include "exchange/nodes/view/UzleForm.h"
 #include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/transfer/view/PswSecDialog.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
@@ -90,7 +91,7 @@ TEST_P(KeyDialogsTest, TheFingerprintIsTheMd5OfTheNodesKeyOrSaysTheNodeHasNone)
         CHashViewDialog dialog;
         dialog.SetNode(c.node);
         dialog.show();
-        EXPECT_EQ(Shown(dialog, CHashViewDialog::kFingerprintEdit), c.shown);
+        EXPECT_EQ(Shown(dialog, kFingerprintEdit), c.shown);
         if (c.node == 0)
             Grab(dialog, u"8192"_s);
     }
@@ -102,7 +103,7 @@ TEST_P(KeyDialogsTest, TheFingerprintIsTheMd5OfTheNodesKeyOrSaysTheNodeHasNone)
     CHashViewDialog other;
     other.SetNode(m_nOtherNode);
     other.show();
-    EXPECT_EQ(Shown(other, CHashViewDialog::kFingerprintEdit), own.md5);
+    EXPECT_EQ(Shown(other, kFingerprintEdit), own.md5);
 }
 
 TEST_P(KeyDialogsTest, TheNodeFormsButtonShowsTheFingerprintOfTheNodeShown)
@@ -120,11 +121,11 @@ TEST_P(KeyDialogsTest, TheNodeFormsButtonShowsTheFingerprintOfTheNodeShown)
     QString shown = u"<no dialog>"_s;
     QTimer::singleShot(0, [&shown] {
         if (auto* dialog = dynamic_cast<CHashViewDialog*>(QApplication::activeModalWidget())) {
-            shown = Shown(*dialog, CHashViewDialog::kFingerprintEdit);
+            shown = Shown(*dialog, kFingerprintEdit);
             dialog->accept();
         }
     });
-    auto* button = qobject_cast<QPushButton*>(ZyrFindControl(form, CUzleForm::kShowFingerprint));
+    auto* button = qobject_cast<QPushButton*>(ZyrFindControl(form, kShowFingerprint));
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_EQ(shown, key.md5);
@@ -162,13 +163,13 @@ TEST_P(KeyDialogsTest, APasswordIsEncipheredSoThatTheProgramDeciphersItAndAnEmpt
         m_boxes.m_texts.clear();
         CPswSecDialog dialog;
         dialog.show();
-        auto* password = qobject_cast<QLineEdit*>(ZyrFindControl(&dialog, CPswSecDialog::kPasswordEdit));
+        auto* password = qobject_cast<QLineEdit*>(ZyrFindControl(&dialog, kPasswordEditPswSec));
         ASSERT_NE(password, nullptr);
         EXPECT_EQ(password->echoMode(), QLineEdit::Password);
         password->setText(c.typed);
-        qobject_cast<QPushButton*>(ZyrFindControl(&dialog, CPswSecDialog::kEncipherButton))->click();
+        qobject_cast<QPushButton*>(ZyrFindControl(&dialog, kEncipherButton))->click();
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-        const QString enciphered = Shown(dialog, CPswSecDialog::kEncipheredEdit);
+        const QString enciphered = Shown(dialog, kEncipheredEdit);
         EXPECT_EQ(enciphered, dialog.GetEnciphered());
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{c.refusal});
@@ -187,11 +188,11 @@ TEST_P(KeyDialogsTest, WithoutKeySettingsTheEncipherDialogSaysWhyAndShowsNothing
 {
     CPswSecDialog dialog;
     dialog.show();
-    qobject_cast<QLineEdit*>(ZyrFindControl(&dialog, CPswSecDialog::kPasswordEdit))->setText(u"heslo"_s);
-    qobject_cast<QPushButton*>(ZyrFindControl(&dialog, CPswSecDialog::kEncipherButton))->click();
+    qobject_cast<QLineEdit*>(ZyrFindControl(&dialog, kPasswordEditPswSec))->setText(u"heslo"_s);
+    qobject_cast<QPushButton*>(ZyrFindControl(&dialog, kEncipherButton))->click();
     ASSERT_EQ(m_boxes.m_texts.size(), 1);
     EXPECT_TRUE(m_boxes.m_texts[0].startsWith(u"[CPswSecDialog::OnSifra()]:\n"_s)) << m_boxes.m_texts[0].toStdString();
-    EXPECT_EQ(Shown(dialog, CPswSecDialog::kEncipheredEdit), QString());
+    EXPECT_EQ(Shown(dialog, kEncipheredEdit), QString());
 }
 
 } // namespace

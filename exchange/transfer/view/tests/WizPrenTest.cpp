@@ -3,6 +3,7 @@
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/PseudoNull.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/testkit/TreeItems.h"
 #include "plan/RsKp.h"
 #include "plan/documents/view/KpObjTree.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/ProductTestSupport.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
@@ -253,7 +255,7 @@ TEST_P(WizPrenTest, WithoutAPresetTheWizardOpensOnTheDirectionWithExportChosenAn
     CWizPren sheet;
     sheet.Open(Choice());
     EXPECT_EQ(ActivePage(sheet), CWizPren::kPageSelBase);
-    EXPECT_TRUE(Button(sheet.m_pageSelBase, CWizPrenSelBase::kExport)->isChecked());
+    EXPECT_TRUE(Button(sheet.m_pageSelBase, kExportWizPrenSelBase)->isChecked());
     EXPECT_FALSE(Button(sheet, kCmdWizBack)->isEnabled());
     EXPECT_TRUE(Button(sheet, kCmdWizNext)->isEnabled());
     EXPECT_FALSE(Button(sheet, kCmdWizFinish)->isEnabled());
@@ -310,7 +312,7 @@ TEST_P(WizPrenTest, EveryMoveOfTheFlowGoesWhereTheFlowNamesIt)
     const Case cases[] = {
         {"direction export", 8452, false, none, untouched, true, 8453, 8453},
         {"direction export TPKV", 8452, true, none, untouched, true, 8639, 8639},
-        {"direction import", 8452, false, none, tick(8452, CWizPrenSelBase::kImport), true, 8454, 8454},
+        {"direction import", 8452, false, none, tick(8452, kImportWizPrenSelBase), true, 8454, 8454},
         {"type whole database", 8453, false, none, untouched, true, 8447, 8447},
         {"type visiting card", 8453, false, none, tick(8453, 7901), true, 8447, 8447},
         {"type plan document", 8453, false, none, tick(8453, 7902), true, 8445, 8445},
@@ -417,7 +419,7 @@ TEST_P(WizPrenTest, ThePagesEnableTheirButtonsAndControlsByTheirValues)
         Next(sheet);
         EXPECT_EQ(sheet.GetChoice().selectedNodes, QList<long>{1});
         EXPECT_TRUE(sheet.GetChoice().ownNodeSelected);
-        EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kCaption)->text(), u"Vybrané uzly"_s);
+        EXPECT_EQ(Edit(sheet.m_pageExpPop, kCaptionWizPrenExpPop)->text(), u"Vybrané uzly"_s);
     }
     {
         SCOPED_TRACE("target nodes: only those with a public key, Next for a chosen one");
@@ -431,7 +433,7 @@ TEST_P(WizPrenTest, ThePagesEnableTheirButtonsAndControlsByTheirValues)
         // A key stored meanwhile shows on the next visit.
         Exec(u"UPDATE Uzle SET PubKeyUzlu = 'K' WHERE nUzlu = 3"_s);
         Back(sheet);
-        Button(sheet.m_pageExpSec, CWizPrenExpSec::kEncrypt)->click();
+        Button(sheet.m_pageExpSec, kEncrypt)->click();
         Next(sheet);
         ASSERT_EQ(ActivePage(sheet), 8446);
         EXPECT_EQ(NodeGuids(*sheet.m_pageExpNode.GetList()), (QStringList{kOwnGuid, kTargetGuid, kKeylessGuid}));
@@ -443,9 +445,9 @@ TEST_P(WizPrenTest, ThePagesEnableTheirButtonsAndControlsByTheirValues)
         choice.exportMode = 1;
         CWizPren sheet;
         sheet.Open(choice);
-        EXPECT_FALSE(Button(sheet.m_pageExpSec, CWizPrenExpSec::kEncrypt)->isEnabled());
-        EXPECT_TRUE(Button(sheet.m_pageExpSec, CWizPrenExpSec::kSign)->isEnabled());
-        Button(sheet.m_pageExpSec, CWizPrenExpSec::kSign)->click();
+        EXPECT_FALSE(Button(sheet.m_pageExpSec, kEncrypt)->isEnabled());
+        EXPECT_TRUE(Button(sheet.m_pageExpSec, kSign)->isEnabled());
+        Button(sheet.m_pageExpSec, kSign)->click();
         Back(sheet);
         EXPECT_FALSE(sheet.GetChoice().sign);
         EXPECT_FALSE(sheet.GetChoice().encrypt);
@@ -459,18 +461,18 @@ TEST_P(WizPrenTest, ThePagesEnableTheirButtonsAndControlsByTheirValues)
         sheet.show();
         QComboBox* department = sheet.m_pageExpTpkv.GetDepartment();
         EXPECT_FALSE(department->isVisible());
-        Button(sheet.m_pageExpTpkv, CWizPrenExpTpkv::kFirstOption + 4)->click();
+        Button(sheet.m_pageExpTpkv, kImportShp + 4)->click();
         EXPECT_TRUE(department->isVisible());
         Product().m_messages.m_messages.clear();
         Next(sheet);
         EXPECT_EQ(ActivePage(sheet), 8450);
         EXPECT_EQ(Boxes(), QStringList{u"Není vyplněn rezort !"_s});
-        Button(sheet.m_pageExpTpkv, CWizPrenExpTpkv::kFirstOption + 3)->click();
+        Button(sheet.m_pageExpTpkv, kImportShp + 3)->click();
         EXPECT_FALSE(department->isVisible());
         Next(sheet);
         EXPECT_EQ(ActivePage(sheet), 8447);
         EXPECT_EQ(sheet.GetChoice().kind, 3);
-        EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kCaption)->text(),
+        EXPECT_EQ(Edit(sheet.m_pageExpPop, kCaptionWizPrenExpPop)->text(),
                   u"Majetek TPKV bez osobních údajů ze všech uzlů"_s);
     }
     {
@@ -487,17 +489,17 @@ TEST_P(WizPrenTest, ThePagesEnableTheirButtonsAndControlsByTheirValues)
         Next(sheet);
         ASSERT_EQ(ActivePage(sheet), 8447);
         EXPECT_EQ(sheet.GetChoice().storeKey, 4);
-        EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kNote)->text(),
+        EXPECT_EQ(Edit(sheet.m_pageExpPop, kPopisGroup)->text(),
                   u"Účetní položky pro jakýkoliv uzel a evid. sklad SKLAD-4"_s);
-        EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kCaption)->text(), u"Datový set účetních položek"_s);
+        EXPECT_EQ(Edit(sheet.m_pageExpPop, kCaptionWizPrenExpPop)->text(), u"Datový set účetních položek"_s);
     }
     {
         SCOPED_TRACE("type page: the plain export without personal data is never offered");
         CWizPren sheet;
         sheet.Open(Choice(8453));
         sheet.show();
-        EXPECT_FALSE(Button(sheet.m_pageSelExp, CWizPrenSelExp::kWithoutPersonalData)->isVisible());
-        EXPECT_TRUE(Button(sheet.m_pageSelExp, CWizPrenSelExp::kTpkvProperty)->isVisible());
+        EXPECT_FALSE(Button(sheet.m_pageSelExp, kWithoutPersonalData)->isVisible());
+        EXPECT_TRUE(Button(sheet.m_pageSelExp, kTpkvProperty)->isVisible());
     }
 }
 
@@ -509,18 +511,18 @@ TEST_P(WizPrenTest, TheCrisisPlanPagesChooseAChapterAndRebuildTheTreeOnlyForAnot
     CWizPren sheet;
     sheet.Open(choice);
     ASSERT_EQ(ActivePage(sheet), 8445);
-    Choose(sheet.m_pageKpZpr, CWizPrenExpKpZpr::kNode, u"Krajský úřad"_s);
+    Choose(sheet.m_pageKpZpr, kNodeControl, u"Krajský úřad"_s);
     // The organisations of the node's processors, and the processors of the organisation chosen.
-    EXPECT_EQ(Choose(sheet.m_pageKpZpr, CWizPrenExpKpZpr::kOrganisation, u"Krajský úřad"_s),
+    EXPECT_EQ(Choose(sheet.m_pageKpZpr, kNazOrg, u"Krajský úřad"_s),
               (QStringList{u"Hasičský záchranný sbor"_s, u"Krajský úřad"_s}));
-    EXPECT_EQ(Choose(sheet.m_pageKpZpr, CWizPrenExpKpZpr::kProcessor, u"Odbor krizového řízení"_s),
+    EXPECT_EQ(Choose(sheet.m_pageKpZpr, kNazZpr, u"Odbor krizového řízení"_s),
               QStringList{u"Odbor krizového řízení"_s});
     Grab(sheet);
     Next(sheet);
     ASSERT_EQ(ActivePage(sheet), 8443) << Boxes().join(u'\n').toStdString();
     // The other organisation's processor of the same name has a plan of its own, which is not offered.
-    EXPECT_EQ(Choose(sheet.m_pageKpKp, CWizPrenExpKpKp::kName, u"Krizový plán"_s), QStringList{u"Krizový plán"_s});
-    EXPECT_EQ(Choose(sheet.m_pageKpKp, CWizPrenExpKpKp::kVersion, u"1.0"_s), (QStringList{u"1.0"_s, u"2.0"_s}));
+    EXPECT_EQ(Choose(sheet.m_pageKpKp, kNazKp, u"Krizový plán"_s), QStringList{u"Krizový plán"_s});
+    EXPECT_EQ(Choose(sheet.m_pageKpKp, kIdeVerKp, u"1.0"_s), (QStringList{u"1.0"_s, u"2.0"_s}));
     Grab(sheet);
     Next(sheet);
     ASSERT_EQ(ActivePage(sheet), 8444) << Boxes().join(u'\n').toStdString();
@@ -528,7 +530,7 @@ TEST_P(WizPrenTest, TheCrisisPlanPagesChooseAChapterAndRebuildTheTreeOnlyForAnot
     EXPECT_EQ(TreeItemTexts(tree),
               (QStringList{u"Krizový plán, verze: 1.0#3"_s, u"  Úvod#4"_s, u"  Ohrožení#4"_s, u"    Povodně#4"_s}));
     ASSERT_TRUE(SelectTreeKey(tree, 62));
-    EXPECT_TRUE(Button(sheet.m_pageKpKpobj, CWizPrenExpKpKpobj::kSubchapters)->isChecked());
+    EXPECT_TRUE(Button(sheet.m_pageKpKpobj, kSubchapters)->isChecked());
     Grab(sheet);
     Next(sheet);
     ASSERT_EQ(ActivePage(sheet), 8447);
@@ -539,13 +541,13 @@ TEST_P(WizPrenTest, TheCrisisPlanPagesChooseAChapterAndRebuildTheTreeOnlyForAnot
         SCOPED_TRACE("back and forth without another document: the tree and its chapter stay");
         const QTreeWidgetItem* root = tree->topLevelItem(0);
         Back(sheet);
-        Button(sheet.m_pageKpKpobj, CWizPrenExpKpKpobj::kSubchapters)->click();
+        Button(sheet.m_pageKpKpobj, kSubchapters)->click();
         Back(sheet);
         Back(sheet);
         ASSERT_EQ(ActivePage(sheet), 8445);
-        for (const auto& [id, text] : {std::pair{CWizPrenExpKpZpr::kNode, u"Krajský úřad"_s},
-                                       std::pair{CWizPrenExpKpZpr::kOrganisation, u"Krajský úřad"_s},
-                                       std::pair{CWizPrenExpKpZpr::kProcessor, u"Odbor krizového řízení"_s}})
+        for (const auto& [id, text] :
+             {std::pair{kNodeControl, u"Krajský úřad"_s}, std::pair{kNazOrg, u"Krajský úřad"_s},
+              std::pair{kNazZpr, u"Odbor krizového řízení"_s}})
             EXPECT_EQ(ComboOf(sheet.m_pageKpZpr, id)->currentText(), text);
         Next(sheet);
         ASSERT_EQ(ActivePage(sheet), 8443) << Boxes().join(u'\n').toStdString();
@@ -561,7 +563,7 @@ TEST_P(WizPrenTest, TheCrisisPlanPagesChooseAChapterAndRebuildTheTreeOnlyForAnot
         SCOPED_TRACE("another version is another document: its tree, no chapter chosen");
         Back(sheet);
         Back(sheet);
-        Choose(sheet.m_pageKpKp, CWizPrenExpKpKp::kVersion, u"2.0"_s);
+        Choose(sheet.m_pageKpKp, kIdeVerKp, u"2.0"_s);
         Next(sheet);
         ASSERT_EQ(ActivePage(sheet), 8444) << Boxes().join(u'\n').toStdString();
         EXPECT_EQ(sheet.m_pageKpKpobj.GetTreeDocument(), 51);
@@ -640,13 +642,13 @@ TEST_P(WizPrenTest, TheThreatTablesTakeTheNodeOverAndNarrowToAProcessorOnlyWithI
     ASSERT_EQ(ActivePage(sheet), 8451);
     CWizPrenExpXls& tables = sheet.m_pageXls;
     EXPECT_EQ(tables.GetNode(), -1);
-    Choose(tables, CWizPrenExpXls::kNode, u"Krajský úřad"_s);
+    Choose(tables, kNodeControl, u"Krajský úřad"_s);
     Next(sheet);
     ASSERT_EQ(ActivePage(sheet), 8611);
     EXPECT_EQ(tables.GetNode(), 1);
     CWizPrenExpXls2& threats = sheet.m_pageXls2;
-    EXPECT_EQ(Edit(threats, CWizPrenXlsLastPage::kNodeName)->text(), u"Krajský úřad"_s);
-    EXPECT_EQ(Choose(threats, CWizPrenExpXls2::kOrganisation, QString()),
+    EXPECT_EQ(Edit(threats, kNodeNameWizPrenXlsLast)->text(), u"Krajský úřad"_s);
+    EXPECT_EQ(Choose(threats, kNazOrg, QString()),
               (QStringList{QString(), u"Hasičský záchranný sbor"_s, u"Krajský úřad"_s}));
     struct Case
     {
@@ -668,8 +670,8 @@ TEST_P(WizPrenTest, TheThreatTablesTakeTheNodeOverAndNarrowToAProcessorOnlyWithI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ComboOf(threats, CWizPrenExpXls2::kOrganisation)->setEditText(c.organisation);
-        ComboOf(threats, CWizPrenExpXls2::kProcessor)->setEditText(c.processor);
+        ComboOf(threats, kNazOrg)->setEditText(c.organisation);
+        ComboOf(threats, kNazZpr)->setEditText(c.processor);
         EXPECT_EQ(threats.GetProcessor(), c.key);
         Product().m_messages.m_messages.clear();
         EXPECT_EQ(threats.OnWizardFinish(), c.box.isEmpty());
@@ -681,24 +683,23 @@ TEST_P(WizPrenTest, TheThreatTablesTakeTheNodeOverAndNarrowToAProcessorOnlyWithI
     {
         SCOPED_TRACE("another node chosen after going back");
         Back(sheet);
-        Choose(tables, CWizPrenExpXls::kNode, u"Obec Lhota"_s);
+        Choose(tables, kNodeControl, u"Obec Lhota"_s);
         Next(sheet);
         ASSERT_EQ(ActivePage(sheet), 8611);
-        EXPECT_EQ(Edit(threats, CWizPrenXlsLastPage::kNodeName)->text(), u"Obec Lhota"_s);
-        EXPECT_EQ(ComboOf(threats, CWizPrenExpXls2::kOrganisation)->currentText(), QString());
-        EXPECT_EQ(ComboOf(threats, CWizPrenExpXls2::kProcessor)->currentText(), QString());
-        EXPECT_EQ(Choose(threats, CWizPrenExpXls2::kOrganisation, u"Obecní úřad Lhota"_s),
-                  (QStringList{QString(), u"Obecní úřad Lhota"_s}));
-        EXPECT_EQ(Choose(threats, CWizPrenExpXls2::kProcessor, u"Starosta"_s), QStringList{u"Starosta"_s});
+        EXPECT_EQ(Edit(threats, kNodeNameWizPrenXlsLast)->text(), u"Obec Lhota"_s);
+        EXPECT_EQ(ComboOf(threats, kNazOrg)->currentText(), QString());
+        EXPECT_EQ(ComboOf(threats, kNazZpr)->currentText(), QString());
+        EXPECT_EQ(Choose(threats, kNazOrg, u"Obecní úřad Lhota"_s), (QStringList{QString(), u"Obecní úřad Lhota"_s}));
+        EXPECT_EQ(Choose(threats, kNazZpr, u"Starosta"_s), QStringList{u"Starosta"_s});
         EXPECT_EQ(threats.GetProcessor(), 32);
     }
     {
         SCOPED_TRACE("no node");
         Back(sheet);
-        Choose(tables, CWizPrenExpXls::kNode, QString());
+        Choose(tables, kNodeControl, QString());
         EXPECT_EQ(tables.GetNode(), -1);
         Next(sheet);
-        EXPECT_EQ(Edit(threats, CWizPrenXlsLastPage::kNodeName)->text(), QString());
+        EXPECT_EQ(Edit(threats, kNodeNameWizPrenXlsLast)->text(), QString());
     }
 }
 
@@ -729,12 +730,12 @@ TEST_P(WizPrenTest, TheStockTablesFilterTheDocumentsAndOfferTheZepoStatesOnlyOnQ
         sheet.Open(choice);
         ASSERT_EQ(ActivePage(sheet), 8702);
         CWizPrenExpXls3& stock = sheet.m_pageXls3;
-        EXPECT_EQ(ZyrFindControl(&stock, CWizPrenExpXls3::kZepoGroup)->isVisibleTo(&sheet), qmt);
+        EXPECT_EQ(ZyrFindControl(&stock, kZakres)->isVisibleTo(&sheet), qmt);
         for (const Filters& f : filters) {
-            Edit(stock, CWizPrenExpXls3::kReceiptIdent)->setText(f.receipt);
-            Edit(stock, CWizPrenExpXls3::kIssueIdent)->setText(f.issue);
-            Edit(stock, CWizPrenExpXls3::kBatch)->setText(f.batch);
-            Button(stock, CWizPrenExpXls3::kZepo)->setChecked(!f.batch.isEmpty());
+            Edit(stock, kReceiptIdent)->setText(f.receipt);
+            Edit(stock, kIssueIdent)->setText(f.issue);
+            Edit(stock, kPartie)->setText(f.batch);
+            Button(stock, kZepo)->setChecked(!f.batch.isEmpty());
             EXPECT_EQ(stock.GetReceiptFilter(), f.receiptFilter);
             EXPECT_EQ(stock.GetIssueFilter(), f.issueFilter);
             // A page shown again hides what a node without the ZEPO states may not export.
@@ -742,7 +743,7 @@ TEST_P(WizPrenTest, TheStockTablesFilterTheDocumentsAndOfferTheZepoStatesOnlyOnQ
             Next(sheet);
             ASSERT_EQ(ActivePage(sheet), 8702);
             EXPECT_EQ(stock.GetBatchFilter(), qmt ? f.batchFilter : QString());
-            EXPECT_EQ(stock.IsTicked(CWizPrenExpXls3::kZepo), qmt && !f.batch.isEmpty());
+            EXPECT_EQ(stock.IsTicked(kZepo), qmt && !f.batch.isEmpty());
         }
     }
 }
@@ -780,13 +781,13 @@ TEST_P(WizPrenTest, TheWorkbookExportHandsTheTickedSheetsOverAndWritesNoFile)
              Button(sheet.m_pageSelExp, 7903)->click();
              Next(sheet);
              ASSERT_EQ(ActivePage(sheet), 8451);
-             Choose(sheet.m_pageXls, CWizPrenExpXls::kNode, u"Obec Lhota"_s);
+             Choose(sheet.m_pageXls, kNodeControl, u"Obec Lhota"_s);
              tick(sheet.m_pageXls, {6851, 6090, 6863, 6853});
              Grab(sheet);
              Next(sheet);
              ASSERT_EQ(ActivePage(sheet), 8611);
-             Choose(sheet.m_pageXls2, CWizPrenExpXls2::kOrganisation, u"Obecní úřad Lhota"_s);
-             Choose(sheet.m_pageXls2, CWizPrenExpXls2::kProcessor, u"Starosta"_s);
+             Choose(sheet.m_pageXls2, kNazOrg, u"Obecní úřad Lhota"_s);
+             Choose(sheet.m_pageXls2, kNazZpr, u"Starosta"_s);
              tick(sheet.m_pageXls2, {6859, 6851});
              Grab(sheet);
          },
@@ -803,9 +804,9 @@ TEST_P(WizPrenTest, TheWorkbookExportHandsTheTickedSheetsOverAndWritesNoFile)
              tick(sheet.m_pageXls, {6849});
              Next(sheet);
              ASSERT_EQ(ActivePage(sheet), 8702);
-             tick(sheet.m_pageXls3, {CWizPrenExpXls3::kZepo, CWizPrenExpXls3::kReceipts});
-             Edit(sheet.m_pageXls3, CWizPrenExpXls3::kReceiptIdent)->setText(u"P-01"_s);
-             Edit(sheet.m_pageXls3, CWizPrenExpXls3::kBatch)->setText(u"A"_s);
+             tick(sheet.m_pageXls3, {kZepo, kDatSitDo});
+             Edit(sheet.m_pageXls3, kReceiptIdent)->setText(u"P-01"_s);
+             Edit(sheet.m_pageXls3, kPartie)->setText(u"A"_s);
              Grab(sheet);
          },
          -1,
@@ -869,9 +870,9 @@ TEST_P(WizPrenTest, TheFilePageProposesTheNoteAndShowsTheProfileOfTheExport)
         choice.note = u"stará poznámka"_s;
         CWizPren sheet;
         sheet.Open(choice);
-        EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kNote)->text(),
+        EXPECT_EQ(Edit(sheet.m_pageExpPop, kPopisGroup)->text(),
                   c.mode == 6 || c.mode == 7 ? c.note : u"stará poznámka"_s);
-        EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kCaption)->text(), c.caption);
+        EXPECT_EQ(Edit(sheet.m_pageExpPop, kCaptionWizPrenExpPop)->text(), c.caption);
     }
     for (const auto& [designation, caption] :
          {std::pair{0, u"Export pro TPKV (majetek TPKV bez osobních údajů ze všech uzlů)"_s},
@@ -882,14 +883,14 @@ TEST_P(WizPrenTest, TheFilePageProposesTheNoteAndShowsTheProfileOfTheExport)
         m_pEdition->m_bTpkv = true;
         CWizPren sheet;
         sheet.Open(Choice(8639));
-        EXPECT_EQ(Button(sheet.m_pageSelExpTpkv, CWizPrenSelExpTpkv::kTpkvOption)->text(), caption);
+        EXPECT_EQ(Button(sheet.m_pageSelExpTpkv, kFirstOption)->text(), caption);
         Next(sheet);
         EXPECT_EQ(sheet.GetChoice().exportMode, 7);
         EXPECT_EQ(sheet.GetChoice().kind, designation == 2 ? 6 : designation == 5 ? 8 : 3);
         EXPECT_TRUE(sheet.GetChoice().fileName.endsWith(u"/TPKV/XXX_"_s +
                                                         QDate::currentDate().toString(u"yyyy_MM_dd"_s) + u".nst"_s))
             << sheet.GetChoice().fileName.toStdString();
-        EXPECT_FALSE(Button(sheet.m_pageExpPop, CWizPrenExpPop::kProtection)->isVisibleTo(&sheet.m_pageExpPop));
+        EXPECT_FALSE(Button(sheet.m_pageExpPop, kProtection)->isVisibleTo(&sheet.m_pageExpPop));
     }
 }
 
@@ -962,13 +963,13 @@ TEST_P(WizPrenTest, APresetOpensTheWizardAtItsPage)
                     filters = dialog->nameFilters();
                     dialog->reject();
                 });
-                Button(sheet.m_pageSelImp, CWizPrenSelImp::kBrowse)->click();
+                Button(sheet.m_pageSelImp, kBrowseFile)->click();
                 EXPECT_EQ(filters, (QStringList{u"Microsoft Excel (*.xls)"_s, u"Microsoft Excel 2007 (*.xlsx)"_s}));
             }
             if (seen.startPage == 8447) {
                 seen.ftpUpload = Button(sheet.m_pageExpPop, CWizPrenExpPop::kUpload)->isChecked();
                 seen.updateCheck = Button(sheet.m_pageExpPop, CWizPrenExpPop::kUpdate)->isChecked();
-                seen.fileName = Edit(sheet.m_pageExpPop, CWizPrenExpPop::kFileName)->text();
+                seen.fileName = Edit(sheet.m_pageExpPop, kFileName)->text();
             }
         });
     });
@@ -1182,15 +1183,15 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
         asked = 0;
         page.TakeFileName(c.file);
         if (c.tickRestore)
-            Button(page, CWizPrenSelImp::kFullRestore)->click();
+            Button(page, kFullRestore)->click();
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(Edit(page, CWizPrenSelImp::kFileName)->text(), c.fileShown);
-        EXPECT_EQ(Edit(page, CWizPrenSelImp::kNote)->text(), c.note);
-        EXPECT_EQ(Button(page, CWizPrenSelImp::kFullRestore)->isEnabled(), c.restoreEnabled);
+        EXPECT_EQ(Edit(page, kFileName)->text(), c.fileShown);
+        EXPECT_EQ(Edit(page, kPopisGroup)->text(), c.note);
+        EXPECT_EQ(Button(page, kFullRestore)->isEnabled(), c.restoreEnabled);
         EXPECT_EQ(sheet.GetChoice().fullRestore, c.restoreTicked);
         EXPECT_EQ(sheet.GetChoice().refuseUnknownNodes, c.ownNode);
         EXPECT_EQ(sheet.GetChoice().ownNodeBatch, c.ownNode);
-        EXPECT_EQ(Button(page, CWizPrenSelImp::kEncrypted)->isChecked(), c.encrypted);
+        EXPECT_EQ(Button(page, kEncrypt)->isChecked(), c.encrypted);
         const QStringList boxes = Boxes();
         if (c.box.isEmpty()) {
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
@@ -1218,11 +1219,11 @@ TEST_P(WizPrenTest, ASignedAndEncryptedExportImportsOnTheTargetNodeThroughTheImp
             Next(sheet);
             ASSERT_EQ(ActivePage(sheet), 8447);
             sheet.m_pageExpPop.TakeChosenFile(file);
-            Edit(sheet.m_pageExpPop, CWizPrenExpPop::kNote)->setText(u"Dávka pro Lhotu"_s);
-            Button(sheet.m_pageExpPop, CWizPrenExpPop::kProtection)->click();
+            Edit(sheet.m_pageExpPop, kPopisGroup)->setText(u"Dávka pro Lhotu"_s);
+            Button(sheet.m_pageExpPop, kProtection)->click();
             ASSERT_EQ(ActivePage(sheet), 8448);
-            Button(sheet.m_pageExpSec, CWizPrenExpSec::kSign)->click();
-            Button(sheet.m_pageExpSec, CWizPrenExpSec::kEncrypt)->click();
+            Button(sheet.m_pageExpSec, kSign)->click();
+            Button(sheet.m_pageExpSec, kEncrypt)->click();
             Next(sheet);
             ASSERT_EQ(ActivePage(sheet), 8442);
             Edit(sheet.m_pageExpKey, CWizPrenExpKey::kPassword)->setText(kSenderPassword);
@@ -1233,7 +1234,7 @@ TEST_P(WizPrenTest, ASignedAndEncryptedExportImportsOnTheTargetNodeThroughTheImp
             SelectNode(*sheet.m_pageExpNode.GetList(), kTargetGuid);
             Next(sheet);
             ASSERT_EQ(ActivePage(sheet), 8447);
-            EXPECT_EQ(Edit(sheet.m_pageExpPop, CWizPrenExpPop::kNote)->text(), u"Dávka pro Lhotu"_s);
+            EXPECT_EQ(Edit(sheet.m_pageExpPop, kPopisGroup)->text(), u"Dávka pro Lhotu"_s);
             Finish(sheet);
         },
         Path(u"sender.txt"_s)))
@@ -1249,17 +1250,17 @@ TEST_P(WizPrenTest, ASignedAndEncryptedExportImportsOnTheTargetNodeThroughTheImp
     QStringList shown;
     ASSERT_TRUE(RunCommand(
         [&](CWizPren& sheet) {
-            Button(sheet.m_pageSelBase, CWizPrenSelBase::kImport)->click();
+            Button(sheet.m_pageSelBase, kImportWizPrenSelBase)->click();
             Next(sheet);
             ASSERT_EQ(ActivePage(sheet), 8454);
             CWizPrenSelImp& page = sheet.m_pageSelImp;
             page.SetPasswordAsker([](QWidget*) { return std::optional<QString>(kTargetPassword); });
             page.TakeFileName(file);
-            for (const int edit : {CWizPrenSelImp::kNote, CWizPrenSelImp::kCaption, CWizPrenSelImp::kVersion})
+            for (const int edit : {kPopisGroup, kCaptionWizPrenExpPop, kVersion})
                 shown << Edit(page, edit)->text();
-            EXPECT_FALSE(Edit(page, CWizPrenSelImp::kBatchDate)->text().isEmpty());
-            EXPECT_TRUE(Button(page, CWizPrenSelImp::kSigned)->isChecked());
-            EXPECT_TRUE(Button(page, CWizPrenSelImp::kEncrypted)->isChecked());
+            EXPECT_FALSE(Edit(page, kBatchDate)->text().isEmpty());
+            EXPECT_TRUE(Button(page, kSign)->isChecked());
+            EXPECT_TRUE(Button(page, kEncrypt)->isChecked());
             Finish(sheet);
         },
         Path(u"target.txt"_s)))

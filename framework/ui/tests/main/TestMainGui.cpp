@@ -13,6 +13,7 @@
 int main(int argc, char** argv)
 {
     EnsureUtf8CType();
+    const CTestTemporaryFolder temporary;
     const QTemporaryDir folder;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {

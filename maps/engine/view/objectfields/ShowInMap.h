@@ -23,9 +23,6 @@ void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, lo
 // it, through the context map object; nothing for a record without one.
 void QelOpenRiskPlaces(CZyrRecordView& form, long nShp);
 
-// "Zobrazit v mapě" of the lists of buildings and workplaces.
-inline constexpr int kCmdZobrazitVMape = 7000;
-
 // What a list row says of its map object: its key (0: none) and whether it has coordinates.
 struct SQelRowMapObject
 {

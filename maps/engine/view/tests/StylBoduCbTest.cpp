@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 7403;
+constexpr int kCombo = 9403;
 constexpr int kItemWidth = 220;
 constexpr int kItemHeight = 24;
 // The symbol's square: the item shrunk by 2 pixels, its side the shrunk height less one.

@@ -8,7 +8,9 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
@@ -32,15 +34,15 @@ TEST_P(MimUdalFormTest, ARealSolutionIsSavedAndTheViewsOpenedFromItTreatItAsReal
 {
     F* form = OpenSolution(10, CRsAnPrj::kSimulatedEvent);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazRes)), u"Štáb"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazOrgRes)), u"Hasiči"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazRes)), u"Štáb"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrg)), u"Hasiči"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    auto* real = dynamic_cast<CZyrRadio*>(form->GetControl(F::kSkutecna));
+    auto* real = dynamic_cast<CZyrRadio*>(form->GetControl(kSkutecna));
     ASSERT_TRUE(real);
     real->click();
     RecordOpens();
     // The measure tree saves the edited solution first.
-    ZyrSendCommand(form, F::kOpatreni);
+    ZyrSendCommand(form, kOpatreni);
     EXPECT_EQ(Rows(u"SELECT KodReseni FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"1"_s});
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     const COpenRecorder::SOpened& opened = m_recorder->m_opened[0];
@@ -59,8 +61,8 @@ TEST_P(MimUdalFormTest, TheButtonsOpenTheirViewsOnTheSolution)
         int button;
         int opened;
     } cases[] = {
-        {F::kStavAHlaseni, kTplUdalForm},       {F::kEvidence, kTplEvidUdalForm},
-        {F::kDokument, kTplKpObjTreeRes},       {F::kOpatreni, kTplOpaUdalSkuTree},
+        {kStavAHlaseni, kTplUdalForm},          {kEvidence, kTplEvidUdalForm},
+        {kDokument, kTplKpObjTreeRes},          {kOpatreni, kTplOpaUdalSkuTree},
         {F::kZaslaneUkoly, kTplVzdUkolZasList}, {F::kPrijataPlneni, kTplVzdUkolPriList},
     };
     F* form = OpenSolution(12, CRsAnPrj::kRealEvent);
@@ -87,10 +89,10 @@ TEST_P(MimUdalFormTest, ASolutionNeedsItsSolverNameAndIdentifier)
         int cleared;
         QString message;
     } cases[] = {
-        {"organisation", F::kNazOrgRes, u"Pole \"Název organizace řešitele\" není vyplněné !"_s},
-        {"solver", F::kNazRes, u"Pole \"Název řešitele\" není vyplněné !"_s},
-        {"name", F::kNazAnPrj, u"Pole \"Název řešení mimořádné události\" není vyplněné !"_s},
-        {"identifier", F::kIdeAnPrj, u"Pole \"Ident. řeš. mim. udál.\" není vyplněné !"_s},
+        {"organisation", kNazOrg, u"Pole \"Název organizace řešitele\" není vyplněné !"_s},
+        {"solver", kNazRes, u"Pole \"Název řešitele\" není vyplněné !"_s},
+        {"name", kNazAnPrj, u"Pole \"Název řešení mimořádné události\" není vyplněné !"_s},
+        {"identifier", kIdeAnPrj, u"Pole \"Ident. řeš. mim. udál.\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +114,7 @@ TEST_P(MimUdalFormTest, TheTaskTimeLimitRefusesANegativeDuration)
     F* form = OpenSolution(10, CRsAnPrj::kSimulatedEvent);
     ASSERT_TRUE(form);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    auto* limit = dynamic_cast<CZyrEdit*>(form->GetControl(F::kCasUkolMax));
+    auto* limit = dynamic_cast<CZyrEdit*>(form->GetControl(kCasUkolMax));
     ASSERT_TRUE(limit);
     limit->setText(u"-1h"_s);
     EXPECT_FALSE(limit->CommitValue());

@@ -6,7 +6,9 @@
 #include "measures/forms/view/OpaKpUkolForm.h"
 #include "measures/forms/view/PozProstrList.h"
 #include "measures/forms/view/PozSilyList.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -116,18 +118,18 @@ TEST_P(TaskFormTest, EachTemplateOpensTheTaskInTheModeOfItsContextWithItsForcesA
         F* form = OpenTask(c.solver, c.templateId);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(form->IsSolverMode(), c.solver);
-        EXPECT_EQ(Text(form, F::kNazAnHrany), u"Naložit"_s);
-        EXPECT_EQ(Text(form, F::kNazAnPrjHlv), u"Evakuace"_s);
-        EXPECT_EQ(Text(form, F::kNazAnPrj), u"Svoz"_s);
+        EXPECT_EQ(Text(form, kNazAnHrany), u"Naložit"_s);
+        EXPECT_EQ(Text(form, kNazAnPrjHlv), u"Evakuace"_s);
+        EXPECT_EQ(Text(form, kNazAnPrj), u"Svoz"_s);
         // The service and the mobile resource are in no list.
         EXPECT_EQ(Keys(form->GetSilyList()), QList<long>{50});
         EXPECT_EQ(Keys(form->GetProstrList()), QList<long>{51});
-        EXPECT_EQ(form->GetControl(F::kKodStavu)->isHidden(), !c.solver);
+        EXPECT_EQ(form->GetControl(kKodStavu)->isHidden(), !c.solver);
         EXPECT_EQ(form->GetTabs()->count(), c.solver ? 3 : 2);
         if (c.solver) {
             EXPECT_EQ(Keys(form->GetSkuList()), QList<long>{50});
-            EXPECT_EQ(Text(form, F::kPlanDatZacHod), u"9:00:00"_s);
-            EXPECT_EQ(Text(form, F::kPlanDatKonHod), u"10:00:00"_s);
+            EXPECT_EQ(Text(form, kPlanDatZacHod), u"9:00:00"_s);
+            EXPECT_EQ(Text(form, kPlanDatKonHod), u"10:00:00"_s);
         }
         EXPECT_FALSE(form->CanAddNew());
         // Opened by no view: edited, not deleted.
@@ -167,17 +169,17 @@ TEST_P(TaskFormTest, ActualDatesGiveStateAndDurationAndClearedDatesOpenTheFields
         EXPECT_EQ(task.m_nKodStavu, c.state);
         EXPECT_EQ(task.m_nCasAkt, c.duration);
         EXPECT_EQ(task.m_nCasZpo, 0) << "the delay keeps the 0 that the start gave it";
-        EXPECT_EQ(form->GetControl(F::kCasZpo)->isEnabled(), c.delayOpen);
-        EXPECT_EQ(form->GetControl(F::kCasAkt)->isEnabled(), c.durationOpen);
-        EXPECT_EQ(form->GetControl(F::kKodStavu)->isEnabled(), c.delayOpen && c.durationOpen);
+        EXPECT_EQ(form->GetControl(kCasZpo)->isEnabled(), c.delayOpen);
+        EXPECT_EQ(form->GetControl(kCasAkt)->isEnabled(), c.durationOpen);
+        EXPECT_EQ(form->GetControl(kKodStavu)->isEnabled(), c.delayOpen && c.durationOpen);
     }
     // The plan becomes what happened.
-    ZyrSendCommand(form, F::kCopyPlan);
+    ZyrSendCommand(form, kCopyPlan);
     EXPECT_EQ(task.m_DatZac.Format(), start.Format());
     EXPECT_EQ(task.m_DatKon.Format(), CZyrDateTime(2026, 3, 2, 10, 0, 0).Format());
     EXPECT_EQ(task.m_nKodStavu, 2);
     EXPECT_EQ(task.m_nCasAkt, 3600);
-    EXPECT_EQ(Text(form, F::kDatZacHod), u"9:00:00"_s);
+    EXPECT_EQ(Text(form, kDatZacHod), u"9:00:00"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
@@ -190,17 +192,17 @@ TEST_P(TaskFormTest, TypedActualDatesShowTheStateAndDurationAtOnce)
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    TypeAndCommit(*form, F::kDatZac, u"2.3.2026"_s);
-    TypeAndCommit(*form, F::kDatZacHod, u"9:00:00"_s);
-    EXPECT_EQ(Text(form, F::kKodStavu), u"Plněno"_s);
-    EXPECT_EQ(Text(form, F::kCasZpo), u"0d 0h 0m"_s);
-    EXPECT_FALSE(form->GetControl(F::kCasZpo)->isEnabled());
-    EXPECT_TRUE(form->GetControl(F::kCasAkt)->isEnabled());
-    TypeAndCommit(*form, F::kDatKon, u"2.3.2026"_s);
-    TypeAndCommit(*form, F::kDatKonHod, u"10:30:00"_s);
-    EXPECT_EQ(Text(form, F::kKodStavu), u"Splněno"_s);
+    TypeAndCommit(*form, kDatZacOpaKpUkol, u"2.3.2026"_s);
+    TypeAndCommit(*form, kDatZacHod, u"9:00:00"_s);
+    EXPECT_EQ(Text(form, kKodStavu), u"Plněno"_s);
+    EXPECT_EQ(Text(form, kCasZpo), u"0d 0h 0m"_s);
+    EXPECT_FALSE(form->GetControl(kCasZpo)->isEnabled());
+    EXPECT_TRUE(form->GetControl(kCasAkt)->isEnabled());
+    TypeAndCommit(*form, kDatKon, u"2.3.2026"_s);
+    TypeAndCommit(*form, kDatKonHod, u"10:30:00"_s);
+    EXPECT_EQ(Text(form, kKodStavu), u"Splněno"_s);
     EXPECT_EQ(Task(form).m_nCasAkt, 5400);
-    EXPECT_FALSE(form->GetControl(F::kCasAkt)->isEnabled());
+    EXPECT_FALSE(form->GetControl(kCasAkt)->isEnabled());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 }
 
@@ -209,7 +211,7 @@ TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ::Type(*form, F::kMnoSily, u"5"_s);
+    ::Type(*form, kMnoSily, u"5"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
@@ -232,9 +234,9 @@ TEST_P(TaskFormTest, AnAboutButtonOpensTheFormOfTheRowItsFieldShowsAndNothingFor
         int templateId;
         QString row;
     } cases[] = {
-        {F::kProstrVice, kTplProstrForm, u"'Bus'"_s},       {F::kSkupinaProstrVice, kTplSkupinyForm, u"'SK2'"_s},
-        {F::kOrgProstrVice, kTplOrgExtForm, u"'G-O-71'"_s}, {F::kSkupinaSilyVice, kTplSkupinyForm, u"'SK1'"_s},
-        {F::kOrgSilyVice, kTplOrgExtForm, u"'G-O-70'"_s},
+        {kProstrVice, kTplProstrForm, u"'Bus'"_s},       {kSkupinaProstrVice, kTplSkupinyForm, u"'SK2'"_s},
+        {kOrgProstrVice, kTplOrgExtForm, u"'G-O-71'"_s}, {kSkupinaVice, kTplSkupinyForm, u"'SK1'"_s},
+        {kOrgVice, kTplOrgExtForm, u"'G-O-70'"_s},
     };
     COpenRecorder recorder;
     F* form = OpenTask(false, kTplOpaKpUkolForm);
@@ -271,12 +273,12 @@ TEST_P(TaskFormTest, ThePersonFormReturnsThePersonsOrganisationAsTheForceResourc
     for (const auto& c : cases) {
         F* form = OpenTask(false, kTplOpaKpUkolForm);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        ASSERT_EQ(Text(form, F::kNazOrgSily), u"Hasiči Praha"_s) << "the resource's own organisation";
+        ASSERT_EQ(Text(form, kNazOrg), u"Hasiči Praha"_s) << "the resource's own organisation";
         CRsOsoby person(form->GetRecordset()->GetDatabase());
         person.SetKeyFilter(c.person);
         ASSERT_TRUE(person.Open() && !person.IsEOF());
-        form->ExchangeSingleControl(F::kOsobaSilyVice, &person, false, nullptr);
-        EXPECT_EQ(Text(form, F::kNazOrgSily), c.shown) << c.person;
+        form->ExchangeSingleControl(kOsobaVice, &person, false, nullptr);
+        EXPECT_EQ(Text(form, kNazOrg), c.shown) << c.person;
         ZyrSendCommand(form, kCmdCancelEdit);
     }
 }
@@ -299,10 +301,10 @@ TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPerso
         ZyrSendCommand(form, kCmdCancelEdit);
         return box;
     };
-    EXPECT_EQ(saveWith(F::kNazAnHrany, QString()), u"Pole \"Úkol\" není vyplněné !"_s);
-    EXPECT_EQ(saveWith(F::kIdeAnHrany, QString()), u"Pole \"Ident. úkolu\" není vyplněné !"_s);
-    EXPECT_EQ(Text(form, F::kPrijmeniSily), u"Novák"_s);
-    EXPECT_FALSE(saveWith(F::kMnoSily, u"2"_s).isEmpty()) << "a named person is one worker";
+    EXPECT_EQ(saveWith(kNazAnHrany, QString()), u"Pole \"Úkol\" není vyplněné !"_s);
+    EXPECT_EQ(saveWith(kIdeAnHrany, QString()), u"Pole \"Ident. úkolu\" není vyplněné !"_s);
+    EXPECT_EQ(Text(form, kPrijmeni), u"Novák"_s);
+    EXPECT_FALSE(saveWith(kMnoSily, u"2"_s).isEmpty()) << "a named person is one worker";
     EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"1"_s});
     // An end without a start.
     EXPECT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
@@ -318,26 +320,26 @@ TEST_P(TaskFormTest, StoredForcesAndMeansAreTakenIntoAnotherTaskAndCountedAsDupl
     F* form = OpenTask(false, kTplOpaKpUkolForm);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kTakeSily);
+    ZyrSendCommand(form, kVybrAno);
     EXPECT_EQ(LastBox(), u"V paměti není uložena žádná síla!"_s);
     form->GetSilyList()->selectionModel()->clearSelection();
-    ZyrSendCommand(form, F::kStoreSily);
+    ZyrSendCommand(form, kStoreSily);
     EXPECT_EQ(LastBox(), u"Nebyla vybrána žádná síla!"_s);
     Select(form->GetSilyList(), {0});
-    ZyrSendCommand(form, F::kStoreSily);
+    ZyrSendCommand(form, kStoreSily);
     EXPECT_EQ(LastBox(), u"Počet sil přidaných do paměti: 1"_s);
     Select(form->GetProstrList(), {0});
-    ZyrSendCommand(form, F::kStoreProstr);
+    ZyrSendCommand(form, kStoreProstr);
     EXPECT_EQ(LastBox(), u"Počet prostředků přidaných do paměti: 1"_s);
     EXPECT_EQ(Param().m_arrMemorySily, QList<long>{50});
     EXPECT_EQ(Param().m_arrMemoryProstr, QList<long>{51});
     // Into the task they came from: nothing new.
-    ZyrSendCommand(form, F::kTakeProstr);
+    ZyrSendCommand(form, kTakeProstr);
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných prostředků: 0\nPočet nezkopírovaných duplicitních prostředků: 1"_s);
     // A stored row that is gone asks whether to go on.
     Param().m_arrMemorySily = {99, 50};
     m_boxes.m_answer = EZyrAnswer::Yes;
-    ZyrSendCommand(form, F::kTakeSily);
+    ZyrSendCommand(form, kVybrAno);
     EXPECT_EQ(m_boxes.m_texts.at(m_boxes.m_texts.size() - 2),
               u"Nebyla nalezena síla pro primární klíč: 99\n\nPřejete si pokračovat v kopírování sil?"_s);
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných sil: 0\nPočet nezkopírovaných duplicitních sil: 1"_s);
@@ -346,14 +348,14 @@ TEST_P(TaskFormTest, StoredForcesAndMeansAreTakenIntoAnotherTaskAndCountedAsDupl
     F* other = OpenTask(false, kTplOpaKpUkolForm, 31);
     ASSERT_TRUE(other);
     ZyrSendCommand(other, kCmdBeginEdit);
-    ZyrSendCommand(other, F::kTakeSily);
+    ZyrSendCommand(other, kVybrAno);
     EXPECT_EQ(LastBox(), u"Před přidáním sil z paměti je nutné úkol uložit!"_s);
     ZyrSendCommand(other, kCmdCancelEdit);
     m_boxes.m_answer = EZyrAnswer::Yes;
-    ZyrSendCommand(other, F::kTakeSily);
+    ZyrSendCommand(other, kVybrAno);
     m_boxes.m_answer = EZyrAnswer::Ok;
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných sil: 1"_s);
-    ZyrSendCommand(other, F::kTakeProstr);
+    ZyrSendCommand(other, kTakeProstr);
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných prostředků: 1"_s);
     EXPECT_EQ(Rows(u"SELECT nAnZdroje, Mno FROM AnHranyPoz WHERE nAnHrany = 31 ORDER BY nAnZdroje"_s),
               (QStringList{u"40|3"_s, u"41|2"_s}));
@@ -373,10 +375,10 @@ TEST_P(TaskFormTest, AnotherNodesTaskIsNeitherASourceNorATargetOfTheMemory)
     F* foreign = OpenTask(false, kTplOpaKpUkolForm, 32, m_nOtherNode);
     ASSERT_TRUE(foreign);
     ASSERT_EQ(static_cast<CRsAnHrany&>(*foreign->GetRecordset()).m_nUzlu, m_nOtherNode);
-    ZyrSendCommand(foreign, F::kTakeSily);
+    ZyrSendCommand(foreign, kVybrAno);
     EXPECT_EQ(LastBox(), u"Nelze převzít síly z paměti do cizího uzlu!"_s);
     Select(foreign->GetSilyList(), {0});
-    ZyrSendCommand(foreign, F::kStoreSily);
+    ZyrSendCommand(foreign, kStoreSily);
     EXPECT_EQ(LastBox(), u"Nelze ukládat síly do paměti z cizího uzlu !"_s);
 }
 
@@ -385,18 +387,18 @@ TEST_P(TaskFormTest, APickedResourceIsNeededOnceAndSavedAsANewRequirementOfTheTa
     F* form = OpenTask(false, kTplOpaKpUkolForm, 31);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(Keys(form->GetProstrList()).isEmpty());
-    ZyrSendCommand(form, F::kNewProstr);
+    ZyrSendCommand(form, kNewItem);
     CZyrRecordset* meansRow = form->GetRecordset()->GetSubRecords().front().get();
     CZyrRecordset* resource = meansRow->FindLookup(u"nAnZdroje"_s);
     ASSERT_TRUE(resource);
     CRsAnZdroje picked(form->GetRecordset()->GetDatabase());
     picked.SetKeyFilter(41);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    form->ExchangeSingleControl(F::kPickIdeProstr, &picked, false, resource);
-    EXPECT_EQ(Text(form, F::kIdeProstr), u"P1"_s);
-    EXPECT_EQ(Text(form, F::kNazProstrZdr), u"Autobus"_s);
-    EXPECT_EQ(Text(form, F::kMnoProstr), u"1"_s);
-    EXPECT_EQ(Text(form, F::kKodPozProstr), u"Potřeba"_s);
+    form->ExchangeSingleControl(kPickIdeProstr, &picked, false, resource);
+    EXPECT_EQ(Text(form, kIdeAnZdroje), u"P1"_s);
+    EXPECT_EQ(Text(form, kNazAnZdroje), u"Autobus"_s);
+    EXPECT_EQ(Text(form, kMnoProstr), u"1"_s);
+    EXPECT_EQ(Text(form, kKodPozProstr), u"Potřeba"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();

@@ -9,8 +9,10 @@
 #include "measures/RsUdal.h"
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsObr.h"
@@ -75,19 +77,19 @@ TEST_P(UdalFormTest, TheStateOfASolutionWithoutItsEventRecordCreatesItOnce)
     F* form = OpenState(10);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nAnPrj, nUzlu FROM Udal WHERE nAnPrj = 10"_s), QStringList{u"10|%1"_s.arg(m_nOwnNode)});
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazAnPrj)), u"Cvičení"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazOrgRes)), u"Štáb, Hasiči"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazAnPrjHlv)), u"Cvičení"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOwner)), u"Štáb, Hasiči"_s);
     ASSERT_TRUE(OpenState(10));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Udal WHERE nAnPrj = 10"_s), QStringList{u"1"_s});
     // A solution with its record shows that one, its reports listed.
     form = OpenState(11);
     ASSERT_TRUE(form);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeEvidUdal)), u"KS-2"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeEvidUdal)), u"KS-2"_s);
     // The reports list lies in its tab under the event's fields, as the tab page lays it out.
-    QWidget* reports = form->GetControl(F::kHlaseniList);
+    QWidget* reports = form->GetControl(kSirkaVteriny);
     ASSERT_TRUE(reports);
     EXPECT_GE(reports->y(), 0);
-    EXPECT_LT(reports->geometry().bottom(), form->GetControl(F::kNoveHlaseni)->y());
+    EXPECT_LT(reports->geometry().bottom(), form->GetControl(kNoveHlaseni)->y());
     ASSERT_TRUE(form->GetReportList());
     EXPECT_EQ(form->GetReportList()->GetRowCount(), 1);
     // Without a solution the record cannot be made and the form does not open.
@@ -106,9 +108,9 @@ TEST_P(UdalFormTest, AnotherNodesEventRefusesItsReportsToBeMadeOrDeleted)
         int button;
         QString message;
     } cases[] = {
-        {F::kNoveHlaseni, u"V cizím uzlu nelze vytvořit situační hlášení!"_s},
-        {F::kSmazatHlaseni, u"V cizím uzlu nelze smazat situační hlášení!"_s},
-        {F::kHlaseniZPameti, u"Do cizího uzlu nelze šablonu hlášení nebo situační hlášení uložit!"_s},
+        {kNoveHlaseni, u"V cizím uzlu nelze vytvořit situační hlášení!"_s},
+        {kSmazatHlaseni, u"V cizím uzlu nelze smazat situační hlášení!"_s},
+        {kHlaseniZPameti, u"Do cizího uzlu nelze šablonu hlášení nebo situační hlášení uložit!"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -130,7 +132,7 @@ TEST_P(UdalFormTest, ANewReportIsOpenedOnceItReadsBack)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     CFixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
     form->SetClock(&clock);
-    ZyrSendCommand(form, F::kNoveHlaseni);
+    ZyrSendCommand(form, kNoveHlaseni);
     ASSERT_EQ(maker.m_opened.size(), 2u);
     EXPECT_EQ(maker.m_opened[0].templateId, kCmdInsertSituationReport);
     const auto* command = maker.m_opened[0].RequestAs<CQelCommandParam>();
@@ -144,13 +146,13 @@ TEST_P(UdalFormTest, ANewReportIsOpenedOnceItReadsBack)
     maker.m_opened.clear();
     Param().SetMemoryHlas(0);
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, F::kHlaseniZPameti);
+    ZyrSendCommand(form, kHlaseniZPameti);
     EXPECT_EQ(LastBox(), u"Uložte nejdříve šablonu hlášení nebo situační hlášení do paměti!"_s);
     form->GetReportList()->DeselectCurrentRow();
-    ZyrSendCommand(form, F::kHlaseniDoPameti);
+    ZyrSendCommand(form, kHlaseniDoPameti);
     EXPECT_EQ(LastBox(), u"Před uložením hlášení do paměti vyberte, které hlášení chcete dát do paměti!"_s);
     form->GetReportList()->SelectRow(form->GetReportList()->FindRowByKey(30));
-    ZyrSendCommand(form, F::kHlaseniDoPameti);
+    ZyrSendCommand(form, kHlaseniDoPameti);
     EXPECT_EQ(Param().GetMemoryHlas(), 30);
     EXPECT_TRUE(maker.m_opened.empty());
 }
@@ -159,24 +161,24 @@ TEST_P(UdalFormTest, APictureIsAddedInItsOrderAndZoomed)
 {
     F* form = OpenState(11);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    ASSERT_TRUE(ZyrSendCommand(form, F::kNovyObrazek));
+    ASSERT_TRUE(ZyrSendCommand(form, kNovyObrazekShp));
     CRsObr photo;
     photo.InitializeWithoutLookups();
     photo.SetKeyFilter(60);
     ASSERT_TRUE(photo.Open());
-    form->ExchangeSingleControl(F::kPickNazObr, &photo, false, nullptr);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazObr)), u"Foto"_s);
-    ::Type(*form, F::kPorUdalObr, u"2"_s);
+    form->ExchangeSingleControl(kPickNazObr, &photo, false, nullptr);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazObr)), u"Foto"_s);
+    ::Type(*form, kPorUdalObr, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nUdal, nObr, PorUdalObr FROM UdalObr"_s), QStringList{u"20|60|2"_s});
-    auto* view = dynamic_cast<CZyrPictureView*>(form->GetControl(F::kObrazek));
+    auto* view = dynamic_cast<CZyrPictureView*>(form->GetControl(kObrazek));
     ASSERT_TRUE(view);
     ASSERT_FALSE(view->GetImage().isNull());
     const int shown = view->GetScale();
-    ZyrSendCommand(form, F::kZvetsit);
+    ZyrSendCommand(form, kZvetsit);
     EXPECT_LT(view->GetScale(), shown);
-    ZyrSendCommand(form, F::kZmensit);
+    ZyrSendCommand(form, kZmensit);
     EXPECT_EQ(view->GetScale(), shown);
 }
 
@@ -189,14 +191,14 @@ TEST_P(UdalFormTest, TheDrawingButtonOpensTheShownDrawingAndNothingForANewOne)
     COpenRecorder recorder;
     F* form = OpenState(11);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazZakr)), u"Povodeň"_s);
-    ZyrSendCommand(form, F::kZakrVice);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZakr)), u"Povodeň"_s);
+    ZyrSendCommand(form, kZakrVice);
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplMapZakrForm);
     // The form finds the drawing by its unique key.
     EXPECT_TRUE(recorder.m_opened[0].Filter().contains(u"'Z1'"_s)) << recorder.m_opened[0].Filter().toStdString();
-    ZyrSendCommand(form, F::kNovyZakres);
-    ZyrSendCommand(form, F::kZakrVice);
+    ZyrSendCommand(form, kNovyZakres);
+    ZyrSendCommand(form, kZakrVice);
     EXPECT_EQ(recorder.m_opened.size(), 1u);
     ZyrSendCommand(form, kCmdCancelEdit);
 }
@@ -212,7 +214,7 @@ TEST_P(UdalFormTest, ThePickersOpenTheirListsInTheEventsNode)
     for (const auto& event : events) {
         F* form = OpenState(event.solution);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        for (const int picker : {F::kPickNazObr, F::kPickIdeObr, F::kPickNazZakr}) {
+        for (const int picker : {kPickNazObr, kPickIdeObr, kPickNazZakr}) {
             SCOPED_TRACE(std::to_string(event.solution) + " " + std::to_string(picker));
             COpenRecorder recorder;
             ZyrSendCommand(form, picker);

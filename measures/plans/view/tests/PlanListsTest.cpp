@@ -20,6 +20,7 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -417,14 +418,14 @@ TEST_P(PlanListsTest, TheHeaderAboveAPlanKeepsItsProject)
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             frame->grab().save(folder + u"/1005-%1.png"_s.arg(int(context)));
         const auto text = [header](int id) { return dynamic_cast<CZyrEdit*>(header->GetControl(id))->GetText(); };
-        EXPECT_EQ(text(COpaKpReadForm::kNazAnPrj), u"Evakuace"_s);
-        EXPECT_EQ(text(COpaKpReadForm::kIdeAnPrj), u"O1"_s);
-        EXPECT_EQ(text(COpaKpReadForm::kNazOwner),
+        EXPECT_EQ(text(kNazAnPrjHlv), u"Evakuace"_s);
+        EXPECT_EQ(text(kIdeAnPrjHlv), u"O1"_s);
+        EXPECT_EQ(text(kNazOwner),
                   context == EContext::Solver ? u"Velitel, Hasiči"_s : u"Odbor krizový, Krajský úřad"_s);
         ASSERT_GT(list->GetRowCount(), 1);
         list->SelectRow(1);
         QApplication::processEvents();
-        EXPECT_EQ(text(COpaKpReadForm::kNazAnPrj), u"Evakuace"_s);
+        EXPECT_EQ(text(kNazAnPrjHlv), u"Evakuace"_s);
         EXPECT_FALSE(header->IsCommandEnabled(kCmdBeginEdit));
         EXPECT_FALSE(list->CanAddNew());
     }

@@ -13,6 +13,7 @@
 #include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/tree/view/tests/ProjectTreeItems.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -210,7 +211,7 @@ TEST_P(OpaKpTreeTest, ATaskIsEditedAndDeletedFromTheTreeOfItsOwnMeasureButOnlyVi
         Select(tree, 52, T::kEdgeKind);
         COpaKpUkolForm* form = OpenTask(tree, c.measure, 52);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString() << Messages();
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(COpaKpUkolForm::kNazAnHrany)), u"Ukrýt"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazAnHrany)), u"Ukrýt"_s);
         EXPECT_EQ(form->IsEditable(), c.own);
         EXPECT_EQ(form->CanDelete(), c.own);
         EXPECT_EQ(form->IsCommandEnabled(kCmdBeginEdit), c.own);

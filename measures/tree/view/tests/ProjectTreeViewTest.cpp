@@ -14,6 +14,7 @@
 #include "measures/view/MeasuresCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelZyrUser.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -522,7 +523,7 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
         Select(tree, c.item, T::kProjectKind);
         COpaKpSlozkaForm* form = OpenProcedure(tree, c.procedure);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        auto* measure = dynamic_cast<CZyrEdit*>(form->GetControl(COpaKpSlozkaForm::kNazAnPrjHlv));
+        auto* measure = dynamic_cast<CZyrEdit*>(form->GetControl(kNazAnPrjHlv));
         ASSERT_TRUE(measure);
         EXPECT_EQ(measure->GetText(), c.measure);
         EXPECT_EQ(form->CanDelete(), c.editable);

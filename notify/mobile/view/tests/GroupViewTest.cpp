@@ -4,11 +4,13 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsAnZdrojeSkup.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
 #include "notify/mobile/view/ZdrojeSkupMobilForm.h"
 #include "notify/mobile/view/ZdrojeSkupMobilList.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -16,8 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CZdrojeSkupMobilForm;
 
 // The group "Hlídky" (1) of the own node with "Hlídka 1", "Alfa" and "Beta", the last two at the same order, and
 // "Gama" in no group; the
@@ -51,7 +51,7 @@ protected:
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdNew);
         if (!name.isEmpty())
-            TypeAndCommit(*form, F::kNazAnZdrojeSkup, name);
+            TypeAndCommit(*form, kNazAnZdrojeSkup, name);
         ZyrSendCommand(form, kCmdSave);
         return m_boxes.m_texts;
     }
@@ -111,9 +111,9 @@ TEST_P(GroupViewTest, TheFormListsTheMembersByOrderThenNameAndAddsOne)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(form->GetMemberList(), {"PorZdrojeSkupPol", "NazAnZdroje", "IdeAnZdroje"}),
               (QStringList{u"1|Hlídka 1|IMEI-1"_s, u"2|Alfa|IMEI-3"_s, u"2|Beta|IMEI-2"_s}));
-    ZyrSendCommand(form, F::kNovyClen);
-    TypeAndCommit(*form, F::kNazAnZdroje, u"Gama"_s);
-    TypeAndCommit(*form, F::kPorZdrojeSkupPol, u"7"_s);
+    ZyrSendCommand(form, kNovyClen);
+    TypeAndCommit(*form, kNazAnZdroje, u"Gama"_s);
+    TypeAndCommit(*form, kPorZdrojeSkupPol, u"7"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nAnZdrojeSkup, PorZdrojeSkupPol FROM AnZdrojeSkupPol WHERE nAnZdroje = 13"_s),
@@ -149,9 +149,9 @@ TEST_P(GroupViewTest, MoreAboutTheMemberOpensTheResourceTheMemberNames)
     };
     for (const Case& c : cases) {
         if (c.opened.isEmpty())
-            ZyrSendCommand(form, F::kNovyClen);
+            ZyrSendCommand(form, kNovyClen);
         recorder.m_opened.clear();
-        ZyrSendCommand(form, F::kZdrojVice);
+        ZyrSendCommand(form, kZdrojVice);
         EXPECT_EQ(opened(), c.opened) << c.step;
     }
 }

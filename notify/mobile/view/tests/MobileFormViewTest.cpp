@@ -4,9 +4,11 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/ZdrojeMobilForm.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
@@ -70,21 +72,14 @@ TEST_P(MobileFormViewTest, SavingIsRefusedInTheOrderOfTheChecksEachNamingItsCapt
     const QString imei = u"IMEI-9"_s;
     const std::vector<Case> cases = {
         {{}, u"Pole \"Název mob. zdroje\" není vyplněné !"_s},
-        {{{F::kNazAnZdrojeMob, name}}, u"Pole \"Ident./IMEI\" není vyplněné !"_s},
-        {{{F::kNazAnZdrojeMob, name}, {F::kIdeAnZdrojeMob, imei}, {F::kJmenoMob, u"Jan"_s}},
+        {{{kNazAnZdroje, name}}, u"Pole \"Ident./IMEI\" není vyplněné !"_s},
+        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kJmenoMob, u"Jan"_s}},
          u"Pole \"Název organizace\" není vyplněné !"_s},
-        {{{F::kNazAnZdrojeMob, name},
-          {F::kIdeAnZdrojeMob, imei},
-          {F::kNazOrgMob, u"Hasiči"_s},
-          {F::kNazFunkceMob, u"Velitel"_s}},
+        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kNazOrgMob, u"Hasiči"_s}, {kNazFunkceMob, u"Velitel"_s}},
          u"Pole \"Název org.jedn.\" není vyplněné !"_s},
-        {{{F::kNazAnZdrojeMob, name},
-          {F::kIdeAnZdrojeMob, imei},
-          {F::kNazOrgMob, u"Hasiči"_s},
-          {F::kJmenoMob, u"Jan"_s}},
+        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kNazOrgMob, u"Hasiči"_s}, {kJmenoMob, u"Jan"_s}},
          u"Pole \"Příjmení\" není vyplněné !"_s},
-        {{{F::kNazAnZdrojeMob, name}, {F::kIdeAnZdrojeMob, imei}, {F::kIdeAnZdrojeSily, u"S1"_s}},
-         u"Pole \"Název zdroje\" není vyplněné !"_s},
+        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kIdeSily, u"S1"_s}}, u"Pole \"Název zdroje\" není vyplněné !"_s},
     };
     for (const Case& c : cases) {
         F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);
@@ -104,8 +99,8 @@ TEST_P(MobileFormViewTest, SavingIsRefusedInTheOrderOfTheChecksEachNamingItsCapt
     ASSERT_TRUE(form);
     ZyrSendCommand(form, kCmdNew);
     m_boxes.m_texts.clear();
-    TypeAndCommit(*form, F::kNazAnZdrojeMob, name);
-    TypeAndCommit(*form, F::kIdeAnZdrojeMob, imei);
+    TypeAndCommit(*form, kNazAnZdroje, name);
+    TypeAndCommit(*form, kIdeAnZdroje, imei);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT KodTypu, nOrg, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),
@@ -118,7 +113,7 @@ TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdNew);
     auto* resource = static_cast<CRsAnZdroje*>(form->GetRecordset());
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(F::kPrijmeniMob));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(kPrijmeniMob));
     ASSERT_TRUE(surname);
     // The person as the picker's list reads it, with its functions.
     CRsOsoby picked;
@@ -127,14 +122,13 @@ TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
     surname->PrepareLookupSet(&picked);
     picked.SetKeyFilter(2);
     ASSERT_TRUE(picked.Open());
-    form->ExchangeSingleControl(F::kPickPrijmeniMob, &picked, false, resource->m_pOsoby);
+    form->ExchangeSingleControl(kPickPrijmeniMob, &picked, false, resource->m_pOsoby);
     QStringList shown;
-    for (const int id :
-         {F::kNazOrgMob, F::kIdeOsobyMob, F::kPrijmeniMob, F::kJmenoMob, F::kNazFunkceMob, F::kNazOrgStruktMob})
+    for (const int id : {kNazOrgMob, kIdeOsobyMob, kPrijmeniMob, kJmenoMob, kNazFunkceMob, kNazOrgStruktMob})
         shown << Text(form, id);
     EXPECT_EQ(shown, (QStringList{u"Hasiči"_s, u"OS2"_s, u"Novák"_s, u"Jan"_s, u"Velitel"_s, u"Směna A"_s}));
-    TypeAndCommit(*form, F::kNazAnZdrojeMob, u"Hlídka 9"_s);
-    TypeAndCommit(*form, F::kIdeAnZdrojeMob, u"IMEI-9"_s);
+    TypeAndCommit(*form, kNazAnZdroje, u"Hlídka 9"_s);
+    TypeAndCommit(*form, kIdeAnZdroje, u"IMEI-9"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nOrg, nOrgStrukt, nFunkce, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),
@@ -142,11 +136,11 @@ TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
 
     // Another organisation lets go of the owner under it.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrgMob));
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(kNazOrgMob));
     ASSERT_TRUE(organisation);
     organisation->setText(u"Záchranáři"_s);
     Q_EMIT organisation->textEdited(organisation->text());
-    for (const int id : {F::kNazOrgStruktMob, F::kNazFunkceMob, F::kPrijmeniMob, F::kJmenoMob, F::kIdeOsobyMob})
+    for (const int id : {kNazOrgStruktMob, kNazFunkceMob, kPrijmeniMob, kJmenoMob, kIdeOsobyMob})
         EXPECT_EQ(Text(form, id), QString()) << id;
 }
 
@@ -155,8 +149,8 @@ TEST_P(MobileFormViewTest, AUnitIsLookedUpAmongTheSuperiorUnitsOfTheOrganisation
     F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdNew);
-    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrgMob));
-    auto* unit = dynamic_cast<CZyrBoundEdit*>(form->GetControl(F::kNazOrgStruktMob));
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(kNazOrgMob));
+    auto* unit = dynamic_cast<CZyrBoundEdit*>(form->GetControl(kNazOrgStruktMob));
     ASSERT_TRUE(organisation && unit);
     organisation->setText(u"Hasiči"_s);
     const QString named = organisation->GetQueryCondition();
@@ -170,20 +164,19 @@ TEST_P(MobileFormViewTest, ASubordinateForceIsAddedListedAndShownReadOnly)
 {
     F* form = Open<CZdrojeMobilForm>(u"AnZdroje.nAnZdroje = 10"_s, kTplZdrojeMobilForm);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kDatPozice), u"2.12.2026 8:30:00"_s);
+    EXPECT_EQ(Text(form, kDatPozice), u"2.12.2026 8:30:00"_s);
     Grab(form, 0, u"1508-identifikace"_s);
-    ZyrSendCommand(form, F::kNovaSila);
+    ZyrSendCommand(form, kNovaSila);
     CRsAnZdrojeSily force;
     force.Initialize();
     force.SetKeyFilter(20);
     ASSERT_TRUE(force.Open() && !force.IsEOF());
-    EXPECT_TRUE(form->ExchangeSingleControl(F::kPickIdeSily, &force, false, form->GetForceRow()->m_pAnZdrojeNiz));
+    EXPECT_TRUE(form->ExchangeSingleControl(kPickIdeSily, &force, false, form->GetForceRow()->m_pAnZdrojeNiz));
     QStringList shown;
-    for (const int id :
-         {F::kIdeAnZdrojeSily, F::kNazAnZdrojeSily, F::kNazOrg, F::kPrijmeniSily, F::kJmenoSily, F::kIdeOsobySily})
+    for (const int id : {kIdeSily, kNazSilyZdr, kNazOrg, kPrijmeni, kJmeno, kIdeOsoby})
         shown << Text(form, id);
     EXPECT_EQ(shown, (QStringList{u"S1"_s, u"Velitel hlídky"_s, u"Hasiči"_s, u"Novák"_s, u"Jan"_s, u"OS2"_s}));
-    auto* executive = dynamic_cast<CZyrButton*>(form->GetControl(F::kJeVyk));
+    auto* executive = dynamic_cast<CZyrButton*>(form->GetControl(kJeVyk));
     ASSERT_TRUE(executive);
     EXPECT_TRUE(executive->isChecked());
     ZyrSendCommand(form, kCmdSave);
@@ -198,10 +191,10 @@ TEST_P(MobileFormViewTest, ASubordinateForceIsAddedListedAndShownReadOnly)
     EXPECT_TRUE(executive->isChecked());
     Grab(form, 1, u"1508-sily"_s);
     // A new force row empties the force's data and its flags but keeps the identifier and name fields.
-    ZyrSendCommand(form, F::kNovaSila);
+    ZyrSendCommand(form, kNovaSila);
     EXPECT_FALSE(executive->isChecked());
-    EXPECT_EQ(Text(form, F::kNazOrg), QString());
-    EXPECT_EQ(Text(form, F::kPrijmeniSily), QString());
+    EXPECT_EQ(Text(form, kNazOrg), QString());
+    EXPECT_EQ(Text(form, kPrijmeni), QString());
 }
 
 TEST_P(MobileFormViewTest, ABasicEditionHidesTheSwitchesAndKeepsTheirStoredValues)
@@ -209,14 +202,13 @@ TEST_P(MobileFormViewTest, ABasicEditionHidesTheSwitchesAndKeepsTheirStoredValue
     m_shell.m_pEdition = std::make_unique<CTestProductVersion>(u"ZAKLAD"_s);
     F* form = Open<CZdrojeMobilForm>(u"AnZdroje.nAnZdroje = 10"_s, kTplZdrojeMobilForm);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    for (const int id :
-         {F::kKodMobEmailVyr, F::kZaslatKody, F::kJeEmail, F::kJeMobil, F::kJeEmailVyr, F::kJeMobilVyr, F::kJeVzdAkt})
+    for (const int id : {kKodMobEmailVyr, kZaslatKody, kJeEmail, kMobil, kJeEmailVyr, kJeMobilVyr, kMobRez})
         EXPECT_FALSE(form->GetControl(id)->isVisibleTo(form)) << id;
-    EXPECT_TRUE(form->GetControl(F::kPoznEmailVyr)->isVisibleTo(form));
-    EXPECT_TRUE(form->GetControl(F::kKodMobEmail)->isVisibleTo(form));
+    EXPECT_TRUE(form->GetControl(kKodObdobi)->isVisibleTo(form));
+    EXPECT_TRUE(form->GetControl(kKodMobEmail)->isVisibleTo(form));
     Grab(form, 0, u"1508-zaklad"_s);
     ZyrSendCommand(form, kCmdBeginEdit);
-    SetText(form, F::kKodMobSpoje, u"+420600999999"_s);
+    SetText(form, kKodMobSpoje, u"+420600999999"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT KodMobSpoje, JeEmail, JeMobil, JeEmailVyr, JeMobilVyr, JeVzdAkt FROM AnZdroje WHERE "

@@ -8,10 +8,12 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/TextHelpers.h"
 #include "notify/mobile/view/KuNazAnPrj.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/TrKuMailTasks.h"
 #include "notify/mobile/view/ZdrojeMobilForm.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -207,11 +209,11 @@ TEST_P(MobileMailTest, TheCodesAndTheTasksArriveWithTheirLinesAndNoCredentialIsL
         QString subject;
     } cases[] = {
         {"codes",
-         F::kZaslatKody,
+         kZaslatKody,
          {u"*V*002*Svolání**#"_s, u"*R*0%*1*Evakuace %#1*Odjezd 100% %* hned*#"_s},
          u"*QEL*K: aktivační kódy"_s},
         {"tasks",
-         F::kZaslatUkoly,
+         kZaslatUkoly,
          {u"/*** Úkoly pro zdroje sil podřízených mobilnímu zdroji: ***/"_s,
           u"Hlídka 1 (+420600100200)"_s,
           QString(),
@@ -273,7 +275,7 @@ TEST_P(MobileMailTest, AFailedSendingNamesThePortAndYesWritesTheCheckCopy)
     F* form = OpenForm();
     ASSERT_NE(form, nullptr);
     Product().m_messages.m_answers = {true};
-    ZyrSendCommand(form, F::kZaslatKody);
+    ZyrSendCommand(form, kZaslatKody);
     GetWord().SetOpener({});
     EXPECT_TRUE(m_smtp->MailTo(address, u"*QEL*K: aktivační kódy"_s).isEmpty());
     ASSERT_EQ(Questions().size(), 1);
@@ -309,7 +311,7 @@ TEST_P(MobileMailTest, TheMailLinkKeepsTheAddressOneEncodedPath)
     QDesktopServices::setUrlHandler(u"mailto"_s, &handler, "Open");
     F* form = OpenForm();
     ASSERT_NE(form, nullptr);
-    ZyrSendCommand(form, F::kZaslatEmail);
+    ZyrSendCommand(form, kZaslatEmail);
     QDesktopServices::unsetUrlHandler(u"mailto"_s);
     ASSERT_EQ(handler.m_urls.size(), 1);
     const QUrl& link = handler.m_urls[0];
@@ -326,7 +328,7 @@ TEST_P(MobileMailTest, WithoutAnAddressNoMailCommandGoesOn)
 {
     // A warning, no link, no mail, no question.
     Sql(u"UPDATE AnZdroje SET KodMobEmail = NULL WHERE nAnZdroje = 10"_s);
-    for (const int command : {F::kZaslatEmail, F::kZaslatKody, F::kZaslatUkoly}) {
+    for (const int command : {kZaslatEmail, kZaslatKody, kZaslatUkoly}) {
         SCOPED_TRACE(command);
         F* bare = OpenForm();
         ASSERT_NE(bare, nullptr);

@@ -4,10 +4,12 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsShpZdroje.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "notify/mobile/view/ShpZdrojeForm.h"
 #include "notify/mobile/view/ShpZdrojeList.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -62,12 +64,11 @@ TEST_P(PositionViewTest, TheFormShowsThePositionWithItsResource)
         OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeForm, kTplShpZdrojeForm, u"ShpZdroje.nShpZdroje = 101"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     QStringList shown;
-    for (const int id : {CShpZdrojeForm::kX, CShpZdrojeForm::kY, CShpZdrojeForm::kNazAnZdroje,
-                         CShpZdrojeForm::kIdeAnZdroje, CShpZdrojeForm::kKodMobEmail, CShpZdrojeForm::kKodMobSpoje})
+    for (const int id : {kX, kY, kNazAnZdroje, kIdeAnZdroje, kKodMobEmail, kKodMobSpoje})
         shown << ZyrGetWindowText(form->GetControl(id));
     EXPECT_EQ(shown, (QStringList{u"14,123456"_s, u"49,987654"_s, u"Hlídka 1"_s, u"IMEI-1"_s, u"hlidka@example.cz"_s,
                                   u"+420600100200"_s}));
-    EXPECT_FALSE(form->GetControl(CShpZdrojeForm::kJePosledni)->isEnabled());
+    EXPECT_FALSE(form->GetControl(kJePosledni)->isEnabled());
 }
 
 TEST_P(PositionViewTest, TheLastPositionVariantCombinesWithAFilter)
@@ -116,11 +117,11 @@ TEST_P(PositionViewTest, APositionEnteredInTheFormAppearsInTheList)
     auto* form = OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeFormAdd, kTplShpZdrojeFormAdd, QString());
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdNew);
-    TypeAndCommit(*form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
-    TypeAndCommit(*form, CShpZdrojeForm::kX, u"15,5"_s);
-    TypeAndCommit(*form, CShpZdrojeForm::kY, u"49,25"_s);
-    TypeAndCommit(*form, CShpZdrojeForm::kNazAnZdroje, u"Hlídka 1"_s);
-    TypeAndCommit(*form, CShpZdrojeForm::kIdeAnZdroje, u"IMEI-1"_s);
+    TypeAndCommit(*form, kDatPozice, u"05.12.2026 07:15:00"_s);
+    TypeAndCommit(*form, kX, u"15,5"_s);
+    TypeAndCommit(*form, kY, u"49,25"_s);
+    TypeAndCommit(*form, kNazAnZdroje, u"Hlídka 1"_s);
+    TypeAndCommit(*form, kIdeAnZdroje, u"IMEI-1"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nAnZdroje, JePosledni, nUzlu FROM ShpZdroje WHERE nShpZdroje > 104"_s),
@@ -145,11 +146,11 @@ TEST_P(PositionViewTest, SavingWithoutTheResourcesNameOrIdentifierIsRefused)
         ASSERT_TRUE(form);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdNew);
-        TypeAndCommit(*form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
+        TypeAndCommit(*form, kDatPozice, u"05.12.2026 07:15:00"_s);
         if (*c.name)
-            TypeAndCommit(*form, CShpZdrojeForm::kNazAnZdroje, QString::fromUtf8(c.name));
+            TypeAndCommit(*form, kNazAnZdroje, QString::fromUtf8(c.name));
         if (*c.identifier)
-            TypeAndCommit(*form, CShpZdrojeForm::kIdeAnZdroje, QString::fromUtf8(c.identifier));
+            TypeAndCommit(*form, kIdeAnZdroje, QString::fromUtf8(c.identifier));
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts.value(0), QString::fromUtf8(c.message)) << m_boxes.m_texts.join(u"#"_s).toStdString();
         EXPECT_EQ(Query(u"SELECT COUNT(*) FROM ShpZdroje"_s), QStringList{u"5"_s}) << c.message;

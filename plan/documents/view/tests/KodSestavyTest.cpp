@@ -1,6 +1,7 @@
 #include "plan/documents/view/KodSestavy.h"
 
 #include "framework/platform/PseudoNull.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QWidget>
@@ -19,10 +20,10 @@ TEST(KodSestavyTest, EachFormOffersItsGroupsReportsAndStoresTheirCodes)
         int group;
         QList<long> codes;
     } groups[] = {
-        {CKodSestavy::kGroupMeasures, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-        {CKodSestavy::kGroupForces, {100, 101, 102}},
-        {CKodSestavy::kGroupMeans, {200}},
-        {CKodSestavy::kGroupServices, {300, 301, 302, 303}},
+        {kGroupMeasures, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {kGroupForces, {100, 101, 102}},
+        {kGroupMeans, {200}},
+        {kGroupServices, {300, 301, 302, 303}},
         {4711, {}},
     };
     for (const auto& g : groups) {
@@ -30,7 +31,7 @@ TEST(KodSestavyTest, EachFormOffersItsGroupsReportsAndStoresTheirCodes)
         CRsKpObj chapter;
         chapter.m_nKodSestavy = 3;
         CKodSestavyCb reports(u"KodSestavy"_s, &form);
-        ASSERT_TRUE(reports.Attach(&form, CKodSestavyCb::kCtrlId, &chapter.m_nKodSestavy, &chapter, g.group));
+        ASSERT_TRUE(reports.Attach(&form, kCtrlId, &chapter.m_nKodSestavy, &chapter, g.group));
         QStringList expected;
         for (const long code : g.codes)
             expected << CKodSestavy::GetText(code);

@@ -4,6 +4,8 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/BaseKpForm.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>
@@ -21,7 +23,7 @@ class CKpDataTestForm : public CBaseKpForm
 {
 public:
     static constexpr int kTemplate = 9120;
-    static constexpr int kCtrlList = 9121;
+    static constexpr int kCtrlList = 9321;
 
     explicit CKpDataTestForm(ListFactory factory) : CBaseKpForm(kTemplate), m_factory(std::move(factory))
     {

@@ -11,8 +11,10 @@
 #include "plan/kinds/TrKpDeleteData.h"
 #include "plan/kinds/TrKpSetZpr.h"
 #include "plan/view/PlanCommandIds.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/CommandRecorder.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/processors/RsZpr.h"
@@ -407,41 +409,40 @@ TEST_P(KpObjTreeTest, ThePropertiesShowTheDocumentAloneOnItsItemAndBothPartsOnAC
     Select(tree, 60);
     CKpObjVlastnostiForm* document = OpenProperties(tree);
     ASSERT_NE(document, nullptr);
-    using F = CKpObjVlastnostiForm;
-    EXPECT_TRUE(Shown(document, F::kDocumentGroup));
-    EXPECT_FALSE(Shown(document, F::kChapterGroup));
-    EXPECT_FALSE(Shown(document, F::kWordGroup));
-    EXPECT_TRUE(Shown(document, F::kIdeVerKp));
-    EXPECT_FALSE(Shown(document, F::kNazOrgRes));
-    EXPECT_EQ(ZyrGetWindowText(document->GetControl(F::kNazOrgZpr)), u"Odbor A, Krajský úřad"_s);
-    EXPECT_EQ(ZyrGetWindowText(document->GetControl(F::kNazKp)), u"Krizový plán"_s);
+    EXPECT_TRUE(Shown(document, kDocumentGroup));
+    EXPECT_FALSE(Shown(document, kChapterGroup));
+    EXPECT_FALSE(Shown(document, kWordGroup));
+    EXPECT_TRUE(Shown(document, kIdeVerKp));
+    EXPECT_FALSE(Shown(document, kNazRes));
+    EXPECT_EQ(ZyrGetWindowText(document->GetControl(kNazZpr)), u"Odbor A, Krajský úřad"_s);
+    EXPECT_EQ(ZyrGetWindowText(document->GetControl(kNazKp)), u"Krizový plán"_s);
     // The stored file is shown and, in the own node, removed; no second one is inserted.
-    EXPECT_TRUE(Shown(document, F::kShowPdf));
-    EXPECT_TRUE(Shown(document, F::kRemovePdf));
-    EXPECT_FALSE(Shown(document, F::kInsertPdf));
+    EXPECT_TRUE(Shown(document, kShowPdf));
+    EXPECT_TRUE(Shown(document, kRemovePdf));
+    EXPECT_FALSE(Shown(document, kInsertPdf));
     EXPECT_FALSE(document->IsCommandEnabled(kCmdDelete));
 
     Select(tree, 62);
     CKpObjVlastnostiForm* chapter = OpenProperties(tree);
     ASSERT_NE(chapter, nullptr);
-    EXPECT_TRUE(Shown(chapter, F::kChapterGroup));
-    EXPECT_TRUE(Shown(chapter, F::kWordGroup));
-    EXPECT_TRUE(Shown(chapter, F::kChangeProcessor));
-    EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(F::kNazOrgZprKpObj)), u"Odbor B, Krajský úřad"_s);
+    EXPECT_TRUE(Shown(chapter, kChapterGroup));
+    EXPECT_TRUE(Shown(chapter, kWordGroup));
+    EXPECT_TRUE(Shown(chapter, kChangeProcessor));
+    EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(kNazOrgZprKpObj)), u"Odbor B, Krajský úřad"_s);
     EXPECT_TRUE(chapter->IsCommandEnabled(kCmdDelete));
     m_boxes.m_answer = EZyrAnswer::No;
-    ASSERT_TRUE(ZyrSendCommand(chapter, F::kChangeProcessor));
+    ASSERT_TRUE(ZyrSendCommand(chapter, kChangeProcessor));
     EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"31"_s});
     m_boxes.m_texts.clear();
     m_boxes.m_answer = EZyrAnswer::Yes;
-    ASSERT_TRUE(ZyrSendCommand(chapter, F::kChangeProcessor));
+    ASSERT_TRUE(ZyrSendCommand(chapter, kChangeProcessor));
     EXPECT_EQ(Boxes(), u"Přejete si jako zpracovatele kapitoly nastavit zpracovatele dokumentu ?"_s);
     EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"30"_s});
-    EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(F::kNazOrgZprKpObj)), u"Odbor A, Krajský úřad"_s);
+    EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(kNazOrgZprKpObj)), u"Odbor A, Krajský úřad"_s);
 
     // A table width outside 1 to 999 is refused.
     ASSERT_TRUE(ZyrSendCommand(chapter, kCmdBeginEdit));
-    ZyrSetWindowText(chapter->GetControl(F::kTabSirka), u"1000"_s);
+    ZyrSetWindowText(chapter->GetControl(kTabSirka), u"1000"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(chapter, kCmdSave);
     EXPECT_NE(Rows(u"SELECT TabSirka FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"1000"_s});
@@ -455,9 +456,8 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
     Select(tree, 71);
     CKpObjVlastnostiForm* form = OpenProperties(tree);
     ASSERT_NE(form, nullptr);
-    using F = CKpObjVlastnostiForm;
-    EXPECT_TRUE(Shown(form, F::kInsertPdf));
-    EXPECT_FALSE(Shown(form, F::kShowPdf));
+    EXPECT_TRUE(Shown(form, kInsertPdf));
+    EXPECT_FALSE(Shown(form, kShowPdf));
     QTemporaryDir folder;
     const QString path = folder.filePath(u"Plán.PDF"_s);
     QFile file(path);
@@ -471,8 +471,8 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
               QStringList{u"13"_s})
         << Boxes().toStdString();
     EXPECT_EQ(main.m_commands, QStringList{u"%1:0"_s.arg(kCmdRefresh)}) << "the main tree shows the file";
-    EXPECT_TRUE(Shown(form, F::kShowPdf));
-    EXPECT_FALSE(Shown(form, F::kInsertPdf));
+    EXPECT_TRUE(Shown(form, kShowPdf));
+    EXPECT_FALSE(Shown(form, kInsertPdf));
     const QStringList stored = Rows(u"SELECT s.gSoub FROM Kp k JOIN Soub s ON s.nSoub = k.nSoub WHERE k.nKp = 51"_s);
     ASSERT_EQ(stored.size(), 1);
     form->RemovePdf(true);
@@ -483,7 +483,7 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
         << "the other nodes delete it too";
     EXPECT_EQ(main.m_commands.size(), 2) << "and then shows it without";
     m_shell.m_pMainWindow = nullptr;
-    EXPECT_TRUE(Shown(form, F::kInsertPdf));
+    EXPECT_TRUE(Shown(form, kInsertPdf));
 
     // An emergency event's document names its solver and has no version, state or folder.
     m_frames.clear();
@@ -494,13 +494,13 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
     Select(event, 71);
     CKpObjVlastnostiForm* solver = OpenProperties(event, 40);
     ASSERT_NE(solver, nullptr);
-    EXPECT_TRUE(Shown(solver, F::kNazOrgRes));
-    EXPECT_FALSE(Shown(solver, F::kNazOrgZpr));
-    EXPECT_EQ(ZyrGetWindowText(solver->GetControl(F::kNazOrgRes)), u"Štáb, Krajský úřad"_s);
-    for (const int hidden : {F::kIdeVerKp, F::kDatPlatOd, F::kKodStavuKp, F::kDatAkt, F::kSlozkaUziv, F::kNazSoub,
-                             F::kNazOrgZprKpObj, F::kChangeProcessor})
+    EXPECT_TRUE(Shown(solver, kNazRes));
+    EXPECT_FALSE(Shown(solver, kNazZpr));
+    EXPECT_EQ(ZyrGetWindowText(solver->GetControl(kNazRes)), u"Štáb, Krajský úřad"_s);
+    for (const int hidden :
+         {kIdeVerKp, kDatPlatOd, kKodStavuKp, kDatAkt, kSlozkaUziv, kNazSoub, kNazOrgZprKpObj, kChangeProcessor})
         EXPECT_FALSE(Shown(solver, hidden)) << hidden;
-    EXPECT_TRUE(Shown(solver, F::kNazKpObj));
+    EXPECT_TRUE(Shown(solver, kNazKpObj));
 }
 
 // Each required field of the properties left empty: the save is refused by the field's name and writes nothing.

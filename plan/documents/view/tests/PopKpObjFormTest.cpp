@@ -10,6 +10,8 @@
 #include "plan/documents/view/KpObjList.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/KpTreeView.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
@@ -100,7 +102,7 @@ TEST_P(PopKpObjFormTest, TheChapterFormShowsProcessorDocumentAndPathAndEachTextF
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Items(form->GetKpTree()), (QStringList{u"Odbor A, Krajský úřad"_s, u"  Krizový plán, ver. 1.00"_s,
                                                      u"    Ohrožení"_s, u"      Detail"_s}));
-    EXPECT_NE(form->GetControl(CBaseKpForm::kCmdComment), nullptr);
+    EXPECT_NE(form->GetControl(kCmdComment), nullptr);
 
     const struct
     {
@@ -112,13 +114,13 @@ TEST_P(PopKpObjFormTest, TheChapterFormShowsProcessorDocumentAndPathAndEachTextF
         const char* caption;
         const char* column;
     } cases[] = {
-        {"text of a description chapter", kTplPopKpObjForm, &PopKpObjFormTest::Open<CPopKpObjForm>, 61,
-         CPopKpObjForm::kCtrlText, "Text kapitoly", "nDocPopKpOb"},
+        {"text of a description chapter", kTplPopKpObjForm, &PopKpObjFormTest::Open<CPopKpObjForm>, 61, kServerLabel,
+         "Text kapitoly", "nDocPopKpOb"},
         {"text before the data part", kTplPopKpObjPredForm, &PopKpObjFormTest::Open<CPopKpObjPredForm>, 62,
-         CPopKpObjForm::kCtrlText, "Popis kapitoly před datovou částí", "nDocPopKpOb"},
-        {"text after the data part", kTplPopKpObjZaForm, &PopKpObjFormTest::Open<CPopKpObjZaForm>, 63,
-         CPopKpObjZaForm::kCtrlText, "Popis kapitoly za datovou částí", "nDocPopKpObZa"},
-        {"comment", kTplKpObjKomentarForm, &PopKpObjFormTest::Open<CKpObjKomentarForm>, 62, CPopKpObjForm::kCtrlText,
+         kServerLabel, "Popis kapitoly před datovou částí", "nDocPopKpOb"},
+        {"text after the data part", kTplPopKpObjZaForm, &PopKpObjFormTest::Open<CPopKpObjZaForm>, 63, kCtrlTextAfter,
+         "Popis kapitoly za datovou částí", "nDocPopKpObZa"},
+        {"comment", kTplKpObjKomentarForm, &PopKpObjFormTest::Open<CKpObjKomentarForm>, 62, kServerLabel,
          "Komentář ke kapitole", "nDocKomentar"},
     };
     for (const auto& c : cases) {
@@ -126,7 +128,7 @@ TEST_P(PopKpObjFormTest, TheChapterFormShowsProcessorDocumentAndPathAndEachTextF
         m_frames.clear();
         CKpObjTextForm* text = (this->*c.open)(c.templateId, c.chapter);
         ASSERT_NE(text, nullptr);
-        auto* group = dynamic_cast<QGroupBox*>(text->GetControl(CKpObjTextForm::kCtrlTextGroup));
+        auto* group = dynamic_cast<QGroupBox*>(text->GetControl(kPopis));
         auto* edit = dynamic_cast<CZyrRichEditCtrl*>(text->GetControl(c.textId));
         ASSERT_TRUE(group && edit);
         EXPECT_EQ(group->title(), QString::fromUtf8(c.caption));
@@ -171,7 +173,7 @@ TEST_P(PopKpObjFormTest, AGuidanceCommentOfTheTypePlanShowsItsParagraphInTheComm
     ASSERT_EQ(chapter.size(), 1);
     CKpObjTextForm* form = Open<CKpObjKomentarForm>(kTplKpObjKomentarForm, chapter.front().toLong());
     ASSERT_NE(form, nullptr);
-    auto* edit = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPopKpObjForm::kCtrlText));
+    auto* edit = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(kServerLabel));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->toPlainText().trimmed(),
               u"- výčet možných příčin nebo původců vyvolávajících, popřípadě urychlujících vznik KS, prohlubujících "

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/QelControlIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ protected:
     static QString Shown(CKpObjDeclForm* form)
     {
         QString shown;
-        for (const int id : {D::kCmdInsert, D::kCmdEdit, D::kCmdRead})
+        for (const int id : {kCmdInsert, kNoBuilding, kCmdRead})
             shown += form->GetControl(id)->isHidden() ? u'-' : u'+';
         return shown;
     }
@@ -114,7 +115,7 @@ TEST_P(KpObjDocFormTest, AWordFileOfAnyLetterCaseIsStoredAndAnyOtherFileIsRefuse
         EXPECT_EQ(Shown(form), u"+--"_s);
         form->m_chosen = WriteFile(c.name, "obsah " + c.name.toUtf8());
         m_boxes.m_texts.clear();
-        ZyrSendCommand(form, D::kCmdInsert);
+        ZyrSendCommand(form, kCmdInsert);
         if (c.stored) {
             EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Errors().toStdString();
             EXPECT_EQ(Stored(chapter),
@@ -138,11 +139,11 @@ TEST_P(KpObjDocFormTest, TheDocumentOpensAsAReadOnlyCopyOrAsAnEditedCopyThatTheS
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjDocForm"_s);
     form->m_chosen = WriteFile(u"plan.docx"_s, "verze 1");
-    ZyrSendCommand(form, D::kCmdInsert);
+    ZyrSendCommand(form, kCmdInsert);
     ASSERT_EQ(Stored(chapter).size(), 1);
     // Read twice: each time a fresh read-only copy of the stored bytes.
     for (int read = 0; read < 2; ++read) {
-        ZyrSendCommand(form, D::kCmdRead);
+        ZyrSendCommand(form, kCmdRead);
         ASSERT_EQ(m_opened.size(), size_t(read + 1));
         EXPECT_EQ(m_opened.back().content, QByteArray("verze 1"));
         EXPECT_FALSE(m_opened.back().writable);
@@ -150,7 +151,7 @@ TEST_P(KpObjDocFormTest, TheDocumentOpensAsAReadOnlyCopyOrAsAnEditedCopyThatTheS
     }
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 
-    ZyrSendCommand(form, D::kCmdEdit);
+    ZyrSendCommand(form, kNoBuilding);
     ASSERT_EQ(m_opened.size(), 3U);
     EXPECT_TRUE(m_opened.back().writable);
     const QString copy = m_opened.back().path;
@@ -189,11 +190,11 @@ TEST_P(KpObjDocFormTest, ACancelledEditKeepsTheStoredDocumentAndAFailedOpenNames
     CDocFormWithFile* form = OpenDocForm(chapter);
     ASSERT_NE(form, nullptr);
     form->m_chosen = WriteFile(u"plan.doc"_s, "původní");
-    ZyrSendCommand(form, D::kCmdInsert);
+    ZyrSendCommand(form, kCmdInsert);
     const QStringList stored = Stored(chapter);
     ASSERT_EQ(stored.size(), 1);
 
-    ZyrSendCommand(form, D::kCmdEdit);
+    ZyrSendCommand(form, kNoBuilding);
     ASSERT_EQ(m_opened.size(), 1U);
     const QString copy = form->GetPendingEdit();
     ASSERT_FALSE(copy.isEmpty());
@@ -206,7 +207,7 @@ TEST_P(KpObjDocFormTest, ACancelledEditKeepsTheStoredDocumentAndAFailedOpenNames
     // The desktop cannot open the copy: the message names its full path and no edit is pending.
     m_bOpens = false;
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, D::kCmdEdit);
+    ZyrSendCommand(form, kNoBuilding);
     ASSERT_EQ(m_opened.size(), 2U);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '"_s +
                                            m_opened.back().path + u"' !"_s});
@@ -221,7 +222,7 @@ TEST_P(KpObjDocFormTest, AnotherNodesChapterOffersOnlyReadingAndOnlyWithADocumen
     CDocFormWithFile* form = OpenDocForm(chapter);
     ASSERT_NE(form, nullptr);
     form->m_chosen = WriteFile(u"plan.doc"_s, "obsah");
-    ZyrSendCommand(form, D::kCmdInsert);
+    ZyrSendCommand(form, kCmdInsert);
     ASSERT_EQ(Stored(chapter).size(), 1);
     const long empty = AddChapter(50);
     Exec(u"UPDATE KpObj SET nUzlu = %1 WHERE nKpObj IN (%2, %3)"_s.arg(m_nOtherNode).arg(chapter).arg(empty));

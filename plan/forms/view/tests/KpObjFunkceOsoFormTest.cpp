@@ -5,6 +5,8 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
@@ -12,8 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using P = CKpObjFunkceOsoForm;
 
 // Organisation 10 "Krajský úřad" with its root unit 40 and unit 41 "Odbor krizový", whose function 45 "Vedoucí" Jan
 // Novák (OS2) holds; Eva Malá (OS3) of the same organisation holds none.
@@ -39,7 +39,7 @@ protected:
     // The person as the surname's picker reads it, with the functions it holds.
     bool PickPerson(CKpObjDeclForm* form, long key)
     {
-        auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(P::kCtrlPrijmeni));
+        auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(kPrijmeni));
         if (!surname)
             return false;
         CRsOsoby picked;
@@ -47,8 +47,7 @@ protected:
         picked.m_pOrg->SetUsed();
         surname->PrepareLookupSet(&picked);
         picked.SetKeyFilter(key);
-        return picked.Open() && !picked.IsEOF() &&
-               form->ExchangeSingleControl(P::kCmdPickPrijmeni, &picked, false, nullptr);
+        return picked.Open() && !picked.IsEOF() && form->ExchangeSingleControl(kPickOsoby, &picked, false, nullptr);
     }
     QString Text(CKpObjDeclForm* form, int id) { return ZyrGetWindowText(form->GetControl(id)); }
 };
@@ -63,26 +62,26 @@ TEST_P(KpObjFunkceOsoFormTest, APickedPersonBringsItsFunctionAndATypedSurnameIsA
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
 
     // A person who holds a function fills the function, its unit and organisation.
-    ZyrSendCommand(form, P::kCmdNewPerson);
+    ZyrSendCommand(form, kCmdNewRow);
     ASSERT_TRUE(PickPerson(form, 2));
-    EXPECT_EQ(Text(form, P::kCtrlNazOrg), u"Krajský úřad"_s);
-    EXPECT_EQ(Text(form, P::kCtrlNazOrgStrukt), u"Odbor krizový"_s);
-    EXPECT_EQ(Text(form, P::kCtrlNazFunkce), u"Vedoucí"_s);
-    EXPECT_EQ(Text(form, P::kCtrlIdeOsoby), u"OS2"_s);
-    UserTypes(form, P::kCtrlOrder, u"1"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Krajský úřad"_s);
+    EXPECT_EQ(Text(form, kNazOrgStrukt), u"Odbor krizový"_s);
+    EXPECT_EQ(Text(form, kNazFunkce), u"Vedoucí"_s);
+    EXPECT_EQ(Text(form, kIdeOsoby), u"OS2"_s);
+    UserTypes(form, kCtrlOrder, u"1"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nFunkce, nOsoby FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"45|2"_s});
 
     // A person without a function leaves the function as it was.
-    ZyrSendCommand(form, P::kCmdNewPerson);
+    ZyrSendCommand(form, kCmdNewRow);
     ASSERT_TRUE(PickPerson(form, 2));
     ASSERT_TRUE(PickPerson(form, 3));
-    EXPECT_EQ(Text(form, P::kCtrlNazFunkce), u"Vedoucí"_s);
-    EXPECT_EQ(Text(form, P::kCtrlIdeOsoby), u"OS3"_s);
+    EXPECT_EQ(Text(form, kNazFunkce), u"Vedoucí"_s);
+    EXPECT_EQ(Text(form, kIdeOsoby), u"OS3"_s);
 
     // A surname typed in is a new person of the row's organisation.
-    UserTypes(form, P::kCtrlPrijmeni, u"Nováček"_s);
-    EXPECT_TRUE(Text(form, P::kCtrlIdeOsoby).isEmpty());
+    UserTypes(form, kPrijmeni, u"Nováček"_s);
+    EXPECT_TRUE(Text(form, kIdeOsoby).isEmpty());
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT Osoby.nOrg, KpData.nFunkce FROM KpData JOIN Osoby ON Osoby.nOsoby = KpData.nOsoby "
                    "WHERE KpData.nKpObj = %1 AND Osoby.Prijmeni = 'Nováček'"_s.arg(chapter)),

@@ -1,5 +1,7 @@
 #include "plan/forms/view/KpObjDeclForm.h"
 #include "plan/kinds/KpKinds.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/ZyrClassRegistry.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +35,8 @@ TEST(KpObjLinkFormKindsTest, EachChapterKindOfLinkedRecordsOpensTheFormOfItsDial
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GetKind(), c.kind);
         EXPECT_EQ(form->GetTemplateId(), c.dialog);
-        EXPECT_NE(form->GetControl(CBaseKpForm::kCtrlKpTree), nullptr);
-        EXPECT_NE(form->GetControl(CBaseKpForm::kCmdComment), nullptr);
+        EXPECT_NE(form->GetControl(kCtrlKpTree), nullptr);
+        EXPECT_NE(form->GetControl(kCmdComment), nullptr);
     }
 }
 

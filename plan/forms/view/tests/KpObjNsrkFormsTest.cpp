@@ -5,14 +5,13 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using A = CKpObjTpOpaAllForm;
-using N = CKpObjNsrkForm;
 
 // Typical measures 1 to 3 with their notes and groups, the measure groups 50 "Ochrana obyvatel" and 51 "Zásobování".
 class KpObjNsrkFormsTest : public KpObjFormTest
@@ -57,9 +56,9 @@ TEST_P(KpObjNsrkFormsTest, TheTypicalMeasureListOpensWithTheNoteConditionBeforeT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter.toStdString());
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        UserTypes(form, A::kCtrlPozn, c.note);
-        UserTypes(form, A::kCtrlSkup, c.group);
-        const auto opened = KpOpenedBy(form, A::kCmdList);
+        UserTypes(form, kPozn, c.note);
+        UserTypes(form, kCtrlSkup, c.group);
+        const auto opened = KpOpenedBy(form, kCmdList);
         ASSERT_EQ(opened.size(), 1U);
         EXPECT_EQ(opened.front().id, kTplTpOpaList);
         EXPECT_EQ(opened.front().filter, c.filter);
@@ -82,15 +81,15 @@ TEST_P(KpObjNsrkFormsTest, TheSelectionChaptersRefuseASaveWithoutAGroupAndStoreI
         if (kind == 55)
             Grab(form, u"CKpObjPrnsrkForm"_s);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        UserTypes(form, N::kCtrlProvadi, u"Hasiči"_s);
+        UserTypes(form, kProvadi, u"Hasiči"_s);
         EXPECT_FALSE(ZyrSendCommand(form, kCmdSave) && form->GetState() == CZyrRecordView::kBrowse);
         ASSERT_FALSE(m_boxes.m_texts.isEmpty());
         EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Skupina opatření"_s))
             << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Column(chapter, u"Char001"_s), u"<NULL>"_s);
-        UserTypes(form, N::kCtrlSkupina, u"Zásobování"_s);
+        UserTypes(form, kNazAnPrjSkup, u"Zásobování"_s);
         if (kind == 55) {
-            UserTypes(form, CKpObjPrnsrkForm::kCtrlWidthNcrs, u"25"_s);
+            UserTypes(form, kCtrlWidthNcrs, u"25"_s);
         }
         ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);

@@ -6,6 +6,8 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
@@ -15,8 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using O = CKpObjObrForm;
 
 // The picture 600 "Mapa obce" (identifier "OB1") of the own node, a small JPEG.
 class KpObjObrFormTest : public KpObjFormTest
@@ -85,13 +85,13 @@ TEST_P(KpObjObrFormTest, ThePictureChapterChecksItsSizeOnlyWhenGivenOrResizedAnd
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (c.picked) {
-            ASSERT_TRUE(Pick(form, c.size.isEmpty() ? O::kCmdPickNazObr : O::kCmdPickIdeObr));
-            EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlNazObr)), u"Mapa obce"_s);
-            EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlIdeObr)), u"OB1"_s);
+            ASSERT_TRUE(Pick(form, c.size.isEmpty() ? kPickNazObr : kPickIdeObr));
+            EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazObr)), u"Mapa obce"_s);
+            EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeObr)), u"OB1"_s);
         }
         if (c.resize)
-            dynamic_cast<CZyrButton*>(form->GetControl(O::kCtrlResize))->click();
-        UserTypes(form, O::kCtrlSize, c.size);
+            dynamic_cast<CZyrButton*>(form->GetControl(kCtrlResize))->click();
+        UserTypes(form, kCtrlSize, c.size);
         if (c.picked && c.saved && !c.size.isEmpty())
             Grab(form, u"CKpObjObrForm"_s);
         ZyrSendCommand(form, kCmdSave);
@@ -109,8 +109,8 @@ TEST_P(KpObjObrFormTest, APictureWithoutANodeOpensUnderTheChaptersNode)
     const long chapter = AddChapter(27, u"nObr"_s, u"600"_s);
     CKpObjDeclForm* form = Open(chapter, 27);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlIdeObr)), u"OB1"_s);
-    const auto opened = KpOpenedBy(form, O::kCmdObrVice);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeObr)), u"OB1"_s);
+    const auto opened = KpOpenedBy(form, kObrVice);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().id, kTplObrForm);
     EXPECT_EQ(opened.front().node, m_nOwnNode);

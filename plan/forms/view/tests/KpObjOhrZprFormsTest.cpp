@@ -2,9 +2,9 @@
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
-#include "plan/forms/view/KpObjOhrForms.h"
-#include "plan/forms/view/KpObjZprForms.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
@@ -16,9 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CKpObjDeclForm;
-using O = CKpObjOhrPrehledForm;
 
 class KpObjOhrZprFormsTest : public KpObjFormTest
 {
@@ -38,19 +35,21 @@ TEST_P(KpObjOhrZprFormsTest, EachThreatPreviewOpensItsListWithTheTypeAndIdentifi
     };
     const QString ide = u"{fn UCASE(Ohrozeni.IdeOhrozeni)} LIKE "_s;
     const Case cases[] = {
-        {"overview without filters", 12, O::kCmdPreview, QString(), QString(), kTplOhrozeniListZpr, QString()},
-        {"overview by type name as typed", 12, O::kCmdPreview, u"Pož"_s, QString(), kTplOhrozeniListZpr,
+        {"overview without filters", 12, kCmdPreviewKpObjOhrPrehled, QString(), QString(), kTplOhrozeniListZpr,
+         QString()},
+        {"overview by type name as typed", 12, kCmdPreviewKpObjOhrPrehled, u"Pož"_s, QString(), kTplOhrozeniListZpr,
          u"TypyOhrozeni.NazTypu LIKE 'Pož%' {escape '\\'}"_s},
-        {"overview by two identifiers in any case", 12, O::kCmdPreview, QString(), u"ab;Cd"_s, kTplOhrozeniListZpr,
-         u"("_s + ide + u"'AB%' {escape '\\'} OR "_s + ide + u"'CD%' {escape '\\'})"_s},
-        {"overview by type and identifier", 12, O::kCmdPreview, u"Po'v"_s, u"x1"_s, kTplOhrozeniListZpr,
+        {"overview by two identifiers in any case", 12, kCmdPreviewKpObjOhrPrehled, QString(), u"ab;Cd"_s,
+         kTplOhrozeniListZpr, u"("_s + ide + u"'AB%' {escape '\\'} OR "_s + ide + u"'CD%' {escape '\\'})"_s},
+        {"overview by type and identifier", 12, kCmdPreviewKpObjOhrPrehled, u"Po'v"_s, u"x1"_s, kTplOhrozeniListZpr,
          u"TypyOhrozeni.NazTypu LIKE 'Po''v%' {escape '\\'} AND "_s + ide + u"'X1%' {escape '\\'}"_s},
-        {"risk level without identifiers", 28, O::kCmdPreview, QString(), QString(), kTplOhrozeniMrList, QString()},
-        {"risk level by identifier, quote doubled", 28, O::kCmdPreview, QString(), u"o'k"_s, kTplOhrozeniMrList,
-         ide + u"'O''K%' {escape '\\'}"_s},
-        {"analysis", 13, CKpObjOhrAnalyzaForm::kCmdPreview, QString(), u"a;;b"_s, kTplOhrozeniAnalyzaListZpr,
+        {"risk level without identifiers", 28, kCmdPreviewKpObjOhrPrehled, QString(), QString(), kTplOhrozeniMrList,
+         QString()},
+        {"risk level by identifier, quote doubled", 28, kCmdPreviewKpObjOhrPrehled, QString(), u"o'k"_s,
+         kTplOhrozeniMrList, ide + u"'O''K%' {escape '\\'}"_s},
+        {"analysis", 13, kCmdPreviewKpObjOhrAnalyza, QString(), u"a;;b"_s, kTplOhrozeniAnalyzaListZpr,
          u"("_s + ide + u"'A%' {escape '\\'} OR "_s + ide + u"'B%' {escape '\\'})"_s},
-        {"preventive measures", 14, CKpObjOhrPrevopaForm::kCmdPreview, QString(), u"p"_s, kTplOhrozeniPrevopaList,
+        {"preventive measures", 14, kCmdPreviewKpObjOhrPrevopa, QString(), u"p"_s, kTplOhrozeniPrevopaList,
          ide + u"'P%' {escape '\\'}"_s},
     };
     for (const Case& c : cases) {
@@ -62,11 +61,11 @@ TEST_P(KpObjOhrZprFormsTest, EachThreatPreviewOpensItsListWithTheTypeAndIdentifi
         EXPECT_EQ(form->GetKind(), c.kind);
         Grab(form, QelKpKindFormClass(c.kind));
         // Only the overview has the type filter.
-        ASSERT_EQ(form->GetControl(O::kCtrlNazTypu) != nullptr, c.kind == 12);
+        ASSERT_EQ(form->GetControl(kTypOhrozeni) != nullptr, c.kind == 12);
         if (!c.type.isEmpty())
-            dynamic_cast<QLineEdit*>(form->GetControl(O::kCtrlNazTypu))->setText(c.type);
-        dynamic_cast<QLineEdit*>(form->GetControl(O::kCtrlIdeOhrozeni))->setText(c.identifiers);
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazZpr)), u"Odbor A, Krajský úřad"_s);
+            dynamic_cast<QLineEdit*>(form->GetControl(kTypOhrozeni))->setText(c.type);
+        dynamic_cast<QLineEdit*>(form->GetControl(kIdeOhrozeni))->setText(c.identifiers);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZpr)), u"Odbor A, Krajský úřad"_s);
         COpenRecorder recorder;
         ZyrSendCommand(form, c.button);
         const std::vector<SKpOpened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
@@ -85,7 +84,7 @@ TEST_P(KpObjOhrZprFormsTest, TheProcessorButtonOfTheThreatOverviewSavesPendingCh
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         dynamic_cast<CZyrButton*>(form->GetControl(6773))->click();
         COpenRecorder recorder;
-        ZyrSendCommand(form, F::kCmdZprVice);
+        ZyrSendCommand(form, kOrgVice);
         const std::vector<SKpOpened> expected{{kTplOrgForm, QString(), 30, 0, m_nOwnNode, chapter}};
         EXPECT_EQ(KpOpened(recorder), expected);
         EXPECT_EQ(Column(chapter, u"Log019"_s), kind == 12 ? u"A"_s : u"<NULL>"_s);
@@ -102,12 +101,12 @@ TEST_P(KpObjOhrZprFormsTest, EachProcessorButtonOpensItsListForTheProcessorOrIts
         long organisation;
     };
     const Case cases[] = {
-        {16, CKpObjSmlAllForm::kCmdList, kTplSmlouvyList, 10},
-        {7, CKpObjZprBudovyForm::kCmdList, kTplBudovyList, 10},
-        {8, CKpObjZprNebLatkyForm::kCmdList, kTplUlozeniNLListOrg, 10},
-        {11, CKpObjZprSluzbyForm::kCmdList, kTplSluzbyStavListZpr, 0},
-        {10, CKpObjZprTechnikaForm::kCmdList, kTplZasobyListZpr, 0},
-        {9, CKpObjZprZdrojeForm::kCmdList, kTplPotrebyListZpr, 0},
+        {16, kCmdList, kTplSmlouvyList, 10},
+        {7, kCmdListKpObjZprBudovy, kTplBudovyList, 10},
+        {8, kCmdListKpObjZprNebLatky, kTplUlozeniNLListOrg, 10},
+        {11, kCmdListKpObjZprSluzby, kTplSluzbyStavListZpr, 0},
+        {10, kCmdListKpObjZprTechnika, kTplZasobyListZpr, 0},
+        {9, kCmdListKpObjZprZdroje, kTplPotrebyListZpr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -117,10 +116,10 @@ TEST_P(KpObjOhrZprFormsTest, EachProcessorButtonOpensItsListForTheProcessorOrIts
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GetKind(), c.kind);
         Grab(form, QelKpKindFormClass(c.kind));
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazZpr)), u"Odbor A, Krajský úřad"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZpr)), u"Odbor A, Krajský úřad"_s);
         COpenRecorder recorder;
         ZyrSendCommand(form, c.button);
-        ZyrSendCommand(form, F::kCmdZprVice);
+        ZyrSendCommand(form, kOrgVice);
         const std::vector<SKpOpened> expected{{c.opened, QString(), 30, c.organisation, m_nOwnNode, chapter},
                                               // No view took the organisation out of the context in between.
                                               {kTplOrgForm, QString(), 30, c.organisation, m_nOwnNode, chapter}};

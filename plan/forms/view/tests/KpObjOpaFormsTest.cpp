@@ -9,6 +9,8 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 
 #include <QLineEdit>
@@ -17,8 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using L = CKpObjOpaListForm;
 
 // The forms with their linked row in reach.
 template <class Form> class CExposed : public Form
@@ -89,8 +89,7 @@ protected:
         Rs picked;
         picked.Initialize();
         picked.SetKeyFilter(key);
-        return picked.Open() && !picked.IsEOF() &&
-               form->ExchangeSingleControl(L::kCmdPickAnPrj, &picked, false, nullptr);
+        return picked.Open() && !picked.IsEOF() && form->ExchangeSingleControl(kCmdPickAnPrj, &picked, false, nullptr);
     }
 
     static bool IsReadOnly(CKpObjDeclForm* form, int id)
@@ -122,9 +121,9 @@ TEST_P(KpObjOpaFormsTest, MeasuresPickedIntoTheChapterAreSavedInTheListsOrderAnd
     EXPECT_EQ(LookupClass(*form), typeid(CRsOpaKp));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     for (const long measure : {202L, 200L}) {
-        ZyrSendCommand(form, L::kCmdNewAnPrj);
+        ZyrSendCommand(form, kCmdNewRow);
         ASSERT_TRUE(Pick<CRsOpaKp>(form, measure));
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(L::kCtrlIdeAnPrj)), measure == 200 ? u"O1"_s : u"O3"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeAnPrj)), measure == 200 ? u"O1"_s : u"O3"_s);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     }
     EXPECT_EQ(Rows(u"SELECT nAnPrj, PorCisKpData FROM KpData WHERE nKpObj = %1 ORDER BY PorCisKpData"_s.arg(chapter)),
@@ -168,10 +167,10 @@ TEST_P(KpObjOpaFormsTest, TheCardSheetAndVariantPickersOfferOnlyTheMeasuresTheir
         CKpObjDeclForm* form = Open(chapter, c.kind);
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, kCmdBeginEdit);
-        ZyrSendCommand(form, L::kCmdNewAnPrj);
+        ZyrSendCommand(form, kCmdNewRow);
         if (!c.typed.isEmpty())
-            UserTypes(form, L::kCtrlNazAnPrj, c.typed);
-        const auto opened = KpOpenedBy(form, L::kCmdPickAnPrj);
+            UserTypes(form, kNazAnPrj, c.typed);
+        const auto opened = KpOpenedBy(form, kCmdPickAnPrj);
         ASSERT_EQ(opened.size(), 1U);
         EXPECT_EQ(opened.front().id, c.templateId);
         const QString filter = opened.front().filter;
@@ -202,11 +201,11 @@ TEST_P(KpObjOpaFormsTest, ASolversPlanLinksTheMeasuresOfItsEventKindWhichAreNotC
         if (c.eventKind == 1)
             Grab(form, u"CKpObjKoForm-solver"_s);
         EXPECT_EQ(LookupClass(*form), c.lookup);
-        EXPECT_TRUE(IsReadOnly(form, L::kCtrlNazAnPrj));
-        for (const int id : {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj})
+        EXPECT_TRUE(IsReadOnly(form, kNazAnPrj));
+        for (const int id : {kCmdNewRow, kCtrlOrder, kCmdPickAnPrj})
             EXPECT_FALSE(IsShown(form, id)) << id;
         EXPECT_TRUE(IsShown(form, 9003));
-        const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
+        const auto opened = KpOpenedBy(form, kCmdAnPrjVice);
         ASSERT_EQ(opened.size(), 1U);
         EXPECT_EQ(opened.front().id, c.opens);
         EXPECT_EQ(Param().GetCurAnPrj(), c.measure);
@@ -221,9 +220,9 @@ TEST_P(KpObjOpaFormsTest, ASolversPlanLinksTheMeasuresOfItsEventKindWhichAreNotC
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjKoForm"_s);
     EXPECT_EQ(LookupClass(*form), typeid(CRsOpaKp));
-    for (const int id : {L::kCmdNewAnPrj, L::kCtrlOrder, L::kCmdPickAnPrj})
+    for (const int id : {kCmdNewRow, kCtrlOrder, kCmdPickAnPrj})
         EXPECT_TRUE(IsShown(form, id)) << id;
-    const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
+    const auto opened = KpOpenedBy(form, kCmdAnPrjVice);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().id, kTplOpaKpTreeZpr);
     EXPECT_EQ(opened.front().processor, 30);
@@ -238,8 +237,8 @@ TEST_P(KpObjOpaFormsTest, AVariantOpensOnlyInAProcessorsPlanAndAMeasureOfAnother
     auto* form = OpenAs<CKpObjOpaProForm>(variants);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(LookupClass(*form), typeid(CRsOpaPro));
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(L::kCtrlNazAnPrj)), u"Varianta zásob"_s);
-    const auto opened = KpOpenedBy(form, L::kCmdAnPrjVice);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazAnPrj)), u"Varianta zásob"_s);
+    const auto opened = KpOpenedBy(form, kCmdAnPrjVice);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().id, kTplOpaProForm);
 
@@ -247,14 +246,14 @@ TEST_P(KpObjOpaFormsTest, AVariantOpensOnlyInAProcessorsPlanAndAMeasureOfAnother
     const long solverVariants = AddSolverChapter(45, 210);
     auto* solverForm = OpenAs<CKpObjOpaProForm>(solverVariants, 0, 40, 0);
     ASSERT_NE(solverForm, nullptr);
-    EXPECT_TRUE(KpOpenedBy(solverForm, L::kCmdAnPrjVice).empty());
+    EXPECT_TRUE(KpOpenedBy(solverForm, kCmdAnPrjVice).empty());
     // A simulated-event measure whose solution code was changed to another value.
     m_frames.clear();
     const long odd = AddSolverChapter(43, 220);
     Exec(u"UPDATE AnPrj SET KodReseni = 3 WHERE nAnPrj = 220"_s);
     auto* sheets = OpenAs<CKpObjKlForm>(odd, 0, 40, 0);
     ASSERT_NE(sheets, nullptr);
-    EXPECT_TRUE(KpOpenedBy(sheets, L::kCmdAnPrjVice).empty());
+    EXPECT_TRUE(KpOpenedBy(sheets, kCmdAnPrjVice).empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOpaFormsTest);

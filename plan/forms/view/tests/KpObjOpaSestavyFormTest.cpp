@@ -8,13 +8,13 @@
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using S = CKpObjOpaSestavyForm;
 
 // The measures 200 "Evakuace" and 201 "Ubytování" of processor 30.
 class KpObjOpaSestavyFormTest : public KpObjFormTest
@@ -36,8 +36,7 @@ protected:
         CRsOpaKp picked;
         picked.Initialize();
         picked.SetKeyFilter(key);
-        return picked.Open() && !picked.IsEOF() &&
-               form->ExchangeSingleControl(S::kCmdPickAnPrj, &picked, false, nullptr);
+        return picked.Open() && !picked.IsEOF() && form->ExchangeSingleControl(kCmdPickAnPrj, &picked, false, nullptr);
     }
 };
 
@@ -58,11 +57,11 @@ TEST_P(KpObjOpaSestavyFormTest, TheReportChapterNeedsAMeasureAndAProcedureBrings
     step.Initialize();
     step.m_nAnPrjHlv = 201;
     step.m_pAnPrj->m_strNazAnPrj = u"Ubytování v tělocvičně"_s;
-    ASSERT_TRUE(form->ExchangeSingleControl(S::kCmdPickProcedure, &step, false, nullptr));
+    ASSERT_TRUE(form->ExchangeSingleControl(kCmdPickProcedure, &step, false, nullptr));
     Grab(form, u"CKpObjOpaSestavyForm"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlNazAnPrj)), u"Ubytování"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlIdeAnPrj)), u"O2"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlProcedure)), u"Ubytování v tělocvičně"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazAnPrj)), u"Ubytování"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeAnPrj)), u"O2"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazSlozky)), u"Ubytování v tělocvičně"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nAnPrj FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"201"_s});
@@ -71,8 +70,8 @@ TEST_P(KpObjOpaSestavyFormTest, TheReportChapterNeedsAMeasureAndAProcedureBrings
     // Another measure clears the procedure.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     ASSERT_TRUE(PickMeasure(form, 200));
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlIdeAnPrj)), u"O1"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(S::kCtrlProcedure)), QString());
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeAnPrj)), u"O1"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazSlozky)), QString());
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nAnPrj FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"200"_s});
 }
@@ -85,11 +84,11 @@ TEST_P(KpObjOpaSestavyFormTest, TheProcedurePickerOffersTheProceduresOfTheMeasur
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     COpenRecorder recorder;
-    ZyrSendCommand(form, S::kCmdPickProcedure);
+    ZyrSendCommand(form, kCmdPickProcedure);
     EXPECT_TRUE(recorder.m_opened.empty()) << "no measure yet";
 
     ASSERT_TRUE(PickMeasure(form, 200));
-    ZyrSendCommand(form, S::kCmdPickProcedure);
+    ZyrSendCommand(form, kCmdPickProcedure);
     ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplAnVystPrjList});
     EXPECT_TRUE(recorder.Last().Pick());
     EXPECT_TRUE(recorder.Last().Filter().contains(u"UCASE(AnPrjHlv.IdeAnPrj)} LIKE 'O1%'"_s))

@@ -7,6 +7,8 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/RsKpObj.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -17,12 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using O = CKpObjOrgForm;
-using U = CKpObjUdajeZpracForm;
-using S = CKpObjSpojeZpracForm;
-using D = CKpObjUdajeOrgForm;
-using T = CKpObjOrgStruktForm;
-
 class KpObjOrgFormsTest : public KpObjFormTest
 {
 protected:
@@ -31,7 +27,7 @@ protected:
         CRsOrg picked;
         picked.InitializeWithoutLookups();
         picked.SetKeyFilter(key);
-        return picked.Open() && !picked.IsEOF() && form->ExchangeSingleControl(O::kCmdPickOrg, &picked, false, nullptr);
+        return picked.Open() && !picked.IsEOF() && form->ExchangeSingleControl(kPickOrg, &picked, false, nullptr);
     }
     bool IsReadOnly(CKpObjDeclForm* form, int id)
     {
@@ -48,7 +44,7 @@ TEST_P(KpObjOrgFormsTest, ALinkedOrganisationIsSavedWithTheChapterAndAnotherNode
     Grab(form, u"CKpObjOrgForm"_s);
     // "O organizace více" without an organisation opens nothing.
     COpenRecorder recorder;
-    ZyrSendCommand(form, O::kCmdOrgVice);
+    ZyrSendCommand(form, kOrgVice);
     EXPECT_TRUE(recorder.m_opened.empty());
 
     // A chapter saved without a linked organisation gets no linked row.
@@ -56,19 +52,19 @@ TEST_P(KpObjOrgFormsTest, ALinkedOrganisationIsSavedWithTheChapterAndAnotherNode
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"0"_s});
     for (const long organisation : {10L, 11L}) {
-        ZyrSendCommand(form, O::kCmdNewOrg);
-        EXPECT_FALSE(IsReadOnly(form, O::kCtrlNazOrg));
+        ZyrSendCommand(form, kCmdNewRow);
+        EXPECT_FALSE(IsReadOnly(form, kNazOrg));
         ASSERT_TRUE(PickOrg(form, organisation));
-        UserTypes(form, O::kCtrlOrder, QString::number(organisation - 9));
+        UserTypes(form, kCtrlOrder, QString::number(organisation - 9));
         ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     }
     EXPECT_EQ(Rows(u"SELECT nOrg, PorCisKpData FROM KpData WHERE nKpObj = %1 ORDER BY nOrg"_s.arg(chapter)),
               (QStringList{u"10|1"_s, u"11|2"_s}));
     // The row of the other node's organisation is the current one: its fields are read only.
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlNazOrg)), u"Město"_s);
-    EXPECT_TRUE(IsReadOnly(form, O::kCtrlNazOrg));
-    EXPECT_TRUE(IsReadOnly(form, O::kCtrlOrder));
-    ZyrSendCommand(form, O::kCmdOrgVice);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrg)), u"Město"_s);
+    EXPECT_TRUE(IsReadOnly(form, kNazOrg));
+    EXPECT_TRUE(IsReadOnly(form, kCtrlOrder));
+    ZyrSendCommand(form, kOrgVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
     EXPECT_EQ(recorder.m_opened.front().templateId, kTplOrgExtForm);
 
@@ -88,12 +84,12 @@ TEST_P(KpObjOrgFormsTest, TheProcessorDataChapterSavesAChangedIcoIntoTheOrganisa
     CKpObjDeclForm* form = Open(chapter, 1);
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjUdajeZpracForm"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(U::kCtrlNazOrg)), u"Krajský úřad"_s);
-    EXPECT_TRUE(IsReadOnly(form, U::kCtrlNazOrg));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrg)), u"Krajský úřad"_s);
+    EXPECT_TRUE(IsReadOnly(form, kNazOrg));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    EXPECT_FALSE(IsReadOnly(form, U::kCtrlIco));
-    UserTypes(form, U::kCtrlIco, u"12345678"_s);
-    UserTypes(form, U::kCtrlDic, u"CZ12345678"_s);
+    EXPECT_FALSE(IsReadOnly(form, kIco));
+    UserTypes(form, kIco, u"12345678"_s);
+    UserTypes(form, kDic, u"CZ12345678"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT Ico, Dic FROM Org WHERE nOrg = 10"_s), QStringList{u"12345678|CZ12345678"_s});
@@ -106,7 +102,7 @@ TEST_P(KpObjOrgFormsTest, TheProcessorDataChapterSavesAChangedIcoIntoTheOrganisa
     CKpObjDeclForm* other = Open(foreign, 1, 31);
     ASSERT_NE(other, nullptr);
     ZyrSendCommand(other, kCmdBeginEdit);
-    for (const int id : {U::kCtrlIco, U::kCtrlDic, U::kCtrlUlice})
+    for (const int id : {kIco, kDic, kUlice})
         EXPECT_TRUE(IsReadOnly(other, id)) << id;
 }
 
@@ -119,11 +115,11 @@ TEST_P(KpObjOrgFormsTest, TheOrganisationDataChapterWritesTheLinkedOrganisationA
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
 
     // A picked organisation's changed IČO and place go into its rows.
-    ZyrSendCommand(form, D::kCmdNewOrg);
+    ZyrSendCommand(form, kCmdNewRow);
     ASSERT_TRUE(PickOrg(form, 10));
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(D::kCtrlIco)), u"111"_s);
-    UserTypes(form, D::kCtrlIco, u"87654321"_s);
-    UserTypes(form, D::kCtrlMisto, u"Brno"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIco)), u"111"_s);
+    UserTypes(form, kIco, u"87654321"_s);
+    UserTypes(form, kMisto, u"Brno"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nOrg FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"10"_s});
     EXPECT_EQ(Rows(u"SELECT Org.Ico, Adresy.Misto FROM Org JOIN Adresy ON Adresy.nAdresy = Org.nAdresy "
@@ -131,15 +127,15 @@ TEST_P(KpObjOrgFormsTest, TheOrganisationDataChapterWritesTheLinkedOrganisationA
               QStringList{u"87654321|Brno"_s});
 
     // A new row without a name is refused with the field's caption.
-    ZyrSendCommand(form, D::kCmdNewOrg);
-    UserTypes(form, D::kCtrlIco, u"5"_s);
+    ZyrSendCommand(form, kCmdNewRow);
+    UserTypes(form, kIco, u"5"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts.value(0), u"Pole \"Název organizace\" není vyplněné !"_s);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"1"_s});
 
     // A name not yet in the register adds the organisation with its data.
-    UserTypes(form, D::kCtrlNazOrg, u"Nová firma"_s);
+    UserTypes(form, kNazOrg, u"Nová firma"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT Org.Ico FROM KpData JOIN Org ON Org.nOrg = KpData.nOrg WHERE KpData.nKpObj = %1 "
                    "AND Org.NazOrg = 'Nová firma'"_s.arg(chapter)),
@@ -158,23 +154,23 @@ TEST_P(KpObjOrgFormsTest, TheStructureChapterTakesAPickedUnitsOrganisationAndHan
     Grab(form, u"CKpObjOrgStruktForm"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
 
-    ZyrSendCommand(form, T::kCmdNewUnit);
+    ZyrSendCommand(form, kCmdNewRow);
     CRsOrgStrukt picked;
     picked.InitializeWithoutLookups();
     picked.SetKeyFilter(41);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    ASSERT_TRUE(form->ExchangeSingleControl(T::kCmdPickOrgStrukt, &picked, false, nullptr));
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(T::kCtrlNazOrg)), u"Krajský úřad"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(T::kCtrlNazOrgStrukt)), u"Odbor krizový"_s);
-    UserTypes(form, T::kCtrlOrder, u"1"_s);
+    ASSERT_TRUE(form->ExchangeSingleControl(kPickOrgStrukt, &picked, false, nullptr));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrg)), u"Krajský úřad"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrgStrukt)), u"Odbor krizový"_s);
+    UserTypes(form, kCtrlOrder, u"1"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nOrgStrukt, PorCisKpData FROM KpData WHERE nKpObj = %1"_s.arg(chapter)),
               QStringList{u"41|1"_s});
 
     // A unit name typed under the organisation is a new unit below the organisation's root.
-    ZyrSendCommand(form, T::kCmdNewUnit);
+    ZyrSendCommand(form, kCmdNewRow);
     ASSERT_TRUE(PickOrg(form, 10));
-    UserTypes(form, T::kCtrlNazOrgStrukt, u"Nový odbor"_s);
+    UserTypes(form, kNazOrgStrukt, u"Nový odbor"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT OrgStrukt.nOrg, OrgStrukt.nOrgStruktVys FROM KpData JOIN OrgStrukt ON "
                    "OrgStrukt.nOrgStrukt = KpData.nOrgStrukt WHERE KpData.nKpObj = %1 AND "
@@ -190,9 +186,9 @@ TEST_P(KpObjOrgFormsTest, TheProcessorContactsChapterAddsAContactOfTheOrganisati
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjSpojeZpracForm"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ZyrSendCommand(form, S::kCmdNewContact);
-    UserTypes(form, S::kCtrlKodSpoje, u"777 123 456"_s);
-    UserTypes(form, S::kCtrlPopisSpoje, u"Dispečink"_s);
+    ZyrSendCommand(form, kNoveSpojeni);
+    UserTypes(form, kKodSpoje, u"777 123 456"_s);
+    UserTypes(form, kPopisSpoje, u"Dispečink"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nOrg, KodSpoje, PopisSpoje FROM Spoje WHERE KodSpoje = '777 123 456'"_s),
               QStringList{u"10|777 123 456|Dispečink"_s});
@@ -204,7 +200,7 @@ TEST_P(KpObjOrgFormsTest, TheProcessorContactsChapterAddsAContactOfTheOrganisati
     CKpObjDeclForm* other = Open(foreign, 2, 31);
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->IsEditable());
-    ZyrSendCommand(other, S::kCmdNewContact);
+    ZyrSendCommand(other, kNoveSpojeni);
     EXPECT_EQ(other->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nOrg = 11"_s), QStringList{u"0"_s});
 }

@@ -4,10 +4,8 @@
 #include "plan/forms/view/KpObjFunkceOsoForm.h"
 #include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
-#include "plan/forms/view/KpObjOrgForms.h"
-#include "plan/forms/view/KpObjPlaceForms.h"
-#include "plan/forms/view/KpObjRiskForms.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
 namespace {
@@ -20,36 +18,32 @@ class KpObjPickerButtonsTest : public KpObjFormTest
 // the picked row back from that very button.
 TEST_P(KpObjPickerButtonsTest, EachPickerOpensTheListOfTheEditBesideIt)
 {
-    using P = CKpObjFunkceOsoForm;
-    using T = CKpObjOrgStruktForm;
-    using L = CKpObjOpaListForm;
-    using S = CKpObjOpaSestavyForm;
     const struct
     {
         long kind;
         int button;
         int edit;
     } cases[] = {
-        {3, P::kCmdPickOrg, P::kCtrlNazOrg},
-        {3, P::kCmdPickOrgStrukt, P::kCtrlNazOrgStrukt},
-        {3, P::kCmdPickFunkce, P::kCtrlNazFunkce},
-        {3, P::kCmdPickPrijmeni, P::kCtrlPrijmeni},
-        {5, CKpObjUdajeOrgForm::kCmdPickOrg, CKpObjUdajeOrgForm::kCtrlNazOrg},
-        {6, T::kCmdPickOrg, T::kCtrlNazOrg},
-        {6, T::kCmdPickOrgStrukt, T::kCtrlNazOrgStrukt},
-        {51, CKpObjOrgForm::kCmdPickOrg, CKpObjOrgForm::kCtrlNazOrg},
-        {38, CKpObjPracovForm::kCmdPickPracov, CKpObjPracovForm::kCtrlNazPracov},
-        {39, CKpObjBudovyForm::kCmdPickBudovy, CKpObjBudovyForm::kCtrlNazBudovy},
-        {40, CKpObjSmlouvyForm::kCmdPickSmlouvy, CKpObjSmlouvyForm::kCtrlIdeSmlouvy},
-        {33, CKpObjMapZakrForm::kCmdPickZakr, CKpObjMapZakrForm::kCtrlNazZakr},
-        {26, CKpObjDusledkyForm::kCmdPickDusledky, CKpObjDusledkyForm::kCtrlNazDusledku},
-        {25, CKpObjPricinyForm::kCmdPickPriciny, CKpObjPricinyForm::kCtrlNazPriciny},
-        {24, CKpObjRizMistaForm::kCmdPickRizMista, CKpObjRizMistaForm::kCtrlNazRizMista},
-        {46, CKpObjDeclForm::kCmdPickSkupiny, CKpObjDeclForm::kCtrlIdeSkupiny},
-        {32, CKpObjDeclForm::kCmdPickSkupiny, CKpObjDeclForm::kCtrlIdeSkupiny},
-        {15, L::kCmdPickAnPrj, L::kCtrlNazAnPrj},
-        {45, L::kCmdPickAnPrj, L::kCtrlNazAnPrj},
-        {34, S::kCmdPickAnPrj, S::kCtrlNazAnPrj},
+        {3, kPickOrg, kNazOrg},
+        {3, kPickOrgStrukt, kNazOrgStrukt},
+        {3, kPickFunkce, kNazFunkce},
+        {3, kPickOsoby, kPrijmeni},
+        {5, kPickOrg, kNazOrg},
+        {6, kPickOrg, kNazOrg},
+        {6, kPickOrgStrukt, kNazOrgStrukt},
+        {51, kPickOrg, kNazOrg},
+        {38, kPickPracov, kNazPracov},
+        {39, kPickBudovy, kNazBudovy},
+        {40, kPickSmlouvy, kIdeSmlouvy},
+        {33, kPickNazZakr, kNazZakr},
+        {26, kCmdPickDusledky, kNazDusledku},
+        {25, kCmdPickPriciny, kNazPriciny},
+        {24, kPickRizMista, kNazRizMista},
+        {46, kPickSkupiny, kIdeSkupiny},
+        {32, kPickSkupiny, kIdeSkupiny},
+        {15, kCmdPickAnPrj, kNazAnPrj},
+        {45, kCmdPickAnPrj, kNazAnPrj},
+        {34, kCmdPickAnPrj, kNazAnPrj},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -6,7 +6,9 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "maps/engine/drawings/RsMapZakr.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZakrModes.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -19,9 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using P = CKpObjPlaceForm;
-using Z = CKpObjMapZakrForm;
 
 // Of each register one record of the own node (key 300) and one of the other node (key 301).
 class KpObjPlaceFormsTest : public KpObjFormTest
@@ -70,7 +69,7 @@ protected:
     {
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         for (const long key : {300L, 301L}) {
-            ZyrSendCommand(form, P::kCmdNewRow);
+            ZyrSendCommand(form, kCmdNewRow);
             EXPECT_FALSE(IsReadOnly(form, name));
             ASSERT_TRUE(Pick<Rs>(form, picker, key));
             ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
@@ -91,12 +90,9 @@ TEST_P(KpObjPlaceFormsTest, WorkplacesBuildingsAndContractsAreLinkedInOrderAndAn
         QString ownName;
     };
     const Case cases[] = {
-        {38, "nPracov", CKpObjPracovForm::kCtrlNazPracov, CKpObjPracovForm::kCmdPickPracov,
-         CKpObjPracovForm::kCmdPracovVice, kTplPracovForm, u"Dispečink"_s},
-        {39, "nBudovy", CKpObjBudovyForm::kCtrlNazBudovy, CKpObjBudovyForm::kCmdPickBudovy,
-         CKpObjBudovyForm::kCmdBudovyVice, kTplBudovyForm, u"Radnice"_s},
-        {40, "nSmlouvy", CKpObjSmlouvyForm::kCtrlIdeSmlouvy, CKpObjSmlouvyForm::kCmdPickSmlouvy,
-         CKpObjSmlouvyForm::kCmdSmlouvyVice, kTplSmlouvyForm, u"S-2024/1"_s},
+        {38, "nPracov", kNazPracov, kPickPracov, kPracovVice, kTplPracovForm, u"Dispečink"_s},
+        {39, "nBudovy", kNazBudovy, kPickBudovy, kBudovaVice, kTplBudovyForm, u"Radnice"_s},
+        {40, "nSmlouvy", kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, u"S-2024/1"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -124,7 +120,7 @@ TEST_P(KpObjPlaceFormsTest, WorkplacesBuildingsAndContractsAreLinkedInOrderAndAn
         // The other node's row, the current one, cannot be changed.
         EXPECT_NE(ZyrGetWindowText(form->GetControl(c.name)), c.ownName);
         EXPECT_TRUE(IsReadOnly(form, c.name));
-        EXPECT_TRUE(IsReadOnly(form, P::kCtrlOrder));
+        EXPECT_TRUE(IsReadOnly(form, kCtrlOrder));
         const auto opened = KpOpenedBy(form, c.more);
         ASSERT_EQ(opened.size(), 1U);
         EXPECT_EQ(opened.front().id, c.templateId);
@@ -137,16 +133,16 @@ TEST_P(KpObjPlaceFormsTest, APickedDrawingFillsNameIdentifierAndNoteStaysEditabl
     CKpObjDeclForm* form = Open(chapter, 33);
     ASSERT_NE(form, nullptr);
     // No drawing yet: the map is not asked.
-    EXPECT_TRUE(KpOpenedBy(form, Z::kCmdShowInMap).empty());
+    EXPECT_TRUE(KpOpenedBy(form, kZakresVMape).empty());
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ZyrSendCommand(form, P::kCmdNewRow);
-    ASSERT_TRUE(Pick<CRsMapZakr>(form, Z::kCmdPickZakr, 301));
+    ZyrSendCommand(form, kCmdNewRow);
+    ASSERT_TRUE(Pick<CRsMapZakr>(form, kPickNazZakr, 301));
     Grab(form, u"CKpObjMapZakrForm"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(Z::kCtrlNazZakr)), u"Cizí zákres"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(Z::kCtrlIdeZakr)), u"Z9"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(Z::kCtrlPozn)), u"Jinde"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZakr)), u"Cizí zákres"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeZakr)), u"Z9"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kCtrlPozn)), u"Jinde"_s);
     // The new row is saved before the map is asked for its drawing.
-    const auto opened = KpOpenedBy(form, Z::kCmdShowInMap);
+    const auto opened = KpOpenedBy(form, kZakresVMape);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nMapZakr FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"301"_s});
     ASSERT_EQ(opened.size(), 1U);
@@ -157,7 +153,7 @@ TEST_P(KpObjPlaceFormsTest, APickedDrawingFillsNameIdentifierAndNoteStaysEditabl
     EXPECT_EQ(Param().GetZakrGroup(), 401);
     // Another node's drawing stays editable.
     ZyrSendCommand(form, kCmdBeginEdit);
-    EXPECT_FALSE(IsReadOnly(form, Z::kCtrlNazZakr));
+    EXPECT_FALSE(IsReadOnly(form, kNazZakr));
     EXPECT_EQ(Rows(u"SELECT NazZakr FROM MapZakr WHERE nMapZakr = 301"_s), QStringList{u"Cizí zákres"_s});
 }
 

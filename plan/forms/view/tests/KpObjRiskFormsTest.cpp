@@ -4,6 +4,8 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "risk/consequences/RsDusledky.h"
 #include "risk/consequences/RsPriciny.h"
@@ -15,8 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using R = CKpObjRiskForm;
 
 // A consequence, a cause and a place of origin (key 400 each, of the other node) with their descriptions 500 to 502 (of
 // the own node).
@@ -74,13 +74,11 @@ TEST_P(KpObjRiskFormsTest, APickedRecordShowsItsDescriptionReadOnlyAndIsLinkedWi
         int templateId;
     };
     const Case cases[] = {
-        {26, CKpObjDusledkyForm::kCtrlNazDusledku, CKpObjDusledkyForm::kCmdPickDusledky,
-         CKpObjDusledkyForm::kCmdDusledkyVice, CKpObjDusledkyForm::kCtrlPopis, "nDusledku", u"Skoda na majetku"_s,
+        {26, kNazDusledku, kCmdPickDusledky, kCmdDusledkyVice, kCtrlPopis, "nDusledku", u"Skoda na majetku"_s,
          kTplDusledkyForm},
-        {25, CKpObjPricinyForm::kCtrlNazPriciny, CKpObjPricinyForm::kCmdPickPriciny, CKpObjPricinyForm::kCmdPricinyVice,
-         CKpObjPricinyForm::kCtrlPopis, "nPriciny", u"Privalovy dest"_s, kTplPricinyForm},
-        {24, CKpObjRizMistaForm::kCtrlNazRizMista, CKpObjRizMistaForm::kCmdPickRizMista,
-         CKpObjRizMistaForm::kCmdRizMistaVice, CKpObjRizMistaForm::kCtrlPopis, "nRizMista", u"Soutok rek"_s,
+        {25, kNazPriciny, kCmdPickPriciny, kPricinyMore, kCtrlPopisKpObjPriciny, "nPriciny", u"Privalovy dest"_s,
+         kTplPricinyForm},
+        {24, kNazRizMista, kPickRizMista, kCmdRizMistaVice, kCtrlPopisKpObjRizMista, "nRizMista", u"Soutok rek"_s,
          kTplRizMistaForm},
     };
     for (const Case& c : cases) {
@@ -90,7 +88,7 @@ TEST_P(KpObjRiskFormsTest, APickedRecordShowsItsDescriptionReadOnlyAndIsLinkedWi
         CKpObjDeclForm* form = Open(chapter, c.kind);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        ZyrSendCommand(form, R::kCmdNewRow);
+        ZyrSendCommand(form, kCmdNewRow);
         bool picked = false;
         switch (c.kind) {
         case 26:

@@ -6,8 +6,12 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrRadio.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "measures/view/MeasuresControlIds.h"
 #include "plan/RsKpData.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/resources/RsSkupiny.h"
 
 #include <QComboBox>
@@ -17,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using F = CKpObjDeclForm;
 using J = CKpObjJmenovkyForm;
 
 // The name-tag form whose font dialog answers with the font of the test and keeps the one it was shown.
@@ -44,8 +47,7 @@ protected:
         CRsSkupiny picked;
         picked.InitializeWithoutLookups();
         picked.SetKeyFilter(key);
-        return picked.Open() && !picked.IsEOF() &&
-               form->ExchangeSingleControl(F::kCmdPickSkupiny, &picked, false, nullptr);
+        return picked.Open() && !picked.IsEOF() && form->ExchangeSingleControl(kPickSkupiny, &picked, false, nullptr);
     }
 };
 
@@ -74,13 +76,13 @@ TEST_P(KpObjSkupinyFormsTest, TheClearanceChapterSavesItsSortAndOpensViewsWithTh
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Column(chapter, u"Int001"_s), u"<NULL>"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    dynamic_cast<CZyrRadio*>(form->GetControl(9177))->click();
+    dynamic_cast<CZyrRadio*>(form->GetControl(kGrpDalsi))->click();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Column(chapter, u"Int001"_s), u"2"_s);
 
     // The comment opens for the chapter, without the chapter's processor.
     COpenRecorder recorder;
-    ZyrSendCommand(form, F::kCmdComment);
+    ZyrSendCommand(form, kCmdComment);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
     EXPECT_EQ(recorder.m_opened.front().context.CurKpObj, chapter);
     EXPECT_EQ(recorder.m_opened.front().context.CurZpr, 0);
@@ -114,11 +116,11 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagChapterRefusesAMissingGroupOrFontAndACol
         if (c.group) {
             ASSERT_TRUE(PickGroup(form, 70));
         }
-        dynamic_cast<QLineEdit*>(form->GetControl(J::kCtrlColumns))->setText(c.columns);
-        ZyrSendCommand(form, J::kCmdNewLine);
-        UserTypes(form, J::kCtrlKodJmenovky, u"Název skupiny"_s);
+        dynamic_cast<QLineEdit*>(form->GetControl(kCtrlColumns))->setText(c.columns);
+        ZyrSendCommand(form, kCmdNewRow);
+        UserTypes(form, kCtrlKodJmenovky, u"Název skupiny"_s);
         if (c.font)
-            ZyrSendCommand(form, J::kCmdFont);
+            ZyrSendCommand(form, kCmdFont);
         m_boxes.m_texts.clear();
         EXPECT_FALSE(ZyrSendCommand(form, kCmdSave) && form->GetState() == CZyrRecordView::kBrowse);
         EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
@@ -136,9 +138,9 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
     Grab(form, u"CKpObjJmenovkyForm"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit)) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(PickGroup(form, 70));
-    dynamic_cast<QLineEdit*>(form->GetControl(J::kCtrlColumns))->setText(u"3"_s);
-    dynamic_cast<QLineEdit*>(form->GetControl(7941))->setText(u"8,5"_s);
-    dynamic_cast<QLineEdit*>(form->GetControl(J::kCtrlFontName))->setText(u"Arial"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kCtrlColumns))->setText(u"3"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kSkuList))->setText(u"8,5"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kCtrlFontName))->setText(u"Arial"_s);
     // Saved without a line, the chapter has none.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
@@ -146,11 +148,11 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
 
     // A cancelled dialog leaves the face a line without one gets. The character set, which a font does not carry,
     // keeps the new line's Central European one.
-    ZyrSendCommand(form, J::kCmdNewLine);
-    UserTypes(form, J::kCtrlKodJmenovky, u"Jméno a příjmení s tituly"_s);
-    UserTypes(form, J::kCtrlUzivText, u"Vedoucí"_s);
-    ZyrSendCommand(form, J::kCmdFont);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(J::kCtrlFontName)), QString::fromLatin1(J::kDefaultFace));
+    ZyrSendCommand(form, kCmdNewRow);
+    UserTypes(form, kCtrlKodJmenovky, u"Jméno a příjmení s tituly"_s);
+    UserTypes(form, kIdeSkupinyProstr, u"Vedoucí"_s);
+    ZyrSendCommand(form, kCmdFont);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kCtrlFontName)), QString::fromLatin1(J::kDefaultFace));
     EXPECT_EQ(form->m_shown.family(), QString::fromLatin1(J::kDefaultFace));
 
     QFont chosen(u"DejaVu Sans"_s);
@@ -158,8 +160,8 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
     chosen.setWeight(QFont::Bold);
     chosen.setItalic(true);
     form->m_chosen = chosen;
-    ZyrSendCommand(form, J::kCmdFont);
-    auto* colour = dynamic_cast<QComboBox*>(form->GetControl(J::kCtrlColour));
+    ZyrSendCommand(form, kCmdFont);
+    auto* colour = dynamic_cast<QComboBox*>(form->GetControl(kKodBarvy));
     ASSERT_NE(colour, nullptr);
     ASSERT_GT(colour->count(), 2);
     colour->setCurrentIndex(2);
@@ -173,7 +175,7 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
               QStringList{u"3|8,5|70"_s});
 
     // Opened again, the dialog shows the stored line's size; a colour picked there is not the line's.
-    ZyrSendCommand(form, J::kCmdFont);
+    ZyrSendCommand(form, kCmdFont);
     EXPECT_EQ(form->m_shown.pointSize(), 16);
     EXPECT_EQ(form->m_shown.weight(), QFont::Bold);
     EXPECT_TRUE(form->m_shown.italic());

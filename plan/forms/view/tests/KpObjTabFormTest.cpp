@@ -8,6 +8,8 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/overview/view/NazTabCb.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/NazUzluGidCb.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/testkit/EntityTestSupport.h"
@@ -21,23 +23,23 @@ namespace {
 using T = CKpObjTabForm;
 
 // Two lists a general overview may take as its source.
-constexpr int kNameTags = 9171;
-constexpr int kOrganisations = 9172;
+constexpr int kTplNameTags = 9171;
+constexpr int kTplOrganisations = 9172;
 using R = EQelRegistration;
 constexpr SQelTemplateRow kTemplates[] = {
     {.registration = R::ListTemplate,
-     .id = kNameTags,
+     .id = kTplNameTags,
      .view = u"CKpDataJmenovkyList",
      .recordset = u"CRsKpData",
      .flag = 1},
     {.registration = R::ListTemplate,
-     .id = kOrganisations,
+     .id = kTplOrganisations,
      .view = u"CKpDataOrgList",
      .recordset = u"CRsKpData",
      .flag = 1},
 };
-constexpr SZyrStringRow kTitles[] = {{kNameTags, "Jmenovky kapitol přehledu"},
-                                     {kOrganisations, "Organizace kapitol přehledu"}};
+constexpr SZyrStringRow kTitles[] = {{kTplNameTags, "Jmenovky kapitol přehledu"},
+                                     {kTplOrganisations, "Organizace kapitol přehledu"}};
 [[maybe_unused]] const bool kRegistered = (QelRegisterTemplateRows(kTemplates, {}), ZyrAddStringTable(kTitles), true);
 
 const QString kRowColumns =
@@ -64,14 +66,14 @@ protected:
 
 TEST_P(KpObjTabFormTest, TheFieldNameCombosOfferTheChosenListsColumnsByTheirPermissions)
 {
-    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
     CKpObjDeclForm* form = OpenOverview(chapter);
     ASSERT_NE(form, nullptr);
     const struct
     {
         int combo;
         bool kindOfText; // the line's kind is computed: shown, but neither filtered nor sorted by
-    } cases[] = {{T::kCtrlColSloupec, true}, {T::kCtrlFilterSloupec, false}, {T::kCtrlSortSloupec, false}};
+    } cases[] = {{kCtrlColSloupec, true}, {kCtrlFilterSloupec, false}, {kCtrlSortSloupec, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.combo);
         const QStringList items = ComboItems(*dynamic_cast<QComboBox*>(form->GetControl(c.combo)));
@@ -83,7 +85,7 @@ TEST_P(KpObjTabFormTest, TheFieldNameCombosOfferTheChosenListsColumnsByTheirPerm
 
 TEST_P(KpObjTabFormTest, TheAddedRowsAreSavedWithTheChapterAndNumberedPerKind)
 {
-    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
     CKpObjDeclForm* form = OpenOverview(chapter);
     ASSERT_NE(form, nullptr);
     const struct
@@ -95,27 +97,27 @@ TEST_P(KpObjTabFormTest, TheAddedRowsAreSavedWithTheChapterAndNumberedPerKind)
     } cases[] = {
         // The width and alignment come from the list's column: 200 pixels left, 50 pixels centred.
         {"first column",
-         T::kCmdAddCol,
-         {{T::kCtrlColSloupec, u"Uživ. text"_s}},
+         kCmdAddCol,
+         {{kCtrlColSloupec, u"Uživ. text"_s}},
          u"0|1|UzivText|30|0|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s},
         {"second column",
-         T::kCmdAddCol,
-         {{T::kCtrlColSloupec, u"Pořadí"_s}, {T::kCtrlColVlastni, u"Č."_s}},
+         kCmdAddCol,
+         {{kCtrlColSloupec, u"Pořadí"_s}, {kCtrlColVlastni, u"Č."_s}},
          u"0|2|PorCisKpData|7|1|Č.|<NULL>|<NULL>|<NULL>|<NULL>"_s},
         {"filter",
-         T::kCmdAddFilter,
-         {{T::kCtrlFilterSloupec, u"Uživ. text"_s},
-          {T::kCtrlFilterPodminka, u"> "_s},
-          {T::kCtrlFilterHodnota, u"B"_s},
-          {T::kCtrlFilterSpojeni, u"Nebo"_s}},
+         kCmdAddFilter,
+         {{kCtrlFilterSloupec, u"Uživ. text"_s},
+          {kCtrlFilterPodminka, u"> "_s},
+          {kCtrlFilterHodnota, u"B"_s},
+          {kCtrlFilterSpojeni, u"Nebo"_s}},
          u"1|1|UzivText|<NULL>|<NULL>|<NULL>|4|B|1|<NULL>"_s},
         {"sort",
-         T::kCmdAddSort,
-         {{T::kCtrlSortSloupec, u"Pořadí"_s}, {T::kCtrlSortSmer, u"Sestupně"_s}},
+         kCmdAddSort,
+         {{kCtrlSortSloupec, u"Pořadí"_s}, {kCtrlSortSmer, u"Sestupně"_s}},
          u"2|1|PorCisKpData|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|1"_s},
         {"explicit alignment",
-         T::kCmdAddCol,
-         {{T::kCtrlColSloupec, u"Pořadí"_s}, {T::kCtrlColZarovnani, u"Vlevo"_s}},
+         kCmdAddCol,
+         {{kCtrlColSloupec, u"Pořadí"_s}, {kCtrlColZarovnani, u"Vlevo"_s}},
          u"0|3|PorCisKpData|7|0|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s},
     };
     QStringList expected;
@@ -142,34 +144,31 @@ TEST_P(KpObjTabFormTest, AFilledRowWithARequiredFieldEmptyIsRefusedNamingTheFiel
         QString message;
     } cases[] = {
         {"column without width",
-         T::kCmdAddCol,
-         {{T::kCtrlColSloupec, u"Uživ. text"_s}, {T::kCtrlColSirka, QString()}},
+         kCmdAddCol,
+         {{kCtrlColSloupec, u"Uživ. text"_s}, {kCtrlColSirka, QString()}},
          u"Pole \"Šířka [mm]\" není vyplněné !"_s},
         {"column without alignment",
-         T::kCmdAddCol,
-         {{T::kCtrlColSloupec, u"Uživ. text"_s}, {T::kCtrlColZarovnani, QString()}},
+         kCmdAddCol,
+         {{kCtrlColSloupec, u"Uživ. text"_s}, {kCtrlColZarovnani, QString()}},
          u"Pole \"Zarovnání\" není vyplněné !"_s},
-        {"heading only",
-         T::kCmdAddCol,
-         {{T::kCtrlColVlastni, u"Jméno"_s}},
-         u"Pole \"Název sloupce\" není vyplněné !"_s},
+        {"heading only", kCmdAddCol, {{kCtrlColVlastni, u"Jméno"_s}}, u"Pole \"Název sloupce\" není vyplněné !"_s},
         {"filter without value",
-         T::kCmdAddFilter,
-         {{T::kCtrlFilterSloupec, u"Uživ. text"_s}, {T::kCtrlFilterPodminka, u"= zcela"_s}},
+         kCmdAddFilter,
+         {{kCtrlFilterSloupec, u"Uživ. text"_s}, {kCtrlFilterPodminka, u"= zcela"_s}},
          u"Pole \"Hodnota filtru\" není vyplněné !"_s},
         {"filter without condition",
-         T::kCmdAddFilter,
-         {{T::kCtrlFilterSloupec, u"Uživ. text"_s}, {T::kCtrlFilterHodnota, u"A"_s}},
+         kCmdAddFilter,
+         {{kCtrlFilterSloupec, u"Uživ. text"_s}, {kCtrlFilterHodnota, u"A"_s}},
          u"Pole \"Operátor filtru\" není vyplněné !"_s},
         {"sort without column",
-         T::kCmdAddSort,
-         {{T::kCtrlSortSmer, u"Vzestupně"_s}},
+         kCmdAddSort,
+         {{kCtrlSortSmer, u"Vzestupně"_s}},
          u"Pole \"Název sloupce\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_frames.clear();
-        const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+        const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
         CKpObjDeclForm* form = OpenOverview(chapter);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ZyrSendCommand(form, c.command));
@@ -185,7 +184,7 @@ TEST_P(KpObjTabFormTest, AFilledRowWithARequiredFieldEmptyIsRefusedNamingTheFiel
 
 TEST_P(KpObjTabFormTest, AnEmptyNewRowIsNeitherCheckedNorWrittenAndTheNodeComboStoresAGuidOrTheStar)
 {
-    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
     CKpObjDeclForm* form = OpenOverview(chapter);
     ASSERT_NE(form, nullptr);
     const struct
@@ -195,9 +194,9 @@ TEST_P(KpObjTabFormTest, AnEmptyNewRowIsNeitherCheckedNorWrittenAndTheNodeComboS
     } cases[] = {{CNazUzluGidCb::kAllNodesText, u"*"_s}, {u"Cizí uzel"_s, u"{cizi}"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
-        for (const int command : {T::kCmdAddCol, T::kCmdAddFilter, T::kCmdAddSort})
+        for (const int command : {kCmdAddCol, kCmdAddFilter, kCmdAddSort})
             ASSERT_TRUE(ZyrSendCommand(form, command));
-        UserTypes(form, T::kCtrlNazUzlu, c.node);
+        UserTypes(form, kGidUzlu, c.node);
         m_boxes.m_texts.clear();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Errors().toStdString();
@@ -208,7 +207,7 @@ TEST_P(KpObjTabFormTest, AnEmptyNewRowIsNeitherCheckedNorWrittenAndTheNodeComboS
 
 TEST_P(KpObjTabFormTest, AnotherOverviewIsTakenOnlyOnceThePreviousDefinitionsAreDeleted)
 {
-    const long defined = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    const long defined = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
     Exec(u"INSERT INTO KpTab (nKpTab, gKpTab, nUzlu, nKpObj, KodKpTab, PorCisKpTab, Sloupec) VALUES "
          "(1, 'kt1', %1, %2, 0, 1, 'UzivText'), (2, 'kt2', %1, %2, 2, 1, 'PorCisKpData')"_s.arg(m_nOwnNode)
              .arg(defined));
@@ -217,48 +216,47 @@ TEST_P(KpObjTabFormTest, AnotherOverviewIsTakenOnlyOnceThePreviousDefinitionsAre
     const QString newTitle = u"Organizace kapitol přehledu"_s;
 
     m_boxes.m_answer = EZyrAnswer::No;
-    UserTypes(form, T::kCtrlNazTab, newTitle);
+    UserTypes(form, kCtrlNazTab, newTitle);
     EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
     ZyrSendCommand(form, kCmdCancelEdit);
-    EXPECT_EQ(Column(defined, u"KodTab"_s), QString::number(kNameTags));
+    EXPECT_EQ(Column(defined, u"KodTab"_s), QString::number(kTplNameTags));
     EXPECT_EQ(Definitions(defined).size(), 2);
 
     m_boxes.m_texts.clear();
     m_boxes.m_answer = EZyrAnswer::Yes;
-    UserTypes(form, T::kCtrlNazTab, newTitle);
+    UserTypes(form, kCtrlNazTab, newTitle);
     EXPECT_EQ(m_boxes.m_texts, QStringList{CNazTabCb::kQuestion});
     EXPECT_TRUE(Definitions(defined).isEmpty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel WHERE NazTabulky = 'KpTab'"_s), QStringList{u"2"_s});
     // The field-name combos now offer the new list's columns.
-    const QStringList items = ComboItems(*dynamic_cast<QComboBox*>(form->GetControl(T::kCtrlColSloupec)));
+    const QStringList items = ComboItems(*dynamic_cast<QComboBox*>(form->GetControl(kCtrlColSloupec)));
     EXPECT_TRUE(items.contains(u"Název organizace"_s)) << items.join(u',').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << Errors().toStdString();
-    EXPECT_EQ(Column(defined, u"KodTab"_s), QString::number(kOrganisations));
+    EXPECT_EQ(Column(defined, u"KodTab"_s), QString::number(kTplOrganisations));
 
     m_frames.clear();
     m_boxes.m_texts.clear();
-    const long empty = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    const long empty = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
     form = OpenOverview(empty);
     ASSERT_NE(form, nullptr);
-    UserTypes(form, T::kCtrlNazTab, newTitle);
+    UserTypes(form, kCtrlNazTab, newTitle);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << "a chapter without definitions asks nothing";
-    EXPECT_EQ(Column(empty, u"KodTab"_s), QString::number(kOrganisations));
+    EXPECT_EQ(Column(empty, u"KodTab"_s), QString::number(kTplOrganisations));
 }
 
 TEST_P(KpObjTabFormTest, EachTabPageHoldsOnlyItsOwnControls)
 {
-    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kNameTags));
+    const long chapter = AddChapter(100, u"KodTab"_s, QString::number(kTplNameTags));
     CKpObjDeclForm* form = OpenOverview(chapter);
     ASSERT_NE(form, nullptr);
-    auto* tabs = dynamic_cast<QTabWidget*>(form->GetControl(T::kCtrlTabs));
+    auto* tabs = dynamic_cast<QTabWidget*>(form->GetControl(kCtrlTabs));
     ASSERT_NE(tabs, nullptr);
     const std::vector<std::vector<int>> pages = {
-        {T::kCtrlColSloupec, T::kCtrlColSirka, T::kCtrlColZarovnani, T::kCtrlColPorCis, T::kCtrlColVlastni,
-         T::kCmdAddCol, T::kCtrlColList},
-        {T::kCtrlFilterSloupec, T::kCtrlFilterPodminka, T::kCtrlFilterHodnota, T::kCtrlFilterSpojeni,
-         T::kCtrlFilterPorCis, T::kCmdAddFilter, T::kCtrlFilterList},
-        {T::kCtrlSortSloupec, T::kCtrlSortSmer, T::kCtrlSortPorCis, T::kCmdAddSort, T::kCtrlSortList},
+        {kCtrlColSloupec, kCtrlColSirka, kCtrlColZarovnani, kCtrlColPorCis, kCtrlColVlastni, kCmdAddCol, kCtrlColList},
+        {kCtrlFilterSloupec, kCtrlFilterPodminka, kCtrlFilterHodnota, kCtrlFilterSpojeni, kCtrlFilterPorCis,
+         kCmdAddFilter, kCtrlFilterList},
+        {kCtrlSortSloupec, kCtrlSortSmer, kCtrlSortPorCis, kCmdAddSort, kCtrlSortList},
         {8696, 8698, 8699, 8701, 9181},
     };
     const QStringList captions = {u"Sloupce"_s, u"Výběr"_s, u"Pořadí"_s, u"Zobrazení"_s};
@@ -275,7 +273,7 @@ TEST_P(KpObjTabFormTest, EachTabPageHoldsOnlyItsOwnControls)
         QApplication::processEvents();
         Grab(form, u"CKpObjTabForm-%1"_s.arg(page + 1));
     }
-    EXPECT_FALSE(tabs->isAncestorOf(form->GetControl(T::kCtrlNazTab)));
+    EXPECT_FALSE(tabs->isAncestorOf(form->GetControl(kCtrlNazTab)));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTabFormTest);

@@ -6,6 +6,8 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -19,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using T = CKpObjTypicalTextForm;
 using C = CKpObjTpKsCharForm;
 
 // The database's foreign-key checks off for the life of the scope.
@@ -84,40 +85,40 @@ TEST_P(KpObjTypicalFormsTest, TheCodeAndTextFormsSaveTheirChoicesAndTheirTextInt
     } cases[] = {
         {23,
          8243,
-         {{T::kCtrlType, u"02.Povodně velkého rozsahu"_s}},
-         T::kCtrlTextAfter,
+         {{kCtrlType, u"02.Povodně velkého rozsahu"_s}},
+         kCtrlTextAfter,
          "nDocPopKpObZa",
          u"nTypuKpObj"_s,
          TypeKey("7E7097BA-EE83-5059-BA2C-184CA507715D")},
         {17,
          8244,
-         {{T::kCtrlType, u"Nárůst migrace velkého rozsahu"_s}},
-         T::kCtrlTextAfter,
+         {{kCtrlType, u"Nárůst migrace velkého rozsahu"_s}},
+         kCtrlTextAfter,
          "nDocPopKpObZa",
          u"nTypuKpObj"_s,
          TypeKey("0E5746D8-6C77-5AB5-9155-D37FE6BB7A72")},
         {19,
          8240,
          {{7418, u"plošný"_s}, {7403, u"značné"_s}},
-         T::kCtrlTextAfter,
+         kCtrlTextAfter,
          "nDocPopKpObZa",
          u"nTypuKpObj, nTypuKpObj2"_s,
          TypeKey("CA31091F-B5CF-5E4E-B37E-D1C2D0409E24") + u'|' + TypeKey("D82A56DA-EE58-51F4-B05E-A318E8CCFFDF")},
         {21,
          8242,
          {{7830, u"Hejtman"_s}, {7972, u"HZS kraje"_s}},
-         T::kCtrlTextAfter,
+         kCtrlTextAfter,
          "nDocPopKpObZa",
          u"Char001, Char002"_s,
          u"Hejtman|HZS kraje"_s},
         {4,
          8232,
-         {{CKpObjPopStavForm::kCtrlState, u"Nouzový stav"_s}},
-         CKpObjPopStavForm::kCtrlText,
+         {{kNazTypuKrizStavu, u"Nouzový stav"_s}},
+         kCtrlText,
          "nDocPopKpObZa",
          u"nTypuKrizStavu"_s,
          TypeKey("51746C48-7065-5301-A2C3-8BD94DB95A16")},
-        {18, 8241, {}, T::kCtrlTextBefore, "nDocPopKpOb", u"nTypuKpObj"_s, u"<NULL>"_s},
+        {18, 8241, {}, kServerLabel, "nDocPopKpOb", u"nTypuKpObj"_s, u"<NULL>"_s},
     };
     const QString types = Rows(u"SELECT COUNT(*), MAX(w_datupd) FROM Typy"_s).join(u',');
     for (const auto& c : cases) {
@@ -168,8 +169,8 @@ TEST_P(KpObjTypicalFormsTest, AChapterSavedWithoutTextMakesNoDocumentAndTheEmpty
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString());
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        UserTypes(form, T::kCtrlType, c.type);
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(CKpObjTpKsTypForm::kCtrlParentType)), c.group);
+        UserTypes(form, kCtrlType, c.type);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kCtrlParentType)), c.group);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Errors().toStdString();
         EXPECT_EQ(Rows(u"SELECT nTypuKpObj, nDocPopKpObZa FROM KpObj WHERE nKpObj = %1"_s.arg(chapter)),
@@ -206,9 +207,9 @@ TEST_P(KpObjTypicalFormsTest, TheCharacteristicsTakeTheDescriptionOfThePlansFirs
         CKpObjDeclForm* form = OpenKind(chapter, 18, C::kDialog);
         ASSERT_NE(form, nullptr);
         m_boxes.m_texts.clear();
-        ZyrSendCommand(form, C::kCmdInsertByType);
+        ZyrSendCommand(form, kCmdInsertByType);
         EXPECT_EQ(m_boxes.m_texts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(Text(form, T::kCtrlTextBefore), c.text);
+        EXPECT_EQ(Text(form, kServerLabel), c.text);
         // Nothing is stored until the user saves.
         EXPECT_EQ(Column(chapter, u"nDocPopKpOb"_s), u"<NULL>"_s);
         if (!c.text.isEmpty()) {
@@ -216,7 +217,7 @@ TEST_P(KpObjTypicalFormsTest, TheCharacteristicsTakeTheDescriptionOfThePlansFirs
             m_frames.clear();
             form = OpenKind(chapter, 18, C::kDialog);
             ASSERT_NE(form, nullptr);
-            EXPECT_EQ(Text(form, T::kCtrlTextBefore), c.text);
+            EXPECT_EQ(Text(form, kServerLabel), c.text);
         }
     }
 }
@@ -227,14 +228,14 @@ TEST_P(KpObjTypicalFormsTest, TheProcessorIdentificationChapterStoresItsFourteen
     CKpObjDeclForm* form = OpenKind(chapter, 22, CKpObjTpZpridentForm::kDialog);
     ASSERT_NE(form, nullptr);
     Grab(form, u"CKpObjTpZpridentForm"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(CKpObjDeclForm::kCtrlNazZpr)).contains(u"Odbor A"_s), true);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazZpr)).contains(u"Odbor A"_s), true);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     QStringList columns;
     QStringList expected;
     for (int i = 0; i < CKpObjTpZpridentForm::kFlagCount; ++i) {
         columns << u"Log%1"_s.arg(i + 1, 3, 10, QLatin1Char('0'));
         // Every third flag checked, once clicked; twice clicked it is unchecked.
-        auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(CKpObjTpZpridentForm::kCtrlFirstFlag + i));
+        auto* flag = dynamic_cast<QAbstractButton*>(form->GetControl(kCtrlFirstFlag + i));
         ASSERT_NE(flag, nullptr) << i;
         const int clicks = i % 3 == 0 ? 1 : i % 3 == 1 ? 2 : 0;
         for (int click = 0; click < clicks; ++click)
@@ -247,7 +248,7 @@ TEST_P(KpObjTypicalFormsTest, TheProcessorIdentificationChapterStoresItsFourteen
               QStringList{expected.join(u'|')});
 
     COpenRecorder recorder;
-    ZyrSendCommand(form, CKpObjDeclForm::kCmdZprVice);
+    ZyrSendCommand(form, kOrgVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
     EXPECT_EQ(recorder.m_opened.front().templateId, kTplZpridentForm);
     EXPECT_EQ(recorder.m_opened.front().context.CurZpr, 30);
@@ -265,9 +266,9 @@ TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsO
 
     // "..." lists the whole national list, whatever identifier is typed.
     COpenRecorder recorder;
-    ZyrSendCommand(form, O::kCmdNewMeasure);
-    UserTypes(form, O::kCtrlIdeTpOpa, u"T"_s);
-    ZyrSendCommand(form, O::kCmdPickTpOpa);
+    ZyrSendCommand(form, kCmdNewRow);
+    UserTypes(form, kCtrlIdeTpOpa, u"T"_s);
+    ZyrSendCommand(form, kCmdPickTpOpa);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
     EXPECT_EQ(recorder.m_opened.front().templateId, kTplTpOpaList);
     EXPECT_EQ(recorder.m_opened.front().Filter(), QString());
@@ -282,15 +283,15 @@ TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsO
     QStringList expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.measure);
-        ASSERT_TRUE(ZyrSendCommand(form, O::kCmdNewMeasure));
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdNewRow));
         CRsTpOpa picked;
         picked.SetKeyFilter(c.measure);
         ASSERT_TRUE(picked.Open());
-        ASSERT_TRUE(form->ExchangeSingleControl(O::kCmdPickTpOpa, &picked, false, nullptr));
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlIdeTpOpa)), c.measure == 80 ? u"T1"_s : u"T2"_s);
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(O::kCtrlNazCelkTpOpa)),
+        ASSERT_TRUE(form->ExchangeSingleControl(kCmdPickTpOpa, &picked, false, nullptr));
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kCtrlIdeTpOpa)), c.measure == 80 ? u"T1"_s : u"T2"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kCtrlNazCelkTpOpa)),
                   c.measure == 80 ? u"Varování"_s : u"Evakuace"_s);
-        for (const auto& [id, on] : {std::pair{O::kCtrlState, c.state}, std::pair{O::kCtrlRegion, c.region}}) {
+        for (const auto& [id, on] : {std::pair{kCtrlFirstFlag, c.state}, std::pair{kCtrlRegion, c.region}}) {
             if (on)
                 dynamic_cast<QAbstractButton*>(form->GetControl(id))->click();
         }
@@ -302,7 +303,7 @@ TEST_P(KpObjTypicalFormsTest, TheTypicalMeasuresLinkNationalMeasuresEachWithItsO
                   expected);
     }
     // A new row left without a measure is not written.
-    ASSERT_TRUE(ZyrSendCommand(form, O::kCmdNewMeasure));
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdNewRow));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"3"_s});
 }
@@ -332,9 +333,9 @@ TEST(KpObjTypicalFormKindsTest, TheOverviewDocumentAndTypicalPlanKindsOpenTheFor
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GetKind(), c.kind);
         EXPECT_EQ(form->GetTemplateId(), c.dialog);
-        EXPECT_NE(form->GetControl(CBaseKpForm::kCmdComment), nullptr);
-        EXPECT_EQ(form->GetControl(CBaseKpForm::kCmdTextBefore) != nullptr, c.textParts);
-        EXPECT_EQ(form->GetControl(CBaseKpForm::kCmdTextAfter) != nullptr, c.textParts);
+        EXPECT_NE(form->GetControl(kCmdComment), nullptr);
+        EXPECT_EQ(form->GetControl(kCmdTextBefore) != nullptr, c.textParts);
+        EXPECT_EQ(form->GetControl(kCmdTextAfter) != nullptr, c.textParts);
     }
 }
 
@@ -349,12 +350,12 @@ TEST_P(KpObjTypicalFormsTest, TheTextFormsKeepTheirControlsInsideTheirTextBoxWhe
         std::vector<int> fields;
         int text;
     } cases[] = {
-        {23, CKpObjTpKsTyp2Form::kDialog, {T::kCtrlType}, T::kCtrlTextAfter},
-        {17, CKpObjTpKsTypForm::kDialog, {T::kCtrlType}, T::kCtrlTextAfter},
-        {19, CKpObjTpKsDopadForm::kDialog, {7418, 7403}, T::kCtrlTextAfter},
-        {21, CKpObjTpKsOdpForm::kDialog, {7830, 7972}, T::kCtrlTextAfter},
-        {4, CKpObjPopStavForm::kDialog, {CKpObjPopStavForm::kCtrlState}, CKpObjPopStavForm::kCtrlText},
-        {18, C::kDialog, {C::kCmdInsertByType}, T::kCtrlTextBefore},
+        {23, CKpObjTpKsTyp2Form::kDialog, {kCtrlType}, kCtrlTextAfter},
+        {17, CKpObjTpKsTypForm::kDialog, {kCtrlType}, kCtrlTextAfter},
+        {19, CKpObjTpKsDopadForm::kDialog, {7418, 7403}, kCtrlTextAfter},
+        {21, CKpObjTpKsOdpForm::kDialog, {7830, 7972}, kCtrlTextAfter},
+        {4, CKpObjPopStavForm::kDialog, {kNazTypuKrizStavu}, kCtrlText},
+        {18, C::kDialog, {kCmdInsertByType}, kServerLabel},
     };
     constexpr int gain = 200;
     for (const auto& c : cases) {
@@ -362,7 +363,7 @@ TEST_P(KpObjTypicalFormsTest, TheTextFormsKeepTheirControlsInsideTheirTextBoxWhe
         m_frames.clear();
         CKpObjDeclForm* form = OpenKind(AddChapter(c.kind), c.kind, c.dialog);
         ASSERT_NE(form, nullptr);
-        const auto* box = qobject_cast<const QGroupBox*>(form->GetControl(T::kCtrlTextGroup));
+        const auto* box = qobject_cast<const QGroupBox*>(form->GetControl(kPopis));
         const QWidget* text = form->GetControl(c.text);
         ASSERT_TRUE(box && text);
         const int boxWidth = box->width();

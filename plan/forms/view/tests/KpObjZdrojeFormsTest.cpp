@@ -11,6 +11,8 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/documents/view/KodSestavy.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "plan/view/PlanControlIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsSkupiny.h"
@@ -22,8 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CKpObjDeclForm;
 
 class KpObjZdrojeFormsTest : public KpObjFormTest
 {
@@ -45,16 +45,15 @@ TEST_P(KpObjZdrojeFormsTest, TheForcesChapterOpensInItsFormWithTheDialogsCaption
     Grab(form, u"KpObjZdrojeSilyForm"_s);
 
     // The dialog's group boxes, a flag's caption and the buttons.
-    auto* parts = dynamic_cast<QGroupBox*>(form->GetControl(F::kCtrlPartsGroup));
+    auto* parts = dynamic_cast<QGroupBox*>(form->GetControl(kCtrlPartsGroup));
     ASSERT_NE(parts, nullptr);
     EXPECT_EQ(parts->title(), u"Které části zdrojů sil a jak je vygenerovat do dokumentu MS Word ?"_s);
-    EXPECT_EQ(dynamic_cast<QGroupBox*>(form->GetControl(F::kCtrlRegisterGroup))->title(), u"Zdroje"_s);
-    EXPECT_EQ(dynamic_cast<QGroupBox*>(form->GetControl(F::kCtrlChapterGroup))->title(), u"Kapitola"_s);
+    EXPECT_EQ(dynamic_cast<QGroupBox*>(form->GetControl(kCtrlRegisterGroup))->title(), u"Zdroje"_s);
+    EXPECT_EQ(dynamic_cast<QGroupBox*>(form->GetControl(kCtrlChapterGroup))->title(), u"Kapitola"_s);
     EXPECT_EQ(dynamic_cast<QAbstractButton*>(form->GetControl(6620))->text(),
               u"Zobrazit požadované množství pro vlastní úkoly ?"_s);
-    EXPECT_EQ(dynamic_cast<QAbstractButton*>(form->GetControl(CKpObjZdrojeSilyForm::kCmdOverview))->text(),
-              u"Přehled zdrojů sil ..."_s);
-    for (const int id : {F::kCmdTextBefore, F::kCmdTextAfter, F::kCmdComment})
+    EXPECT_EQ(dynamic_cast<QAbstractButton*>(form->GetControl(kZdrojeSil))->text(), u"Přehled zdrojů sil ..."_s);
+    for (const int id : {kCmdTextBefore, kCmdTextAfter, kCmdComment})
         EXPECT_NE(dynamic_cast<QPushButton*>(form->GetControl(id)), nullptr) << id;
 
     // "A", "N" and anything else; no grouping chosen.
@@ -121,7 +120,7 @@ TEST_P(KpObjZdrojeFormsTest, EachRadioAndReportChoiceOfTheResourceMembersStoresI
         Grab(form, QString::fromLatin1(QelKpKindFormClass(c.kind).toLatin1()));
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         if (QString::fromLatin1(c.column) == u"KodSestavy") {
-            UserTypes(form, CKodSestavyCb::kCtrlId, CKodSestavy::GetText(c.control));
+            UserTypes(form, kCtrlId, CKodSestavy::GetText(c.control));
         } else {
             auto* radio = dynamic_cast<CZyrRadio*>(form->GetControl(c.control));
             ASSERT_NE(radio, nullptr);
@@ -157,10 +156,10 @@ TEST_P(KpObjZdrojeFormsTest, EachOverviewButtonOpensItsListWithTheFilterOfTheMem
          {{6444, u"ab"_s}, {8096, u"o'k"_s}},
          kTplZdrojeProstrList,
          u"{fn UCASE(AnZdroje.IdeAnZdroje)} LIKE '%AB%' {escape '\\'} AND {fn UCASE(Prostr.UzivRozlis)} LIKE '%O''K%' {escape '\\'}"_s},
-        {"forces report: the group alone", 35, {{F::kCtrlIdeSkupiny, u"SK1"_s}}, kTplZdrojeSilyList, group},
+        {"forces report: the group alone", 35, {{kIdeSkupiny, u"SK1"_s}}, kTplZdrojeSilyList, group},
         {"forces report: organisation and group",
          35,
-         {{F::kCtrlIdeSkupiny, u"SK1"_s}, {7334, u"úřad"_s}},
+         {{kIdeSkupiny, u"SK1"_s}, {7334, u"úřad"_s}},
          kTplZdrojeSilyList,
          u"{fn UCASE(OrgZpr.NazOrg)} LIKE '%ÚŘAD%' {escape '\\'} AND "_s + group},
         {"means report: the organisation",
@@ -168,10 +167,10 @@ TEST_P(KpObjZdrojeFormsTest, EachOverviewButtonOpensItsListWithTheFilterOfTheMem
          {{7334, u"kraj"_s}},
          kTplZdrojeProstrList,
          u"{fn UCASE(OrgZpr.NazOrg)} LIKE '%KRAJ%' {escape '\\'}"_s},
-        {"services report: the group", 47, {{F::kCtrlIdeSkupiny, u"SK1"_s}}, kTplZdrojeSluzbyList, group},
+        {"services report: the group", 47, {{kIdeSkupiny, u"SK1"_s}}, kTplZdrojeSluzbyList, group},
         {"means by purpose: group and code",
          48,
-         {{F::kCtrlIdeSkupiny, u"SK1"_s}, {6558, u"p1"_s}},
+         {{kIdeSkupiny, u"SK1"_s}, {6558, u"p1"_s}},
          kTplZdrojeProstrList,
          group + u" AND {fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P1%' {escape '\\'}"_s},
         {"services by purpose: the code",
@@ -192,7 +191,7 @@ TEST_P(KpObjZdrojeFormsTest, EachOverviewButtonOpensItsListWithTheFilterOfTheMem
             edit->setText(text);
         }
         COpenRecorder recorder;
-        ZyrSendCommand(form, CKpObjZdrojeSilyForm::kCmdOverview);
+        ZyrSendCommand(form, kZdrojeSil);
         const std::vector<SKpOpened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
         EXPECT_EQ(KpOpened(recorder), expected);
     }
@@ -208,10 +207,10 @@ TEST_P(KpObjZdrojeFormsTest, AnOverviewOfANewChapterSavesItFirstAndOpensNothingW
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(form->AddNewRecord());
         // A group that does not exist: the code list refuses it, and with it the save.
-        UserTypes(form, F::kCtrlIdeSkupiny, fails ? u"XX"_s : u"SK1"_s);
+        UserTypes(form, kIdeSkupiny, fails ? u"XX"_s : u"SK1"_s);
         COpenRecorder recorder;
         const long before = Rows(u"SELECT COUNT(*) FROM KpObj"_s).first().toLong();
-        ZyrSendCommand(form, CKpObjZdrojeSilyForm::kCmdOverview);
+        ZyrSendCommand(form, kZdrojeSil);
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj"_s), QStringList{QString::number(before + (fails ? 0 : 1))});
         ASSERT_EQ(recorder.m_opened.size(), fails ? 0U : 1U) << m_boxes.m_texts.join(u'|').toStdString();
         if (!fails) {
@@ -228,31 +227,31 @@ TEST_P(KpObjZdrojeFormsTest, TheGroupPickerFillsIdentifierAndNameAndTheCodeListR
     ASSERT_NE(form, nullptr);
     // "O skupině více" without a group opens nothing.
     COpenRecorder recorder;
-    ZyrSendCommand(form, F::kCmdSkupinaVice);
+    ZyrSendCommand(form, kSkupinaVice);
     EXPECT_TRUE(recorder.m_opened.empty());
 
     CRsSkupiny picked;
     picked.InitializeWithoutLookups();
     picked.SetKeyFilter(70);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    ASSERT_TRUE(form->ExchangeSingleControl(F::kCmdPickSkupiny, &picked, false, nullptr));
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlIdeSkupiny)), u"SK1"_s);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazSkupiny)), u"Štáb"_s);
+    ASSERT_TRUE(form->ExchangeSingleControl(kPickSkupiny, &picked, false, nullptr));
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeSkupiny)), u"SK1"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazSkupiny)), u"Štáb"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Column(chapter, u"nSkupiny"_s), u"70"_s);
 
     // With a group, its form opens in the group's node.
-    ZyrSendCommand(form, F::kCmdSkupinaVice);
+    ZyrSendCommand(form, kSkupinaVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);
     EXPECT_EQ(recorder.m_opened.front().templateId, kTplSkupinyForm);
 
     // An identifier that names no group is refused when committed, and nothing is added to the groups.
-    EXPECT_TRUE(form->NeedsCodeListCheck(F::kCtrlIdeSkupiny));
+    EXPECT_TRUE(form->NeedsCodeListCheck(kIdeSkupiny));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    UserTypes(form, F::kCtrlIdeSkupiny, u"XX"_s);
-    EXPECT_TRUE(ZyrGetWindowText(form->GetControl(F::kCtrlNazSkupiny)).isEmpty());
+    UserTypes(form, kIdeSkupiny, u"XX"_s);
+    EXPECT_TRUE(ZyrGetWindowText(form->GetControl(kNazSkupiny)).isEmpty());
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form->GetControl(F::kCtrlIdeSkupiny), kCmdCommit);
+    ZyrSendCommand(form->GetControl(kIdeSkupiny), kCmdCommit);
     EXPECT_FALSE(m_boxes.m_texts.isEmpty());
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Skupiny WHERE IdeSkupiny = 'XX'"_s), QStringList{u"0"_s});
@@ -267,9 +266,9 @@ TEST_P(KpObjZdrojeFormsTest, ThePurposeOfUsePickerOpensTheCodeListByTheTypedCode
         const long chapter = AddChapter(49);
         CKpObjDeclForm* form = Open(chapter, 49);
         ASSERT_NE(form, nullptr);
-        dynamic_cast<QLineEdit*>(form->GetControl(CKpObjZdrojeProstrUcelUziForm::kCtrlIdeUcelUziti))->setText(typed);
+        dynamic_cast<QLineEdit*>(form->GetControl(kIdeUcelUziti))->setText(typed);
         COpenRecorder recorder;
-        ZyrSendCommand(form, CKpObjZdrojeProstrUcelUziForm::kCmdPickUcelUziti);
+        ZyrSendCommand(form, kPickUcelUziti);
         const QString filter =
             typed.isEmpty() ? QString() : u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P''1%' {escape '\\'}"_s;
         const std::vector<SKpOpened> expected{{kTplUcelUzitiList, filter, 30, 0, m_nOwnNode, chapter}};

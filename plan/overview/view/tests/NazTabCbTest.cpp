@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCombo = 9140;
+constexpr int kCombo = 9340;
 using R = EQelRegistration;
 constexpr SQelTemplateRow kTemplates[] = {
     {.registration = R::ListTemplate, .id = 9141, .view = u"CKpDataOrgList", .recordset = u"CRsKpData", .flag = 1},

@@ -1,5 +1,7 @@
 #include "registers/codes/view/abbreviations/ZkrForm.h"
 
+#include "registers/codes/view/CodeListsControlIds.h"
+
 CZkrForm::CZkrForm()
     : CEntityForm({
           .templateId = kTplZkrForm,

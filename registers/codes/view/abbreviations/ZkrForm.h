@@ -11,8 +11,6 @@ class CZkrForm : public CEntityForm<CRsZkr, CCodeListForm>
 public:
     static constexpr int kCapNazZkr = 4610;
     static constexpr int kCapIdeZkr = 4220;
-    static constexpr int kIdeZkr = 6574;
-    static constexpr int kNazZkr = 7460;
 
     CZkrForm();
 };

@@ -11,9 +11,6 @@ class CCzCpaForm : public CEntityForm<CRsCzCpa, CCodeListForm>
 {
 public:
     static constexpr int kCapIdeCzCpa = 5023;
-    static constexpr int kIdeCzCpa = 8704;
-    static constexpr int kNazCzCpa = 8706;
-    static constexpr int kJeZruseno = 6828;
 
     CCzCpaForm();
     bool CanAddNew() override;

@@ -10,8 +10,6 @@ class CNomenForm : public CEntityForm<CRsNomen, CCodeListForm>
 {
 public:
     static constexpr int kCapIdeNomen = 5254;
-    static constexpr int kIdeNomen = 8829;
-    static constexpr int kNazNomen = 8831;
 
     CNomenForm();
 };

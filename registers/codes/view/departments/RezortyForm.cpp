@@ -1,5 +1,8 @@
 #include "registers/codes/view/departments/RezortyForm.h"
 
+#include "product/core/QelControlIds.h"
+#include "registers/codes/view/CodeListsControlIds.h"
+
 CRezortyForm::CRezortyForm()
     : CEntityForm(
           {

@@ -10,11 +10,6 @@ class CRezortyForm : public CEntityForm<CRsRezorty, CCodeListForm>
 {
 public:
     static constexpr int kCapIdeRezortu = 4195;
-    static constexpr int kIdeRezortu = 6536;
-    static constexpr int kNazRezortu = 7366;
-    static constexpr int kKodRezortu = 6924;
-    static constexpr int kJeZruseno = 6828;
-    static constexpr int kJeTpkv = 6779;
 
     CRezortyForm();
 };

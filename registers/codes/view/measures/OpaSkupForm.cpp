@@ -2,8 +2,10 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 
 COpaSkupForm::COpaSkupForm()
     : CEntityForm({

@@ -9,9 +9,6 @@
 class COpaSkupForm : public CEntityForm<CRsAnPrjSkup, CCodeListForm>
 {
 public:
-    static constexpr int kNazAnPrjSkup = 7145;
-    static constexpr int kSeznamOpatreni = 8556;
-
     COpaSkupForm();
 
     bool OnCommand(int nId, qintptr argument) override;

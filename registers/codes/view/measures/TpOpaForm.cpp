@@ -1,20 +1,22 @@
 #include "registers/codes/view/measures/TpOpaForm.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelEditMember.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 
 CTpOpaForm::CTpOpaForm()
     : CEntityForm({
           .templateId = kTplTpOpaForm,
           .newTemplateId = kTplTpOpaFormAdd,
-          .focusId = kIdeTpOpa,
+          .focusId = kCtrlIdeTpOpa,
           .controls =
               {
-                  {.id = kIdeTpOpa,
+                  {.id = kCtrlIdeTpOpa,
                    .field = ZyrEditField,
                    .column = "IdeTpOpa",
                    .label = "Číslo opatření:",
                    .required = kCapIdeTpOpa},
-                  {.id = kNazTpOpa,
+                  {.id = kCtrlNazCelkTpOpa,
                    .field = QelField<QE::NazCelkTpOpa>,
                    .column = "NazTpOpa",
                    .label = "Popis opatření:",
@@ -29,7 +31,7 @@ CTpOpaForm::CTpOpaForm()
                    .column = "PorTpOpa",
                    .label = "Poř.:",
                    .resize = EZyrResize::BottomRightMove},
-                  {.id = kSkupTpOpa,
+                  {.id = kCtrlSkup,
                    .field = ZyrEditField,
                    .column = "SkupTpOpa",
                    .label = "Skup.:",

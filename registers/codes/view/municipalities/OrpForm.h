@@ -11,14 +11,8 @@ class COrpForm : public CEntityForm<CRsOrp, CCodeListForm>
 {
 public:
     static constexpr int kCapNazOrp = 4535;
-    static constexpr int kNazOrp = 7335;
-    static constexpr int kIdeOrp = 6518;
     static constexpr int kCapKodOkresu = 4315;
     static constexpr int kCapKodKraje = 4314;
-    static constexpr int kNuts4KodCzNuts = 6892;
-    static constexpr int kNuts4NazCzNuts = 7165;
-    static constexpr int kNuts3KodCzNuts = 6890;
-    static constexpr int kNuts3NazCzNuts = 7163;
 
     COrpForm();
     bool CanAddNew() override;

@@ -1,17 +1,17 @@
 #include "registers/codes/view/pictures/ObrEd.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/pictures/PictureTabsForm.h"
 
 namespace QelEditSpecs {
-using F = CPictureTabsForm;
 constexpr E NazObr{
-    .column = "NazObr", .captionId = kCapNazObr, .targetId = F::kPickNazObr, .templateId = kTplObrList, .flags = kS};
+    .column = "NazObr", .captionId = kCapNazObr, .targetId = kPickNazObr, .templateId = kTplObrList, .flags = kS};
 constexpr E IdeObr{
-    .column = "IdeObr", .captionId = kCapIdeObr, .targetId = F::kPickIdeObr, .templateId = kTplObrList, .flags = kS};
+    .column = "IdeObr", .captionId = kCapIdeObr, .targetId = kPickIdeObr, .templateId = kTplObrList, .flags = kS};
 constexpr E NazObr2{
-    .column = "NazObr", .captionId = kCapNazObr, .targetId = F::kPickNazObr2, .templateId = kTplObrList, .flags = kS};
+    .column = "NazObr", .captionId = kCapNazObr, .targetId = kPickNazObr2, .templateId = kTplObrList, .flags = kS};
 constexpr E IdeObr2{
-    .column = "IdeObr", .captionId = kCapIdeObr, .targetId = F::kPickIdeObr2, .templateId = kTplObrList, .flags = kS};
+    .column = "IdeObr", .captionId = kCapIdeObr, .targetId = kPickIdeObr2, .templateId = kTplObrList, .flags = kS};
 } // namespace QelEditSpecs

@@ -9,7 +9,9 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelFileRowsImport.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -61,7 +63,7 @@ CObrForm::CObrForm()
                    .required = kCapNazObr,
                    .resize = EZyrResize::Right},
                   {.id = kIdeObr, .field = ZyrEditField, .column = "IdeObr", .label = "Ident.obrázku:"},
-                  {.id = kObrSkupNazObrSkup,
+                  {.id = kNazObrSkup,
                    .field = ZyrComboField,
                    .column = "ObrSkup.NazObrSkup",
                    .label = "Skupina obrázků:"},
@@ -73,19 +75,19 @@ CObrForm::CObrForm()
                    .field = ZyrCommandButtonField,
                    .label = "Export obrázku",
                    .resize = EZyrResize::RightMove},
-                  {.id = kZoomOut, .field = ZyrCommandButtonField, .label = "-", .resize = EZyrResize::RightMove},
-                  {.id = kZoomIn, .field = ZyrCommandButtonField, .label = "+", .resize = EZyrResize::RightMove},
-                  {.id = kPicture, .field = PictureField, .resize = EZyrResize::BottomRight},
+                  {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .resize = EZyrResize::RightMove},
+                  {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .resize = EZyrResize::RightMove},
+                  {.id = kObrazek, .field = PictureField, .resize = EZyrResize::BottomRight},
               },
       })
 {
-    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kPicture));
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
 }
 
 void CObrForm::OnInitialUpdate()
 {
     if (m_pPicture) {
-        m_pPicture->SetPicture(kPicture, &m_picture);
+        m_pPicture->SetPicture(kObrazek, &m_picture);
         m_pPicture->SetFileName(kMissingPicture);
     }
     CCodeListForm::OnInitialUpdate();
@@ -109,9 +111,9 @@ bool CObrForm::OnCommand(int nId, qintptr argument)
     case kExport:
         Export();
         return true;
-    case kZoomIn:
+    case kZvetsit:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
-    case kZoomOut:
+    case kZmensit:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
     default:
         return CCodeListForm::OnCommand(nId, argument);

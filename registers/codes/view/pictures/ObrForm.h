@@ -16,15 +16,6 @@ class CZyrPictureView;
 class CObrForm : public CEntityForm<CRsObr, CCodeListForm>
 {
 public:
-    static constexpr int kNazObr = 7271;
-    static constexpr int kIdeObr = 6506;
-    static constexpr int kObrSkupNazObrSkup = 8719;
-    static constexpr int kZoomOut = 7893;
-    static constexpr int kZoomIn = 7895;
-    static constexpr int kImport = 6577;
-    static constexpr int kExport = 6344;
-    static constexpr int kPicture = 7488;
-
     CObrForm();
 
     void OnInitialUpdate() override;

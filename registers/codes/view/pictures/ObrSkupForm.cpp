@@ -2,6 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "product/core/QelParam.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 
 CObrSkupForm::CObrSkupForm()
     : CEntityForm({

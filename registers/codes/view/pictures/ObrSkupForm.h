@@ -10,8 +10,6 @@ class CObrSkupForm : public CEntityForm<CRsObrSkup, CCodeListForm>
 {
 public:
     static constexpr int kCapNazObrSkup = 5028;
-    static constexpr int kNazObrSkup = 8719;
-    static constexpr int kSeznamObrazku = 8720;
 
     CObrSkupForm();
 

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsObr.h"
@@ -26,10 +27,10 @@ const QString kMissingFurtherPicture = QStringLiteral("Před uložením vložte 
 
 // A picture picked by its name or identifier shows the other one too.
 constexpr std::pair<int, int> kPickerToPartner[] = {
-    {F::kPickNazObr, F::kPickIdeObr},
-    {F::kPickIdeObr, F::kPickNazObr},
-    {F::kPickNazObr2, F::kPickIdeObr2},
-    {F::kPickIdeObr2, F::kPickNazObr2},
+    {kPickNazObr, kPickIdeObr},
+    {kPickIdeObr, kPickNazObr},
+    {kPickNazObr2, kPickIdeObr2},
+    {kPickIdeObr2, kPickNazObr2},
 };
 
 QWidget* PictureField(const CZyrControlDecl&)
@@ -53,88 +54,88 @@ std::vector<CZyrControlDecl> PictureControls(const F::CPictureTabs& pictures)
     using L = EZyrControlLink;
     const int nMainTab = pictures.mainTab;
     const int nFurtherTab = pictures.furtherTab;
-    const int zoomRow = pictures.layout.zoomBesideIdent ? F::kIdeObr2 : F::kPorObr;
-    const CZyrControlDecl list = {.id = F::kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
+    const int zoomRow = pictures.layout.zoomBesideIdent ? kIdeObr2 : kPorObr;
+    const CZyrControlDecl list = {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
     std::vector<CZyrControlDecl> controls = {
-        {.id = F::kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
-        {.id = F::kPickNazObr,
+        {.id = kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
+        {.id = kPickNazObr,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = nMainTab,
-         .row = F::kNazObr,
-         .picks = F::kNazObr},
-        {.id = F::kObrVice,
+         .row = kNazObr,
+         .picks = kNazObr},
+        {.id = kObrVice,
          .field = ZyrCommandButtonField,
          .label = "O obrázku více ...",
          .tab = nMainTab,
-         .row = F::kNazObr},
-        {.id = F::kIdeObr,
+         .row = kNazObr},
+        {.id = kIdeObr,
          .field = QelField<QE::IdeObr>,
          .column = "Obr.IdeObr",
          .label = "Ident.:",
          .tab = nMainTab,
-         .follows = F::kNazObr,
+         .follows = kNazObr,
          .link = L::Linked},
-        {.id = F::kPickIdeObr,
+        {.id = kPickIdeObr,
          .field = ZyrCommandButtonField,
          .label = "...",
          .tab = nMainTab,
-         .row = F::kIdeObr,
-         .picks = F::kIdeObr},
-        {.id = F::kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab, .row = F::kIdeObr},
-        {.id = F::kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab, .row = F::kIdeObr},
-        {.id = F::kObrazek, .field = PictureField, .tab = nMainTab},
+         .row = kIdeObr,
+         .picks = kIdeObr},
+        {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .tab = nMainTab, .row = kIdeObr},
+        {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .tab = nMainTab, .row = kIdeObr},
+        {.id = kObrazek, .field = PictureField, .tab = nMainTab},
     };
     if (pictures.layout.listAbove)
         controls.push_back(list);
     controls.insert(
         controls.end(),
         {
-            {.id = F::kNazObr2,
+            {.id = kNazObr2,
              .field = QelField<QE::NazObr2>,
              .column = "ObrDalsi.NazObr",
              .label = "Název obrázku:",
              .tab = nFurtherTab},
-            {.id = F::kPickNazObr2,
+            {.id = kPickNazObr2,
              .field = ZyrCommandButtonField,
              .label = "...",
              .tab = nFurtherTab,
-             .row = F::kNazObr2,
-             .picks = F::kNazObr2},
-            {.id = F::kObr2Vice,
+             .row = kNazObr2,
+             .picks = kNazObr2},
+            {.id = kObr2Vice,
              .field = ZyrCommandButtonField,
              .label = "O obrázku více ...",
              .tab = nFurtherTab,
-             .row = F::kNazObr2},
-            {.id = F::kIdeObr2,
+             .row = kNazObr2},
+            {.id = kIdeObr2,
              .field = QelField<QE::IdeObr2>,
              .column = "ObrDalsi.IdeObr",
              .label = "Ident. obrázku:",
              .tab = nFurtherTab,
-             .follows = F::kNazObr2,
+             .follows = kNazObr2,
              .link = L::Linked},
-            {.id = F::kPickIdeObr2,
+            {.id = kPickIdeObr2,
              .field = ZyrCommandButtonField,
              .label = "...",
              .tab = nFurtherTab,
-             .row = F::kIdeObr2,
-             .picks = F::kIdeObr2},
-            {.id = F::kPorObr,
+             .row = kIdeObr2,
+             .picks = kIdeObr2},
+            {.id = kPorObr,
              .field = ZyrLongField,
              .column = pictures.orderColumn,
              .label = "Pořadí obrázku:",
              .tab = nFurtherTab},
-            {.id = F::kZmensit2, .field = ZyrCommandButtonField, .label = "-", .tab = nFurtherTab, .row = zoomRow},
-            {.id = F::kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .tab = nFurtherTab, .row = zoomRow},
-            {.id = F::kNovyObrazek,
+            {.id = kZmensit2, .field = ZyrCommandButtonField, .label = "-", .tab = nFurtherTab, .row = zoomRow},
+            {.id = kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .tab = nFurtherTab, .row = zoomRow},
+            {.id = kNovyObrazek,
              .field = ZyrCommandButtonField,
              .label = "Nový obrázek",
              .tab = nFurtherTab,
-             .row = F::kPorObr},
+             .row = kPorObr},
         });
     if (!pictures.layout.listAbove)
         controls.push_back(list);
-    controls.push_back({.id = F::kObrazek2, .field = PictureField, .tab = nFurtherTab});
+    controls.push_back({.id = kObrazek2, .field = PictureField, .tab = nFurtherTab});
     return controls;
 }
 

@@ -18,27 +18,6 @@ class CZyrPictureView;
 class CPictureTabsForm : public CBaseForm
 {
 public:
-    static constexpr int kNazObr = 7271;
-    static constexpr int kPickNazObr = 7671;
-    static constexpr int kObrVice = 6229;
-    static constexpr int kIdeObr = 6506;
-    static constexpr int kPickIdeObr = 7669;
-    static constexpr int kZmensit = 7893;
-    static constexpr int kZvetsit = 7895;
-    static constexpr int kObrazek = 7488;
-
-    static constexpr int kObrazkyList = 7492;
-    static constexpr int kNazObr2 = 7274;
-    static constexpr int kPickNazObr2 = 7672;
-    static constexpr int kObr2Vice = 6230;
-    static constexpr int kIdeObr2 = 6509;
-    static constexpr int kPickIdeObr2 = 7670;
-    static constexpr int kPorObr = 7763;
-    static constexpr int kZmensit2 = 7894;
-    static constexpr int kZvetsit2 = 7896;
-    static constexpr int kNovyObrazek = 7490;
-    static constexpr int kObrazek2 = 7493;
-
     // Where the further-pictures tab puts its list and its zoom buttons.
     struct CFurtherPicturesLayout
     {

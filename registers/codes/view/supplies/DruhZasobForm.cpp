@@ -1,5 +1,8 @@
 #include "registers/codes/view/supplies/DruhZasobForm.h"
 
+#include "product/core/QelControlIds.h"
+#include "registers/codes/view/CodeListsControlIds.h"
+
 CDruhZasobForm::CDruhZasobForm()
     : CEntityForm(
           {

@@ -10,10 +10,6 @@ class CDruhZasobForm : public CEntityForm<CRsDruhZasob, CCodeListForm>
 {
 public:
     static constexpr int kCapIdeDruhZasob = 4166;
-    static constexpr int kIdeDruhZasob = 6463;
-    static constexpr int kNazDruhZasob = 7191;
-    static constexpr int kJeZruseno = 6828;
-    static constexpr int kJeTpkv = 6779;
 
     CDruhZasobForm();
 };

@@ -1,5 +1,6 @@
 #include "registers/codes/view/supplies/NdForm.h"
 
+#include "product/core/QelControlIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/codes/view/departments/RezortyCb.h"
@@ -32,7 +33,7 @@ CNdForm::CNdForm()
                        .column = "JeTpkv",
                        .label = "Je TPKV ?",
                        .resize = EZyrResize::RightMove},
-                      {.id = kRezortyNazRezortu,
+                      {.id = kNazRezortu,
                        .field = QelField<QS::NazRezortu>,
                        .column = "nRezortu",
                        .label = "Odpovědnost za CND:"},

@@ -10,12 +10,6 @@
 class CNdForm : public CEntityForm<CRsNd, CCodeListForm>
 {
 public:
-    static constexpr int kIdeNd = 6499;
-    static constexpr int kNazNd = 7266;
-    static constexpr int kJeZruseno = 6828;
-    static constexpr int kJeTpkv = 6779;
-    static constexpr int kRezortyNazRezortu = 7366;
-
     CNdForm();
 };
 

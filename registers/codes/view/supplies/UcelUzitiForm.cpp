@@ -1,5 +1,7 @@
 #include "registers/codes/view/supplies/UcelUzitiForm.h"
 
+#include "product/core/QelControlIds.h"
+
 CUcelUzitiForm::CUcelUzitiForm()
     : CEntityForm(
           {

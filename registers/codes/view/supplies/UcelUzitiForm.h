@@ -11,10 +11,6 @@ class CUcelUzitiForm : public CEntityForm<CRsUcelUziti, CCodeListForm>
 {
 public:
     static constexpr int kCapIdeUcelUziti = 4207;
-    static constexpr int kIdeUcelUziti = 6558;
-    static constexpr int kNazUcelUziti = 7433;
-    static constexpr int kJeZruseno = 6828;
-    static constexpr int kJeTpkv = 6779;
 
     CUcelUzitiForm();
 };

@@ -11,6 +11,7 @@
 #include "registers/codes/RsObr.h"
 #include "registers/codes/RsObrSkup.h"
 #include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/classifications/CzCpaForm.h"
 #include "registers/codes/view/departments/RezortyForm.h"
@@ -128,11 +129,11 @@ TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
     ASSERT_NE(form, nullptr);
 
     ZyrSendCommand(form, kCmdNew);
-    ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
+    ZyrSendCommand(form, kSeznamObrazku);
     EXPECT_TRUE(opened.m_opened.empty()) << "an unsaved group";
     ZyrSendCommand(form, kCmdCancelEdit);
 
-    ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
+    ZyrSendCommand(form, kSeznamObrazku);
     EXPECT_EQ(opened.TemplateIds(), std::vector<int>{kTplObrList});
     CObrList* images = OpenView<CRsObr>(new CObrList, kTplObrList);
     ASSERT_NE(images, nullptr);

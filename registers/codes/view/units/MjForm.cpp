@@ -1,6 +1,8 @@
 #include "registers/codes/view/units/MjForm.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 
 CMjForm::CMjForm()
     : CEntityForm(

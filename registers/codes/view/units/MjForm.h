@@ -9,11 +9,5 @@
 class CMjForm : public CEntityForm<CRsMJ, CCodeListForm>
 {
 public:
-    static constexpr int kIdeMJ = 6482;
-    static constexpr int kNazMJ = 7262;
-    static constexpr int kKodMJ = 6904;
-    static constexpr int kJeZruseno = 6828;
-    static constexpr int kJeTpkv = 6779;
-
     CMjForm();
 };

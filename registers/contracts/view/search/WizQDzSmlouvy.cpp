@@ -1,11 +1,13 @@
 #include "registers/contracts/view/search/WizQDzSmlouvy.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -14,21 +16,7 @@ namespace {
 
 using F = EWizQForm;
 
-constexpr int kIdeSmlouvy = 6547;
-constexpr int kMistoUzavreni = 7025;
-constexpr int kNazSmlouvy = 7380;
-constexpr int kDatUzavreniOd = 6148;
-constexpr int kDatUzavreniDo = 6147;
-constexpr int kDatUkonceniOd = 6141;
-constexpr int kDatUkonceniDo = 6140;
-constexpr int kPredmet = 7831;
-constexpr int kPozn = 6028;
-constexpr int kNazOrg = 7286;
-constexpr int kPickOrg = 7673;
-constexpr int kPrijmeni = 7836;
-constexpr int kPickOsoby = 7699;
-
-const SWizQCriterion kOrgNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "};
+const SWizQCriterion kOrgNode{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "};
 const SWizQCriterion kOrgName{.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"};
 
 const SWizQPageDecl kSmlouvy{
@@ -57,7 +45,7 @@ const SWizQPageDecl kSmlouvy{
                   .label = "do:",
                   .row = kDatUkonceniOd},
                  {.id = kPredmet, .field = ZyrEditField, .label = "Předmět smlouvy:"},
-                 {.id = kPozn, .field = ZyrEditField, .label = "Poznámka:"},
+                 {.id = kAnotaceSmlouvy, .field = ZyrEditField, .label = "Poznámka:"},
                  {.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace:"},
                  {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .row = kNazOrg},
                  {.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení odp.osoby:"},
@@ -66,14 +54,14 @@ const SWizQPageDecl kSmlouvy{
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsSmlouvy>, .controls = {kDatUzavreniOd, kDatUkonceniOd}},
                 {.create = QelListOf<CRsSmlouvy>, .controls = {kDatUzavreniDo, kDatUkonceniDo}}},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Smlouvy.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Smlouvy.nUzlu = "},
                  {.control = kIdeSmlouvy, .form = F::PrefixTyped, .column = "Smlouvy.IdeSmlouvy"},
                  {.control = kNazSmlouvy, .form = F::Contains, .column = "Smlouvy.NazSmlouvy"},
                  {.control = kMistoUzavreni, .form = F::Contains, .column = "Smlouvy.MistoUzavreni"},
                  {.control = kPrijmeni, .form = F::PrefixTyped, .columns = {"Osoby.Prijmeni", "OsobyPrij.Prijmeni"}},
                  {.control = kNazOrg, .form = F::Contains, .columns = {"Org.NazOrg", "OrgPrij.NazOrg"}},
                  {.control = kPredmet, .form = F::Contains, .column = "Smlouvy.PredmetSmlouvy"},
-                 {.control = kPozn, .form = F::Contains, .column = "Smlouvy.AnotaceSmlouvy"},
+                 {.control = kAnotaceSmlouvy, .form = F::Contains, .column = "Smlouvy.AnotaceSmlouvy"},
                  {.control = kDatUzavreniOd, .form = F::DateBound, .column = " >= "},
                  {.control = kDatUzavreniDo, .form = F::DateBound, .column = " <= "},
                  {.control = kDatUkonceniOd, .form = F::DateBound, .column = " >= "},
@@ -94,21 +82,17 @@ const SWizQPageDecl kSmlouvy{
     .listTemplate = kTplSmlouvyList,
 };
 
-constexpr int kNazCinnosti = 7161;
-constexpr int kKategorie = 6847;
-constexpr int kOddil = 7494;
-
 const SWizQPageDecl kCinnosti{
     .dialogId = 8457,
     .subtitleId = 3156,
     .controls = {CWizQPage::NodeControl(),
                  {.id = kNazCinnosti, .field = ZyrEditField, .label = "Název činnosti:"},
-                 {.id = kKategorie, .field = ZyrEditField, .label = "Kategorie:"},
+                 {.id = kMnoOsobBydl, .field = ZyrEditField, .label = "Kategorie:"},
                  {.id = kOddil, .field = ZyrEditField, .label = "Oddíl:"}},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Cinnosti.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Cinnosti.nUzlu = "},
                  {.control = kNazCinnosti, .form = F::Contains, .column = "Cinnosti.NazCinnosti"},
-                 {.control = kKategorie, .form = F::PatternTyped, .column = "Cinnosti.Kategorie"},
+                 {.control = kMnoOsobBydl, .form = F::PatternTyped, .column = "Cinnosti.Kategorie"},
                  {.control = kOddil, .form = F::PatternTyped, .column = "Cinnosti.Oddil"}},
     .listTemplate = kTplCinnostiList,
 };

@@ -9,12 +9,14 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/ZyrFolders.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
@@ -99,7 +101,7 @@ protected:
     static QString PdfButtons(CSmlouvyForm* form)
     {
         QStringList shown;
-        for (const int id : {CSmlouvyForm::kStorePdf, CSmlouvyForm::kShowPdf, CSmlouvyForm::kRemovePdf}) {
+        for (const int id : {kInsertPdf, kShowPdf, kRemovePdf}) {
             if (form->GetControl(id) && form->GetControl(id)->isVisibleTo(form))
                 shown << QString::number(id);
         }
@@ -159,7 +161,7 @@ TEST_P(ContractViewTest, APdfFileIsStoredWithinTheSizeLimitShownUnderTheContract
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(PdfButtons(form), u"8808,8809"_s) << "an own contract with a file";
 
-    ZyrSendCommand(form, CSmlouvyForm::kShowPdf);
+    ZyrSendCommand(form, kShowPdf);
     ASSERT_EQ(m_catcher.m_urls.size(), 1);
     EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"Smlouva 001.pdf"_s);
     EXPECT_EQ(m_catcher.m_firstFileBytes.size(), 16384 * 1024);
@@ -218,7 +220,7 @@ TEST_P(ContractViewTest, APdfChosenInTheDatabasesFolderWhileAnotherProcessUsesTh
         dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(QFileInfo(pdf).fileName());
         static_cast<QDialog*>(dialog)->accept();
     });
-    ZyrSendCommand(form, CSmlouvyForm::kStorePdf);
+    ZyrSendCommand(form, kInsertPdf);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
     EXPECT_EQ(Inode(wal), log) << "the other process left the log of the live connection";
     EXPECT_EQ(PdfButtons(form), u"8808,8809"_s);
@@ -244,7 +246,7 @@ TEST_P(ContractViewTest, OnlyAWebLinkIsOpened)
 {
     CSmlouvyForm* form = OpenContract(1);
     ASSERT_NE(form, nullptr);
-    auto* link = dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kLinkSmlouvy));
+    auto* link = dynamic_cast<QLineEdit*>(form->GetControl(kLink));
     ASSERT_NE(link, nullptr);
     const struct
     {
@@ -263,7 +265,7 @@ TEST_P(ContractViewTest, OnlyAWebLinkIsOpened)
         m_boxes.m_texts.clear();
         m_catcher.m_urls.clear();
         link->setText(QString::fromUtf8(c.text));
-        ZyrSendCommand(form, CSmlouvyForm::kOpenLink);
+        ZyrSendCommand(form, kOtevritOdkaz);
         EXPECT_EQ(m_catcher.m_urls.size(), c.opened ? 1 : 0);
         if (c.opened && !m_catcher.m_urls.isEmpty()) {
             EXPECT_EQ(m_catcher.m_urls[0].toString(), QString::fromUtf8(c.opened));
@@ -278,12 +280,12 @@ TEST_P(ContractViewTest, ANamedProviderPersonNeedsTheProviderOrganisationAndReso
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
     const int frames = int(m_frames.size());
-    for (const int id : {CSmlouvyForm::kForces, CSmlouvyForm::kMeans, CSmlouvyForm::kServices})
+    for (const int id : {kOdstranitSily, kZdrojeProstredku, kPridatSily})
         ZyrSendCommand(form, id);
     EXPECT_EQ(int(m_frames.size()), frames);
     EXPECT_EQ(Param().GetCurSmlouvy(), 0) << "an unsaved contract sets no context";
 
-    dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kOsobyPosk))->setText(u"Novák"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kOsobyPosk))->setText(u"Novák"_s);
     // The exchange that a save runs after typing.
     EXPECT_FALSE(form->UpdateFormData(true));
     EXPECT_EQ(Boxes(), u"Pole \"Poskytovatel smlouvy\" není vyplněné !"_s);
@@ -357,7 +359,7 @@ TEST_P(ContractViewTest, AStoredFileThatIsNoPdfIsNeitherWrittenOutNorOpenedFromT
             list->SetCurrentRow(0);
             ZyrSendCommand(list, kCmdShowPdf);
         } else {
-            ZyrSendCommand(form, CSmlouvyForm::kShowPdf);
+            ZyrSendCommand(form, kShowPdf);
         }
         EXPECT_EQ(m_catcher.m_urls.size(), c.opened ? 1 : 0);
         EXPECT_EQ(Boxes(), c.opened ? QString() : u"Uložený soubor není pdf dokument !"_s);
@@ -373,10 +375,9 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
     ASSERT_NE(form->GetItemsList(), nullptr);
     form->GetTabs()->setCurrentIndex(2);
     QApplication::processEvents();
-    EXPECT_TRUE(form->GetControl(CSmlouvyForm::kNazProstrSml)->isVisible());
+    EXPECT_TRUE(form->GetControl(kNazProstrSml)->isVisible());
     EXPECT_TRUE(form->GetItemsList()->isVisible()) << "the list stands in its place on the page";
 
-    using F = CSmlouvyForm;
     const struct
     {
         const char* name;
@@ -392,13 +393,13 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_boxes.m_texts.clear();
-        EXPECT_TRUE(ZyrSendCommand(form, F::kNewItem));
+        EXPECT_TRUE(ZyrSendCommand(form, kNewItem));
         EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
-        ::Type(*form, F::kNazProstrSml, QString::fromUtf8(c.name));
-        ::Type(*form, F::kIdeMJSml, QString::fromUtf8(c.unit));
-        ::Type(*form, F::kCenIndexSml, QString::fromUtf8(c.index));
+        ::Type(*form, kNazProstrSml, QString::fromUtf8(c.name));
+        ::Type(*form, kIdeMJSml, QString::fromUtf8(c.unit));
+        ::Type(*form, kCenIndexSml, QString::fromUtf8(c.index));
         if (!c.message)
-            ::Type(*form, F::kCenJednNakSml, u"12,50"_s);
+            ::Type(*form, kCenJednNakSml, u"12,50"_s);
         ZyrSendCommand(form, kCmdSave);
         if (c.message) {
             EXPECT_TRUE(Boxes().contains(QString::fromUtf8(c.message))) << Boxes().toStdString();

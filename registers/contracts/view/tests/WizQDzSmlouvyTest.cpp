@@ -1,6 +1,8 @@
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -9,18 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kIdeSmlouvy = 6547;
-constexpr int kMistoUzavreni = 7025;
-constexpr int kNazSmlouvy = 7380;
-constexpr int kDatUzavreniOd = 6148;
-constexpr int kDatUzavreniDo = 6147;
-constexpr int kDatUkonceniOd = 6141;
-constexpr int kDatUkonceniDo = 6140;
-constexpr int kPredmet = 7831;
-constexpr int kPozn = 6028;
-constexpr int kNazOrg = 7286;
-constexpr int kPrijmeni = 7836;
 
 using WizQDzSmlouvyTest = WizQPageTest;
 using Fill = std::function<void(WizQDzSmlouvyTest&)>;
@@ -34,7 +24,7 @@ TEST_P(WizQDzSmlouvyTest, ContractsMatchEitherSideAndTheirDateBounds)
         QString filter;
     } cases[] = {
         {"nothing", [](auto&) {}, QString()},
-        {"the node alone", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"the node alone", [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u"Smlouvy.nUzlu = %1"_s.arg(m_nOwnNode)},
         {"number, name, place, subject and note",
          [](auto& t) {
@@ -42,7 +32,7 @@ TEST_P(WizQDzSmlouvyTest, ContractsMatchEitherSideAndTheirDateBounds)
              t.Type(kNazSmlouvy, u"o'k"_s);
              t.Type(kMistoUzavreni, u"brno"_s);
              t.Type(kPredmet, u"dod"_s);
-             t.Type(kPozn, u"x"_s);
+             t.Type(kAnotaceSmlouvy, u"x"_s);
          },
          u"Smlouvy.IdeSmlouvy LIKE 'sm%' {escape '\\'} AND {fn UCASE(Smlouvy.NazSmlouvy)} LIKE '%O''K%' {escape '\\'} "
          u"AND "
@@ -83,16 +73,16 @@ TEST_P(WizQDzSmlouvyTest, ThePersonIsPickedAmongThePersonsOfTheOrganisation)
 {
     ASSERT_NE(Show(kQryDzSmlouvy), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
     Type(kNazOrg, u"ob'ec"_s);
     Type(kPrijmeni, u"nov"_s);
-    SWizQOpened opened = PressPicker(7699);
+    SWizQOpened opened = PressPicker(kPickOsoby);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
     EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' {escape '\\'} AND "
                              "{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Osoby.Prijmeni"_s);
     EXPECT_TRUE(opened.pick);
-    opened = PressPicker(7673);
+    opened = PressPicker(kPickOrg);
     EXPECT_EQ(opened.templateId, kTplOrgExtList);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' {escape '\\'}"_s.arg(m_nOwnNode));
@@ -109,10 +99,10 @@ TEST_P(WizQDzSmlouvyTest, ActivitiesTakeCategoryAndSectionAsPatterns)
         {"nothing", [](auto&) {}, QString()},
         {"name, exact category and a section pattern",
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(7161, u"výr'oba"_s);
-             t.Type(6847, u"A"_s);
-             t.Type(7494, u"1%"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazCinnosti, u"výr'oba"_s);
+             t.Type(kMnoOsobBydl, u"A"_s);
+             t.Type(kOddil, u"1%"_s);
          },
          u"Cinnosti.nUzlu = %1 AND {fn UCASE(Cinnosti.NazCinnosti)} LIKE '%VÝR''OBA%' {escape '\\'} AND "
          u"Cinnosti.Kategorie LIKE 'A' {escape '\\'} "

@@ -2,6 +2,8 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiList.h"
 
@@ -15,7 +17,7 @@ CCinnostiForm::CCinnostiForm()
                         .label = "Název činnosti:",
                         .required = CCinnostiList::kCapNazCinnosti,
                         .resize = EZyrResize::Right},
-                       {.id = kKategorie, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
+                       {.id = kMnoOsobBydl, .field = ZyrEditField, .column = "Kategorie", .label = "Kategorie:"},
                        {.id = kOddil, .field = ZyrEditField, .column = "Oddil", .label = "Oddíl:"},
                        {.id = kSeznamOrganizaci,
                         .field = ZyrCommandButtonField,

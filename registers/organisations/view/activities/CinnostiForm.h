@@ -8,11 +8,6 @@
 class CCinnostiForm : public CEntityForm<CRsCinnosti>
 {
 public:
-    static constexpr int kNazCinnosti = 7161;
-    static constexpr int kKategorie = 6847;
-    static constexpr int kOddil = 7494;
-    static constexpr int kSeznamOrganizaci = 8560;
-
     CCinnostiForm();
 
     bool OnCommand(int nId, qintptr argument) override;

@@ -10,6 +10,8 @@
 #include "maps/engine/view/objectfields/NazShpEd.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelHigherTables.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -22,6 +24,7 @@
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/IcoEd.h"
 #include "registers/organisations/view/addressbook/OrgCb.h"
@@ -52,9 +55,7 @@ QWidget* MapObjectIdentField(const CZyrControlDecl& declaration)
     return edit;
 }
 
-constexpr int kPersonFields[] = {COrgExtKdForm::kKontakt1, COrgExtKdForm::kKontakt2, COrgExtKdForm::kKontakt3};
-
-using F = COrgExtKdForm;
+constexpr int kPersonFields[] = {kKontakt1, kKontakt2, kKontakt3};
 
 // Shown in the PKLT edition only, and outside it only.
 bool ShownInPkltEdition(const CZyrRecordView&)
@@ -136,29 +137,29 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .label = "DIČ:",
                     .group = kUdaje,
                     .tab = kTabOrganizace},
-                   {.id = kNazOrp,
+                   {.id = kOrpControl,
                     .field = QelField<QS::NazOrp>,
                     .column = "Orp.NazOrp",
                     .label = "Obec s r.p.:",
                     .group = kUdaje,
                     .tab = kTabOrganizace,
                     .shown = ShownOutsideTpkvUnlessPklt},
-                   {.id = kOkres,
+                   {.id = kNazCzNuts,
                     .field = ZyrReadOnlyField,
                     .column = "CzNuts4.NazCzNuts",
                     .label = "Okres:",
                     .group = kUdaje,
                     .tab = kTabOrganizace,
-                    .follows = kNazOrp,
+                    .follows = kOrpControl,
                     .link = L::Dependent,
                     .shown = ShownOutsideTpkvUnlessPklt},
-                   {.id = kKraj,
+                   {.id = kAttach,
                     .field = ZyrReadOnlyField,
                     .column = "CzNuts3.NazCzNuts",
                     .label = "Kraj:",
                     .group = kUdaje,
                     .tab = kTabOrganizace,
-                    .follows = kNazOrp,
+                    .follows = kOrpControl,
                     .link = L::Dependent,
                     .shown = ShownOutsideTpkvUnlessPklt},
 
@@ -168,7 +169,7 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .label = "Telefon:",
                     .tab = kTabSpojeni},
                    {.id = kFax, .field = ShownText, .column = "FaxHlv.KodSpoje", .label = "Fax:", .tab = kTabSpojeni},
-                   {.id = kEmail,
+                   {.id = kEmailOrgExtKd,
                     .field = ShownText,
                     .column = "EmailHlv.KodSpoje",
                     .label = "El.pošta:",
@@ -216,7 +217,7 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .group = kMapovyObjekt,
                     .tab = kTabMapa,
                     .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
-                   {.id = kZobrazitVMape,
+                   {.id = kCmdShowInMap,
                     .field = ZyrCommandButtonField,
                     .label = "Zobrazit v mapě",
                     .group = kMapovyObjekt,
@@ -291,7 +292,7 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .label = "Uživ.rozlišení:",
                     .group = kZarazeni,
                     .tab = kTabZarazeni},
-                   {.id = kRedIzo,
+                   {.id = kNodeList,
                     .field = ZyrEditField,
                     .column = "RedIzo",
                     .label = "RED-IZO:",
@@ -317,19 +318,22 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .tab = kTabZarazeni,
                     .shown = ShownOutsidePkltEdition},
 
-                   {.id = kSpojeni,
+                   {.id = kSpojeniOrgExtKd,
                     .field = ZyrCommandButtonField,
                     .label = "Spojení na organizaci",
                     .tab = kTabSouvisejici},
-                   {.id = kOsoby,
+                   {.id = kSeznamPracovniku,
                     .field = ZyrCommandButtonField,
                     .label = "Osoby v organizaci",
                     .tab = kTabSouvisejici},
-                   {.id = kStruktura,
+                   {.id = kOrgStruktVice,
                     .field = ZyrCommandButtonField,
                     .label = "Organizační struktura",
                     .tab = kTabSouvisejici},
-                   {.id = kPopis, .field = ZyrCommandButtonField, .label = "Popis organizace", .tab = kTabSouvisejici},
+                   {.id = kPopisOrgExtKd,
+                    .field = ZyrCommandButtonField,
+                    .label = "Popis organizace",
+                    .tab = kTabSouvisejici},
                    {.id = kSpolupracujici,
                     .field = ZyrCommandButtonField,
                     .label = "Spolupracující organizace",
@@ -344,7 +348,10 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId)
                     .label = "Zdroje služeb",
                     .tab = kTabSouvisejici},
                    {.id = kSmlouvy, .field = ZyrCommandButtonField, .label = "Smlouvy", .tab = kTabSouvisejici},
-                   {.id = kPracoviste, .field = ZyrCommandButtonField, .label = "Pracoviště", .tab = kTabSouvisejici},
+                   {.id = kPodrizenaPracoviste,
+                    .field = ZyrCommandButtonField,
+                    .label = "Pracoviště",
+                    .tab = kTabSouvisejici},
                    {.id = kBudovyVlastni,
                     .field = ZyrCommandButtonField,
                     .label = "Budovy ve vlastnictví",
@@ -560,16 +567,16 @@ void COrgExtKdForm::ShowInMap()
 bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kSpojeni:
+    case kSpojeniOrgExtKd:
         OpenForOrganisation(kTplSpojeOrgFormList);
         return true;
-    case kOsoby:
+    case kSeznamPracovniku:
         OpenForOrganisation(kTplNazOrgOsobyList);
         return true;
-    case kStruktura:
+    case kOrgStruktVice:
         OpenForOrganisation(kTplOrgStruktTreeOrg);
         return true;
-    case kPopis:
+    case kPopisOrgExtKd:
         OpenForOrganisation(kTplPopOrgForm);
         return true;
     case kSpolupracujici:
@@ -587,7 +594,7 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
     case kSmlouvy:
         OpenWithKey(kTplSmlouvyList);
         return true;
-    case kPracoviste:
+    case kPodrizenaPracoviste:
         OpenWithKey(kTplPracovList);
         return true;
     case kBudovyVlastni:
@@ -617,7 +624,7 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
     case kHledatAdresu:
         SearchAddress();
         return true;
-    case kZobrazitVMape:
+    case kCmdShowInMap:
         ShowInMap();
         return true;
     default:

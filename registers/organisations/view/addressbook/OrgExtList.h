@@ -12,7 +12,6 @@ class COrgExtList : public CEntityList<CRsOrg>
 public:
     static constexpr long kKindContacts = 3;
     static constexpr long kKindBuildings = 15;
-    static constexpr int kCmdShowInMap = 7000;
 
     COrgExtList();
 

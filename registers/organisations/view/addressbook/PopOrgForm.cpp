@@ -2,14 +2,16 @@
 
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelReadOnlyMember.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 
 CPopOrgForm::CPopOrgForm()
     : CEntityForm({.templateId = kTplPopOrgForm,
-                   .focusId = kText,
+                   .focusId = kTextPopOrg,
                    .controls =
                        {
                            {.id = kNazOrg,
@@ -17,7 +19,7 @@ CPopOrgForm::CPopOrgForm()
                             .column = "NazOrg",
                             .label = "Organizace:",
                             .resize = EZyrResize::Right},
-                           {.id = kText,
+                           {.id = kTextPopOrg,
                             .field = ZyrFieldOf<CZyrRichEditCtrl>,
                             .column = "Doc.DataDoc",
                             .group = kPopis,

@@ -8,10 +8,6 @@
 class CPopOrgForm : public CEntityForm<CRsOrg>
 {
 public:
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPopis = 6370;
-    static constexpr int kText = 7610;
-
     CPopOrgForm();
 
     // Joins only the description; an organisation of the context that is gone opens no form.

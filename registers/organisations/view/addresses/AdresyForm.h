@@ -7,9 +7,5 @@
 class CAdresyForm : public CEntityForm<CRsAdresy>
 {
 public:
-    static constexpr int kUlice = 8070;
-    static constexpr int kPSC = 7856;
-    static constexpr int kMisto = 7019;
-
     CAdresyForm();
 };

@@ -1,9 +1,11 @@
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
 
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/NazTypuCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/organisations/view/contacts/JmenoEd.h"

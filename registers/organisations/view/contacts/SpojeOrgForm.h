@@ -8,17 +8,6 @@
 class CSpojeOrgForm : public CEntityForm<CRsSpoje>
 {
 public:
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kTypSpoje = 7423;
-    static constexpr int kKodSpoje = 6931;
-    static constexpr int kPopisSpoje = 7603;
-    static constexpr int kJeHlavni = 6670;
-    static constexpr int kPorCisSpoje = 7733;
-    static constexpr int kJeKrizovy = 6685;
-    static constexpr int kSpojeni = 7976;
-    // Names no control: a new contact starts without a focused field.
-    static constexpr int kFirstFocus = 8057;
-
     explicit CSpojeOrgForm(int nTemplateId = 0);
 
     bool PrepareRecord(CRsSpoje& contact) override;

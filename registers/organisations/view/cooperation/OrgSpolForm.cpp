@@ -1,9 +1,11 @@
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 
 #include "framework/ui/ZyrBoundEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 

@@ -8,11 +8,6 @@
 class COrgSpolForm : public CEntityForm<CRsOrgSouc>
 {
 public:
-    static constexpr int kNazOrgVys = 7332;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPickOrg = 7673;
-    static constexpr int kOrgVice = 6235;
-
     COrgSpolForm();
 
     // A new cooperation belongs to the context organisation, which must still exist.

@@ -1,12 +1,15 @@
 #include "registers/organisations/view/search/WizQDzOrg.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgExtList.h"
 #include "registers/organisations/view/addressbook/OrgQueryCb.h"
@@ -15,32 +18,22 @@ namespace {
 
 using F = EWizQForm;
 
-constexpr int kIdeOrg = 6513;
-constexpr int kMisto = 7019;
-constexpr int kPsc = 7856;
-constexpr int kIco = 6434;
-constexpr int kDic = 6301;
-constexpr int kNazCinnosti = 7161;
-constexpr int kUzivRozlis = 8096;
-constexpr int kNoBuilding = 8647;
-constexpr int kAllFunctions = 6392;
-
 using S = CWizQDzOrgStrukt;
 
 std::vector<CZyrControlDecl> OrgControls()
 {
     return {
         CWizQPage::NodeControl(),
-        {.id = S::kNazOrg, .field = ZyrEditField, .label = "Název organizace (; = nebo):"},
+        {.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace (; = nebo):"},
         {.id = kIdeOrg, .field = ZyrEditField, .label = "Zkratka:"},
         {.id = kMisto, .field = ZyrEditField, .label = "Město, obec (; = nebo):"},
-        {.id = kPsc, .field = ZyrEditField, .label = "PSČ:"},
+        {.id = kPSC, .field = ZyrEditField, .label = "PSČ:"},
         {.id = kIco, .field = ZyrEditField, .label = "IČO:"},
         {.id = kDic, .field = ZyrEditField, .label = "DIČ:"},
         {.id = kNazCinnosti, .field = QelField<QS::NazCinnostiQuery>, .column = "nCinnosti", .label = "Typ činnosti:"},
         {.id = kUzivRozlis, .field = ZyrEditField, .label = "Uživatelské rozlišení (; = nebo):"},
         {.id = kNoBuilding, .field = ZyrCheckField, .label = "Pro adresu není budova ?"},
-        {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}};
+        {.id = kOverview, .field = KodPrehleduField, .label = "Výběr přehledu:"}};
 }
 
 const SWizQPageDecl kOrg{
@@ -48,11 +41,11 @@ const SWizQPageDecl kOrg{
     .subtitleId = 3161,
     .controls = OrgControls(),
     .buffers = {CWizQPage::NodeBuffer(), {.create = QelListOf<CRsCinnosti>, .controls = {kNazCinnosti}}},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
-                 {.control = S::kNazOrg, .form = F::Contains, .column = "Org.NazOrg", .orList = true},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+                 {.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg", .orList = true},
                  {.control = kIdeOrg, .form = F::PrefixTyped, .column = "Org.IdeOrg"},
                  {.control = kMisto, .form = F::Contains, .column = "Adresy.Misto", .orList = true},
-                 {.control = kPsc, .form = F::PrefixTyped, .column = "Adresy.PSC"},
+                 {.control = kPSC, .form = F::PrefixTyped, .column = "Adresy.PSC"},
                  {.control = kIco, .form = F::PrefixTyped, .column = "Org.Ico"},
                  {.control = kDic, .form = F::PrefixTyped, .column = "Org.Dic"},
                  {.control = kNazCinnosti, .form = F::Key, .column = "Cinnosti.nCinnosti = "},
@@ -75,7 +68,7 @@ std::vector<CZyrControlDecl> OrgStruktControls()
     std::vector<CZyrControlDecl> controls = {CWizQPage::NodeControl()};
     for (CZyrControlDecl& control : S::UnitControls())
         controls.push_back(std::move(control));
-    controls.push_back({.id = S::kSubunits, .field = ZyrCheckField, .label = "I podřízené organizační jednotky ?"});
+    controls.push_back({.id = kSubunits, .field = ZyrCheckField, .label = "I podřízené organizační jednotky ?"});
     controls.push_back({.id = kAllFunctions, .field = ZyrCheckField, .label = "I všechny funkce ?"});
     return controls;
 }
@@ -85,10 +78,10 @@ const SWizQPageDecl kOrgStrukt{
     .subtitleId = 3197,
     .controls = OrgStruktControls(),
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "OrgStrukt.nUzlu = "}},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "OrgStrukt.nUzlu = "}},
     .pickers = S::UnitPickers(-1),
-    .dependents = {{S::kNazOrg, S::kNazOrgStrukt}, {S::kNazOrg, S::kWbsOrgStrukt}},
-    .initial = {{S::kSubunits, "A"}, {kAllFunctions, "N"}},
+    .dependents = {{kNazOrg, kNazOrgStrukt}, {kNazOrg, S::kWbsOrgStrukt}},
+    .initial = {{kSubunits, "A"}, {kAllFunctions, "N"}},
     .listTemplate = kTplOrgStruktList,
     .sort = "WbsOrgStrukt",
 };

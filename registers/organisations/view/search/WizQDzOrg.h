@@ -17,11 +17,6 @@ class CWizQDzOrgStrukt : public CWizQPage
 public:
     // The picked unit's outline number, which the page keeps without a control.
     static constexpr int kWbsOrgStrukt = 1;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPickOrg = 7673;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kSubunits = 7587;
 
     CWizQDzOrgStrukt();
     void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode) override;

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/RsDoc.h"
 
@@ -16,9 +17,9 @@ CZyrFormDecl Declaration(int templateId, int textId)
             .controls = {{.id = textId,
                           .field = ZyrFieldOf<CZyrRichEditCtrl>,
                           .column = "Doc.DataDoc",
-                          .group = COrgKpDocForm::kPopis,
+                          .group = kPopis,
                           .fill = EZyrFill::Group}},
-            .groups = {{.id = COrgKpDocForm::kPopis, .caption = "Popis"}}};
+            .groups = {{.id = kPopis, .caption = "Popis"}}};
 }
 
 } // namespace

@@ -11,8 +11,6 @@ class CRsDoc;
 class COrgKpDocForm : public CEntityForm<CRsOrgStrukt>
 {
 public:
-    static constexpr int kPopis = 6370;
-
     using DocumentLookup = CZyrLookup<CRsDoc> CRsOrgStrukt::*;
 
     COrgKpDocForm(int templateId, int textId, DocumentLookup document);

@@ -12,37 +12,6 @@ class CFunkceNazList;
 class COrgStruktForm : public CEntityForm<CRsOrgStrukt>
 {
 public:
-    static constexpr int kUdaje = 6368;
-    static constexpr int kUmisteni = 8165;
-    static constexpr int kFunkce = 6358;
-    // The row of the unit's lists below the groups.
-    static constexpr int kSeznamy = 8591;
-
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kOrgVice = 6235;
-    static constexpr int kNazOrgStruktVys = 7322;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kIdeOrgStrukt = 6516;
-    static constexpr int kJePobocka = 8882;
-    static constexpr int kPocetPrac = 7579;
-    static constexpr int kPusobnost = 8568;
-    static constexpr int kUkoly = 8569;
-    static constexpr int kSeznamPracovniku = 8567;
-    static constexpr int kNazPracov = 7351;
-    static constexpr int kPickPracov = 7703;
-    static constexpr int kPracovVice = 6260;
-    static constexpr int kNazBudovy = 7156;
-    static constexpr int kBudovaVice = 6203;
-    static constexpr int kFunkceList = 6394;
-    static constexpr int kNazFunkce = 7206;
-    static constexpr int kPorFunkce = 7737;
-    static constexpr int kNovaFunkce = 6393;
-    static constexpr int kZdrojeSil = 8592;
-    static constexpr int kZdrojeProstredku = 8593;
-    static constexpr int kZdrojeSluzeb = 8581;
-    static constexpr int kSmlouvy = 8583;
-    static constexpr int kGidUzlu = 8694;
-
     COrgStruktForm();
 
     bool PrepareRecord(CRsOrgStrukt& unit) override;

@@ -2,15 +2,15 @@
 
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/organisations/view/structure/OrgStruktEd.h"
 
 namespace {
-
-using F = COsDocForm;
 
 CZyrFormDecl Declaration(int templateId, int textId, const char* title)
 {
@@ -18,17 +18,17 @@ CZyrFormDecl Declaration(int templateId, int textId, const char* title)
             .focusId = textId,
             .controls =
                 {
-                    {.id = F::kNazOrg,
+                    {.id = kNazOrg,
                      .field = QelReadOnlyMember<QE::NazOrg>,
                      .column = "Org.NazOrg",
                      .label = "Organizace:",
                      .resize = EZyrResize::Right},
-                    {.id = F::kNazOrgStruktVys,
+                    {.id = kNazOrgStruktVys,
                      .field = QelReadOnlyMember<QE::NazOrgStrukt>,
                      .column = "OrgStruktVys.NazOrgStrukt",
                      .label = "Nadřízený:",
                      .resize = EZyrResize::Right},
-                    {.id = F::kNazOrgStrukt,
+                    {.id = kNazOrgStrukt,
                      .field = QelReadOnlyMember<QE::NazOrgStrukt>,
                      .column = "NazOrgStrukt",
                      .label = "Název:",
@@ -36,10 +36,10 @@ CZyrFormDecl Declaration(int templateId, int textId, const char* title)
                     {.id = textId,
                      .field = ZyrFieldOf<CZyrRichEditCtrl>,
                      .column = "Doc.DataDoc",
-                     .group = F::kPopis,
+                     .group = kPopis,
                      .fill = EZyrFill::Group},
                 },
-            .groups = {{.id = F::kPopis, .caption = QString::fromUtf8(title)}}};
+            .groups = {{.id = kPopis, .caption = QString::fromUtf8(title)}}};
 }
 
 } // namespace

@@ -11,11 +11,6 @@ class CRsDoc;
 class COsDocForm : public CEntityForm<CRsOrgStrukt>
 {
 public:
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kNazOrgStruktVys = 7322;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPopis = 6370;
-
     using DocumentLookup = CZyrLookup<CRsDoc> CRsOrgStrukt::*;
 
     COsDocForm(int templateId, int textId, const char* title, DocumentLookup document);

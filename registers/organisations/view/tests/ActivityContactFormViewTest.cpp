@@ -2,11 +2,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiForm.h"
@@ -58,14 +60,14 @@ TEST_P(ActivityContactFormViewTest, TheActivitysOrganisationsOpenOnlyForAStoredA
 {
     auto* form = OpenInFrame<CRsCinnosti>(m_frames, new CCinnostiForm, kTplCinnostiForm, u"nCinnosti = 7"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    ZyrSendCommand(form, CCinnostiForm::kSeznamOrganizaci);
+    ZyrSendCommand(form, kSeznamOrganizaci);
     ASSERT_EQ(m_recorder->TemplateIds(), std::vector{kTplOrgExtList});
     EXPECT_EQ(m_recorder->Last().context.CurCinnosti, 7);
 
     m_recorder->m_opened.clear();
     ZyrSendCommand(form, kCmdNew);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    ZyrSendCommand(form, CCinnostiForm::kSeznamOrganizaci);
+    ZyrSendCommand(form, kSeznamOrganizaci);
     EXPECT_TRUE(m_recorder->m_opened.empty());
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
@@ -81,14 +83,14 @@ TEST_P(ActivityContactFormViewTest, ANewContactBelongsToTheContextOrganisationAn
     if (form->GetState() != CZyrRecordView::kNew)
         ZyrSendCommand(form, kCmdNew);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    EXPECT_EQ(Text(form, CSpojeOrgForm::kNazOrg), u"Hasiči"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Hasiči"_s);
 
     // Without a number nothing is saved.
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Spojení"_s)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"0"_s});
 
-    ::Type(*form, CSpojeOrgForm::kKodSpoje, u"950111222"_s);
+    ::Type(*form, kKodSpoje, u"950111222"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nOrg, nTypuSpoje, KodSpoje FROM Spoje"_s),
               QStringList{u"1|%1|950111222"_s.arg(TypeKey(CRsSpoje::kTelefonGuid))})

@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiList.h"
@@ -47,14 +48,14 @@ TEST_P(AddressActivityViewTest, TheAddressFormShowsAndEditsTheStoredAddress)
     QApplication::processEvents();
     Grab(frame.get(), kTplAdresyForm);
 
-    EXPECT_EQ(Text(form, CAdresyForm::kUlice), u"Dlouhá 5"_s);
-    EXPECT_EQ(Text(form, CAdresyForm::kPSC), u"11000"_s);
-    EXPECT_EQ(Text(form, CAdresyForm::kMisto), u"Praha"_s);
+    EXPECT_EQ(Text(form, kUlice), u"Dlouhá 5"_s);
+    EXPECT_EQ(Text(form, kPSC), u"11000"_s);
+    EXPECT_EQ(Text(form, kMisto), u"Praha"_s);
 
     ZyrSendCommand(form, kCmdBeginEdit);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    dynamic_cast<QLineEdit*>(form->GetControl(CAdresyForm::kUlice))->setText(u"Nová 7"_s);
-    dynamic_cast<QLineEdit*>(form->GetControl(CAdresyForm::kPSC))->setText(QString());
+    dynamic_cast<QLineEdit*>(form->GetControl(kUlice))->setText(u"Nová 7"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kPSC))->setText(QString());
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nAdresy, Ulice, PSC, Misto FROM Adresy ORDER BY nAdresy"_s),
               (QStringList{u"20|Nová 7|<NULL>|Praha"_s, u"21|Krátká 1|60200|Brno"_s}))

@@ -4,8 +4,10 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/CommandRecorder.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/addressbook/PopOrgForm.h"
 #include "registers/organisations/view/structure/OrgKpDocForm.h"
 #include "registers/organisations/view/structure/OsDocForm.h"
@@ -75,9 +77,9 @@ TEST_P(OrgDocViewTest, TheUnitsTasksAndCompetenceAreTwoDocumentsOfTheContextUnit
     Param().SetCurOrgStrukt(2);
     COsDocForm* tasks = Open<COsUkolyForm, CRsOrgStrukt>(kTplOsUkolyForm);
     ASSERT_NE(tasks, nullptr);
-    EXPECT_EQ(Edit(tasks, COsDocForm::kNazOrg), u"Alfa"_s);
-    EXPECT_EQ(Edit(tasks, COsDocForm::kNazOrgStruktVys), u"Struktura organizace"_s);
-    EXPECT_EQ(Edit(tasks, COsDocForm::kNazOrgStrukt), u"Odbor krizového řízení"_s);
+    EXPECT_EQ(Edit(tasks, kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Edit(tasks, kNazOrgStruktVys), u"Struktura organizace"_s);
+    EXPECT_EQ(Edit(tasks, kNazOrgStrukt), u"Odbor krizového řízení"_s);
     ASSERT_NE(Text(tasks, tasks->GetTextId()), nullptr);
     EXPECT_TRUE(Text(tasks, tasks->GetTextId())->toPlainText().isEmpty());
     Write(tasks, tasks->GetTextId(), u"Řídí krizový štáb"_s);
@@ -99,7 +101,7 @@ TEST_P(OrgDocViewTest, TheUnitsTasksAndCompetenceAreTwoDocumentsOfTheContextUnit
     COsDocForm* again = Open<COsUkolyForm, CRsOrgStrukt>(kTplOsUkolyForm);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Text(again, again->GetTextId())->toPlainText(), u"Řídí krizový štáb"_s);
-    EXPECT_EQ(Edit(again, COsDocForm::kNazOrgStruktVys), u"Struktura organizace"_s);
+    EXPECT_EQ(Edit(again, kNazOrgStruktVys), u"Struktura organizace"_s);
 }
 
 TEST_P(OrgDocViewTest, TheOrganisationsDescriptionOpensOnlyForAnOrganisationThatExists)
@@ -110,9 +112,9 @@ TEST_P(OrgDocViewTest, TheOrganisationsDescriptionOpensOnlyForAnOrganisationThat
     Param().SetCurOrg(10);
     CPopOrgForm* form = Open<CPopOrgForm, CRsOrg>(kTplPopOrgForm);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Edit(form, CPopOrgForm::kNazOrg), u"Alfa"_s);
-    EXPECT_TRUE(Text(form, CPopOrgForm::kText)->toPlainText().isEmpty());
-    Write(form, CPopOrgForm::kText, u"Krajský úřad"_s);
+    EXPECT_EQ(Edit(form, kNazOrg), u"Alfa"_s);
+    EXPECT_TRUE(Text(form, kTextPopOrg)->toPlainText().isEmpty());
+    Write(form, kTextPopOrg, u"Krajský úřad"_s);
     EXPECT_EQ(Rows(u"SELECT o.nOrg FROM Org o JOIN Doc d ON d.nDoc = o.nDocPopOrg"_s), QStringList{u"10"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
 }

@@ -36,10 +36,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr long kOwnNode = 1;
-constexpr int kOrgEd = 7301;
-constexpr int kUnitCb = 7302;
-constexpr int kOrgCb = 7303;
-constexpr int kUnitCb2 = 7304;
+constexpr int kOrgEd = 9301;
+constexpr int kUnitCb = 9302;
+constexpr int kOrgCb = 9303;
+constexpr int kUnitCb2 = 9304;
 
 // A unit's form that names its organisation and scopes its field controls to a node.
 class CUnitForm : public CZyrRecordView, public CQelNodeScope

@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsOrg.h"
@@ -50,7 +51,7 @@ protected:
         ZyrSendCommand(form, kCmdNew);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
         // Typed and left, as the user does.
-        QWidget* edit = form->GetControl(COrgSpolForm::kNazOrg);
+        QWidget* edit = form->GetControl(kNazOrg);
         for (const QChar c : name) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(edit, &press);
@@ -94,11 +95,11 @@ TEST_P(OrgSpolViewTest, TheMoreButtonOpensTheCooperatingOrganisationShownAndNoth
     AddCooperation(form, u"Beta"_s);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     COpenRecorder recorder;
-    auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgSpolForm::kOrgVice));
+    auto* button = qobject_cast<QPushButton*>(form->GetControl(kOrgVice));
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_EQ(LinkedOpens(recorder),
-              (std::vector<SLinkedOpen>{{kTplOrgExtForm, COrgSpolForm::kOrgVice,
+              (std::vector<SLinkedOpen>{{kTplOrgExtForm, kOrgVice,
                                          static_cast<CRsOrgSouc*>(form->GetRecordset())->m_pOrg.get(), m_nOwnNode}}));
 
     ZyrSendCommand(form, kCmdNew);
@@ -120,7 +121,7 @@ TEST_P(OrgSpolViewTest, ThePickerAsksForTheOrganisationsAndThePickedOneFillsTheF
     CZyrRecordset* master = nullptr;
     {
         COpenRecorder recorder;
-        auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgSpolForm::kPickOrg));
+        auto* button = qobject_cast<QPushButton*>(form->GetControl(kPickOrg));
         ASSERT_NE(button, nullptr);
         button->click();
         ASSERT_EQ(recorder.m_opened.size(), 1u);
@@ -134,7 +135,7 @@ TEST_P(OrgSpolViewTest, ThePickerAsksForTheOrganisationsAndThePickedOneFillsTheF
     picked.SetKeyFilter(11);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
     form->ExchangeSingleControl(source, &picked, false, master);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(COrgSpolForm::kNazOrg)), u"Beta"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrg)), u"Beta"_s);
 
     // Saved while the picker's result is still open: the row is there for every connection.
     ZyrSendCommand(form, kCmdSave);

@@ -1,10 +1,12 @@
 #include "registers/organisations/view/search/WizQDzOrg.h"
 
 #include "product/core/QelCommandIds.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "product/core/QelControlIds.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 #include <QPushButton>
@@ -13,18 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using S = CWizQDzOrgStrukt;
-
-constexpr int kIdeOrg = 6513;
-constexpr int kMisto = 7019;
-constexpr int kPsc = 7856;
-constexpr int kIco = 6434;
-constexpr int kDic = 6301;
-constexpr int kUzivRozlis = 8096;
-constexpr int kNoBuilding = 8647;
-constexpr int kAllFunctions = 6392;
-constexpr int kOverview = CKodPrehleduCb::kControl;
 
 class WizQDzOrgTest : public WizQPageTest
 {
@@ -46,7 +36,7 @@ public:
         CRsOrgStrukt units;
         ASSERT_NE(units.m_pOrg.get(), nullptr);
         units.m_pOrg->SetUsed();
-        ReturnPick(S::kPickOrgStrukt, units, unit);
+        ReturnPick(kPickOrgStrukt, units, unit);
     }
 };
 
@@ -63,8 +53,8 @@ TEST_P(WizQDzOrgTest, OrganisationsComposeTheirTermsAndTheOverviewChoosesTheList
         {"nothing", [](auto&) {}, QString(), kTplOrgExtList, 0},
         {"two names",
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(S::kNazOrg, u"a;b"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"a;b"_s);
          },
          u"Org.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%' {escape '\\'} OR {fn UCASE(Org.NazOrg)} LIKE '%B%' {escape '\\'}) "_s
              .arg(m_nOwnNode),
@@ -73,7 +63,7 @@ TEST_P(WizQDzOrgTest, OrganisationsComposeTheirTermsAndTheOverviewChoosesTheList
          [](auto& t) {
              t.Type(kIdeOrg, u"ab"_s);
              t.Type(kMisto, u"brno"_s);
-             t.Type(kPsc, u"60"_s);
+             t.Type(kPSC, u"60"_s);
              t.Type(kIco, u"12"_s);
              t.Type(kDic, u"CZ"_s);
              t.Type(kUzivRozlis, u"x;Y"_s);
@@ -116,7 +106,7 @@ TEST_P(WizQDzOrgTest, TheStructureSearchesAPickedUnitOrTheOrganisationAndSortsBy
         {"nothing", [](auto&) {}, QString(), kTplOrgStruktList},
         {"organisation and all functions",
          [](auto& t) {
-             t.Type(S::kNazOrg, u"alf"_s);
+             t.Type(kNazOrg, u"alf"_s);
              t.Check(kAllFunctions);
          },
          u"{fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s, kTplOrgStruktFunkceList},
@@ -125,13 +115,13 @@ TEST_P(WizQDzOrgTest, TheStructureSearchesAPickedUnitOrTheOrganisationAndSortsBy
         {"that unit only",
          [](auto& t) {
              t.PickUnit(3);
-             t.Check(S::kSubunits, false);
+             t.Check(kSubunits, false);
          },
          u"OrgStrukt.WbsOrgStrukt = 'R1.00001'"_s, kTplOrgStruktList},
         {"a unit let go by a changed organisation",
          [](auto& t) {
              t.PickUnit(3);
-             auto* edit = qobject_cast<QLineEdit*>(t.Control(S::kNazOrg));
+             auto* edit = qobject_cast<QLineEdit*>(t.Control(kNazOrg));
              edit->setText(u"bet"_s);
              emit edit->textEdited(edit->text());
          },
@@ -141,7 +131,7 @@ TEST_P(WizQDzOrgTest, TheStructureSearchesAPickedUnitOrTheOrganisationAndSortsBy
         SCOPED_TRACE(c.name);
         ASSERT_NE(Show(kQryDzOrgStrukt), nullptr);
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        Check(S::kSubunits);
+        Check(kSubunits);
         c.fill(*this);
         const SWizQOpened opened = Finish();
         EXPECT_EQ(opened.templateId, c.templateId);
@@ -160,8 +150,8 @@ TEST_P(WizQDzOrgTest, InTheMapDrawingWizardThePageMovesOnWithItsConditionAndOpen
     page->SetNextPage(8436);
     m_pSheet->Start();
     EXPECT_FALSE(Control(kOverview)->isVisible());
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Type(S::kNazOrg, u"alf"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Type(kNazOrg, u"alf"_s);
     m_recorder->m_opened.clear();
     EXPECT_EQ(page->OnWizardNext(), 8436);
     EXPECT_EQ(page->GetCaptionText(),

@@ -4,10 +4,12 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/KodBezpProvCb.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
@@ -15,8 +17,8 @@
 namespace {
 
 using L = EZyrControlLink;
-constexpr int clearance = COsobyBezpForm::kGrpBezpProv;
-constexpr int facts = COsobyBezpForm::kGrpZvlSku;
+constexpr int clearance = kGrpBezpProv;
+constexpr int facts = kGrpZvlSku;
 
 QWidget* KodBezpProvField(const CZyrControlDecl&)
 {
@@ -25,12 +27,10 @@ QWidget* KodBezpProvField(const CZyrControlDecl&)
 
 // What a clearance level brings with it; hidden without one.
 constexpr int kCertificate[] = {
-    COsobyBezpForm::kIdeBezpOsv,  COsobyBezpForm::kDatBezpOsvOd,  COsobyBezpForm::kDatBezpOsvDo,
-    COsobyBezpForm::kKodBezpPouc, COsobyBezpForm::kJeBezpOsvCizi,
+    kIdeBezpOsv, kDatBezpOsvOd, kDatBezpOsvDo, kKodBezpPouc, kJeBezpOsvCizi,
 };
-constexpr int kBriefingKinds[] = {COsobyBezpForm::kJeBezpPoucEu, COsobyBezpForm::kJeBezpPoucNato};
-constexpr int kSpecialFacts[] = {COsobyBezpForm::kIdeZvlUrc, COsobyBezpForm::kDatZvlUrcOd,
-                                 COsobyBezpForm::kDatZvlUrcDo};
+constexpr int kBriefingKinds[] = {kJeBezpPoucEu, kJeBezpPoucNato};
+constexpr int kSpecialFacts[] = {kIdeZvlUrc, kDatZvlUrcOd, kDatZvlUrcDo};
 
 } // namespace
 

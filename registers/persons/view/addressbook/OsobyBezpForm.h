@@ -10,23 +10,6 @@
 class COsobyBezpForm : public CEntityForm<CRsOsoby>
 {
 public:
-    static constexpr int kOsoba = 7533;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kKodBezpProv = 9107;
-    static constexpr int kIdeBezpOsv = 9108;
-    static constexpr int kDatBezpOsvOd = 9135;
-    static constexpr int kDatBezpOsvDo = 9136;
-    static constexpr int kKodBezpPouc = 9111;
-    static constexpr int kJeBezpPoucEu = 9112;
-    static constexpr int kJeBezpPoucNato = 9113;
-    static constexpr int kJeBezpOsvCizi = 9114;
-    static constexpr int kKodZvlSku = 9115;
-    static constexpr int kIdeZvlUrc = 9116;
-    static constexpr int kDatZvlUrcOd = 9117;
-    static constexpr int kDatZvlUrcDo = 9118;
-    static constexpr int kGrpBezpProv = 9128;
-    static constexpr int kGrpZvlSku = 9131;
-
     COsobyBezpForm();
 
     bool PrepareRecord(CRsOsoby& person) override;

@@ -11,6 +11,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRadio.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelHigherTables.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
@@ -34,6 +35,7 @@
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/TrChangeFunkceOso.h"
 #include "registers/persons/view/PersonsCaptionIds.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/functions/OsobyFunkceList.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
@@ -210,7 +212,7 @@ COsobyForm::COsobyForm()
                     .label = "Obec s r.p.:",
                     .group = kGrpPrech,
                     .shown = QelShownOutsideTpkvEdition},
-                   {.id = kOkresPrech,
+                   {.id = kDetach,
                     .field = ReadOnlyField,
                     .column = "OkresPrech.NazCzNuts",
                     .label = "Okres:",
@@ -266,7 +268,7 @@ COsobyForm::COsobyForm()
                     .column = "JeVojak",
                     .label = "Je vojákem?",
                     .group = kGrpDalsi,
-                    .row = kJeRaDevi,
+                    .row = kKodBezpProv,
                     .shown = ZyrNeverShown},
                    {.id = kJeStatutar,
                     .field = ZyrCheckField,
@@ -279,7 +281,7 @@ COsobyForm::COsobyForm()
                     .label = "Je odpovědná za zdroje prostředků ?",
                     .group = kGrpDalsi,
                     .row = kJeStatutar},
-                   {.id = kJeRaDevi,
+                   {.id = kKodBezpProv,
                     .field = DisabledCheckField,
                     .column = "JeRaDevi",
                     .label = "RAdevi?",
@@ -290,7 +292,7 @@ COsobyForm::COsobyForm()
                     .column = "JeCovidPass",
                     .label = "CovidPass?",
                     .group = kGrpDalsi,
-                    .row = kJeRaDevi,
+                    .row = kKodBezpProv,
                     .shown = QelShownOutsideTpkvEdition},
                    {.id = kKvalifikace, .field = ZyrCommandButtonField, .label = "Kvalifikace", .group = kGrpDalsi},
                    {.id = kBezpOpravneni,
@@ -305,7 +307,7 @@ COsobyForm::COsobyForm()
                     .group = kGrpDalsi,
                     .row = kKvalifikace,
                     .shown = ZyrNeverShown},
-                   {.id = kZdrojeSilOsoby,
+                   {.id = kOdstranitSily,
                     .field = ZyrCommandButtonField,
                     .label = "Zdroje sil osoby",
                     .group = kGrpDalsi,
@@ -334,7 +336,7 @@ COsobyForm::COsobyForm()
                     .label = "Pořadí:",
                     .tab = contacts,
                     .row = kTypSpoje},
-                   {.id = kSpojeJeHlavni,
+                   {.id = kJeHlavni,
                     .field = ZyrCheckField,
                     .column = "Spoje.JeHlavni",
                     .label = "Hlavní?",
@@ -344,31 +346,31 @@ COsobyForm::COsobyForm()
                     .column = "Spoje.JeAdresyTrv",
                     .label = "K trv.adrese?",
                     .tab = contacts,
-                    .row = kSpojeJeHlavni},
+                    .row = kJeHlavni},
                    {.id = kJeAdresyPrech,
                     .field = ZyrCheckField,
                     .column = "Spoje.JeAdresyPrech",
                     .label = "K přech.adrese?",
                     .tab = contacts,
-                    .row = kSpojeJeHlavni},
+                    .row = kJeHlavni},
                    {.id = kJeKrizovy,
                     .field = ZyrCheckField,
                     .column = "Spoje.JeKrizovy",
                     .label = "Krizové?",
                     .tab = contacts,
-                    .row = kSpojeJeHlavni},
-                   {.id = kJeEvak,
+                    .row = kJeHlavni},
+                   {.id = kJeEmailVyr,
                     .field = ZyrCheckField,
                     .column = "Spoje.JeEvak",
                     .label = "Evakuační?",
                     .tab = contacts,
-                    .row = kSpojeJeHlavni},
+                    .row = kJeHlavni},
                    {.id = kJeZkpn,
                     .field = ZyrCheckField,
                     .column = "Spoje.JeZkpn",
                     .label = "ZKPN?",
                     .tab = contacts,
-                    .row = kSpojeJeHlavni},
+                    .row = kJeHlavni},
                    {.id = kNoveSpojeni, .field = ZyrCommandButtonField, .label = "Nové spojení", .tab = contacts},
                    {.id = kSpojeList, .field = ZyrListPlaceField, .tab = contacts},
 
@@ -424,12 +426,12 @@ COsobyForm::COsobyForm()
                     .tab = functions,
                     .row = kNazFunkce},
                    {.id = kNovaFunkce, .field = ZyrCommandButtonField, .label = "Nová funkce", .tab = functions},
-                   {.id = kZdrojeSilFunkce,
+                   {.id = kZdrojeSil,
                     .field = ZyrCommandButtonField,
                     .label = "Zdroje sil na funkci",
                     .tab = functions,
                     .row = kNovaFunkce},
-                   {.id = kPrevzitZdrojeSil,
+                   {.id = kZdrojeProstredku,
                     .field = ZyrCommandButtonField,
                     .label = "Převzít zdroje sil",
                     .tab = functions,
@@ -686,7 +688,7 @@ void COsobyForm::OpenForceResources(int nId)
     if (!SaveIfEditing())
         return;
     CQelParam* param = QelGetParam();
-    if (nId == kZdrojeSilFunkce) {
+    if (nId == kZdrojeSil) {
         const long function = m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0 ? m_pFunctionRow->m_nFunkce : 0;
         if (!ZyrIsSetKey(function))
             return;
@@ -801,15 +803,15 @@ bool COsobyForm::OnCommand(int nId, qintptr argument)
     case kOrgStruktVice:
         OpenOrgStructure();
         return true;
-    case kZdrojeSilFunkce:
-    case kZdrojeSilOsoby:
+    case kZdrojeSil:
+    case kOdstranitSily:
         OpenForceResources(nId);
         return true;
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kNovaFunkce:
         return ZyrSendCommand(m_pFunctionsList, kCmdNew);
-    case kPrevzitZdrojeSil:
+    case kZdrojeProstredku:
         TakeOverForceResources();
         return true;
     case kKvalifikace:

@@ -8,11 +8,13 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/CodeListForm.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
 
 #include <QLineEdit>
 
@@ -24,21 +26,15 @@ const CZyrFormDecl kDeclaration{
     .templateId = P::kDialog,
     .controls =
         {
-            {.id = P::kTitulPred, .field = ZyrReadOnlyField, .label = "Titul před"},
-            {.id = P::kJmeno, .field = ZyrReadOnlyField, .label = "Jméno"},
-            {.id = P::kPrijmeni, .field = ZyrReadOnlyField, .label = "Příjmení"},
-            {.id = P::kTitulZa, .field = ZyrReadOnlyField, .label = "Titul za"},
-            {.id = P::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby"},
-            {.id = P::kNazOrg, .field = ZyrReadOnlyField, .label = "Původní organizace osoby:"},
-            {.id = P::kNazOrgNew,
-             .field = ZyrEditField,
-             .label = "Nová organizace osoby:",
-             .required = P::kCapNazOrgNew},
-            {.id = P::kPickOrg, .field = QelPushButtonField, .label = "..."},
-            {.id = P::kIdeOsobyNew,
-             .field = ZyrEditField,
-             .label = "Nový ident. osoby:",
-             .required = P::kCapIdeOsobyNew},
+            {.id = kTitulPred, .field = ZyrReadOnlyField, .label = "Titul před"},
+            {.id = kJmeno, .field = ZyrReadOnlyField, .label = "Jméno"},
+            {.id = kPrijmeni, .field = ZyrReadOnlyField, .label = "Příjmení"},
+            {.id = kTitulZa, .field = ZyrReadOnlyField, .label = "Titul za"},
+            {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby"},
+            {.id = kNazOrg, .field = ZyrReadOnlyField, .label = "Původní organizace osoby:"},
+            {.id = kNazOrgNew, .field = ZyrEditField, .label = "Nová organizace osoby:", .required = P::kCapNazOrgNew},
+            {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
+            {.id = kIdeOsobyNew, .field = ZyrEditField, .label = "Nový ident. osoby:", .required = P::kCapIdeOsobyNew},
         },
 };
 

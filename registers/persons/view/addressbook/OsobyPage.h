@@ -11,15 +11,6 @@ class COsobyPage : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kDialog = 8750;
-    static constexpr int kTitulPred = 8017;
-    static constexpr int kJmeno = 6835;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kTitulZa = 8020;
-    static constexpr int kIdeOsoby = 6520;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kNazOrgNew = 7287;
-    static constexpr int kPickOrg = 7673;
-    static constexpr int kIdeOsobyNew = 9188;
     static constexpr int kCapSheet = 3340;
     static constexpr int kCapHeader = 3341;
     static constexpr int kCapIdeOsobyNew = 5684;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/CodeListForm.h"
@@ -9,12 +10,13 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 
 namespace {
 
-constexpr int group = COsobyVojakForm::kVojenskeUdaje;
+constexpr int group = kVojenskeUdajeOsobyVojak;
 
 QWidget* OrganisationField(const CZyrControlDecl& declaration)
 {

@@ -2,17 +2,19 @@
 
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 
 CPopOsobyKvalForm::CPopOsobyKvalForm()
     : CEntityForm(
           {.templateId = kTplPopOsobyKvalForm,
-           .focusId = kText,
+           .focusId = kTextPopOsobyKval,
            .controls =
                {
                    {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:", .resize = EZyrResize::Right},
@@ -21,13 +23,13 @@ CPopOsobyKvalForm::CPopOsobyKvalForm()
                     .column = "Org.NazOrg",
                     .label = "Organizace:",
                     .resize = EZyrResize::Right},
-                   {.id = kText,
+                   {.id = kTextPopOsobyKval,
                     .field = ZyrFieldOf<CZyrRichEditCtrl>,
                     .column = "DocPopOsobyKval.DataDoc",
-                    .group = kKvalifikace,
+                    .group = kPopis,
                     .fill = EZyrFill::Group},
                },
-           .groups = {{.id = kKvalifikace, .caption = "Kvalifikace"}}})
+           .groups = {{.id = kPopis, .caption = "Kvalifikace"}}})
 {
     SetHasFormatBar();
 }

@@ -9,11 +9,6 @@
 class CPopOsobyKvalForm : public CEntityForm<CRsOsoby>
 {
 public:
-    static constexpr int kOsoba = 7533;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kKvalifikace = 6370;
-    static constexpr int kText = 7611;
-
     CPopOsobyKvalForm();
 
     // Joins the document and the organisation; a context person that is gone opens no form.

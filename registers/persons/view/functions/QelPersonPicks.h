@@ -1,5 +1,7 @@
 #pragma once
 
+#include "product/core/QelControlIds.h"
+
 #include <QString>
 #include <functional>
 
@@ -30,6 +32,20 @@ struct SQelPersonBlock
 // the surname in the organisation, as the form's table declares by their conditions; each of the two
 // fills the other when it finds a single holder.
 void QelLinkPersonBlockEdits(const CZyrRecordView& view, const SQelPersonBlock& block);
+
+// The block under the shared ids, as the forms of a chapter's persons, of the tasks and of the forces lay it out.
+inline constexpr SQelPersonBlock kQelPersonBlock = {
+    .pickOrg = kPickOrg,
+    .pickOrgStrukt = kPickOrgStrukt,
+    .pickFunkce = kPickFunkce,
+    .pickPrijmeni = kPickOsoby,
+    .nazOrg = kNazOrg,
+    .nazOrgStrukt = kNazOrgStrukt,
+    .nazFunkce = kNazFunkce,
+    .prijmeni = kPrijmeni,
+    .jmeno = kJmeno,
+    .ideOsoby = kIdeOsoby,
+};
 
 // The owners that a picked person brings into the block before itself.
 enum class EQelPersonOwners

@@ -1,13 +1,16 @@
 #include "registers/persons/view/search/WizQDzOsoby.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/search/WizQDzOrg.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/DatNarozeniEd.h"
 
@@ -15,14 +18,6 @@ namespace {
 
 using F = EWizQForm;
 using S = CWizQDzOrgStrukt;
-using O = CWizQDzOsoby;
-
-constexpr int kMisto = 7019;
-constexpr int kPsc = 7856;
-constexpr int kDatNarozeniOd = 6126;
-constexpr int kDatNarozeniDo = 6125;
-constexpr int kJeStatutar = 6781;
-constexpr int kNoBuilding = 8647;
 
 std::vector<CZyrControlDecl> Controls()
 {
@@ -30,11 +25,11 @@ std::vector<CZyrControlDecl> Controls()
     for (CZyrControlDecl& control : S::UnitControls())
         controls.push_back(std::move(control));
     const std::vector<CZyrControlDecl> rest = {
-        {.id = O::kPrijmeni, .field = ZyrEditField, .label = "Příjmení:"},
-        {.id = S::kSubunits, .field = ZyrCheckField, .label = "I podřízené organizační jednotky ?"},
-        {.id = O::kIdeOsoby, .field = ZyrEditField, .label = "Ident. osoby:"},
+        {.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení:"},
+        {.id = kSubunits, .field = ZyrCheckField, .label = "I podřízené organizační jednotky ?"},
+        {.id = kIdeOsoby, .field = ZyrEditField, .label = "Ident. osoby:"},
         {.id = kMisto, .field = ZyrEditField, .label = "Město, obec trv.bydliště:"},
-        {.id = kPsc, .field = ZyrEditField, .label = "PSČ:"},
+        {.id = kPSC, .field = ZyrEditField, .label = "PSČ:"},
         {.id = kDatNarozeniOd,
          .field = QelField<QE::DatNarozeni>,
          .column = "DatNarozeni",
@@ -42,7 +37,7 @@ std::vector<CZyrControlDecl> Controls()
         {.id = kDatNarozeniDo, .field = QelField<QE::DatNarozeni>, .column = "DatNarozeni", .label = "do:"},
         {.id = kJeStatutar, .field = ZyrCheckField, .label = "Je statutárním orgánem?"},
         {.id = kNoBuilding, .field = ZyrCheckField, .label = "Pro adresu není budova ?"},
-        {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}};
+        {.id = kOverview, .field = KodPrehleduField, .label = "Výběr přehledu:"}};
     controls.insert(controls.end(), rest.begin(), rest.end());
     return controls;
 }
@@ -54,11 +49,11 @@ const SWizQPageDecl kOsoby{
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsOsoby>, .controls = {kDatNarozeniOd}},
                 {.create = QelListOf<CRsOsoby>, .controls = {kDatNarozeniDo}}},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Osoby.nUzlu = "},
-                 {.control = O::kPrijmeni, .form = F::Contains, .column = "Osoby.Prijmeni"},
-                 {.control = O::kIdeOsoby, .form = F::PrefixUpper, .column = "Osoby.IdeOsoby"},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Osoby.nUzlu = "},
+                 {.control = kPrijmeni, .form = F::Contains, .column = "Osoby.Prijmeni"},
+                 {.control = kIdeOsoby, .form = F::PrefixUpper, .column = "Osoby.IdeOsoby"},
                  {.control = kMisto, .form = F::Contains, .column = "Adresy.Misto"},
-                 {.control = kPsc, .form = F::PrefixTyped, .column = "Adresy.PSC"},
+                 {.control = kPSC, .form = F::PrefixTyped, .column = "Adresy.PSC"},
                  {.control = kJeStatutar, .form = F::Flag, .column = "Osoby.JeStatutar = 'A'"},
                  {.control = kNoBuilding,
                   .form = F::OrGroup,
@@ -68,9 +63,9 @@ const SWizQPageDecl kOsoby{
                  {.control = kDatNarozeniOd, .form = F::DateBound, .column = " >= "},
                  {.control = kDatNarozeniDo, .form = F::DateBound, .column = " <= "}},
     .pickers = S::UnitPickers(CKodPrehledu::kPersonsFunctions),
-    .dependents = {{S::kNazOrg, S::kNazOrgStrukt}, {S::kNazOrg, S::kWbsOrgStrukt}},
+    .dependents = {{kNazOrg, kNazOrgStrukt}, {kNazOrg, S::kWbsOrgStrukt}},
     .shownWithOverview = {{kNoBuilding, CKodPrehledu::kPersonsBuilding}},
-    .initial = {{S::kSubunits, ""}, {kJeStatutar, "N"}, {kNoBuilding, "N"}},
+    .initial = {{kSubunits, ""}, {kJeStatutar, "N"}, {kNoBuilding, "N"}},
     .listTemplate = kTplOsobyList,
     .overviewTemplates = {{CKodPrehledu::kPersonsContacts, kTplOsobySpojeList},
                           {CKodPrehledu::kPersonsFunctions, kTplOsobyFunkceOrgJednList},
@@ -99,28 +94,26 @@ std::vector<SWizQPicker> CWizQDzOsoby::OrgPickers()
          .templateId = kTplOrgExtList,
          .edit = kNazOrg,
          .sort = "Org.NazOrg",
-         .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+         .terms = {{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
                    {.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"}},
          .copies = {{kNazOrg, "NazOrg"}, {kNazOrgStrukt, ""}, {kPrijmeni, ""}, {kIdeOsoby, ""}}},
         {.command = kPickOrgStrukt,
          .templateId = kTplOrgStruktList,
          .edit = kNazOrgStrukt,
          .sort = "OrgStrukt.NazOrgStrukt",
-         .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+         .terms = {{.control = kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
                    org,
                    {.control = kNazOrgStrukt, .form = F::Contains, .column = "OrgStrukt.NazOrgStrukt"}},
-         .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"}, {kNazOrg, "Org.NazOrg"}, {kNazOrgStrukt, "NazOrgStrukt"}}},
+         .copies = {{kNodeControl, "Org.nUzlu"}, {kNazOrg, "Org.NazOrg"}, {kNazOrgStrukt, "NazOrgStrukt"}}},
         {.command = kPickOsoby,
          .templateId = kTplOsobyList,
          .edit = kPrijmeni,
          .sort = "Osoby.Prijmeni",
-         .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Osoby.nUzlu = "},
+         .terms = {{.control = kNodeControl, .form = F::Node, .column = "Osoby.nUzlu = "},
                    org,
                    {.control = kPrijmeni, .form = F::Contains, .column = "Osoby.Prijmeni"}},
-         .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"},
-                    {kNazOrg, "Org.NazOrg"},
-                    {kPrijmeni, "Prijmeni"},
-                    {kIdeOsoby, "IdeOsoby"}}}};
+         .copies = {
+             {kNodeControl, "Org.nUzlu"}, {kNazOrg, "Org.NazOrg"}, {kPrijmeni, "Prijmeni"}, {kIdeOsoby, "IdeOsoby"}}}};
 }
 
 std::vector<std::pair<int, int>> CWizQDzOsoby::OrgDependents()

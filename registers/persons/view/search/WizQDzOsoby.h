@@ -7,15 +7,6 @@
 class CWizQDzOsoby : public CWizQPage
 {
 public:
-    // The organisation and unit edits and their pickers are those of the structure page.
-    static constexpr int kNazOrg = CWizQDzOrgStrukt::kNazOrg;
-    static constexpr int kPickOrg = CWizQDzOrgStrukt::kPickOrg;
-    static constexpr int kNazOrgStrukt = CWizQDzOrgStrukt::kNazOrgStrukt;
-    static constexpr int kPickOrgStrukt = CWizQDzOrgStrukt::kPickOrgStrukt;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kPickOsoby = 7699;
-    static constexpr int kIdeOsoby = 6520;
-
     CWizQDzOsoby();
     void CompleteFinish(CQelParamCreate& param, int& templateId) override;
 

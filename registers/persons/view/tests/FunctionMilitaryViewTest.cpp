@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -10,6 +11,7 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyVojakForm.h"
 #include "registers/persons/view/functions/FunkceOsobyList.h"
@@ -108,26 +110,26 @@ TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOnAPersonEditsHisRankAndAdminist
 {
     auto* form = new COsobyVojakForm;
     ASSERT_TRUE(Open(form, kTplOsobyVojakForm, std::make_unique<CRsOsoby>(), u"Osoby.nOsoby = 30"_s));
-    EXPECT_EQ(Text(form, COsobyVojakForm::kOsoba), u"Ing. Jan Novák"_s);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Praha"_s);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kHodnost), u"kapitán"_s);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kCvoPred), u"111"_s);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kCvoZar), u"222"_s);
+    EXPECT_EQ(Text(form, kOsoba), u"Ing. Jan Novák"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Krajský úřad"_s);
+    EXPECT_EQ(Text(form, kNazOrgUvs), u"KVV Praha"_s);
+    EXPECT_EQ(Text(form, kHodnost), u"kapitán"_s);
+    EXPECT_EQ(Text(form, kCvoPred), u"111"_s);
+    EXPECT_EQ(Text(form, kCvoZar), u"222"_s);
 
     ZyrSendCommand(form, kCmdBeginEdit);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    auto* rank = dynamic_cast<QComboBox*>(form->GetControl(COsobyVojakForm::kHodnost));
+    auto* rank = dynamic_cast<QComboBox*>(form->GetControl(kHodnost));
     ASSERT_NE(rank, nullptr);
     rank->setCurrentIndex(rank->findText(u"major"_s));
-    auto* administration = dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kNazOrgUvs));
+    auto* administration = dynamic_cast<QLineEdit*>(form->GetControl(kNazOrgUvs));
     ASSERT_NE(administration, nullptr);
     administration->setText(u"KVV Brno"_s);
     administration->textEdited(administration->text());
     ZyrSendCommand(administration, kCmdCommit);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Brno"_s);
-    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s) << "the person's organisation stays";
-    dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kCjZprosteni))->setText(u"ÚVS-7/2024"_s);
+    EXPECT_EQ(Text(form, kNazOrgUvs), u"KVV Brno"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Krajský úřad"_s) << "the person's organisation stays";
+    dynamic_cast<QLineEdit*>(form->GetControl(kCjZprosteni))->setText(u"ÚVS-7/2024"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nOsobyVojak FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"51"_s});
@@ -150,16 +152,16 @@ TEST_P(FunctionMilitaryViewTest, AnAdministrationHandedBackFillsOnlyItsField)
     CRsOrg picked(&ZyrDb());
     picked.SetKeyFilter(12);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    for (const int command : {COsobyVojakForm::kPickUvs, COsobyVojakForm::kUvsVice}) {
+    for (const int command : {kPickUvs, kUvsVice}) {
         SCOPED_TRACE(command);
         ZyrSendCommand(form, kCmdBeginEdit);
-        auto* cvo = dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kCvoZar));
+        auto* cvo = dynamic_cast<QLineEdit*>(form->GetControl(kCvoZar));
         ASSERT_NE(cvo, nullptr);
         cvo->setText(u"999"_s);
         form->ExchangeSingleControl(command, &picked, false, nullptr);
-        EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Brno"_s);
-        EXPECT_EQ(Text(form, COsobyVojakForm::kCvoZar), u"999"_s);
-        EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s);
+        EXPECT_EQ(Text(form, kNazOrgUvs), u"KVV Brno"_s);
+        EXPECT_EQ(Text(form, kCvoZar), u"999"_s);
+        EXPECT_EQ(Text(form, kNazOrg), u"Krajský úřad"_s);
         ZyrSendCommand(form, kCmdCancelEdit);
     }
 }

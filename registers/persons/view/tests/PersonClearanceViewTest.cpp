@@ -1,8 +1,10 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyBezpForm.h"
 #include "registers/persons/view/addressbook/PopOsobyKvalForm.h"
@@ -37,8 +39,8 @@ protected:
     static QStringList Shown(B* form)
     {
         QStringList shown;
-        for (const int id : {B::kIdeBezpOsv, B::kDatBezpOsvOd, B::kDatBezpOsvDo, B::kKodBezpPouc, B::kJeBezpPoucEu,
-                             B::kJeBezpPoucNato, B::kJeBezpOsvCizi, B::kIdeZvlUrc, B::kDatZvlUrcOd, B::kDatZvlUrcDo}) {
+        for (const int id : {kIdeBezpOsv, kDatBezpOsvOd, kDatBezpOsvDo, kKodBezpPouc, kJeBezpPoucEu, kJeBezpPoucNato,
+                             kJeBezpOsvCizi, kIdeZvlUrc, kDatZvlUrcOd, kDatZvlUrcDo}) {
             if (QWidget* control = form->GetControl(id); control && control->isVisible())
                 shown << QString::number(id);
         }
@@ -88,8 +90,8 @@ TEST_P(PersonClearanceViewTest, TheFieldsShowPerLevelBriefingAndSpecialFacts)
         ASSERT_TRUE(Open(form, kTplOsobyBezpForm, std::make_unique<CRsOsoby>(), u"Osoby.nOsoby = %1"_s.arg(person++)))
             << row.values;
         EXPECT_EQ(Shown(form).join(u'|'), row.shown) << row.values;
-        EXPECT_TRUE(form->GetControl(B::kKodBezpProv)->isVisible());
-        EXPECT_TRUE(form->GetControl(B::kKodZvlSku)->isVisible());
+        EXPECT_TRUE(form->GetControl(kKodBezpProv)->isVisible());
+        EXPECT_TRUE(form->GetControl(kKodZvlSku)->isVisible());
     }
 }
 
@@ -100,17 +102,17 @@ TEST_P(PersonClearanceViewTest, ANewLevelEmptiesTheCertificateAndLevelNeAlsoClea
                     "JeBezpOsvCizi = 'A', KodZvlSku = 0 WHERE nOsoby = 30"_s);
     B* form = OpenClearance();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Text(form, B::kOsoba), u"Jan Novák"_s);
-    EXPECT_EQ(Text(form, B::kNazOrg), u"Krajský úřad"_s);
-    EXPECT_EQ(Text(form, B::kIdeBezpOsv), u"NBÚ-1"_s);
+    EXPECT_EQ(Text(form, kOsoba), u"Jan Novák"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Krajský úřad"_s);
+    EXPECT_EQ(Text(form, kIdeBezpOsv), u"NBÚ-1"_s);
 
     ZyrSendCommand(form, kCmdBeginEdit);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    Choose(form, B::kKodBezpProv, u"Vyhrazené"_s);
-    EXPECT_EQ(Text(form, B::kIdeBezpOsv), QString());
-    EXPECT_EQ(Text(form, B::kDatBezpOsvOd), QString());
-    EXPECT_EQ(Text(form, B::kDatBezpOsvDo), QString());
-    EXPECT_TRUE(form->GetControl(B::kIdeBezpOsv)->isVisible());
+    Choose(form, kKodBezpProv, u"Vyhrazené"_s);
+    EXPECT_EQ(Text(form, kIdeBezpOsv), QString());
+    EXPECT_EQ(Text(form, kDatBezpOsvOd), QString());
+    EXPECT_EQ(Text(form, kDatBezpOsvDo), QString());
+    EXPECT_TRUE(form->GetControl(kIdeBezpOsv)->isVisible());
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT KodBezpProv, IdeBezpOsv, DatBezpOsvOd, DatBezpOsvDo, JeBezpPoucEu, JeBezpPoucNato, "
@@ -118,8 +120,8 @@ TEST_P(PersonClearanceViewTest, ANewLevelEmptiesTheCertificateAndLevelNeAlsoClea
               QStringList{u"1|<NULL>|<NULL>|<NULL>|N|N|N"_s});
 
     ZyrSendCommand(form, kCmdBeginEdit);
-    Choose(form, B::kKodBezpPouc, u"Ano"_s);
-    Choose(form, B::kKodBezpProv, u"Ne"_s);
+    Choose(form, kKodBezpPouc, u"Ano"_s);
+    Choose(form, kKodBezpProv, u"Ne"_s);
     EXPECT_EQ(Shown(form), QStringList{});
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
@@ -135,9 +137,9 @@ TEST_P(PersonClearanceViewTest, TheQualificationIsSavedAsADocumentAndReadBack)
     Param().SetCurOsoby(30);
     auto* form = new CPopOsobyKvalForm;
     ASSERT_TRUE(Open(form, kTplPopOsobyKvalForm, std::make_unique<CRsOsoby>(), QString(), kDetail));
-    EXPECT_EQ(Text(form, CPopOsobyKvalForm::kOsoba), u"Jan Novák"_s);
-    EXPECT_EQ(Text(form, CPopOsobyKvalForm::kNazOrg), u"Krajský úřad"_s);
-    auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPopOsobyKvalForm::kText));
+    EXPECT_EQ(Text(form, kOsoba), u"Jan Novák"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Krajský úřad"_s);
+    auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(kTextPopOsobyKval));
     ASSERT_NE(text, nullptr);
     ZyrSendCommand(form, kCmdBeginEdit);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
@@ -151,7 +153,7 @@ TEST_P(PersonClearanceViewTest, TheQualificationIsSavedAsADocumentAndReadBack)
     Param().SetCurOsoby(0);
     auto* again = new CPopOsobyKvalForm;
     ASSERT_TRUE(Open(again, kTplPopOsobyKvalForm, std::make_unique<CRsOsoby>(), u"Osoby.nOsoby = 30"_s, kDetail));
-    auto* readBack = dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CPopOsobyKvalForm::kText));
+    auto* readBack = dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(kTextPopOsobyKval));
     ASSERT_NE(readBack, nullptr);
     EXPECT_EQ(readBack->toPlainText(), u"Krizový manažer, kurz O'Brien"_s);
 }

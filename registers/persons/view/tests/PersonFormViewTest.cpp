@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsFunkce.h"
@@ -18,6 +19,7 @@
 #include "registers/organisations/view/contacts/SpojeList.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyForm.h"
 #include "registers/persons/view/functions/OsobyFunkceList.h"
@@ -33,28 +35,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using F = COsobyForm;
-
 TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndFunction)
 {
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    ::Type(*form, F::kNazOrg, u"Obecní úřad Lhota"_s);
-    ::Type(*form, F::kTitulPred, u"Ing."_s);
-    ::Type(*form, F::kJmeno, u"Marie"_s);
-    ::Type(*form, F::kPrijmeni, u"Svobodová"_s);
-    ::Type(*form, F::kTitulZa, u"Ph.D."_s);
-    ::Type(*form, F::kUliceTrv, u"Hlavní 1"_s);
-    ::Type(*form, F::kPscTrv, u"25101"_s);
-    ::Type(*form, F::kMistoTrv, u"Lhota"_s);
-    ::Type(*form, F::kUlicePrech, u"Dlouhá 5"_s);
-    ::Type(*form, F::kMistoPrech, u"Praha"_s);
-    ::Type(*form, F::kKodSpoje, u"603111222"_s);
-    ::Type(*form, F::kPopisSpoje, u"mobil"_s);
-    ::Type(*form, F::kNazOrgStrukt, u"Kancelář starosty"_s);
-    ::Type(*form, F::kNazFunkce, u"Tajemnice"_s);
-    Check(form, F::kFunkceJeHlavni);
+    ::Type(*form, kNazOrg, u"Obecní úřad Lhota"_s);
+    ::Type(*form, kTitulPred, u"Ing."_s);
+    ::Type(*form, kJmeno, u"Marie"_s);
+    ::Type(*form, kPrijmeni, u"Svobodová"_s);
+    ::Type(*form, kTitulZa, u"Ph.D."_s);
+    ::Type(*form, kUliceTrv, u"Hlavní 1"_s);
+    ::Type(*form, kPscTrv, u"25101"_s);
+    ::Type(*form, kMistoTrv, u"Lhota"_s);
+    ::Type(*form, kUlicePrech, u"Dlouhá 5"_s);
+    ::Type(*form, kMistoPrech, u"Praha"_s);
+    ::Type(*form, kKodSpoje, u"603111222"_s);
+    ::Type(*form, kPopisSpoje, u"mobil"_s);
+    ::Type(*form, kNazOrgStrukt, u"Kancelář starosty"_s);
+    ::Type(*form, kNazFunkce, u"Tajemnice"_s);
+    Check(form, kFunkceJeHlavni);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
 
@@ -108,14 +108,14 @@ TEST_P(PersonFormViewTest, NamesOfTheCodeListsLeftWithTabLinkTheirRowsAndCreateN
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), form->GetControl(id)) << id;
     };
-    typeAndTab(F::kNazOrg, u"Hasiči"_s);
-    typeAndTab(F::kJmeno, u"Eva"_s);
-    typeAndTab(F::kPrijmeni, u"Malá"_s);
+    typeAndTab(kNazOrg, u"Hasiči"_s);
+    typeAndTab(kJmeno, u"Eva"_s);
+    typeAndTab(kPrijmeni, u"Malá"_s);
     form->findChild<QTabWidget*>()->setCurrentIndex(1);
-    typeAndTab(F::kNazOrgStrukt, u"Sklad"_s);
-    typeAndTab(F::kNazFunkce, u"Skladník"_s);
-    EXPECT_EQ(Text(form, F::kNazOrg), u"Hasiči"_s);
-    EXPECT_EQ(Text(form, F::kJmeno), u"Eva"_s);
+    typeAndTab(kNazOrgStrukt, u"Sklad"_s);
+    typeAndTab(kNazFunkce, u"Skladník"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Hasiči"_s);
+    EXPECT_EQ(Text(form, kJmeno), u"Eva"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
     EXPECT_EQ(Boxes(), QString());
@@ -136,13 +136,13 @@ TEST_P(PersonFormViewTest, TheChosenMunicipalityWithExtendedPowersIsStoredAndSho
     ASSERT_NE(form, nullptr);
     // The municipality lists come from their own table, not from the person's query.
     EXPECT_EQ(Boxes(), QString());
-    auto* orp = dynamic_cast<CZyrComboBox*>(form->GetControl(F::kNazOrpTrv));
+    auto* orp = dynamic_cast<CZyrComboBox*>(form->GetControl(kNazOrpTrv));
     ASSERT_NE(orp, nullptr);
     const int brod = orp->findText(u"Český Brod"_s);
     ASSERT_GE(brod, 0);
-    ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-    ::Type(*form, F::kPrijmeni, u"Dvořák"_s);
-    ::Type(*form, F::kMistoTrv, u"Český Brod"_s);
+    ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+    ::Type(*form, kPrijmeni, u"Dvořák"_s);
+    ::Type(*form, kMistoTrv, u"Český Brod"_s);
     orp->setCurrentIndex(brod);
     emit orp->activated(brod);
     ZyrSendCommand(form, kCmdSave);
@@ -150,15 +150,15 @@ TEST_P(PersonFormViewTest, TheChosenMunicipalityWithExtendedPowersIsStoredAndSho
     EXPECT_EQ(
         Rows(u"SELECT a.nOrp FROM Osoby o JOIN Adresy a ON a.nAdresy = o.nAdresyTrv WHERE o.Prijmeni = 'Dvořák'"_s),
         QStringList{u"3"_s});
-    EXPECT_EQ(Text(form, F::kNazOrpTrv), u"Český Brod"_s);
-    EXPECT_EQ(Text(form, F::kOkresTrv), u"Kolín"_s);
-    EXPECT_EQ(Text(form, F::kKrajTrv), u"Středočeský kraj"_s);
+    EXPECT_EQ(Text(form, kNazOrpTrv), u"Český Brod"_s);
+    EXPECT_EQ(Text(form, kOkresTrv), u"Kolín"_s);
+    EXPECT_EQ(Text(form, kKrajTrv), u"Středočeský kraj"_s);
     COsobyForm* again = OpenPerson(u"Osoby.Prijmeni = 'Dvořák'"_s);
     ASSERT_NE(again, nullptr);
     // Opened again, the person shows the same.
-    EXPECT_EQ(Text(again, F::kNazOrpTrv), u"Český Brod"_s);
-    EXPECT_EQ(Text(again, F::kOkresTrv), u"Kolín"_s);
-    EXPECT_EQ(Text(again, F::kKrajTrv), u"Středočeský kraj"_s);
+    EXPECT_EQ(Text(again, kNazOrpTrv), u"Český Brod"_s);
+    EXPECT_EQ(Text(again, kOkresTrv), u"Kolín"_s);
+    EXPECT_EQ(Text(again, kKrajTrv), u"Středočeský kraj"_s);
 }
 
 TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows)
@@ -181,12 +181,12 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
         ASSERT_NE(form, nullptr);
         const QString number = u"60311122%1"_s.arg(++typed);
         if (c.newPerson) {
-            ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-            ::Type(*form, F::kPrijmeni, u"Svobodová"_s);
+            ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+            ::Type(*form, kPrijmeni, u"Svobodová"_s);
         } else {
-            ASSERT_TRUE(ZyrSendCommand(form, F::kNoveSpojeni));
+            ASSERT_TRUE(ZyrSendCommand(form, kNoveSpojeni));
         }
-        auto* type = dynamic_cast<CZyrComboBox*>(form->GetControl(F::kTypSpoje));
+        auto* type = dynamic_cast<CZyrComboBox*>(form->GetControl(kTypSpoje));
         ASSERT_NE(type, nullptr);
         if (c.chooseMail) {
             const int mail = type->findText(u"e-mail"_s, Qt::MatchFixedString);
@@ -195,7 +195,7 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
         }
         const QString shown = type->currentText();
         ASSERT_FALSE(shown.isEmpty());
-        ::Type(*form, F::kKodSpoje, number);
+        ::Type(*form, kKodSpoje, number);
         EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
         ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
         EXPECT_EQ(Rows(u"SELECT t.NazTypu FROM Spoje s JOIN Typy t ON t.nTypu = s.nTypuSpoje WHERE s.KodSpoje = '"_s +
@@ -224,24 +224,24 @@ TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
         COsobyForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
         m_boxes.m_texts.clear();
-        ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-        ::Type(*form, F::kJmeno, u"Eva"_s);
-        ::Type(*form, F::kPrijmeni, QString::fromUtf8(c.surname));
-        ::Type(*form, F::kKodSpoje, QString::fromUtf8(c.contact));
-        ::Type(*form, F::kNazOrgStrukt, QString::fromUtf8(c.unit));
+        ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, kJmeno, u"Eva"_s);
+        ::Type(*form, kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, kKodSpoje, QString::fromUtf8(c.contact));
+        ::Type(*form, kNazOrgStrukt, QString::fromUtf8(c.unit));
         if (c.mainFunction)
-            Check(form, F::kFunkceJeHlavni);
+            Check(form, kFunkceJeHlavni);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
         EXPECT_TRUE(m_boxes.m_texts.contains(QString::fromUtf8(c.message))) << Boxes().toStdString();
-        EXPECT_EQ(Text(form, F::kJmeno), u"Eva"_s);
+        EXPECT_EQ(Text(form, kJmeno), u"Eva"_s);
         EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby WHERE Jmeno = 'Eva'"_s), QStringList{});
     }
     // An empty contact and a function row left empty need nothing.
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-    ::Type(*form, F::kPrijmeni, u"Nová"_s);
+    ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+    ::Type(*form, kPrijmeni, u"Nová"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje s JOIN Osoby o ON o.nOsoby = s.nOsoby WHERE o.Prijmeni = 'Nová'"_s),
@@ -259,7 +259,7 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
     COsobyForm* novak = OpenPerson(u"Osoby.nOsoby = 30"_s);
     ASSERT_NE(novak, nullptr);
     ASSERT_TRUE(ZyrSendCommand(novak, kCmdBeginEdit));
-    ::Type(*novak, F::kTitulPred, u"Bc."_s);
+    ::Type(*novak, kTitulPred, u"Bc."_s);
     m_boxes.m_texts.clear();
     EXPECT_TRUE(ZyrSendCommand(novak, kCmdSave));
     EXPECT_FALSE(m_boxes.m_texts.contains(question)) << Boxes().toStdString();
@@ -279,9 +279,9 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
         SCOPED_TRACE(c.surname);
         COsobyForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
-        ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-        ::Type(*form, F::kPrijmeni, QString::fromUtf8(c.surname));
-        ::Type(*form, F::kJmeno, QString::fromUtf8(c.firstName));
+        ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, kJmeno, QString::fromUtf8(c.firstName));
         m_boxes.m_texts.clear();
         m_boxes.m_answer = c.answer;
         ZyrSendCommand(form, kCmdSave);
@@ -296,8 +296,8 @@ TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
     for (const char* expected : {"", "asked"}) {
         COsobyForm* form = OpenNew();
         ASSERT_NE(form, nullptr);
-        ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-        ::Type(*form, F::kPrijmeni, u"O'Neil"_s);
+        ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, kPrijmeni, u"O'Neil"_s);
         m_boxes.m_texts.clear();
         m_boxes.m_answer = EZyrAnswer::Yes;
         ZyrSendCommand(form, kCmdSave);
@@ -319,13 +319,13 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
     EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
     EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
     // Grown wider, the organisation takes the gain and pushes its buttons along.
-    const QRect organisation = form->GetControl(F::kNazOrg)->geometry();
-    const QRect picker = form->GetControl(F::kPickOrg)->geometry();
+    const QRect organisation = form->GetControl(kNazOrg)->geometry();
+    const QRect picker = form->GetControl(kPickOrg)->geometry();
     form->window()->resize(form->window()->width() + 40, form->window()->height());
     QApplication::processEvents();
-    EXPECT_EQ(form->GetControl(F::kNazOrg)->width(), organisation.width() + 40);
-    EXPECT_EQ(form->GetControl(F::kPickOrg)->geometry(), picker.translated(40, 0));
-    EXPECT_FALSE(form->GetControl(F::kNazOrg)->geometry().intersects(form->GetControl(F::kPickOrg)->geometry()));
+    EXPECT_EQ(form->GetControl(kNazOrg)->width(), organisation.width() + 40);
+    EXPECT_EQ(form->GetControl(kPickOrg)->geometry(), picker.translated(40, 0));
+    EXPECT_FALSE(form->GetControl(kNazOrg)->geometry().intersects(form->GetControl(kPickOrg)->geometry()));
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/1257-wider.png"_s);
     QStringList contacts = Cells(*form->GetContactsList(), {u"KodSpoje"_s, u"JeHlavni"_s});
@@ -334,28 +334,28 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
     EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"JeHlavni"_s, u"NazOrgStrukt"_s, u"NazFunkce"_s}),
               QStringList{u"A|Odbor krizového řízení|Referent"_s});
     EXPECT_EQ(form->GetFunctionsList()->FindColumn(u"DatZacFunkce"_s), -1);
-    EXPECT_EQ(Text(form, F::kKodSpoje),
+    EXPECT_EQ(Text(form, kKodSpoje),
               form->GetContactsList()->GetCellText(0, form->GetContactsList()->FindColumn(u"KodSpoje"_s)));
-    EXPECT_EQ(Text(form, F::kNazOrgStrukt), u"Odbor krizového řízení"_s);
+    EXPECT_EQ(Text(form, kNazOrgStrukt), u"Odbor krizového řízení"_s);
     const QString shownType =
         form->GetContactsList()->GetCellText(0, form->GetContactsList()->FindColumn(u"NazTypu"_s));
     EXPECT_FALSE(shownType.isEmpty());
-    EXPECT_EQ(Text(form, F::kTypSpoje), shownType);
-    EXPECT_EQ(Text(form, F::kNazFunkce), u"Referent"_s);
+    EXPECT_EQ(Text(form, kTypSpoje), shownType);
+    EXPECT_EQ(Text(form, kNazFunkce), u"Referent"_s);
 
     // The function dates stay hidden on the functions page.
     form->GetTabs()->setCurrentIndex(1);
     QApplication::processEvents();
-    EXPECT_TRUE(form->GetControl(F::kNazFunkce)->isVisible());
-    EXPECT_FALSE(form->GetControl(F::kDatZacFunkce)->isVisible());
-    EXPECT_FALSE(form->GetControl(F::kDatKonFunkce)->isVisible());
+    EXPECT_TRUE(form->GetControl(kNazFunkce)->isVisible());
+    EXPECT_FALSE(form->GetControl(kDatZacFunkce)->isVisible());
+    EXPECT_FALSE(form->GetControl(kDatKonFunkce)->isVisible());
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/1257-functions.png"_s);
 
     // A new function row starts in the row controls.
-    EXPECT_TRUE(ZyrSendCommand(form, F::kNovaFunkce));
+    EXPECT_TRUE(ZyrSendCommand(form, kNovaFunkce));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
-    EXPECT_EQ(Text(form, F::kNazFunkce), QString());
+    EXPECT_EQ(Text(form, kNazFunkce), QString());
 }
 
 TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
@@ -363,13 +363,13 @@ TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
     Param().SetCurOrg(10);
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrg));
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(kNazOrg));
     ASSERT_NE(organisation, nullptr);
     EXPECT_EQ(organisation->GetText(), u"Krajský úřad"_s);
     EXPECT_TRUE(organisation->isReadOnly());
-    EXPECT_FALSE(form->GetControl(F::kPickOrg)->isVisible());
-    EXPECT_FALSE(form->GetControl(F::kOrgVice)->isVisible());
-    ::Type(*form, F::kPrijmeni, u"Malá"_s);
+    EXPECT_FALSE(form->GetControl(kPickOrg)->isVisible());
+    EXPECT_FALSE(form->GetControl(kOrgVice)->isVisible());
+    ::Type(*form, kPrijmeni, u"Malá"_s);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE Prijmeni = 'Malá'"_s), QStringList{u"10"_s});
 }
@@ -380,14 +380,14 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
     ASSERT_NE(form, nullptr);
     COpenRecorder recorder;
     ZyrSendCommand(form, kCmdBeginEdit);
-    ::Type(*form, F::kMistoTrv, u"lhota;praha"_s);
-    ::Type(*form, F::kUlicePrech, u"O'Brienova"_s);
-    ZyrSendCommand(form, F::kHledatTrv);
-    ZyrSendCommand(form, F::kHledatPrech);
+    ::Type(*form, kMistoTrv, u"lhota;praha"_s);
+    ::Type(*form, kUlicePrech, u"O'Brienova"_s);
+    ZyrSendCommand(form, kHledatTrv);
+    ZyrSendCommand(form, kHledatPrech);
     Param().SetCurOsoby(0);
-    ZyrSendCommand(form, F::kKvalifikace);
+    ZyrSendCommand(form, kKvalifikace);
     const long person = Param().GetCurOsoby();
-    ZyrSendCommand(form, F::kBezpOpravneni);
+    ZyrSendCommand(form, kBezpOpravneni);
     const QStringList picks = OpenedPicks(recorder);
     ASSERT_EQ(picks.size(), 2);
     // Each search asks for buildings sorted by name, with the condition of its own fields.
@@ -442,11 +442,11 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
         long contextFunction;
         bool saves;
     } cases[] = {
-        {"structure of the unit's organisation", 30, F::kOrgStruktVice, kTplOrgStruktTreeOrg, 10, 0, 0, true},
-        {"structure without a function", 32, F::kOrgStruktVice, kTplOrgStruktTreeOrg, 0, 0, 0, true},
-        {"forces of the function", 30, F::kZdrojeSilFunkce, kTplZdrojeSilyList, 0, 0, 40, true},
-        {"forces of the person", 30, F::kZdrojeSilOsoby, kTplZdrojeSilyList, 0, 30, 0, true},
-        {"the organisation", 30, F::kOrgVice, kTplOrgExtForm, 0, 0, 0, false},
+        {"structure of the unit's organisation", 30, kOrgStruktVice, kTplOrgStruktTreeOrg, 10, 0, 0, true},
+        {"structure without a function", 32, kOrgStruktVice, kTplOrgStruktTreeOrg, 0, 0, 0, true},
+        {"forces of the function", 30, kZdrojeSil, kTplZdrojeSilyList, 0, 0, 40, true},
+        {"forces of the person", 30, kOdstranitSily, kTplZdrojeSilyList, 0, 30, 0, true},
+        {"the organisation", 30, kOrgVice, kTplOrgExtForm, 0, 0, 0, false},
     };
     COpenRecorder recorder;
     for (const auto& c : cases) {
@@ -457,7 +457,7 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         const QString title = QString::number(&c - cases);
-        ::Type(*form, F::kTitulPred, title);
+        ::Type(*form, kTitulPred, title);
         Param().SetCurOsoby(0);
         Param().SetCurFunkce(0);
         recorder.m_opened.clear();
@@ -469,27 +469,26 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
         EXPECT_EQ(Rows(u"SELECT TitulPred FROM Osoby WHERE nOsoby = %1"_s.arg(c.person)) == QStringList{title},
                   c.saves);
         // The unit's organisation is the form's from then on.
-        EXPECT_EQ(form->GetControl(F::kPickOrg)->isVisible(), c.org == 0);
+        EXPECT_EQ(form->GetControl(kPickOrg)->isVisible(), c.org == 0);
     }
 
     // Without a function row there is no function to show the forces of.
     Param().SetCurOrg(0);
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    ::Type(*form, F::kNazOrg, u"Krajský úřad"_s);
-    ::Type(*form, F::kPrijmeni, u"Bez funkce"_s);
+    ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+    ::Type(*form, kPrijmeni, u"Bez funkce"_s);
     recorder.m_opened.clear();
-    ZyrSendCommand(form, F::kZdrojeSilFunkce);
+    ZyrSendCommand(form, kZdrojeSil);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Bez funkce'"_s), QStringList{u"1"_s});
 }
 
 TEST_P(PersonFormViewTest, TheClientAuthoritysEditionHidesClearanceCovidRoomMunicipalitiesAndRaDevi)
 {
-    const int tpkvOnly[] = {F::kBezpOpravneni, F::kJeCovidPass, F::kPoznCovidPass, F::kMistnostZkpn,
-                            F::kNazOrpTrv,     F::kNazOrpPrech, F::kOkresTrv,      F::kKrajTrv,
-                            F::kOkresPrech,    F::kKrajPrech,   F::kJeRaDevi};
-    const int hidden[] = {F::kJeVojak, F::kVojenskeUdaje, F::kPocetDeti, F::kPohlavi};
+    const int tpkvOnly[] = {kBezpOpravneni, kJeCovidPass, kPoznCovidPass, kMistnostZkpn, kNazOrpTrv,  kNazOrpPrech,
+                            kOkresTrv,      kKrajTrv,     kDetach,        kKrajPrech,    kKodBezpProv};
+    const int hidden[] = {kJeVojak, kVojenskeUdaje, kPocetDeti, kPohlavi};
     for (const bool tpkv : {false, true}) {
         SCOPED_TRACE(tpkv);
         m_shell.m_pEdition = std::make_unique<CTestProductVersion>(tpkv ? u"TPKV"_s : QString());
@@ -499,8 +498,8 @@ TEST_P(PersonFormViewTest, TheClientAuthoritysEditionHidesClearanceCovidRoomMuni
             EXPECT_EQ(form->GetControl(id)->isVisible(), !tpkv) << id;
         for (const int id : hidden)
             EXPECT_FALSE(form->GetControl(id)->isVisible()) << id;
-        EXPECT_TRUE(form->GetControl(F::kKvalifikace)->isVisible());
-        EXPECT_TRUE(form->GetControl(F::kMistnost)->isVisible());
+        EXPECT_TRUE(form->GetControl(kKvalifikace)->isVisible());
+        EXPECT_TRUE(form->GetControl(kMistnost)->isVisible());
     }
 }
 

@@ -1,9 +1,11 @@
 #include "product/core/QelCommandIds.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "product/core/QelControlIds.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/search/WizQDzOrg.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <QLabel>
@@ -12,18 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using S = CWizQDzOrgStrukt;
-
-constexpr int kPrijmeni = 7836;
-constexpr int kIdeOsoby = 6520;
-constexpr int kMisto = 7019;
-constexpr int kPsc = 7856;
-constexpr int kDatOd = 6126;
-constexpr int kDatDo = 6125;
-constexpr int kJeStatutar = 6781;
-constexpr int kNoBuilding = 8647;
-constexpr int kOverview = CKodPrehleduCb::kControl;
 
 const QString kNoBuildingTerm = u"((AdresyTrv.nAdresy IS NOT NULL AND TrvBud.NazBudovy IS NULL) OR "
                                 "(AdresyPrech.nAdresy IS NOT NULL AND PrechBud.NazBudovy IS NULL))"_s;
@@ -49,12 +39,12 @@ public:
         CRsOrgStrukt units;
         ASSERT_NE(units.m_pOrg.get(), nullptr);
         units.m_pOrg->SetUsed();
-        ReturnPick(S::kPickOrgStrukt, units, unit);
+        ReturnPick(kPickOrgStrukt, units, unit);
     }
     void PickOrganisation(long organisation)
     {
         CRsOrg organisations;
-        ReturnPick(S::kPickOrg, organisations, organisation);
+        ReturnPick(kPickOrg, organisations, organisation);
     }
 };
 
@@ -73,7 +63,7 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
         {"nothing", [](auto&) {}, QString(), kTplOsobyList, 0, QString()},
         {"node and surname",
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kPrijmeni, u"nov"_s);
          },
          node + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s, kTplOsobyList, 0, QString()},
@@ -81,7 +71,7 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
          [](auto& t) {
              t.Type(kIdeOsoby, u"ab"_s);
              t.Type(kMisto, u"Brno"_s);
-             t.Type(kPsc, u"602"_s);
+             t.Type(kPSC, u"602"_s);
              t.Check(kJeStatutar);
          },
          u"{fn UCASE(Osoby.IdeOsoby)} LIKE 'AB%' {escape '\\'} AND {fn UCASE(Adresy.Misto)} LIKE '%BRNO%' {escape "
@@ -91,7 +81,7 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
         {"contacts overview and an organisation with an apostrophe",
          [](auto& t) {
              t.Choose(kOverview, u"Se spojením na osoby"_s);
-             t.Type(S::kNazOrg, u"o'n"_s);
+             t.Type(kNazOrg, u"o'n"_s);
          },
          u"{fn UCASE(Org.NazOrg)} LIKE '%O''N%' {escape '\\'}"_s, kTplOsobySpojeList, 1, QString()},
         {"functions overview", [](auto& t) { t.Choose(kOverview, u"S funkcemi a organizační jednotkou"_s); }, QString(),
@@ -119,11 +109,11 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
          QString(), kTplOsobyList, 0, QString()},
         {"both birth-date bounds",
          [](auto& t) {
-             t.Type(kDatOd, u"1.5.1960"_s);
-             t.Type(kDatDo, u"31.12.1970"_s);
+             t.Type(kDatNarozeniOd, u"1.5.1960"_s);
+             t.Type(kDatNarozeniDo, u"31.12.1970"_s);
          },
          u"DatNarozeni >= {d '1960-05-01'} AND DatNarozeni <= {d '1970-12-31'}"_s, kTplOsobyList, 0, QString()},
-        {"lower birth-date bound only", [](auto& t) { t.Type(kDatOd, u"1.5.1960"_s); },
+        {"lower birth-date bound only", [](auto& t) { t.Type(kDatNarozeniOd, u"1.5.1960"_s); },
          u"DatNarozeni >= {d '1960-05-01'}"_s, kTplOsobyList, 0, QString()},
         {"unit, subunits left as they start",
          [](auto& t) {
@@ -134,14 +124,14 @@ TEST_P(WizQDzOsobyTest, TheCriteriaGiveTheirTermsInOrderAndTheOverviewChoosesThe
         {"unit with its subunits",
          [](auto& t) {
              t.PickUnit(3);
-             t.Check(S::kSubunits);
+             t.Check(kSubunits);
          },
          u"OrgStrukt.WbsOrgStrukt LIKE 'R1.00001%' {escape '\\'}"_s, kTplOsobyOrgStruktList, 2, u"WbsOrgStrukt"_s},
         {"unit with a surname",
          [](auto& t) {
              t.Type(kPrijmeni, u"nov"_s);
              t.PickUnit(3);
-             t.Check(S::kSubunits, false);
+             t.Check(kSubunits, false);
          },
          u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'} AND OrgStrukt.WbsOrgStrukt = 'R1.00001'"_s,
          kTplOsobyOrgStruktList, 2, u"WbsOrgStrukt"_s},
@@ -182,11 +172,11 @@ TEST_P(WizQDzOsobyTest, TheSheetIsCaptionedAndTheNoBuildingBoxShowsOnlyWithItsOv
 TEST_P(WizQDzOsobyTest, ThePickersOpenTheirListsAndWhatIsPickedFillsThePage)
 {
     ASSERT_NE(Show(kQryDzOsoby), nullptr);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Type(S::kNazOrg, u"alf"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Type(kNazOrg, u"alf"_s);
     m_recorder->m_opened.clear();
-    ZyrSendCommand(m_pSheet->GetQueryPage(), S::kPickOrg);
-    ZyrSendCommand(m_pSheet->GetQueryPage(), S::kPickOrgStrukt);
+    ZyrSendCommand(m_pSheet->GetQueryPage(), kPickOrg);
+    ZyrSendCommand(m_pSheet->GetQueryPage(), kPickOrgStrukt);
     const QString terms = u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' {escape '\\'}"_s.arg(m_nOwnNode);
     ASSERT_EQ(m_recorder->m_opened.size(), 2u);
     const SWizQOpened org = WizQOpened(m_recorder->m_opened[0]);
@@ -195,20 +185,20 @@ TEST_P(WizQDzOsobyTest, ThePickersOpenTheirListsAndWhatIsPickedFillsThePage)
     EXPECT_EQ(org.sort, u"Org.NazOrg"_s);
     EXPECT_TRUE(org.pick);
     EXPECT_TRUE(org.allNodes);
-    EXPECT_EQ(org.returnId, S::kPickOrg);
+    EXPECT_EQ(org.returnId, kPickOrg);
     const SWizQOpened unit = WizQOpened(m_recorder->m_opened[1]);
     EXPECT_EQ(unit.templateId, 1250);
     EXPECT_EQ(unit.filter, terms + u" AND OrgStrukt.nOrgStruktVys IS NOT NULL"_s);
     EXPECT_EQ(unit.sort, QString()) << "the unit edit is empty";
-    EXPECT_EQ(unit.returnId, S::kPickOrgStrukt);
+    EXPECT_EQ(unit.returnId, kPickOrgStrukt);
 
     PickUnit(3);
-    EXPECT_EQ(Text(S::kNazOrgStrukt), u"Odbor A"_s);
-    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(kNazOrgStrukt), u"Odbor A"_s);
+    EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
     EXPECT_EQ(Text(kOverview), u"S funkcemi a organizační jednotkou"_s);
     PickOrganisation(11);
-    EXPECT_EQ(Text(S::kNazOrg), u"O'Neill"_s);
-    EXPECT_EQ(Text(S::kNazOrgStrukt), QString());
+    EXPECT_EQ(Text(kNazOrg), u"O'Neill"_s);
+    EXPECT_EQ(Text(kNazOrgStrukt), QString());
     EXPECT_EQ(Finish().filter,
               u"Osoby.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''NEILL%' {escape '\\'}"_s.arg(m_nOwnNode));
 }

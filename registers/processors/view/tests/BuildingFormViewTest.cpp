@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -14,6 +15,7 @@
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/view/ProcessorsRegister.h"
 #include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesRegister.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
@@ -99,9 +101,9 @@ TEST_P(BuildingFormViewTest, APersonNeedsASurnameAndASurnameNeedsTheProcessorOrg
         ASSERT_TRUE(form);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
         m_boxes.m_texts.clear();
-        ::Type(*form, CBudovyForm::kNazOrgZpr, QString::fromUtf8(c.org));
-        ::Type(*form, CBudovyForm::kPrijmeni, QString::fromUtf8(c.surname));
-        ::Type(*form, CBudovyForm::kJmeno, QString::fromUtf8(c.firstName));
+        ::Type(*form, kNazOrgZpr, QString::fromUtf8(c.org));
+        ::Type(*form, kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, kJmeno, QString::fromUtf8(c.firstName));
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << c.message;
         EXPECT_TRUE(m_boxes.m_texts.contains(QString::fromUtf8(c.message))) << m_boxes.m_texts.join(u'|').toStdString();
@@ -115,8 +117,8 @@ TEST_P(BuildingFormViewTest, ANewSurnameBecomesAPersonOfTheProcessorOrganisation
     CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 1"_s);
     ASSERT_TRUE(form);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ::Type(*form, CBudovyForm::kNazOrgZpr, u"Hasiči"_s);
-    ::Type(*form, CBudovyForm::kPrijmeni, u"Novák"_s);
+    ::Type(*form, kNazOrgZpr, u"Hasiči"_s);
+    ::Type(*form, kPrijmeni, u"Novák"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT b.nOrg, o.Prijmeni, o.nOrg FROM Budovy b JOIN Osoby o ON o.nOsoby = b.nOsoby"_s),
@@ -128,14 +130,13 @@ TEST_P(BuildingFormViewTest, ListsWaitForTheSavedBuildingWhileADescriptionPageSa
     CBudovyForm* form = Open<CBudovyFormAdd>(u"Budovy.nBudovy IS NULL"_s, kTplBudovyFormAdd);
     ASSERT_TRUE(form);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    ::Type(*form, CBudovyForm::kNazBudovy, u"Garáž"_s);
-    for (const int list : {CBudovyForm::kSeznamSkladu, CBudovyForm::kSeznamPracovist, CBudovyForm::kSeznamBydlicich,
-                           CBudovyForm::kSeznamPracujicich})
+    ::Type(*form, kNazBudovy, u"Garáž"_s);
+    for (const int list : {kSeznamSkladu, kPodrizenaPracoviste, kSeznamBydlicich, kSeznamPracujicich})
         ZyrSendCommand(form, list);
     EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT NazBudovy FROM Budovy WHERE NazBudovy = 'Garáž'"_s), QStringList{});
 
-    ZyrSendCommand(form, CBudovyForm::kStrezeni);
+    ZyrSendCommand(form, kStrezeni);
     const QStringList saved = Rows(u"SELECT nBudovy FROM Budovy WHERE NazBudovy = 'Garáž'"_s);
     ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
@@ -144,8 +145,8 @@ TEST_P(BuildingFormViewTest, ListsWaitForTheSavedBuildingWhileADescriptionPageSa
 
     // Saved, the lists open on the building, and a managing workplace left in the context from
     // an earlier view narrows neither.
-    for (const auto& [command, list] : {std::pair{CBudovyForm::kSeznamSkladu, kTplSkladyList},
-                                        std::pair{CBudovyForm::kSeznamPracovist, kTplPracovList}}) {
+    for (const auto& [command, list] :
+         {std::pair{kSeznamSkladu, kTplSkladyList}, std::pair{kPodrizenaPracoviste, kTplPracovList}}) {
         QelGetParam()->SetCurBudovy(999);
         m_recorder->m_opened.clear();
         ZyrSendCommand(form, command);
@@ -173,7 +174,7 @@ TEST_P(BuildingFormViewTest, ShowInMapNeedsAMapObjectWithCoordinates)
         m_boxes.m_texts.clear();
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
         ASSERT_TRUE(form);
-        ZyrSendCommand(form, CBudovyForm::kZobrazitVMape);
+        ZyrSendCommand(form, kCmdShowInMap);
         if (c.message) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)}) << c.building;
             EXPECT_TRUE(m_recorder->m_opened.empty()) << c.building;
@@ -212,7 +213,7 @@ TEST_P(BuildingFormViewTest, TheGpsFieldShowsThePositionOfTheBuildingsMapObject)
     for (const auto& c : cases) {
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
         ASSERT_TRUE(form);
-        EXPECT_EQ(ZyrGetWindowText(form->GetControl(CBudovyForm::kGps)), c.gps) << c.building;
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kGps)), c.gps) << c.building;
     }
 }
 
@@ -244,13 +245,13 @@ TEST_P(BuildingFormViewTest, TheRecountSavesTheBuildingFirstAndShowsTheNewCounts
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 2"_s);
         ASSERT_TRUE(form);
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        ::Type(*form, CBudovyForm::kPopisBudovy, u"Sklad nářadí"_s);
-        ZyrSendCommand(form, CBudovyForm::kPrepocitatOsoby);
+        ::Type(*form, kPopisBudovy, u"Sklad nářadí"_s);
+        ZyrSendCommand(form, kCmdRecountBuildingPersons);
         ASSERT_EQ(m_recorder->m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(m_recorder->m_opened[0].templateId, kCmdRecountBuildingPersons);
         EXPECT_EQ(m_recorder->m_opened[0].context.CurBudovy, 2);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
-        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(CBudovyForm::kMnoOsobBydl))->GetText(), c.shownCount);
+        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(kMnoOsobBydl))->GetText(), c.shownCount);
     }
     m_recorder->m_onOpen = nullptr;
 
@@ -258,7 +259,7 @@ TEST_P(BuildingFormViewTest, TheRecountSavesTheBuildingFirstAndShowsTheNewCounts
     m_recorder->m_opened.clear();
     CBudovyForm* added = Open<CBudovyFormAdd>(u"Budovy.nBudovy IS NULL"_s, kTplBudovyFormAdd);
     ASSERT_TRUE(added);
-    ZyrSendCommand(added, CBudovyForm::kPrepocitatOsoby);
+    ZyrSendCommand(added, kCmdRecountBuildingPersons);
     EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
@@ -278,10 +279,10 @@ TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWit
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
         ASSERT_TRUE(form);
         // The map object's name is the building's own, not that of another lookup of the map objects.
-        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(CBudovyForm::kNazShp))->GetText(),
+        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(kNazShp))->GetText(),
                   c.opened.empty() ? QString() : u"Bod s"_s);
-        ZyrSendCommand(form, CBudovyForm::kRizikovaMista);
-        ZyrSendCommand(form, CBudovyForm::kShpVice);
+        ZyrSendCommand(form, kRizikovaMista);
+        ZyrSendCommand(form, kShpVice);
         EXPECT_EQ(m_recorder->TemplateIds(), c.opened);
         if (!c.opened.empty()) {
             EXPECT_EQ(m_recorder->m_opened[0].context.MapObjId, 6);

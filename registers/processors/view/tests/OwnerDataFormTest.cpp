@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -13,6 +14,7 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/OrgForm.h"
+#include "registers/processors/view/ProcessorsControlIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ResForm.h"
 #include "registers/processors/view/ZpridentForm.h"
@@ -110,10 +112,10 @@ TEST_P(OwnerDataFormTest, TheFormShowsTheContextSolverWithItsOrganisation)
 {
     CResForm* form = Open<CResForm, CRsRes>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Edit(form, CResForm::kNazOrg)->text(), u"Krajský úřad"_s);
-    EXPECT_EQ(Edit(form, CResForm::kNazRes)->text(), u"Krizový štáb"_s);
-    EXPECT_EQ(Edit(form, CResForm::kIdeRadyLevy)->text(), u"KS"_s);
-    EXPECT_EQ(Edit(form, CResForm::kIdeRadyMaxZnaku)->text(), u"8"_s);
+    EXPECT_EQ(Edit(form, kNazOrg)->text(), u"Krajský úřad"_s);
+    EXPECT_EQ(Edit(form, kNazRes)->text(), u"Krizový štáb"_s);
+    EXPECT_EQ(Edit(form, kIdeRadyLevy)->text(), u"KS"_s);
+    EXPECT_EQ(Edit(form, kIdeRadyMaxZnaku)->text(), u"8"_s);
 }
 
 TEST_P(OwnerDataFormTest, TheSaveRefusesAnEmptyNameAndALengthOutsideThreeToFifteen)
@@ -138,8 +140,8 @@ TEST_P(OwnerDataFormTest, TheSaveRefusesAnEmptyNameAndALengthOutsideThreeToFifte
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, kCmdBeginEdit);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-        Edit(form, CResForm::kNazRes)->setText(c.name);
-        Edit(form, CResForm::kIdeRadyMaxZnaku)->setText(c.length);
+        Edit(form, kNazRes)->setText(c.name);
+        Edit(form, kIdeRadyMaxZnaku)->setText(c.length);
         ZyrSendCommand(form, kCmdSave);
         if (c.message.isEmpty()) {
             EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
@@ -163,24 +165,24 @@ TEST_P(OwnerDataFormTest, TheProcessorFormShowsItsOrganisationWithMainContactsAn
         int id;
         QString shown;
     } fields[] = {
-        {COrgForm::kNazOrg, u"Krajský úřad"_s},
-        {COrgForm::kNazZpr, u"Odbor krizového řízení"_s},
-        {COrgForm::kIdeRadyLevy, u"KR"_s},
-        {COrgForm::kIco, u"70888337"_s},
-        {COrgForm::kDic, u"CZ70888337"_s},
-        {COrgForm::kTelefon, u"222111222"_s},
-        {COrgForm::kFax, QString()},
-        {COrgForm::kEmail, u"kr@example.cz"_s},
-        {COrgForm::kWeb, u"www.kr.cz"_s},
-        {COrgForm::kKontakt1, u"Jan Novák, 603111222, 222111001"_s},
-        {COrgForm::kKontakt2, u"Eva Malá, 222111002"_s},
-        {COrgForm::kKontakt3, QString()},
+        {kNazOrg, u"Krajský úřad"_s},
+        {kNazZpr, u"Odbor krizového řízení"_s},
+        {kIdeRadyLevy, u"KR"_s},
+        {kIco, u"70888337"_s},
+        {kDic, u"CZ70888337"_s},
+        {kTelefon, u"222111222"_s},
+        {kFax, QString()},
+        {kEmailOrgExtKd, u"kr@example.cz"_s},
+        {kWeb, u"www.kr.cz"_s},
+        {kKontakt1, u"Jan Novák, 603111222, 222111001"_s},
+        {kKontakt2, u"Eva Malá, 222111002"_s},
+        {kKontakt3, QString()},
     };
     for (const auto& f : fields) {
         QLineEdit* edit = Edit(form, f.id);
         ASSERT_NE(edit, nullptr) << f.id;
         EXPECT_EQ(edit->text(), f.shown) << f.id;
-        EXPECT_TRUE(edit->isReadOnly() || f.id == COrgForm::kNazZpr || f.id == COrgForm::kIdeRadyLevy) << f.id;
+        EXPECT_TRUE(edit->isReadOnly() || f.id == kNazZpr || f.id == kIdeRadyLevy) << f.id;
     }
 }
 
@@ -189,16 +191,16 @@ TEST_P(OwnerDataFormTest, TheProcessorFormRefusesAnEmptyNameAndKeepsItsOrganisat
     COrgForm* form = Open<COrgForm, CRsZpr>();
     ASSERT_NE(form, nullptr);
     ZyrSendCommand(form, kCmdBeginEdit);
-    Edit(form, COrgForm::kNazZpr)->setText(QString());
+    Edit(form, kNazZpr)->setText(QString());
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s});
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    Edit(form, COrgForm::kNazZpr)->setText(u"Odbor bezpečnosti"_s);
-    Edit(form, COrgForm::kIdeRadyMaxZnaku)->setText(u"16"_s);
+    Edit(form, kNazZpr)->setText(u"Odbor bezpečnosti"_s);
+    Edit(form, kIdeRadyMaxZnaku)->setText(u"16"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Vložte prosím celé číslo mezi 3 a 15."_s});
-    Edit(form, COrgForm::kIdeRadyMaxZnaku)->setText(u"15"_s);
+    Edit(form, kIdeRadyMaxZnaku)->setText(u"15"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
@@ -213,9 +215,9 @@ TEST_P(OwnerDataFormTest, TheOrganisationButtonOpensNothingWithoutAnOrganisation
     Param().SetCurZpr(31);
     COrgForm* form = Open<COrgForm, CRsZpr>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Edit(form, COrgForm::kNazOrg)->text(), QString());
+    EXPECT_EQ(Edit(form, kNazOrg)->text(), QString());
     COpenRecorder recorder;
-    ZyrSendCommand(form, COrgForm::kOrgVice);
+    ZyrSendCommand(form, kOrgVice);
     EXPECT_TRUE(recorder.m_opened.empty());
 }
 
@@ -236,7 +238,7 @@ TEST_P(OwnerDataFormTest, TheTerritorialAuthorityButtonOpensTheAuthorityNotThePr
         CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
         ASSERT_NE(form, nullptr);
         COpenRecorder recorder;
-        ZyrSendCommand(form, CZpridentForm::kUsuOrgVice);
+        ZyrSendCommand(form, kUsuOrgVice);
         if (!c.opened) {
             EXPECT_TRUE(recorder.m_opened.empty()) << "a processor without an authority opens nothing";
             continue;
@@ -256,11 +258,11 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormTakesAPickedPersonWithHisOrganisa
                     "(52, 'P52', %1, 11, 'Petr', 'Dvořák', 'MAG-7')"_s.arg(m_nOwnNode));
     CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Edit(form, CZpridentForm::kNazOrg)->text(), u"Krajský úřad"_s);
-    EXPECT_EQ(Edit(form, CZpridentForm::kNazZpr)->text(), u"Odbor krizového řízení"_s);
+    EXPECT_EQ(Edit(form, kNazOrg)->text(), u"Krajský úřad"_s);
+    EXPECT_EQ(Edit(form, kNazZpr)->text(), u"Odbor krizového řízení"_s);
     // The organisation and the identifier come with the picked person; neither is typed.
-    EXPECT_TRUE(Edit(form, CZpridentForm::kNazOrg)->isReadOnly());
-    EXPECT_TRUE(Edit(form, CZpridentForm::kIdeOsoby)->isReadOnly());
+    EXPECT_TRUE(Edit(form, kNazOrg)->isReadOnly());
+    EXPECT_TRUE(Edit(form, kIdeOsoby)->isReadOnly());
     // The persons list as the picker shows it.
     CRsOsoby picked(&ZyrDb());
     picked.Initialize();
@@ -269,11 +271,11 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormTakesAPickedPersonWithHisOrganisa
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
     auto* processor = static_cast<CRsZpr*>(form->GetRecordset());
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    form->ExchangeSingleControl(CZpridentForm::kPickOsoby, &picked, false, processor->m_pOsobyOdp);
-    EXPECT_EQ(Edit(form, CZpridentForm::kPrijmeni)->text(), u"Dvořák"_s);
-    EXPECT_EQ(Edit(form, CZpridentForm::kJmeno)->text(), u"Petr"_s);
-    EXPECT_EQ(Edit(form, CZpridentForm::kIdeOsoby)->text(), u"MAG-7"_s);
-    EXPECT_EQ(Edit(form, CZpridentForm::kNazOrg)->text(), u"Magistrát"_s);
+    form->ExchangeSingleControl(kPickOsoby, &picked, false, processor->m_pOsobyOdp);
+    EXPECT_EQ(Edit(form, kPrijmeni)->text(), u"Dvořák"_s);
+    EXPECT_EQ(Edit(form, kJmeno)->text(), u"Petr"_s);
+    EXPECT_EQ(Edit(form, kIdeOsoby)->text(), u"MAG-7"_s);
+    EXPECT_EQ(Edit(form, kNazOrg)->text(), u"Magistrát"_s);
     // The picker's list has closed by the time the form is saved.
     picked.Close();
     ZyrSendCommand(form, kCmdSave);
@@ -304,9 +306,9 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsT
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, kCmdBeginEdit);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-        Edit(form, CZpridentForm::kNazPrac)->setText(u"Operační středisko"_s);
-        Edit(form, CZpridentForm::kKodSpoje)->setText(c.code);
-        Edit(form, CZpridentForm::kPopisSpoje)->setText(c.note);
+        Edit(form, kNazPrac)->setText(u"Operační středisko"_s);
+        Edit(form, kKodSpoje)->setText(c.code);
+        Edit(form, kPopisSpoje)->setText(c.note);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Rows(u"SELECT NazPrac FROM Zpr WHERE nZpr = 30"_s), QStringList{u"Operační středisko"_s});
@@ -320,7 +322,7 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsT
         EXPECT_EQ(ListedContacts(form).size(), c.added.size());
         // Saved again without reopening, the form writes the contact it shows, not a second one.
         ZyrSendCommand(form, kCmdBeginEdit);
-        Edit(form, CZpridentForm::kNazPrac)->setText(u"Dispečerské středisko"_s);
+        Edit(form, kNazPrac)->setText(u"Dispečerské středisko"_s);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Rows(u"SELECT NazPrac FROM Zpr WHERE nZpr = 30"_s), QStringList{u"Dispečerské středisko"_s});
@@ -337,13 +339,13 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormListsTheProcessorsContactsAndAdds
     CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ListedContacts(form), QStringList{u"222000111"_s}) << "only the processor's own contacts";
-    EXPECT_EQ(Edit(form, CZpridentForm::kKodSpoje)->text(), u"222000111"_s) << "the current row in its controls";
+    EXPECT_EQ(Edit(form, kKodSpoje)->text(), u"222000111"_s) << "the current row in its controls";
 
-    ASSERT_TRUE(ZyrSendCommand(form, CZpridentForm::kNoveSpojeni));
+    ASSERT_TRUE(ZyrSendCommand(form, kNoveSpojeni));
     EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_EQ(Edit(form, CZpridentForm::kKodSpoje)->text(), QString());
-    Edit(form, CZpridentForm::kKodSpoje)->setText(u"603444555"_s);
-    Edit(form, CZpridentForm::kPopisSpoje)->setText(u"Služební mobil"_s);
+    EXPECT_EQ(Edit(form, kKodSpoje)->text(), QString());
+    Edit(form, kKodSpoje)->setText(u"603444555"_s);
+    Edit(form, kPopisSpoje)->setText(u"Služební mobil"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT KodSpoje, PopisSpoje FROM Spoje WHERE nZpr = 30 ORDER BY KodSpoje"_s),
@@ -368,8 +370,8 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormRequiresTheNameAndASurnameForAFir
         CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, kCmdBeginEdit);
-        Edit(form, CZpridentForm::kNazZpr)->setText(c.name);
-        Edit(form, CZpridentForm::kJmeno)->setText(c.firstName);
+        Edit(form, kNazZpr)->setText(c.name);
+        Edit(form, kJmeno)->setText(c.firstName);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
         EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);

@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
@@ -65,13 +66,11 @@ TEST_P(OwnerHeaderFormTest, TheHeaderShowsTheContextOwnerOrElseTheFirstOfTheCall
     };
     for (const auto& c : processors) {
         Param().SetCurZpr(c.context);
-        EXPECT_EQ(Header(new CNazZprForm, std::make_unique<CRsZpr>(), CNazZprForm::kNazOrgZpr, c.filter), c.shown)
-            << c.context;
+        EXPECT_EQ(Header(new CNazZprForm, std::make_unique<CRsZpr>(), kNazZpr, c.filter), c.shown) << c.context;
     }
     Param().SetCurZpr(0);
     Param().SetCurRes(40);
-    EXPECT_EQ(Header(new CNazResForm, std::make_unique<CRsRes>(), CNazResForm::kNazOrgRes, QString()),
-              u"Krizový štáb, Krajský úřad"_s);
+    EXPECT_EQ(Header(new CNazResForm, std::make_unique<CRsRes>(), kNazRes, QString()), u"Krizový štáb, Krajský úřad"_s);
 }
 
 TEST_P(OwnerHeaderFormTest, TheOrganisationHeaderShowsTheContextOrganisationOrElseTheFirstOfTheFilter)
@@ -80,19 +79,16 @@ TEST_P(OwnerHeaderFormTest, TheOrganisationHeaderShowsTheContextOrganisationOrEl
         u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Hasičský záchranný sbor', %1)"_s.arg(
             m_nOwnNode));
     Param().SetCurOrg(11);
-    EXPECT_EQ(Header(new CNazOrgForm, std::make_unique<CRsOrg>(), CNazOrgForm::kNazOrg, QString()),
-              u"Hasičský záchranný sbor"_s);
+    EXPECT_EQ(Header(new CNazOrgForm, std::make_unique<CRsOrg>(), kNazOrg, QString()), u"Hasičský záchranný sbor"_s);
     Param().SetCurOrg(0);
-    EXPECT_EQ(Header(new CNazOrgForm, std::make_unique<CRsOrg>(), CNazOrgForm::kNazOrg, u"Org.NazOrg LIKE 'Kraj%'"_s),
+    EXPECT_EQ(Header(new CNazOrgForm, std::make_unique<CRsOrg>(), kNazOrg, u"Org.NazOrg LIKE 'Kraj%'"_s),
               u"Krajský úřad"_s);
 }
 
 TEST_P(OwnerHeaderFormTest, TheHeaderOpensOnlyOnItsOwnersRecordset)
 {
-    EXPECT_EQ(Header(new CNazZprForm, std::make_unique<CRsRes>(), CNazZprForm::kNazOrgZpr, QString()),
-              u"<not opened>"_s);
-    EXPECT_EQ(Header(new CNazResForm, std::make_unique<CRsZpr>(), CNazResForm::kNazOrgRes, QString()),
-              u"<not opened>"_s);
+    EXPECT_EQ(Header(new CNazZprForm, std::make_unique<CRsRes>(), kNazZpr, QString()), u"<not opened>"_s);
+    EXPECT_EQ(Header(new CNazResForm, std::make_unique<CRsZpr>(), kNazRes, QString()), u"<not opened>"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OwnerHeaderFormTest);

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
 #include "maps/engine/objects/RsShp.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -16,6 +17,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/PracovForm.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
 
@@ -94,7 +96,7 @@ protected:
 // The building comes picked by "...", or as the row saved in the form that "O budově více" opened.
 TEST_P(WorkplaceFormViewTest, APickedBuildingBringsItsAddressProcessorAndMapObject)
 {
-    for (const int road : {CPracovForm::kPickBudovy, CPracovForm::kBudovaVice}) {
+    for (const int road : {kPickBudovy, kBudovaVice}) {
         SCOPED_TRACE(road);
         Db().ExecuteSQL(u"UPDATE Pracov SET nBudovy = NULL, nShp = NULL WHERE nPracov = 1"_s);
         CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 1"_s);
@@ -111,13 +113,13 @@ TEST_P(WorkplaceFormViewTest, APickedBuildingBringsItsAddressProcessorAndMapObje
         ASSERT_TRUE(picked.Open());
         auto* workplace = static_cast<CRsPracov*>(form->GetRecordset());
         form->ExchangeSingleControl(road, &picked, false, workplace->m_pBudovy);
-        EXPECT_EQ(Text(form, CPracovForm::kNazBudovy), u"Zbrojnice"_s);
-        EXPECT_EQ(Text(form, CPracovForm::kUlice), u"Polní 5"_s);
-        EXPECT_EQ(Text(form, CPracovForm::kMisto), u"Kolín"_s);
-        EXPECT_EQ(Text(form, CPracovForm::kNazOrp), u"Kolín"_s);
-        EXPECT_EQ(Text(form, CPracovForm::kNazOrg), u"Hasiči"_s);
-        EXPECT_EQ(Text(form, CPracovForm::kNazShp), u"Hasičárna"_s);
-        EXPECT_EQ(Text(form, CPracovForm::kIdeShp), u"B-6"_s);
+        EXPECT_EQ(Text(form, kNazBudovy), u"Zbrojnice"_s);
+        EXPECT_EQ(Text(form, kUlice), u"Polní 5"_s);
+        EXPECT_EQ(Text(form, kMisto), u"Kolín"_s);
+        EXPECT_EQ(Text(form, kNazOrp), u"Kolín"_s);
+        EXPECT_EQ(Text(form, kNazOrgZpr), u"Hasiči"_s);
+        EXPECT_EQ(Text(form, kNazShp), u"Hasičárna"_s);
+        EXPECT_EQ(Text(form, kIdeShp), u"B-6"_s);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Rows(u"SELECT nBudovy, nShp FROM Pracov WHERE nPracov = 1"_s), QStringList{u"2|6"_s})
             << m_boxes.m_texts.join(u'|').toStdString();
@@ -131,18 +133,18 @@ TEST_P(WorkplaceFormViewTest, TheManagingWorkplaceIsSavedAsAHierarchyLinkAndShow
     CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
     ASSERT_TRUE(form);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    dynamic_cast<CZyrEdit*>(form->GetControl(CPracovForm::kNazPracovVys))->setText(u"Velín"_s);
+    dynamic_cast<CZyrEdit*>(form->GetControl(kNazPracovVys))->setText(u"Velín"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nPracov, nPracovVys FROM PracovStru"_s), QStringList{u"2|1"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
 
     CPracovForm* again = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
     ASSERT_TRUE(again);
-    EXPECT_EQ(Text(again, CPracovForm::kNazPracovVys), u"Velín"_s);
+    EXPECT_EQ(Text(again, kNazPracovVys), u"Velín"_s);
 
     // Emptied, the link goes.
     ASSERT_TRUE(ZyrSendCommand(again, kCmdBeginEdit));
-    dynamic_cast<CZyrEdit*>(again->GetControl(CPracovForm::kNazPracovVys))->setText(QString());
+    dynamic_cast<CZyrEdit*>(again->GetControl(kNazPracovVys))->setText(QString());
     ZyrSendCommand(again, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nPracov FROM PracovStru"_s), QStringList{});
 }
@@ -152,14 +154,13 @@ TEST_P(WorkplaceFormViewTest, TheListsWaitForTheSavedWorkplace)
     CPracovForm* form = Open<CPracovFormAdd>(u"Pracov.nPracov IS NULL"_s, kTplPracovFormAdd);
     ASSERT_TRUE(form);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    for (const int list : {CPracovForm::kZdrojeSil, CPracovForm::kZdrojeSluzeb, CPracovForm::kPodrizenaPracoviste,
-                           CPracovForm::kPodrizeneSklady, CPracovForm::kSeznamPracujicich})
+    for (const int list : {kZdrojeSil, kZdrojeSluzeb, kPodrizenaPracoviste, kSeznamSkladu, kSeznamPracujicich})
         ZyrSendCommand(form, list);
     EXPECT_TRUE(m_recorder->m_opened.empty());
 
     CPracovForm* stored = Open<CPracovForm>(u"Pracov.nPracov = 1"_s);
     ASSERT_TRUE(stored);
-    ZyrSendCommand(stored, CPracovForm::kPodrizenaPracoviste);
+    ZyrSendCommand(stored, kPodrizenaPracoviste);
     EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{kTplPracovList});
     EXPECT_EQ(Param().GetCurBudovy(), 1);
 }
@@ -175,14 +176,14 @@ TEST_P(WorkplaceFormViewTest, TheContactsPageListsTheWorkplacesContactsAndATyped
     EXPECT_EQ(form->GetTabs()->tabText(0), u"Spojení na pracoviště"_s);
     EXPECT_EQ(form->GetTabs()->tabText(1), u"Popis pracoviště"_s);
     EXPECT_EQ(ListedContacts(form), QStringList{u"224111222"_s});
-    EXPECT_EQ(Text(form, CPracovForm::kKodSpoje), u"224111222"_s);
+    EXPECT_EQ(Text(form, kKodSpoje), u"224111222"_s);
     EXPECT_EQ(form->GetContactsList()->FindColumn(u"JeAdresyTrv"_s), -1) << "a person's flag";
 
     // Nové spojení starts a new contact in the row controls; the save writes it with the workplace's key.
-    ASSERT_TRUE(ZyrSendCommand(form, CPracovForm::kNoveSpojeni));
-    EXPECT_EQ(Text(form, CPracovForm::kKodSpoje), QString());
-    ::Type(*form, CPracovForm::kKodSpoje, u"224111333"_s);
-    ::Type(*form, CPracovForm::kPorCisSpoje, u"2"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kNoveSpojeni));
+    EXPECT_EQ(Text(form, kKodSpoje), QString());
+    ::Type(*form, kKodSpoje, u"224111333"_s);
+    ::Type(*form, kPorCisSpoje, u"2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT KodSpoje, PorCisSpoje, nTypuSpoje FROM Spoje WHERE nPracov = 1 ORDER BY KodSpoje"_s),
@@ -191,7 +192,7 @@ TEST_P(WorkplaceFormViewTest, TheContactsPageListsTheWorkplacesContactsAndATyped
 
     // A second save writes nothing new.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    ::Type(*form, CPracovForm::kPoznPracov, u"Nonstop"_s);
+    ::Type(*form, kPoznPracov, u"Nonstop"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nPracov = 1"_s), QStringList{u"2"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"3"_s});
@@ -201,11 +202,11 @@ TEST_P(WorkplaceFormViewTest, TheDescriptionPageKeepsItsTextInADocumentOfTheWork
 {
     CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
     ASSERT_TRUE(form);
-    auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPracovForm::kPopis));
+    auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(kPopisPracov));
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->toPlainText().isEmpty());
     // The contacts' page sizes the tabs.
-    EXPECT_TRUE(FillsItsTabPage(form, CPracovForm::kPopis));
+    EXPECT_TRUE(FillsItsTabPage(form, kPopisPracov));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     text->setPlainText(u"Dílna s jeřábem"_s);
     ZyrSendCommand(form, kCmdSave);
@@ -213,8 +214,7 @@ TEST_P(WorkplaceFormViewTest, TheDescriptionPageKeepsItsTextInADocumentOfTheWork
         << m_boxes.m_texts.join(u'|').toStdString();
     CPracovForm* again = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
     ASSERT_TRUE(again);
-    EXPECT_EQ(dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CPracovForm::kPopis))->toPlainText(),
-              u"Dílna s jeřábem"_s);
+    EXPECT_EQ(dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(kPopisPracov))->toPlainText(), u"Dílna s jeřábem"_s);
 }
 
 TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceWithAMapObject)
@@ -236,11 +236,11 @@ TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceW
         Param().SetMapObjId(0);
         CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = %1"_s.arg(c.workplace));
         ASSERT_TRUE(form);
-        ZyrSendCommand(form, CPracovForm::kRizikovaMista);
+        ZyrSendCommand(form, kRizikovaMista);
         if (!c.opened.empty()) {
             EXPECT_EQ(Param().GetMapObjId(), 6);
         }
-        ZyrSendCommand(form, CPracovForm::kShpVice);
+        ZyrSendCommand(form, kShpVice);
         EXPECT_EQ(m_recorder->TemplateIds(), c.opened);
         if (!c.opened.empty()) {
             EXPECT_EQ(Param().GetCurNode(), m_nOtherNode);

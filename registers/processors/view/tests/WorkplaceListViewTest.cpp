@@ -1,6 +1,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -67,7 +68,7 @@ protected:
             OpenInFrame<CRsPracov>(m_frames, new CPracovForm, kTplPracovForm, u"Pracov.nPracov = %1"_s.arg(workplace));
         if (!form)
             return nullptr;
-        ZyrSendCommand(form, CPracovForm::kPodrizenaPracoviste);
+        ZyrSendCommand(form, kPodrizenaPracoviste);
         return m_pList;
     }
     static QStringList Column(CPracovList* list, const QString& name)
@@ -119,7 +120,7 @@ TEST_P(WorkplaceListViewTest, ABuildingsListShowsItsWorkplaces)
     Param().SetCurNode(m_nOwnNode);
     auto* form = OpenInFrame<CRsBudovy>(m_frames, new CBudovyForm, kTplBudovyForm, u"Budovy.nBudovy = 2"_s);
     ASSERT_TRUE(form);
-    ZyrSendCommand(form, CBudovyForm::kSeznamPracovist);
+    ZyrSendCommand(form, kPodrizenaPracoviste);
     ASSERT_TRUE(m_pList) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Column(m_pList, u"Pracov.NazPracov"_s),
               (QStringList{u"Dílna"_s, u"Garáž"_s, u"Kancelář"_s, u"Sklad"_s, u"Velín"_s}));

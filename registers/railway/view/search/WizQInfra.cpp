@@ -1,11 +1,13 @@
 #include "registers/railway/view/search/WizQInfra.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/RsInfraVlecky.h"
+#include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/TrateCb.h"
 #include "registers/railway/view/VleckyCb.h"
@@ -13,30 +15,10 @@
 namespace {
 
 using F = EWizQForm;
-using D = CWizQInfraDopravny;
-
-constexpr int kIdeDopravny = 6454;
-constexpr int kNazDopravny = 7174;
-constexpr int kNazTarifni = 7389;
-constexpr int kPozn = 7795;
-constexpr int kIdeUseku = 6562;
-constexpr int kNazDopravnyZ = 7188;
-constexpr int kNazDopravnyDo = 7178;
-constexpr int kIdeVlecky = 6569;
-constexpr int kPoznUseku = 7812;
-constexpr int kIdeMostu = 6497;
-constexpr int kNazMostu = 7264;
-constexpr int kIdeTunelu = 6554;
-constexpr int kNazTunelu = 7398;
-constexpr int kIdeVlaku = 6567;
-constexpr int kNazVlaku = 7442;
-constexpr int kPoznVlaku = 7814;
-constexpr int kNazTrate = 7394;
-constexpr int kNazVlecky = 7444;
 
 SWizQCriterion Node(const char* column)
 {
-    return {.control = CWizQPage::kNodeControl, .form = F::Node, .column = column};
+    return {.control = kNodeControl, .form = F::Node, .column = column};
 }
 
 const SWizQPageDecl kDopravny{
@@ -45,9 +27,9 @@ const SWizQPageDecl kDopravny{
     .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeDopravny, "Evid číslo:"),
                  CWizQPage::EditControl(kNazDopravny, "Název dopravny:"),
                  CWizQPage::EditControl(kNazTarifni, "Tarifní název:"), CWizQPage::EditControl(kPozn, "Poznámka:"),
-                 CWizQPage::NodeLinked(D::kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:")},
+                 CWizQPage::NodeLinked(kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:")},
     .buffers = {CWizQPage::NodeBuffer(),
-                {.create = QelListOf<CRsInfraTrate>, .controls = {D::kIdeTrate}, .nodeOwned = false}},
+                {.create = QelListOf<CRsInfraTrate>, .controls = {kIdeTrate}, .nodeOwned = false}},
     .criteria = {Node("InfraDopravny.nUzlu = "),
                  {.control = kIdeDopravny, .form = F::PrefixTyped, .column = "InfraDopravny.IdeDopravny"},
                  {.control = kNazDopravny, .form = F::Contains, .column = "InfraDopravny.NazDopravny"},
@@ -60,20 +42,20 @@ const SWizQPageDecl kDopravny{
 const SWizQPageDecl kUseky{
     .dialogId = 8478,
     .subtitleId = 1102,
-    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeUseku, "Číslo:"),
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kPartie, "Číslo:"),
                  CWizQPage::EditControl(kNazDopravnyZ, "Z dopravny:"),
                  CWizQPage::EditControl(kNazDopravnyDo, "Do dopravny:"),
-                 CWizQPage::NodeLinked(D::kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:"),
+                 CWizQPage::NodeLinked(kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:"),
                  CWizQPage::NodeLinked(kIdeVlecky, QelField<QS::IdeVlecky>, "IdeVlecky", "Vlečka:"),
                  CWizQPage::EditControl(kPoznUseku, "Poznámka k úseku:")},
     .buffers = {CWizQPage::NodeBuffer(),
-                {.create = QelListOf<CRsInfraTrate>, .controls = {D::kIdeTrate}, .nodeOwned = false},
+                {.create = QelListOf<CRsInfraTrate>, .controls = {kIdeTrate}, .nodeOwned = false},
                 {.create = QelListOf<CRsInfraVlecky>, .controls = {kIdeVlecky}, .nodeOwned = false}},
     .criteria = {Node("InfraUseky.nUzlu = "),
-                 {.control = kIdeUseku, .form = F::PrefixTyped, .column = "InfraUseky.IdeUseku"},
+                 {.control = kPartie, .form = F::PrefixTyped, .column = "InfraUseky.IdeUseku"},
                  {.control = kNazDopravnyZ, .form = F::Contains, .column = "DopravnyZ.NazDopravny"},
                  {.control = kNazDopravnyDo, .form = F::Contains, .column = "DopravnyDo.NazDopravny"},
-                 {.control = D::kIdeTrate, .form = F::Exact, .column = "InfraTrate.IdeTrate"},
+                 {.control = kIdeTrate, .form = F::Exact, .column = "InfraTrate.IdeTrate"},
                  {.control = kIdeVlecky, .form = F::Exact, .column = "InfraVlecky.IdeVlecky"},
                  {.control = kPoznUseku, .form = F::Contains, .column = "InfraUseky.Pozn"}},
     .listTemplate = kTplInfraUsekyList,
@@ -84,13 +66,13 @@ const SWizQPageDecl kMosty{
     .dialogId = 8476,
     .subtitleId = 1088,
     .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeMostu, "Číslo mostu:"),
-                 CWizQPage::EditControl(kNazMostu, "Název mostu:"), CWizQPage::EditControl(kIdeUseku, "Číslo úseku:"),
+                 CWizQPage::EditControl(kNazMostu, "Název mostu:"), CWizQPage::EditControl(kPartie, "Číslo úseku:"),
                  CWizQPage::EditControl(kPozn, "Poznámka:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraMosty.nUzlu = "),
                  {.control = kIdeMostu, .form = F::PrefixTyped, .column = "InfraMosty.IdeMostu"},
                  {.control = kNazMostu, .form = F::PrefixTyped, .column = "InfraMosty.NazMostu"},
-                 {.control = kIdeUseku, .form = F::PrefixTyped, .column = "InfraUseky.IdeUseku"},
+                 {.control = kPartie, .form = F::PrefixTyped, .column = "InfraUseky.IdeUseku"},
                  {.control = kPozn, .form = F::Contains, .column = "InfraMosty.Pozn"}},
     .listTemplate = kTplInfraMostyList,
     .mapCapable = true,
@@ -100,13 +82,13 @@ const SWizQPageDecl kTunely{
     .dialogId = 8477,
     .subtitleId = 1097,
     .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeTunelu, "Číslo tunelu:"),
-                 CWizQPage::EditControl(kNazTunelu, "Název tunelu:"), CWizQPage::EditControl(kIdeUseku, "Číslo úseku:"),
+                 CWizQPage::EditControl(kNazTunelu, "Název tunelu:"), CWizQPage::EditControl(kPartie, "Číslo úseku:"),
                  CWizQPage::EditControl(kPozn, "Poznámka:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraTunely.nUzlu = "),
                  {.control = kIdeTunelu, .form = F::PrefixTyped, .column = "InfraTunely.IdeTunelu"},
                  {.control = kNazTunelu, .form = F::PrefixTyped, .column = "InfraTunely.NazTunelu"},
-                 {.control = kIdeUseku, .form = F::PrefixTyped, .column = "InfraUseky.IdeUseku"},
+                 {.control = kPartie, .form = F::PrefixTyped, .column = "InfraUseky.IdeUseku"},
                  {.control = kPozn, .form = F::Contains, .column = "InfraTunely.Pozn"}},
     .listTemplate = kTplInfraTunelyList,
     .mapCapable = true,
@@ -130,12 +112,12 @@ const SWizQPageDecl kVlaky{
 const SWizQPageDecl kTrate{
     .dialogId = 8715,
     .subtitleId = 1755,
-    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(D::kIdeTrate, "Číslo tratě:"),
-                 CWizQPage::EditControl(kNazTrate, "Název tratě:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeTrate, "Číslo tratě:"),
+                 CWizQPage::EditControl(kPoznSoub, "Název tratě:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraTrate.nUzlu = "),
-                 {.control = D::kIdeTrate, .form = F::PrefixTyped, .column = "InfraTrate.IdeTrate"},
-                 {.control = kNazTrate, .form = F::Contains, .column = "InfraTrate.NazTrate", .orList = true}},
+                 {.control = kIdeTrate, .form = F::PrefixTyped, .column = "InfraTrate.IdeTrate"},
+                 {.control = kPoznSoub, .form = F::Contains, .column = "InfraTrate.NazTrate", .orList = true}},
     .listTemplate = kTplInfraTrateList,
     .mapCapable = true,
 };

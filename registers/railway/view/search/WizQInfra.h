@@ -7,8 +7,6 @@
 class CWizQInfraDopravny : public CWizQPage
 {
 public:
-    static constexpr int kIdeTrate = 6550;
-
     CWizQInfraDopravny();
     // The line may be either of the point's two lines; the term comes last.
     void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode) override;

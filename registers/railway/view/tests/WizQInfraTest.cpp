@@ -1,14 +1,14 @@
 #include "registers/railway/view/search/WizQInfra.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kIdeTrate = 6550;
 
 class WizQInfraTest : public WizQPageTest
 {
@@ -30,25 +30,25 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
          u"(InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s, kTplInfraDopravnyTrateList},
         {"traffic points: the node and a line with an apostrophe come last", kQryInfraDopravny,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(6454, u"Ba"_s);
-             t.Type(7174, u"ba"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kIdeDopravny, u"Ba"_s);
+             t.Type(kNazDopravny, u"ba"_s);
              t.Choose(kIdeTrate, u"O'1"_s);
          },
          u"InfraDopravny.nUzlu = %1 AND InfraDopravny.IdeDopravny LIKE 'Ba%' {escape '\\'} AND "
          "{fn UCASE(InfraDopravny.NazDopravny)} LIKE '%BA%' {escape '\\'} AND "
          "(InfraTrateZ.IdeTrate = 'O''1' OR InfraTrateDo.IdeTrate = 'O''1')"_s.arg(node),
          kTplInfraDopravnyTrateList},
-        {"traffic points: no line", kQryInfraDopravny, [](auto& t) { t.Type(7389, u"t"_s); },
+        {"traffic points: no line", kQryInfraDopravny, [](auto& t) { t.Type(kNazTarifni, u"t"_s); },
          u"{fn UCASE(InfraDopravny.NazTarifni)} LIKE '%T%' {escape '\\'}"_s, kTplInfraDopravnyList},
         {"sections: line and siding exact", kQryInfraUseky,
          [](auto& t) {
-             t.Type(6562, u"05"_s);
-             t.Type(7188, u"a"_s);
-             t.Type(7178, u"b"_s);
+             t.Type(kPartie, u"05"_s);
+             t.Type(kNazDopravnyZ, u"a"_s);
+             t.Type(kNazDopravnyDo, u"b"_s);
              t.Choose(kIdeTrate, u"123"_s);
-             t.Choose(6569, u"V7"_s);
-             t.Type(7812, u"n"_s);
+             t.Choose(kIdeVlecky, u"V7"_s);
+             t.Type(kPoznUseku, u"n"_s);
          },
          u"InfraUseky.IdeUseku LIKE '05%' {escape '\\'} AND {fn UCASE(DopravnyZ.NazDopravny)} LIKE '%A%' {escape '\\'} "
          u"AND "
@@ -57,10 +57,10 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
          kTplInfraUsekyList},
         {"bridges: the name as typed", kQryInfraMosty,
          [](auto& t) {
-             t.Type(6497, u"1"_s);
-             t.Type(7264, u"most"_s);
-             t.Type(6562, u"u"_s);
-             t.Type(7795, u"p"_s);
+             t.Type(kIdeMostu, u"1"_s);
+             t.Type(kNazMostu, u"most"_s);
+             t.Type(kPartie, u"u"_s);
+             t.Type(kPozn, u"p"_s);
          },
          u"InfraMosty.IdeMostu LIKE '1%' {escape '\\'} AND InfraMosty.NazMostu LIKE 'most%' {escape '\\'} AND "
          u"InfraUseky.IdeUseku LIKE 'u%' {escape '\\'} AND "
@@ -68,23 +68,23 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
          kTplInfraMostyList},
         {"tunnels: the name as typed", kQryInfraTunely,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(7398, u"Tun'"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazTunelu, u"Tun'"_s);
          },
          u"InfraTunely.nUzlu = %1 AND InfraTunely.NazTunelu LIKE 'Tun''%' {escape '\\'}"_s.arg(node),
          kTplInfraTunelyList},
         {"trains", kQryVlaky,
          [](auto& t) {
-             t.Type(6567, u"R"_s);
-             t.Type(7442, u"v"_s);
-             t.Type(7814, u"z"_s);
+             t.Type(kIdeVlaku, u"R"_s);
+             t.Type(kNazVlaku, u"v"_s);
+             t.Type(kPoznVlaku, u"z"_s);
          },
          u"Vlaky.IdeVlaku LIKE 'R%' {escape '\\'} AND {fn UCASE(Vlaky.NazVlaku)} LIKE '%V%' {escape '\\'} AND {fn UCASE(Vlaky.Pozn)} LIKE '%Z%' {escape '\\'}"_s,
          kTplVlakyList},
         {"lines: two names", kQryInfraTrate,
          [](auto& t) {
-             t.Type(6550, u"1"_s);
-             t.Type(7394, u"Praha;Brno"_s);
+             t.Type(kIdeTrate, u"1"_s);
+             t.Type(kPoznSoub, u"Praha;Brno"_s);
          },
          u"InfraTrate.IdeTrate LIKE '1%' {escape '\\'} AND  ({fn UCASE(InfraTrate.NazTrate)} LIKE '%PRAHA%' {escape "
          u"'\\'} OR "
@@ -92,8 +92,8 @@ TEST_P(WizQInfraTest, EachPageComposesItsConditionAndOpensItsList)
          kTplInfraTrateList},
         {"sidings: leading and trailing separators", kQryInfraVlecky,
          [](auto& t) {
-             t.Type(7444, u";Praha;"_s);
-             t.Type(7795, u";"_s);
+             t.Type(kNazVlecky, u";Praha;"_s);
+             t.Type(kPozn, u";"_s);
          },
          u" ({fn UCASE(InfraVlecky.NazVlecky)} LIKE '%PRAHA%' {escape '\\'})  AND  ({fn UCASE(InfraVlecky.Pozn)} LIKE '%%' {escape '\\'}) "_s,
          kTplInfraVleckyList},
@@ -127,12 +127,12 @@ TEST_P(WizQInfraTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
         {kQryInfraDopravny, [](auto&) {}, QString()},
         {kQryInfraDopravny,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kIdeTrate, u"123"_s);
          },
          u"InfraDopravny.nUzlu = %1 AND (InfraTrateZ.IdeTrate = '123' OR InfraTrateDo.IdeTrate = '123')"_s.arg(
              m_nOwnNode)},
-        {kQryVlaky, [](auto& t) { t.Type(6567, u"R"_s); }, u"Vlaky.IdeVlaku LIKE 'R%' {escape '\\'}"_s},
+        {kQryVlaky, [](auto& t) { t.Type(kIdeVlaku, u"R"_s); }, u"Vlaky.IdeVlaku LIKE 'R%' {escape '\\'}"_s},
     };
     ExpectEachMovesOnInMapWizard(cases);
 }

@@ -12,6 +12,7 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
@@ -34,6 +35,7 @@
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/catalogue/ProstrObrListCtrl.h"
@@ -49,13 +51,11 @@
 
 namespace {
 
-using F = CProstrForm;
-
 const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
 
 // The fields an item of the client authority's catalogue keeps as that catalogue gives them.
-constexpr int kTpkvLocked[] = {F::kKodSkp,   F::kJkpov,    F::kNazProstr, F::kIdeMJ,     F::kIdeNd,    F::kIdeCzCpa,
-                               F::kIdeMJPom, F::kIdeMJMan, F::kKoefMJPom, F::kKoefMJMan, F::kJeZruseno};
+constexpr int kTpkvLocked[] = {kKodSkp,   kJkpov,    kNazProstr, kIdeMJ,     kIdeNd,    kIdeCzCpa,
+                               kIdeMJPom, kIdeMJMan, kKoefMJPom, kKoefMJMan, kJeZruseno};
 
 // The list of further pictures above their rows, the zoom buttons beside the identifier.
 using L = EZyrControlLink;
@@ -68,10 +68,10 @@ CProstrForm::CProstrForm()
     : CEntityForm(
           {.templateId = kTplProstrForm,
            .newTemplateId = kTplProstrFormAdd,
-           .focusId = kNazTypu,
+           .focusId = kTypProstr,
            .controls =
                {
-                   {.id = kNazTypu,
+                   {.id = kTypProstr,
                     .field = QelField<QS::NazTypuProstr>,
                     .column = "nTypuProstr",
                     .label = "Typ prostředku:",
@@ -93,11 +93,8 @@ CProstrForm::CProstrForm()
                     .column = "JeZruseno",
                     .label = "Zrušeno",
                     .row = kNazProstr},
-                   {.id = kZdrojeProstredku, .field = ZyrCommandButtonField, .label = "Zdroje prostředků"},
-                   {.id = kKatalogovyList,
-                    .field = ZyrCommandButtonField,
-                    .label = kCatalogueSheet,
-                    .row = kZdrojeProstredku},
+                   {.id = kZdrojeSil, .field = ZyrCommandButtonField, .label = "Zdroje prostředků"},
+                   {.id = kKatalogovyList, .field = ZyrCommandButtonField, .label = kCatalogueSheet, .row = kZdrojeSil},
 
                    {.id = kUzivKod,
                     .field = ZyrEditField,
@@ -181,12 +178,12 @@ CProstrForm::CProstrForm()
                     .follows = kIdeNomen,
                     .link = L::Dependent,
                     .row = kIdeNomen},
-                   {.id = kJeZajTech,
+                   {.id = kZajTech,
                     .field = ZyrCheckField,
                     .column = "JeZajTech",
                     .label = "Je vozidlo nebo zájmová technika?",
                     .tab = kTabIdentifikace},
-                   {.id = kJeSukl,
+                   {.id = kInsertPdf,
                     .field = ZyrCheckField,
                     .column = "JeSukl",
                     .label = "Spadá pod SÚKL?",
@@ -202,7 +199,7 @@ CProstrForm::CProstrForm()
                     .column = "ProstrPar.HodnParText",
                     .label = "Hodnota:",
                     .tab = kTabParametry},
-                   {.id = kPoznPar,
+                   {.id = kPozn,
                     .field = ZyrEditField,
                     .column = "ProstrPar.Pozn",
                     .label = "Poznámka:",
@@ -211,13 +208,13 @@ CProstrForm::CProstrForm()
                     .field = ZyrCommandButtonField,
                     .label = "Nový parametr",
                     .tab = kTabParametry,
-                    .row = kPoznPar},
+                    .row = kPozn},
                    {.id = kSmazatParametr,
                     .field = ZyrCommandButtonField,
                     .label = "Smazat parametr",
                     .tab = kTabParametry,
-                    .row = kPoznPar},
-                   {.id = kParametryList, .field = ZyrListPlaceField, .tab = kTabParametry},
+                    .row = kPozn},
+                   {.id = kGroupHodnoty, .field = ZyrListPlaceField, .tab = kTabParametry},
                    {.id = kParametryDoPameti,
                     .field = ZyrCommandButtonField,
                     .label = "Parametry do paměti",
@@ -228,7 +225,7 @@ CProstrForm::CProstrForm()
                     .tab = kTabParametry,
                     .row = kParametryDoPameti},
 
-                   {.id = kPopis,
+                   {.id = kPopisProstr,
                     .field = ZyrFieldOf<CZyrRichEditCtrl>,
                     .column = "Doc.DataDoc",
                     .tab = kTabPopis,
@@ -291,7 +288,7 @@ CProstrForm::CProstrForm()
                     .follows = kNazPrvku,
                     .link = L::Dependent,
                     .row = kMnoPrvku},
-                   {.id = kPrvekVice,
+                   {.id = kProstrVice,
                     .field = ZyrCommandButtonField,
                     .label = "O prvku více",
                     .tab = kTabSoupravy,
@@ -316,7 +313,7 @@ CProstrForm::CProstrForm()
            .layout = kPictureRows})
 {
     // The means types are read whole.
-    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(GetContent(), kNazTypu)))
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(GetContent(), kTypProstr)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
@@ -349,7 +346,7 @@ bool CProstrForm::PrepareRecord(CRsProstr& item)
     long* parameterOwner = &parameter->m_nProstr;
     item.AddSubRecord(parameters, std::move(parameter), parameterOwner, kNazTypuPar);
     m_pParameterList = new CProstrParList(parameters);
-    AddDetailList(m_pParameterList)->EmbedInForm(kParametryList);
+    AddDetailList(m_pParameterList)->EmbedInForm(kGroupHodnoty);
 
     auto* pictures = item.AddChild(QStringLiteral("nProstr"), QStringLiteral("Obr_nProstr_Mf"),
                                    std::make_unique<CRsProstrObr>(database));
@@ -445,7 +442,7 @@ bool CProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     // The client authority's item keeps its CND and CZ-CPA codes.
     if ((nCtrlId == kPickNd || nCtrlId == kPickCzCpa) && IsTpkvItem())
         return true;
-    if (nCtrlId == kPrvekVice || nCtrlId == kPickPrvku)
+    if (nCtrlId == kProstrVice || nCtrlId == kPickPrvku)
         nCtrlId = QE::NazProstr.targetId;
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     if (bSave || !pValue)
@@ -566,12 +563,12 @@ bool CProstrForm::OnCommand(int nId, qintptr argument)
     case kParametryZPameti:
         ParametersFromMemory();
         return true;
-    case kPrvekVice:
+    case kProstrVice:
         if (!ControlText(kNazProstr).isEmpty() && m_pElementList)
             if (auto* element = dynamic_cast<CRsProstrSoupr*>(m_pElementList->GetRecordset()))
-                OpenLinkedWithSet(kTplProstrForm, kPrvekVice, element->m_pProstr);
+                OpenLinkedWithSet(kTplProstrForm, kProstrVice, element->m_pProstr);
         return true;
-    case kZdrojeProstredku:
+    case kZdrojeSil:
         if (GetRecordset() && GetState() != kNew && ZyrIsSetKey(Record().m_nProstr)) {
             QelGetParam()->SetCurProstr(Record().m_nProstr);
             OpenRelated(kTplZdrojeProstrList, false, nullptr);

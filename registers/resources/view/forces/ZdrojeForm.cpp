@@ -4,6 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -15,6 +16,7 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/persons/view/functions/QelPersonPicks.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
@@ -130,29 +132,29 @@ std::vector<CZyrControlDecl> CZdrojeForm::PlaceRows()
          .field = QelField<QE::NazPracov>,
          .column = "Pracov.NazPracov",
          .label = "Název pracoviště:",
-         .group = kUmisteni},
+         .group = kUmisteniOrgStrukt},
         {.id = kPickPracov,
          .field = ZyrCommandButtonField,
          .label = "...",
-         .group = kUmisteni,
+         .group = kUmisteniOrgStrukt,
          .row = kNazPracov,
          .picks = kNazPracov},
         {.id = kPracovVice,
          .field = ZyrCommandButtonField,
          .label = "O pracovišti více",
-         .group = kUmisteni,
+         .group = kUmisteniOrgStrukt,
          .row = kNazPracov},
         {.id = kNazBudovy,
          .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
-         .group = kUmisteni,
+         .group = kUmisteniOrgStrukt,
          .follows = kNazPracov,
          .link = EZyrControlLink::Linked},
         {.id = kBudovaVice,
          .field = ZyrCommandButtonField,
          .label = "O budově (areálu) více",
-         .group = kUmisteni,
+         .group = kUmisteniOrgStrukt,
          .row = kNazBudovy},
     };
 }

@@ -18,38 +18,6 @@ struct SQelPersonBlock;
 class CZdrojeForm : public CEntityForm<CRsAnZdroje>
 {
 public:
-    // The controls that both forms have, under the same ids.
-    static constexpr int kIdeAnZdroje = 6444;
-    static constexpr int kNazAnZdroje = 7148;
-    static constexpr int kIdeSkupiny = 6542;
-    static constexpr int kPickSkupiny = 7712;
-    static constexpr int kNazSkupiny = 7375;
-    static constexpr int kSkupinaVice = 6270;
-    static constexpr int kNazOrg = 7286;
-    static constexpr int kPickOrg = 7673;
-    static constexpr int kOrgVice = 6235;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kOrgStruktVice = 8563;
-    static constexpr int kMnoDod = 7042;
-    static constexpr int kMnoDodPoz = 7044;
-    static constexpr int kMnoDodSml = 7046;
-    static constexpr int kIdeSmlouvy = 6547;
-    static constexpr int kPickSmlouvy = 7715;
-    static constexpr int kSmlouvaVice = 6274;
-    static constexpr int kNazOrgZpr = 7334;
-    static constexpr int kZprVice = 6248;
-    static constexpr int kNazPracov = 7351;
-    static constexpr int kPickPracov = 7703;
-    static constexpr int kPracovVice = 6260;
-    static constexpr int kNazBudovy = 7156;
-    static constexpr int kBudovaVice = 6203;
-    // The group boxes of both forms.
-    static constexpr int kDodavatel = 6503;
-    static constexpr int kSmlouva = 7970;
-    static constexpr int kKompetence = 8164;
-    static constexpr int kUmisteni = 8165;
-
     using CEntityForm::CEntityForm;
 
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
@@ -17,36 +18,22 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/persons/view/functions/QelPersonPicks.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
 
-using F = CZdrojeSilyForm;
-
-constexpr SQelPersonBlock kPersonBlock = {
-    .pickOrg = F::kPickOrg,
-    .pickOrgStrukt = F::kPickOrgStrukt,
-    .pickFunkce = F::kPickFunkce,
-    .pickPrijmeni = F::kPickPrijmeni,
-    .nazOrg = F::kNazOrg,
-    .nazOrgStrukt = F::kNazOrgStrukt,
-    .nazFunkce = F::kNazFunkce,
-    .prijmeni = F::kPrijmeni,
-    .jmeno = F::kJmeno,
-    .ideOsoby = F::kIdeOsoby,
-};
-
-constexpr int kCounts[] = {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml};
+constexpr int kCounts[] = {kMnoStav, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml};
 
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
-    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
-    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
-    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
-    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
-    {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
-    {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
+    {kSkupinaVice, kIdeSkupiny, kTplSkupinyForm, kPickSkupiny, true},
+    {kOrgVice, kNazOrg, kTplOrgExtForm, kPickOrg, true},
+    {kZprVice, kNazOrgZpr, kTplOrgExtForm, kZprVice, false},
+    {kBudovaVice, kNazBudovy, kTplBudovyForm, kBudovaVice, false},
+    {kPracovVice, kNazPracov, kTplPracovForm, kPickPracov, false},
+    {kSmlouvaVice, kIdeSmlouvy, kTplSmlouvyForm, kPickSmlouvy, false},
 };
 
 // The fields that follow another: its dependants are cleared and read again when it changes, the
@@ -114,7 +101,7 @@ CZdrojeSilyForm::CZdrojeSilyForm()
                        .label = "Příjmení:",
                        .group = kDodavatel,
                        .condition = kNazOrg},
-                      {.id = kPickPrijmeni,
+                      {.id = kPickOsoby,
                        .field = ZyrCommandButtonField,
                        .label = "...",
                        .group = kDodavatel,
@@ -172,11 +159,11 @@ CZdrojeSilyForm::CZdrojeSilyForm()
                      {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
                      {.id = kSmlouva, .caption = "Smlouva"},
                      {.id = kKompetence, .caption = "Kompetence", .resize = EZyrResize::Right},
-                     {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}},
-          .columns = {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}},
+                     {.id = kUmisteniOrgStrukt, .caption = "Umístění", .resize = EZyrResize::Right}},
+          .columns = {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteniOrgStrukt}},
       })
 {
-    QelLinkPersonBlockEdits(*this, kPersonBlock);
+    QelLinkPersonBlockEdits(*this, kQelPersonBlock);
 }
 
 bool CZdrojeSilyForm::PrepareRecord(CRsAnZdroje& force)
@@ -274,7 +261,7 @@ CZyrRecordset* CZdrojeSilyForm::LookupOfPicker(int nPickerId) const
     switch (nPickerId) {
     case kPickFunkce:
         return Record().m_pFunkce;
-    case kPickPrijmeni:
+    case kPickOsoby:
         return Record().m_pOsoby;
     default:
         return CZdrojeForm::LookupOfPicker(nPickerId);
@@ -291,14 +278,14 @@ bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
     if (bSave || !pValue || !GetRecordset())
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     switch (nCtrlId) {
-    case kPickPrijmeni:
+    case kPickOsoby:
     case kOsobaVice:
         // A person back from its form brings all its owners, as a picked one does.
-        return PersonPicks(kPersonBlock).TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
+        return PersonPicks(kQelPersonBlock).TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
     case kPickOrgStrukt:
-        return PersonPicks(kPersonBlock).TakeUnit(pValue, pSource);
+        return PersonPicks(kQelPersonBlock).TakeUnit(pValue, pSource);
     case kPickFunkce:
-        return PersonPicks(kPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
+        return PersonPicks(kQelPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
     default:
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }

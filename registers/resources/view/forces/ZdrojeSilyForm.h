@@ -8,23 +8,6 @@
 class CZdrojeSilyForm : public CZdrojeForm
 {
 public:
-    static constexpr int kPorSkupiny = 7768;
-    static constexpr int kNazFunkce = 7206;
-    static constexpr int kPickFunkce = 7659;
-    static constexpr int kJeVyk = 7938;
-    static constexpr int kJeRid = 7937;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kPickPrijmeni = 7699;
-    static constexpr int kJmeno = 6835;
-    static constexpr int kIdeOsoby = 6520;
-    static constexpr int kPoznAnZdroje = 9037;
-    static constexpr int kMnoStav = 7094;
-    static constexpr int kMnoStavPoz = 7100;
-    static constexpr int kOsobaVice = 6249;
-    // The group boxes of its own.
-    static constexpr int kDostupne = 7988;
-    static constexpr int kZabezpecit = 6309;
-
     CZdrojeSilyForm();
 
     bool PrepareRecord(CRsAnZdroje& force) override;

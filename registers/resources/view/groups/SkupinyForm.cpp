@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsDoc.h"
@@ -16,14 +17,13 @@
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelField.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
 
 #include <utility>
 
 namespace {
-
-using F = CSkupinyForm;
 
 constexpr int kCapNazSkupiny = 4561;
 
@@ -61,46 +61,46 @@ CSkupinyForm::CSkupinyForm()
                    .column = QStringLiteral("NazSkupiny"),
                    .label = QStringLiteral("Název skupiny:"),
                    .required = kCapNazSkupiny,
-                   .group = kIdentifikace},
+                   .group = kIdentifikaceSkupiny},
                   {.id = kIdeSkupiny,
                    .field = QelField<QE::IdeSkupiny>,
                    .column = QStringLiteral("IdeSkupiny"),
                    .label = QStringLiteral("Ident. skupiny:"),
                    .required = kCapIdeSkupiny,
-                   .group = kIdentifikace},
+                   .group = kIdentifikaceSkupiny},
                   {.id = kTypSkupiny,
                    .field = QelField<QS::NazTypuSkupiny>,
                    .column = QStringLiteral("nTypuSkupiny"),
                    .label = QStringLiteral("Typ skupiny:"),
-                   .group = kIdentifikace,
+                   .group = kIdentifikaceSkupiny,
                    .row = kIdeSkupiny},
                   {.id = kPozn,
                    .field = ZyrEditField,
                    .column = QStringLiteral("Pozn"),
                    .label = QStringLiteral("Poznámka:"),
-                   .group = kIdentifikace},
-                  {.id = kPopis,
+                   .group = kIdentifikaceSkupiny},
+                  {.id = kPopisSkupiny,
                    .field = DescriptionField,
                    .column = QStringLiteral("Doc.DataDoc"),
                    .group = kPopisGroup},
                   // Two blanks, as the users know the button.
-                  {.id = kZdrojeSily,
+                  {.id = kZdrojeSil,
                    .field = ZyrCommandButtonField,
                    .label = QStringLiteral("Zdroje sil  pro skupinu"),
                    .group = kZdroje},
-                  {.id = kZdrojeProstr,
+                  {.id = kZdrojeProstredku,
                    .field = ZyrCommandButtonField,
                    .label = QStringLiteral("Zdroje prostředků pro skupinu"),
                    .group = kZdroje,
-                   .row = kZdrojeSily},
-                  {.id = kZdrojeSluzby,
+                   .row = kZdrojeSil},
+                  {.id = kZdrojeSluzeb,
                    .field = ZyrCommandButtonField,
                    .label = QStringLiteral("Zdroje služeb pro skupinu"),
                    .group = kZdroje,
-                   .row = kZdrojeSily},
-                  {.id = kMnoSily, .field = CountField, .group = kZdroje},
-                  {.id = kMnoProstr, .field = CountField, .group = kZdroje, .row = kMnoSily},
-                  {.id = kMnoSluzby, .field = CountField, .group = kZdroje, .row = kMnoSily},
+                   .row = kZdrojeSil},
+                  {.id = kMnoSilySkupiny, .field = CountField, .group = kZdroje},
+                  {.id = kMnoProstrSkupiny, .field = CountField, .group = kZdroje, .row = kMnoSilySkupiny},
+                  {.id = kCmdInsert, .field = CountField, .group = kZdroje, .row = kMnoSilySkupiny},
                   {.id = kPridatSily,
                    .field = ZyrCommandButtonField,
                    .label = QString::fromUtf8(kPridatSilyText),
@@ -112,7 +112,9 @@ CSkupinyForm::CSkupinyForm()
                    .row = kPridatSily},
               },
           // The groups take what the frame gains in width, the description what it gains in height.
-          .groups = {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace"), .resize = EZyrResize::Right},
+          .groups = {{.id = kIdentifikaceSkupiny,
+                      .caption = QStringLiteral("Identifikace"),
+                      .resize = EZyrResize::Right},
                      {.id = kPopisGroup, .caption = QStringLiteral("Popis"), .resize = EZyrResize::BottomRight},
                      {.id = kZdroje, .caption = QStringLiteral("Zdroje"), .resize = EZyrResize::Right}},
       })
@@ -162,9 +164,9 @@ void CSkupinyForm::DoDataExchange(CDataExchange* pDX)
         return;
     // The counts are computed values of the row, which no column binds.
     const CRsSkupiny& group = Record();
-    for (const auto& [id, count] :
-         {std::pair{kMnoSily, &group.m_varMnoStavZdrojeSily}, std::pair{kMnoProstr, &group.m_varMnoStavZdrojeProstr},
-          std::pair{kMnoSluzby, &group.m_varMnoStavZdrojeSluzby}}) {
+    for (const auto& [id, count] : {std::pair{kMnoSilySkupiny, &group.m_varMnoStavZdrojeSily},
+                                    std::pair{kMnoProstrSkupiny, &group.m_varMnoStavZdrojeProstr},
+                                    std::pair{kCmdInsert, &group.m_varMnoStavZdrojeSluzby}}) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
             edit->setText(*count);
     }
@@ -191,13 +193,13 @@ void CSkupinyForm::OpenResources(int nTemplateId)
 bool CSkupinyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kZdrojeSily:
+    case kZdrojeSil:
         OpenResources(kTplZdrojeSilyList);
         return true;
-    case kZdrojeProstr:
+    case kZdrojeProstredku:
         OpenResources(kTplZdrojeProstrList);
         return true;
-    case kZdrojeSluzby:
+    case kZdrojeSluzeb:
         OpenResources(kTplZdrojeSluzbyList);
         return true;
     case kPridatSily:

@@ -9,23 +9,6 @@
 class CSkupinyForm : public CEntityForm<CRsSkupiny>
 {
 public:
-    static constexpr int kNazSkupiny = 7375;
-    static constexpr int kIdeSkupiny = 6542;
-    static constexpr int kTypSkupiny = 7419;
-    static constexpr int kPozn = 7795;
-    static constexpr int kPopis = 7621;
-    static constexpr int kZdrojeSily = 8592;
-    static constexpr int kZdrojeProstr = 8593;
-    static constexpr int kZdrojeSluzby = 8581;
-    static constexpr int kPridatSily = 8595;
-    static constexpr int kOdstranitSily = 8594;
-    static constexpr int kMnoSily = 8643;
-    static constexpr int kMnoProstr = 8644;
-    static constexpr int kMnoSluzby = 8645;
-    static constexpr int kIdentifikace = 6504;
-    static constexpr int kPopisGroup = 7598;
-    static constexpr int kZdroje = 8157;
-
     CSkupinyForm();
 
     bool PrepareRecord(CRsSkupiny& group) override;

@@ -12,6 +12,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -33,6 +34,7 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
@@ -50,8 +52,6 @@
 #include <map>
 
 namespace {
-
-using F = CZdrojeProstrForm;
 
 // Quantities converted into a further unit: whole numbers under the catalogue's rounding flag.
 constexpr int kDefaultDecimals = 5;
@@ -76,10 +76,8 @@ QWidget* ConvertedQuantityField(const CZyrControlDecl& declaration)
 
 // The "..." pickers and the fields that their picked rows fill.
 constexpr std::pair<int, int> kPickers[] = {
-    {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickProstr, F::kNazProstr},
-    {F::kPickSkupiny, F::kIdeSkupiny},     {F::kPickOrg, F::kNazOrg},
-    {F::kPickOrgStrukt, F::kNazOrgStrukt}, {F::kPickSkladu, F::kNazSkladu},
-    {F::kPickSmlouvy, F::kIdeSmlouvy},
+    {kPickUcelUziti, kIdeUcelUziti}, {kPickProstr, kNazProstr}, {kPickSkupiny, kIdeSkupiny}, {kPickOrg, kNazOrg},
+    {kPickOrgStrukt, kNazOrgStrukt}, {kPickSkladu, kNazSkladu}, {kPickSmlouvy, kIdeSmlouvy},
 };
 
 // The field that the picker fills; 0 for another command.
@@ -93,23 +91,23 @@ int FieldOf(int nPicker)
 int PickerOf(int nCommand)
 {
     switch (nCommand) {
-    case F::kProstrVice:
-        return F::kPickProstr;
-    case F::kSkupinaVice:
-        return F::kPickSkupiny;
-    case F::kOrgVice:
-        return F::kPickOrg;
-    case F::kSkladVice:
-        return F::kPickSkladu;
-    case F::kSmlouvaVice:
-        return F::kPickSmlouvy;
+    case kProstrVice:
+        return kPickProstr;
+    case kSkupinaVice:
+        return kPickSkupiny;
+    case kOrgVice:
+        return kPickOrg;
+    case kSkladVice:
+        return kPickSkladu;
+    case kSmlouvaVice:
+        return kPickSmlouvy;
     default:
         return nCommand;
     }
 }
 
 // The group boxes of the left column, which take what the frame gains in width.
-constexpr int kWideningGroups[] = {F::kIdentifikace, F::kDodavatel, F::kUmisteni};
+constexpr int kWideningGroups[] = {kIdentifikace, kDodavatel, kUmisteniOrgStrukt};
 
 // Every control of the family once, outside any group; each form places the ones it has. A form
 // that lays out a control joining a row lays out the row's head too.
@@ -117,154 +115,129 @@ const std::vector<CZyrControlDecl>& FamilyControls()
 {
     using L = EZyrControlLink;
     static const std::vector<CZyrControlDecl> controls = {
-        {.id = F::kNazAnZdroje, .field = QelField<QE::NazAnZdroje>, .column = "NazAnZdroje", .label = "Název zdroje:"},
-        {.id = F::kIdeAnZdroje, .field = QelField<QE::IdeAnZdroje>, .column = "IdeAnZdroje", .label = "Ident.zdroje:"},
-        {.id = F::kIdeUcelUziti,
+        {.id = kNazAnZdroje, .field = QelField<QE::NazAnZdroje>, .column = "NazAnZdroje", .label = "Název zdroje:"},
+        {.id = kIdeAnZdroje, .field = QelField<QE::IdeAnZdroje>, .column = "IdeAnZdroje", .label = "Ident.zdroje:"},
+        {.id = kIdeUcelUziti,
          .field = QelField<QE::IdeUcelUziti>,
          .column = "UcelUziti.IdeUcelUziti",
          .label = "Kód PKW:"},
-        {.id = F::kPickUcelUziti,
+        {.id = kPickUcelUziti,
          .field = ZyrCommandButtonField,
          .label = "...",
-         .row = F::kIdeUcelUziti,
-         .picks = F::kIdeUcelUziti},
-        {.id = F::kNazUcelUziti,
+         .row = kIdeUcelUziti,
+         .picks = kIdeUcelUziti},
+        {.id = kNazUcelUziti,
          .field = QelReadOnlyMember<QE::NazUcelUziti>,
          .column = "UcelUziti.NazUcelUziti",
-         .follows = F::kIdeUcelUziti,
+         .follows = kIdeUcelUziti,
          .link = L::Dependent,
-         .row = F::kIdeUcelUziti},
-        {.id = F::kObchNazAnZdroje, .field = ZyrEditField, .column = "ObchNazAnZdroje", .label = "Obch. název:"},
-        {.id = F::kPoznAnZdroje, .field = ZyrEditField, .column = "PoznAnZdroje", .label = "Poznámka:"},
-        {.id = F::kIdeAnZdrojePoz,
-         .field = ZyrReadOnlyField,
-         .column = "IdeAnZdrojePoz",
-         .label = "Ident.zdroje pož.:"},
-        {.id = F::kUcetniPolozka, .field = ZyrCommandButtonField, .label = "Účetní položka"},
-        {.id = F::kObrazky, .field = ZyrCommandButtonField, .label = "Obrázky zdroje"},
-        {.id = F::kPopisStavu, .field = ZyrCommandButtonField, .label = "Popis stavu zdroje"},
-        {.id = F::kParametry, .field = ZyrCommandButtonField, .label = "Parametry zdroje"},
+         .row = kIdeUcelUziti},
+        {.id = kObchNazAnZdroje, .field = ZyrEditField, .column = "ObchNazAnZdroje", .label = "Obch. název:"},
+        {.id = kPoznAnZdroje, .field = ZyrEditField, .column = "PoznAnZdroje", .label = "Poznámka:"},
+        {.id = kIdeAnZdrojePoz, .field = ZyrReadOnlyField, .column = "IdeAnZdrojePoz", .label = "Ident.zdroje pož.:"},
+        {.id = kUcetniPolozka, .field = ZyrCommandButtonField, .label = "Účetní položka"},
+        {.id = kCenJednProdSml, .field = ZyrCommandButtonField, .label = "Obrázky zdroje"},
+        {.id = kPopisStavu, .field = ZyrCommandButtonField, .label = "Popis stavu zdroje"},
+        {.id = kParametryZdrojeProstr, .field = ZyrCommandButtonField, .label = "Parametry zdroje"},
 
-        {.id = F::kNazTypu,
+        {.id = kTypProstr,
          .field = QelField<QS::NazTypuProstr>,
          .column = "Prostr.nTypuProstr",
          .label = "Typ prostředku:"},
-        {.id = F::kNazChar, .field = ZyrReadOnlyField, .row = F::kNazTypu},
-        {.id = F::kNazProstr,
+        {.id = kNazChar, .field = ZyrReadOnlyField, .row = kTypProstr},
+        {.id = kNazProstr,
          .field = QelField<QE::NazProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:"},
-        {.id = F::kPickProstr,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = F::kNazProstr,
-         .picks = F::kNazProstr},
-        {.id = F::kProstrVice, .field = ZyrCommandButtonField, .label = "O prostředku více", .row = F::kNazProstr},
-        {.id = F::kIdeSkupiny,
+        {.id = kPickProstr, .field = ZyrCommandButtonField, .label = "...", .row = kNazProstr, .picks = kNazProstr},
+        {.id = kProstrVice, .field = ZyrCommandButtonField, .label = "O prostředku více", .row = kNazProstr},
+        {.id = kIdeSkupiny,
          .field = QelField<QE::IdeSkupiny>,
          .column = "Skupiny.IdeSkupiny",
          .label = "Skupina kriz.řízení:"},
-        {.id = F::kPickSkupiny,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = F::kIdeSkupiny,
-         .picks = F::kIdeSkupiny},
-        {.id = F::kNazSkupiny,
+        {.id = kPickSkupiny, .field = ZyrCommandButtonField, .label = "...", .row = kIdeSkupiny, .picks = kIdeSkupiny},
+        {.id = kNazSkupiny,
          .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
-         .follows = F::kIdeSkupiny,
+         .follows = kIdeSkupiny,
          .link = L::Dependent,
-         .row = F::kIdeSkupiny},
-        {.id = F::kSkupinaVice, .field = ZyrCommandButtonField, .label = "O skupině více", .row = F::kIdeSkupiny},
-        {.id = F::kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Název organizace:"},
-        {.id = F::kPickOrg, .field = ZyrCommandButtonField, .label = "...", .row = F::kNazOrg, .picks = F::kNazOrg},
-        {.id = F::kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .row = F::kNazOrg},
-        {.id = F::kNazOrgStrukt,
+         .row = kIdeSkupiny},
+        {.id = kSkupinaVice, .field = ZyrCommandButtonField, .label = "O skupině více", .row = kIdeSkupiny},
+        {.id = kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Název organizace:"},
+        {.id = kPickOrg, .field = ZyrCommandButtonField, .label = "...", .row = kNazOrg, .picks = kNazOrg},
+        {.id = kOrgVice, .field = ZyrCommandButtonField, .label = "O org. více", .row = kNazOrg},
+        {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStruktZdr>,
          .column = "OrgStrukt.NazOrgStrukt",
          .label = "Název org. jednotky:",
-         .follows = F::kNazOrg,
+         .follows = kNazOrg,
          .link = L::Linked},
-        {.id = F::kPickOrgStrukt,
+        {.id = kPickOrgStrukt,
          .field = ZyrCommandButtonField,
          .label = "...",
-         .row = F::kNazOrgStrukt,
-         .picks = F::kNazOrgStrukt},
-        {.id = F::kOrgStruktVice,
-         .field = ZyrCommandButtonField,
-         .label = "O org. jedn. více",
-         .row = F::kNazOrgStrukt},
+         .row = kNazOrgStrukt,
+         .picks = kNazOrgStrukt},
+        {.id = kOrgStruktVice, .field = ZyrCommandButtonField, .label = "O org. jedn. více", .row = kNazOrgStrukt},
 
-        {.id = F::kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
-        {.id = F::kPickSkladu,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = F::kNazSkladu,
-         .picks = F::kNazSkladu},
-        {.id = F::kIdeSkladu,
+        {.id = kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
+        {.id = kPickSkladu, .field = ZyrCommandButtonField, .label = "...", .row = kNazSkladu, .picks = kNazSkladu},
+        {.id = kIdeSkladu,
          .field = QelReadOnlyMember<QE::IdeSkladu>,
          .column = "Sklady.IdeSkladu",
-         .follows = F::kNazSkladu,
+         .follows = kNazSkladu,
          .link = L::Dependent,
-         .row = F::kNazSkladu},
-        {.id = F::kSkladVice, .field = ZyrCommandButtonField, .label = "O skladu více", .row = F::kNazSkladu},
-        {.id = F::kNazBudovy,
+         .row = kNazSkladu},
+        {.id = kSkladVice, .field = ZyrCommandButtonField, .label = "O skladu více", .row = kNazSkladu},
+        {.id = kNazBudovy,
          .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
-         .follows = F::kNazSkladu,
+         .follows = kNazSkladu,
          .link = L::Dependent},
-        {.id = F::kBudovaVice, .field = ZyrCommandButtonField, .label = "O budově (areálu) více", .row = F::kNazBudovy},
+        {.id = kBudovaVice, .field = ZyrCommandButtonField, .label = "O budově (areálu) více", .row = kNazBudovy},
 
-        {.id = F::kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:"},
-        {.id = F::kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:"},
-        {.id = F::kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:"},
-        {.id = F::kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:"},
-        {.id = F::kMnoUct, .field = ConvertedQuantityField, .column = "MnoUct", .label = "Účetní:"},
-        {.id = F::kMnoPoc, .field = ConvertedQuantityField, .column = "MnoPoc", .label = "Počáteční:"},
-        {.id = F::kIdeMJ,
+        {.id = kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:"},
+        {.id = kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:"},
+        {.id = kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:"},
+        {.id = kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:"},
+        {.id = kMnoUct, .field = ConvertedQuantityField, .column = "MnoUct", .label = "Účetní:"},
+        {.id = kMnoUlozeniNL, .field = ConvertedQuantityField, .column = "MnoPoc", .label = "Počáteční:"},
+        {.id = kIdeMJ,
          .field = QelReadOnlyMember<QE::IdeMJ>,
          .column = "MJ.IdeMJ",
-         .follows = F::kNazProstr,
+         .follows = kNazProstr,
          .link = L::Dependent},
-        {.id = F::kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:"},
-        {.id = F::kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = F::kMnoMan},
-        {.id = F::kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:"},
-        {.id = F::kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = F::kMnoPom},
-        {.id = F::kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:"},
+        {.id = kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:"},
+        {.id = kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = kMnoMan},
+        {.id = kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:"},
+        {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = kMnoPom},
+        {.id = kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:"},
 
-        {.id = F::kMnoDodSml, .field = QuantityField, .column = "MnoDodSml", .label = "Smluvní množ.:"},
-        {.id = F::kIdeSmlouvy,
-         .field = QelField<QE::IdeSmlouvy>,
-         .column = "Smlouvy.IdeSmlouvy",
-         .label = "Čís. sml.:"},
-        {.id = F::kPickSmlouvy,
-         .field = ZyrCommandButtonField,
-         .label = "...",
-         .row = F::kIdeSmlouvy,
-         .picks = F::kIdeSmlouvy},
-        {.id = F::kSmlouvaVice, .field = ZyrCommandButtonField, .label = "O sml. více", .row = F::kIdeSmlouvy},
-        {.id = F::kPodpol, .field = QelField<QE::Podpol>, .column = "Podpol", .label = "Podpoložka:"},
-        {.id = F::kPartie, .field = QelField<QE::Partie>, .column = "Partie", .label = "Partie:"},
-        {.id = F::kSarze, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:"},
-        {.id = F::kUmisteniText, .field = QelField<QE::Umisteni>, .column = "Umisteni", .label = "Umístění:"},
-        {.id = F::kIdeNomen,
+        {.id = kMnoDodSml, .field = QuantityField, .column = "MnoDodSml", .label = "Smluvní množ.:"},
+        {.id = kIdeSmlouvy, .field = QelField<QE::IdeSmlouvy>, .column = "Smlouvy.IdeSmlouvy", .label = "Čís. sml.:"},
+        {.id = kPickSmlouvy, .field = ZyrCommandButtonField, .label = "...", .row = kIdeSmlouvy, .picks = kIdeSmlouvy},
+        {.id = kSmlouvaVice, .field = ZyrCommandButtonField, .label = "O sml. více", .row = kIdeSmlouvy},
+        {.id = kPodpol, .field = QelField<QE::Podpol>, .column = "Podpol", .label = "Podpoložka:"},
+        {.id = kPartie, .field = QelField<QE::Partie>, .column = "Partie", .label = "Partie:"},
+        {.id = kIdeVerKp, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:"},
+        {.id = kUmisteniText, .field = QelField<QE::Umisteni>, .column = "Umisteni", .label = "Umístění:"},
+        {.id = kIdeNomen,
          .field = QelReadOnlyMember<QE::IdeNomen>,
          .column = "Nomen.IdeNomen",
          .label = "Nomenklatura:",
-         .follows = F::kNazProstr,
+         .follows = kNazProstr,
          .link = L::Dependent},
 
-        {.id = F::kNazOrgZpr,
+        {.id = kNazOrgZpr,
          .field = QelField<QS::NazOrgZprNull>,
          .column = "OrgZpr.NazOrg",
          .label = "Organizace zpracovatele:"},
-        {.id = F::kZprVice, .field = ZyrCommandButtonField, .label = "O zpracovateli více", .row = F::kNazOrgZpr},
-        {.id = F::kPozadavekOss, .field = ZyrCommandButtonField, .label = "Požadavek OSS"},
-        {.id = F::kNaskladneni, .field = ZyrCommandButtonField, .label = "Naskladnění"},
-        {.id = F::kVyskladneni, .field = ZyrCommandButtonField, .label = "Vyskladnění"},
-        {.id = F::kEditovatAktualni, .field = ZyrCommandButtonField, .label = "Editovat aktuální množství"},
-        {.id = F::kKatalogovyList, .field = ZyrCommandButtonField, .label = kCatalogueSheet},
+        {.id = kZprVice, .field = ZyrCommandButtonField, .label = "O zpracovateli více", .row = kNazOrgZpr},
+        {.id = kPozadavekOss, .field = ZyrCommandButtonField, .label = "Požadavek OSS"},
+        {.id = kNaskladneni, .field = ZyrCommandButtonField, .label = "Naskladnění"},
+        {.id = kVyskladneni, .field = ZyrCommandButtonField, .label = "Vyskladnění"},
+        {.id = kEditovatAktualni, .field = ZyrCommandButtonField, .label = "Editovat aktuální množství"},
+        {.id = kKatalogovyList, .field = ZyrCommandButtonField, .label = kCatalogueSheet},
     };
     return controls;
 }
@@ -272,16 +245,16 @@ const std::vector<CZyrControlDecl>& FamilyControls()
 const QString& FamilyGroupCaption(int nId)
 {
     static const std::map<int, QString> captions = {
-        {F::kIdentifikace, QStringLiteral("Identifikace zdroje věcného prostředku")},
-        {F::kDodavatel, QStringLiteral("Identifikace dodavatele a prostředku")},
-        {F::kUmisteni, QStringLiteral("Umístění")},
-        {F::kDostupne, QStringLiteral("Množství, které je dostupné")},
-        {F::kLzeDodat, QStringLiteral("Množství, které lze dodat")},
-        {F::kJednotka, QStringLiteral("MJ")},
-        {F::kDalsiMnozstvi, QStringLiteral("Další množství")},
-        {F::kSmlouva, QStringLiteral("Smlouva")},
-        {F::kKompetence, QStringLiteral("Kompetence")},
-        {F::kDalsiUdaje, QStringLiteral("Další údaje")},
+        {kIdentifikace, QStringLiteral("Identifikace zdroje věcného prostředku")},
+        {kDodavatel, QStringLiteral("Identifikace dodavatele a prostředku")},
+        {kUmisteniOrgStrukt, QStringLiteral("Umístění")},
+        {kDostupne, QStringLiteral("Množství, které je dostupné")},
+        {kZabezpecit, QStringLiteral("Množství, které lze dodat")},
+        {kJednotka, QStringLiteral("MJ")},
+        {kDalsiMnozstvi, QStringLiteral("Další množství")},
+        {kSmlouva, QStringLiteral("Smlouva")},
+        {kKompetence, QStringLiteral("Kompetence")},
+        {kDalsiUdaje, QStringLiteral("Další údaje")},
     };
     static const QString none;
     const auto found = captions.find(nId);
@@ -316,7 +289,7 @@ CZyrFormDecl Declaration(int nTemplateId, int nNewTemplateId, const std::vector<
     }
     return {.templateId = nTemplateId,
             .newTemplateId = nNewTemplateId,
-            .focusId = F::kNazAnZdroje,
+            .focusId = kNazAnZdroje,
             .controls = controls,
             .groups = boxes,
             .columns = columns};
@@ -325,21 +298,22 @@ CZyrFormDecl Declaration(int nTemplateId, int nNewTemplateId, const std::vector<
 } // namespace
 
 CZdrojeProstrForm::CZdrojeProstrForm()
-    : CZdrojeProstrForm(kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
-                        {{kIdentifikace,
-                          {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kObchNazAnZdroje,
-                           kPoznAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
-                         {kDodavatel, SupplierControls(true)},
-                         {kUmisteni, StoreControls()},
-                         {kDostupne, {kMnoStav, kMnoStavPoz}},
-                         {kLzeDodat, {kMnoDod, kMnoDodPoz}},
-                         {kJednotka, {kIdeMJ}},
-                         {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
-                         {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kSarze}},
-                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}},
-                        {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
-                         {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}},
-                        {{kUcetniPolozka, kPoznAnZdroje}, {kPopisStavu, kPoznAnZdroje}, {kParametry, kPoznAnZdroje}})
+    : CZdrojeProstrForm(
+          kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
+          {{kIdentifikace,
+            {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kObchNazAnZdroje, kPoznAnZdroje,
+             kUcetniPolozka, kPopisStavu, kParametryZdrojeProstr}},
+           {kDodavatel, SupplierControls(true)},
+           {kUmisteniOrgStrukt, StoreControls()},
+           {kDostupne, {kMnoStav, kMnoStavPoz}},
+           {kZabezpecit, {kMnoDod, kMnoDodPoz}},
+           {kJednotka, {kIdeMJ}},
+           {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
+           {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kIdeVerKp}},
+           {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}},
+          {{kIdentifikace, kDodavatel, kUmisteniOrgStrukt, kKompetence},
+           {kDostupne, kZabezpecit, kJednotka, kDalsiMnozstvi, kSmlouva}},
+          {{kUcetniPolozka, kPoznAnZdroje}, {kPopisStavu, kPoznAnZdroje}, {kParametryZdrojeProstr, kPoznAnZdroje}})
 {
 }
 
@@ -357,10 +331,10 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
             control->setEnabled(false);
     }
     // The means types are read whole.
-    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kNazTypu)))
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kTypProstr)))
         kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Another kind empties the catalogue item and what the form shows of it.
-    if (QWidget* kind = GetControl(kNazTypu)) {
+    if (QWidget* kind = GetControl(kTypProstr)) {
         for (const int id : {kNazProstr, kIdeMJ, kIdeNomen}) {
             if (QWidget* follower = GetControl(id))
                 ZyrLinkControls(kind, follower, EZyrControlLink::Dependent);
@@ -376,7 +350,7 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
 
 std::vector<int> CZdrojeProstrForm::SupplierControls(bool withGroup)
 {
-    std::vector<int> controls = {kNazTypu, kNazChar, kNazProstr, kPickProstr, kProstrVice};
+    std::vector<int> controls = {kTypProstr, kNazChar, kNazProstr, kPickProstr, kProstrVice};
     if (withGroup)
         controls.insert(controls.end(), {kIdeSkupiny, kPickSkupiny, kNazSkupiny, kSkupinaVice});
     controls.insert(controls.end(), {kNazOrg, kPickOrg, kOrgVice, kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice});
@@ -439,7 +413,7 @@ void CZdrojeProstrForm::OnInitialUpdate()
             edit->SetCodeListOnly(strict);
     }
     if (auto* item = dynamic_cast<CNazProstrEd*>(GetControl(kNazProstr)))
-        item->m_pTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypu));
+        item->m_pTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypProstr));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -576,7 +550,7 @@ void CZdrojeProstrForm::TakeItem(long nProstr)
     SetControlText(kIdeMJ, item.m_pMJ->m_strIdeMJ);
     QelSetRowText(shown.m_pNomen, QStringLiteral("IdeNomen"), item.m_pNomen->m_strIdeNomen);
     SetControlText(kIdeNomen, item.m_pNomen->m_strIdeNomen);
-    if (auto* combo = dynamic_cast<QComboBox*>(GetControl(kNazTypu))) {
+    if (auto* combo = dynamic_cast<QComboBox*>(GetControl(kTypProstr))) {
         const int index = combo->findData(QVariant::fromValue(qlonglong(item.m_nTypuProstr)));
         if (index >= 0)
             combo->setCurrentIndex(index);
@@ -661,7 +635,7 @@ bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
     case kPopisStavu:
         OpenLinkedWithOwnSet(kTplZdrojeProstrPopisForm);
         return true;
-    case kParametry:
+    case kParametryZdrojeProstr:
         OpenLinkedWithOwnSet(kTplZdrojeProstrParForm);
         return true;
     case kKatalogovyList:

@@ -7,18 +7,19 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/pictures/ObrEd.h"
 #include "registers/resources/RsAnZdrojeStru.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/resources/view/means/ZdrojeObrListCtrl.h"
 
 namespace {
 
-using F = CZdrojeProstrObrForm;
 using L = EZyrControlLink;
 
 const QString kMissingPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
@@ -33,58 +34,58 @@ QWidget* PictureField(const CZyrControlDecl&)
 CZdrojeProstrObrForm::CZdrojeProstrObrForm()
     : CZdrojeProstrPageForm({
           .templateId = kTplZdrojeProstrObrForm,
-          .focusId = kNazObr,
+          .focusId = kNazObr2,
           .controls = HeadRows({
               {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
-              {.id = kNazObr,
+              {.id = kNazObr2,
                .field = QelField<QE::NazObr2>,
                .column = "Obr.NazObr",
                .label = "Název obrázku:",
                .group = kObrazky},
-              {.id = kPickNazObr,
+              {.id = kPickNazObr2,
                .field = ZyrCommandButtonField,
                .label = "...",
                .group = kObrazky,
-               .row = kNazObr,
-               .picks = kNazObr},
-              {.id = kIdeObr,
+               .row = kNazObr2,
+               .picks = kNazObr2},
+              {.id = kIdeObr2,
                .field = QelField<QE::IdeObr2>,
                .column = "Obr.IdeObr",
                .label = "Ident. obrázku:",
                .group = kObrazky,
-               .follows = kNazObr,
+               .follows = kNazObr2,
                .link = L::Linked},
-              {.id = kPickIdeObr,
+              {.id = kPickIdeObr2,
                .field = ZyrCommandButtonField,
                .label = "...",
                .group = kObrazky,
-               .row = kIdeObr,
-               .picks = kIdeObr},
+               .row = kIdeObr2,
+               .picks = kIdeObr2},
               {.id = kPorObr,
                .field = ZyrLongField,
                .column = "AnZdrojeStru.PorAnZdrojeStru",
                .label = "Pořadí obrázku:",
                .group = kObrazky},
-              {.id = kObrVice,
+              {.id = kObr2Vice,
                .field = ZyrCommandButtonField,
                .label = "O obrázku více ...",
                .group = kObrazky,
-               .row = kNazObr},
-              {.id = kZmensit, .field = ZyrCommandButtonField, .label = "-", .group = kObrazky, .row = kIdeObr},
-              {.id = kZvetsit, .field = ZyrCommandButtonField, .label = "+", .group = kObrazky, .row = kIdeObr},
+               .row = kNazObr2},
+              {.id = kZmensit2, .field = ZyrCommandButtonField, .label = "-", .group = kObrazky, .row = kIdeObr2},
+              {.id = kZvetsit2, .field = ZyrCommandButtonField, .label = "+", .group = kObrazky, .row = kIdeObr2},
               {.id = kNovyObrazek,
                .field = ZyrCommandButtonField,
                .label = "Nový obrázek",
                .group = kObrazky,
                .row = kPorObr},
-              {.id = kObrazek, .field = PictureField, .group = kObrazky},
+              {.id = kObrazek2, .field = PictureField, .group = kObrazky},
           }),
           .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kDodavatel, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
                      {.id = kObrazky, .caption = "Obrázky zdroje", .resize = EZyrResize::BottomRight}},
       })
 {
-    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
 }
 
 bool CZdrojeProstrObrForm::PrepareRecord(CRsAnZdrojeProstr& means)
@@ -99,7 +100,7 @@ bool CZdrojeProstrObrForm::PrepareRecord(CRsAnZdrojeProstr& means)
     ResourcesUseLookup(picture->m_pObr);
     picture->RemoveUnusedLookups();
     long* owner = &picture->m_nAnZdroje;
-    m_pPictureRow = means.AddSubRecord(pictures, std::move(picture), owner, kNazObr);
+    m_pPictureRow = means.AddSubRecord(pictures, std::move(picture), owner, kNazObr2);
     m_pPictureList = new CZdrojeObrListCtrl(pictures);
     AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
     return true;
@@ -108,7 +109,7 @@ bool CZdrojeProstrObrForm::PrepareRecord(CRsAnZdrojeProstr& means)
 void CZdrojeProstrObrForm::OnInitialUpdate()
 {
     if (m_pPicture)
-        m_pPicture->SetPicture(kObrazek, &m_picture);
+        m_pPicture->SetPicture(kObrazek2, &m_picture);
     CZdrojeProstrPageForm::OnInitialUpdate();
 }
 
@@ -117,8 +118,8 @@ void CZdrojeProstrObrForm::DoDataExchange(CDataExchange* pDX)
     CZdrojeProstrPageForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    const QString name = ZyrGetWindowText(GetControl(kNazObr));
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kIdeObr)).isEmpty())
+    const QString name = ZyrGetWindowText(GetControl(kNazObr2));
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kIdeObr2)).isEmpty())
         DDV_Required(pDX, name, kCapNazObr);
     // A named picture must have been loaded in the picture's own form before the save.
     if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
@@ -154,16 +155,16 @@ void CZdrojeProstrObrForm::OnAfterSave()
 
 bool CZdrojeProstrObrForm::NeedsCodeListCheck(int nCtrlId)
 {
-    return (nCtrlId == kNazObr || nCtrlId == kIdeObr) && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+    return (nCtrlId == kNazObr2 || nCtrlId == kIdeObr2) && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
 }
 
 bool CZdrojeProstrObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    if (nCtrlId == kObrVice || nCtrlId == kPickIdeObr)
-        nCtrlId = kPickNazObr;
+    if (nCtrlId == kObr2Vice || nCtrlId == kPickIdeObr2)
+        nCtrlId = kPickNazObr2;
     const bool exchanged = CZdrojeProstrPageForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     // The picked picture shows at once.
-    if (auto* picked = dynamic_cast<CRsObr*>(pValue); !bSave && picked && nCtrlId == kPickNazObr && m_pPicture) {
+    if (auto* picked = dynamic_cast<CRsObr*>(pValue); !bSave && picked && nCtrlId == kPickNazObr2 && m_pPicture) {
         CRsObr read(picked->GetDatabase());
         read.InitializeWithoutLookups();
         read.SetKeyFilter(picked->m_nObr);
@@ -187,20 +188,20 @@ bool CZdrojeProstrObrForm::PrepareLookup(int)
 bool CZdrojeProstrObrForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kObrVice: {
+    case kObr2Vice: {
         // Also with no picture chosen: a picture created there comes back to the page.
         if (!GetRecordset() || !m_pPictureRow || !m_pPictureRow->m_pObr)
             return true;
         const long node = m_pPictureRow->m_pObr->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
         m_nNextNode = node > 0 ? node : Record().m_nUzlu;
-        OpenLinkedWithSet(kTplObrForm, kObrVice, m_pPictureRow->m_pObr);
+        OpenLinkedWithSet(kTplObrForm, kObr2Vice, m_pPictureRow->m_pObr);
         return true;
     }
     case kNovyObrazek:
         return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
-    case kZmensit:
+    case kZmensit2:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
-    case kZvetsit:
+    case kZvetsit2:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
     default:
         return CZdrojeProstrPageForm::OnCommand(nId, argument);

@@ -13,19 +13,6 @@ class CZyrPictureView;
 class CZdrojeProstrObrForm : public CZdrojeProstrPageForm
 {
 public:
-    static constexpr int kObrazky = 9032;
-    static constexpr int kNazObr = 7274;
-    static constexpr int kPickNazObr = 7672;
-    static constexpr int kIdeObr = 6509;
-    static constexpr int kPickIdeObr = 7670;
-    static constexpr int kPorObr = 7763;
-    static constexpr int kZmensit = 7894;
-    static constexpr int kZvetsit = 7896;
-    static constexpr int kObrVice = 6230;
-    static constexpr int kNovyObrazek = 7490;
-    static constexpr int kObrazkyList = 7492;
-    static constexpr int kObrazek = 7493;
-
     CZdrojeProstrObrForm();
 
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;

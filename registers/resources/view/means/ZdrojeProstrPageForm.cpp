@@ -4,11 +4,13 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
@@ -18,8 +20,6 @@
 #include <QComboBox>
 
 namespace {
-
-using F = CZdrojeProstrPageForm;
 
 QWidget* DisabledTypeField(const CZyrControlDecl& declaration)
 {
@@ -35,52 +35,52 @@ CZdrojeProstrPageForm::CZdrojeProstrPageForm(const CZyrFormDecl& decl) : CEntity
 std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrControlDecl> own)
 {
     std::vector<CZyrControlDecl> rows = {
-        {.id = F::kNazAnZdroje,
+        {.id = kNazAnZdroje,
          .field = QelReadOnlyMember<QE::NazAnZdroje>,
          .column = "NazAnZdroje",
          .label = "Název zdroje:",
-         .group = F::kIdentifikace,
+         .group = kIdentifikace,
          .shown = ShownWithNameAndIdent},
-        {.id = F::kIdeAnZdroje,
+        {.id = kIdeAnZdroje,
          .field = QelReadOnlyMember<QE::IdeAnZdroje>,
          .column = "IdeAnZdroje",
          .label = "Ident.zdroje:",
-         .group = F::kIdentifikace,
+         .group = kIdentifikace,
          .shown = ShownWithNameAndIdent},
-        {.id = F::kIdeAnZdrojeZuka,
+        {.id = kIdeAnZdrojeZuka,
          .field = QelReadOnlyMember<QE::IdeAnZdroje>,
          .column = "IdeAnZdroje",
          .label = "Ident.zdroje:",
-         .group = F::kIdentifikace,
+         .group = kIdentifikace,
          .shown = ShownWithIdentAndNote},
-        {.id = F::kPoznAnZdroje,
+        {.id = kPoznAnZdrojeZdrojeProstrPage,
          .field = ZyrReadOnlyField,
          .column = "PoznAnZdroje",
          .label = "Poznámka ke zdroji:",
-         .group = F::kIdentifikace,
+         .group = kIdentifikace,
          .shown = ShownWithIdentAndNote},
-        {.id = F::kNazTypu,
+        {.id = kTypProstr,
          .field = DisabledTypeField,
          .column = "Prostr.nTypuProstr",
          .label = "Typ prostředku:",
-         .group = F::kProstredek},
-        {.id = F::kNazProstr,
+         .group = kDodavatel},
+        {.id = kNazProstr,
          .field = QelReadOnlyMember<QE::NazProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
-         .group = F::kProstredek},
-        {.id = F::kNazChar, .field = ZyrReadOnlyField, .group = F::kProstredek, .row = F::kNazProstr},
-        {.id = F::kIdeMJ,
+         .group = kDodavatel},
+        {.id = kNazChar, .field = ZyrReadOnlyField, .group = kDodavatel, .row = kNazProstr},
+        {.id = kIdeMJ,
          .field = QelReadOnlyMember<QE::IdeMJ>,
          .column = "MJ.IdeMJ",
          .label = "MJ:",
-         .group = F::kProstredek},
-        {.id = F::kProstrVice,
+         .group = kDodavatel},
+        {.id = kProstrVice,
          .field = ZyrCommandButtonField,
          .label = "O prostředku více",
-         .group = F::kProstredek,
-         .row = F::kIdeMJ,
-         .more = {.templateId = kTplProstrForm, .field = F::kNazProstr}},
+         .group = kDodavatel,
+         .row = kIdeMJ,
+         .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
     };
     rows.insert(rows.end(), own.begin(), own.end());
     return rows;

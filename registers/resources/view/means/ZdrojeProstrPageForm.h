@@ -12,18 +12,6 @@
 class CZdrojeProstrPageForm : public CEntityForm<CRsAnZdrojeProstr>
 {
 public:
-    static constexpr int kIdentifikace = 8156;
-    static constexpr int kNazAnZdroje = 7148;
-    static constexpr int kIdeAnZdroje = 6444;
-    static constexpr int kIdeAnZdrojeZuka = 9036;
-    static constexpr int kPoznAnZdroje = 9034;
-    static constexpr int kProstredek = 6503;
-    static constexpr int kNazTypu = 7415;
-    static constexpr int kNazProstr = 7355;
-    static constexpr int kNazChar = 6431;
-    static constexpr int kIdeMJ = 6482;
-    static constexpr int kProstrVice = 6265;
-
     explicit CZdrojeProstrPageForm(const CZyrFormDecl& decl);
 
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;

@@ -5,11 +5,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/HodnParEd.h"
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelField.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ParameterListCommands.h"
 #include "registers/resources/view/means/ZdrojeParList.h"
@@ -32,33 +34,33 @@ CZdrojeProstrParForm::CZdrojeProstrParForm()
                .field = QelField<QS::NazTypuZdrojePar>,
                .column = "AnZdrojePar.nTypuPar",
                .label = "Parametr:",
-               .group = kParametry},
+               .group = kGroupParametr},
               {.id = kHodnPar,
                .field = ValueField,
                .label = "Hodnota:",
-               .group = kParametry,
+               .group = kGroupParametr,
                .follows = kNazTypuPar,
                .link = EZyrControlLink::Dependent},
-              {.id = kPoznPar,
+              {.id = kPozn,
                .field = ZyrEditField,
                .column = "AnZdrojePar.Pozn",
                .label = "Poznámka:",
-               .group = kParametry},
+               .group = kGroupParametr},
               {.id = kNovyParametr,
                .field = ZyrCommandButtonField,
                .label = "Nový parametr",
-               .group = kParametry,
-               .row = kPoznPar},
+               .group = kGroupParametr,
+               .row = kPozn},
               {.id = kSmazatParametr,
                .field = ZyrCommandButtonField,
                .label = "Smazat parametr",
-               .group = kParametry,
-               .row = kPoznPar},
-              {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
+               .group = kGroupParametr,
+               .row = kPozn},
+              {.id = kGroupHodnoty, .field = ZyrListPlaceField, .group = kGroupParametr},
           }),
           .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-                     {.id = kParametry, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}},
+                     {.id = kDodavatel, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kGroupParametr, .caption = "Parametry zdroje", .resize = EZyrResize::BottomRight}},
       })
 {
 }
@@ -78,7 +80,7 @@ bool CZdrojeProstrParForm::PrepareRecord(CRsAnZdrojeProstr& means)
     long* owner = &parameter->m_nAnZdroje;
     m_pParameterRow = means.AddSubRecord(parameters, std::move(parameter), owner, kNazTypuPar);
     m_pParameterList = new CZdrojeParList(parameters);
-    AddDetailList(m_pParameterList)->EmbedInForm(kParametryList);
+    AddDetailList(m_pParameterList)->EmbedInForm(kGroupHodnoty);
     return true;
 }
 

@@ -10,14 +10,6 @@ class CZdrojeParList;
 class CZdrojeProstrParForm : public CZdrojeProstrPageForm
 {
 public:
-    static constexpr int kParametry = 7563;
-    static constexpr int kNazTypuPar = 7412;
-    static constexpr int kHodnPar = 6420;
-    static constexpr int kPoznPar = 7795;
-    static constexpr int kNovyParametr = 7562;
-    static constexpr int kSmazatParametr = 7565;
-    static constexpr int kParametryList = 7564;
-
     CZdrojeProstrParForm();
 
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;

@@ -1,23 +1,25 @@
 #include "registers/resources/view/means/ZdrojeProstrPopisForm.h"
 
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrPopisForm::CZdrojeProstrPopisForm()
     : CZdrojeProstrPageForm({
           .templateId = kTplZdrojeProstrPopisForm,
-          .focusId = kText,
+          .focusId = kTextZdrojeProstrPopis,
           .controls = HeadRows({
-              {.id = kText,
+              {.id = kTextZdrojeProstrPopis,
                .field = ZyrFieldOf<CZyrRichEditCtrl>,
                .column = "Doc.DataDoc",
-               .group = kPopis,
+               .group = kGroupParametr,
                .fill = EZyrFill::Group},
           }),
           .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje", .resize = EZyrResize::Right},
-                     {.id = kProstredek, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
-                     {.id = kPopis, .caption = "Popis stavu zdroje"}},
+                     {.id = kDodavatel, .caption = "Identifikace prostředku", .resize = EZyrResize::Right},
+                     {.id = kGroupParametr, .caption = "Popis stavu zdroje"}},
       })
 {
     SetHasFormatBar();

@@ -7,9 +7,6 @@
 class CZdrojeProstrPopisForm : public CZdrojeProstrPageForm
 {
 public:
-    static constexpr int kPopis = 7563;
-    static constexpr int kText = 7592;
-
     CZdrojeProstrPopisForm();
 
     bool PrepareRecord(CRsAnZdrojeProstr& means) override;

@@ -1,6 +1,8 @@
 #include "registers/resources/view/means/ZdrojeProstrPzForm.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrPzForm::CZdrojeProstrPzForm()
@@ -8,14 +10,17 @@ CZdrojeProstrPzForm::CZdrojeProstrPzForm()
           kTplZdrojeProstrPzForm, kTplZdrojeProstrPzFormAdd,
           {{kIdentifikace,
             {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kUcetniPolozka, kPopisStavu,
-             kParametry}},
+             kParametryZdrojeProstr}},
            {kDodavatel, SupplierControls(true)},
-           {kUmisteni, StoreControls()},
+           {kUmisteniOrgStrukt, StoreControls()},
            {kSmlouva, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice}},
-           {kDalsiUdaje, {kPlocha, kSarze}},
+           {kDalsiUdaje, {kPlocha, kIdeVerKp}},
            {kKompetence, {kNazOrgZpr, kZprVice}},
            {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
-          {{kIdentifikace, kDodavatel, kUmisteni, kKompetence}, {kSmlouva, kDalsiUdaje, kDostupne}},
-          {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
+          {{kIdentifikace, kDodavatel, kUmisteniOrgStrukt, kKompetence}, {kSmlouva, kDalsiUdaje, kDostupne}},
+          {{kUcetniPolozka, kIdeAnZdroje},
+           {kPopisStavu, kIdeAnZdroje},
+           {kParametryZdrojeProstr, kIdeAnZdroje},
+           {kIdeMJ, kMnoUct}})
 {
 }

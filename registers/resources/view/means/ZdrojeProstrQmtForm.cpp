@@ -1,17 +1,22 @@
 #include "registers/resources/view/means/ZdrojeProstrQmtForm.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
     : CZdrojeProstrForm(
           kTplZdrojeProstrQmtForm, kTplZdrojeProstrQmtFormAdd,
-          {{kIdentifikace, {kNazAnZdroje, kIdeAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
+          {{kIdentifikace, {kNazAnZdroje, kIdeAnZdroje, kUcetniPolozka, kPopisStavu, kParametryZdrojeProstr}},
            {kDodavatel, SupplierControls(false)},
-           {kDalsiUdaje, {kPodpol, kPartie, kSarze, kUmisteniText, kIdeNomen}, QStringLiteral("Další identifikace")},
+           {kDalsiUdaje, {kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen}, QStringLiteral("Další identifikace")},
            {kKompetence, {kNazOrgZpr, kZprVice}},
            {kDostupne, {kMnoUct, kIdeMJ, kKatalogovyList}, QStringLiteral("Množství")}},
           {{kIdentifikace, kDodavatel, kKompetence}, {kDalsiUdaje, kDostupne}},
-          {{kUcetniPolozka, kIdeAnZdroje}, {kPopisStavu, kIdeAnZdroje}, {kParametry, kIdeAnZdroje}, {kIdeMJ, kMnoUct}})
+          {{kUcetniPolozka, kIdeAnZdroje},
+           {kPopisStavu, kIdeAnZdroje},
+           {kParametryZdrojeProstr, kIdeAnZdroje},
+           {kIdeMJ, kMnoUct}})
 {
 }

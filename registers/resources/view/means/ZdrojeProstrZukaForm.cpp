@@ -7,9 +7,11 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
@@ -28,20 +30,20 @@ CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
     : CZdrojeProstrForm(
           kTplZdrojeProstrZukaForm, kTplZdrojeProstrZukaFormAdd,
           {{kIdentifikace,
-            {kNazProstr, kPickProstr, kProstrVice, kNazTypu, kIdeAnZdroje, kPoznAnZdroje, kIdeAnZdrojePoz, kObrazky,
-             kPopisStavu, kParametry}},
+            {kNazProstr, kPickProstr, kProstrVice, kTypProstr, kIdeAnZdroje, kPoznAnZdroje, kIdeAnZdrojePoz,
+             kCenJednProdSml, kPopisStavu, kParametryZdrojeProstr}},
            {kDodavatel,
             {kNazOrg, kOrgVice, kNazOrgStrukt, kOrgStruktVice},
             QStringLiteral("Identifikace organizační složky státu")},
-           {kUmisteni, {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice, kPlocha}},
+           {kUmisteniOrgStrukt, {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice, kPlocha}},
            {kDostupne,
             {kMnoStav, kIdeMJ, kEditovatAktualni, kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kMnoUct, kMnoStavPoz, kMnoDod,
-             kMnoDodPoz, kMnoDodSml, kPozadavekOss, kMnoPoc, kNaskladneni, kVyskladneni, kKatalogovyList},
+             kMnoDodPoz, kMnoDodSml, kPozadavekOss, kMnoUlozeniNL, kNaskladneni, kVyskladneni, kKatalogovyList},
             QStringLiteral("Množství")}},
-          {{kIdentifikace, kDodavatel, kUmisteni}, {kDostupne}},
-          {{kObrazky, kIdeAnZdroje},
+          {{kIdentifikace, kDodavatel, kUmisteniOrgStrukt}, {kDostupne}},
+          {{kCenJednProdSml, kIdeAnZdroje},
            {kPopisStavu, kIdeAnZdroje},
-           {kParametry, kIdeAnZdroje},
+           {kParametryZdrojeProstr, kIdeAnZdroje},
            {kIdeMJ, kMnoStav},
            {kEditovatAktualni, kMnoStav},
            {kPozadavekOss, kMnoDodSml}},
@@ -54,7 +56,7 @@ CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
            {kMnoDod, QStringLiteral("Naskl. přík.:")},
            {kMnoDodPoz, QStringLiteral("Vyskl. přík.:")},
            {kMnoDodSml, QStringLiteral("Požadavek OSS:")}},
-          {kNazTypu, kNazOrg, kNazOrgStrukt, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml})
+          {kTypProstr, kNazOrg, kNazOrgStrukt, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml})
 {
 }
 
@@ -140,7 +142,7 @@ void CZdrojeProstrZukaForm::OpenRequests()
 bool CZdrojeProstrZukaForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
-    case kObrazky:
+    case kCenJednProdSml:
         OpenLinkedWithOwnSet(kTplZdrojeProstrObrForm);
         return true;
     case kEditovatAktualni:

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/CodeListCb.h"
@@ -27,6 +28,7 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/processorrecords/ProcessorRecordEd.h"
@@ -62,96 +64,95 @@ CPotrebyForm::CPotrebyForm()
                                      .column = "Prostr.NazProstr",
                                      .label = "Název prostředku:",
                                      .required = kCapNazProstr,
-                                     .group = kPotreba},
+                                     .group = kCtrlListGroup},
                                     {.id = kPickProstr,
                                      .field = ZyrCommandButtonField,
                                      .label = "...",
-                                     .group = kPotreba,
+                                     .group = kCtrlListGroup,
                                      .row = kNazProstr,
                                      .picks = kNazProstr},
                                     {.id = kProstrVice,
                                      .field = ZyrCommandButtonField,
                                      .label = "O prostředku více",
-                                     .group = kPotreba,
+                                     .group = kCtrlListGroup,
                                      .row = kNazProstr,
                                      .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
-                                    {.id = kNazTypu,
+                                    {.id = kTypProstr,
                                      .field = QelField<QS::NazTypuZasoby>,
                                      .column = "Prostr.nTypuProstr",
                                      .label = "Typ prostředku:",
                                      .required = kCapTypProstr,
-                                     .group = kPotreba},
-                                    {.id = kNazOrgDod,
+                                     .group = kCtrlListGroup},
+                                    {.id = kNazOrg,
                                      .field = QelField<QE::NazOrgPotr>,
                                      .column = "OrgDod.NazOrg",
                                      .label = "Organizace dodavatele:",
-                                     .group = kPotreba},
-                                    {.id = kPickOrgDod,
+                                     .group = kCtrlListGroup},
+                                    {.id = kPickOrg,
                                      .field = ZyrCommandButtonField,
                                      .label = "...",
-                                     .group = kPotreba,
-                                     .row = kNazOrgDod,
-                                     .picks = kNazOrgDod},
-                                    {.id = kOrgDodVice,
+                                     .group = kCtrlListGroup,
+                                     .row = kNazOrg,
+                                     .picks = kNazOrg},
+                                    {.id = kOrgVice,
                                      .field = ZyrCommandButtonField,
                                      .label = "O dodavateli více",
-                                     .group = kPotreba,
-                                     .row = kNazOrgDod,
-                                     .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
+                                     .group = kCtrlListGroup,
+                                     .row = kNazOrg,
+                                     .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
                                     {.id = kPrijmeni,
                                      .field = QelField<QE::OsobyZas>,
                                      .column = "Osoby.Prijmeni",
                                      .label = "Příjmení odp.osoby zpracov.:",
-                                     .group = kPotreba},
+                                     .group = kCtrlListGroup},
                                     {.id = kIdeOsoby,
                                      .field = QelReadOnlyMember<QE::IdeOsoby>,
                                      .column = "Osoby.IdeOsoby",
                                      .label = "Ident. osoby:",
-                                     .group = kPotreba,
+                                     .group = kCtrlListGroup,
                                      .follows = kPrijmeni,
                                      .link = L::Dependent,
                                      .row = kPrijmeni},
                                     {.id = kPickOsoby,
                                      .field = ZyrCommandButtonField,
                                      .label = "...",
-                                     .group = kPotreba,
+                                     .group = kCtrlListGroup,
                                      .row = kPrijmeni,
                                      .picks = kPrijmeni},
                                     {.id = kOsobaVice,
                                      .field = ZyrCommandButtonField,
                                      .label = "O osobě více",
-                                     .group = kPotreba,
+                                     .group = kCtrlListGroup,
                                      .row = kPrijmeni},
                                 },
-                                ContractRows(kPotreba),
+                                ContractRows(kCtrlListGroup),
                                 {
                                     {.id = kMnoNezbytne,
                                      .field = QuantityField,
                                      .column = "MnoNezbytne",
                                      .label = "Nezbytné (spotřebovávané) množství:",
                                      .required = kCapMnoNezbytne,
-                                     .group = kPotreba},
-                                    {.id = kIdeMJ,
+                                     .group = kCtrlListGroup},
+                                    {.id = kIdeMJPotreby,
                                      .field = QelField<QS::IdeMJ>,
                                      .column = "MJ.IdeMJ",
                                      .label = "MJ:",
                                      .required = kCapIdeMJ,
-                                     .group = kPotreba},
+                                     .group = kCtrlListGroup},
                                     {.id = kKodObdobi,
                                      .field = QelField<QL::KodObdobi>,
                                      .column = "Prostr.KodObdobi",
                                      .label = "Za období:",
-                                     .group = kPotreba},
+                                     .group = kCtrlListGroup},
                                 }}),
-          .groups = {{.id = kPotreba, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}},
+          .groups = {{.id = kCtrlListGroup, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}},
       })
 {
     m_nZpr = std::max(0L, m_context.CurZpr);
-    m_nSupplierCtrl = kNazOrgDod;
+    m_nSupplierCtrl = kNazOrg;
     m_nPersonCtrl = kPrijmeni;
-    m_lookups = {{kNazProstr, kPickProstr, kProstrVice},
-                 {kNazOrgDod, kPickOrgDod, kOrgDodVice},
-                 {kPrijmeni, kPickOsoby, kOsobaVice}};
+    m_lookups = {
+        {kNazProstr, kPickProstr, kProstrVice}, {kNazOrg, kPickOrg, kOrgVice}, {kPrijmeni, kPickOsoby, kOsobaVice}};
     m_partners = {{kPrijmeni, kIdeOsoby}};
     AddSharedLookups();
 }
@@ -211,7 +212,7 @@ void CPotrebyForm::TakeMeansUnitAndPeriod(long nProstr)
     if (!means.Open() || means.IsEOF())
         return;
     QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), means.m_pMJ->m_strIdeMJ);
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJ)))
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJPotreby)))
         combo->SelectString(means.m_pMJ->m_strIdeMJ);
     shown.m_nKodObdobi = means.m_nKodObdobi;
     if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kKodObdobi)))

@@ -9,22 +9,6 @@
 class CPotrebyForm : public CEntityForm<CRsPotreby, CProcessorRecordForm>
 {
 public:
-    static constexpr int kPotreba = 6356;
-    static constexpr int kNazProstr = 7355;
-    static constexpr int kPickProstr = 7705;
-    static constexpr int kProstrVice = 6265;
-    static constexpr int kNazTypu = 7415;
-    static constexpr int kNazOrgDod = 7286;
-    static constexpr int kPickOrgDod = 7673;
-    static constexpr int kOrgDodVice = 6235;
-    static constexpr int kPrijmeni = 7836;
-    static constexpr int kIdeOsoby = 6520;
-    static constexpr int kPickOsoby = 7699;
-    static constexpr int kOsobaVice = 6249;
-    static constexpr int kMnoNezbytne = 7073;
-    static constexpr int kIdeMJ = 6486;
-    static constexpr int kKodObdobi = 6912;
-
     CPotrebyForm();
 
     bool PrepareRecord(CRsPotreby& need) override;

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
@@ -13,6 +14,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 
 #include <algorithm>
 
@@ -36,7 +38,7 @@ bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& tex
 std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
 {
     return {
-        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
+        {.id = kNazZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
         {.id = kNazOrgStrukt,
          .field = QelField<QE::NazOrgStrukt>,
          .column = "OrgStrukt.NazOrgStrukt",
@@ -67,7 +69,7 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
          .follows = kNazSmlouvy,
          .link = EZyrControlLink::Linked,
          .row = kNazSmlouvy},
-        {.id = kPickSmlouvy,
+        {.id = kPickSmlouvyProcessorRecord,
          .field = ZyrCommandButtonField,
          .label = "...",
          .group = nGroup,
@@ -94,7 +96,7 @@ void CProcessorRecordForm::AddSharedLookups()
 {
     m_nUnitCtrl = kNazOrgStrukt;
     m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice});
-    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice});
+    m_lookups.push_back({kNazSmlouvy, kPickSmlouvyProcessorRecord, kSmlouvaVice});
     m_partners.push_back({kNazSmlouvy, kIdeSmlouvy});
 }
 
@@ -152,7 +154,7 @@ void CProcessorRecordForm::OnRecordShown()
         if (processor->m_pOrg && !processor->m_pOrg->m_strNazOrg.isEmpty())
             shown += QStringLiteral(", ") + processor->m_pOrg->m_strNazOrg;
     }
-    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazZpr)))
         edit->setText(shown);
 }
 

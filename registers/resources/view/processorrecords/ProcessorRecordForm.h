@@ -16,15 +16,6 @@ class CRsZpr;
 class CProcessorRecordForm : public CBaseForm, public CQelSupplyForm
 {
 public:
-    static constexpr int kNazOrgZpr = 7461;
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kOrgStruktVice = 8563;
-    static constexpr int kNazSmlouvy = 7380;
-    static constexpr int kIdeSmlouvy = 6547;
-    static constexpr int kPickSmlouvy = 7716;
-    static constexpr int kSmlouvaVice = 6274;
-
     using CBaseForm::CBaseForm;
 
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;

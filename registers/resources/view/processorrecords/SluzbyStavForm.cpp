@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazTypuCb.h"
@@ -22,13 +23,13 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/processorrecords/ProcessorRecordEd.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 
 namespace {
 
-using F = CSluzbyStavForm;
 using L = EZyrControlLink;
 
 constexpr int kCapNazOrgDod = 4524;
@@ -48,17 +49,17 @@ CSluzbyStavForm::CSluzbyStavForm()
                                      .column = "OrgDod.NazOrg",
                                      .label = "Dodavatel služby:",
                                      .required = kCapNazOrgDod,
-                                     .group = kSluzba},
+                                     .group = kCtrlListGroup},
                                     {.id = kPickOrgDod,
                                      .field = ZyrCommandButtonField,
                                      .label = "...",
-                                     .group = kSluzba,
+                                     .group = kCtrlListGroup,
                                      .row = kNazOrgDod,
                                      .picks = kNazOrgDod},
                                     {.id = kOrgDodVice,
                                      .field = ZyrCommandButtonField,
                                      .label = "O dodavateli více",
-                                     .group = kSluzba,
+                                     .group = kCtrlListGroup,
                                      .row = kNazOrgDod,
                                      .more = {.templateId = kTplOrgExtForm, .field = kNazOrgDod}},
                                     {.id = kNazSluzby,
@@ -66,63 +67,63 @@ CSluzbyStavForm::CSluzbyStavForm()
                                      .column = "Sluzby.NazSluzby",
                                      .label = "Název služby:",
                                      .required = kCapNazSluzby,
-                                     .group = kSluzba},
+                                     .group = kCtrlListGroup},
                                     {.id = kPickSluzby,
                                      .field = ZyrCommandButtonField,
                                      .label = "...",
-                                     .group = kSluzba,
+                                     .group = kCtrlListGroup,
                                      .row = kNazSluzby,
                                      .picks = kNazSluzby},
                                     {.id = kSluzbaVice,
                                      .field = ZyrCommandButtonField,
                                      .label = "O službě více",
-                                     .group = kSluzba,
+                                     .group = kCtrlListGroup,
                                      .row = kNazSluzby,
                                      .more = {.templateId = kTplSluzbyForm, .field = kNazSluzby}},
-                                    {.id = kNazTypu,
+                                    {.id = kTypSluzby,
                                      .field = QelField<QS::NazTypuSluzby>,
                                      .column = "Sluzby.nTypuSluzby",
                                      .label = "Typ služby:",
                                      .required = kCapTypSluzby,
-                                     .group = kSluzba},
+                                     .group = kCtrlListGroup},
                                 },
-                                ContractRows(kSluzba),
+                                ContractRows(kCtrlListGroup),
                                 {
-                                    {.id = kPrijmeni,
+                                    {.id = kPrijmeniSluzbyStav,
                                      .field = QelField<QE::OsobySluz>,
                                      .column = "Osoby.Prijmeni",
                                      .label = "Příjmení odp.osoby zpracov.:",
-                                     .group = kSluzba},
-                                    {.id = kIdeOsoby,
+                                     .group = kCtrlListGroup},
+                                    {.id = kIdeOsobySluzbyStav,
                                      .field = QelReadOnlyMember<QE::IdeOsoby>,
                                      .column = "Osoby.IdeOsoby",
                                      .label = "Ident. osoby:",
-                                     .group = kSluzba,
-                                     .follows = kPrijmeni,
+                                     .group = kCtrlListGroup,
+                                     .follows = kPrijmeniSluzbyStav,
                                      .link = L::Dependent,
-                                     .row = kPrijmeni},
-                                    {.id = kPickOsoby,
+                                     .row = kPrijmeniSluzbyStav},
+                                    {.id = kPickOsobySluzbyStav,
                                      .field = ZyrCommandButtonField,
                                      .label = "...",
-                                     .group = kSluzba,
-                                     .row = kPrijmeni,
-                                     .picks = kPrijmeni},
-                                    {.id = kOsobaVice,
+                                     .group = kCtrlListGroup,
+                                     .row = kPrijmeniSluzbyStav,
+                                     .picks = kPrijmeniSluzbyStav},
+                                    {.id = kOsobaViceSluzbyStav,
                                      .field = ZyrCommandButtonField,
                                      .label = "O osobě více",
-                                     .group = kSluzba,
-                                     .row = kPrijmeni},
+                                     .group = kCtrlListGroup,
+                                     .row = kPrijmeniSluzbyStav},
                                 }}),
-          .groups = {{.id = kSluzba, .caption = "Služba", .resize = EZyrResize::Right}},
+          .groups = {{.id = kCtrlListGroup, .caption = "Služba", .resize = EZyrResize::Right}},
       })
 {
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
-    m_nPersonCtrl = kPrijmeni;
+    m_nPersonCtrl = kPrijmeniSluzbyStav;
     m_lookups = {{kNazOrgDod, kPickOrgDod, kOrgDodVice},
                  {kNazSluzby, kPickSluzby, kSluzbaVice},
-                 {kPrijmeni, kPickOsoby, kOsobaVice}};
-    m_partners = {{kPrijmeni, kIdeOsoby}};
+                 {kPrijmeniSluzbyStav, kPickOsobySluzbyStav, kOsobaViceSluzbyStav}};
+    m_partners = {{kPrijmeniSluzbyStav, kIdeOsobySluzbyStav}};
     AddSharedLookups();
 }
 

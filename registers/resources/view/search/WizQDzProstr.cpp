@@ -1,11 +1,14 @@
 #include "registers/resources/view/search/WizQDzProstr.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/catalogue/ProstrQueryCb.h"
 #include "registers/services/view/SluzbyQueryCb.h"
 
@@ -13,8 +16,6 @@ namespace {
 
 using F = EWizQForm;
 using P = CWizQDzProstr;
-
-using namespace WizQProstrIds;
 
 bool Sets(const CWizQPage& page)
 {
@@ -43,18 +44,18 @@ const SWizQPageDecl kProstr{
          {.id = kNazNd, .field = ZyrEditField, .label = "Název CND (; = nebo):"},
          {.id = kIdeCzCpa, .field = ZyrEditField, .label = "Kód CZ-CPA (; = nebo):"},
          {.id = kNazCzCpa, .field = ZyrEditField, .label = "Název CZ-CPA (; = nebo):"},
-         {.id = kSkp, .field = ZyrEditField, .label = "SKP:"},
+         {.id = kKodSkp, .field = ZyrEditField, .label = "SKP:"},
          {.id = kJkpov, .field = ZyrEditField, .label = "JKPOV:"},
          {.id = kJeTpkv, .field = ZyrCheckField, .label = "Je TPKV ?"},
          {.id = kNeniTpkv, .field = ZyrCheckField, .label = "Není TPKV ?"},
          {.id = kZajTech, .field = ZyrCheckField, .label = "Je vozidlo nebo zájmová technika ?"},
-         {.id = kParProstr, .field = QelField<QS::NazTypuPar>, .column = "nTypu", .label = "Parametr prostředku:"},
-         {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}},
+         {.id = kNazTypuPar, .field = QelField<QS::NazTypuPar>, .column = "nTypu", .label = "Parametr prostředku:"},
+         {.id = kOverview, .field = KodPrehleduField, .label = "Výběr přehledu:"}},
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsTypyProstr>, .controls = {kTypProstr}},
-                {.create = QelListOf<CRsTypyPar>, .controls = {kParProstr}}},
+                {.create = QelListOf<CRsTypyPar>, .controls = {kNazTypuPar}}},
     .criteria =
-        {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Prostr.nUzlu = "},
+        {{.control = kNodeControl, .form = F::Node, .column = "Prostr.nUzlu = "},
          {.control = kTypProstr, .form = F::Key, .column = "Typy.nTypu = "},
          // A set lists its components: only sets, and the name in the set or in a component.
          {.form = F::Flag, .column = "ProstrNiz.NazProstr IS NOT NULL", .overviewKind = P::kSoupravy},
@@ -65,7 +66,7 @@ const SWizQPageDecl kProstr{
           .columns = {"Prostr.NazProstr", "ProstrNiz.NazProstr"}},
          {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr", .orList = true, .applies = NotSets},
          List(kUzivRozlis, F::Contains, "Prostr.UzivRozlis"),
-         {.control = kSkp, .form = F::PrefixUpper, .column = "Skp.KodSkp"},
+         {.control = kKodSkp, .form = F::PrefixUpper, .column = "Skp.KodSkp"},
          {.control = kJkpov, .form = F::PrefixUpper, .column = "Prostr.Jkpov"},
          List(kIdeNd, F::PrefixUpper, "Nd.IdeNd"),
          List(kNazNd, F::Contains, "Nd.NazNd"),
@@ -74,9 +75,9 @@ const SWizQPageDecl kProstr{
          {.control = kJeTpkv, .form = F::Flag, .column = "Prostr.JeTpkv = 'A'"},
          {.control = kNeniTpkv, .form = F::Flag, .column = "Prostr.JeTpkv = 'N'"},
          {.control = kZajTech, .form = F::Flag, .column = "Prostr.JeZajTech = 'A'"},
-         {.control = kParProstr, .form = F::Key, .column = "TypyPar.nTypu = ", .overviewKind = P::kParametry}},
-    .links = {{CWizQPage::kNodeControl, kTypProstr}},
-    .shownWithOverview = {{kParProstr, P::kParametry}},
+         {.control = kNazTypuPar, .form = F::Key, .column = "TypyPar.nTypu = ", .overviewKind = P::kParametry}},
+    .links = {{kNodeControl, kTypProstr}},
+    .shownWithOverview = {{kNazTypuPar, P::kParametry}},
     .initial = {{kJeTpkv, "N"}, {kNeniTpkv, "N"}, {kZajTech, "N"}},
     .listTemplate = kTplProstrList,
     .overviewDialog = 8467,
@@ -90,10 +91,10 @@ const SWizQPageDecl kSluzby{
          {.id = kTypSluzby, .field = QelField<QS::NazTypuSluzbyQuery>, .column = "nTypu", .label = "Typ služby:"},
          {.id = kNazSluzby, .field = ZyrEditField, .label = "Název služby:"}},
     .buffers = {CWizQPage::NodeBuffer(), {.create = QelListOf<CRsTypySluzby>, .controls = {kTypSluzby}}},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Sluzby.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "Sluzby.nUzlu = "},
                  {.control = kTypSluzby, .form = F::Key, .column = "Typy.nTypu = "},
                  {.control = kNazSluzby, .form = F::Contains, .column = "Sluzby.NazSluzby"}},
-    .links = {{CWizQPage::kNodeControl, kTypSluzby}},
+    .links = {{kNodeControl, kTypSluzby}},
     .listTemplate = kTplSluzbyList,
 };
 

@@ -1,35 +1,36 @@
 #include "registers/resources/view/search/WizQSkupiny.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/entity/CodeListForm.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
 
 using F = EWizQForm;
-using S = CWizQSkupiny;
 
-const SWizQCriterion kNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Skupiny.nUzlu = "};
+const SWizQCriterion kNode{.control = kNodeControl, .form = F::Node, .column = "Skupiny.nUzlu = "};
 
 const SWizQPageDecl kSkupiny{
     .dialogId = 8511,
     .subtitleId = 1348,
     .controls = {CWizQPage::NodeControl(),
-                 {.id = S::kIdeSkupiny, .field = ZyrEditField, .label = "Skupina kriz.řízení:"},
-                 {.id = S::kPick, .field = QelPushButtonField, .label = "..."},
-                 {.id = S::kNazSkupiny, .field = ZyrReadOnlyField},
-                 {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}},
+                 {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Skupina kriz.řízení:"},
+                 {.id = kPickSkupiny, .field = QelPushButtonField, .label = "..."},
+                 {.id = kNazSkupiny, .field = ZyrReadOnlyField},
+                 {.id = kOverview, .field = KodPrehleduField, .label = "Výběr přehledu:"}},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {kNode},
-    .pickers = {{.command = S::kPick,
+    .pickers = {{.command = kPickSkupiny,
                  .templateId = kTplSkupinyList,
-                 .edit = S::kIdeSkupiny,
+                 .edit = kIdeSkupiny,
                  .sort = "Skupiny.IdeSkupiny",
-                 .terms = {kNode, {.control = S::kIdeSkupiny, .form = F::PrefixUpper, .column = "Skupiny.IdeSkupiny"}},
-                 .copies = {{S::kIdeSkupiny, "IdeSkupiny"}, {S::kNazSkupiny, "NazSkupiny"}}}},
+                 .terms = {kNode, {.control = kIdeSkupiny, .form = F::PrefixUpper, .column = "Skupiny.IdeSkupiny"}},
+                 .copies = {{kIdeSkupiny, "IdeSkupiny"}, {kNazSkupiny, "NazSkupiny"}}}},
     // A typed identifier is no longer the picked group.
-    .dependents = {{S::kIdeSkupiny, S::kNazSkupiny}},
+    .dependents = {{kIdeSkupiny, kNazSkupiny}},
     .listTemplate = kTplSkupinyList,
     .overviewTemplates = {{CKodPrehledu::kGroupContacts, kTplSkupinyZdrojesilyspojeList}},
     .overviewDialog = 8511,

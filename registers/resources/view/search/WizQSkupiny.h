@@ -7,10 +7,6 @@
 class CWizQSkupiny : public CWizQPage
 {
 public:
-    static constexpr int kIdeSkupiny = 6542;
-    static constexpr int kNazSkupiny = 7375;
-    static constexpr int kPick = 7712;
-
     CWizQSkupiny();
     void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode) override;
 };

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazTypuCb.h"
@@ -18,6 +19,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
@@ -26,24 +28,21 @@
 
 namespace {
 
-using F = CZdrojeSluzbyForm;
-
 constexpr int kCapNazSluzby = 4562;
 
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
-    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
-    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
-    {F::kSluzbaVice, F::kNazSluzby, kTplSluzbyForm, F::kPickSluzby, false},
-    {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
-    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
-    {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
-    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
+    {kSkupinaVice, kIdeSkupiny, kTplSkupinyForm, kPickSkupiny, true},
+    {kOrgVice, kNazOrg, kTplOrgExtForm, kPickOrg, true},
+    {kSluzbaVice, kNazSluzby, kTplSluzbyForm, kPickSluzby, false},
+    {kSmlouvaVice, kIdeSmlouvy, kTplSmlouvyForm, kPickSmlouvy, false},
+    {kZprVice, kNazOrgZpr, kTplOrgExtForm, kZprVice, false},
+    {kPracovVice, kNazPracov, kTplPracovForm, kPickPracov, false},
+    {kBudovaVice, kNazBudovy, kTplBudovyForm, kBudovaVice, false},
 };
 
 // The fields that follow another: the service name depends on the type, the other fields are of
 // their field's own row and are read again with it.
-constexpr int kQuantities[] = {F::kMnoDod,          F::kMnoDodPoz,     F::kMnoDodSml,
-                               F::kPocetOsobSluzba, F::kPocetOsobHome, F::kPocetDnuVypadek};
+constexpr int kQuantities[] = {kMnoDod, kMnoDodPoz, kMnoDodSml, kPocetOsobSluzba, kPocetOsobHome, kPocetDnuVypadek};
 
 // A field that follows its code and is edited only in the code's own form.
 QWidget* DisabledField(const CZyrControlDecl& declaration)
@@ -67,27 +66,27 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
                        .field = QelField<QE::NazAnZdroje>,
                        .column = "NazAnZdroje",
                        .label = "Název zdroje:",
-                       .group = kZdroj},
+                       .group = kIdentifikace},
                       {.id = kIdeAnZdroje,
                        .field = QelField<QE::IdeAnZdroje>,
                        .column = "IdeAnZdroje",
                        .label = "Ident.zdroje:",
-                       .group = kZdroj},
+                       .group = kIdentifikace},
                       {.id = kIdeUcelUziti,
                        .field = QelField<QE::IdeUcelUziti>,
                        .column = "UcelUziti.IdeUcelUziti",
                        .label = "Kód PKW:",
-                       .group = kZdroj},
+                       .group = kIdentifikace},
                       {.id = kPickUcelUziti,
                        .field = ZyrCommandButtonField,
                        .label = "...",
-                       .group = kZdroj,
+                       .group = kIdentifikace,
                        .row = kIdeUcelUziti,
                        .picks = kIdeUcelUziti},
                       {.id = kNazUcelUziti,
                        .field = DisabledField,
                        .column = "UcelUziti.NazUcelUziti",
-                       .group = kZdroj,
+                       .group = kIdentifikace,
                        .follows = kIdeUcelUziti,
                        .link = EZyrControlLink::Linked,
                        .row = kIdeUcelUziti},
@@ -95,7 +94,7 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
                   const auto append = [&controls](std::vector<CZyrControlDecl> more) {
                       controls.insert(controls.end(), more.begin(), more.end());
                   };
-                  append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
+                  append(GroupRows(kIdentifikace, "Skupina kriz.řízení:"));
                   append(OwnerRows(kDodavatel, EZyrControlLink::Dependent));
                   append({
                       {.id = kTypSluzby,
@@ -125,14 +124,14 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
                        .field = ZyrEditField,
                        .column = "MnoDod",
                        .label = "Maximální:",
-                       .group = kMnozstvi},
+                       .group = kZabezpecit},
                       {.id = kMnoDodPoz,
                        .field = ZyrEditField,
                        .column = "MnoDodPoz",
                        .label = "Požadované:",
-                       .group = kMnozstvi,
+                       .group = kZabezpecit,
                        .row = kMnoDod},
-                      {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
+                      {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kJednotka},
                   });
                   append(ContractRows());
                   append({
@@ -155,15 +154,16 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm()
                   append(PlaceRows());
                   return controls;
               }(),
-          .groups = {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
+          .groups = {{.id = kIdentifikace, .caption = "Identifikace zdroje služby"},
                      {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
-                     {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
-                     {.id = kMJ, .caption = "MJ"},
+                     {.id = kZabezpecit, .caption = "Množství, které lze dodat"},
+                     {.id = kJednotka, .caption = "MJ"},
                      {.id = kSmlouva, .caption = "Smlouva"},
                      {.id = kOstatni, .caption = "Ostatní údaje"},
                      {.id = kKompetence, .caption = "Kompetence"},
-                     {.id = kUmisteni, .caption = "Umístění", .resize = EZyrResize::Right}},
-          .columns = {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}},
+                     {.id = kUmisteniOrgStrukt, .caption = "Umístění", .resize = EZyrResize::Right}},
+          .columns = {{kIdentifikace, kDodavatel, kKompetence},
+                      {kZabezpecit, kJednotka, kSmlouva, kOstatni, kUmisteniOrgStrukt}},
       })
 {
     auto* type = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypSluzby));

@@ -1,8 +1,10 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/resources/RsProstr.h"
@@ -50,19 +52,19 @@ TEST_P(ContractMeansViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItTher
     Param().SetCurNode(m_nOwnNode);
     CSmlouvyForm* form = OpenContract(1);
     ASSERT_NE(form, nullptr);
-    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kNazProstrSml));
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(kNazProstrSml));
     ASSERT_NE(name, nullptr);
     COpenRecorder recorder;
 
     name->setText(u"Lano 'A'"_s);
-    ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
+    ZyrSendCommand(form, kProstrVice);
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().toStdString();
     EXPECT_EQ(Opened(recorder), QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
 
     recorder.m_opened.clear();
     m_boxes.m_answer = EZyrAnswer::Yes;
     name->setText(u"Plachta"_s);
-    ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
+    ZyrSendCommand(form, kProstrVice);
     EXPECT_EQ(Boxes(), u"V katalogu prostředků nebyl nalezen prostředek'Plachta'!\n\nPřejete si prostředek ze smlouvy "
                        "přidat do katalogu prostředků?"_s);
     const QStringList added =
@@ -89,11 +91,11 @@ TEST_P(ContractMeansViewTest, AMeansPickedFromTheCatalogueNamesTheItemAndBringsI
     ASSERT_TRUE(picked.Open());
     ASSERT_FALSE(picked.IsEOF());
 
-    EXPECT_TRUE(form->ExchangeSingleControl(CSmlouvyForm::kPickProstr, nullptr, false, &picked));
+    EXPECT_TRUE(form->ExchangeSingleControl(kPickProstr, nullptr, false, &picked));
     EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
     const auto text = [&](int id) { return dynamic_cast<QLineEdit*>(form->GetControl(id))->text(); };
-    EXPECT_EQ(text(CSmlouvyForm::kNazProstrSml), u"Obvazy"_s);
-    EXPECT_EQ(text(CSmlouvyForm::kIdeMJSml), u"bal"_s);
+    EXPECT_EQ(text(kNazProstrSml), u"Obvazy"_s);
+    EXPECT_EQ(text(kIdeMJSml), u"bal"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractMeansViewTest);

@@ -2,11 +2,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/forces/ZdrojeSilyForm.h"
 #include "registers/resources/view/forces/ZdrojeSilyList.h"
@@ -16,8 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CZdrojeSilyForm;
 
 // An organisation with a unit under its root and a function there, held by Jan Novák; Eva Malá
 // of the same organisation without a function; a group; three forces: Novák's in his function and
@@ -217,8 +217,8 @@ TEST_P(ForcesViewTest, ANewForceFromAGroupsListStartsInThatGroup)
         Param().SetCurSkupiny(group);
         CZdrojeSilyForm* form = OpenForm<CZdrojeSilyFormAdd>(u"AnZdroje.nAnZdroje = 0"_s, kTplZdrojeSilyFormAdd);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Text(form, F::kIdeSkupiny), group ? u"KS01"_s : QString());
-        EXPECT_EQ(Text(form, F::kNazSkupiny), group ? u"Povodně"_s : QString());
+        EXPECT_EQ(Text(form, kIdeSkupiny), group ? u"KS01"_s : QString());
+        EXPECT_EQ(Text(form, kNazSkupiny), group ? u"Povodně"_s : QString());
     }
 }
 
@@ -230,18 +230,18 @@ TEST_P(ForcesViewTest, SavingChecksTheOwnerTheNameAndTheCountsOfOnePerson)
         std::vector<std::pair<int, QString>> typed;
         QString message; // empty: the force is saved
     } cases[] = {
-        {"first name alone", {{F::kJmeno, u"Jan"_s}}, u"Pole \"Název organizace\" není vyplněné !"_s},
+        {"first name alone", {{kJmeno, u"Jan"_s}}, u"Pole \"Název organizace\" není vyplněné !"_s},
         {"function without unit",
-         {{F::kNazOrg, u"Hasiči"_s}, {F::kNazFunkce, u"Velitel"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kNazFunkce, u"Velitel"_s}},
          u"Pole \"Název org.jedn.\" není vyplněné !"_s},
         {"first name with organisation",
-         {{F::kNazOrg, u"Hasiči"_s}, {F::kJmeno, u"Jan"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kJmeno, u"Jan"_s}},
          u"Pole \"Příjmení\" není vyplněné !"_s},
-        {"no owner and no name", {{F::kMnoStav, u"1"_s}}, u"Pole \"Název zdroje\" není vyplněné !"_s},
+        {"no owner and no name", {{kMnoStav, u"1"_s}}, u"Pole \"Název zdroje\" není vyplněné !"_s},
         {"one person counted twice",
-         {{F::kNazOrg, u"Hasiči"_s}, {F::kPrijmeni, u"Nový"_s}, {F::kMnoStav, u"2"_s}},
+         {{kNazOrg, u"Hasiči"_s}, {kPrijmeni, u"Nový"_s}, {kMnoStav, u"2"_s}},
          u"Vložte prosím celé číslo mezi 0 a 1."_s},
-        {"an organisation counted twice", {{F::kNazOrg, u"Hasiči"_s}, {F::kMnoStav, u"2"_s}}, QString()},
+        {"an organisation counted twice", {{kNazOrg, u"Hasiči"_s}, {kMnoStav, u"2"_s}}, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,9 +268,9 @@ TEST_P(ForcesViewTest, AFunctionTypedWithItsUnitIsAddedUnderThatUnit)
 {
     CZdrojeSilyForm* form = OpenForm<CZdrojeSilyFormAdd>(u"AnZdroje.nAnZdroje = 0"_s, kTplZdrojeSilyFormAdd);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    Edit(form, F::kNazOrg)->setText(u"Hasiči"_s);
-    Edit(form, F::kNazOrgStrukt)->setText(u"Výjezd"_s);
-    Edit(form, F::kNazFunkce)->setText(u"Strojník"_s);
+    Edit(form, kNazOrg)->setText(u"Hasiči"_s);
+    Edit(form, kNazOrgStrukt)->setText(u"Výjezd"_s);
+    Edit(form, kNazFunkce)->setText(u"Strojník"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT AnZdroje.nOrg, AnZdroje.nOrgStrukt, Funkce.NazFunkce FROM AnZdroje JOIN Funkce ON "
                    u"Funkce.nFunkce = "
@@ -287,7 +287,7 @@ TEST_P(ForcesViewTest, APickedPersonBringsTheOwnersAndAnotherOrganisationClearsT
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     auto* force = static_cast<CRsAnZdroje*>(form->GetRecordset());
     // The persons as the picker's list reads them, with their functions.
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(F::kPrijmeni));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(kPrijmeni));
     ASSERT_TRUE(surname);
     CRsOsoby picked;
     picked.Initialize();
@@ -295,18 +295,18 @@ TEST_P(ForcesViewTest, APickedPersonBringsTheOwnersAndAnotherOrganisationClearsT
     surname->PrepareLookupSet(&picked);
     picked.SetKeyFilter(2);
     ASSERT_TRUE(picked.Open());
-    form->ExchangeSingleControl(F::kPickPrijmeni, &picked, false, force->m_pOsoby);
-    EXPECT_EQ(Text(form, F::kPrijmeni), u"Novák"_s);
-    EXPECT_EQ(Text(form, F::kJmeno), u"Jan"_s);
-    EXPECT_EQ(Text(form, F::kIdeOsoby), u"OS2"_s);
-    EXPECT_EQ(Text(form, F::kNazFunkce), u"Velitel"_s);
-    EXPECT_EQ(Text(form, F::kNazOrgStrukt), u"Výjezd"_s);
-    EXPECT_EQ(Text(form, F::kNazOrg), u"Hasiči"_s);
+    form->ExchangeSingleControl(kPickOsoby, &picked, false, force->m_pOsoby);
+    EXPECT_EQ(Text(form, kPrijmeni), u"Novák"_s);
+    EXPECT_EQ(Text(form, kJmeno), u"Jan"_s);
+    EXPECT_EQ(Text(form, kIdeOsoby), u"OS2"_s);
+    EXPECT_EQ(Text(form, kNazFunkce), u"Velitel"_s);
+    EXPECT_EQ(Text(form, kNazOrgStrukt), u"Výjezd"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Hasiči"_s);
 
-    CZyrEdit* organisation = Edit(form, F::kNazOrg);
+    CZyrEdit* organisation = Edit(form, kNazOrg);
     organisation->setText(u"Záchranáři"_s);
     Q_EMIT organisation->textEdited(organisation->text());
-    for (const int id : {F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni, F::kJmeno, F::kIdeOsoby})
+    for (const int id : {kNazOrgStrukt, kNazFunkce, kPrijmeni, kJmeno, kIdeOsoby})
         EXPECT_EQ(Text(form, id), QString()) << id;
 }
 

@@ -4,11 +4,13 @@
 #include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsSpoje.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/groups/SkupinyForm.h"
 #include "registers/resources/view/groups/SkupinyList.h"
@@ -24,8 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CSkupinyForm;
 
 // Two groups of this node, Povodně with two forces (Jan Novák with a mobile and an e-mail, a
 // force known by its name alone), a means and a service, and Požáry without resources; a group of
@@ -92,9 +92,9 @@ TEST_P(GroupViewTest, ANewGroupNeedsItsIdentifierAndNameAndSavesWhatTheFormHolds
         SCOPED_TRACE(c.name);
         CSkupinyForm* form = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        ::Type(*form, F::kIdeSkupiny, c.identifier);
-        ::Type(*form, F::kNazSkupiny, c.title);
-        ::Type(*form, F::kPozn, u"letní"_s);
+        ::Type(*form, kIdeSkupiny, c.identifier);
+        ::Type(*form, kNazSkupiny, c.title);
+        ::Type(*form, kPozn, u"letní"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);
@@ -108,13 +108,13 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     COpenRecorder recorder;
     CSkupinyForm* form = OpenForm(u"Skupiny.nSkupiny = 3"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Edit(form, F::kNazSkupiny)->GetText(), u"Povodně"_s);
-    EXPECT_EQ(Edit(form, F::kMnoSily)->GetText(), u"2"_s);
-    EXPECT_EQ(Edit(form, F::kMnoProstr)->GetText(), u"1"_s);
-    EXPECT_EQ(Edit(form, F::kMnoSluzby)->GetText(), u"1"_s);
-    EXPECT_FALSE(form->GetControl(F::kPridatSily)->isHidden());
+    EXPECT_EQ(Edit(form, kNazSkupiny)->GetText(), u"Povodně"_s);
+    EXPECT_EQ(Edit(form, kMnoSilySkupiny)->GetText(), u"2"_s);
+    EXPECT_EQ(Edit(form, kMnoProstrSkupiny)->GetText(), u"1"_s);
+    EXPECT_EQ(Edit(form, kCmdInsert)->GetText(), u"1"_s);
+    EXPECT_FALSE(form->GetControl(kPridatSily)->isHidden());
     // Clicked as a user clicks them: each opens its list once.
-    for (const int id : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby}) {
+    for (const int id : {kZdrojeSil, kZdrojeProstredku, kZdrojeSluzeb}) {
         auto* button = dynamic_cast<QPushButton*>(form->GetControl(id));
         ASSERT_TRUE(button) << id;
         button->click();
@@ -127,10 +127,10 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     recorder.m_opened.clear();
     CSkupinyForm* foreign = OpenForm(u"Skupiny.nSkupiny = 5"_s);
     ASSERT_TRUE(foreign);
-    EXPECT_TRUE(foreign->GetControl(F::kPridatSily)->isHidden());
-    EXPECT_TRUE(foreign->GetControl(F::kOdstranitSily)->isHidden());
-    EXPECT_EQ(Edit(foreign, F::kMnoSily)->GetText(), u"0"_s);
-    ZyrSendCommand(foreign, F::kZdrojeSily);
+    EXPECT_TRUE(foreign->GetControl(kPridatSily)->isHidden());
+    EXPECT_TRUE(foreign->GetControl(kOdstranitSily)->isHidden());
+    EXPECT_EQ(Edit(foreign, kMnoSilySkupiny)->GetText(), u"0"_s);
+    ZyrSendCommand(foreign, kZdrojeSil);
     EXPECT_EQ(OpenedGroups(recorder), (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
 
     // A new group is not saved yet: its buttons do nothing and the copy buttons stay hidden.
@@ -138,11 +138,11 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     CSkupinyForm* fresh = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
     ASSERT_TRUE(fresh);
     m_boxes.m_texts.clear();
-    for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby, F::kPridatSily, F::kOdstranitSily})
+    for (const int button : {kZdrojeSil, kZdrojeProstredku, kZdrojeSluzeb, kPridatSily, kOdstranitSily})
         ZyrSendCommand(fresh, button);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_TRUE(fresh->GetControl(F::kPridatSily)->isHidden());
+    EXPECT_TRUE(fresh->GetControl(kPridatSily)->isHidden());
 }
 
 TEST_P(GroupViewTest, TheFormsFrameCarriesTheFormatBarThatBoldsTheSelectionOfTheDescription)
@@ -158,7 +158,7 @@ TEST_P(GroupViewTest, TheFormsFrameCarriesTheFormatBarThatBoldsTheSelectionOfThe
         menus << action->text();
     EXPECT_TRUE(menus.contains(u"Formátování"_s)) << menus.join(u'|').toStdString();
 
-    auto* description = dynamic_cast<QTextEdit*>(form->GetControl(F::kPopis));
+    auto* description = dynamic_cast<QTextEdit*>(form->GetControl(kPopisSkupiny));
     ASSERT_TRUE(description);
     frame->show();
     QApplication::setActiveWindow(frame);

@@ -1,12 +1,11 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "product/core/QelControlIds.h"
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = COsobyForm;
 
 // The person form's taking over of a function's force resources.
 TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourcesOfThisNode)
@@ -23,7 +22,7 @@ TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourc
             return QStringList{u"<no form>"_s};
         m_boxes.m_texts.clear();
         m_boxes.m_answer = EZyrAnswer::Yes;
-        ZyrSendCommand(form, F::kPrevzitZdrojeSil);
+        ZyrSendCommand(form, kZdrojeProstredku);
         m_boxes.m_answer = EZyrAnswer::Ok;
         m_frames.clear();
         return m_boxes.m_texts;

@@ -5,12 +5,14 @@
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/processorrecords/PotrebyForm.h"
 #include "registers/resources/view/processorrecords/PotrebyList.h"
@@ -190,9 +192,9 @@ TEST_P(ProcessorRecordsViewTest, AServiceStateNeedsItsFieldsAndStandsOncePerProc
     CheckRequiredAndDuplicate(
         [this] { return Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 2, u"nUzlu = 0"_s); },
         {
-            {CSluzbyStavForm::kNazOrgStrukt, u"Sklad"_s, u"Název org.jedn."_s},
-            {CSluzbyStavForm::kNazOrgDod, u"Dopravce"_s, u"Dodavatel služby"_s},
-            {CSluzbyStavForm::kNazSluzby, u"Přeprava"_s, u"Název služby"_s},
+            {kNazOrgStrukt, u"Sklad"_s, u"Název org.jedn."_s},
+            {kNazOrgDod, u"Dopravce"_s, u"Dodavatel služby"_s},
+            {kNazSluzby, u"Přeprava"_s, u"Název služby"_s},
         },
         u"SELECT nZpr, nSluzby, nOrgDodav FROM SluzbyStav"_s, {u"2|1|2"_s});
 }
@@ -203,10 +205,10 @@ TEST_P(ProcessorRecordsViewTest, ANeedNeedsItsFieldsAndStandsOncePerProcessorIte
     CheckRequiredAndDuplicate(
         [this] { return Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 2, u"nUzlu = 0"_s); },
         {
-            {CPotrebyForm::kNazOrgStrukt, u"Sklad"_s, u"Název org.jedn."_s},
-            {CPotrebyForm::kNazProstr, u"Stan"_s, u"Název prostředku"_s},
-            {CPotrebyForm::kMnoNezbytne, u"5"_s, u"Množství (nezbytné)"_s},
-            {CPotrebyForm::kIdeMJ, u"ks"_s, u"MJ"_s},
+            {kNazOrgStrukt, u"Sklad"_s, u"Název org.jedn."_s},
+            {kNazProstr, u"Stan"_s, u"Název prostředku"_s},
+            {kMnoNezbytne, u"5"_s, u"Množství (nezbytné)"_s},
+            {kIdeMJPotreby, u"ks"_s, u"MJ"_s},
         },
         u"SELECT nZpr, nProstr, nOrgDodav, CAST(MnoNezbytne AS INTEGER) FROM Potreby"_s, {u"2|2|<NULL>|5"_s});
 }
@@ -215,21 +217,21 @@ TEST_P(ProcessorRecordsViewTest, TheFormsShowTheProcessorAndDoNotOpenOnAnUnknown
 {
     CZyrRecordView* need = Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 1, u"nUzlu = 0"_s);
     ASSERT_TRUE(need) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(need, CPotrebyForm::kNazOrgZpr), u"Odbor A, Hasiči"_s);
+    EXPECT_EQ(Text(need, kNazZpr), u"Odbor A, Hasiči"_s);
     CZyrRecordView* state = Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 2, u"nUzlu = 0"_s);
     ASSERT_TRUE(state) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(state, CSluzbyStavForm::kNazOrgZpr), u"Odbor B, Hasiči"_s);
+    EXPECT_EQ(Text(state, kNazZpr), u"Odbor B, Hasiči"_s);
     // A contract name or a surname is checked against its code list only without its number.
-    for (const auto& [field, partner] : {std::pair{CSluzbyStavForm::kNazSmlouvy, CSluzbyStavForm::kIdeSmlouvy},
-                                         std::pair{CSluzbyStavForm::kPrijmeni, CSluzbyStavForm::kIdeOsoby}}) {
+    for (const auto& [field, partner] :
+         {std::pair{kNazSmlouvy, kIdeSmlouvy}, std::pair{kPrijmeniSluzbyStav, kIdeOsobySluzbyStav}}) {
         SetText(state, field, u"Nová"_s);
         SetText(state, partner, QString());
         EXPECT_TRUE(state->NeedsCodeListCheck(field)) << field;
         SetText(state, partner, u"007"_s);
         EXPECT_FALSE(state->NeedsCodeListCheck(field)) << field;
     }
-    SetText(state, CSluzbyStavForm::kNazSluzby, u"Přeprava"_s);
-    EXPECT_TRUE(state->NeedsCodeListCheck(CSluzbyStavForm::kNazSluzby));
+    SetText(state, kNazSluzby, u"Přeprava"_s);
+    EXPECT_TRUE(state->NeedsCodeListCheck(kNazSluzby));
     EXPECT_FALSE((Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 99, u"nUzlu = 0"_s)));
     EXPECT_FALSE((Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 99, u"nUzlu = 0"_s)));
 }
@@ -244,10 +246,10 @@ TEST_P(ProcessorRecordsViewTest, APickedItemBringsItsUnitAndPeriod)
     means.InitializeWithoutLookups();
     means.SetKeyFilter(1);
     ASSERT_TRUE(means.Open());
-    form->ExchangeSingleControl(CPotrebyForm::kPickProstr, &means, false, need->m_pProstr);
-    EXPECT_EQ(Text(form, CPotrebyForm::kNazProstr), u"Deka"_s);
-    EXPECT_EQ(Text(form, CPotrebyForm::kIdeMJ), u"ks"_s);
-    EXPECT_EQ(Text(form, CPotrebyForm::kKodObdobi), u"Čtvrtletí"_s);
+    form->ExchangeSingleControl(kPickProstr, &means, false, need->m_pProstr);
+    EXPECT_EQ(Text(form, kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(form, kIdeMJPotreby), u"ks"_s);
+    EXPECT_EQ(Text(form, kKodObdobi), u"Čtvrtletí"_s);
 }
 
 // The "O ... více" buttons, clicked as a user clicks them, open the form of the row their field
@@ -272,12 +274,12 @@ TEST_P(ProcessorRecordsViewTest, AMoreAboutButtonOpensTheFormOfItsFieldsRowOnce)
         std::vector<int> opened;
         QString row; // what the request's filter names the row by
     } cases[] = {
-        {"need's item", need(1), CPotrebyForm::kProstrVice, {kTplProstrForm}, u"'Deka'"_s},
-        {"need's supplier", need(1), CPotrebyForm::kOrgDodVice, {kTplOrgExtForm}, u"'G-O-2'"_s},
-        {"need without a supplier", need(2), CPotrebyForm::kOrgDodVice, {}, QString()},
-        {"need without a contract", need(1), CPotrebyForm::kSmlouvaVice, {}, QString()},
-        {"state's service", state, CSluzbyStavForm::kSluzbaVice, {kTplSluzbyForm}, u"'Přeprava'"_s},
-        {"state's supplier", state, CSluzbyStavForm::kOrgDodVice, {kTplOrgExtForm}, u"'G-O-2'"_s},
+        {"need's item", need(1), kProstrVice, {kTplProstrForm}, u"'Deka'"_s},
+        {"need's supplier", need(1), kOrgVice, {kTplOrgExtForm}, u"'G-O-2'"_s},
+        {"need without a supplier", need(2), kOrgVice, {}, QString()},
+        {"need without a contract", need(1), kSmlouvaVice, {}, QString()},
+        {"state's service", state, kSluzbaVice, {kTplSluzbyForm}, u"'Přeprava'"_s},
+        {"state's supplier", state, kOrgDodVice, {kTplOrgExtForm}, u"'G-O-2'"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,12 +309,12 @@ TEST_P(ProcessorRecordsViewTest, ThePersonPickersOpenTheListInTheProcessorsOrgan
         int picker;
     } cases[] = {
         {"need", [this] { return Open<CRsPotreby, CPotrebyForm>(kTplPotrebyForm, 1, u"Potreby.nPotreby = 1"_s); },
-         CPotrebyForm::kPickOsoby},
+         kPickOsoby},
         {"service state",
          [this] {
              return Open<CRsSluzbyStav, CSluzbyStavForm>(kTplSluzbyStavForm, 1, u"SluzbyStav.nSluzbyStav = 1"_s);
          },
-         CSluzbyStavForm::kPickOsoby},
+         kPickOsobySluzbyStav},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,8 +346,6 @@ TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
     // find it again.
     Db().ExecuteSQL(u"UPDATE Prostr SET UzivKod = CASE nProstr WHEN 1 THEN 'D' ELSE 'S' END"_s);
     Db().ExecuteSQL(u"UPDATE Sluzby SET UzivKod = CASE nSluzby WHEN 1 THEN 'P' ELSE 'U' END"_s);
-    using F = CPotrebyForm;
-    using S = CSluzbyStavForm;
     using Fields = std::vector<std::pair<int, QString>>;
     const struct
     {
@@ -359,23 +359,23 @@ TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
     } cases[] = {
         {"need",
          [this] { return Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 1, u"nUzlu = 0"_s); },
-         {{F::kNazOrgStrukt, u"Sklad"_s},
-          {F::kNazProstr, u"Deka"_s},
-          {F::kMnoNezbytne, u"5"_s},
-          {F::kIdeMJ, u"ks"_s},
-          {F::kNazOrgDod, u"Dopravce"_s}},
-         {{F::kNazProstr, u"Stan"_s}, {F::kNazOrgDod, u"Nová firma"_s}},
+         {{kNazOrgStrukt, u"Sklad"_s},
+          {kNazProstr, u"Deka"_s},
+          {kMnoNezbytne, u"5"_s},
+          {kIdeMJPotreby, u"ks"_s},
+          {kNazOrg, u"Dopravce"_s}},
+         {{kNazProstr, u"Stan"_s}, {kNazOrg, u"Nová firma"_s}},
          {u"Dodavatel \"Nová firma\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do číselníku  "
           "doplněn !"_s},
          u"SELECT p.nProstr, o.NazOrg FROM Potreby p JOIN Org o ON o.nOrg = p.nOrgDodav ORDER BY p.nPotreby"_s,
          {u"1|Dopravce"_s, u"2|Nová firma"_s}},
         {"service state",
          [this] { return Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 1, u"nUzlu = 0"_s); },
-         {{S::kNazOrgStrukt, u"Sklad"_s},
-          {S::kNazOrgDod, u"Dopravce"_s},
-          {S::kNazSluzby, u"Přeprava"_s},
-          {S::kNazTypu, u"Doprava"_s}},
-         {{S::kNazOrgDod, u"Hasiči"_s}, {S::kNazSluzby, u"Ubytování"_s}},
+         {{kNazOrgStrukt, u"Sklad"_s},
+          {kNazOrgDod, u"Dopravce"_s},
+          {kNazSluzby, u"Přeprava"_s},
+          {kTypSluzby, u"Doprava"_s}},
+         {{kNazOrgDod, u"Hasiči"_s}, {kNazSluzby, u"Ubytování"_s}},
          {},
          u"SELECT nSluzby, nOrgDodav FROM SluzbyStav ORDER BY nSluzbyStav"_s,
          {u"1|2"_s, u"2|1"_s}},

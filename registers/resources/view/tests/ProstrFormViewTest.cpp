@@ -8,6 +8,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -18,6 +19,7 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrObr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrForm.h"
 #include "registers/resources/view/catalogue/ProstrParList.h"
@@ -31,8 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CProstrForm;
 
 // The units "ks" and "bal", the blanket with two parameters and the client authority's tent, a
 // picture and a CND entry.
@@ -112,27 +112,27 @@ TEST_P(ProstrFormViewTest, EachTabOfTheFormCanBeLookedAt)
             form->window()->grab().save(folder + u"/%1-tab%2.png"_s.arg(kTplProstrForm).arg(page));
     }
     // The other pages size the tabs; the description takes its page whole.
-    EXPECT_TRUE(FillsItsTabPage(form, CProstrForm::kPopis));
+    EXPECT_TRUE(FillsItsTabPage(form, kPopisProstr));
 }
 
 TEST_P(ProstrFormViewTest, ANewItemIsSavedWithItsUnitParameterPictureAndSetElement)
 {
     auto* form = OpenNew();
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    SetText(form, F::kNazProstr, u"Souprava první pomoci"_s);
-    SetText(form, F::kIdeMJ, u"ks"_s);
-    SetText(form, F::kNazTypuPar, QString());
-    SetText(form, F::kHodnPar, u"červená"_s);
+    SetText(form, kNazProstr, u"Souprava první pomoci"_s);
+    SetText(form, kIdeMJ, u"ks"_s);
+    SetText(form, kNazTypuPar, QString());
+    SetText(form, kHodnPar, u"červená"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    SetText(form, F::kHodnPar, QString());
-    SetText(form, F::kMnoPrvku, u"3"_s);
+    SetText(form, kHodnPar, QString());
+    SetText(form, kMnoPrvku, u"3"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název prvku soupravy\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    SetText(form, F::kMnoPrvku, QString());
-    SetText(form, F::kIdeObr2, u"B1"_s);
+    SetText(form, kMnoPrvku, QString());
+    SetText(form, kIdeObr2, u"B1"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
@@ -151,11 +151,11 @@ TEST_P(ProstrFormViewTest, ANewItemIsSavedWithItsUnitParameterPictureAndSetEleme
     picture.InitializeWithoutLookups();
     picture.SetKeyFilter(50);
     ASSERT_TRUE(picture.Open());
-    form->ExchangeSingleControl(F::kPickNazObr2, &picture, false, form->GetPictureRow()->m_pObr);
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazObr2)), u"Balík"_s);
-    SetText(form, F::kNazPrvku, u"Lano"_s);
-    SetText(form, F::kMnoPrvku, u"3"_s);
-    SetText(form, F::kIdeMJPrvku, u"ks"_s);
+    form->ExchangeSingleControl(kPickNazObr2, &picture, false, form->GetPictureRow()->m_pObr);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazObr2)), u"Balík"_s);
+    SetText(form, kNazPrvku, u"Lano"_s);
+    SetText(form, kMnoPrvku, u"3"_s);
+    SetText(form, kIdeMJPrvku, u"ks"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     const QStringList item = Rows(u"SELECT p.nProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ "
@@ -173,8 +173,8 @@ TEST_P(ProstrFormViewTest, ANewItemWithNothingInItsRowControlsStoresNoEmptyRows)
 {
     auto* form = OpenNew();
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    UserTypes(form, F::kNazProstr, u"Přikrývka"_s);
-    UserTypes(form, F::kIdeMJ, u"ks"_s);
+    UserTypes(form, kNazProstr, u"Přikrývka"_s);
+    UserTypes(form, kIdeMJ, u"ks"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     const QStringList item = Rows(u"SELECT nProstr FROM Prostr WHERE NazProstr = 'Přikrývka'"_s);
@@ -191,10 +191,10 @@ TEST_P(ProstrFormViewTest, TheMainAndTheHandlingUnitOfAnItemAreSavedApart)
 {
     auto* form = OpenForm(22);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeMJMan)), QString());
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeMJMan)), QString());
     ZyrSendCommand(form, kCmdBeginEdit);
-    SetText(form, F::kIdeMJ, u"bal"_s);
-    SetText(form, F::kIdeMJMan, u"ks"_s);
+    SetText(form, kIdeMJ, u"bal"_s);
+    SetText(form, kIdeMJMan, u"ks"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nMJ, nMJMan, nMJPom FROM Prostr WHERE nProstr = 22"_s), QStringList{u"6|5|<NULL>"_s});
@@ -205,24 +205,24 @@ TEST_P(ProstrFormViewTest, AnItemOfTheClientAuthorityKeepsItsIdentifyingFields)
     auto* tpkv = OpenForm(21);
     ASSERT_TRUE(tpkv) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(tpkv, kCmdBeginEdit);
-    for (const int id : {F::kNazProstr, F::kIdeMJ, F::kKodSkp, F::kIdeNd, F::kJeZruseno})
+    for (const int id : {kNazProstr, kIdeMJ, kKodSkp, kIdeNd, kJeZruseno})
         EXPECT_FALSE(tpkv->GetControl(id)->isEnabled()) << id;
-    EXPECT_TRUE(tpkv->GetControl(F::kUzivKod)->isEnabled());
+    EXPECT_TRUE(tpkv->GetControl(kUzivKod)->isEnabled());
     CRsNd entry;
     entry.InitializeWithoutLookups();
     entry.SetKeyFilter(60);
     ASSERT_TRUE(entry.Open());
     auto* item = static_cast<CRsProstr*>(tpkv->GetRecordset());
-    tpkv->ExchangeSingleControl(F::kPickNd, &entry, false, item->m_pNd);
-    EXPECT_EQ(ZyrGetWindowText(tpkv->GetControl(F::kIdeNd)), QString()) << "a picked CND changes nothing";
+    tpkv->ExchangeSingleControl(kPickNd, &entry, false, item->m_pNd);
+    EXPECT_EQ(ZyrGetWindowText(tpkv->GetControl(kIdeNd)), QString()) << "a picked CND changes nothing";
 
     auto* own = OpenForm(20);
     ASSERT_TRUE(own);
     ZyrSendCommand(own, kCmdBeginEdit);
-    EXPECT_TRUE(own->GetControl(F::kNazProstr)->isEnabled());
-    own->ExchangeSingleControl(F::kPickNd, &entry, false, static_cast<CRsProstr*>(own->GetRecordset())->m_pNd);
-    EXPECT_EQ(ZyrGetWindowText(own->GetControl(F::kIdeNd)), u"N1"_s);
-    EXPECT_EQ(ZyrGetWindowText(own->GetControl(F::kNazNd)), u"Přikrývky"_s);
+    EXPECT_TRUE(own->GetControl(kNazProstr)->isEnabled());
+    own->ExchangeSingleControl(kPickNd, &entry, false, static_cast<CRsProstr*>(own->GetRecordset())->m_pNd);
+    EXPECT_EQ(ZyrGetWindowText(own->GetControl(kIdeNd)), u"N1"_s);
+    EXPECT_EQ(ZyrGetWindowText(own->GetControl(kNazNd)), u"Přikrývky"_s);
 }
 
 TEST_P(ProstrFormViewTest, EachPickerOpensItsFieldsListToPickFrom)
@@ -231,10 +231,10 @@ TEST_P(ProstrFormViewTest, EachPickerOpensItsFieldsListToPickFrom)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     const std::pair<int, int> cases[] = {
-        {F::kPickNd, kTplNdList},
-        {F::kPickCzCpa, kTplCzCpaList},
-        {F::kPickNomen, kTplNomenList},
-        {F::kPickPrvku, kTplProstrList},
+        {kPickNd, kTplNdList},
+        {kPickCzCpa, kTplCzCpaList},
+        {kPickNomen, kTplNomenList},
+        {kPickPrvku, kTplProstrList},
     };
     for (const auto& [picker, list] : cases) {
         SCOPED_TRACE(picker);
@@ -250,12 +250,12 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
     Param().SetMemoryProstrPar(0);
     auto* source = OpenForm(20);
     ASSERT_TRUE(source) << m_boxes.m_texts.join(u'|').toStdString();
-    ZyrSendCommand(source, F::kParametryDoPameti);
+    ZyrSendCommand(source, kParametryDoPameti);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Parametry prostředku byly přidány do paměti (2)."_s});
     EXPECT_EQ(Param().GetMemoryProstrPar(), 20);
 
     COpenRecorder recorder;
-    ZyrSendCommand(source, F::kZdrojeProstredku);
+    ZyrSendCommand(source, kZdrojeSil);
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplZdrojeProstrList);
     EXPECT_EQ(recorder.m_opened[0].context.CurProstr, 20);
@@ -265,7 +265,7 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
     ASSERT_TRUE(target);
     m_boxes.m_texts.clear();
     m_boxes.m_answer = EZyrAnswer::Yes;
-    ZyrSendCommand(target, F::kParametryZPameti);
+    ZyrSendCommand(target, kParametryZPameti);
     ASSERT_GE(m_boxes.m_texts.size(), 3) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(m_boxes.m_texts.first(), u"Přejete si převzít parametry prostředku z paměti ?"_s);
     EXPECT_TRUE(m_boxes.m_texts[1].endsWith(u"\n\nPřejete si pokračovat v kopírování parametrů ?"_s))
@@ -276,7 +276,7 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
 
     m_boxes.m_texts.clear();
     ZyrSendCommand(target, kCmdBeginEdit);
-    ZyrSendCommand(target, F::kParametryZPameti);
+    ZyrSendCommand(target, kParametryZPameti);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Před přidáním parametrů prostředků z paměti je nutné záznam uložit !"_s});
     Param().SetMemoryProstrPar(0);
 }

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -15,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CZdrojeSluzbyForm;
 
 constexpr char kServiceTypesRoot[] = "CC93E375-7A76-4B5D-81E9-00E60D382453";
 
@@ -64,7 +63,7 @@ protected:
     static CZyrEdit* Edit(CZdrojeSluzbyForm* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
     static CZyrComboBoxWithN* TypeCombo(CZdrojeSluzbyForm* form)
     {
-        return dynamic_cast<CZyrComboBoxWithN*>(form->GetControl(F::kTypSluzby));
+        return dynamic_cast<CZyrComboBoxWithN*>(form->GetControl(kTypSluzby));
     }
     static void ChooseType(CZdrojeSluzbyForm* form, const QString& name)
     {
@@ -174,7 +173,7 @@ TEST_P(ServicesViewTest, ATypeAndAServiceNameAreGivenTogether)
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         if (!c.type.isEmpty())
             ChooseType(form, c.type);
-        ::Type(*form, F::kNazSluzby, c.service);
+        ::Type(*form, kNazSluzby, c.service);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(LastBox(), c.message);
@@ -191,12 +190,12 @@ TEST_P(ServicesViewTest, APickedServiceSelectsItsTypeAndUnitAndAnotherTypeEmptie
     picked.Initialize();
     picked.SetKeyFilter(1);
     ASSERT_TRUE(picked.Open());
-    form->ExchangeSingleControl(F::kPickSluzby, &picked, false, resource->m_pSluzby);
-    EXPECT_EQ(Edit(form, F::kNazSluzby)->GetText(), u"Přeprava osob"_s);
+    form->ExchangeSingleControl(kPickSluzby, &picked, false, resource->m_pSluzby);
+    EXPECT_EQ(Edit(form, kNazSluzby)->GetText(), u"Přeprava osob"_s);
     EXPECT_EQ(TypeCombo(form)->currentText(), u"Doprava"_s);
-    EXPECT_EQ(Edit(form, F::kIdeMJ)->GetText(), u"hod"_s);
+    EXPECT_EQ(Edit(form, kIdeMJ)->GetText(), u"hod"_s);
 
-    Edit(form, F::kNazAnZdroje)->setText(u"Autobusy 2"_s);
+    Edit(form, kNazAnZdroje)->setText(u"Autobusy 2"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nSluzby, KodTypu FROM AnZdroje WHERE NazAnZdroje = 'Autobusy 2'"_s), QStringList{u"1|2"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
@@ -204,17 +203,17 @@ TEST_P(ServicesViewTest, APickedServiceSelectsItsTypeAndUnitAndAnotherTypeEmptie
     for (const bool editing : {false, true}) {
         if (editing)
             ZyrSendCommand(form, kCmdBeginEdit);
-        form->ExchangeSingleControl(F::kPickSluzby, &picked, false, resource->m_pSluzby);
-        EXPECT_EQ(Edit(form, F::kNazSluzby)->GetText(), u"Přeprava osob"_s) << editing;
+        form->ExchangeSingleControl(kPickSluzby, &picked, false, resource->m_pSluzby);
+        EXPECT_EQ(Edit(form, kNazSluzby)->GetText(), u"Přeprava osob"_s) << editing;
         EXPECT_EQ(resource->m_pSluzby->GetKey(), 1) << editing;
     }
 
     CZdrojeSluzbyForm* other = OpenNew();
     ASSERT_TRUE(other);
     auto* service = static_cast<CRsAnZdroje*>(other->GetRecordset())->m_pSluzby.get();
-    other->ExchangeSingleControl(F::kPickSluzby, &picked, false, service);
+    other->ExchangeSingleControl(kPickSluzby, &picked, false, service);
     ChooseType(other, u"Ostraha"_s);
-    EXPECT_EQ(Edit(other, F::kNazSluzby)->GetText(), QString());
+    EXPECT_EQ(Edit(other, kNazSluzby)->GetText(), QString());
 }
 
 TEST_P(ServicesViewTest, ACancelledReserveCodeIsRefused)
@@ -223,7 +222,7 @@ TEST_P(ServicesViewTest, ACancelledReserveCodeIsRefused)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     for (const auto& [code, message] : {std::pair{u"X9"_s, u"'X9' je zrušeno !"_s}, std::pair{u"P1"_s, QString()}}) {
         SCOPED_TRACE(code.toStdString());
-        CZyrEdit* edit = Edit(form, F::kIdeUcelUziti);
+        CZyrEdit* edit = Edit(form, kIdeUcelUziti);
         edit->setFocus();
         edit->setText(code);
         Q_EMIT edit->textEdited(code);
@@ -231,7 +230,7 @@ TEST_P(ServicesViewTest, ACancelledReserveCodeIsRefused)
         ZyrSendCommand(edit, kCmdCommit);
         EXPECT_EQ(LastBox(), message);
     }
-    EXPECT_EQ(Edit(form, F::kNazUcelUziti)->GetText(), u"Platný"_s);
+    EXPECT_EQ(Edit(form, kNazUcelUziti)->GetText(), u"Platný"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServicesViewTest);

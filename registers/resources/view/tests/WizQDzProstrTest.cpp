@@ -1,19 +1,17 @@
 #include "registers/resources/view/search/WizQDzProstr.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace WizQProstrIds;
-
-constexpr int kOverview = CKodPrehleduCb::kControl;
 
 class WizQDzProstrTest : public WizQPageTest
 {
@@ -36,14 +34,14 @@ TEST_P(WizQDzProstrTest, MeansComposeTheirTermsAndTheOverviewItsSetsAndScope)
         {"means, nothing", kQryDzProstr, [](auto&) {}, QString(), kTplProstrList, 0, true},
         {"node and kind", kQryDzProstr,
          [](auto& t) {
-             t.Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Pick(kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kTypProstr, u"Auta"_s);
          },
          u"Prostr.nUzlu = %1 AND Typy.nTypu = 9001"_s.arg(m_nOwnNode), kTplProstrList, 0, true},
         {"names, codes and single prefixes", kQryDzProstr,
          [](auto& t) {
              t.Type(kNazProstr, u"o'b"_s);
-             t.Type(kSkp, u"1;2"_s);
+             t.Type(kKodSkp, u"1;2"_s);
              t.Type(kIdeNd, u"a;b"_s);
              t.Type(kNazCzCpa, u"voda"_s);
          },
@@ -79,7 +77,7 @@ TEST_P(WizQDzProstrTest, MeansComposeTheirTermsAndTheOverviewItsSetsAndScope)
         {"services, nothing", kQryDzSluzby, [](auto&) {}, QString(), kTplSluzbyList, 0, true},
         {"services, node and name", kQryDzSluzby,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazSluzby, u"o'pr"_s);
          },
          u"Sluzby.nUzlu = %1 AND {fn UCASE(Sluzby.NazSluzby)} LIKE '%O''PR%' {escape '\\'}"_s.arg(m_nOwnNode),
@@ -100,9 +98,9 @@ TEST_P(WizQDzProstrTest, TheKindsFollowTheNodeAndTheParameterOnlyItsOverview)
     ASSERT_NE(Show(kQryDzProstr), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     ExpectFollowsTheNode(kTypProstr, u"Auta"_s, u"Lodě"_s);
-    EXPECT_FALSE(Control(kParProstr)->isVisible());
+    EXPECT_FALSE(Control(kNazTypuPar)->isVisible());
     Choose(kOverview, u"Parametry prostředku"_s);
-    EXPECT_TRUE(Control(kParProstr)->isVisible());
+    EXPECT_TRUE(Control(kNazTypuPar)->isVisible());
 }
 
 TEST_P(WizQDzProstrTest, TheServiceKindsAreThoseTheChosenNodesServicesUse)

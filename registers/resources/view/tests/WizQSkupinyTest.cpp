@@ -1,7 +1,8 @@
 #include "registers/resources/view/search/WizQSkupiny.h"
 
 #include "product/core/QelCommandIds.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "product/core/QelControlIds.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -9,10 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using G = CWizQSkupiny;
-
-constexpr int kOverview = CKodPrehleduCb::kControl;
 
 class WizQSkupinyTest : public WizQPageTest
 {
@@ -29,11 +26,11 @@ TEST_P(WizQSkupinyTest, EachPageComposesItsConditionAndOpensItsList)
     const QString node = QString::number(m_nOwnNode);
     const SWizQFinished<WizQSkupinyTest> cases[] = {
         {"groups: a typed identifier is an upper-cased prefix", kQrySkupiny,
-         [](auto& t) { t.Type(G::kIdeSkupiny, u"ks'"_s); },
-         u"{fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS''%' {escape '\\'}"_s, kTplSkupinyList},
+         [](auto& t) { t.Type(kIdeSkupiny, u"ks'"_s); }, u"{fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS''%' {escape '\\'}"_s,
+         kTplSkupinyList},
         {"groups: the contacts overview", kQrySkupiny,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Choose(kOverview, u"Spojení na osoby"_s);
          },
          u"Skupiny.nUzlu = %1"_s.arg(node), kTplSkupinyZdrojesilyspojeList},
@@ -51,18 +48,18 @@ TEST_P(WizQSkupinyTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliase
 TEST_P(WizQSkupinyTest, APickedGroupIsSearchedByItsExactName)
 {
     ASSERT_NE(Show(kQrySkupiny), nullptr);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    Type(G::kIdeSkupiny, u"ks"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
+    Type(kIdeSkupiny, u"ks"_s);
     m_recorder->m_opened.clear();
-    ZyrSendCommand(m_pSheet->GetQueryPage(), G::kPick);
+    ZyrSendCommand(m_pSheet->GetQueryPage(), kPickSkupiny);
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplSkupinyList);
     EXPECT_EQ(m_recorder->m_opened[0].Filter(),
               u"Skupiny.nUzlu = %1 AND {fn UCASE(Skupiny.IdeSkupiny)} LIKE 'KS%' {escape '\\'}"_s.arg(m_nOwnNode));
     CRsSkupiny groups;
-    ReturnPick(G::kPick, groups, 42);
-    EXPECT_EQ(Text(G::kIdeSkupiny), u"ks02"_s);
-    EXPECT_EQ(Text(G::kNazSkupiny), u"Povodňová komise"_s);
+    ReturnPick(kPickSkupiny, groups, 42);
+    EXPECT_EQ(Text(kIdeSkupiny), u"ks02"_s);
+    EXPECT_EQ(Text(kNazSkupiny), u"Povodňová komise"_s);
     EXPECT_EQ(Finish().filter, u"Skupiny.nUzlu = %1 AND Skupiny.NazSkupiny = 'Povodňová komise'"_s.arg(m_nOwnNode));
 }
 

@@ -1,5 +1,7 @@
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ZdrojeProstrForm.h"
 #include "registers/resources/view/means/ZdrojeProstrPzForm.h"
@@ -11,8 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = CZdrojeProstrForm;
 
 class ZdrojeProstrFormViewTest : public ZdrojeProstrFormTestBase
 {
@@ -31,27 +31,27 @@ TEST_P(ZdrojeProstrFormViewTest, TheFormShowsTheResourceWithItsItemAndUnit)
 {
     auto* form = OpenForm(u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, F::kNazAnZdroje), u"Deky sklad"_s);
-    EXPECT_EQ(Text(form, F::kNazProstr), u"Deka"_s);
-    EXPECT_EQ(Text(form, F::kIdeMJ), u"ks"_s);
-    EXPECT_EQ(Text(form, F::kNazOrg), u"Hasiči"_s);
-    EXPECT_EQ(Text(form, F::kNazChar), u"Kapacitní"_s);
-    EXPECT_EQ(Text(form, F::kMnoMan), u"3.25000"_s);
-    EXPECT_EQ(Text(form, F::kMnoPom), u"33"_s) << "the item rounds the auxiliary quantity to whole numbers";
+    EXPECT_EQ(Text(form, kNazAnZdroje), u"Deky sklad"_s);
+    EXPECT_EQ(Text(form, kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(form, kIdeMJ), u"ks"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Hasiči"_s);
+    EXPECT_EQ(Text(form, kNazChar), u"Kapacitní"_s);
+    EXPECT_EQ(Text(form, kMnoMan), u"3.25000"_s);
+    EXPECT_EQ(Text(form, kMnoPom), u"33"_s) << "the item rounds the auxiliary quantity to whole numbers";
 }
 
 TEST_P(ZdrojeProstrFormViewTest, ANewResourceInAGroupsContextStartsInTheGroup)
 {
     auto* inGroup = OpenNew(3);
     ASSERT_TRUE(inGroup) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(inGroup, F::kIdeSkupiny), u"KS01"_s);
-    EXPECT_EQ(Text(inGroup, F::kNazSkupiny), u"Povodně"_s);
+    EXPECT_EQ(Text(inGroup, kIdeSkupiny), u"KS01"_s);
+    EXPECT_EQ(Text(inGroup, kNazSkupiny), u"Povodně"_s);
     auto* plain = OpenNew();
     ASSERT_TRUE(plain);
-    EXPECT_EQ(Text(plain, F::kIdeSkupiny), QString());
+    EXPECT_EQ(Text(plain, kIdeSkupiny), QString());
     // Without a quantity the converted ones are empty.
-    EXPECT_EQ(Text(plain, F::kMnoMan), QString());
-    EXPECT_EQ(Text(plain, F::kMnoPom), QString());
+    EXPECT_EQ(Text(plain, kMnoMan), QString());
+    EXPECT_EQ(Text(plain, kMnoPom), QString());
 }
 
 TEST_P(ZdrojeProstrFormViewTest, AUnitNeedsItsOrganisationAndAResourceWithoutItemItsName)
@@ -69,17 +69,17 @@ TEST_P(ZdrojeProstrFormViewTest, AUnitNeedsItsOrganisationAndAResourceWithoutIte
         auto* form = open();
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         m_boxes.m_texts.clear();
-        Edit(form, F::kNazOrgStrukt)->setText(u"Odbor A"_s);
+        Edit(form, kNazOrgStrukt)->setText(u"Odbor A"_s);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název organizace\" není vyplněné !"_s});
         m_boxes.m_texts.clear();
-        Edit(form, F::kNazOrgStrukt)->setText(QString());
+        Edit(form, kNazOrgStrukt)->setText(QString());
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje WHERE NazAnZdroje IS NULL"_s), QStringList{u"0"_s})
             << "nothing saved";
         m_boxes.m_texts.clear();
-        Edit(form, F::kNazAnZdroje)->setText(name);
+        Edit(form, kNazAnZdroje)->setText(name);
         ZyrSendCommand(form, kCmdSave);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Rows(u"SELECT KodTypu FROM AnZdroje WHERE NazAnZdroje = '%1'"_s.arg(name)), QStringList{u"1"_s});
@@ -95,18 +95,18 @@ TEST_P(ZdrojeProstrFormViewTest, PickingAUnitFillsTheOrganisationAndPickingAnIte
     unit.InitializeWithoutLookups();
     unit.SetKeyFilter(2);
     ASSERT_TRUE(unit.Open());
-    form->ExchangeSingleControl(F::kPickOrgStrukt, &unit, false, means->m_pOrgStrukt);
-    EXPECT_EQ(Text(form, F::kNazOrgStrukt), u"Odbor A"_s);
-    EXPECT_EQ(Text(form, F::kNazOrg), u"Hasiči"_s);
+    form->ExchangeSingleControl(kPickOrgStrukt, &unit, false, means->m_pOrgStrukt);
+    EXPECT_EQ(Text(form, kNazOrgStrukt), u"Odbor A"_s);
+    EXPECT_EQ(Text(form, kNazOrg), u"Hasiči"_s);
     CRsProstr item;
     item.InitializeWithoutLookups();
     item.SetKeyFilter(20);
     ASSERT_TRUE(item.Open());
-    form->ExchangeSingleControl(F::kPickProstr, &item, false, means->m_pProstr);
-    EXPECT_EQ(Text(form, F::kNazProstr), u"Deka"_s);
-    EXPECT_EQ(Text(form, F::kIdeMJ), u"ks"_s);
-    EXPECT_EQ(Text(form, F::kNazTypu), u"_Nezařazené kapacitní prostředky"_s);
-    EXPECT_EQ(Text(form, F::kNazChar), u"Kapacitní"_s);
+    form->ExchangeSingleControl(kPickProstr, &item, false, means->m_pProstr);
+    EXPECT_EQ(Text(form, kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(form, kIdeMJ), u"ks"_s);
+    EXPECT_EQ(Text(form, kTypProstr), u"_Nezařazené kapacitní prostředky"_s);
+    EXPECT_EQ(Text(form, kNazChar), u"Kapacitní"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nProstr, nOrg, nOrgStrukt FROM AnZdroje WHERE nAnZdroje <> 10"_s),

@@ -8,12 +8,14 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ZdrojeObrListCtrl.h"
 #include "registers/resources/view/means/ZdrojeParList.h"
@@ -104,14 +106,15 @@ TEST_P(ZdrojeProstrPagesViewTest, TheHeadShowsIdentAndNoteOnAZukaNodeAndNameAndI
         SetDesignation(c.designation);
         auto* page = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);
         ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Shown(page, P::kNazAnZdroje), !c.zuka);
-        EXPECT_EQ(Shown(page, P::kIdeAnZdroje), !c.zuka);
-        EXPECT_EQ(Shown(page, P::kIdeAnZdrojeZuka), c.zuka);
-        EXPECT_EQ(Shown(page, P::kPoznAnZdroje), c.zuka);
-        EXPECT_EQ(Text(page, c.zuka ? P::kIdeAnZdrojeZuka : P::kIdeAnZdroje), u"P1"_s);
-        EXPECT_EQ(Text(page, c.zuka ? P::kPoznAnZdroje : P::kNazAnZdroje), c.zuka ? u"Ve skladu"_s : u"Deky sklad"_s);
-        EXPECT_EQ(Text(page, P::kNazProstr), u"Deka"_s);
-        EXPECT_EQ(Text(page, P::kIdeMJ), u"ks"_s);
+        EXPECT_EQ(Shown(page, kNazAnZdroje), !c.zuka);
+        EXPECT_EQ(Shown(page, kIdeAnZdroje), !c.zuka);
+        EXPECT_EQ(Shown(page, kIdeAnZdrojeZuka), c.zuka);
+        EXPECT_EQ(Shown(page, kPoznAnZdrojeZdrojeProstrPage), c.zuka);
+        EXPECT_EQ(Text(page, c.zuka ? kIdeAnZdrojeZuka : kIdeAnZdroje), u"P1"_s);
+        EXPECT_EQ(Text(page, c.zuka ? kPoznAnZdrojeZdrojeProstrPage : kNazAnZdroje),
+                  c.zuka ? u"Ve skladu"_s : u"Deky sklad"_s);
+        EXPECT_EQ(Text(page, kNazProstr), u"Deka"_s);
+        EXPECT_EQ(Text(page, kIdeMJ), u"ks"_s);
         EXPECT_FALSE(page->CanAddNew());
         EXPECT_FALSE(page->CanDelete());
     }
@@ -142,7 +145,7 @@ TEST_P(ZdrojeProstrPagesViewTest, TheHeadsMoreAboutButtonOpensTheCatalogueItemOn
         Db().ExecuteSQL(u"UPDATE AnZdroje SET nProstr = %1 WHERE nAnZdroje = 10"_s.arg(QString::fromLatin1(c.item)));
         P* page = c.open();
         ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-        auto* button = dynamic_cast<QPushButton*>(page->GetControl(P::kProstrVice));
+        auto* button = dynamic_cast<QPushButton*>(page->GetControl(kProstrVice));
         ASSERT_TRUE(button);
         COpenRecorder recorder;
         button->click();
@@ -159,7 +162,7 @@ TEST_P(ZdrojeProstrPagesViewTest, ThePicturePickersOpenTheListInTheResourcesNode
         Db().ExecuteSQL(u"UPDATE AnZdroje SET nUzlu = %1 WHERE nAnZdroje = 10"_s.arg(node));
         auto* page = OpenPage<O>(kTplZdrojeProstrObrForm);
         ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-        for (const int picker : {O::kPickNazObr, O::kPickIdeObr}) {
+        for (const int picker : {kPickNazObr2, kPickIdeObr2}) {
             SCOPED_TRACE(std::to_string(node) + " " + std::to_string(picker));
             COpenRecorder recorder;
             ZyrSendCommand(page, picker);
@@ -174,7 +177,7 @@ TEST_P(ZdrojeProstrPagesViewTest, TheDescriptionIsSavedIntoANewDocumentAndShownA
 {
     auto* page = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);
     ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-    auto* text = dynamic_cast<CZyrRichEditCtrl*>(page->GetControl(CZdrojeProstrPopisForm::kText));
+    auto* text = dynamic_cast<CZyrRichEditCtrl*>(page->GetControl(kTextZdrojeProstrPopis));
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->toPlainText().isEmpty());
     ZyrSendCommand(page, kCmdBeginEdit);
@@ -186,7 +189,7 @@ TEST_P(ZdrojeProstrPagesViewTest, TheDescriptionIsSavedIntoANewDocumentAndShownA
               QStringList{u"10"_s});
     auto* again = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);
     ASSERT_TRUE(again) << m_boxes.m_texts.join(u'|').toStdString();
-    auto* shown = dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CZdrojeProstrPopisForm::kText));
+    auto* shown = dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(kTextZdrojeProstrPopis));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->toPlainText(), u"Deky jsou suché, dvě poškozené"_s);
 }
@@ -204,26 +207,26 @@ TEST_P(ZdrojeProstrPagesViewTest, APickedPictureIsShownAtOnceAndTheResourceFlagF
 
     auto* page = OpenPage<O>(kTplZdrojeProstrObrForm);
     ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_TRUE(Shown(page, P::kIdeAnZdrojeZuka)) << "ident and note on every node";
-    EXPECT_FALSE(Shown(page, P::kNazAnZdroje));
-    ASSERT_TRUE(ZyrSendCommand(page, O::kNovyObrazek));
+    EXPECT_TRUE(Shown(page, kIdeAnZdrojeZuka)) << "ident and note on every node";
+    EXPECT_FALSE(Shown(page, kNazAnZdroje));
+    ASSERT_TRUE(ZyrSendCommand(page, kNovyObrazek));
     // An identifier alone is refused.
-    ::Type(*page, O::kIdeObr, u"O1"_s);
+    ::Type(*page, kIdeObr2, u"O1"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
-    auto* view = dynamic_cast<CZyrPictureView*>(page->GetControl(O::kObrazek));
+    auto* view = dynamic_cast<CZyrPictureView*>(page->GetControl(kObrazek2));
     ASSERT_TRUE(view);
     // A named picture without its image is refused until its own form has loaded one.
     auto sketch = Picture(61);
-    page->ExchangeSingleControl(O::kPickNazObr, sketch.get(), false, nullptr);
-    EXPECT_EQ(Text(page, O::kNazObr), u"Náčrt"_s);
+    page->ExchangeSingleControl(kPickNazObr2, sketch.get(), false, nullptr);
+    EXPECT_EQ(Text(page, kNazObr2), u"Náčrt"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Před uložením vložte další obrázek funkcí o obrázku více !"_s});
     m_boxes.m_texts.clear();
     auto photo = Picture(60);
-    page->ExchangeSingleControl(O::kPickNazObr, photo.get(), false, nullptr);
-    EXPECT_EQ(Text(page, O::kNazObr), u"Foto"_s);
+    page->ExchangeSingleControl(kPickNazObr2, photo.get(), false, nullptr);
+    EXPECT_EQ(Text(page, kNazObr2), u"Foto"_s);
     EXPECT_FALSE(view->GetImage().isNull()) << "shown at once";
     ZyrSendCommand(page, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
@@ -253,12 +256,12 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
         u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu) VALUES (903, 'G-T-903', %1, 'Barva')"_s.arg(root));
     auto* page = OpenPage<R>(kTplZdrojeProstrParForm);
     ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-    ZyrSendCommand(page, R::kSmazatParametr);
+    ZyrSendCommand(page, kSmazatParametr);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"V parametrech není zadán žádný parametr!"_s});
     m_boxes.m_texts.clear();
     // A value needs its kind.
-    ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
-    ::Type(*page, R::kHodnPar, u"modrá"_s);
+    ASSERT_TRUE(ZyrSendCommand(page, kNovyParametr));
+    ::Type(*page, kHodnPar, u"modrá"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
@@ -280,12 +283,12 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
         Db().ExecuteSQL(u"DELETE FROM AnZdrojePar"_s);
         page = OpenPage<R>(kTplZdrojeProstrParForm);
         ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-        ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
-        auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(R::kNazTypuPar));
+        ASSERT_TRUE(ZyrSendCommand(page, kNovyParametr));
+        auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(kNazTypuPar));
         ASSERT_TRUE(kind);
         kind->SelectString(QString::fromUtf8(c.kind));
         ASSERT_EQ(kind->currentText(), QString::fromUtf8(c.kind));
-        ::Type(*page, R::kHodnPar, c.typed);
+        ::Type(*page, kHodnPar, c.typed);
         ZyrSendCommand(page, kCmdSave);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
         m_boxes.m_texts.clear();
@@ -295,8 +298,8 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
     }
     // Another kind for a stored value leaves nothing of the former value behind.
     ZyrSendCommand(page, kCmdBeginEdit);
-    UserTypes(page, R::kNazTypuPar, u"Počet klíčů"_s);
-    ::Type(*page, R::kHodnPar, u"4"_s);
+    UserTypes(page, kNazTypuPar, u"Počet klíčů"_s);
+    ::Type(*page, kHodnPar, u"4"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
@@ -311,7 +314,7 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterTypedOnThePageIsStoredWithItsKindAnd
 {
     auto* page = OpenPage<R>(kTplZdrojeProstrParForm);
     ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
-    auto* button = dynamic_cast<QPushButton*>(page->GetControl(R::kNovyParametr));
+    auto* button = dynamic_cast<QPushButton*>(page->GetControl(kNovyParametr));
     ASSERT_TRUE(button);
     button->click();
     const struct
@@ -331,8 +334,8 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterTypedOnThePageIsStoredWithItsKindAnd
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         if (!step.kind.isEmpty())
-            UserTypes(page, R::kNazTypuPar, step.kind);
-        UserTypes(page, R::kHodnPar, step.typed);
+            UserTypes(page, kNazTypuPar, step.kind);
+        UserTypes(page, kHodnPar, step.typed);
         m_boxes.m_texts.clear();
         ZyrSendCommand(page, kCmdSave);
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();

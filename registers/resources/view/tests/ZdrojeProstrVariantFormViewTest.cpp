@@ -1,5 +1,7 @@
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrForm.h"
 #include "registers/resources/view/means/ZdrojeProstrList.h"
@@ -65,7 +67,7 @@ protected:
         item.InitializeWithoutLookups();
         item.SetKeyFilter(20);
         ASSERT_TRUE(item.Open());
-        form->ExchangeSingleControl(F::kPickProstr, &item, false,
+        form->ExchangeSingleControl(kPickProstr, &item, false,
                                     static_cast<CRsAnZdrojeProstr*>(form->GetRecordset())->m_pProstr);
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
@@ -125,7 +127,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, EveryMeansFormShowsEachMeansTypeWhole)
         Param().SetCurNode(m_nOwnNode);
         CZyrRecordView* form = c.open();
         ASSERT_TRUE(form) << Boxes().toStdString();
-        auto* kinds = qobject_cast<QComboBox*>(form->GetControl(F::kNazTypu));
+        auto* kinds = qobject_cast<QComboBox*>(form->GetControl(kTypProstr));
         ASSERT_TRUE(kinds && kinds->count() > 1) << form->GetTemplateId();
         QStyleOptionComboBox option;
         option.initFrom(kinds);
@@ -144,25 +146,24 @@ TEST_P(ZdrojeProstrVariantFormViewTest,
     SetRole(0, true);
     auto* form = OpenForm<CZdrojeProstrPzForm>(kTplZdrojeProstrPzForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    EXPECT_EQ(Text(form, F::kNazProstr), u"Deka"_s);
-    EXPECT_EQ(Text(form, F::kMnoUct).toDouble(), 9.0);
-    EXPECT_TRUE(ReadOnly(form, F::kMnoUct));
-    for (const int id :
-         {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodSml, F::kMnoMan, F::kObchNazAnZdroje, F::kPoznAnZdroje})
+    EXPECT_EQ(Text(form, kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(form, kMnoUct).toDouble(), 9.0);
+    EXPECT_TRUE(ReadOnly(form, kMnoUct));
+    for (const int id : {kMnoStav, kMnoStavPoz, kMnoDod, kMnoDodSml, kMnoMan, kObchNazAnZdroje, kPoznAnZdroje})
         EXPECT_EQ(form->GetControl(id), nullptr) << id;
     {
         COpenRecorder recorder;
-        ZyrSendCommand(form, F::kUcetniPolozka);
+        ZyrSendCommand(form, kUcetniPolozka);
         ASSERT_EQ(recorder.m_opened.size(), 1U);
         EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidUctForm) << "only a QMT node has its own accounting item";
     }
 
     auto* added = OpenNew<CZdrojeProstrPzFormAdd>(kTplZdrojeProstrPzFormAdd, 3);
     ASSERT_TRUE(added) << Boxes().toStdString();
-    EXPECT_EQ(Text(added, F::kIdeSkupiny), u"KS01"_s);
-    Edit(added, F::kNazAnZdroje)->setText(u"Pytle"_s);
-    Edit(added, F::kSarze)->setText(u"Š-12"_s);
-    Edit(added, F::kPlocha)->setText(u"40"_s);
+    EXPECT_EQ(Text(added, kIdeSkupiny), u"KS01"_s);
+    Edit(added, kNazAnZdroje)->setText(u"Pytle"_s);
+    Edit(added, kIdeVerKp)->setText(u"Š-12"_s);
+    Edit(added, kPlocha)->setText(u"40"_s);
     ZyrSendCommand(added, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT NazAnZdroje, Sarze, Plocha, nSkupiny, KodTypu FROM AnZdroje WHERE nAnZdroje > 11"_s),
@@ -174,10 +175,10 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPic
     SetRole(2);
     auto* form = OpenForm<CZdrojeProstrQmtForm>(kTplZdrojeProstrQmtForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    EXPECT_EQ(Text(form, F::kIdeNomen), u"N-77"_s);
+    EXPECT_EQ(Text(form, kIdeNomen), u"N-77"_s);
     {
         COpenRecorder recorder;
-        ZyrSendCommand(form, F::kUcetniPolozka);
+        ZyrSendCommand(form, kUcetniPolozka);
         ASSERT_EQ(recorder.m_opened.size(), 1U);
         EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidUctQmtForm);
     }
@@ -185,16 +186,16 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPic
     auto* added = OpenNew<CZdrojeProstrQmtFormAdd>(kTplZdrojeProstrQmtFormAdd);
     ASSERT_TRUE(added) << Boxes().toStdString();
     PickItem(added);
-    EXPECT_EQ(Text(added, F::kNazProstr), u"Deka"_s);
-    EXPECT_EQ(Text(added, F::kIdeMJ), u"ks"_s);
-    EXPECT_EQ(Text(added, F::kIdeNomen), u"N-77"_s) << "the nomenclature follows the catalogue item";
+    EXPECT_EQ(Text(added, kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(added, kIdeMJ), u"ks"_s);
+    EXPECT_EQ(Text(added, kIdeNomen), u"N-77"_s) << "the nomenclature follows the catalogue item";
     // Another kind chosen by the user empties the item and what the form shows of it.
-    auto* kind = dynamic_cast<QComboBox*>(added->GetControl(F::kNazTypu));
+    auto* kind = dynamic_cast<QComboBox*>(added->GetControl(kTypProstr));
     ASSERT_TRUE(kind && kind->count() > 1);
     const int other = kind->currentIndex() == 0 ? 1 : 0;
     kind->setCurrentIndex(other);
     emit kind->activated(other);
-    for (const int id : {F::kNazProstr, F::kIdeMJ, F::kIdeNomen})
+    for (const int id : {kNazProstr, kIdeMJ, kIdeNomen})
         EXPECT_EQ(Text(added, id), QString()) << id;
     PickItem(added);
 
@@ -203,12 +204,12 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPic
     store.InitializeWithoutLookups();
     store.SetKeyFilter(7);
     ASSERT_TRUE(store.Open());
-    added->ExchangeSingleControl(F::kPickSkladu, &store, false, means->m_pSklady);
-    for (const auto& [id, text] : {std::pair{F::kNazAnZdroje, u"Deky QMT"_s},
-                                   {F::kPodpol, u"01"_s},
-                                   {F::kPartie, u"P-3"_s},
-                                   {F::kSarze, u"Š-9"_s},
-                                   {F::kUmisteniText, u"Regál 4"_s}})
+    added->ExchangeSingleControl(kPickSkladu, &store, false, means->m_pSklady);
+    for (const auto& [id, text] : {std::pair{kNazAnZdroje, u"Deky QMT"_s},
+                                   {kPodpol, u"01"_s},
+                                   {kPartie, u"P-3"_s},
+                                   {kIdeVerKp, u"Š-9"_s},
+                                   {kUmisteniText, u"Regál 4"_s}})
         Edit(added, id)->setText(text);
     ZyrSendCommand(added, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
@@ -220,19 +221,19 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPic
 
 TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaHeadquartersAloneShowsOrdersAndRequestsAndBothConvertTheCurrentQuantity)
 {
-    const int hidden[] = {F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml, F::kPozadavekOss};
+    const int hidden[] = {kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml, kPozadavekOss};
     for (const int designation : {4, 5}) {
         SetRole(designation);
         auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
         ASSERT_TRUE(form) << Boxes().toStdString();
         for (const int id : hidden)
             EXPECT_EQ(form->GetControl(id)->isHidden(), designation == 4) << designation << " " << id;
-        EXPECT_EQ(Text(form, F::kMnoMan), u"3.25000"_s) << designation;
-        EXPECT_EQ(Text(form, F::kMnoPom), u"33"_s) << designation;
-        for (const int id : {F::kNazOrg, F::kNazOrgStrukt, F::kMnoUct, F::kMnoStavPoz, F::kIdeAnZdrojePoz})
+        EXPECT_EQ(Text(form, kMnoMan), u"3.25000"_s) << designation;
+        EXPECT_EQ(Text(form, kMnoPom), u"33"_s) << designation;
+        for (const int id : {kNazOrg, kNazOrgStrukt, kMnoUct, kMnoStavPoz, kIdeAnZdrojePoz})
             EXPECT_TRUE(ReadOnly(form, id)) << id;
-        EXPECT_FALSE(form->GetControl(F::kNazTypu)->isEnabled());
-        EXPECT_EQ(form->GetControl(F::kNazAnZdroje), nullptr);
+        EXPECT_FALSE(form->GetControl(kTypProstr)->isEnabled());
+        EXPECT_EQ(form->GetControl(kNazAnZdroje), nullptr);
     }
 }
 
@@ -241,39 +242,39 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaCurrentQuantityIsTypedOnlyAfterTh
     SetRole(4);
     auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    QWidget* button = form->GetControl(F::kEditovatAktualni);
-    EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
+    QWidget* button = form->GetControl(kEditovatAktualni);
+    EXPECT_TRUE(ReadOnly(form, kMnoStav));
     EXPECT_FALSE(button->isHidden());
     ZyrSendCommand(form, kCmdBeginEdit);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    EXPECT_TRUE(ReadOnly(form, F::kMnoStav)) << "editing the record leaves the current quantity locked";
+    EXPECT_TRUE(ReadOnly(form, kMnoStav)) << "editing the record leaves the current quantity locked";
     EXPECT_TRUE(button->isHidden());
     ZyrSendCommand(form, kCmdCancel);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 
     m_boxes.m_answer = EZyrAnswer::No;
-    ZyrSendCommand(form, F::kEditovatAktualni);
+    ZyrSendCommand(form, kEditovatAktualni);
     EXPECT_EQ(Boxes(),
               u"Aktuální množství je určeno pouze pro vyjádření rozdílu mezi fyzickým (skutečným) množstvým na "
               "skladu a množstvím z naskladňovacích a vykladňovacích dokladů a to pouze pro inventurní "
               "seznam!\n\nUrčitě chcete změnit aktuální množství?"_s);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
+    EXPECT_TRUE(ReadOnly(form, kMnoStav));
 
     m_boxes.m_answer = EZyrAnswer::Yes;
-    ZyrSendCommand(form, F::kEditovatAktualni);
+    ZyrSendCommand(form, kEditovatAktualni);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    ASSERT_FALSE(ReadOnly(form, F::kMnoStav));
-    Edit(form, F::kMnoStav)->setText(u"15"_s);
+    ASSERT_FALSE(ReadOnly(form, kMnoStav));
+    Edit(form, kMnoStav)->setText(u"15"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT MnoStav FROM AnZdroje WHERE nAnZdroje = 10"_s).value(0).toDouble(), 15.0);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_TRUE(ReadOnly(form, F::kMnoStav)) << "the permission ends with the save";
+    EXPECT_TRUE(ReadOnly(form, kMnoStav)) << "the permission ends with the save";
     EXPECT_FALSE(button->isHidden());
     ZyrSendCommand(form, kCmdBeginEdit);
-    EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
+    EXPECT_TRUE(ReadOnly(form, kMnoStav));
 
     // Another node's resource cannot be corrected.
     m_frames.clear();
@@ -283,7 +284,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaCurrentQuantityIsTypedOnlyAfterTh
     auto* foreign = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrZukaForm, kTplZdrojeProstrZukaForm,
                                                    u"AnZdroje.nAnZdroje = 11"_s);
     ASSERT_TRUE(foreign);
-    ZyrSendCommand(foreign, F::kEditovatAktualni);
+    ZyrSendCommand(foreign, kEditovatAktualni);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
     EXPECT_EQ(foreign->GetState(), CZyrRecordView::kBrowse);
 }
@@ -295,13 +296,13 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchA
         COpenRecorder recorder;
         auto* added = OpenNew<CZdrojeProstrZukaFormAdd>(kTplZdrojeProstrZukaFormAdd);
         ASSERT_TRUE(added) << Boxes().toStdString();
-        ZyrSendCommand(added, F::kNaskladneni);
+        ZyrSendCommand(added, kNaskladneni);
         EXPECT_TRUE(recorder.m_opened.empty()) << "a resource not saved has no receipts";
         auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
         ASSERT_TRUE(form);
-        ZyrSendCommand(form, F::kNaskladneni);
+        ZyrSendCommand(form, kNaskladneni);
         EXPECT_EQ(Param().GetContext().CurAnZdroje, 10);
-        ZyrSendCommand(form, F::kVyskladneni);
+        ZyrSendCommand(form, kVyskladneni);
         ASSERT_EQ(recorder.m_opened.size(), 2U);
         EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidZukaNasklPolList);
         EXPECT_EQ(recorder.m_opened[1].templateId, kTplEvidZukaVysklPolList);
@@ -312,11 +313,11 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchA
     COpenRecorder recorder;
     auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
+    for (const int id : {kNaskladneni, kVyskladneni, kPozadavekOss})
         ZyrSendCommand(form, id);
     auto* withoutRequest = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 11"_s);
     ASSERT_TRUE(withoutRequest);
-    for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
+    for (const int id : {kNaskladneni, kVyskladneni, kPozadavekOss})
         ZyrSendCommand(withoutRequest, id);
     ASSERT_EQ(recorder.m_opened.size(), 3U) << "no requested resource, nothing to list";
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplEvidZukaNasklPolList);
@@ -331,7 +332,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, AZukaResourceIsSavedWithoutItemOrNameInt
     SetRole(5);
     auto* added = OpenNew<CZdrojeProstrZukaFormAdd>(kTplZdrojeProstrZukaFormAdd, 3);
     ASSERT_TRUE(added) << Boxes().toStdString();
-    Edit(added, F::kPoznAnZdroje)->setText(u"bez položky"_s);
+    Edit(added, kPoznAnZdroje)->setText(u"bez položky"_s);
     ZyrSendCommand(added, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
     EXPECT_EQ(

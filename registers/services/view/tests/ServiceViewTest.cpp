@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/services/RsSluzby.h"
@@ -53,10 +54,10 @@ TEST_P(ServiceViewTest, TheFormShowsTheServiceWithItsCodesAndASaveWithoutANameIs
         auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
         return edit ? edit->text() : u"<none>"_s;
     };
-    EXPECT_EQ(text(CSluzbyForm::kNazSluzby), u"Doprava"_s);
-    EXPECT_EQ(text(CSluzbyForm::kIdeNd), u"N01"_s);
-    EXPECT_EQ(text(CSluzbyForm::kNazNd), u"Přeprava osob"_s);
-    EXPECT_EQ(text(CSluzbyForm::kUzivKod), u"D1"_s);
+    EXPECT_EQ(text(kNazSluzby), u"Doprava"_s);
+    EXPECT_EQ(text(kIdeNd), u"N01"_s);
+    EXPECT_EQ(text(kNazNd), u"Přeprava osob"_s);
+    EXPECT_EQ(text(kUzivKod), u"D1"_s);
 
     CSluzbyForm* adding = Open(new CSluzbyFormAdd, kTplSluzbyFormAdd, u"1 = 0"_s);
     ASSERT_NE(adding, nullptr);
@@ -89,9 +90,9 @@ TEST_P(ServiceViewTest, ParametersAreAddedOnTheFormWithTheServicesKeyAndAValueNe
     form->GetTabs()->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_TRUE(form->GetParList()->isVisible()) << "the list stands in its place on the page";
-    auto* kind = dynamic_cast<QComboBox*>(form->GetControl(CSluzbyForm::kTypPar));
-    auto* value = dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kHodnPar));
-    auto* note = dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kPoznPar));
+    auto* kind = dynamic_cast<QComboBox*>(form->GetControl(kNazTypuPar));
+    auto* value = dynamic_cast<QLineEdit*>(form->GetControl(kHodnPar));
+    auto* note = dynamic_cast<QLineEdit*>(form->GetControl(kPozn));
     ASSERT_TRUE(kind && value && note);
 
     const struct
@@ -106,7 +107,7 @@ TEST_P(ServiceViewTest, ParametersAreAddedOnTheFormWithTheServicesKeyAndAValueNe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         m_boxes.m_texts.clear();
-        EXPECT_TRUE(ZyrSendCommand(form, CSluzbyForm::kNewPar));
+        EXPECT_TRUE(ZyrSendCommand(form, kNovyParametr));
         EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
         kind->setCurrentIndex(kind->findText(QString::fromUtf8(c.kind)));
         value->setText(QString::fromUtf8(c.value));
@@ -141,7 +142,7 @@ TEST_P(ServiceViewTest, ANewValueTypedAloneOverAStoredParameterIsSaved)
     ASSERT_NE(form, nullptr);
     form->GetTabs()->setCurrentIndex(1);
     QApplication::processEvents();
-    UserTypes(form, CSluzbyForm::kHodnPar, u"nafta"_s);
+    UserTypes(form, kHodnPar, u"nafta"_s);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
@@ -159,7 +160,7 @@ TEST_P(ServiceViewTest, AParameterTypedOnTheFormIsStoredAsShown)
     ASSERT_NE(form, nullptr);
     form->GetTabs()->setCurrentIndex(1);
     QApplication::processEvents();
-    ZyrSendCommand(form, CSluzbyForm::kNewPar);
+    ZyrSendCommand(form, kNovyParametr);
     const struct
     {
         const char* step;
@@ -175,8 +176,8 @@ TEST_P(ServiceViewTest, AParameterTypedOnTheFormIsStoredAsShown)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         if (!step.kind.isEmpty())
-            UserTypes(form, CSluzbyForm::kTypPar, step.kind);
-        UserTypes(form, CSluzbyForm::kHodnPar, step.typed);
+            UserTypes(form, kNazTypuPar, step.kind);
+        UserTypes(form, kHodnPar, step.typed);
         EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
@@ -216,8 +217,7 @@ TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
         SCOPED_TRACE(c.kind);
         CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = %1"_s.arg(c.service));
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kHodnPar))->text(),
-                  QString::fromUtf8(c.shown));
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(kHodnPar))->text(), QString::fromUtf8(c.shown));
     }
 }
 

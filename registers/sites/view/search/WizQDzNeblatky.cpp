@@ -1,16 +1,13 @@
 #include "registers/sites/view/search/WizQDzNeblatky.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
 
 using F = EWizQForm;
-
-constexpr int kNazNebLatky = 7268;
-constexpr int kKodUN = 6942;
-constexpr int kIdeTridy = 6552;
 
 const SWizQPageDecl kNeblatky{
     .dialogId = 8460,
@@ -20,7 +17,7 @@ const SWizQPageDecl kNeblatky{
                  {.id = kKodUN, .field = ZyrEditField, .label = "UN - kód:"},
                  {.id = kIdeTridy, .field = ZyrEditField, .label = "Třída:"}},
     .buffers = {CWizQPage::NodeBuffer()},
-    .criteria = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "NebLatky.nUzlu = "},
+    .criteria = {{.control = kNodeControl, .form = F::Node, .column = "NebLatky.nUzlu = "},
                  {.control = kNazNebLatky, .form = F::Contains, .column = "NebLatky.NazNebLatky"},
                  {.control = kKodUN, .form = F::PrefixTyped, .column = "NebLatky.KodUN"},
                  {.control = kIdeTridy, .form = F::PrefixTyped, .column = "NebLatky.IdeTridy"}},

@@ -3,8 +3,10 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/sites/view/BudovyPopisForm.h"
+#include "registers/sites/view/SitesControlIds.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -51,9 +53,9 @@ TEST_P(BuildingDescriptionViewTest, AGuardingPageShowsTheBuildingAndItsFirstSave
 {
     CBudovyPopisForm* page = Open<CBudovyPopisStrezeniForm>(kTplBudovyPopisStrezeniForm, 2);
     ASSERT_TRUE(page);
-    auto* name = dynamic_cast<QLineEdit*>(page->GetControl(CBudovyPopisForm::kNazBudovy));
-    auto* text = dynamic_cast<CZyrRichEditCtrl*>(page->GetControl(CBudovyPopisForm::kText));
-    auto* group = dynamic_cast<QGroupBox*>(page->GetControl(CBudovyPopisForm::kPopis));
+    auto* name = dynamic_cast<QLineEdit*>(page->GetControl(kNazBudovy));
+    auto* text = dynamic_cast<CZyrRichEditCtrl*>(page->GetControl(kTextBudovyPopis));
+    auto* group = dynamic_cast<QGroupBox*>(page->GetControl(kPopis));
     ASSERT_TRUE(name && text && group);
     EXPECT_EQ(name->text(), u"Kůlna"_s);
     EXPECT_TRUE(name->isReadOnly());
@@ -74,7 +76,7 @@ TEST_P(BuildingDescriptionViewTest, AGuardingPageShowsTheBuildingAndItsFirstSave
     // Opened again, the page shows the stored text.
     CBudovyPopisForm* again = Open<CBudovyPopisStrezeniForm>(kTplBudovyPopisStrezeniForm, 2);
     ASSERT_TRUE(again);
-    EXPECT_EQ(dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CBudovyPopisForm::kText))->toPlainText(),
+    EXPECT_EQ(dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(kTextBudovyPopis))->toPlainText(),
               u"Ostraha nepřetržitě"_s);
 }
 
@@ -96,9 +98,8 @@ TEST_P(BuildingDescriptionViewTest, EachPageIsCaptionedWithItsTitleAndABuildingT
     for (const auto& p : pages) {
         CBudovyPopisForm* page = (this->*p.open)(p.templateId, 1);
         ASSERT_TRUE(page) << p.templateId;
-        EXPECT_EQ(dynamic_cast<QGroupBox*>(page->GetControl(CBudovyPopisForm::kPopis))->title(),
-                  QString::fromUtf8(p.title));
-        EXPECT_EQ(dynamic_cast<QLineEdit*>(page->GetControl(CBudovyPopisForm::kNazBudovy))->text(), u"Hala"_s);
+        EXPECT_EQ(dynamic_cast<QGroupBox*>(page->GetControl(kPopis))->title(), QString::fromUtf8(p.title));
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(page->GetControl(kNazBudovy))->text(), u"Hala"_s);
     }
     EXPECT_FALSE(Open<CBudovyPopisCestyForm>(kTplBudovyPopisCestyForm, 99));
 }

@@ -187,7 +187,7 @@ TEST_P(BuildingListViewTest, ShowInMapTakesTheCurrentRowsMapObjectOrTheSelectedR
         for (const long key : c.alsoSelected)
             list->selectionModel()->select(list->model()->index(rowOf(key), 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        ZyrSendCommand(list, kCmdZobrazitVMape);
+        ZyrSendCommand(list, kCmdShowInMap);
         EXPECT_EQ(m_boxes.m_texts, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         EXPECT_EQ(Shown(recorder), c.shown);
     }

@@ -4,6 +4,7 @@
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -15,6 +16,7 @@
 #include "registers/sites/RsUlozeniNL.h"
 #include "registers/sites/view/NebLatkyForm.h"
 #include "registers/sites/view/NebLatkyList.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
@@ -91,7 +93,7 @@ TEST_P(HazardousSubstanceViewTest, ASubstanceIsSavedWithItsNameAndASecondOfTheSa
         auto* form = OpenInFrame<CRsNebLatky>(m_frames, new CNebLatkyFormAdd, kTplNebLatkyFormAdd, QString());
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-        auto* name = dynamic_cast<CZyrEdit*>(form->GetControl(CNebLatkyForm::kNazNebLatky));
+        auto* name = dynamic_cast<CZyrEdit*>(form->GetControl(kNazNebLatky));
         ASSERT_TRUE(name);
         name->setText(u"Benzen"_s);
         m_boxes.m_texts.clear();
@@ -106,19 +108,19 @@ TEST_P(HazardousSubstanceViewTest, APickedWarehouseBringsItsBuildingAndProcessor
     auto* form =
         OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLForm, kTplUlozeniNLForm, u"UlozeniNL.nUlozeniNL = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, CUlozeniNLForm::kNazBudovy), u"Depo"_s);
-    EXPECT_EQ(Text(form, CUlozeniNLForm::kMnoUlozeniNL), u"2,5"_s);
+    EXPECT_EQ(Text(form, kNazBudovy), u"Depo"_s);
+    EXPECT_EQ(Text(form, kMnoUlozeniNL), u"2,5"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     CRsSklady picked;
     picked.InitializeWithoutLookups();
     picked.SetKeyFilter(3);
     ASSERT_TRUE(picked.Open());
     auto* storage = static_cast<CRsUlozeniNL*>(form->GetRecordset());
-    form->ExchangeSingleControl(CUlozeniNLForm::kPickSkladu, &picked, false, storage->m_pSklady);
-    EXPECT_EQ(Text(form, CUlozeniNLForm::kNazSkladu), u"Sklad C"_s);
-    EXPECT_EQ(Text(form, CUlozeniNLForm::kNazBudovy), u"Služebna"_s);
-    EXPECT_EQ(Text(form, CUlozeniNLForm::kNazOrg), u"Policie"_s);
-    auto* quantity = dynamic_cast<CZyrEdit*>(form->GetControl(CUlozeniNLForm::kMnoUlozeniNL));
+    form->ExchangeSingleControl(kPickSkladu, &picked, false, storage->m_pSklady);
+    EXPECT_EQ(Text(form, kNazSkladu), u"Sklad C"_s);
+    EXPECT_EQ(Text(form, kNazBudovy), u"Služebna"_s);
+    EXPECT_EQ(Text(form, kNazOrgZpr), u"Policie"_s);
+    auto* quantity = dynamic_cast<CZyrEdit*>(form->GetControl(kMnoUlozeniNL));
     ASSERT_TRUE(quantity);
     quantity->setText(QString());
     ZyrSendCommand(form, kCmdSave);
@@ -139,7 +141,6 @@ TEST_P(HazardousSubstanceViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldSho
         OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLForm, kTplUlozeniNLForm, u"UlozeniNL.nUlozeniNL = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     auto* storage = static_cast<CRsUlozeniNL*>(form->GetRecordset());
-    using F = CUlozeniNLForm;
     const struct
     {
         int button;
@@ -147,9 +148,9 @@ TEST_P(HazardousSubstanceViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldSho
         int templateId;
         CZyrRecordset* row;
     } cases[] = {
-        {F::kNebLatkyVice, F::kNazNebLatky, kTplNebLatkyForm, storage->m_pNebLatky},
-        {F::kSkladVice, F::kNazSkladu, kTplSkladyForm, storage->m_pSklady},
-        {F::kZprVice, F::kNazOrg, kTplOrgExtForm, storage->m_pSklady->m_pBudovy->m_pOrg.get()},
+        {kNebLatkyVice, kNazNebLatky, kTplNebLatkyForm, storage->m_pNebLatky},
+        {kSkladVice, kNazSkladu, kTplSkladyForm, storage->m_pSklady},
+        {kOrgVice, kNazOrgZpr, kTplOrgExtForm, storage->m_pSklady->m_pBudovy->m_pOrg.get()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -174,15 +175,14 @@ TEST_P(HazardousSubstanceViewTest, AWarehouseRetypedAfterARefusedSaveIsTheOneSav
 {
     auto* form = OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLFormAdd, kTplUlozeniNLFormAdd, QString());
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    using F = CUlozeniNLForm;
-    for (const auto& [id, text] : {std::pair{F::kNazNebLatky, u"Chlor"_s}, std::pair{F::kMnoUlozeniNL, u"1"_s},
-                                   std::pair{F::kIdeMJ, u"t"_s}, std::pair{F::kNazSkladu, u"Sklad A"_s}})
+    for (const auto& [id, text] : {std::pair{kNazNebLatky, u"Chlor"_s}, std::pair{kMnoUlozeniNL, u"1"_s},
+                                   std::pair{kIdeMJ, u"t"_s}, std::pair{kNazSkladu, u"Sklad A"_s}})
         UserTypes(form, id, text);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"nepovoleně duplicitní"_s))
         << m_boxes.m_texts.join(u'|').toStdString();
-    UserTypes(form, F::kNazSkladu, u"Sklad B"_s);
+    UserTypes(form, kNazSkladu, u"Sklad B"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();

@@ -6,12 +6,14 @@
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgExtKdForm.h"
@@ -104,15 +106,14 @@ TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsRead
 {
     COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, COrgExtKdForm::kNazOrg), u"Hasiči"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kTelefon), u"950111222"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kEmail), u"hasici@kolin.cz"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kFax), QString());
+    EXPECT_EQ(Text(form, kNazOrg), u"Hasiči"_s);
+    EXPECT_EQ(Text(form, kTelefon), u"950111222"_s);
+    EXPECT_EQ(Text(form, kEmailOrgExtKd), u"hasici@kolin.cz"_s);
+    EXPECT_EQ(Text(form, kFax), QString());
     // Of two first contact persons the one with the lower key.
-    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt1).contains(u"Novák"_s))
-        << Text(form, COrgExtKdForm::kKontakt1).toStdString();
-    EXPECT_EQ(Text(form, COrgExtKdForm::kKontakt2), QString());
-    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt3).contains(u"Malá"_s));
+    EXPECT_TRUE(Text(form, kKontakt1).contains(u"Novák"_s)) << Text(form, kKontakt1).toStdString();
+    EXPECT_EQ(Text(form, kKontakt2), QString());
+    EXPECT_TRUE(Text(form, kKontakt3).contains(u"Malá"_s));
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
         auto* tabs = form->GetTabs();
         for (int page = 0; tabs && page < tabs->count(); ++page) {
@@ -123,7 +124,7 @@ TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsRead
 
     // A changed name is saved; the details stay as they were.
     ZyrSendCommand(form, kCmdBeginEdit);
-    ::Type(*form, COrgExtKdForm::kNazOrg, u"Hasiči Kolín"_s);
+    ::Type(*form, kNazOrg, u"Hasiči Kolín"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org WHERE nOrg = 1"_s), QStringList{u"Hasiči Kolín"_s})
         << m_boxes.m_texts.join(u'|').toStdString();
@@ -142,11 +143,9 @@ TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsRead
             .arg(TypeKey(CRsSpoje::kFaxGuid))
             .arg(TypeKey(CRsSpoje::kMobilGuid)));
     ZyrSendCommand(form, kCmdRefresh);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kFax), u"950111333"_s);
-    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt2).contains(u"Dvořák"_s))
-        << Text(form, COrgExtKdForm::kKontakt2).toStdString();
-    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt2).contains(u"603000000"_s))
-        << Text(form, COrgExtKdForm::kKontakt2).toStdString();
+    EXPECT_EQ(Text(form, kFax), u"950111333"_s);
+    EXPECT_TRUE(Text(form, kKontakt2).contains(u"Dvořák"_s)) << Text(form, kKontakt2).toStdString();
+    EXPECT_TRUE(Text(form, kKontakt2).contains(u"603000000"_s)) << Text(form, kKontakt2).toStdString();
 }
 
 TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotWithoutAName)
@@ -158,19 +157,18 @@ TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotW
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
 
     // The views that need a key do nothing on an unsaved organisation, nor do they save it.
-    for (const int command : {COrgExtKdForm::kZdrojeSil, COrgExtKdForm::kSmlouvy, COrgExtKdForm::kPracoviste,
-                              COrgExtKdForm::kBudovyVlastni, COrgExtKdForm::kBudovyUziva})
+    for (const int command : {kZdrojeSil, kSmlouvy, kPodrizenaPracoviste, kBudovyVlastni, kBudovyUziva})
         ZyrSendCommand(form, command);
     EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 
-    ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
+    ZyrSendCommand(form, kSpojeniOrgExtKd);
     EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název organizace"_s)) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
 
-    ::Type(*form, COrgExtKdForm::kNazOrg, u"Záchranka"_s);
-    ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
+    ::Type(*form, kNazOrg, u"Záchranka"_s);
+    ZyrSendCommand(form, kSpojeniOrgExtKd);
     const QStringList saved = Rows(u"SELECT nOrg FROM Org WHERE NazOrg = 'Záchranka'"_s);
     ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
@@ -182,8 +180,8 @@ TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotW
 
     // Stored, the same views open for it.
     m_recorder->m_opened.clear();
-    ZyrSendCommand(form, COrgExtKdForm::kZdrojeSil);
-    ZyrSendCommand(form, COrgExtKdForm::kBudovyVlastni);
+    ZyrSendCommand(form, kZdrojeSil);
+    ZyrSendCommand(form, kBudovyVlastni);
     ASSERT_EQ(m_recorder->m_opened.size(), 2u);
     EXPECT_EQ(m_recorder->m_opened[1].templateId, kTplBudovyList);
     EXPECT_EQ(Param().GetCurOrgMaj(), saved[0].toLong());
@@ -194,9 +192,9 @@ TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPick
     COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdBeginEdit);
-    ::Type(*form, COrgExtKdForm::kUlice, u"Polní;Lu'ční"_s);
-    ::Type(*form, COrgExtKdForm::kMisto, u"Kolín"_s);
-    ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
+    ::Type(*form, kUlice, u"Polní;Lu'ční"_s);
+    ::Type(*form, kMisto, u"Kolín"_s);
+    ZyrSendCommand(form, kHledatAdresu);
     ASSERT_EQ(m_recorder->m_opened.size(), 1u);
     EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplBudovyList);
     EXPECT_TRUE(m_recorder->m_opened[0].Pick());
@@ -207,12 +205,12 @@ TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPick
     picked.Initialize();
     picked.SetKeyFilter(2);
     ASSERT_TRUE(picked.Open());
-    EXPECT_TRUE(form->ExchangeSingleControl(COrgExtKdForm::kHledatAdresu, &picked, false, nullptr));
-    EXPECT_EQ(Text(form, COrgExtKdForm::kUlice), u"Polní 5"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kPSC), u"28002"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kMisto), u"Kolín"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Zbrojnice bod"_s);
-    EXPECT_EQ(Text(form, COrgExtKdForm::kIdeShp), u"S-6"_s);
+    EXPECT_TRUE(form->ExchangeSingleControl(kHledatAdresu, &picked, false, nullptr));
+    EXPECT_EQ(Text(form, kUlice), u"Polní 5"_s);
+    EXPECT_EQ(Text(form, kPSC), u"28002"_s);
+    EXPECT_EQ(Text(form, kMisto), u"Kolín"_s);
+    EXPECT_EQ(Text(form, kNazShp), u"Zbrojnice bod"_s);
+    EXPECT_EQ(Text(form, kIdeShp), u"S-6"_s);
 }
 
 TEST_P(OrgExtKdFormViewTest, TypedWildcardsInTheAddressSearchMatchOnlyThemselves)
@@ -241,8 +239,8 @@ TEST_P(OrgExtKdFormViewTest, TypedWildcardsInTheAddressSearchMatchOnlyThemselves
     for (const auto& c : cases) {
         SCOPED_TRACE(c.street.toStdString());
         m_recorder->m_opened.clear();
-        ::Type(*form, COrgExtKdForm::kUlice, c.street);
-        ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
+        ::Type(*form, kUlice, c.street);
+        ZyrSendCommand(form, kHledatAdresu);
         ASSERT_EQ(m_recorder->m_opened.size(), 1u);
         EXPECT_EQ(Buildings(m_recorder->m_opened[0].Filter()), c.buildings);
     }
@@ -269,7 +267,7 @@ TEST_P(OrgExtKdFormViewTest, ShowInMapWarnsWithoutMapObjectOrCoordinatesAndElseA
         Db().ExecuteSQL(u"UPDATE Org SET nShp = %1 WHERE nOrg = 1"_s.arg(QString::fromLatin1(c.shp)));
         COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        ZyrSendCommand(form, COrgExtKdForm::kZobrazitVMape);
+        ZyrSendCommand(form, kCmdShowInMap);
         if (c.box) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.box)});
             EXPECT_TRUE(m_recorder->m_opened.empty());
@@ -299,12 +297,11 @@ TEST_P(OrgExtKdFormViewTest, TheEditionDecidesWhichFlagsAndRegionFieldsTheFormSh
         m_shell.m_pEdition = std::make_unique<CQelClientVersion>(QString::fromLatin1(c.edition));
         COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        for (const int id : {COrgExtKdForm::kJeSubjHM, COrgExtKdForm::kJeVlastVle, COrgExtKdForm::kPredmetyND,
-                             COrgExtKdForm::kPredmetyOchr})
+        for (const int id : {kJeSubjHM, kJeVlastVle, kPredmetyND, kPredmetyOchr})
             EXPECT_EQ(Shown(form, id), c.economic) << id;
-        for (const int id : {COrgExtKdForm::kJePrimRiz, COrgExtKdForm::kJeUrcVzdZar, COrgExtKdForm::kRedIzo})
+        for (const int id : {kJePrimRiz, kJeUrcVzdZar, kNodeList})
             EXPECT_EQ(Shown(form, id), c.education) << id;
-        for (const int id : {COrgExtKdForm::kNazOrp, COrgExtKdForm::kOkres, COrgExtKdForm::kKraj})
+        for (const int id : {kOrpControl, kNazCzNuts, kAttach})
             EXPECT_EQ(Shown(form, id), c.region) << id;
     }
 }
@@ -316,9 +313,9 @@ TEST_P(OrgExtKdFormViewTest, EachSubFormEditsTheFlagsOfTheSameOrganisation)
         int command;
         int templateId;
     } commands[] = {
-        {COrgExtKdForm::kPredmetyND, kTplOrgExtPredNDForm},
-        {COrgExtKdForm::kPredmetyMD, kTplOrgExtPredMDForm},
-        {COrgExtKdForm::kPredmetyOchr, kTplOrgExtPredOchrForm},
+        {kPredmetyND, kTplOrgExtPredNDForm},
+        {kPredmetyMD, kTplOrgExtPredMDForm},
+        {kPredmetyOchr, kTplOrgExtPredOchrForm},
     };
     COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
     ASSERT_TRUE(form);
@@ -338,10 +335,9 @@ TEST_P(OrgExtKdFormViewTest, EachSubFormEditsTheFlagsOfTheSameOrganisation)
         int check;
         const char* column;
     } forms[] = {
-        {new COrgExtPredNDForm, kTplOrgExtPredNDForm, COrgExtPredNDForm::kJePredNDVyvozMZHP, "JePredNDVyvozMZHP"},
-        {new COrgExtPredMDForm, kTplOrgExtPredMDForm, COrgExtPredMDForm::kJePredMDVyroba, "JePredMDVyroba"},
-        {new COrgExtPredOchrForm, kTplOrgExtPredOchrForm, COrgExtPredOchrForm::kJePredOchrPohotZas,
-         "JePredOchrPohotZas"},
+        {new COrgExtPredNDForm, kTplOrgExtPredNDForm, kJePredNDVyvozMZHP, "JePredNDVyvozMZHP"},
+        {new COrgExtPredMDForm, kTplOrgExtPredMDForm, kJePredMDVyroba, "JePredMDVyroba"},
+        {new COrgExtPredOchrForm, kTplOrgExtPredOchrForm, kJePredOchrPohotZas, "JePredOchrPohotZas"},
     };
     for (const auto& f : forms) {
         SCOPED_TRACE(f.column);
@@ -364,16 +360,16 @@ TEST_P(OrgExtKdFormViewTest, TheMapObjectsMoreButtonOpensItsFormInItsNodeAndNoth
     Db().ExecuteSQL(u"UPDATE Shp SET nUzlu = %1 WHERE nShp = 5"_s.arg(m_nOtherNode));
     COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    ASSERT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Bod bez"_s);
+    ASSERT_EQ(Text(form, kNazShp), u"Bod bez"_s);
     COpenRecorder recorder;
-    auto* button = qobject_cast<QPushButton*>(form->GetControl(COrgExtKdForm::kShpVice));
+    auto* button = qobject_cast<QPushButton*>(form->GetControl(kShpVice));
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_EQ(LinkedOpens(recorder),
-              (std::vector<SLinkedOpen>{{kTplShpForm, COrgExtKdForm::kShpVice,
-                                         static_cast<CRsOrg*>(form->GetRecordset())->m_pShp.get(), m_nOtherNode}}));
+              (std::vector<SLinkedOpen>{
+                  {kTplShpForm, kShpVice, static_cast<CRsOrg*>(form->GetRecordset())->m_pShp.get(), m_nOtherNode}}));
 
-    ::Type(*form, COrgExtKdForm::kNazShp, QString());
+    ::Type(*form, kNazShp, QString());
     recorder.m_opened.clear();
     button->click();
     EXPECT_TRUE(recorder.m_opened.empty());

@@ -230,7 +230,7 @@ TEST_P(OrgExtListViewTest, ShowInMapWarnsForTheCurrentRowAndCollectsTheSelectedM
         m_recorder->m_opened.clear();
         select(c.rows, c.current);
         ASSERT_EQ(list->GetSelectedCount(), int(c.rows.size()));
-        ZyrSendCommand(list, COrgExtList::kCmdShowInMap);
+        ZyrSendCommand(list, kCmdShowInMap);
         if (c.box) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.box)});
             EXPECT_TRUE(m_recorder->m_opened.empty());

@@ -1,10 +1,12 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/structure/FunkceNazList.h"
 #include "registers/organisations/view/structure/OrgStruktForm.h"
@@ -60,18 +62,18 @@ TEST_P(OrgStruktFormViewTest, TheFormShowsTheUnitWithItsPlaceAndWorkplaceAndSave
     COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
     ASSERT_NE(form, nullptr);
     const std::pair<int, const char*> shown[] = {
-        {COrgStruktForm::kNazOrg, "Alfa"},          {COrgStruktForm::kNazOrgStruktVys, "Struktura organizace"},
-        {COrgStruktForm::kNazOrgStrukt, "Odbor A"}, {COrgStruktForm::kIdeOrgStrukt, "030"},
-        {COrgStruktForm::kNazPracov, "Kancelář"},   {COrgStruktForm::kNazBudovy, "Hala"},
+        {kNazOrg, "Alfa"},          {kNazOrgStruktVys, "Struktura organizace"},
+        {kNazOrgStrukt, "Odbor A"}, {kIdeOrgStrukt, "030"},
+        {kNazPracov, "Kancelář"},   {kNazBudovy, "Hala"},
     };
     for (const auto& [id, text] : shown)
         EXPECT_EQ(Text(form, id), QString::fromUtf8(text)) << id;
-    EXPECT_FALSE(form->GetControl(COrgStruktForm::kGidUzlu)->isVisibleTo(form)) << "not a logistics node";
+    EXPECT_FALSE(form->GetControl(kGidUzlu)->isVisibleTo(form)) << "not a logistics node";
     EXPECT_FALSE(form->IsCommandEnabled(kCmdNew));
 
     ZyrSendCommand(form, kCmdBeginEdit);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
-    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazOrgStrukt))->setText(u"Odbor krizového řízení"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kNazOrgStrukt))->setText(u"Odbor krizového řízení"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(
         Rows(u"SELECT nOrgStrukt, nOrgStruktVys, nOrg, NazOrgStrukt, nPracov, WbsOrgStrukt FROM OrgStrukt "
@@ -80,8 +82,7 @@ TEST_P(OrgStruktFormViewTest, TheFormShowsTheUnitWithItsPlaceAndWorkplaceAndSave
         << m_boxes.m_texts.join(u'|').toStdString();
 
     // The stored unit becomes the context unit of what its buttons open.
-    for (const int id : {COrgStruktForm::kUkoly, COrgStruktForm::kPusobnost, COrgStruktForm::kZdrojeSil,
-                         COrgStruktForm::kSeznamPracovniku})
+    for (const int id : {kUkoly, kPusobnost, kZdrojeSil, kSeznamPracovniku})
         ZyrSendCommand(form, id);
     std::vector<std::pair<int, long>> opened;
     for (const COpenRecorder::SOpened& open : m_recorder->m_opened)
@@ -98,9 +99,9 @@ TEST_P(OrgStruktFormViewTest, ANewUnitWithoutANameOpensNeitherItsTasksNorItsList
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     m_boxes.m_texts.clear();
-    ZyrSendCommand(form, COrgStruktForm::kUkoly);
+    ZyrSendCommand(form, kUkoly);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název org.jedn.\" není vyplněné !"_s});
-    for (const int id : {COrgStruktForm::kZdrojeSil, COrgStruktForm::kSmlouvy, COrgStruktForm::kSeznamPracovniku})
+    for (const int id : {kZdrojeSil, kSmlouvy, kSeznamPracovniku})
         ZyrSendCommand(form, id);
     EXPECT_TRUE(m_recorder->m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s), QStringList{u"2"_s});
@@ -114,13 +115,13 @@ TEST_P(OrgStruktFormViewTest, TheUnitsFunctionsAreListedAndANewOneIsWrittenWithT
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetFunctionsList(), nullptr);
     EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s, u"PorFunkce"_s}), QStringList{u"Vedoucí odboru|1"_s});
-    EXPECT_EQ(Text(form, COrgStruktForm::kNazFunkce), u"Vedoucí odboru"_s);
+    EXPECT_EQ(Text(form, kNazFunkce), u"Vedoucí odboru"_s);
 
-    EXPECT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
+    EXPECT_TRUE(ZyrSendCommand(form, kNovaFunkce));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
-    EXPECT_EQ(Text(form, COrgStruktForm::kNazFunkce), QString());
-    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce))->setText(u"Referent"_s);
-    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kPorFunkce))->setText(u"2"_s);
+    EXPECT_EQ(Text(form, kNazFunkce), QString());
+    dynamic_cast<QLineEdit*>(form->GetControl(kNazFunkce))->setText(u"Referent"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kPorFunkce))->setText(u"2"_s);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nOrgStrukt, NazFunkce, PorFunkce FROM Funkce ORDER BY nOrgStrukt, PorFunkce"_s),
@@ -133,8 +134,8 @@ TEST_P(OrgStruktFormViewTest, AFunctionNameOfBlanksIsRefusedAndAnEmptyOneWritesN
 {
     COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
-    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce));
+    ASSERT_TRUE(ZyrSendCommand(form, kNovaFunkce));
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(kNazFunkce));
     ASSERT_NE(name, nullptr);
     const struct
     {
@@ -158,9 +159,9 @@ TEST_P(OrgStruktFormViewTest, AFunctionAddedToANewUnitIsWrittenWithTheNewUnitsKe
     COrgStruktFormAdd* form = OpenForm<COrgStruktFormAdd>(u"OrgStrukt.nOrgStrukt = 0"_s);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazOrgStrukt))->setText(u"Odbor B"_s);
-    EXPECT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
-    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce))->setText(u"Referent"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(kNazOrgStrukt))->setText(u"Odbor B"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, kNovaFunkce));
+    dynamic_cast<QLineEdit*>(form->GetControl(kNazFunkce))->setText(u"Referent"_s);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT OrgStrukt.NazOrgStrukt, Funkce.NazFunkce FROM Funkce JOIN OrgStrukt ON "
                    "OrgStrukt.nOrgStrukt = Funkce.nOrgStrukt"_s),
@@ -174,7 +175,6 @@ TEST_P(OrgStruktFormViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAnd
     ASSERT_NE(form, nullptr);
     COpenRecorder recorder;
     auto* unit = static_cast<CRsOrgStrukt*>(form->GetRecordset());
-    using F = COrgStruktForm;
     const struct
     {
         int button;
@@ -182,10 +182,10 @@ TEST_P(OrgStruktFormViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAnd
         int templateId;
         CZyrRecordset* row;
     } cases[] = {
-        {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, unit->m_pOrg.get()},
-        {F::kPracovVice, F::kNazPracov, kTplPracovForm, unit->m_pPracov.get()},
+        {kOrgVice, kNazOrg, kTplOrgExtForm, unit->m_pOrg.get()},
+        {kPracovVice, kNazPracov, kTplPracovForm, unit->m_pPracov.get()},
         // The building is the workplace's, not a lookup of the unit.
-        {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, unit->m_pPracov->FindLookup(u"nBudovy"_s)},
+        {kBudovaVice, kNazBudovy, kTplBudovyForm, unit->m_pPracov->FindLookup(u"nBudovy"_s)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

@@ -1,16 +1,16 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 #include "registers/sites/RsBudovy.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using F = COsobyForm;
 
 // The person form's picks, a building's among them.
 TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKeepsItsOrganisation)
@@ -39,45 +39,40 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
     } cases[] = {
         {"unit",
          false,
-         F::kPickOrgStrukt,
+         kPickOrgStrukt,
          [] { return Row<CRsOrgStrukt>(21); },
-         {{F::kNazOrgStrukt, u"Odbor krizového řízení"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+         {{kNazOrgStrukt, u"Odbor krizového řízení"_s}, {kNazOrg, u"Krajský úřad"_s}}},
         {"function",
          false,
-         F::kPickFunkce,
+         kPickFunkce,
          [] { return Row<CRsFunkce>(40); },
-         {{F::kNazFunkce, u"Referent"_s},
-          {F::kNazOrgStrukt, u"Odbor krizového řízení"_s},
-          {F::kNazOrg, u"Krajský úřad"_s}}},
+         {{kNazFunkce, u"Referent"_s}, {kNazOrgStrukt, u"Odbor krizového řízení"_s}, {kNazOrg, u"Krajský úřad"_s}}},
         {"function of another organisation for a saved person",
          true,
-         F::kPickFunkce,
+         kPickFunkce,
          [] { return Row<CRsFunkce>(41); },
-         {{F::kNazFunkce, u"Vedoucí"_s}, {F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+         {{kNazFunkce, u"Vedoucí"_s}, {kNazOrgStrukt, u"Odbor dopravy"_s}, {kNazOrg, u"Krajský úřad"_s}}},
         {"unit of another organisation for a saved person",
          true,
-         F::kPickOrgStrukt,
+         kPickOrgStrukt,
          [] { return Row<CRsOrgStrukt>(23); },
-         {{F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+         {{kNazOrgStrukt, u"Odbor dopravy"_s}, {kNazOrg, u"Krajský úřad"_s}}},
         {"permanent address",
          false,
-         F::kHledatTrv,
+         kHledatTrv,
          [] { return Row<CRsBudovy>(91); },
-         {{F::kUliceTrv, u"Polní 5"_s}, {F::kPscTrv, u"28002"_s}, {F::kMistoTrv, u"Kolín"_s}, {F::kUlicePrech, u""_s}}},
+         {{kUliceTrv, u"Polní 5"_s}, {kPscTrv, u"28002"_s}, {kMistoTrv, u"Kolín"_s}, {kUlicePrech, u""_s}}},
         {"temporary address",
          false,
-         F::kHledatPrech,
+         kHledatPrech,
          [] { return Row<CRsBudovy>(91); },
-         {{F::kUlicePrech, u"Polní 5"_s},
-          {F::kPscPrech, u"28002"_s},
-          {F::kMistoPrech, u"Kolín"_s},
-          {F::kUliceTrv, u""_s}}},
-        {"organisation", false, F::kPickOrg, [] { return Row<CRsOrg>(11); }, {{F::kNazOrg, u"Městský úřad"_s}}},
+         {{kUlicePrech, u"Polní 5"_s}, {kPscPrech, u"28002"_s}, {kMistoPrech, u"Kolín"_s}, {kUliceTrv, u""_s}}},
+        {"organisation", false, kPickOrg, [] { return Row<CRsOrg>(11); }, {{kNazOrg, u"Městský úřad"_s}}},
         {"organisation for a saved person",
          true,
-         F::kPickOrg,
+         kPickOrg,
          [] { return Row<CRsOrg>(11); },
-         {{F::kNazOrg, u"Krajský úřad"_s}},
+         {{kNazOrg, u"Krajský úřad"_s}},
          false},
     };
     std::vector<COsobyForm*> forms;

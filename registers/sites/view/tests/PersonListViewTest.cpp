@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsAdresy.h"
@@ -11,6 +12,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/NazOrgOsobyList.h"
 #include "registers/persons/view/addressbook/OsobyList.h"
@@ -270,10 +272,10 @@ void AnswerCopy(const QString& organisation, const QString& identifier, const QS
         ASSERT_NE(sheet, nullptr);
         if (!shot.isEmpty())
             sheet->grab().save(shot);
-        auto* page = sheet->findChild<COsobyPage*>();
+        auto* page = FindChildOfClass<COsobyPage>(sheet);
         ASSERT_NE(page, nullptr);
-        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew))->setText(organisation);
-        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew))->setText(organisation);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(identifier);
         ZyrSendCommand(sheet, kCmdWizFinish);
     });
 }
@@ -348,11 +350,11 @@ TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizards
                 sheet = shown;
         }
         ASSERT_NE(sheet, nullptr);
-        auto* page = sheet->findChild<COsobyPage*>();
+        auto* page = FindChildOfClass<COsobyPage>(sheet);
         ASSERT_NE(page, nullptr);
-        auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew));
+        auto* organisation = qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazOrgNew));
         organisation->setText(u"Betta"_s);
-        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(u"007"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeOsobyNew))->setText(u"007"_s);
         ZyrSendCommand(sheet, kCmdWizFinish);
         stayed = sheet->isVisible();
         typed = organisation->text();
@@ -384,8 +386,8 @@ TEST_P(PersonListViewTest, AnotherNodesPersonIsCopiedWithTheMunicipalityAndAdmin
         Db().ExecuteSQL(sql);
     const auto copy = [&](long person, const QString& identifier) {
         CTrCopyOsoby command(person, nullptr, [&](COsobyPage& page) {
-            qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kNazOrgNew))->setText(u"Beta"_s);
-            qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+            qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazOrgNew))->setText(u"Beta"_s);
+            qobject_cast<QLineEdit*>(ZyrFindControl(&page, kIdeOsobyNew))->setText(identifier);
             return page.UpdateData(true);
         });
         EXPECT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
@@ -417,9 +419,9 @@ TEST_P(PersonListViewTest, AnOrganisationPickedForTheCopyProposesItsNextIdentifi
     picked.InitializeWithoutLookups();
     picked.SetKeyFilter(11);
     ASSERT_TRUE(picked.Open() && !picked.IsEOF());
-    EXPECT_TRUE(page.ExchangeSingleControl(COsobyPage::kNazOrgNew, &picked, false, nullptr));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kNazOrgNew))->text(), u"Beta"_s);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kIdeOsobyNew))->text(), u"003"_s);
+    EXPECT_TRUE(page.ExchangeSingleControl(kNazOrgNew, &picked, false, nullptr));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, kNazOrgNew))->text(), u"Beta"_s);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, kIdeOsobyNew))->text(), u"003"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonListViewTest);

@@ -1,14 +1,11 @@
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kNazNebLatky = 7268;
-constexpr int kKodUN = 6942;
-constexpr int kIdeTridy = 6552;
 
 using WizQDzNeblatkyTest = WizQPageTest;
 
@@ -17,7 +14,7 @@ TEST_P(WizQDzNeblatkyTest, TheUnCodeAndTheClassAreSearchedAsTyped)
     ASSERT_NE(Show(kQryDzNeblatky), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     Param().SetCurNode(m_nOtherNode);
-    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kNodeControl, u"Vlastní uzel"_s);
     Type(kNazNebLatky, u"chlór"_s);
     Type(kKodUN, u"10a"_s);
     Type(kIdeTridy, u"2t"_s);

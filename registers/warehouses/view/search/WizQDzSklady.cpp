@@ -1,5 +1,6 @@
 #include "registers/warehouses/view/search/WizQDzSklady.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
@@ -13,26 +14,22 @@
 #include "registers/sites/view/PracovList.h"
 #include "registers/warehouses/view/SkladyList.h"
 #include "registers/warehouses/view/SkladyQueryList.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 namespace {
 
 using F = EWizQForm;
 
-using namespace WizQSkladyIds;
-
 const SWizQPageDecl kSklady{
     .dialogId = 8469,
     .subtitleId = 3186,
     .controls =
-        {{.id = CWizQPage::kNodeControl,
-          .field = QelField<QS::NazUzluQuery>,
-          .column = "nUzlu",
-          .label = "Název uzlu:"},
+        {{.id = kNodeControl, .field = QelField<QS::NazUzluQuery>, .column = "nUzlu", .label = "Název uzlu:"},
          {.id = kCiziUzle, .field = ZyrCheckField, .label = "Jen cizí uzle ?"},
          {.id = kNazSkladu, .field = ZyrEditField, .label = "Název skladu (; = nebo):"},
          {.id = kKodSkladu, .field = QelField<QL::KodSkladu>, .column = "KodSkladu", .label = "Typ skladu:"},
-         {.id = kZdroje, .field = ZyrCheckField, .label = "Zdroje věcných prostředků ?"},
+         {.id = kJeZdroje, .field = ZyrCheckField, .label = "Zdroje věcných prostředků ?"},
          {.id = kMobRez, .field = ZyrCheckField, .label = "Mobilizační rezervy ?"},
          {.id = kNebLatky, .field = ZyrCheckField, .label = "Nebezpečné látky ?"},
          {.id = kPohotZas, .field = ZyrCheckField, .label = "Pohotovostní zásoby ?"},
@@ -41,7 +38,7 @@ const SWizQPageDecl kSklady{
          {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku (; = nebo):"},
          {.id = kPickProstr, .field = QelPushButtonField, .label = "..."}},
     // The node combo starts without a node.
-    .buffers = {{.create = QelListOf<CRsSklady>, .controls = {CWizQPage::kNodeControl, kKodSkladu}, .nodeOwned = false},
+    .buffers = {{.create = QelListOf<CRsSklady>, .controls = {kNodeControl, kKodSkladu}, .nodeOwned = false},
                 {.create = QelListOf<CRsTypyProstr>, .controls = {kTypProstr}}},
     .criteria = {{.control = kNazSkladu, .form = F::Contains, .column = "Sklady.NazSkladu", .orList = true},
                  {.control = kKodSkladu, .form = F::Key, .column = "Sklady.KodSkladu = "},
@@ -49,21 +46,21 @@ const SWizQPageDecl kSklady{
                  {.control = kPohotZas, .form = F::Flag, .column = "Sklady.JePohotZas = 'A'"},
                  {.control = kHumanPomoc, .form = F::Flag, .column = "Sklady.JeHumanPomoc = 'A'"},
                  {.control = kNebLatky, .form = F::Flag, .column = "Sklady.JeNebLatky = 'A'"},
-                 {.control = kZdroje, .form = F::Flag, .column = "Sklady.JeZdroje = 'A'"},
+                 {.control = kJeZdroje, .form = F::Flag, .column = "Sklady.JeZdroje = 'A'"},
                  {.control = kTypProstr, .form = F::Key, .column = "Typy.nTypu = "},
                  {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr", .orList = true}},
     .pickers = {{.command = kPickProstr,
                  .templateId = kTplProstrList,
                  .edit = kNazProstr,
                  .sort = "Prostr.NazProstr",
-                 .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Prostr.nUzlu = "},
+                 .terms = {{.control = kNodeControl, .form = F::Node, .column = "Prostr.nUzlu = "},
                            {.control = kTypProstr, .form = F::Exact, .column = "Typy.NazTypu"},
                            {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}},
                  .copies = {{kTypProstr, "nTypuProstr"}, {kNazProstr, "NazProstr"}}}},
     .dependents = {{kTypProstr, kNazProstr}},
-    .links = {{CWizQPage::kNodeControl, kTypProstr}},
+    .links = {{kNodeControl, kTypProstr}},
     .initial =
-        {{kCiziUzle, "N"}, {kZdroje, "N"}, {kMobRez, "N"}, {kNebLatky, "N"}, {kPohotZas, "N"}, {kHumanPomoc, "N"}},
+        {{kCiziUzle, "N"}, {kJeZdroje, "N"}, {kMobRez, "N"}, {kNebLatky, "N"}, {kPohotZas, "N"}, {kHumanPomoc, "N"}},
     .listTemplate = kTplSkladyList,
     .mapCapable = true,
 };
@@ -78,7 +75,7 @@ const SWizQPageDecl kPracov{
           {.id = kObnova, .field = ZyrCheckField, .label = "Je pro obnovu ?"}}}),
     .buffers = {CWizQPage::NodeBuffer(), CWizQPage::RegionBuffer()},
     .criteria =
-        WizQJoined<SWizQCriterion>({{{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Pracov.nUzlu = "},
+        WizQJoined<SWizQCriterion>({{{.control = kNodeControl, .form = F::Node, .column = "Pracov.nUzlu = "},
                                      {.control = kNazPracov, .form = F::Contains, .column = "Pracov.NazPracov"}},
                                     CWizQPage::RegionCriteria(),
                                     {{.control = kKrizRiz, .form = F::Flag, .column = "Pracov.JeKrizRiz = 'A'"},

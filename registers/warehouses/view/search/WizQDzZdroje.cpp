@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/util/ZyrDateTime.h"
 #include "product/core/CodeListRules.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypyBranch.h"
@@ -10,6 +11,7 @@
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
@@ -21,6 +23,7 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 #include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 
 namespace {
 
@@ -28,15 +31,13 @@ using F = EWizQForm;
 using K = CWizQDzOsoby;
 using P = CWizQDzZdrojeProstr;
 
-using namespace WizQZdrojeIds;
-
 constexpr long kParametryZdroje = 10;
 constexpr long kUcetniPolozky = 7;
 constexpr long kVydanePkw = 21;
 constexpr long kStavySObraty = 27;
 constexpr long kStavySPohyby = 28;
 
-const SWizQCriterion kNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "};
+const SWizQCriterion kNode{.control = kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "};
 
 // ---- Forces.
 
@@ -48,14 +49,14 @@ const SWizQPageDecl kSily{
                                       {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"},
                                       {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje:"},
                                       {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
-                                      {.id = K::kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
-                                      {.id = K::kPickOrg, .field = QelPushButtonField, .label = "..."},
-                                      {.id = K::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
-                                      {.id = K::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."}},
+                                      {.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
+                                      {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
+                                      {.id = kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
+                                      {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."}},
                                      CWizQPage::RegionControls(),
-                                     {{.id = K::kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
-                                      {.id = K::kPickOsoby, .field = QelPushButtonField, .label = "..."},
-                                      {.id = K::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
+                                     {{.id = kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
+                                      {.id = kPickOsoby, .field = QelPushButtonField, .label = "..."},
+                                      {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
                                       {.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele:"}}}),
     .buffers = {CWizQPage::NodeBuffer(), CWizQPage::RegionBuffer()},
     .criteria = WizQJoined<SWizQCriterion>(
@@ -63,8 +64,8 @@ const SWizQPageDecl kSily{
           {.control = kIdeAnZdroje, .form = F::PrefixUpper, .column = "AnZdroje.IdeAnZdroje"},
           {.control = kNazAnZdroje, .form = F::Contains, .column = "AnZdroje.NazAnZdroje"},
           {.control = kIdeSkupiny, .form = F::PrefixTyped, .column = "Skupiny.IdeSkupiny"},
-          {.control = K::kNazOrg, .form = F::Contains, .column = "Org.NazOrg"},
-          {.control = K::kNazOrgStrukt, .form = F::Contains, .column = "OrgStrukt.NazOrgStrukt"}},
+          {.control = kNazOrg, .form = F::Contains, .column = "Org.NazOrg"},
+          {.control = kNazOrgStrukt, .form = F::Contains, .column = "OrgStrukt.NazOrgStrukt"}},
          CWizQPage::RegionCriteria(),
          {{.control = kNazOrgZpr, .form = F::Contains, .column = "OrgZpr.NazOrg"}}}),
     .pickers = K::OrgPickers(),
@@ -93,7 +94,7 @@ const SWizQPageDecl kSluzby{
           {.control = kTypSluzby, .form = F::Key, .column = "Typy.nTypu = "}},
          CWizQPage::RegionCriteria(),
          {{.control = kIdeSkupiny, .form = F::PrefixTyped, .column = "Skupiny.IdeSkupiny"}}}),
-    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, kTypSluzby}}, CWizQPage::RegionLinks()}),
+    .links = WizQJoined<SWizQLink>({{{kNodeControl, kTypSluzby}}, CWizQPage::RegionLinks()}),
     .listTemplate = kTplZdrojeSluzbyList,
 };
 
@@ -122,14 +123,14 @@ std::vector<CZyrControlDecl> ProstrControls()
           {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje (; = nebo):"},
           {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny (; = nebo):"},
           {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje (; = nebo):"},
-          {.id = K::kNazOrg, .field = ZyrEditField, .label = "Název organizace (; = nebo): "},
-          {.id = K::kPickOrg, .field = QelPushButtonField, .label = "..."},
-          {.id = K::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jedn. (; = nebo):"},
-          {.id = K::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+          {.id = kNazOrg, .field = ZyrEditField, .label = "Název organizace (; = nebo): "},
+          {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
+          {.id = kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jedn. (; = nebo):"},
+          {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
           {.id = kTypProstr, .field = QelField<QS::NazTypuProstrQuery>, .column = "nTypu", .label = "Typ prostředku:"},
           {.id = kNazProstr, .field = ZyrEditField, .label = "Název prostředku (; = nebo):"},
           {.id = kUzivRozlis, .field = ZyrEditField, .label = "Uživ. rozlišení (; = nebo):"},
-          {.id = kSkp, .field = ZyrEditField, .label = "SKP:"},
+          {.id = kKodSkp, .field = ZyrEditField, .label = "SKP:"},
           {.id = kJkpov, .field = ZyrEditField, .label = "JKPOV:"},
           {.id = kIdeNd, .field = ZyrEditField, .label = "Kód CND (; = nebo):"},
           {.id = kNazNd, .field = ZyrEditField, .label = "Název CND (; = nebo):"},
@@ -139,9 +140,9 @@ std::vector<CZyrControlDecl> ProstrControls()
          {{.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele (; = nebo):"},
           {.id = kIdeUcelUziti, .field = ZyrEditField, .label = "Kód PKW (; = nebo):"},
           {.id = kNazUcelUziti, .field = ZyrEditField, .label = "Název PKW (; = nebo):"},
-          {.id = kRezort, .field = QelField<QS::IdeRezortuQuery>, .column = "IdeRezortu", .label = "Rezort:"},
-          {.id = P::kRezorty, .field = ZyrReadOnlyField, .label = "Vybrané rezorty:"},
-          {.id = kDruhZasob,
+          {.id = kIdeRezortu, .field = QelField<QS::IdeRezortuQuery>, .column = "IdeRezortu", .label = "Rezort:"},
+          {.id = kRezorty, .field = ZyrReadOnlyField, .label = "Vybrané rezorty:"},
+          {.id = kIdeDruhZasob,
            .field = QelField<QS::IdeDruhZasobQuery>,
            .column = "IdeDruhZasob",
            .label = "Druh zásob:"},
@@ -155,16 +156,16 @@ std::vector<CZyrControlDecl> ProstrControls()
            .label = "Evidenční sklad:"},
           {.id = kMnozstvi, .field = ZyrCheckField, .label = "Aktuální množství <> 0?"},
           {.id = kZajTech, .field = ZyrCheckField, .label = "Je vozidlo nebo zájmová technika?"},
-          {.id = kParZdroje, .field = QelField<QS::NazTypuZdrojePar>, .column = "nTypu", .label = "Parametr zdroje:"},
-          {.id = kNomen, .field = ZyrEditField, .label = "Nomenkl.:"},
+          {.id = kNazTypuPar, .field = QelField<QS::NazTypuZdrojePar>, .column = "nTypu", .label = "Parametr zdroje:"},
+          {.id = kIdeNomen, .field = ZyrEditField, .label = "Nomenkl.:"},
           {.id = kPodpol, .field = ZyrEditField, .label = "Podpoložka:"},
           {.id = kPartie, .field = ZyrEditField, .label = "Partie:"},
-          {.id = kSarze, .field = ZyrEditField, .label = "Šarže:"},
-          {.id = kUmisteni, .field = ZyrEditField, .label = "Umístění:"},
-          {.id = P::kDatOd, .field = ZyrDateField, .label = "Datum dokladu od: "},
-          {.id = P::kDatDo, .field = ZyrDateField, .label = "do: "},
-          {.id = P::kBezVnitrnich, .field = ZyrCheckField, .label = "Bez vnitřních účetních pohybů?"},
-          {.id = CKodPrehleduCb::kControl, .field = KodPrehleduField, .label = "Výběr přehledu:"}}});
+          {.id = kIdeVerKp, .field = ZyrEditField, .label = "Šarže:"},
+          {.id = kUmisteniText, .field = ZyrEditField, .label = "Umístění:"},
+          {.id = kDatOd, .field = ZyrDateField, .label = "Datum dokladu od: "},
+          {.id = kDatDo, .field = ZyrDateField, .label = "do: "},
+          {.id = kInsertPdf, .field = ZyrCheckField, .label = "Bez vnitřních účetních pohybů?"},
+          {.id = kOverview, .field = KodPrehleduField, .label = "Výběr přehledu:"}}});
 }
 
 std::vector<SWizQCriterion> ProstrCriteria()
@@ -178,9 +179,9 @@ std::vector<SWizQCriterion> ProstrCriteria()
           List(kIdeSkupiny, F::PrefixTyped, "Skupiny.IdeSkupiny"),
           {.control = kTypProstr, .form = F::Key, .column = "Typy.nTypu = "}},
          CWizQPage::RegionCriteria(),
-         {List(K::kNazOrg, F::Contains, "Org.NazOrg"),
-          List(K::kNazOrgStrukt, F::Contains, "OrgStrukt.NazOrgStrukt"),
-          {.control = kSkp, .form = F::PrefixUpper, .column = "Skp.KodSkp"},
+         {List(kNazOrg, F::Contains, "Org.NazOrg"),
+          List(kNazOrgStrukt, F::Contains, "OrgStrukt.NazOrgStrukt"),
+          {.control = kKodSkp, .form = F::PrefixUpper, .column = "Skp.KodSkp"},
           {.control = kJkpov, .form = F::PrefixUpper, .column = "Prostr.Jkpov"},
           List(kIdeNd, F::PrefixUpper, "Nd.IdeNd"),
           List(kNazNd, F::Contains, "Nd.NazNd"),
@@ -190,20 +191,20 @@ std::vector<SWizQCriterion> ProstrCriteria()
           List(kNazUcelUziti, F::Contains, "UcelUziti.NazUcelUziti"),
           List(kNazOrgZpr, F::Contains, "OrgZpr.NazOrg"),
           // The departments chosen stand as their codes are.
-          List(P::kRezorty, F::Exact, "Rezorty.IdeRezortu"),
-          {.control = kDruhZasob, .form = F::ExactUpper, .column = "DruhZasob.IdeDruhZasob"},
+          List(kRezorty, F::Exact, "Rezorty.IdeRezortu"),
+          {.control = kIdeDruhZasob, .form = F::ExactUpper, .column = "DruhZasob.IdeDruhZasob"},
           {.control = kInventSkup, .form = F::ExactUpper, .column = "EvidInventSkup.NazEvidInventSkup"},
           {.control = kEvidSklad, .form = F::ExactUpper, .column = "EvidSklady.IdeEvidSkladu"},
           // The TPKV edition keeps the accounting quantity, the others the stock quantity.
           {.control = kMnozstvi, .form = F::Flag, .column = "AnZdroje.MnoUct <> 0", .applies = IsTpkv},
           {.control = kMnozstvi, .form = F::Flag, .column = "AnZdroje.MnoStav <> 0", .applies = IsNotTpkv},
           {.control = kZajTech, .form = F::Flag, .column = "Prostr.JeZajTech = 'A'"},
-          List(kNomen, F::PrefixUpper, "Nomen.IdeNomen"),
+          List(kIdeNomen, F::PrefixUpper, "Nomen.IdeNomen"),
           List(kPodpol, F::PrefixUpper, "AnZdroje.Podpol"),
           List(kPartie, F::PrefixUpper, "AnZdroje.Partie"),
-          List(kSarze, F::PrefixUpper, "AnZdroje.Sarze"),
-          List(kUmisteni, F::PrefixUpper, "AnZdroje.Umisteni"),
-          {.control = kParZdroje, .form = F::Key, .column = "TypyPar.nTypu = ", .overviewKind = kParametryZdroje}}});
+          List(kIdeVerKp, F::PrefixUpper, "AnZdroje.Sarze"),
+          List(kUmisteniText, F::PrefixUpper, "AnZdroje.Umisteni"),
+          {.control = kNazTypuPar, .form = F::Key, .column = "TypyPar.nTypu = ", .overviewKind = kParametryZdroje}}});
 }
 
 const SWizQPageDecl kProstr{
@@ -213,29 +214,29 @@ const SWizQPageDecl kProstr{
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsTypyProstr>, .controls = {kTypProstr}},
                 CWizQPage::RegionBuffer(),
-                {.create = QelListOf<CRsRezorty>, .controls = {kRezort}},
-                {.create = QelListOf<CRsDruhZasob>, .controls = {kDruhZasob}},
+                {.create = QelListOf<CRsRezorty>, .controls = {kIdeRezortu}},
+                {.create = QelListOf<CRsDruhZasob>, .controls = {kIdeDruhZasob}},
                 {.create = QelListOf<CRsEvidInventSkup>, .controls = {kInventSkup}},
                 {.create = QelListOf<CRsEvidSklady>, .controls = {kEvidSklad}},
-                {.create = QelListOf<CRsTypyZdrojePar>, .controls = {kParZdroje}}},
+                {.create = QelListOf<CRsTypyZdrojePar>, .controls = {kNazTypuPar}}},
     .criteria = ProstrCriteria(),
     .pickers = K::OrgPickers(),
     .dependents = K::OrgDependents(),
-    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, kTypProstr},
-                                     {CWizQPage::kNodeControl, kRezort},
-                                     {CWizQPage::kNodeControl, kDruhZasob},
-                                     {CWizQPage::kNodeControl, kInventSkup},
-                                     {CWizQPage::kNodeControl, kEvidSklad},
-                                     {CWizQPage::kNodeControl, kParZdroje}},
+    .links = WizQJoined<SWizQLink>({{{kNodeControl, kTypProstr},
+                                     {kNodeControl, kIdeRezortu},
+                                     {kNodeControl, kIdeDruhZasob},
+                                     {kNodeControl, kInventSkup},
+                                     {kNodeControl, kEvidSklad},
+                                     {kNodeControl, kNazTypuPar}},
                                     CWizQPage::RegionLinks()}),
-    .shownWithOverview = {{kParZdroje, kParametryZdroje},
-                          {P::kDatOd, kStavySObraty},
-                          {P::kDatDo, kStavySObraty},
-                          {P::kBezVnitrnich, kStavySObraty},
-                          {P::kDatOd, kStavySPohyby},
-                          {P::kDatDo, kStavySPohyby},
-                          {P::kBezVnitrnich, kStavySPohyby}},
-    .initial = {{kMnozstvi, "N"}, {kZajTech, "N"}, {P::kBezVnitrnich, "A"}},
+    .shownWithOverview = {{kNazTypuPar, kParametryZdroje},
+                          {kDatOd, kStavySObraty},
+                          {kDatDo, kStavySObraty},
+                          {kInsertPdf, kStavySObraty},
+                          {kDatOd, kStavySPohyby},
+                          {kDatDo, kStavySPohyby},
+                          {kInsertPdf, kStavySPohyby}},
+    .initial = {{kMnozstvi, "N"}, {kZajTech, "N"}, {kInsertPdf, "A"}},
     .listTemplate = kTplZdrojeProstrList,
     .overviewTemplates = {{kStavySObraty, kTplEvidStavPohShrList},
                           {kStavySPohyby, kTplEvidStavSPohShrList},
@@ -269,7 +270,7 @@ CWizQDzZdrojeSluzby::CWizQDzZdrojeSluzby() : CWizQPage(kSluzby) {}
 
 CWizQDzZdrojeProstr::CWizQDzZdrojeProstr() : CWizQPage(kProstr)
 {
-    if (auto* departments = dynamic_cast<CIdeRezortuQueryCb*>(ZyrFindControl(this, kRezort)))
+    if (auto* departments = dynamic_cast<CIdeRezortuQueryCb*>(ZyrFindControl(this, kIdeRezortu)))
         departments->m_nTargetCtrlId = kRezorty;
 }
 
@@ -300,5 +301,5 @@ void CWizQDzZdrojeProstr::CompleteFinish(CQelParamCreate& param, int&)
         context->SetPeriodFrom(from);
     if (const CZyrDateTime to = DateOf(GetValue(kDatDo)); !to.IsNullDate())
         context->SetPeriodTo(to);
-    context->SetPeriodOption(GetValue(kBezVnitrnich) == QLatin1String("A"));
+    context->SetPeriodOption(GetValue(kInsertPdf) == QLatin1String("A"));
 }

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -12,6 +13,7 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/warehouses/RsZasoby.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"
 
@@ -101,26 +103,26 @@ TEST_P(SupplyViewTest, PickedWarehouseAndMeansBringTheirBuildingTypeAndUnitAndAQ
 {
     CZasobyForm* form = OpenForm(2, u"Zasoby.nZasoby = 3"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Text(form, CZasobyForm::kNazOrgZpr), u"Odbor B, Hasiči"_s);
-    EXPECT_EQ(Text(form, CZasobyForm::kNazBudovy), u"Depo"_s);
-    EXPECT_EQ(Text(form, CZasobyForm::kIdeMJ), u"ks"_s);
+    EXPECT_EQ(Text(form, kNazZpr), u"Odbor B, Hasiči"_s);
+    EXPECT_EQ(Text(form, kNazBudovy), u"Depo"_s);
+    EXPECT_EQ(Text(form, kIdeMJZasoby), u"ks"_s);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     auto* supply = static_cast<CRsZasoby*>(form->GetRecordset());
     CRsSklady warehouse;
     warehouse.InitializeWithoutLookups();
     warehouse.SetKeyFilter(2);
     ASSERT_TRUE(warehouse.Open());
-    form->ExchangeSingleControl(CZasobyForm::kPickSkladu, &warehouse, false, supply->m_pSklady);
-    EXPECT_EQ(Text(form, CZasobyForm::kNazSkladu), u"Sklad B"_s);
-    EXPECT_EQ(Text(form, CZasobyForm::kNazBudovy), u"Hala"_s);
+    form->ExchangeSingleControl(kPickSkladu, &warehouse, false, supply->m_pSklady);
+    EXPECT_EQ(Text(form, kNazSkladu), u"Sklad B"_s);
+    EXPECT_EQ(Text(form, kNazBudovy), u"Hala"_s);
     CRsProstr means;
     means.InitializeWithoutLookups();
     means.SetKeyFilter(2);
     ASSERT_TRUE(means.Open());
-    form->ExchangeSingleControl(CZasobyForm::kPickProstr, &means, false, supply->m_pProstr);
-    EXPECT_EQ(Text(form, CZasobyForm::kNazProstr), u"Stan"_s);
-    EXPECT_EQ(Text(form, CZasobyForm::kIdeMJ), u"bal"_s);
-    CZyrEdit* quantity = Edit(form, CZasobyForm::kMnoZasoby);
+    form->ExchangeSingleControl(kPickProstr, &means, false, supply->m_pProstr);
+    EXPECT_EQ(Text(form, kNazProstr), u"Stan"_s);
+    EXPECT_EQ(Text(form, kIdeMJZasoby), u"bal"_s);
+    CZyrEdit* quantity = Edit(form, kMnoZasoby);
     ASSERT_TRUE(quantity);
     quantity->setText(QString());
     ZyrSendCommand(form, kCmdSave);
@@ -144,9 +146,7 @@ TEST_P(SupplyViewTest, TheMoreAboutButtonsOpenTheFormOfWhatTheirFieldShows)
     {
         int command;
         int opened;
-    } cases[] = {{CZasobyForm::kProstrVice, kTplProstrForm},
-                 {CZasobyForm::kSkladVice, kTplSkladyForm},
-                 {CZasobyForm::kOrgDodVice, 0}};
+    } cases[] = {{kProstrVice, kTplProstrForm}, {kSkladVice, kTplSkladyForm}, {kOrgVice, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         recorder.m_opened.clear();
@@ -162,7 +162,7 @@ TEST_P(SupplyViewTest, ThePersonPickerOpensTheListInTheProcessorsOrganisation)
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     Param().SetCurOrg(7);
     COpenRecorder recorder;
-    ZyrSendCommand(form, CZasobyForm::kPickOsoby);
+    ZyrSendCommand(form, kPickOsoby);
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplOsobyList);
     EXPECT_TRUE(recorder.m_opened[0].Pick());
@@ -174,10 +174,10 @@ TEST_P(SupplyViewTest, ATypedUnknownSurnameWarnsAndIsCreatedInTheProcessorsOrgan
     CZasobyForm* form = OpenForm(1, u"Zasoby.nZasoby = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    CZyrEdit* surname = Edit(form, CZasobyForm::kPrijmeni);
+    CZyrEdit* surname = Edit(form, kPrijmeni);
     ASSERT_TRUE(surname);
     surname->setText(u"Dvořák"_s);
-    EXPECT_TRUE(form->NeedsCodeListCheck(CZasobyForm::kPrijmeni));
+    EXPECT_TRUE(form->NeedsCodeListCheck(kPrijmeni));
     EXPECT_TRUE(surname->ValidateCodeListValue());
     ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_TRUE(m_boxes.m_texts[0].contains(u"dosud není uveden v číselníku"_s));
@@ -188,10 +188,10 @@ TEST_P(SupplyViewTest, ATypedUnknownSurnameWarnsAndIsCreatedInTheProcessorsOrgan
                    "WHERE z.nZasoby = 1"_s),
               QStringList{u"Dvořák|1"_s});
     // A surname typed beside a picked person's identifier is not checked.
-    CZyrEdit* ident = Edit(form, CZasobyForm::kIdeOsoby);
+    CZyrEdit* ident = Edit(form, kIdeOsoby);
     ASSERT_TRUE(ident);
     ident->setText(u"001"_s);
-    EXPECT_FALSE(form->NeedsCodeListCheck(CZasobyForm::kPrijmeni));
+    EXPECT_FALSE(form->NeedsCodeListCheck(kPrijmeni));
 }
 
 TEST_P(SupplyViewTest, NewNeedsAProcessorInTheContext)

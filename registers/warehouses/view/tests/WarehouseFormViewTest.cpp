@@ -5,6 +5,7 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -18,6 +19,7 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QApplication>
@@ -86,15 +88,14 @@ TEST_P(WarehouseFormViewTest, APickedBuildingBringsItsProcessorAddressAndMapObje
     picked.SetKeyFilter(2);
     ASSERT_TRUE(picked.Open());
     auto* warehouse = static_cast<CRsSklady*>(form->GetRecordset());
-    form->ExchangeSingleControl(CSkladyForm::kPickBudovy, &picked, false, warehouse->m_pBudovy);
+    form->ExchangeSingleControl(kPickBudovy, &picked, false, warehouse->m_pBudovy);
     const struct
     {
         int id;
         const char* text;
     } shown[] = {
-        {CSkladyForm::kNazBudovy, "Depo"},   {CSkladyForm::kNazOrg, "Hasiči"}, {CSkladyForm::kUlice, "Polní 5"},
-        {CSkladyForm::kPSC, "28002"},        {CSkladyForm::kMisto, "Kolín"},   {CSkladyForm::kNazOrp, "Kolín"},
-        {CSkladyForm::kNazShp, "Hasičárna"}, {CSkladyForm::kIdeShp, "B-6"},
+        {kNazBudovy, "Depo"}, {kNazOrgZpr, "Hasiči"}, {kUlice, "Polní 5"},    {kPSC, "28002"},
+        {kMisto, "Kolín"},    {kNazOrp, "Kolín"},     {kNazShp, "Hasičárna"}, {kIdeShp, "B-6"},
     };
     for (const auto& field : shown)
         EXPECT_EQ(Text(form, field.id), QString::fromUtf8(field.text)) << field.id;
@@ -104,7 +105,7 @@ TEST_P(WarehouseFormViewTest, APickedBuildingBringsItsProcessorAddressAndMapObje
     EXPECT_EQ(Rows(u"SELECT nOrg, nAdresy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"1|7"_s});
     // A building that is not stored is refused.
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-    CZyrEdit* building = Edit(form, CSkladyForm::kNazBudovy);
+    CZyrEdit* building = Edit(form, kNazBudovy);
     building->setText(u"Kůlna"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(building->ValidateCodeListValue());
@@ -130,8 +131,8 @@ TEST_P(WarehouseFormViewTest, ThePicturesNameIsNeededForItsIdentifierAndAPicture
         CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
-        Edit(form, CSkladyForm::kNazObr)->setText(QString::fromUtf8(c.name));
-        Edit(form, CSkladyForm::kIdeObr)->setText(QString::fromUtf8(c.ident));
+        Edit(form, kNazObr)->setText(QString::fromUtf8(c.name));
+        Edit(form, kIdeObr)->setText(QString::fromUtf8(c.ident));
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
@@ -154,8 +155,7 @@ TEST_P(WarehouseFormViewTest, ThePicturePickersOpenTheListInTheWarehousesNode)
     for (const auto& [warehouse, node] : cases) {
         CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(warehouse));
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        for (const int picker : {CSkladyForm::kPickNazObr, CSkladyForm::kPickIdeObr, CSkladyForm::kPickNazObr2,
-                                 CSkladyForm::kPickIdeObr2}) {
+        for (const int picker : {kPickNazObr, kPickIdeObr, kPickNazObr2, kPickIdeObr2}) {
             SCOPED_TRACE(std::to_string(node) + " " + std::to_string(picker));
             m_recorder->m_opened.clear();
             ZyrSendCommand(form, picker);
@@ -174,9 +174,8 @@ TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAM
         int command;
         int opened;
     } cases[] = {
-        {0, CSkladyForm::kUlozeneLatky, 0},     {0, CSkladyForm::kUlozeneZdroje, 0},
-        {2, CSkladyForm::kRizikovaMista, 0},    {1, CSkladyForm::kUlozeneLatky, kTplUlozeniNLList},
-        {1, CSkladyForm::kRizikovaMista, 1311},
+        {0, kUlozeneLatky, 0},     {0, kZdrojeSil, 0}, {2, kRizikovaMista, 0}, {1, kUlozeneLatky, kTplUlozeniNLList},
+        {1, kRizikovaMista, 1311},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -193,7 +192,7 @@ TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAM
         }
         ASSERT_EQ(m_recorder->m_opened.size(), 1u);
         EXPECT_EQ(m_recorder->m_opened[0].templateId, c.opened);
-        if (c.command == CSkladyForm::kUlozeneLatky)
+        if (c.command == kUlozeneLatky)
             EXPECT_EQ(m_recorder->m_opened[0].context.CurSklad, 1);
         else
             EXPECT_EQ(m_recorder->m_opened[0].context.MapObjId, 6);
@@ -209,10 +208,10 @@ TEST_P(WarehouseFormViewTest, TheMoreAboutButtonsOpenTheBuildingAndItsProcessorS
         int opened;
         const char* row; // what the opened form's filter finds the row by
     } cases[] = {
-        {1, CSkladyForm::kBudovaVice, kTplBudovyForm, "'Depo'"},
-        {1, CSkladyForm::kZprVice, kTplOrgExtForm, "G-O-1"},
-        {2, CSkladyForm::kBudovaVice, 0, nullptr},
-        {2, CSkladyForm::kZprVice, 0, nullptr},
+        {1, kBudovaVice, kTplBudovyForm, "'Depo'"},
+        {1, kOrgVice, kTplOrgExtForm, "G-O-1"},
+        {2, kBudovaVice, 0, nullptr},
+        {2, kOrgVice, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -243,7 +242,7 @@ TEST_P(WarehouseFormViewTest, ShowInMapHandsOverTheWarehousesMapObject)
         m_boxes.m_texts.clear();
         CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse));
         ASSERT_TRUE(form);
-        ZyrSendCommand(form, CSkladyForm::kZobrazitVMape);
+        ZyrSendCommand(form, kCmdShowInMap);
         if (c.message) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)});
             EXPECT_TRUE(m_recorder->m_opened.empty());
@@ -262,7 +261,7 @@ TEST_P(WarehouseFormViewTest, TheDescriptionTextFillsItsTabPage)
     CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     // The pictures' pages size the tabs.
-    EXPECT_TRUE(FillsItsTabPage(form, CSkladyForm::kPopis));
+    EXPECT_TRUE(FillsItsTabPage(form, kPopisSklady));
 }
 
 TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
@@ -321,7 +320,7 @@ TEST_P(WarehouseFormViewTest, ANewFurtherPictureIsWrittenWithTheWarehousesKeyOnc
         SCOPED_TRACE(c.ident + std::to_string(c.picture));
         CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        ASSERT_TRUE(ZyrSendCommand(form, CSkladyForm::kNovyObrazek));
+        ASSERT_TRUE(ZyrSendCommand(form, kNovyObrazek));
         EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
         if (c.picture) {
             CRsObr picked;
@@ -331,12 +330,12 @@ TEST_P(WarehouseFormViewTest, ANewFurtherPictureIsWrittenWithTheWarehousesKeyOnc
             auto* warehouse = static_cast<CRsSklady*>(form->GetRecordset());
             ASSERT_EQ(warehouse->GetSubRecords().size(), 1u);
             auto* row = static_cast<CRsSkladyObr*>(warehouse->GetSubRecords().front().get());
-            form->ExchangeSingleControl(CSkladyForm::kPickNazObr2, &picked, false, row->m_pObr);
-            EXPECT_EQ(Text(form, CSkladyForm::kIdeObr2), QString::fromUtf8(c.ident));
+            form->ExchangeSingleControl(kPickNazObr2, &picked, false, row->m_pObr);
+            EXPECT_EQ(Text(form, kIdeObr2), QString::fromUtf8(c.ident));
         } else {
-            Edit(form, CSkladyForm::kIdeObr2)->setText(QString::fromUtf8(c.ident));
+            Edit(form, kIdeObr2)->setText(QString::fromUtf8(c.ident));
         }
-        Edit(form, CSkladyForm::kPorSkladuObr)->setText(u"3"_s);
+        Edit(form, kPorObr)->setText(u"3"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());

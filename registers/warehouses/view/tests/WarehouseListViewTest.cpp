@@ -157,7 +157,7 @@ TEST_P(WarehouseListViewTest, AWarehouseWithSeveralSuppliesIsListedOnceAmongThos
         EXPECT_EQ(ListRowTexts(list, {u"NazSkladu"_s}), c.rows);
     }
     // The query lists leave the map to the warehouses list.
-    ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
+    ZyrSendCommand(list, kCmdShowInMap);
     EXPECT_TRUE(m_recorder->m_opened.empty());
 }
 
@@ -196,7 +196,7 @@ TEST_P(WarehouseListViewTest, ShowInMapHandsOverTheCurrentWarehouseOrTheMapObjec
         m_recorder->m_opened.clear();
         m_boxes.m_texts.clear();
         select(c.selected);
-        ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
+        ZyrSendCommand(list, kCmdShowInMap);
         if (c.message) {
             EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)});
             EXPECT_TRUE(m_recorder->m_opened.empty());

@@ -1,9 +1,12 @@
 #include "registers/warehouses/view/search/WizQDzSklady.h"
 
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <functional>
@@ -11,8 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace WizQSkladyIds;
 
 class WizQDzSkladyTest : public WizQPageTest
 {
@@ -31,18 +32,18 @@ TEST_P(WizQDzSkladyTest, WarehousesAndWorkplacesComposeTheirTermsAndChooseTheirL
         int templateId;
     } cases[] = {
         {"warehouses, nothing", kQryDzSklady, [](auto&) {}, QString(), kTplSkladyList},
-        {"node only", kQryDzSklady, [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"node only", kQryDzSklady, [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u"Sklady.nUzlu = %1"_s.arg(m_nOwnNode), kTplSkladyList},
         {"only foreign nodes, whatever node is chosen", kQryDzSklady,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Cizí"_s);
+             t.Choose(kNodeControl, u"Cizí"_s);
              t.Check(kCiziUzle);
          },
          u"Sklady.nUzlu <> %1"_s.arg(m_nOwnNode), kTplSkladyList},
         {"names and the five flags in their order", kQryDzSklady,
          [](auto& t) {
              t.Type(kNazSkladu, u"o'a;b"_s);
-             for (int id : {kZdroje, kMobRez, kNebLatky, kPohotZas, kHumanPomoc})
+             for (int id : {kJeZdroje, kMobRez, kNebLatky, kPohotZas, kHumanPomoc})
                  t.Check(id);
          },
          u" ({fn UCASE(Sklady.NazSkladu)} LIKE '%O''A%' {escape '\\'} OR {fn UCASE(Sklady.NazSkladu)} LIKE '%B%' "
@@ -57,7 +58,7 @@ TEST_P(WizQDzSkladyTest, WarehousesAndWorkplacesComposeTheirTermsAndChooseTheirL
         {"workplaces, nothing", kQryDzPracov, [](auto&) {}, QString(), kTplPracovList},
         {"workplace name is one term, flags", kQryDzPracov,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazPracov, u"a;b"_s);
              t.Check(kKrizRiz);
              t.Check(kObnova);
@@ -80,7 +81,7 @@ TEST_P(WizQDzSkladyTest, TheMeansPickerNarrowsByNodeKindAndNameAndBringsBoth)
 {
     ASSERT_NE(Show(kQryDzSklady), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Pick(kNodeControl, u"Vlastní uzel"_s);
     Choose(kTypProstr, u"Auta"_s);
     Type(kNazProstr, u"b"_s);
     const SWizQOpened opened = Press(kPickProstr);
@@ -111,16 +112,16 @@ TEST_P(WizQDzSkladyTest, TheRegionChainFollowsTheNodeRegionAndDistrict)
                     "'OR1', 1, 2, '6202', 'Brno', %1), (2, 'OR2', 5, 4, '1000', 'Praha', 77)"_s.arg(m_nOwnNode));
     ASSERT_NE(Show(kQryDzPracov), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Pick(CWizQPage::kNodeControl, u"Cizí"_s);
-    EXPECT_FALSE(Items(CWizQPage::kRegionControl).contains(u"Jihomoravský"_s));
-    EXPECT_FALSE(Items(CWizQPage::kOrpControl).contains(u"Brno"_s));
-    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    EXPECT_TRUE(Items(CWizQPage::kRegionControl).contains(u"Jihomoravský"_s));
-    Pick(CWizQPage::kRegionControl, u"Jihomoravský"_s);
-    EXPECT_TRUE(Items(CWizQPage::kDistrictControl).contains(u"Brno-město"_s));
-    Pick(CWizQPage::kDistrictControl, u"Brno-město"_s);
-    EXPECT_TRUE(Items(CWizQPage::kOrpControl).contains(u"Brno"_s));
-    Pick(CWizQPage::kOrpControl, u"Brno"_s);
+    Pick(kNodeControl, u"Cizí"_s);
+    EXPECT_FALSE(Items(kKraj).contains(u"Jihomoravský"_s));
+    EXPECT_FALSE(Items(kOrpControl).contains(u"Brno"_s));
+    Pick(kNodeControl, u"Vlastní uzel"_s);
+    EXPECT_TRUE(Items(kKraj).contains(u"Jihomoravský"_s));
+    Pick(kKraj, u"Jihomoravský"_s);
+    EXPECT_TRUE(Items(kOkres).contains(u"Brno-město"_s));
+    Pick(kOkres, u"Brno-město"_s);
+    EXPECT_TRUE(Items(kOrpControl).contains(u"Brno"_s));
+    Pick(kOrpControl, u"Brno"_s);
     EXPECT_EQ(Finish().filter, u"Pracov.nUzlu = %1 AND Nuts3.NazCzNuts = 'Jihomoravský' AND Nuts4.NazCzNuts = "
                                "'Brno-město' AND Orp.NazOrp = 'Brno'"_s.arg(m_nOwnNode));
 }
@@ -146,10 +147,10 @@ TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
         // The wizard goes on to its next step; the search does not end here.
         EXPECT_TRUE(ZyrFindControl(m_pSheet.get(), kCmdWizNext)->isEnabled());
         EXPECT_FALSE(ZyrFindControl(m_pSheet.get(), kCmdWizFinish)->isEnabled());
-        Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Choose(kNodeControl, u"Vlastní uzel"_s);
         Type(c.nameControl, u"x"_s);
         m_recorder->m_opened.clear();
-        EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
+        EXPECT_EQ(page->OnWizardNext(), kPageMapWizardNext);
         EXPECT_EQ(page->GetCaptionText(), c.condition.arg(m_nOwnNode));
         EXPECT_EQ(page->GetTargetTemplateId(), c.templateId);
         EXPECT_TRUE(m_recorder->m_opened.empty());

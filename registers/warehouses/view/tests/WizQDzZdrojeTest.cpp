@@ -2,8 +2,9 @@
 
 #include "framework/ui/ZyrComboBox.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
-#include "query/view/pages/KodPrehledu.h"
+#include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -13,6 +14,7 @@
 #include "registers/persons/view/search/WizQDzOsoby.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/search/WizQDzProstr.h"
+#include "registers/warehouses/view/WarehousesControlIds.h"
 
 #include <QMap>
 #include <functional>
@@ -20,13 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace WizQZdrojeIds;
-
-using K = CWizQDzOsoby;
-using P = CWizQDzZdrojeProstr;
-
-constexpr int kOverview = CKodPrehleduCb::kControl;
 
 // The client authority's edition.
 class CTpkvVersion : public CTestProductVersion
@@ -53,7 +48,7 @@ public:
         QelGetParam()->LoadCaches();
     }
     void UseEdition(std::unique_ptr<CQelClientVersion> edition) { m_shell.m_pEdition = std::move(edition); }
-    void PickPerson() { PickWithOrganisation<CRsOsoby>(K::kPickOsoby, 5); }
+    void PickPerson() { PickWithOrganisation<CRsOsoby>(kPickOsoby, 5); }
 };
 
 TEST_P(WizQDzZdrojeTest, ForcesAndServicesComposeTheirTermsInOrder)
@@ -69,14 +64,14 @@ TEST_P(WizQDzZdrojeTest, ForcesAndServicesComposeTheirTermsInOrder)
         {"forces, nothing", kQryDzZdrojeSily, [](auto&) {}, QString(), kTplZdrojeSilyList},
         {"forces, every text", kQryDzZdrojeSily,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kIdeSkupiny, u"ab"_s);
              t.Type(kIdeAnZdroje, u"z1"_s);
              t.Type(kNazAnZdroje, u"o'b"_s);
-             t.Type(K::kNazOrg, u"alf"_s);
-             t.Type(K::kNazOrgStrukt, u"od"_s);
+             t.Type(kNazOrg, u"alf"_s);
+             t.Type(kNazOrgStrukt, u"od"_s);
              t.Type(kNazOrgZpr, u"hzs"_s);
-             t.Type(K::kPrijmeni, u"nov"_s);
+             t.Type(kPrijmeni, u"nov"_s);
          },
          u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'Z1%' {escape '\\'} AND {fn "
          u"UCASE(AnZdroje.NazAnZdroje)} "
@@ -89,14 +84,14 @@ TEST_P(WizQDzZdrojeTest, ForcesAndServicesComposeTheirTermsInOrder)
         {"forces, a picked person wins over the surname", kQryDzZdrojeSily,
          [](auto& t) {
              t.PickPerson();
-             t.Type(K::kPrijmeni, u"jiná"_s);
+             t.Type(kPrijmeni, u"jiná"_s);
          },
          u"AnZdroje.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%' {escape '\\'} AND Osoby.IdeOsoby = 'OS05'"_s
              .arg(m_nOwnNode),
          kTplZdrojeSilyList},
         {"services, node, name and group", kQryDzZdrojeSluzby,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
              t.Type(kNazAnZdroje, u"voda"_s);
              t.Type(kIdeSkupiny, u"S_1"_s);
          },
@@ -117,7 +112,7 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
 {
     // A fresh page starts without internal moves; the emptied one has the box cleared.
     ASSERT_NE(Show(kQryDzZdrojeProstr), nullptr);
-    EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(P::kBezVnitrnich))->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(kInsertPdf))->isChecked());
     const CZyrDateTime none = CZyrDateTime::NullDate();
     const struct
     {
@@ -132,16 +127,16 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
         bool withoutInternal;
     } cases[] = {
         {"nothing", [](auto&) {}, QString(), kTplZdrojeProstrList, 0, true, none, none, false},
-        {"node only", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+        {"node only", [](auto& t) { t.Choose(kNodeControl, u"Vlastní uzel"_s); },
          u"AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), kTplZdrojeProstrList, 0, true, none, none, false},
         {"value lists: blanks, apostrophes, typed groups, departments as they are",
          [](auto& t) {
              t.Type(kNazAnZdroje, u"a; b"_s);
              t.Type(kIdeSkupiny, u"ab;Cd"_s);
              t.Type(kNazProstr, u"o'b;"_s);
-             t.Type(P::kRezorty, u"MO;mv"_s);
-             t.Type(kSkp, u"1;2"_s);
-             t.Type(kSarze, u";x"_s);
+             t.Type(kRezorty, u"MO;mv"_s);
+             t.Type(kKodSkp, u"1;2"_s);
+             t.Type(kIdeVerKp, u";x"_s);
          },
          u" ({fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%A%' {escape '\\'} OR {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '% B%' "
          u"{escape '\\'})  AND  "
@@ -164,13 +159,13 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
         {"a resource parameter with its overview",
          [](auto& t) {
              t.Choose(kOverview, u"Parametry zdroje"_s);
-             t.Choose(kParZdroje, u"Nosnost"_s);
+             t.Choose(kNazTypuPar, u"Nosnost"_s);
          },
          u"TypyPar.nTypu = 9101"_s, kTplZdrojeProstrList, 10, true, none, none, false},
         {"a resource parameter under another overview",
          [](auto& t) {
              t.Choose(kOverview, u"Parametry zdroje"_s);
-             t.Choose(kParZdroje, u"Nosnost"_s);
+             t.Choose(kNazTypuPar, u"Nosnost"_s);
              t.Choose(kOverview, u"Součet za kód CND"_s);
          },
          QString(), kTplZdrojeProstrList, 5, true, none, none, false},
@@ -189,15 +184,15 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
         {"stock states with a start only",
          [](auto& t) {
              t.Choose(kOverview, u"Stavy na skladech s obraty"_s);
-             t.Type(P::kDatOd, u"1.2.2024"_s);
+             t.Type(kDatOd, u"1.2.2024"_s);
          },
          QString(), kTplEvidStavPohShrList, 27, true, CZyrDateTime(2024, 2, 1, 0, 0, 0), none, false},
         {"stock movements with both dates",
          [](auto& t) {
              t.Choose(kOverview, u"Stavy na skladech se souhrny pohybů"_s);
-             t.Type(P::kDatOd, u"1.2.2024"_s);
-             t.Type(P::kDatDo, u"31.12.2024"_s);
-             t.Check(P::kBezVnitrnich);
+             t.Type(kDatOd, u"1.2.2024"_s);
+             t.Type(kDatDo, u"31.12.2024"_s);
+             t.Check(kInsertPdf);
          },
          QString(), kTplEvidStavSPohShrList, 28, true, CZyrDateTime(2024, 2, 1, 0, 0, 0),
          CZyrDateTime(2024, 12, 31, 0, 0, 0), true},
@@ -287,8 +282,8 @@ TEST_P(WizQDzZdrojeTest, PresetOverviewsWinOverTheRememberedOneAndChooseWhatIsSh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.overview);
         Choose(kOverview, QString::fromUtf8(c.overview));
-        EXPECT_EQ(Control(kParZdroje)->isVisible(), c.parameter);
-        for (int id : {P::kDatOd, P::kDatDo, P::kBezVnitrnich})
+        EXPECT_EQ(Control(kNazTypuPar)->isVisible(), c.parameter);
+        for (int id : {kDatOd, kDatDo, kInsertPdf})
             EXPECT_EQ(Control(id)->isVisible(), c.period) << id;
     }
 }
@@ -297,8 +292,8 @@ TEST_P(WizQDzZdrojeTest, TheUnitPickerOfMeansResourcesNarrowsByTheOrganisation)
 {
     ASSERT_NE(Show(kQryDzZdrojeProstr), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Type(K::kNazOrg, u"Alfa"_s);
-    const SWizQOpened opened = Press(K::kPickOrgStrukt);
+    Type(kNazOrg, u"Alfa"_s);
+    const SWizQOpened opened = Press(kPickOrgStrukt);
     EXPECT_EQ(opened.filter, u"Org.NazOrg = 'Alfa'"_s);
     EXPECT_EQ(opened.sort, QString());
     EXPECT_TRUE(opened.pick);
@@ -324,7 +319,7 @@ TEST_P(WizQDzZdrojeTest, AnExistingFilterIsContinuedAndTheNodeTermNeedsTheNodeFl
         CWizQPage* page = Show(c.code);
         ASSERT_NE(page, nullptr);
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Choose(kNodeControl, u"Vlastní uzel"_s);
         ASSERT_TRUE(page->UpdateData(true));
         for (const auto& [withNode, filter] : {std::pair{true, c.withNode}, {false, c.withoutNode}}) {
             CQelParamCreate param;
@@ -346,31 +341,31 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
         QString filter;
         QString sort;
     } cases[] = {
-        {"organisation, nothing filled", K::kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
-        {"organisation by node and name", K::kPickOrg,
+        {"organisation, nothing filled", kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
+        {"organisation by node and name", kPickOrg,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(K::kNazOrg, u"o'a"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"o'a"_s);
          },
          kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''A%' {escape '\\'}"_s.arg(m_nOwnNode),
          u"Org.NazOrg"_s},
-        {"unit, nothing filled", K::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
-        {"unit of the named organisation", K::kPickOrgStrukt,
+        {"unit, nothing filled", kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
+        {"unit of the named organisation", kPickOrgStrukt,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(K::kNazOrg, u"Alfa"_s);
-             t.Type(K::kNazOrgStrukt, u"od"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"Alfa"_s);
+             t.Type(kNazOrgStrukt, u"od"_s);
          },
          kTplOrgStruktList,
          u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' {escape '\\'}"_s
              .arg(m_nOwnNode),
          u"OrgStrukt.NazOrgStrukt"_s},
-        {"person, nothing filled", K::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
-        {"person of the named organisation", K::kPickOsoby,
+        {"person, nothing filled", kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
+        {"person of the named organisation", kPickOsoby,
          [](auto& t) {
-             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-             t.Type(K::kNazOrg, u"Alfa"_s);
-             t.Type(K::kPrijmeni, u"nov"_s);
+             t.Choose(kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazOrg, u"Alfa"_s);
+             t.Type(kPrijmeni, u"nov"_s);
          },
          kTplOsobyList,
          u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%' {escape '\\'}"_s.arg(
@@ -380,7 +375,7 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
     for (int code : {kQryDzZdrojeSily, kQryDzZdrojeProstr})
         for (const auto& c : cases) {
             // Only the forces carry a person.
-            if (code == kQryDzZdrojeProstr && c.command == K::kPickOsoby)
+            if (code == kQryDzZdrojeProstr && c.command == kPickOsoby)
                 continue;
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(code);
@@ -393,22 +388,22 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
         SCOPED_TRACE(code);
         ASSERT_NE(Show(code), nullptr);
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        PickWithOrganisation<CRsOrgStrukt>(K::kPickOrgStrukt, 3);
-        EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
-        EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
-        EXPECT_EQ(Text(K::kNazOrgStrukt), u"Odbor A"_s);
+        PickWithOrganisation<CRsOrgStrukt>(kPickOrgStrukt, 3);
+        EXPECT_EQ(Text(kNodeControl), u"Vlastní uzel"_s);
+        EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
+        EXPECT_EQ(Text(kNazOrgStrukt), u"Odbor A"_s);
     }
     ASSERT_NE(Show(kQryDzZdrojeSily), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     PickPerson();
-    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
-    EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
-    EXPECT_EQ(Text(K::kPrijmeni), u"Nováková"_s);
-    EXPECT_EQ(Text(K::kIdeOsoby), u"OS05"_s);
+    EXPECT_EQ(Text(kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(kPrijmeni), u"Nováková"_s);
+    EXPECT_EQ(Text(kIdeOsoby), u"OS05"_s);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     CRsOrg organisations;
-    ReturnPick(K::kPickOrg, organisations, 10);
-    EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+    ReturnPick(kPickOrg, organisations, 10);
+    EXPECT_EQ(Text(kNazOrg), u"Alfa"_s);
 }
 
 TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAliases)
@@ -458,7 +453,7 @@ TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAlias
         const SWizQOpened opened = FinishFilled(c.code, [&] {
             if (c.code == kQryDzZdrojeProstr)
                 Choose(kOverview, u"Parametry zdroje"_s);
-            FillEverything({P::kDatOd, P::kDatDo});
+            FillEverything({kDatOd, kDatDo});
         });
         for (const QString& alias : c.aliases + QStringList{c.main})
             EXPECT_TRUE(opened.filter.contains(alias + u'.')) << alias.toStdString();
@@ -472,7 +467,7 @@ TEST_P(WizQDzZdrojeTest, TheServiceKindsAreThoseTheChosenNodesServicesUse)
     InsertServicesOfTwoNodes();
     ASSERT_NE(Show(kQryDzZdrojeSluzby), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    ExpectFollowsTheNode(WizQProstrIds::kTypSluzby, u"Doprava"_s, u"Ostraha"_s);
+    ExpectFollowsTheNode(kTypSluzby, u"Doprava"_s, u"Ostraha"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzZdrojeTest);

@@ -1,0 +1,64 @@
+#pragma once
+
+// The control ids of the situation reports' forms, pages and dialogs that no other module's views use; those
+// that several modules share are in product/core/QelControlIds.h. Each id is named once and used by name
+// everywhere else.
+inline constexpr int kNazSitPar = 8900;
+inline constexpr int kKomSitPar = 8901;
+inline constexpr int kNazHlas = 8903;
+inline constexpr int kIdeHlas = 8904;
+inline constexpr int kPorHlas = 8906;
+inline constexpr int kKodSitPar = 8907;
+inline constexpr int kPorText = 8908;
+inline constexpr int kHodnParTextCb = 8909;
+inline constexpr int kHodnParText = 8910;
+inline constexpr int kHodnParNumCb = 8912;
+inline constexpr int kNewText = 8913;
+inline constexpr int kHodnParNum = 8914;
+inline constexpr int kPorNum = 8915;
+inline constexpr int kNewNum = 8916;
+inline constexpr int kNumList = 8917;
+inline constexpr int kKomTermin = 8920;
+inline constexpr int kKomVypln = 8921;
+inline constexpr int kKomPredl = 8922;
+inline constexpr int kKdoPredkl = 8923;
+inline constexpr int kKdoPrebir = 8924;
+inline constexpr int kKdoNavedomi = 8925;
+inline constexpr int kPorHlasCast = 8932;
+inline constexpr int kGroupZobrazit = 8933;
+inline constexpr int kNazHlasCast = 8934;
+inline constexpr int kPartList = 8936;
+inline constexpr int kNewPart = 8937;
+inline constexpr int kPorHlasPar = 8938;
+inline constexpr int kMistoHlas = 8940;
+inline constexpr int kSitParMore = 8942;
+inline constexpr int kPickNazSitPar = 8943;
+inline constexpr int kGroupHlavni = 8944;
+inline constexpr int kGroupCasti = 8945;
+inline constexpr int kGroupParametry = 8946;
+inline constexpr int kGroupHlaseni = 8949;
+inline constexpr int kParList = 8950;
+inline constexpr int kDatSit = 8952;
+inline constexpr int kDatSitHod = 8953;
+inline constexpr int kDatHlas = 8954;
+inline constexpr int kDatHlasHod = 8955;
+inline constexpr int kPoznHlas = 8957;
+inline constexpr int kPoznHlasPar = 8959;
+inline constexpr int kGroupUdalost = 8961;
+inline constexpr int kGroupSablona = 8962;
+inline constexpr int kHodnParDat = 8963;
+inline constexpr int kPickIdeHlas = 8964;
+inline constexpr int kPickPorHlas = 8965;
+inline constexpr int kIdeEvidUdalWizQHlas = 8966;
+inline constexpr int kDatSitOd = 8969;
+inline constexpr int kPickDatSitOd = 8970;
+inline constexpr int kSend = 9022;
+inline constexpr int kParameterAtTime = 9095;
+inline constexpr int kParametersAtTime = 9096;
+inline constexpr int kParametersOfSituation = 9097;
+inline constexpr int kParameterOfSituation = 9098;
+inline constexpr int kReportsOfSituation = 9099;
+inline constexpr int kReportsAtTime = 9100;
+inline constexpr int kSum = 9101;
+inline constexpr int kParametersOfReport = 9102;
+inline constexpr int kSolverParameters = 9103;

@@ -1,0 +1,62 @@
+#pragma once
+
+// The control ids of the organisations' forms, pages and dialogs that no other module's views use; those
+// that several modules share are in product/core/QelControlIds.h. Each id is named once and used by name
+// everywhere else.
+inline constexpr int kPredmetyMD = 6261;
+inline constexpr int kPredmetyND = 6262;
+inline constexpr int kPredmetyOchr = 6263;
+inline constexpr int kFunkce = 6358;
+inline constexpr int kUdajeOrgStrukt = 6368;
+inline constexpr int kAllFunctions = 6392;
+inline constexpr int kIdeOrgStrukt = 6516;
+inline constexpr int kJeOchrOrg = 6720;
+inline constexpr int kJePredMDOOObjektu = 6730;
+inline constexpr int kJePredMDOOVlecek = 6731;
+inline constexpr int kJePredMDOOZeleznic = 6732;
+inline constexpr int kJePredMDOstPraceSluzby = 6733;
+inline constexpr int kJePredMDPrepravaZboOso = 6734;
+inline constexpr int kJePredMDVojPreprava = 6735;
+inline constexpr int kJePredMDVyroba = 6736;
+inline constexpr int kJePredNDOOObjektu = 6737;
+inline constexpr int kJePredNDOOVlecek = 6738;
+inline constexpr int kJePredNDOOZeleznic = 6739;
+inline constexpr int kJePredNDOstPraceSluzby = 6740;
+inline constexpr int kJePredNDPrepravaZboOso = 6741;
+inline constexpr int kJePredNDVojPreprava = 6742;
+inline constexpr int kJePredNDVyroba = 6743;
+inline constexpr int kJePredNDVyvozMZHP = 6744;
+inline constexpr int kJePredNDVyvozPZ = 6745;
+inline constexpr int kJePredOchrHumanPomoc = 6747;
+inline constexpr int kJePredOchrMobRez = 6748;
+inline constexpr int kJePredOchrPohotZas = 6749;
+inline constexpr int kJeSubjHM = 6784;
+inline constexpr int kJeSubjMD = 6785;
+inline constexpr int kJeSubjND = 6786;
+inline constexpr int kJeOstPrimRiz = 6788;
+inline constexpr int kJeVlastVle = 6799;
+inline constexpr int kNazOrgStruktVys = 7322;
+inline constexpr int kNazOrgVys = 7332;
+inline constexpr int kZarazeni = 7520;
+inline constexpr int kMapovyObjekt = 7522;
+inline constexpr int kPocetPrac = 7579;
+inline constexpr int kTextPopOrg = 7610;
+inline constexpr int kPorFunkce = 7737;
+inline constexpr int kPoznPredOchrHumanPomoc = 7807;
+inline constexpr int kPoznPredOchrMobRez = 7808;
+inline constexpr int kPoznPredOchrPohotZas = 7809;
+inline constexpr int kSpojeni = 7976;
+inline constexpr int kFirstFocus = 8057;
+inline constexpr int kBudovyVlastni = 8540;
+inline constexpr int kBudovyUziva = 8541;
+inline constexpr int kSeznamOrganizaci = 8560;
+inline constexpr int kSeznamPracovniku = 8567;
+inline constexpr int kPusobnost = 8568;
+inline constexpr int kUkoly = 8569;
+inline constexpr int kPopisOrgExtKd = 8572;
+inline constexpr int kSmlouvy = 8583;
+inline constexpr int kSpojeniOrgExtKd = 8584;
+inline constexpr int kSpolupracujici = 8585;
+inline constexpr int kSeznamy = 8591;
+inline constexpr int kJePobocka = 8882;
+inline constexpr int kHledatAdresu = 9019;

@@ -1,0 +1,66 @@
+#pragma once
+
+// The control ids of the persons' forms, pages and dialogs that no other module's views use; those
+// that several modules share are in product/core/QelControlIds.h. Each id is named once and used by name
+// everywhere else.
+inline constexpr int kCjZprosteni = 6077;
+inline constexpr int kCvoPred = 6092;
+inline constexpr int kCvoZar = 6094;
+inline constexpr int kDatNarozeniDo = 6125;
+inline constexpr int kDatNarozeniOd = 6126;
+inline constexpr int kDatPovolani = 6132;
+inline constexpr int kDatZprosteniDo = 6171;
+inline constexpr int kDatZprosteniOd = 6172;
+inline constexpr int kUvsVice = 6245;
+inline constexpr int kKvalifikace = 6251;
+inline constexpr int kVojenskeUdaje = 6256;
+inline constexpr int kHodnost = 6416;
+inline constexpr int kJeAdresyPrech = 6587;
+inline constexpr int kJeAdresyTrv = 6588;
+inline constexpr int kFunkceJeHlavni = 6671;
+inline constexpr int kJeOdpZdrojeProstr = 6719;
+inline constexpr int kJeStatutar = 6781;
+inline constexpr int kJeVojak = 6800;
+inline constexpr int kMistoPrech = 7023;
+inline constexpr int kMistoTrv = 7024;
+inline constexpr int kNazOrgNew = 7287;
+inline constexpr int kNazOrgUvs = 7324;
+inline constexpr int kNazOrpPrech = 7338;
+inline constexpr int kOrgKontakt = 7527;
+inline constexpr int kOsoba = 7533;
+inline constexpr int kPocetDeti = 7573;
+inline constexpr int kPohlavi = 7590;
+inline constexpr int kTextPopOsobyKval = 7611;
+inline constexpr int kPickUvs = 7683;
+inline constexpr int kPoznOsoby = 7805;
+inline constexpr int kPscPrech = 7860;
+inline constexpr int kPscTrv = 7861;
+inline constexpr int kRodneCislo = 7871;
+inline constexpr int kUlicePrech = 8079;
+inline constexpr int kUliceTrv = 8080;
+inline constexpr int kVojenskeUdajeOsobyVojak = 8332;
+inline constexpr int kHledatTrv = 9020;
+inline constexpr int kJeCovidPass = 9104;
+inline constexpr int kPoznCovidPass = 9105;
+inline constexpr int kMistnostZkpn = 9106;
+inline constexpr int kKodBezpProv = 9107;
+inline constexpr int kIdeBezpOsv = 9108;
+inline constexpr int kKodBezpPouc = 9111;
+inline constexpr int kJeBezpPoucEu = 9112;
+inline constexpr int kJeBezpPoucNato = 9113;
+inline constexpr int kJeBezpOsvCizi = 9114;
+inline constexpr int kKodZvlSku = 9115;
+inline constexpr int kIdeZvlUrc = 9116;
+inline constexpr int kDatZvlUrcOd = 9117;
+inline constexpr int kDatZvlUrcDo = 9118;
+inline constexpr int kGrpBezpProv = 9128;
+inline constexpr int kGrpZvlSku = 9131;
+inline constexpr int kDatBezpOsvOd = 9135;
+inline constexpr int kDatBezpOsvDo = 9136;
+inline constexpr int kNazOrpTrv = 9170;
+inline constexpr int kOkresTrv = 9172;
+inline constexpr int kKrajTrv = 9174;
+inline constexpr int kGrpTrv = 9175;
+inline constexpr int kGrpPrech = 9176;
+inline constexpr int kGrpDalsi = 9177;
+inline constexpr int kIdeOsobyNew = 9188;
