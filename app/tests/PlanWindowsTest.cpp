@@ -10,6 +10,7 @@
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/TreeItems.h"
 #include "plan/view/BaseKpForm.h"
+#include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelParam.h"
 
@@ -106,7 +107,7 @@ TEST_P(PlanWindowsTest, TheDocumentsWindowsOpenWholeWithItsData)
     std::vector<QWidget*> before;
     for (QWidget* window : QApplication::topLevelWidgets())
         before.push_back(window);
-    ZyrSendCommand(text, CBaseKpForm::kCmdComment);
+    ZyrSendCommand(text, kCmdComment);
     QApplication::processEvents();
     CZyrRecordView* comment = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -417,6 +417,8 @@ void CZyrListView::InsertHeaderColumn(const QString& name, int nCaptionId, int n
     const QString caption = ZyrUiString(nCaptionId).left(kMaxCaptionLength);
     if (GetResolutionPercent() != 100)
         nWidth = nWidth * GetResolutionPercent() / 100;
+    if (nWidth == 0)
+        nWidth = horizontalHeader()->fontMetrics().horizontalAdvance(caption) + kCaptionPadding;
     // A width the user left stays, even a narrower one.
     nWidth = WidthForTitle(caption, nWidth);
     if (CZyrListViewCol* layout = FindLayoutColumn(nCaptionId)) {

@@ -506,16 +506,15 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
 // Each required field of the properties left empty: the save is refused by the field's name and writes nothing.
 TEST_P(KpObjTreeTest, ThePropertiesRefuseAnEmptyRequiredFieldByItsName)
 {
-    using F = CKpObjVlastnostiForm;
     struct Case
     {
         int control;
         QString message;
     };
     const Case cases[] = {
-        {F::kNazKp, u"Pole \"Název KP\" není vyplněné !"_s},
-        {F::kIdeVerKp, u"Pole \"Verze KP\" není vyplněné !"_s},
-        {F::kNazKpObj, u"Pole \"Název kapitoly dokumentu\" není vyplněné !"_s},
+        {kNazKp, u"Pole \"Název KP\" není vyplněné !"_s},
+        {kIdeVerKp, u"Pole \"Verze KP\" není vyplněné !"_s},
+        {kNazKpObj, u"Pole \"Název kapitoly dokumentu\" není vyplněné !"_s},
     };
     CKpObjTree* tree = Open(50, 30, m_nOwnNode);
     ASSERT_NE(tree, nullptr);
