@@ -244,9 +244,10 @@ void CZyrTemplateFrame::SetDocumentTitle(const QString& title)
 
 void CZyrTemplateFrame::RefreshTitle()
 {
-    // The caption follows the node of the row shown; the view's name stays.
+    // The view's name comes first, so that windows of one program tell apart where their titles are cut
+    // (the task bar, the window menu); the caption after it follows the node of the row shown.
     const QString caption = GetCaption();
-    setWindowTitle(m_strDocumentTitle.isEmpty() ? caption : caption + QStringLiteral(" - ") + m_strDocumentTitle);
+    setWindowTitle(m_strDocumentTitle.isEmpty() ? caption : m_strDocumentTitle + QStringLiteral(" - ") + caption);
 }
 
 bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)

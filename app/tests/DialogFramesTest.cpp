@@ -327,7 +327,7 @@ protected:
             SCOPED_TRACE(name.toStdString());
             Grab(dialog, name);
             const QString title = dialog->windowTitle().trimmed();
-            EXPECT_FALSE(title.isEmpty() || title == QApplication::applicationName())
+            EXPECT_FALSE(title.isEmpty() || title == QApplication::applicationName() || title == App().GetVersionText())
                 << "titled " << title.toStdString();
             EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
                 << "larger than the screen";

@@ -212,7 +212,7 @@ TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotIns
     CZyrParamCreate request;
     request.m_bPick = true;
     CZyrTemplateFrame* frame = Open(kList, &request);
-    EXPECT_TRUE(frame->windowTitle().endsWith(" - Číselník - Osoby")) << frame->windowTitle().toStdString();
+    EXPECT_TRUE(frame->windowTitle().startsWith("Číselník - Osoby - ")) << frame->windowTitle().toStdString();
     EXPECT_EQ(frame->GetHelpTopic(), "osoby_list.htm");
     m_app.m_strProgramFolder = m_profile.path();
     ZyrSendCommand(frame, kCmdHelp);
@@ -223,11 +223,11 @@ TEST_F(ZyrTemplateFrameTest, TheTitleKeepsTheViewsNameWhenTheCaptionFollowsAnoth
 {
     ZyrAddStrings({{kForm, QStringLiteral("Budovy a areály\n\nBudovy a areály\n")}});
     CZyrTemplateFrame* form = Open(kForm);
-    EXPECT_EQ(form->windowTitle(), "QELZYR 8.30 - Budovy a areály");
-    // A row of another node shown: its name comes first, the view's name stays.
+    EXPECT_EQ(form->windowTitle(), "Budovy a areály - QELZYR 8.30");
+    // A row of another node shown: the view's name stays first, the node's name follows it.
     m_app.m_pContext->m_strNodeName = QStringLiteral("Sklad A");
     form->RefreshTitle();
-    EXPECT_EQ(form->windowTitle(), "Sklad A - QELZYR 8.30 - Budovy a areály");
+    EXPECT_EQ(form->windowTitle(), "Budovy a areály - Sklad A - QELZYR 8.30");
 }
 
 TEST_F(ZyrTemplateFrameTest, EmptyingTheDatabaseIsRefusedToAUserWithoutTheRight)
