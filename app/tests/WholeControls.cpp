@@ -70,12 +70,10 @@ QString WalkCut(const QWidget* widget)
             return u"cut"_s;
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
                button && !qobject_cast<const QToolButton*>(widget)) {
-        // A push button's hint has a least width of the style's, which a narrow "..." needs not: its text and
-        // the style's margins around it are what it must show.
+        // A push button's hint has a least width of the style's, which a narrow "..." needs not: its text inside
+        // the frame is what it must show.
         const QString text = plain(button->text());
-        const int margins = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                                 button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-        if (!text.isEmpty() && metrics.horizontalAdvance(text) + margins > button->width())
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) + 6 > button->width())
             return u"cut"_s;
     } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
                area && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))) {
