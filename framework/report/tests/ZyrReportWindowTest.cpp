@@ -39,6 +39,7 @@
 #include <QToolButton>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kTitlePersons = 9201;
 constexpr int kTitleByOrg = 9202;
@@ -690,4 +691,5 @@ TEST_P(ZyrReportWindowTest, WithoutAPrinterEveryRequestBecomesTheReportWindow)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrReportWindowTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

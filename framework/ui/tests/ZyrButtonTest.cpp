@@ -14,6 +14,7 @@
 #include <QApplication>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kAktivni = 7401;
 constexpr int kJmeno = 7402;
@@ -205,4 +206,5 @@ TEST_P(ZyrButtonTest, AnUnknownFlagLooksUncheckedAndStaysUnknownUntilTheUserChoo
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrButtonTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kPageFirst = 20500;
 constexpr int kPageSecond = 20501;
@@ -445,4 +446,5 @@ TEST_F(PropertySheetTest, ASheetFitsTheScreenAndEnterPressesItsDefaultButton)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

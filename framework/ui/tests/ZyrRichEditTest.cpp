@@ -18,6 +18,7 @@
 #include <QTextCursor>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapTextDok = 9131; // caption ids are process-wide: one of its own
 
@@ -268,4 +269,5 @@ TEST(ZyrRichEditViewTest, SaveAndRefreshAreEnabledFromTheFirstChangeUntilTheSave
     EXPECT_FALSE(view.IsCommandEnabled(kCmdCancelEdit));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace
