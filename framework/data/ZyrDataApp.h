@@ -44,6 +44,9 @@ public:
     // A password of the settings file deciphered with the installation's keys; empty when it
     // cannot be. The shell holds the cipher; this layer knows none.
     virtual QString DecryptPassword(const QString&) { return QString(); }
+    // The name by which the user knows the register of the table, for the messages that name a table; the table's
+    // own name where nobody knows better. The shell answers from the registers' templates.
+    virtual QString GetTableCaption(const QString& table) const { return table; }
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
@@ -88,6 +91,9 @@ CZyrCore* ZyrAppCore();
 // The core's system-table recordset and global parameters, or null without an application.
 CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
+// The register's name of the table through the running application object (GetTableCaption); the table's own name
+// without one.
+QString ZyrTableCaption(const QString& table);
 // A question through the running application object; without one ZyrAnswerUnattended answers.
 EZyrAnswer ZyrAsk(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                   std::optional<EZyrAnswer> defaultButton = std::nullopt);

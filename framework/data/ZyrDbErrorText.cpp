@@ -102,6 +102,5 @@ QString ZyrDbErrorText(const CDBException& e, const QString& referringTable)
         return e.m_strError;
     if (const CZyrDataApp* app = CZyrDataApp::Current())
         app->WriteLog(e.m_strError);
-    const QString text = ZyrFormatString(message, table);
-    return e.m_strError.isEmpty() ? text : text + QStringLiteral("\n\n") + e.m_strError;
+    return ZyrWithDetails(ZyrFormatString(message, table.isEmpty() ? table : ZyrTableCaption(table)), e.m_strError);
 }
