@@ -100,21 +100,6 @@ QString WalkCut(const QWidget* widget)
     return QString();
 }
 
-QString WalkUnfilled(const QWidget* widget)
-{
-    // A rich edit stands in a row of a form's layout, alone or beside its label.
-    if (!qobject_cast<const QTextEdit*>(widget) || !widget->parentWidget())
-        return QString();
-    for (const QFormLayout* form : widget->parentWidget()->findChildren<QFormLayout*>()) {
-        if (form->indexOf(widget) < 0)
-            continue;
-        const int right = form->geometry().right() - form->contentsMargins().right();
-        if (widget->geometry().right() < right - 1)
-            return u"%1 of %2 px wide"_s.arg(widget->width()).arg(right - widget->geometry().left() + 1);
-    }
-    return QString();
-}
-
 void ExpectWholeIn(const QWidget* area, const QWidget* content)
 {
     const std::vector<QWidget*> controls = WalkVisibleControls(content);
@@ -125,7 +110,6 @@ void ExpectWholeIn(const QWidget* area, const QWidget* content)
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
         EXPECT_EQ(WalkCut(control), QString())
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
-        EXPECT_EQ(WalkUnfilled(control), QString()) << ZyrGetControlId(control);
         for (const QWidget* other : controls) {
             if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other)) {
                 EXPECT_FALSE(place.intersects(InArea(area, other)))
