@@ -144,10 +144,13 @@ TEST_P(ZyrDbErrorTextTest, FailuresOfTheStatementsAreToldInTheProgramsWords)
         EXPECT_TRUE(shown.startsWith(c.expected + QStringLiteral("\n\n"))) << shown.toStdString();
         EXPECT_TRUE(shown.endsWith(e.m_strError)) << shown.toStdString();
     }
-    // A failure of no known kind is shown as the database gave it.
+    // A failure of no known kind leads with the program's sentence and shows the database's text as the detail.
     const CDBException unknown = Failure(m_db, QStringLiteral("SELECT nothing FROM ErrUnit"));
     EXPECT_EQ(ZyrDbFailureOf(unknown), EZyrDbFailure::Other);
-    EXPECT_EQ(ZyrErrorToShow("test", unknown), unknown.m_strError);
+    const QString shown = ZyrErrorToShow("test", unknown);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Operace se nezdařila !\n\n"))) << shown.toStdString();
+    for (const QString& line : unknown.m_strError.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(shown.mid(shown.indexOf(QStringLiteral("\n\n"))).contains(line.trimmed())) << shown.toStdString();
 }
 
 TEST_P(ZyrDbErrorTextTest, ARowLockedByAnotherConnectionIsBusy)
@@ -186,8 +189,8 @@ TEST(ZyrDbErrorText, StatesOfTheLinkAndTheDataSource)
         const CDBException e(SqlReturn::Error, QString::fromLatin1(c.state), 0,
                              QStringLiteral("[unixODBC]driver text"));
         EXPECT_EQ(ZyrDbFailureOf(e), c.failure);
-        const QString expected = c.message ? ZyrLoadString(c.message) + QStringLiteral("\n\n[unixODBC]driver text")
-                                           : QStringLiteral("[unixODBC]driver text");
+        const QString expected = (c.message ? ZyrLoadString(c.message) : QStringLiteral("Operace se nezdařila !")) +
+                                 QStringLiteral("\n\n[unixODBC]driver text");
         EXPECT_EQ(ZyrDbErrorText(e), expected);
     }
 }
