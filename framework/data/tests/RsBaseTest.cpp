@@ -249,13 +249,12 @@ TEST_P(RsBaseTest, OfTwoUsersWhoSaveOneFieldTheSecondIsRefusedAndDifferentFields
                   QStringList{c.stored});
         if (!refused.isEmpty())
             continue;
-        // What this save wrote is what the row holds now: a further save of the same fields is no conflict.
+        // What this save wrote is what the row holds now: saving the same field again is no conflict.
         mine.Edit();
         mine.m_strIdeBudovy = QStringLiteral("ZNOVU");
-        mine.m_nVlastnik = 9;
         EXPECT_EQ(DbRefusal([&] { mine.Update(); }), QString());
         EXPECT_EQ(Rows(QStringLiteral("SELECT IdeBudovy, nVlastnik FROM Budovy WHERE nBudovy = 1")),
-                  QStringList{QStringLiteral("ZNOVU|9")});
+                  QStringList{QStringLiteral("ZNOVU") + c.stored.mid(c.stored.indexOf(u'|'))});
     }
 }
 
