@@ -295,6 +295,24 @@ def child_without_meta_object(source):
             if declared_classes.get(match[1]) is False]
 
 
+TEST_CASE = re.compile(r"^[ \t]*(?:TEST|TEST_P|TEST_F|TYPED_TEST|TYPED_TEST_P)\s*\(", re.M)
+FILE_NAMESPACE_END = re.compile(r"\n\}[ \t]*\n\}[ \t]*\n?\s*\Z")
+
+
+def case_outside_file_namespace(source):
+    """A test source whose cases or helpers stand outside its own namespace: test sources compile in
+    groups, one translation unit each, where the names of one source would meet its neighbours'."""
+    if not source.path.endswith(".cpp") or not TEST_CASE.search(source.code):
+        return []
+    opening = re.search(r"^namespace\s*\{\s*\nnamespace ZYR_UNITY_ID\s*\{", source.code, re.M)
+    if opening and FILE_NAMESPACE_END.search(source.code):
+        between = source.code[: opening.start()]
+        first = TEST_CASE.search(between)
+        if not first and not re.search(r"^(?!#|\s*$|using namespace)", between, re.M):
+            return []
+    return [0]
+
+
 # ---- The table.
 
 Row = namedtuple("Row", "name find replacement allowed tests interim")
@@ -372,6 +390,12 @@ RETIRED = [
         allowed=("maps/engine/view/drawtools/MapTracker.cpp",),
         # Tests build their own windows around what they check.
         tests=False,
+        interim={}),
+    Row(name="test source outside its own namespace",
+        find=case_outside_file_namespace,
+        replacement="the source's body after its includes in namespace { namespace ZYR_UNITY_ID { … } }",
+        allowed=(),
+        tests=True,
         interim={}),
     Row(name="child found by a cast without a meta-object",
         find=child_without_meta_object,

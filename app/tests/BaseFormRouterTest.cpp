@@ -3,9 +3,10 @@
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The entity form's data check and transfer through the shell's router, which says so when the
 // check is not in the program.
@@ -103,4 +104,5 @@ TEST_P(BaseFormRouterTest, TheTransferWizardStartsOnlyAfterADataCheckThatRanAndF
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseFormRouterTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,9 +23,10 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Every question is answered with Yes.
 class CYesBoxes : public CRecordingBoxes
@@ -317,4 +318,5 @@ TEST_P(CodeListTemplatesTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CodeListTemplatesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 #include "app/tests/AppTestSupport.h"
 #include "product/core/QelCommandIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
 {
@@ -137,4 +138,5 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include <QToolBar>
 #include <iostream>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The commands of a menu, its popups too, with their actions.
 void CollectCommands(const QList<QAction*>& actions, std::vector<QAction*>& commands)
@@ -97,4 +98,5 @@ TEST_P(CommandRouteTest, EveryCommandOfEveryWindowHasAHandlerAndItsKey)
 
 ZYR_INSTANTIATE_WALK_TESTS(CommandRouteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 
 #include <QFile>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ContactExportCommandLineTest : public AppDatabaseTest
 {
@@ -51,4 +52,5 @@ TEST_P(ContactExportCommandLineTest, TheExportsRunFromTheCommandLineAndTheirExit
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContactExportCommandLineTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -19,9 +19,10 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // An organisation that cooperates with another, and one that does not.
 class CooperationRoadTest : public AppDatabaseTest
@@ -144,4 +145,5 @@ TEST_P(CooperationRoadTest, TheContactsOfTheMainTreeListEveryCooperationOfTheNod
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CooperationRoadTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

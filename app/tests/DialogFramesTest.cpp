@@ -47,9 +47,10 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // What a walk item opens, and what has to outlive it: a dialog's parent view, a wizard's connection. The things go
 // in the reverse order of their making.
@@ -394,4 +395,5 @@ TEST(DialogFramesModulesTest, EveryModuleOfASearchPageHasItsCase)
 
 INSTANTIATE_TEST_SUITE_P(Db, DialogFramesTest, testing::ValuesIn(DialogCaseKinds()), DialogCaseName);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

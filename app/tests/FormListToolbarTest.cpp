@@ -17,9 +17,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The windows of a form above its list: the activities of organisations, the hazardous substances and an
 // organisation's contacts, each with two rows of the own node. The form follows the list's row, its toolbar saves,
@@ -269,4 +270,5 @@ TEST_P(FormListToolbarTest, AnOrganisationsContactsShowOnlyItsRowsAndANewOneBelo
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FormListToolbarTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

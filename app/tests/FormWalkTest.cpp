@@ -35,9 +35,10 @@
 #include <set>
 #include <utility>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Every stored row, by table, as its column texts.
 using Digest = std::map<QString, std::multiset<QString>>;
@@ -656,4 +657,5 @@ TEST_P(FormWalkTest, EveryRequiredFieldLeftEmptyRefusesTheSaveByItsName)
 
 ZYR_INSTANTIATE_WALK_TESTS(FormWalkTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

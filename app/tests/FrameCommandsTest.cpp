@@ -34,9 +34,10 @@
 #include <QToolBar>
 #include <typeinfo>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The commands that reach a frame, kept from it.
 class CCommandCatcher : public QObject
@@ -254,4 +255,5 @@ TEST_P(FrameCommandsTest, TheSearchButtonOfAListOpensItsSearchPage)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FrameCommandsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

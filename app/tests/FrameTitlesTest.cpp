@@ -11,9 +11,10 @@
 #include <QPointer>
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The title of every window of the program as a user opens it by its template id.
 class FrameTitlesTest : public ViewWalkBase
@@ -93,4 +94,5 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
 
 ZYR_INSTANTIATE_WALK_TESTS(FrameTitlesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,12 +7,14 @@
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using GeneralOverviewSourcesTest = AppDatabaseTest;
 
@@ -24,7 +26,8 @@ bool IsListRow(const SQelTemplateRow& row)
 }
 
 // Every list registered for the general overviews is offered under the title of its template, and a chapter's
-// stored overview of it, showing its first column, reads its rows from the database.
+// stored overview of it, showing its first column, reads its rows with their keys from the database, as the
+// chapter's transfer does (a sum overview: the rows it sums).
 TEST_P(GeneralOverviewSourcesTest, EveryFlaggedListIsOfferedByItsTitleAndItsStoredOverviewOpens)
 {
     ASSERT_NE(Start(), nullptr);
@@ -62,9 +65,13 @@ TEST_P(GeneralOverviewSourcesTest, EveryFlaggedListIsOfferedByItsTitleAndItsStor
             CTrWizPren::SGeneralTable table =
                 QelTransferGeneralTable(database, 11, row.id, QelGetParam()->GetOwnNode(), QString());
             ASSERT_TRUE(table.rows && table.keys && table.overview);
+            // The transfer of the chapter reads each row with its key first.
+            table.rows->SetSelectListOnly(false);
             table.rows->SetMultiFetchRows(100);
             try {
                 table.rows->OpenOrThrow();
+                for (; !table.rows->IsEOF(); table.rows->MoveNextRow())
+                    EXPECT_GT(table.rows->GetFieldText(0, true, true).toLong(), 0) << "a row without its key";
             } catch (const CDBException& e) {
                 ADD_FAILURE() << e.m_strError.toStdString();
             }
@@ -74,6 +81,40 @@ TEST_P(GeneralOverviewSourcesTest, EveryFlaggedListIsOfferedByItsTitleAndItsStor
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
 }
 
+// A chapter's sum overview transfers the records it sums, each by its key, under the chapter's node: the rows of
+// the overview itself are groups that no record stands for.
+TEST_P(GeneralOverviewSourcesTest, ASumOverviewTransfersEveryRecordItSums)
+{
+    ASSERT_NE(Start(), nullptr);
+    CZyrDatabase* database = App().GetDatabase();
+    const long own = QelGetParam()->GetOwnNode();
+    for (QString sql : {
+             u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (90, 'G-U-90', 'Jiný uzel')"_s,
+             u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (5, 'G-PR-5', #, 'Bus'), "
+             "(6, 'G-PR-6', #, 'Čerpadlo')"_s,
+             u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, MnoStav) VALUES "
+             "(31, 'G-AZ-31', #, 1, 'Z1', 5, 2), (32, 'G-AZ-32', #, 1, 'Z2', 5, 3), (33, 'G-AZ-33', #, 1, 'Z3', 6, 1), "
+             "(34, 'G-AZ-34', 90, 1, 'Z4', 5, 7)"_s,
+             u"INSERT INTO Kp (nKp, gKp, nUzlu, NazKp, IdeVerKp) VALUES (1, 'G-K-1', #, 'Plán', '1')"_s,
+             u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, NazKpObj, KodTypuKpObj, KodTab) VALUES "
+             "(11, 'G-KO-11', #, 1, 'Přehled', 100, %1)"_s.arg(kTplZdrojeProstrSumnpList),
+             u"INSERT INTO KpTab (nKpTab, gKpTab, nUzlu, nKpObj, KodKpTab, PorCisKpTab, Sloupec) VALUES "
+             "(21, 'G-KT-21', #, 11, 0, 1, 'NazProstr')"_s,
+         })
+        database->ExecuteSQL(sql.replace(u'#', QString::number(own)));
+    CTrWizPren::SGeneralTable table = QelTransferGeneralTable(database, 11, kTplZdrojeProstrSumnpList, own, QString());
+    ASSERT_TRUE(table.rows && table.keys && table.overview);
+    table.rows->SetSelectListOnly(false);
+    table.rows->SetMultiFetchRows(100);
+    table.rows->OpenOrThrow();
+    QStringList keys;
+    for (; !table.rows->IsEOF(); table.rows->MoveNextRow())
+        keys << table.rows->GetFieldText(0, true, true);
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{u"31"_s, u"32"_s, u"33"_s}));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(GeneralOverviewSourcesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -25,9 +25,10 @@
 #include <QTimer>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 void Grab(QWidget& widget, const QString& name)
 {
@@ -211,6 +212,7 @@ TEST_P(InsertWizardsTest, ThePlanCommandMakesTheDocumentWithItsChaptersAndOpensI
               QStringList{u"%1|own|%2|%3|0|81"_s.arg(kTplKpObjTreeZpr).arg(QelGetParam()->GetCurAnPrj()).arg(key)});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(InsertWizardsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -23,9 +23,10 @@
 #include <QProcess>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The program's persons list exported through its menu, with the temporary folder and the
 // desktop's opener of the test.
@@ -161,4 +162,5 @@ TEST_P(ListExcelExportTest, ExportToExcelHandsOneWorkbookOfTheListToTheDesktop)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ListExcelExportTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

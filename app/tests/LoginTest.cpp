@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Fills the login dialog when it shows and ends it with OK, or cancels it.
 void AnswerLoginDialog(const QString& name, const QString& password, bool ok, bool* shown)
@@ -221,4 +222,5 @@ TEST(PasswordCipher, StoredPasswordsSurviveTheRoundTripOnlyWithTheInstallationsK
     EXPECT_TRUE(CQelPasswordCipher(QString(), QString(), QString()).EncryptPassword(u"a"_s).isEmpty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -21,9 +21,10 @@
 #include <functional>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 QStringList Titles(const QList<QAction*>& actions)
 {
@@ -114,8 +115,6 @@ protected:
     std::optional<CRecordsetClassStandIn> m_processors;
     std::optional<CRecordsetClassStandIn> m_solvers;
 };
-
-} // namespace
 
 TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)
 {
@@ -469,3 +468,6 @@ TEST_P(MainFrameTest, TheChapterRelabelRereadsEveryItemOfThatChapterOnly)
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MainFrameTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -15,9 +15,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class MeasureRoadTest : public AppDatabaseTest
 {
@@ -111,4 +112,5 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureRoadTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

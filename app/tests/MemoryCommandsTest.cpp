@@ -31,9 +31,10 @@
 #include <QToolBar>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two organisations of the own node, two processors of the first, a threat of the first processor
 // and a person of the first organisation.
@@ -329,4 +330,5 @@ TEST_P(MemoryCommandsTest, TheMeansListOffersMemoryAndItsCatalogue)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MemoryCommandsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

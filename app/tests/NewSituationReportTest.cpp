@@ -18,9 +18,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Finishes the new-report page as it is proposed; says when no page appeared.
 void FinishProposedPage(bool& shown)
@@ -155,6 +156,7 @@ TEST_P(NewSituationReportTest, TheMenuMakesTheNextReportOfTheLatestOrSendsTheUse
     EXPECT_EQ(views, QStringList{u"%1||own"_s.arg(kTplHlasSablFormAdd)});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(NewSituationReportTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -3,9 +3,10 @@
 #include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kForeignGuid = u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s;
 
@@ -122,4 +123,5 @@ TEST_P(NodeDeletionCommandLineTest, ARefusedOrFailedDeletionEndsWithExitCodeOneA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NodeDeletionCommandLineTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

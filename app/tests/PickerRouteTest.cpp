@@ -14,9 +14,10 @@
 #include <QTest>
 #include <iostream>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Faults known and left open, each with its reason (WalkExpectKnownFaults).
 const QStringList kOpenFaults = {};
@@ -125,4 +126,5 @@ TEST_P(PickerRouteTest, EveryPickListReturnsTheRowItsDoubleClickPicks)
 
 ZYR_INSTANTIATE_WALK_TESTS(PickerRouteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

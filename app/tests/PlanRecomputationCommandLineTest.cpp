@@ -3,9 +3,10 @@
 #include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class PlanRecomputationCommandLineTest : public AppDatabaseTest
 {
@@ -61,4 +62,5 @@ TEST_P(PlanRecomputationCommandLineTest, TheRunRecomputesEveryMeasureLogsEachFai
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanRecomputationCommandLineTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,6 +10,9 @@
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
 {
     struct Case
@@ -69,3 +72,6 @@ TEST(QelClientVersionTest, TreeItemsMapToTheirTemplates)
     for (long id : {2620L, 2632L, 2633L, 2637L, 2642L, 2646L, 2647L, 2651L, 2701L, 2706L, 2707L, 2708L, 0L})
         EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(id), 0) << id;
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -32,6 +32,7 @@
 #include <optional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Every routed command's runner records what reached it.
 struct CRecordedRuns
@@ -77,8 +78,6 @@ protected:
     // The program's search entry while a test replaces it.
     std::optional<CQelSearchEntry> m_searchEntry;
 };
-
-} // namespace
 
 TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 {
@@ -392,3 +391,6 @@ TEST_P(QelDeleteOwnerTest, AProcessorThatOtherRowsReferToIsDeletedOnlyAfterTheQu
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDeleteOwnerTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,9 +5,10 @@
 #include "framework/data/ZyrCore.h"
 #include "product/core/QelTreeItemIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(QelParam, AResetClearsTheContextButKeepsTheMemory)
 {
@@ -96,4 +97,5 @@ TEST_P(QelParamTest, TheOwnNodeGuidIsMadeOnceAndTheNodeLookedUpUntilItsRowExists
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelParamTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,9 +6,10 @@
 
 #include <deque>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The risk commands by their ids on a seeded database of every module: building 1 at address 1,
 // where person 10 lives, threatened by threat 1 of risk place 1; building 2 without an address.
@@ -59,8 +60,6 @@ protected:
     CQelZyrDocManager m_manager;
     QWidget m_caller;
 };
-
-} // namespace
 
 // The building form's and the node form's recounts reach their command objects through the
 // recount's id with the record of their request; a No to each question writes and says nothing.
@@ -134,3 +133,6 @@ TEST_P(QelRiskCommandsTest, TheNodeEvaluationAndImpactRecalculationRunForTheNode
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelRiskCommandsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(QelSeedProgressTest, TheSeedingRunGetsAProgressWindowWithItsCaptionAndNoCancelWhenAsked)
 {
@@ -22,4 +23,5 @@ TEST(QelSeedProgressTest, TheSeedingRunGetsAProgressWindowWithItsCaptionAndNoCan
     progress.reset();
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -34,9 +34,10 @@
 #include <map>
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A view that shows nothing: it stands for every view class while the frames are walked.
 class CBlankView : public QLabel, public CZyrView
@@ -134,8 +135,6 @@ protected:
         return ids;
     }
 };
-
-} // namespace
 
 TEST_F(QelTemplateRegistrationTest, EveryViewAndReportIdIsRegisteredOnce)
 {
@@ -341,3 +340,6 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
     }
     EXPECT_EQ(captions, 141);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -7,6 +7,7 @@
 #include "product/core/RsUziv.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class QelUsersDefinedTest : public UiDatabaseTest
 {
@@ -37,8 +38,6 @@ protected:
     CTestShellApp m_app;
 };
 
-} // namespace
-
 TEST_P(QelUsersDefinedTest, UsersAreCheckedOnlyWhenTheOwnNodeHasAnActiveUser)
 {
     const CQelClientVersion edition;
@@ -57,3 +56,6 @@ TEST_P(QelUsersDefinedTest, UsersAreCheckedOnlyWhenTheOwnNodeHasAnActiveUser)
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelUsersDefinedTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

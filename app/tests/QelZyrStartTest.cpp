@@ -39,9 +39,10 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The start itself is the subject: each case starts on a database no start has opened.
 class QelZyrStartTest : public AppDatabaseTest
@@ -328,8 +329,6 @@ TEST(QelZyrStart, MdbDotLessPathCreatesTheEmbeddedDatabaseNamedInTheSettings)
     CRsUziv::SetHashIterations(CUzivPassword::kIterations);
 }
 
-} // namespace
-
 namespace {
 
 TEST(QelZyrMessageBox, TheCaptionOfTheBoxesIsTheProgramAndItsVersion)
@@ -421,4 +420,7 @@ TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTr
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrShellStartTest);
 
+} // namespace
+
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(QelZyrUser, TheRightsDecideWhatIsRefused)
 {
@@ -56,4 +57,5 @@ TEST(QelZyrUser, RightsAreKeptOnceWithTheirRecordsAndDroppedWithANewName)
     EXPECT_FALSE(user.CanView());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The tables of every module, as the program's start registers them.
 class ReferringRowsTest : public SeededProductTest
@@ -86,4 +87,5 @@ TEST_P(ReferringRowsTest, EveryReferringRowFollowsItsRowIntoTheKeyMemo)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ReferringRowsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

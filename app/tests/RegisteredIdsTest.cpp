@@ -25,9 +25,10 @@
 #include <QTreeWidgetItemIterator>
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const char* const kEditions[] = {"", "ADMIN", "PKLT", "RVLT", "TPKV"};
 
@@ -75,8 +76,6 @@ std::vector<QPointer<CZyrTemplateFrame>> OpenFrames()
     }
     return frames;
 }
-
-} // namespace
 
 TEST_P(RegisteredIdsTest, TheDocumentManagersTablesAndTheTemplatesNameEachIdOnce)
 {
@@ -231,3 +230,6 @@ TEST_P(RegisteredIdsTest, EveryViewNamesCaptionsWithTextsAndRegisteredPickersAnd
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RegisteredIdsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

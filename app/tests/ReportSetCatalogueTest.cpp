@@ -34,9 +34,10 @@
 #include <set>
 #include <tuple>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The sets that offer their one template also without a calling list.
 const std::set<QString> kFormSets = {u"COrgExtFormReport"_s, u"COsobyFormReport"_s, u"CSkupinyZdrojeSilySpojeReport"_s};
@@ -259,8 +260,6 @@ protected:
     QStringList m_offered;
 };
 
-} // namespace
-
 TEST_P(ReportSetCatalogueTest, EveryReportIdOpensItsSetFromACallingListAndOnlyTheFormSetsWithout)
 {
     CZyrListView* persons = OpenList(kTplOsobyList, 0);
@@ -469,3 +468,6 @@ TEST_P(ReportSetCatalogueTest, TheGroupContactsPrintTheirFourteenColumnsAndOneGr
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ReportSetCatalogueTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kList = 1991;
 constexpr int kReport = 1994;
@@ -143,8 +144,6 @@ protected:
     CZyrViewFactory m_previousView;
 };
 
-} // namespace
-
 TEST_P(ReportWindowTemplateTest, CtrlPInAListOpensTheSelectionOfItsReportSet)
 {
     ASSERT_TRUE(m_manager.OpenTemplate(kList, nullptr));
@@ -190,3 +189,6 @@ TEST_P(ReportWindowTemplateTest, AReportIdOpenedWithoutAListHasNoTemplateToOffer
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ReportWindowTemplateTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -30,6 +30,7 @@
 #include <typeinfo>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Each module enters its own search pages from its entry point: with every module registered,
 // every code of the sheet opens a page, each the class of its code.
@@ -162,4 +163,5 @@ TEST_P(SearchPagesUntouchedTest, EveryPageFinishedAsItStartsSearchesEveryNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SearchPagesUntouchedTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,9 +6,10 @@
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The transfer command as the shell's router starts it: what the caller preset reaches the wizard.
 class TransferRunnerTest : public EntityBaseTest
@@ -65,6 +66,7 @@ TEST_P(TransferRunnerTest, TheCallersFileNameAndTheStockStatesImportReachTheWiza
     EXPECT_EQ(seen[1].startPage, CTrWizPrenChoice::kPageImport);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TransferRunnerTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -18,9 +18,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A unit opened as a user opens it: from the structure tree of its organisation.
 class UnitFormFromTreeTest : public AppDatabaseTest
@@ -149,4 +150,5 @@ TEST_P(UnitFormFromTreeTest, NewFunctionOnAUnitWithFunctionsAddsOneAndKeepsTheOt
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitFormFromTreeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class UzivFormTest : public AppDatabaseTest
 {
@@ -132,4 +133,5 @@ TEST_P(UzivFormTest, TheListShowsTheUsersAndOffersNewAndDeleteToAdministratorsOn
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UzivFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 #include "framework/platform/DbException.h"
 #include "product/core/QelZyrUser.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class UzivTest : public AppDatabaseTest
 {
@@ -123,4 +124,5 @@ TEST_P(UzivTest, ALoginNameIsUniqueWithinItsNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UzivTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

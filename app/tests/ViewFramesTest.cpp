@@ -37,9 +37,10 @@
 #include <cmath>
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Every view of the program as a user opens it from the main tree, at the size it first opens with.
 class ViewFramesTest : public AppDatabaseTest
@@ -395,4 +396,5 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
 ZYR_INSTANTIATE_DATABASE_TESTS(ViewFramesTest);
 ZYR_INSTANTIATE_WALK_TESTS(ViewFramesWalkTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

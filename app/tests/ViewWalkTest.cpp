@@ -22,9 +22,10 @@
 #include <iostream>
 #include <set>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Every template of the case's module opened as a user opens it: the main tree's items, the main menu's commands, and
 // then every other registered view by its template id. In each window the walk opens the New form where the view has
@@ -205,4 +206,5 @@ TEST_P(ViewWalkRowsTest, EveryViewOpensCleanWithARowInEveryTable)
 ZYR_INSTANTIATE_WALK_TESTS(ViewWalkTest);
 ZYR_INSTANTIATE_WALK_TESTS(ViewWalkRowsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

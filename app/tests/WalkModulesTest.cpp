@@ -9,6 +9,7 @@
 #include <iterator>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class WalkModulesTest : public ShellTest
 {
@@ -43,4 +44,5 @@ TEST_F(WalkModulesTest, TheModulesCasesTogetherWalkEveryTemplateThatAWalkOpens)
     EXPECT_EQ(notWalked, std::vector<int>()) << "templates in no walk case";
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,6 +13,7 @@
 #include <QSplitter>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The fixture form, offering or not to save a new record when its frame closes.
 class COfferingForm : public CFixtureForm
@@ -66,8 +67,6 @@ protected:
     CTestShellApp m_app;
     CQelZyrDocManager m_manager;
 };
-
-} // namespace
 
 TEST_P(ZyrMultiDocTemplateTest, AListOpensWithItsRowsAndTheCallersFilter)
 {
@@ -182,3 +181,6 @@ TEST_P(ZyrMultiDocTemplateTest, ClosingAFormOnANewRecordAsksOnlyWhenTheFormOffer
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMultiDocTemplateTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(ZyrSplashWndTest, ASplashClosesItselfTwoSecondsAfterItWasShown)
 {
     EXPECT_EQ(CZyrSplashWnd::ShowSplash(QPixmap(), nullptr), nullptr) << "no picture, no window";
@@ -36,3 +39,6 @@ TEST(ZyrSplashWndTest, TheProductAboutBoxWritesToTheSupport)
     EXPECT_EQ(about.windowTitle(), "O aplikaci QELZYR");
     EXPECT_EQ(CQelZyrAboutDlg::GetMailUrl(), "mailto:podpora@turvex.cz?subject=QELZYR%20dotaz");
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -23,6 +23,7 @@
 #include <QToolBar>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class CPlainView : public QLabel, public CZyrView
 {
@@ -76,8 +77,6 @@ protected:
         return m_manager.FindTemplate(id)->FindOpenFrame();
     }
 };
-
-} // namespace
 
 TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNextOpening)
 {
@@ -291,3 +290,6 @@ TEST_F(ZyrTemplateFrameTest, AFramesKeysAreTheTableOfItsMenuAndSendTheirCommands
         delete frame;
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

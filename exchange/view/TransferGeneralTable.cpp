@@ -23,6 +23,14 @@ CTrWizPren::SGeneralTable QelTransferGeneralTable(CZyrDatabase* database, long c
     builder.CollectListColumns(columns, *list);
     builder.ResolveColumns(*table.rows, columns);
     builder.PrepareListRecordset(*table.rows, *list);
+    if (table.rows->IsGrouped()) {
+        // A row of a sum overview stands for the records it sums: the transfer takes each of them, by its key,
+        // under the overview's conditions.
+        table.rows = source->GetRecordsetClass()->CreateObject(database);
+        builder.PrepareListRecordset(*table.rows, *list);
+        table.rows->SetGroupBy(QString());
+        table.rows->SetSelectListOnly(false);
+    }
     builder.BuildRecordset(*table.rows, chapter, node, nodeGuid, *source);
     table.owner = std::move(source);
     return table;

@@ -539,6 +539,7 @@ public:
 
     // Parts of the bulk statement.
     void SetGroupBy(const QString& groupBy);
+    bool IsGrouped() const;
     void SetHaving(const QString& having);
     // A SELECT added by UNION ALL; without columns or a key column of its own it takes the
     // recordset's.

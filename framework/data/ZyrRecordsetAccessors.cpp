@@ -584,6 +584,11 @@ void CZyrRecordset::SetGroupBy(const QString& groupBy)
     m_d->m_strGroupBy = groupBy;
 }
 
+bool CZyrRecordset::IsGrouped() const
+{
+    return !m_d->m_strGroupBy.isEmpty();
+}
+
 void CZyrRecordset::SetHaving(const QString& having)
 {
     m_d->m_strHaving = having;

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(MapFileStylesTest, NamesCompareWithALowerCaseExtension)
 {
@@ -62,4 +63,5 @@ TEST(MapFileStylesTest, KnownFilesGetTheirStyleAndVariants)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,9 +1,10 @@
 #include "maps/RsShpQel.h"
 #include "product/core/testkit/DeleteAsList.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class MapObjectDeleteTest : public WithDeleteAsList<RegisterRecordsetTest>
 {
@@ -87,6 +88,7 @@ TEST_P(MapObjectDeleteTest, EachKindRecordsetReadsOnlyItsKind)
     EXPECT_EQ(names(CRsShpPlochy()), QStringList{u"Areál"_s});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(MapObjectDeleteTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -11,9 +11,10 @@
 #include <optional>
 #include <shapefil.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // One input record: a point and its attributes, nullopt for NULL; '?' is the logical field's NULL.
 struct SRow
@@ -246,4 +247,5 @@ TEST_F(ShpExportTest, RefusalsStopWithTheirMessage)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 #include "product/core/QelParam.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The sheet 5 with a number, a state and the long texts 1 (description) and 2 (note).
 class CatalogueSheetTest : public RegisterRecordsetTest
@@ -129,4 +130,5 @@ TEST_P(CatalogueSheetTest, OnlyASheetWithContentHasAUniqueKey)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CatalogueSheetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

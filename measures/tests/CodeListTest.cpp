@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(CodeListTest, EachEnumerationHoldsItsTextsInCodeOrder)
 {
@@ -95,4 +96,5 @@ TEST(CodeListTest, RequirementCodesHoldWhateverTheTaskAndKindSay)
     EXPECT_EQ(CKodAnHranyPoz(kPseudoNullLong).GetTexts(), QStringList());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

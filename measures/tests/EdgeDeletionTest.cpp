@@ -3,9 +3,10 @@
 #include "measures/structure/TrDelHrany.h"
 #include "measures/tests/ProcedureNetworkTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class EdgeDeletionTest : public ProcedureNetworkTest
 {
@@ -165,4 +166,5 @@ TEST_P(EdgeDeletionTest, AFailedDeletionLeavesEveryTableAsItWas)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EdgeDeletionTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

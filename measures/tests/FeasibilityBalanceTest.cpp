@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // One means "Benzín" of the given stock, needed by one resource at the given rate.
 struct SStock
@@ -130,4 +131,5 @@ TEST(FeasibilityBalanceTest, NamesSortByTheCodePageBytes)
     EXPECT_EQ(names, (QStringList{QStringLiteral("Cheb"), QStringLiteral("Zlín"), QStringLiteral("Čáslav")}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/organisations/RsFunkce.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using FunctionMeasuresTest = WithDeleteAsList<RegisterRecordsetTest>;
 
@@ -24,4 +25,5 @@ TEST_P(FunctionMeasuresTest, DeletingAFunctionOnYesKeepsItsMeasuresWithoutIt)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FunctionMeasuresTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

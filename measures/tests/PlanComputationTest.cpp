@@ -7,9 +7,10 @@
 
 #include <QFile>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A measure 70 (nodes 10, 11) starting on 1.1.2026 08:00 with its procedure 71 (12, 13), whose task
 // 81 of an hour holds 3 of resource 40 (stock 5), and the measure's own task 83 of half an hour,
@@ -349,4 +350,5 @@ TEST_P(PlanRecomputationTest, OnTheCommandLineEveryMeasureIsTriedAndAFailureFail
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanComputationTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanRecomputationTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

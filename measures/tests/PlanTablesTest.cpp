@@ -8,9 +8,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The main project 70 starting on 1.1.2024 8:00 (71 without a start) with plan rows written as
 // the plan writer leaves them.
@@ -90,8 +91,6 @@ TEST_P(PlanTablesTest, ATaskPlanGivesFloatsDatesStateKindAndName)
                            u"0|0|0|0|0|0|1.1.2024 8:00:00|||Jízda (U2)|Evakuace|"_s}));
 }
 
-} // namespace
-
 namespace {
 
 TEST_P(PlanTablesTest, ResourceEventsMarkTheirStartOrEndAndShowTheirTimeAndTask)
@@ -150,3 +149,6 @@ TEST_P(PlanTablesTest, ABalanceShowsItsNeedTimeInHoursAndMinutesAndThePersonsNam
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanTablesTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

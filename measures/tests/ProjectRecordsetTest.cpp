@@ -10,9 +10,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Analysis projects of the own node with the processor 31 of the series "OP" of 6 characters.
 class ProjectRecordsetTest : public RegisterRecordsetTest
@@ -324,4 +325,5 @@ TEST_P(ProjectRecordsetTest, TitlesPlanDatesThePersonAndTheProcedureOutlineOfAPr
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

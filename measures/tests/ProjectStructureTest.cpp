@@ -8,9 +8,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A measure 70 (nodes 10, 11) with the procedures 71 (12, 13) and 72 (14, 15).
 class ProjectStructureTest : public RegisterRecordsetTest
@@ -287,4 +288,5 @@ TEST_P(ProjectStructureTest, TheTableRefersToProjectsAndUnitsButNotToItself)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectStructureTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -14,9 +14,10 @@
 #include "product/core/QelParam.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A measure 70 with the procedures 71 and 72; 72 holds the procedures 73, 75 and 76. A second
 // measure 80 holds the procedure 81. Project p has the nodes 2p and 2p + 1.
@@ -531,4 +532,5 @@ TEST_P(ProjectTreeCommandTest, AUsersUnlinkOfAPlaceRemovesOnlyTheLink)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeCommandTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

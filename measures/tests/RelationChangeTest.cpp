@@ -7,9 +7,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class RelationChangeTest : public ProcedureNetworkTest
 {
@@ -565,4 +566,5 @@ TEST_P(RelationChangeTest, RemovingAllRelationsLeavesTheNetworkOfALinkedMeasureA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RelationChangeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 #include "measures/structure/TrStruOrd.h"
 #include "measures/tests/ProcedureNetworkTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kOrderQuestion =
     u"Při změně pořadí budou odstraněny některé vazby z důvodu ochrany proti cykličnosti. Vazby na změněném "
@@ -144,4 +145,5 @@ TEST_P(ReorderTest, ARecordsetOfAnotherTableRefusesTheMoveWithoutAMessage)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ReorderTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

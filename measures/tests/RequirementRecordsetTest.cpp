@@ -5,9 +5,10 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The requirements of tasks on resources, read as the task lists read them.
 class RequirementRecordsetTest : public RegisterRecordsetTest
@@ -99,4 +100,5 @@ TEST_P(RequirementRecordsetTest, TheForcesVariantShowsQuantitiesAsWholeNumbers)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RequirementRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

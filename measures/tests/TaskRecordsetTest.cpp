@@ -3,9 +3,10 @@
 #include "product/core/QelParam.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The tasks of project 70 of the own node, whose network runs from node 10 to node 11.
 class TaskRecordsetTest : public RegisterRecordsetTest
@@ -204,4 +205,5 @@ TEST_P(TaskRecordsetTest, ATasksDatesRangeFromItsMeasuresStart)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TaskRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
@@ -35,22 +36,31 @@ QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
 } // namespace
 
 namespace QelEditSpecs {
-constexpr E NazAnPrj{
-    .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpatreniList, .flags = kS};
-constexpr E IdeAnPrj{
-    .column = "IdeAnPrj", .captionId = kCapIdeAnPrj, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
+constexpr E NazAnPrj{.column = "NazAnPrj",
+                     .captionId = kCapNazAnPrj,
+                     .targetId = kCmdPickAnPrj,
+                     .templateId = kTplOpatreniList,
+                     .flags = kS};
+constexpr E IdeAnPrj{.column = "IdeAnPrj",
+                     .captionId = kCapIdeAnPrj,
+                     .targetId = kPickIdeAnPrj,
+                     .templateId = kTplOpatreniList,
+                     .flags = kS};
 constexpr E NazOpa{.column = "NazAnPrj",
                    .captionId = kCapNazResOpatreni,
-                   .targetId = 7629,
+                   .targetId = kCmdPickAnPrj,
                    .templateId = kTplOpatreniList,
                    .flags = kS};
-constexpr E NazAnPrjPro{
-    .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpaProList, .flags = kS};
+constexpr E NazAnPrjPro{.column = "NazAnPrj",
+                        .captionId = kCapNazAnPrj,
+                        .targetId = kCmdPickAnPrj,
+                        .templateId = kTplOpaProList,
+                        .flags = kS};
 constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = kCapNazAnPrjHlv};
 // The number is picked from the catalogue of typical measures: its conditions name the catalogue's columns.
 constexpr E OblKatList{.column = "OblKatList",
                        .captionId = kCapOblKatList,
-                       .targetId = 7719,
+                       .targetId = kCmdPickTpOpa,
                        .templateId = kTplTpOpaList,
                        .flags = kS,
                        .lookupTable = "TpOpa",
@@ -62,21 +72,21 @@ constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = kCapIdeUdalosti};
 // The plan list sorts by the step's name on the measure table: it may join the head measure too.
 constexpr E NazAnPrjSlo{.column = "NazAnPrj",
                         .captionId = kCapNazAnPrj,
-                        .targetId = 7630,
+                        .targetId = kCmdPickProcedure,
                         .templateId = kTplAnVystPrjList,
                         .flags = kS,
                         .queryColumn = "AnPrj.NazAnPrj",
                         .create = QelEditOf<CNazAnPrjSloEd>};
 constexpr E NazAnPrjSloChar001{.column = "Char001",
                                .captionId = kCapNazAnPrj,
-                               .targetId = 7630,
+                               .targetId = kCmdPickProcedure,
                                .templateId = kTplAnVystPrjList,
                                .flags = kS,
                                .queryColumn = "WBSKod",
                                .create = QelEditOf<CNazAnPrjSloEd>};
 constexpr E NazAnPrjRes{.column = "NazAnPrj",
                         .captionId = kCapNazUdalosti,
-                        .targetId = 7629,
+                        .targetId = kCmdPickAnPrj,
                         .templateId = kTplOpatreniList,
                         .flags = kS,
                         .create = QelEditOf<CNazAnPrjResEd>};

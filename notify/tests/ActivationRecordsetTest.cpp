@@ -10,9 +10,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kForeignNode = 9002;
 
@@ -432,4 +433,5 @@ TEST(MessageTypeTest, EachMessageTypeIsBoundToItsContactType)
     EXPECT_EQ(types.GetTextOfContactType(u"8e596fc8-1283-44c7-95f2-2976117f7b43"_s), QString());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,7 +11,6 @@ inline constexpr int kNazKodZasl = 6936;
 inline constexpr int kMultiMno = 7127;
 inline constexpr int kMultiPor = 7130;
 inline constexpr int kOdesilatel = 7495;
-inline constexpr int kPickByName = 7713;
 inline constexpr int kPotvrdit = 7794;
 inline constexpr int kNovyAdresat = 7835;
 inline constexpr int kVybratSkupinu = 7897;

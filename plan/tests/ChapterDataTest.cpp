@@ -15,9 +15,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two chapters of one document; chapter 61 links a workplace with its contacts, an organisation,
 // typical measures and nameplate lines.
@@ -269,4 +270,5 @@ TEST_P(ChapterDataTest, AnEventChapterWithoutDataGetsOneRowNamingTheEventsProjec
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterDataTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 #include "product/core/QelParam.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Chapters of the own node's document and of another node's, under the product's context.
 class ChapterLabelTest : public RegisterRecordsetTest
@@ -48,4 +49,5 @@ TEST_P(ChapterLabelTest, ALabelNamesTheChapterOrItsDocumentAndAnotherNodesRowIts
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterLabelTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "plan/RsKpObj.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The chapters of one document below its root, numbered as they are saved.
 class ChapterNumberingTest : public RegisterRecordsetTest
@@ -103,4 +104,5 @@ TEST_P(ChapterNumberingTest, AMovedChapterRenumbersItsDescendantsAndTitlesIndent
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterNumberingTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 #include "product/core/RsDoc.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A three-level outline: the root, a measure chapter with a comment and preset 2 holding an organisation structure
 // (preset 8) and forces (preset 9), and a second description chapter.
@@ -364,4 +365,5 @@ TEST_P(ChapterOutlineTest, TheLargestOutlineStepsTheBarOncePerChapterAndACancelL
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterOutlineTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

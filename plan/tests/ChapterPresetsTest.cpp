@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A block in letters: the sixteen section flags, the twenty Log flags, JeSpojRadky and the five integers, "A" or
 // "N" as stored, "." for an empty flag or an empty (null) integer.
@@ -55,4 +56,5 @@ TEST(ChapterPresetsTest, AnItemKeepsItsOwnCopyOfTheBlock)
     EXPECT_EQ(CKpTemplate::GetPreset(2).m_strSectionFlags[0], QStringLiteral("A"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <map>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // What the outlines are known to hold: their items, levels, items of each kind and comment texts.
 struct SFigures
@@ -240,4 +241,5 @@ TEST(OutlineTablesTest, AFreshOutlineBuildsTheTreeOfItsTableInTableOrder)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

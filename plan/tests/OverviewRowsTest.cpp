@@ -2,9 +2,10 @@
 #include "plan/overview/RsKpTab.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The definition rows of overview chapters 60 and 61.
 class OverviewRowsTest : public RegisterRecordsetTest
@@ -69,4 +70,5 @@ TEST_P(OverviewRowsTest, EachClassReadsItsKindAndTellsItsCodes)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OverviewRowsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

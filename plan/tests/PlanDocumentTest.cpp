@@ -8,9 +8,10 @@
 
 #include <QTemporaryFile>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A processor's document with a stored file and a chapter tree three levels below its root, the
 // middle chapters with a text each.
@@ -205,4 +206,5 @@ TEST_P(PlanDocumentTest, AListShowsTheFileMarkOnlyWithAFileAndTheStateTextOnlyFo
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanDocumentTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

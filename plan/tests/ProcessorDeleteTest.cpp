@@ -3,9 +3,10 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The deletes of processors, solvers and persons with the plan documents, chapters, measures and
 // threats that refer to them.
@@ -83,4 +84,5 @@ TEST_P(ProcessorDeleteTest, APersonNamedByAMeasureAndAThreatIsDetachedFromThemAf
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(TabCodesTest, EachCodeHasItsTextAndOnlyItsExactTextHasTheCode)
 {
@@ -40,4 +41,5 @@ TEST(TabCodesTest, EachCodeHasItsTextAndOnlyItsExactTextHasTheCode)
     EXPECT_EQ(texts, (QStringList{u"Nový"_s, u"Storno"_s, u"Opravný"_s}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class RiskCodeListsTest : public RegisterRecordsetTest
 {
@@ -246,4 +247,5 @@ TEST_P(RiskCodeListsTest, EveryGroupListNumbersItsFirstGroupsOfANodeFromOne)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskCodeListsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

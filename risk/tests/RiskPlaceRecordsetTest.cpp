@@ -6,9 +6,10 @@
 #include "risk/places/RsRizMista.h"
 #include "risk/threats/RsOhrozeni.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Risk places of the own node 1 with their buildings, files and map shapes.
 class RiskPlaceRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
@@ -108,6 +109,7 @@ TEST_P(RiskPlaceRecordsetTest, TheKeyMemoOfAPlaceHoldsItsMapAreaAndPoint)
     EXPECT_FALSE(memo.Contains(u"RizMista"_s, 2));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskPlaceRecordsetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -8,9 +8,10 @@
 #include "risk/consequences/RsDusledky.h"
 #include "risk/threats/RsOhrozeni.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The threat tables, with the registers' tables a threat refers to, and the coefficients:
 // multiplying 2 (of group 5), 0.3333 and one without a value; dividing 4 and 0. Of the
@@ -164,6 +165,7 @@ TEST_P(RsOhrozDuslTest, AConsequenceOnTheThreatsFormTakesItsThreatFromTheForm)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RsOhrozDuslTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

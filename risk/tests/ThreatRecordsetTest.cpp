@@ -10,9 +10,10 @@
 #include "risk/threats/RsOhrozPric.h"
 #include "risk/threats/RsOhrozeni.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Threats of the processors 31 (series "ZP", 6 characters), 32 (no series) and 33 (series "Z_",
 // 6 characters) on the product's own context, which keeps the series.
@@ -279,7 +280,8 @@ TEST_P(ThreatDependantsTest, TheKeyMemoOfAThreatHoldsWhatHangsOnItAndItsMapShape
         EXPECT_EQ(memo.Contains(QString::fromLatin1(c.table), c.key), c.held) << c.table << " " << c.key;
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatRecordsetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatDependantsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -4,9 +4,10 @@
 #include "risk/consequences/RsDusledky.h"
 #include "risk/threats/RsOhrozDusl.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The causes and consequences of node 1:
 // - A is a cause of threat 1 (probability 0.5) and of threat 2 (1), both have the consequence B,
@@ -133,6 +134,7 @@ TEST_P(TrCalcDuslNaslTest, AConsequenceMarkedForPropagationTakesThePropagatedImp
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrCalcDuslNaslTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -6,9 +6,10 @@
 #include "product/core/RsDoc.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Threat 1 "Požár" of processor 31, described by document 5, with two causes, a consequence
 // whose computed impact, risk and coefficient are set, and a threatened building; threat 2
@@ -191,4 +192,5 @@ TEST_P(TrCopyOhrozeniTest, AFailedCopyLeavesNothingBehindAndSaysSoOnce)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrCopyOhrozeniTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

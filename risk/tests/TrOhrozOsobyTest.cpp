@@ -3,9 +3,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/testkit/RiskTestProgress.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Addresses of node 1: 1 Brno Husova (and 2, the same text in another quarter), 3 Brno Kounicova
 // without a postcode, 4 the workplace building's, 5 the organisation's seat. Buildings 1 to 4 at
@@ -177,6 +178,7 @@ TEST_P(TrOhrozOsobyTest, ANoToTheQuestionOrACancelWritesNothing)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrOhrozOsobyTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

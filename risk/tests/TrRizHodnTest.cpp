@@ -4,9 +4,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/testkit/RiskTestProgress.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The bands of the own node 1 above 0 (A), 1 (B) and 40 (C), and another node's band above 0
 // that no evaluation uses. Threat 1 (frequency 0.4) of place 1 has impacts 1 and 100 and one
@@ -177,6 +178,7 @@ TEST_P(TrRizHodnTest, ANodeRunThatFindsNothingOrIsRefusedOrCancelledLeavesEveryR
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrRizHodnTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -19,6 +19,7 @@ OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
 CLASS_NAME = ("class name written twice", "use ZYR_REGISTER_VIEW_CLASS(Class)")
 CONTROL_ID = ("control id defined again", "use its name in <module>/view/<Module>ControlIds.h")
 HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
+OWN_NAMESPACE = ("test source outside its own namespace", "use the source's body after its includes in namespace {")
 META_CAST = ("child found by a cast without a meta-object", "use FindChildOfClass<Class>(widget)")
 
 # (case, files, expected [(location, (pattern, part of the message))])
@@ -247,6 +248,18 @@ CASES = [
           "auto* table = frame->findChild<QTableView*>();\n"
           "// findChild<CZyrListView*> took any table.\n"},
      [("app/tests/ListTest.cpp:1", META_CAST), ("app/tests/ListTest.cpp:2", META_CAST)]),
+    ("test sources with their body in their own namespace, without it, with a case after it, and a support source",
+     {"registers/persons/tests/OsobyTest.cpp":
+          "#include <gtest/gtest.h>\n\nnamespace {\nnamespace ZYR_UNITY_ID {\n\nint Rows() { return 1; }\n\n"
+          "TEST(OsobyTest, Counts)\n{\n    EXPECT_EQ(Rows(), 1);\n}\n\n} // namespace ZYR_UNITY_ID\n} // namespace\n",
+      "registers/persons/tests/FunkceTest.cpp":
+          "#include <gtest/gtest.h>\n\nnamespace {\nint Rows() { return 1; }\n} // namespace\n\n"
+          "TEST(FunkceTest, Counts)\n{\n    EXPECT_EQ(Rows(), 1);\n}\n",
+      "registers/persons/tests/OrgTest.cpp":
+          "#include <gtest/gtest.h>\n\nnamespace {\nnamespace ZYR_UNITY_ID {\n\nint Rows() { return 1; }\n\n"
+          "} // namespace ZYR_UNITY_ID\n} // namespace\n\nTEST(OrgTest, Counts)\n{\n    EXPECT_EQ(Rows(), 1);\n}\n",
+      "registers/persons/tests/PersonFixture.cpp": "#include \"PersonFixture.h\"\n\nint PersonRows() { return 1; }\n"},
+     [("registers/persons/tests/FunkceTest.cpp:1", OWN_NAMESPACE), ("registers/persons/tests/OrgTest.cpp:1", OWN_NAMESPACE)]),
 ]
 
 

@@ -2,9 +2,10 @@
 #include "measures/testkit/ProjectDeleteCommand.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using MeasureEventsDeleteTest = RegisterRecordsetTest;
 
@@ -23,4 +24,5 @@ TEST_P(MeasureEventsDeleteTest, ADeletedMeasureTakesItsStockEvents)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureEventsDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,9 +1,10 @@
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsAnZdroje.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A means resource with a row in every table that refers to it: its own rows go with it, the
 // plans and stock items only after the user's Yes.
@@ -114,4 +115,5 @@ TEST_P(ResourceCascadeDeleteTest, PlansAndStockItemsGoOnlyAfterTheYes)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceCascadeDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

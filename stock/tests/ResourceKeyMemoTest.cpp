@@ -5,9 +5,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // What a transfer takes along with a resource: its own rows and those of the modules above.
 class ResourceKeyMemoTest : public RegisterRecordsetTest
@@ -104,4 +105,5 @@ TEST_P(ResourceKeyMemoTest, AKeyListThatCannotBeOpenedRaisesTheDatabaseError)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceKeyMemoTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The import's rules for the stock documents' rows, on the database of every table.
 using StockImportRulesTest = QelXmlImportTest;
@@ -120,4 +121,5 @@ TEST_P(StockImportRulesTest, AFullRestoreBringsTheFilesRowsAndKeysAndMendsSymbol
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockImportRulesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

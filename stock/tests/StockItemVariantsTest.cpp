@@ -4,9 +4,10 @@
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kYearMade = u"B8A0109E-A56D-4D93-BC74-5140B178DA9C"_s;
 const QString kFuel = u"08D0504A-50FD-4855-8D07-CDFDF8C5F832"_s;
@@ -144,4 +145,5 @@ TEST(ClassifyReasonForMovementsTest, OnlyTheFourInternalReasonsCount)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockItemVariantsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

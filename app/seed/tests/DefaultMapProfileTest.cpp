@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(DefaultMapProfileTest, BaseFilesRunInStepsOfTenAndEveryOneHasABuiltInStyle)
 {
@@ -42,4 +43,5 @@ TEST(DefaultMapProfileTest, DataLayersCoverTheDataTypesButTrainsAndDrawings)
     EXPECT_EQ(MapRgb(255, 140, 0), 36095);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

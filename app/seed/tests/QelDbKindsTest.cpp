@@ -9,9 +9,10 @@
 
 #include <QHash>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A code tree in which the built-in rows of the resource kinds and parameters have keys counted
 // down from 10000, so that no key is a row's position in its table.
@@ -108,4 +109,5 @@ TEST_P(QelDbKindsTest, AnswersFollowARowThatGotAnotherKeyOnceTheKeysAreReloaded)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDbKindsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -18,9 +18,10 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Every table of built-in rows, in the order of writing.
 constexpr std::span<const CSeedType> (*kTables[])() = {
@@ -633,6 +634,7 @@ TEST_P(QelDbSeedTest, ARunThatCannotWriteTheCodeTreeLeavesTheDatabaseUnmarkedAnd
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDbSeedTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

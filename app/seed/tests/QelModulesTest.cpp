@@ -72,9 +72,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using R = EQelRegistration;
 
@@ -290,7 +291,7 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [other] { ZyrRegisterRecordsetClass(kProbeClass, other); }, refused.arg(u"třídy recordsetu"_s, kProbeClass),
          [probe] { return ZyrFindRecordsetClass(kProbeClass) == probe; }},
         {"tables", [probe] { QelRegisterTable(probe); }, [probe] { QelRegisterTable(probe); },
-         refused.arg(u"tabulky"_s, u"(anonymous namespace)::CRsModulesProbe"_s),
+         refused.arg(u"tabulky"_s, DemangledClassName<CRsModulesProbe>()),
          [probe] { return std::ranges::count(QelRegisteredTables(), probe) == 1; }},
         {"templates", [] { QelRegisterTemplateRows(kFirstTemplate, {}); },
          [] { QelRegisterTemplateRows(kSecondTemplate, {}); }, refused.arg(u"šablony"_s, id),
@@ -361,4 +362,5 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
     ZyrReplaceViewClass(kProbeClass, {});
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(SeedMigrationsTest, VersionsCompareByTheirNumericComponents)
 {
@@ -46,4 +47,5 @@ TEST(SeedMigrationsTest, OlderImportedDataGetTheirMigrations)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include <map>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 struct CSeedStep
 {
@@ -185,4 +186,5 @@ TEST(SeedTypeTreeTest, FindSeedTypeGuidNeedsAUniqueName)
     EXPECT_EQ(FindSeedTypeGuid(rows, u"Y"), QString());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

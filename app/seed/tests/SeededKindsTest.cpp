@@ -6,9 +6,10 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Keys as a database might have given them: the position of the row in the concatenated tables.
 class SeededKindsTest : public testing::Test
@@ -86,4 +87,5 @@ TEST_F(SeededKindsTest, SetsHaveTheirSizesAndMissingRowsMatchNothing)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

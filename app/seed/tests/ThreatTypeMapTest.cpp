@@ -7,9 +7,10 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 QString EventTypeGuid(QStringView name)
 {
@@ -115,4 +116,5 @@ TEST_F(NewThreatTypeKeyTest, OldTypesMoveOthersStayAndAnUnreadableTreeKeepsTheTy
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

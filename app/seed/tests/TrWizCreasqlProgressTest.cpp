@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class CRunApp : public CZyrDataApp
 {
@@ -51,4 +52,5 @@ TEST(TrWizCreasqlProgressTest, ShowsTheStepsAndTheirCancelExceptInACommandLineRu
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kSkripty = QStringLiteral("_SQLSkripty/");
 
@@ -262,4 +263,5 @@ TEST_F(TrWizCreasqlTest, RefusalsAndCancelsLeaveTheServerAsItWas)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(WizCreasqlConnectionTest, UserAndPasswordCannotAddAttributes)
 {
@@ -129,4 +130,5 @@ TEST_F(WizCreasqlConnectionPgTest, RefusedUnrecognisedAndCancelledChoicesLeaveOn
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

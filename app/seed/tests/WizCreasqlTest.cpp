@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 template <typename Window> Window* ShownWindow()
 {
@@ -189,4 +190,5 @@ TEST_F(WizCreasqlTest, ARefusedLoginOrACancelledWizardCreatesNothing)
     EXPECT_TRUE(CatalogOf(m_target->ConnectString()).m_Tables.empty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(ZyrAdoPgSqlScriptWriterTest, ScriptsCreateTheEmbeddedStructureOnAnEmptyServerDatabase)
 {
@@ -40,4 +41,5 @@ TEST(ZyrAdoPgSqlScriptWriterTest, ScriptsCreateTheEmbeddedStructureOnAnEmptyServ
     EXPECT_EQ(CatalogStructure(again, false), expected);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

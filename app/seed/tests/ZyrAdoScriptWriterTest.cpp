@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const DbmsKind kDialects[] = {DbmsKind::SqlServer, DbmsKind::PostgreSql};
 
@@ -267,4 +268,5 @@ TEST(ZyrAdoScriptWriterTest, NamesWithAPathSeparatorAreRefusedBeforeAnyFileIsWri
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

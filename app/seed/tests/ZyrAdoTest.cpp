@@ -7,6 +7,7 @@
 #include <algorithm>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QString KeyText(const CAdoPropKey& key)
 {
@@ -195,4 +196,5 @@ TEST(ZyrAdoNormalisationTest, ForeignKeysEndHeldByTheReferencedTable)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

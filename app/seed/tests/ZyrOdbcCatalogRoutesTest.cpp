@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QString Optional(const std::optional<QString>& text)
 {
@@ -82,4 +83,5 @@ TEST(ZyrOdbcCatalogRoutesTest, TheLibraryAndTheDriverDescribeAFileAlike)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class ZyrOdbcCatalogTest : public DatabaseTest
 {
@@ -246,4 +247,5 @@ TEST(ZyrOdbcCatalogSqliteTest, ViewTextIsTheSelectOfTheStoredStatement)
     EXPECT_EQ(texts, expected);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kPassword = u"heslo příjemce"_s;
 const QStringList kOaep = {"-pkeyopt", "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:sha1"};
@@ -411,4 +412,5 @@ TEST_F(ZyrNstFileTest, TheNameOfAnEnvelopeEndsInNst)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

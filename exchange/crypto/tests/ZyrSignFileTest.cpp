@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kPassword = u"heslo uzlu"_s;
 
@@ -146,4 +147,5 @@ TEST_F(ZyrSignFileTest, FingerprintsAreTheMd5OfTheKeyAsOpensslComputesIt)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,9 +6,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class QelXmlExportTest : public ExportTest
 {
@@ -313,6 +314,7 @@ TEST_P(QelXmlExportTest, TheStoreNodeIsNamedByItsGuid)
     EXPECT_EQ(ThrownText([&] { plan.GetStoreNodeName(); }), u"Nepodařilo se najít uzel 'O'Brien' !"_s);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(QelXmlExportTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -14,9 +14,10 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ZyrXmlExportTest : public ExportTest
 {
@@ -521,7 +522,8 @@ TEST_P(ZyrXmlExportTargetTest, EnvelopeEncryptedAndSignedTargetsAreWholeAndCheck
     EXPECT_EQ(Files(), QStringList());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlExportTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlExportTargetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

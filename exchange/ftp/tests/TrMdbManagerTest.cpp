@@ -9,9 +9,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The database file of the test as the settings' "Mdb" names it, and the repair with a program
 // folder of the test, whose command-line object and document closing are recorded.
@@ -164,6 +165,7 @@ TEST_P(TrMdbManagerTest, AConnectionStillOpenOnTheFileKeepsTheOldFileInPlace)
     EXPECT_EQ(m_shell.m_nReloads, 0) << "nothing was restored";
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrMdbManagerTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

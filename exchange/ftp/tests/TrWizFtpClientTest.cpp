@@ -5,9 +5,10 @@
 
 #include <QFileInfo>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kSecret = u"tajne-heslo-42"_s;
 
@@ -23,8 +24,6 @@ public:
     CWizardStandIn(const CWizardStandIn&) = delete;
     CWizardStandIn& operator=(const CWizardStandIn&) = delete;
 };
-
-} // namespace
 
 TEST(TrWizFtpClientTest, TransferFileNames)
 {
@@ -203,3 +202,6 @@ TEST_F(FtpTest, SendingTheTransferFile)
     EXPECT_TRUE(Log().contains(CTrWizFtpClient::kSilentRunText));
     EXPECT_FALSE(Log().contains(kSecret));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

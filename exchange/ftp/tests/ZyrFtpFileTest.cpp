@@ -7,9 +7,10 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kSecret = u"tajne-heslo-42"_s;
 const QString kEnciphered = u"ZASIFROVANE-HESLO"_s;
@@ -37,8 +38,6 @@ struct SProgramSubFolder
     QString SubFolder(const QString& below) const { return QFileInfo(dir.path()).fileName() + u'/' + below; }
     QString Path(const QString& below) const { return dir.path() + u'/' + below; }
 };
-
-} // namespace
 
 // Upload, existence, refusal of a second upload and download on each kind of server.
 TEST_F(FtpTest, RoundTripOnEachServer)
@@ -351,3 +350,6 @@ TEST_F(FtpTest, SettingsBeforeTheConnection)
     }
     EXPECT_FALSE(Log().contains(kEnciphered));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

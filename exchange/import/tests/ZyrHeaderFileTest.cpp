@@ -9,9 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kPassword = u"heslo uzlu"_s;
 const QStringList kElements = {u"datdavky"_s,    u"emailuzlu"_s, u"gdavky"_s,    u"gtypupren"_s,
@@ -205,4 +206,5 @@ TEST_F(ZyrHeaderFileTest, AHeaderOutOfOrderOrAFailedDecryptionNamesItsStep)
               u"[CZyrHeaderFile::SetFileName(...)]:\nSoubor '/nonexistent/Data.nst' nebyl nalezen !"_s);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr long kMax = std::numeric_limits<long>::max();
 constexpr long kMin = std::numeric_limits<long>::min();
@@ -103,4 +104,5 @@ TEST(ZyrKeyMapTest, AnswersAsAPlainMapWhileKeepingRuns)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

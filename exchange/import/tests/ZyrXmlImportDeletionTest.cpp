@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 using namespace Qt::StringLiterals;
 
 // The deletion log of a file is looked up, applied and logged a chunk of entries at a time: every
 // entry must end as it would if it were applied alone, in file order, whatever chunk it falls in.
-
-namespace {
 
 const QString kEarlier = u"1.2.2021 10:00:00"_s;
 const QString kEarlierLogged = u"2021-02-01 10:00:00"_s;
@@ -158,6 +159,7 @@ TEST_P(ZyrXmlImportDeletionTest, EachEntryEndsAsIfAppliedAloneWhateverChunkItFal
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportDeletionTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

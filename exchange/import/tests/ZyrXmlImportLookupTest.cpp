@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 using namespace Qt::StringLiterals;
 
 // The import reads a table's GUIDs and the deletion log once instead of asking the database for
 // every row: it must decide each row as a lookup in the database at that moment would.
-
-namespace {
 
 const QString kNodes = u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu>"
                        "</Row></Table>"_s;
@@ -111,6 +112,7 @@ TEST_P(ZyrXmlImportLookupTest, EachRowIsMatchedAsTheDatabaseHoldsItAtThatRow)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportLookupTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -9,9 +9,10 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // What the code table answers the importer, as each case sets it.
 struct CCodeAnswers
@@ -333,6 +334,7 @@ TEST_P(ZyrXmlImportMatchTest, AChangedNodeKeyIsAskedAboutAndTheCommandLineKeepsT
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportMatchTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

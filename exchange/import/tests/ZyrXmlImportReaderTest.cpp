@@ -6,9 +6,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ZyrXmlImportReaderTest : public ImportTest
 {
@@ -146,6 +147,7 @@ TEST_P(ZyrXmlImportReaderTest, TheFuzzFindingsAreReadWithoutHarm)
     EXPECT_EQ(TemporaryFiles(), QStringList());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportReaderTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -6,9 +6,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kPassword = u"heslo uzlu"_s;
 const QString kRow = uR"(<Table Name="Osoby"><Row><nOsoby>7</nOsoby><gOsoby>O7</gOsoby><nUzlu>2</nUzlu>)"
@@ -237,6 +238,7 @@ TEST_P(ZyrXmlImportSignatureTest, ASignedFileIsCheckedWhateverTheCallerSet)
     EXPECT_TRUE(checked.IsSignVerified());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportSignatureTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

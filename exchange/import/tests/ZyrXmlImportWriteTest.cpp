@@ -6,9 +6,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The foreign node as the sender numbers it (7), mapped to its local row (2).
 const QString kNodes = u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu>"
@@ -507,6 +508,7 @@ TEST_P(ZyrXmlImportWriteTest, ARunOutsideATransactionSaysSoInTheLogFirst)
     EXPECT_EQ(logged(), 1);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportWriteTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

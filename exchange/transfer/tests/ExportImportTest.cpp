@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The database of the import tests as the sender of a file that a database of the other kind imports.
 class ExportImportTest : public ImportWriteTest
@@ -67,6 +68,7 @@ TEST_P(ExportImportTest, AnExportImportedIntoTheOtherKindGivesTheSameRows)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ExportImportTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kOwnGuid = u"11111111-2222-3333-4444-555555555555"_s;
 const QString kPassword = u"heslo123"_s;
@@ -160,6 +161,7 @@ TEST_P(TrWizGenKeyTest, AnExistingPairIsReplacedOnlyWhenTheNewPublicKeyIsKept)
     ExpectPairMatches(KeyFile(), StoredKey());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizGenKeyTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -22,9 +22,10 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Stock documents and plans (stock lies above this module) as the gathering reads them: by table name, with a
 // lookup of the node.
@@ -791,6 +792,7 @@ TEST_P(TrWizPrenTest, AWizardExportReportsItsUploadToTheServer)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizPrenTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

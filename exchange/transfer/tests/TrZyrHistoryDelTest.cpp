@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class TrZyrHistoryDelTest : public SeededProductTest
 {
@@ -127,6 +128,7 @@ TEST_P(TrZyrHistoryDelTest, WithoutTheDeletionLogOnlyItsCommandRefuses)
     EXPECT_EQ(Count(u"ZyrExp"_s), u"0"_s);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrZyrHistoryDelTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -23,9 +23,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kSecret = u"aktualizace-7"_s;
 const QString kKeyPassword = u"heslo vydavatele"_s;
@@ -186,8 +187,6 @@ protected:
     // The server's folder of the manifest and the sets.
     QString m_strServerFolder = u"UPDATE/"_s;
 };
-
-} // namespace
 
 // A data set of another node: offered once, imported, recorded; the question of a plan's profile.
 TEST_P(TrWizFtpUpdateTest, ADataSetIsOfferedImportedAndRecordedOnce)
@@ -420,3 +419,6 @@ TEST_P(TrWizFtpUpdateTest, AProgramSetRunsTheInstallerAndStartsTheNewProgram)
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizFtpUpdateTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kOwn = u"ABCDEF11-2222-3333-4444-5555555555AA"_s;
 const QString kOther = u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s;
@@ -61,8 +62,6 @@ SRead Read(const QTemporaryDir& folder, const QString& text)
         read.labels << set.m_strLabel + u':' + QString::number(set.m_files.size());
     return read;
 }
-
-} // namespace
 
 TEST(ZyrXmlUpdateTest, FillReadsTheGroupsOfTheHeaderAndKeepsTheSetsForThisNode)
 {
@@ -263,3 +262,6 @@ TEST(ZyrXmlUpdateTest, VersionsAndNewness)
     for (const auto& c : cases)
         EXPECT_EQ(c.offered.IsNewerThan(c.applied), c.newer) << c.name;
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -15,6 +15,7 @@
 #include <optional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Buildings, an entity with a GUID, a code and an owner that an OM-key may detach.
 class CRsBudovy : public CZyrDynCreate<CRsBudovy, CRsBase>
@@ -594,7 +595,8 @@ TEST_P(RsBaseWithoutApplicationTest, TheNodeOfTheSystemTableIsCreatedOnceAndStay
     EXPECT_TRUE(node.IsEOF());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RsBaseTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(RsBaseWithoutApplicationTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kOwnGuid = QStringLiteral("0A1B2C3D-0000-4000-8000-00000000000A");
 
@@ -214,6 +215,7 @@ TEST_P(RsUzleTest, ANewRowStartsAsTheOwnNodeAndANamelessNodeIsNamedOnSave)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RsUzleTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kBatchRows = 2;
 
@@ -246,4 +247,5 @@ TEST_P(ZyrBulkWriterTest, AnUpdateChangesTheRowsItsKeysName)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrBulkWriterTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using ZyrConditionFitTest = ZyrFixtureTest;
 
@@ -43,4 +44,5 @@ TEST_P(ZyrConditionFitTest, APickListsConditionAndSortNameItsOwnColumnsUnderItsA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrConditionFitTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class CQelTestCore : public CZyrCore
 {
@@ -222,4 +223,5 @@ TEST(ZyrCore, ExchangedDatabaseIsHandedBackUntouched)
     EXPECT_EQ(core.ExchangeDatabase(std::move(previous)).get(), secondPointer);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QByteArray Contents(const QString& path)
 {
@@ -90,4 +91,5 @@ TEST(ZyrDataApp, AnUnattendedQuestionTakesItsDefaultElseTheRefusalAndIsLogged)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

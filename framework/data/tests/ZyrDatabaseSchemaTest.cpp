@@ -5,6 +5,7 @@
 #include <QFile>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Three tables as a register declares them: a grandparent with a GUID and a node, a parent that
 // looks the grandparent up and lists its children, and the children with a unique code.
@@ -452,6 +453,7 @@ TEST_P(ZyrDatabaseSchemaTest, QuantitiesAndMoneyAreExactDecimals)
               QStringList({"1"}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDatabaseSchemaTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

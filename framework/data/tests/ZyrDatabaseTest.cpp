@@ -7,6 +7,7 @@
 #include <QFile>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(ZyrDatabase, KindFromTheDriverFile)
 {
@@ -213,6 +214,7 @@ TEST_P(ZyrDatabaseTest, ScriptFilesRunStatementBetweenSeparators)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDatabaseTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A unit with a unique code, and the people whose unit it is.
 class CRsErrUnit : public CZyrDynCreate<CRsErrUnit>
@@ -214,4 +215,5 @@ TEST(ZyrDbError, AnEmptyTextIsThrownAsAnInternalError)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDbErrorTextTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A price declared numeric(12,4), kept once in a numeric column and once as the text an older
 // file may hold.
@@ -98,4 +99,5 @@ TEST_P(ZyrDecimalColumnTest, AValueReadsAsOneTextAndAnUnchangedRowIsNotWritten)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDecimalColumnTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,7 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Places of three nodes (1, 2 and none) and the deletion log.
 class ZyrDeletionLogTest : public ZyrDataTest
@@ -92,6 +93,7 @@ TEST_P(ZyrDeletionLogTest, AFailedLogRowFailsTheDeleteSoThatTheCallerRollsBack)
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM Mista")), QStringList({"120"}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDeletionLogTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class ZyrFieldTextTest : public ZyrFixtureTest
 {
@@ -224,8 +225,6 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
     EXPECT_THROW(bulk.GetTransfer().FillPkInMemo(1, memo, -1), CDBException);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrFieldTextTest);
 
 namespace {
@@ -261,4 +260,7 @@ TEST(ZyrTextToLongTest, AKeyTextReadsAsStrtolReadsIt)
     }
 }
 
+} // namespace
+
+} // namespace ZYR_UNITY_ID
 } // namespace

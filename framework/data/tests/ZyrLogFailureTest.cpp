@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Each failure that the program goes on after leaves one line in the log: the time, the place in brackets and the
 // failure's own text; a database error by its diagnostics, any other exception by what it says.
@@ -46,4 +47,5 @@ TEST(ZyrLogFailure, OneLineNamesThePlaceAndTheFailuresText)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

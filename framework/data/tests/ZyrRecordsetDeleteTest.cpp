@@ -2,6 +2,7 @@
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Every delete that the hooks of the test recordsets see, as "table key".
 QStringList g_deletes;
@@ -282,6 +283,7 @@ TEST_P(ZyrRecordsetDeleteTest, ADependantIsDeletedInTheMastersModeDetachedOrTake
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordsetDeleteTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

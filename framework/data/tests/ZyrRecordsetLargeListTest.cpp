@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kRows = 100'000;
 constexpr int kRowset = 100;
@@ -133,4 +134,5 @@ TEST_P(ZyrRecordsetLargeListTest, AFormSavingBesideTheListKeepsItsRowsOutOfMemor
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordsetLargeListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

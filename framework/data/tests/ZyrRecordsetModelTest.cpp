@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(ZyrRecordsetModel, FiltersGrowByNestingAndShrinkBack)
 {
@@ -273,4 +274,5 @@ TEST(ZyrRecordsetModel, ResetIdentityKeepsCodeListReferences)
     EXPECT_EQ(rs.m_nOsoby, 5);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The fixture's tables with the save settings of the domain recordsets: generated keys and, for
 // persons, the duplicate check of the unique key.
@@ -494,6 +495,7 @@ TEST_P(ZyrRecordsetSaveTest, TreeRowsTakeTheirOutlineFromTheParentAndTheirPlace)
     EXPECT_EQ(Rows(QStringLiteral("SELECT WbsOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1").arg(root)), guid);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordsetSaveTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The kinds whose SQL text differs, set on a database object that is not connected: Open then
 // composes its statement, fails for want of a connection and shows the statement it built.
@@ -145,4 +146,5 @@ TEST(ZyrRecordsetSelect, ComposesTheStatementOfEachKind)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The lines of a document's text, in the order of their own key.
 class CRsDokRadky : public CZyrDynCreate<CRsDokRadky, CZyrRecordsetTxt>
@@ -162,6 +163,7 @@ TEST_P(ZyrRecordsetTxtTest, ALineTheDatabaseRefusesLeavesTheOldTextAndIsReported
     EXPECT_EQ(Lines(), QStringList({"starý"}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordsetTxtTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

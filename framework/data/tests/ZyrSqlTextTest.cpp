@@ -3,9 +3,10 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/OdbcStatement.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(ZyrSqlText, LiteralsAndNumbers)
 {
@@ -102,6 +103,7 @@ TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselvesUnlessTheTextIsAPattern)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrSqlTextTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

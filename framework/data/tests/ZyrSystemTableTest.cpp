@@ -11,6 +11,7 @@
 #include <clocale>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class ZyrSystemTableTest : public ZyrDataTest
 {
@@ -225,6 +226,7 @@ TEST(ZyrParamGlobal, TheCurrencySymbolComesFromTheEditionOrTheUsersSettings)
     EXPECT_EQ(setlocale(LC_ALL, nullptr), before);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrSystemTableTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -4,6 +4,7 @@
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(ZyrTableDdl, CreateTableOfEachDeclarationAndKind)
 {
@@ -76,6 +77,7 @@ TEST_P(ZyrTableDdlTest, CreatedTablesEnforceTheirForeignKeys)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableDdlTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

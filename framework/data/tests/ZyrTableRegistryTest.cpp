@@ -7,6 +7,7 @@
 #include <QFile>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Three registered tables: B refers to A and C to B; C is a tree whose parent column is also a
 // lookup's, D a tree without one.
@@ -362,6 +363,7 @@ TEST_P(ZyrTableRegistryTest, OpeningAnEmptyDatabaseCreatesTheFrameworkTables)
     EXPECT_TRUE(events.IsEOF());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableRegistryTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A command whose steps the test gives: each writes through the command's database.
 class CTrTest : public CZyrTransaction
@@ -435,6 +436,7 @@ TEST_P(ZyrTransactionTest, DeletingAKeyThatIsNotThereFailsQuietly)
     EXPECT_EQ(Rows(QStringLiteral("SELECT nSpoje FROM Spoje ORDER BY nSpoje")), QStringList({"1", "2"}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTransactionTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -4,6 +4,7 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // References from another table to chapters, deleted with a chapter only on request.
 class CRsOdkazy : public CZyrDynCreate<CRsOdkazy>
@@ -316,6 +317,7 @@ TEST_P(ZyrTreeTransactionTest, MovingARowBetweenLevelsRenumbersBothSiblingLists)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTreeTransactionTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

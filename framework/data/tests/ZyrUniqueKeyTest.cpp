@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The alternatives that the builders make from member values, and when they count.
 TEST(ZyrUniqFilter, TermsAndAlternatives)
@@ -210,6 +211,7 @@ TEST_P(ZyrUniqueKeyTest, TheBaseKeyIsTheGuidMadeOnTheFirstChange)
     EXPECT_EQ(rs.FindUniqueMatch(), 2);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrUniqueKeyTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

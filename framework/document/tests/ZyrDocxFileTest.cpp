@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A PNG picture of 20 x 10 pixels, written without the GUI's image classes.
 const QByteArray kPicture = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000140000000a08020000003b37e9b10000"
@@ -203,4 +204,5 @@ TEST(ZyrDocxFile, HtmlReaderTakesOnlyItsOwnMarkup)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Writes pages of text; "\f" begins a page.
 class CTrPages : public CTrQelWrd
@@ -73,8 +74,6 @@ TEST_F(TrQelWrd, DocumentsGetMarginsAndAPageNumberFooter)
     EXPECT_EQ(four[3].trimmed().split(u'\n').back().trimmed(), QStringLiteral("4/4"));
 }
 
-} // namespace
-
 namespace {
 
 // An office program that cannot be started: it gives no document.
@@ -131,4 +130,7 @@ TEST(TrQelWrdModel, AnOfficeProgramWithoutADocumentGivesTheOpenMessageAlone)
     EXPECT_TRUE(word.GetDocuments().empty());
 }
 
+} // namespace
+
+} // namespace ZYR_UNITY_ID
 } // namespace

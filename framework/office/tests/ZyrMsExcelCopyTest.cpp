@@ -1,6 +1,7 @@
 #include "ExchangeTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The workbook file with a chart sheet "Graf" put first among its sheets.
 void AddChartSheet(const QString& path, size_t sheets)
@@ -116,4 +117,5 @@ TEST_P(ZyrMsExcelCopyTest, ACopyOfASheetWithoutDataOrOfNoKnownSheetFails)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelCopyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

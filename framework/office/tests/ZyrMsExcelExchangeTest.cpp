@@ -1,6 +1,7 @@
 #include "ExchangeTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using ZyrMsExcelExchangeTest = ExchangeTest;
 
@@ -118,4 +119,5 @@ TEST_P(ZyrMsExcelExchangeTest, AnExportIsSavedAsXlsxAndAnImportRunsItsTablesOnce
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelExchangeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,6 +1,7 @@
 #include "ExchangeTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using ZyrMsExcelImportTest = ExchangeTest;
 
@@ -230,4 +231,5 @@ TEST_P(ZyrMsExcelImportTest, TheTablesFlagsDecideHowRowsAreFoundAddedAskedAboutA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelImportTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

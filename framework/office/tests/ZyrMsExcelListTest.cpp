@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapNaz = 9101;
 constexpr int kCapKod = 9102;
@@ -328,4 +329,5 @@ TEST_P(ZyrMsExcelListTest, ATableOfItsOwnColumnsMarksMandatoryHeadersAndShortens
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

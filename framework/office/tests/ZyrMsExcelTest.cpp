@@ -9,6 +9,7 @@
 #include <cmath>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(ZyrMsExcelCells, AnEntryBecomesEmptyTextNumberOrFormulaAsTyped)
 {
@@ -289,8 +290,6 @@ TEST(ZyrMsExcel, WhatWasNotQuitIsHandedOverAsItsFileOrATemporaryCopy)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-} // namespace
-
 namespace {
 
 TEST(ZyrMsExcel, CellsReadBackAsTypedAndAsShownAndRowsCopyBetweenWorkbooks)
@@ -345,4 +344,7 @@ TEST(ZyrMsExcel, CellsReadBackAsTypedAndAsShownAndRowsCopyBetweenWorkbooks)
     EXPECT_EQ(target.Model()->m_selection.firstRow, 2);
 }
 
+} // namespace
+
+} // namespace ZYR_UNITY_ID
 } // namespace

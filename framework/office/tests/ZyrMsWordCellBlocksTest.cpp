@@ -3,9 +3,10 @@
 #include <cmath>
 #include <functional>
 
-// Blocks of cells: extending over cells, merging blocks over rows, cutting and pasting cells.
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+// Blocks of cells: extending over cells, merging blocks over rows, cutting and pasting cells.
 
 // Per row its cells as "texts[#][*][^|v] twips": the cell's paragraphs joined by '/', '#' for a
 // shaded paragraph, '*' for cell shading, '^' for the top of a merge over rows and 'v' for a cell continuing it.
@@ -65,8 +66,6 @@ std::function<void(CZyrMsWord&)> ShadeAndType(std::function<void(CZyrMsWord&)> s
         w.TypeText(QStringLiteral("X"));
     };
 }
-
-} // namespace
 
 TEST(ZyrMsWordCellBlocks, ExtendingOverCellsMakesBlocks)
 {
@@ -193,3 +192,6 @@ TEST(ZyrMsWordCellBlocks, MergesOverRowsAndCutAndPaste)
     t.word.MoveUpLines(EZyrExtend::Extend, 1);
     EXPECT_THROW(t.word.MergeCells(), CZyrComError);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A run of the document's first paragraphs: its text and what it shows.
 struct SRun
@@ -41,8 +42,6 @@ std::vector<SRun> Runs(const CZyrDocModel& model)
         }
     return runs;
 }
-
-} // namespace
 
 TEST(ZyrMsWordFormat, TypingLeavesTheFontAsTheWritersExpect)
 {
@@ -210,3 +209,6 @@ TEST(ZyrMsWordFormat, AStyleGivenToAnEmptyParagraphDropsTheFontTypedBefore)
     EXPECT_EQ(styled.inlines.front().format.bBold, std::optional<bool>(true));
     EXPECT_EQ(styled.inlines.back().format.bBold, std::optional<bool>(false));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

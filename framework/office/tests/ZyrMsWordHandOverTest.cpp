@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A command that leaves a document, saved or not, and may fail.
 class CTrLeavesDocument : public CZyrTransaction
@@ -153,4 +154,5 @@ TEST_F(ZyrMsWordHandOver, QuitClosesWithoutShowing)
     EXPECT_TRUE(m_t.opened.isEmpty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Underlined "Plán" with its underlined marker, as the rich-text fields store a link.
 const QByteArray kLinkRtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 "
@@ -212,4 +213,5 @@ TEST(ZyrMsWordInsert, PicturesTakeTheirNaturalSizeScaleAndBorder)
     EXPECT_FALSE(t.word.InsertPicture(folder.filePath(QStringLiteral("chybi.jpg")), 50, true));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

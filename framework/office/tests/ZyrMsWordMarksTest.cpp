@@ -3,9 +3,10 @@
 
 #include <functional>
 
-// Formats of paragraph marks and paragraph shading.
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+// Formats of paragraph marks and paragraph shading.
 
 QString FontOf(const CZyrDocCharFormat& format)
 {
@@ -44,8 +45,6 @@ void TwoCells(CZyrMsWord& w)
     w.InsertTable(3.0, 0);
     w.InsertTableColumnPlain();
 }
-
-} // namespace
 
 TEST(ZyrMsWordMarks, FontsOnCellsReachTheirMarksAndShadingTheParagraphs)
 {
@@ -156,3 +155,6 @@ TEST(ZyrMsWordMarks, FontsOnCellsReachTheirMarksAndShadingTheParagraphs)
     ASSERT_TRUE(CZyrDocxReader::ReadFile(path, read, error)) << error.toStdString();
     EXPECT_EQ(ParagraphsOf(read), before);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Where the caret is after the steps, as "paragraph ordinal:offset" with the selected text.
 struct SPlace
@@ -47,8 +48,6 @@ SPlace Place(CZyrMsWord& w)
             .row = w.GetRowNumber(),
             .column = w.GetColumnNumber()};
 }
-
-} // namespace
 
 TEST(ZyrMsWordMoves, TheCaretWalksParagraphsAndCells)
 {
@@ -184,3 +183,6 @@ TEST(ZyrMsWordMoves, DocumentEndDeletionAndLinks)
     EXPECT_EQ(second.inlines[1].format.nHighlight, 7);
     EXPECT_TRUE(second.inlines[1].strHyperlink.isEmpty());
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -2,6 +2,7 @@
 #include "framework/util/SystemFunctions.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 struct SNameCase
 {
@@ -109,4 +110,5 @@ TEST(ZyrMsWordNames, BookmarkNamesAsTheOfficeProgramAllows)
         EXPECT_EQ(t.word.AddBookmark(name), allowed) << name.toStdString();
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

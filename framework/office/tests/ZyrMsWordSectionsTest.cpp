@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The left edge (points) of the first word of each page in pdftotext's bounding-box output.
 std::vector<double> FirstWordLeftEdges(const QString& bboxHtml)
@@ -206,4 +207,5 @@ TEST(ZyrMsWordSections, HtmlSavedOpenedAndExtendedIsOneFile)
     EXPECT_TRUE(html.contains(QStringLiteral("charset=\"utf-8\"")));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

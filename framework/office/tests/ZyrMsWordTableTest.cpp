@@ -9,9 +9,10 @@
 #include <cmath>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The fixture table of the exports: a code, a name and a quantity with two decimals.
 class CRsPolozky : public CZyrDynCreate<CRsPolozky>
@@ -169,8 +170,6 @@ protected:
         return recordset;
     }
 };
-
-} // namespace
 
 TEST_P(ZyrMsWordTableTest, RecordsetsBecomeTablesOfTypedColumns)
 {
@@ -490,3 +489,6 @@ TEST_P(ZyrMsWordTableTest, ALongTableRepeatsItsHeaderOnTheNextPage)
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsWordTableTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A table as the tests compare it: per row the cells' texts and widths in twips.
 struct SCellView
@@ -60,8 +61,6 @@ void RunTableCases(const std::vector<STableCase>& cases)
         EXPECT_EQ(View(FirstTable(t.word.GetActiveDocument().model)), c.table);
     }
 }
-
-} // namespace
 
 TEST(ZyrMsWordTables, CellMovesRowsAndColumnsGrowTheTable)
 {
@@ -259,3 +258,6 @@ TEST(ZyrMsWordTables, BordersAreSetOnBothCellsOfAnEdge)
         }
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -3,6 +3,7 @@
 #include "framework/util/SystemFunctions.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kProgramFolder = QString::fromStdString(GetProgramFolder());
 
@@ -111,4 +112,5 @@ TEST(ZyrMsWordTemplate, ReplacingAnExistingFileIsAsked)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,5 +1,8 @@
 #include "OfficeTestSupport.h"
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 // A grid of name tags typed as the writers type it: two columns, five tags, the cells moved
 // through with cell moves that add the rows.
 TEST(ZyrMsWordTypedPdf, ATypedGridShowsAsTheModelHoldsIt)
@@ -122,3 +125,6 @@ TEST(ZyrMsWordTypedPdf, MergedAndPastedCellsShowAsTheModelHoldsThem)
     EXPECT_LT(word("ij").y(), word("Konec").y());
     RenderPages(pdf, QStringLiteral("bloky"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -2,6 +2,7 @@
 #include "framework/document/ZyrDocStyles.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A Word 97 file of the text, made by the office suite.
 QByteArray Word97(const QString& text, const QString& format, const QString& folder)
@@ -64,4 +65,5 @@ TEST(ZyrMsWordWord97, OldFilesGoThroughTheConverterWhenItIsThere)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kNbsp = QString(QChar(0x00A0));
 
@@ -237,4 +238,5 @@ TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithI
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A connection reading a result part-way, while another connection commits: the reading one
 // sees the commit in what it runs next, can write over it, and reads the rest of its result.
@@ -114,4 +115,5 @@ TEST_P(ConnectionSnapshotTest, AReadingConnectionSeesAndWritesOverAnotherConnect
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ConnectionSnapshotTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(Cp1250Test, CzechTextRoundTripsThroughTheCodePage)
 {
     const QString text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy – „ŘŠČŽÝÁÍÉÚŮĎŤŇĚ“ €");
@@ -59,3 +62,6 @@ TEST(Cp1250Test, ReportsConversionLoss)
     // The unassigned byte 0x81 decodes to the replacement character rather than vanishing.
     EXPECT_EQ(Cp1250::Decode(QByteArray("\x81")), QString(QChar::ReplacementCharacter));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

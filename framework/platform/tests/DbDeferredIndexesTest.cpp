@@ -7,6 +7,7 @@
 #include <QStringList>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr qint64 kMinRows = 3;
 
@@ -169,4 +170,5 @@ TEST_P(DbDeferredIndexesTest, AReadingStillUnderWayOnTheConnectionKeepsTheIndexe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DbDeferredIndexesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

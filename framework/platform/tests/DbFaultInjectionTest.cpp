@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class DbFaultInjectionTest : public DatabaseTest
 {
@@ -145,6 +146,7 @@ TEST_P(DbFaultInjectionTest, TheChosenFetchFailsAfterTheRowsBeforeIt)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(DbFaultInjectionTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(FileNameTest, EveryNameComesBackAsTheSameBytes)
 {
@@ -41,4 +42,5 @@ TEST(FileNameTest, EveryNameComesBackAsTheSameBytes)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

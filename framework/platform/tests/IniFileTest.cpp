@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QString WriteFile(const QTemporaryDir& dir, const QByteArray& content)
 {
@@ -14,8 +15,6 @@ QString WriteFile(const QTemporaryDir& dir, const QByteArray& content)
     file.write(content);
     return path;
 }
-
-} // namespace
 
 TEST(IniFileTest, ReadsValuesAsTheyStandWithCaseInsensitiveNames)
 {
@@ -73,3 +72,6 @@ TEST(IniFileTest, DecodesUtf8AndWindows1250Text)
     const QString ansiPath = WriteFile(dir, "[Word]\nCesta=Pl\xE1n \x9Elu\x9D\n");
     EXPECT_EQ(CIniFile::Read(ansiPath, QStringLiteral("Word"), QStringLiteral("Cesta")), QStringLiteral("Plán žluť"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(OdbcConnectStringTest, MasksEveryPasswordAttribute)
 {
     struct Case
@@ -34,3 +37,6 @@ TEST(OdbcConnectStringTest, ReadsAndReplacesAttributes)
     EXPECT_EQ(WithConnectStringValue(QStringLiteral("DSN=Qel"), QStringLiteral("UID"), QStringLiteral("u")),
               QStringLiteral("DSN=Qel;UID=u"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(OdbcDataSourcesTest, ListsTheUsersDataSourcesWithTheirDrivers)
 {
@@ -36,4 +37,5 @@ TEST(OdbcDataSourcesTest, ListsTheUsersDataSourcesWithTheirDrivers)
     EXPECT_EQ(ours[1].description, QStringLiteral("PostgreSQL Unicode"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kCzech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy");
 
@@ -413,4 +414,5 @@ TEST_P(OdbcDatabaseTest, ColumnsMatchCaseInsensitively)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OdbcDatabaseTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
 {
     struct Case
@@ -93,3 +96,6 @@ TEST(OdbcEscapesTest, AFoldedNameTakesTheSpellingOfTheStatement)
     EXPECT_EQ(SpellingInStatement(sql, QStringLiteral("naz")), QStringLiteral("Naz"));
     EXPECT_EQ(SpellingInStatement(sql, QStringLiteral("count")), QStringLiteral("count"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

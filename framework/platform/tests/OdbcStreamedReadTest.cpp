@@ -5,6 +5,7 @@
 #include <QStringList>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // More rows than a streamed result holds at a time, so that reading them crosses parts.
 constexpr int kRows = 2500;
@@ -151,4 +152,5 @@ TEST_P(OdbcStreamedReadTest, LeavesTransactionsAsAResultReadWhole)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OdbcStreamedReadTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(OleCurrencyTest, PlainTextWithAPointInEveryLocale)
 {
     const struct
@@ -50,3 +53,6 @@ TEST(OleCurrencyTest, ArithmeticIsExactAndOverflowInvalidates)
     sum *= 2;
     EXPECT_EQ(sum.m_cur, 6000);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
-
-} // namespace
 
 TEST(OleDateTimeTest, PartsStatusAndArithmetic)
 {
@@ -198,3 +197,6 @@ TEST(OleDateTimeTest, DisplayTextsReadBack)
         }
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Cases that start from a ready database of two rows.
 class ReadyDatabaseTest : public DatabaseTest
@@ -57,4 +58,5 @@ TEST_P(ReadyDatabaseTest, ACaseChangesOnlyItsOwnCopyAndTheNextCopyStartsFromTheO
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ReadyDatabaseTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

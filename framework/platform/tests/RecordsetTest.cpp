@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A row-by-row reader and writer of the goods table, keyed by nZbozi.
 class CRsZbozi : public CRecordset
@@ -317,6 +318,7 @@ TEST_P(RecordsetTest, UnboundColumnsReadAsVariantsAndNumericKeepsItsScale)
     EXPECT_EQ(value.m_strVal.toDouble(), 12.3456);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RecordsetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

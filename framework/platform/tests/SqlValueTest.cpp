@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 // The canonical text is what SQLite compares timestamps by, so every field keeps its width and
 // milliseconds appear only when there are some.
 TEST(SqlValueTest, TimestampCanonicalText)
@@ -26,3 +29,6 @@ TEST(SqlValueTest, TimestampCanonicalText)
         }
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

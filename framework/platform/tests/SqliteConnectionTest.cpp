@@ -15,6 +15,7 @@
 #include <thread>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The embedded database file through the SQLite library.
 class SqliteConnectionTest : public testing::Test
@@ -184,4 +185,5 @@ TEST_F(SqliteConnectionTest, ScriptsRunStatementByStatementAndSavepointsNestInTr
               QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

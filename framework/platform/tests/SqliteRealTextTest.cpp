@@ -7,6 +7,7 @@
 #include <random>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Reals read in rowsets are laid out by the platform itself; read row by row they are SQLite's
 // own text. The two agree on every kind of value: fractions of every size, integers kept as
@@ -103,4 +104,5 @@ TEST_P(SqliteRealTextTest, RealsReadInRowsetsAreSqlitesOwnText)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SqliteRealTextTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

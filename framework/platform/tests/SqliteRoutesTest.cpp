@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // An SQLite file reached both ways: through the SQLite library (the embedded database) and
 // through the SQLite ODBC driver (as a data source on such a file is).
@@ -165,4 +166,5 @@ TEST_F(SqliteRoutesTest, ADataSourceOnAnSqliteFileWorksThroughTheDriver)
               QStringList({QStringLiteral("ŽĎÁR"), QStringLiteral("žatec")}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

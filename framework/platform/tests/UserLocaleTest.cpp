@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-
-} // namespace
 
 TEST(UserLocaleTest, CzechUnlessSetAndRestoredByTheScope)
 {
@@ -104,3 +103,6 @@ TEST(UserLocaleTest, FormatTm)
     EXPECT_EQ(FormatTm(value, QStringLiteral("%y|%I|%b|%q"), czech), QStringLiteral("05|02|pro|%q"));
     EXPECT_EQ(FormatTm(value, QStringLiteral("%x %p"), CUserLocale(QLocale::c())), QStringLiteral("12/03/05 PM"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

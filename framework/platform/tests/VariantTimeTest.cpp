@@ -4,14 +4,13 @@
 #include <vector>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 std::vector<int> FieldsOf(const SYSTEMTIME& time)
 {
     return {time.wYear, time.wMonth,  time.wDayOfWeek, time.wDay,
             time.wHour, time.wMinute, time.wSecond,    time.wMilliseconds};
 }
-
-} // namespace
 
 TEST(VariantTimeTest, TheOleDateScale)
 {
@@ -127,3 +126,6 @@ TEST(VariantTimeTest, SystemTimeAndTm)
     parts.tm_yday = 364;
     EXPECT_EQ(FieldsOf(TmToSystemTime(parts)), (std::vector<int>{2005, 12, 0, 31, 10, 5, 3, 0}));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The cell of the items drawn: 3000 x 400 at (1000, 1000), drawn at a tenth of a pixel per unit.
 constexpr int kX = 1000;
@@ -163,4 +164,5 @@ TEST(ZyrReportItemTest, ABoxWithAShadowHoldsItInItsSize)
     EXPECT_EQ(CZyrRIBox(1000, 500, &plain).GetSize(), QSize(1000, 500));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

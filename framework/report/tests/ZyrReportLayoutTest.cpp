@@ -5,6 +5,7 @@
 #include "framework/report/ZyrStyle.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using CNotedField = CNoted<CZyrRIField>;
 using CNotedText = CNoted<CZyrRIText>;
@@ -352,4 +353,5 @@ TEST_P(ZyrReportLayoutTest, ARebuildForgetsThatTheLastRunHadNothingToPrint)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrReportLayoutTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

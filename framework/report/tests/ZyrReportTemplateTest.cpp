@@ -16,6 +16,7 @@
 #include <QProcess>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapUvazek2 = 9101;
 constexpr int kCapOrgKey = 9102;
@@ -277,4 +278,5 @@ TEST_P(ZyrReportTemplateTest, APrintedPageShowsTitleCaptionsRowsAndThePageFoot)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrReportTemplateTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/report/ZyrStyle.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using CNotedField = CNoted<CZyrRIField>;
 using CNotedVar = CNoted<CZyrRIVarText>;
@@ -148,4 +149,5 @@ TEST_P(ZyrReportVariableTest, ARedrawnRectangleShowsTheFirstDrawingAndMeasuresOn
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrReportVariableTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -37,6 +37,7 @@
 #include <QToolBar>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kTitlePersons = 9201;
 constexpr int kTitleByOrg = 9202;
@@ -659,4 +660,5 @@ TEST_P(ZyrReportWindowTest, WithoutAPrinterEveryRequestBecomesTheReportWindow)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrReportWindowTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(ZyrStyleTest, TheReportFacesResolveToTheirMetricTwins)
 {
@@ -81,4 +82,5 @@ TEST(ZyrStyleTest, TruncatingWithAnEllipsis)
     EXPECT_EQ(CZyrRIText::TruncateWithEllipsis(font, long20, 1, 0), "a...");
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A list of names and amounts; the amount column is money and may show red.
 class CAmountList : public CListViewEx
@@ -99,4 +100,5 @@ TEST(ListViewEx, NegativeAmountsAreRedAndNarrowColumnsShortenTheirTexts)
     EXPECT_EQ(RedPixels(plain, list.visualRect(model->index(0, 1))), 0);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kAktivni = 7401;
 constexpr int kJmeno = 7402;
@@ -151,4 +152,5 @@ TEST_P(ZyrButtonTest, TheStateCheckNamesItsCaptionAndADisabledButtonStaysDisable
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrButtonTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

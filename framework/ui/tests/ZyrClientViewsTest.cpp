@@ -10,6 +10,7 @@
 #include <QApplication>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kPrijmeni = 7301;
 constexpr int kFormReport = 1901;
@@ -138,4 +139,5 @@ TEST_P(ZyrClientViewsTest, AListChoosesItsReportSetByItsRecordsetOnceAndPrintsTh
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrClientViewsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kColour = 8201;
 constexpr long kRed = 0x0000FF;
@@ -111,4 +112,5 @@ TEST_F(ZyrComboBoxColorTest, ItemsAreDrawnAsASwatchAndANameAndTheEmptyItemAsItsB
     EXPECT_TRUE(invertedText) << "a selected name is written in the inverted window text colour";
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

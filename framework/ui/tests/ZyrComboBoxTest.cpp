@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kOrg = 7101;
 constexpr int kPrijmeni = 7102;
@@ -273,4 +274,5 @@ TEST_P(ZyrComboBoxTest, LeavingForAnotherFrameDoesNotCommit)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrComboBoxTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

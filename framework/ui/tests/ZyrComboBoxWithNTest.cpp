@@ -10,6 +10,7 @@
 #include <QApplication>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kOrg = 7501;
 
@@ -102,4 +103,5 @@ TEST_P(ZyrComboBoxWithNTest, AKeyOutsideTheListIsShownInactiveAndCannotBeChosenA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrComboBoxWithNTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A window that takes commands 10 and 11, rules 10 (enabled, checked) and 11 (disabled).
 class CCountingWindow : public QWidget, public CZyrCommandTarget
@@ -367,4 +368,5 @@ TEST(ZyrDialog, TheSaveRunsOnlyAfterTheFocusedControlCommitted)
     EXPECT_EQ(dialog.m_nExchanges, 2);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A form whose first row holds two labelled edits side by side, as joined rows are laid out.
 struct SharedRowForm
@@ -60,4 +61,5 @@ TEST(ZyrControlsTest, AControlOfASharedRowHidesWithItsLabelAndTheRowGoesWithTheL
     EXPECT_FALSE(f.secondLabel->isHidden());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

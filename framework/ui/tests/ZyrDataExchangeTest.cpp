@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kEdit = 1;
 constexpr int kTwoState = 2;
@@ -335,4 +336,5 @@ TEST_P(ZyrSelectValueTest, MaximumAndUniqueKeyOfTheStoredRows)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrSelectValueTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kPrijmeni = 7401;
 constexpr int kOrg = 7402;
@@ -138,4 +139,5 @@ TEST_P(ZyrDeclaredButtonsTest, PickersOpenTheLookupMoreButtonsSaveFirstWhenDecla
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrDeclaredButtonsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

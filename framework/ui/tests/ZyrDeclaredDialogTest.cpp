@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kDialog = 8801;
 constexpr int kPage = 8802;
@@ -205,4 +206,5 @@ TEST(ZyrDeclaredDialog, LettersInANumberFieldAreRefusedOncePerAttemptToLeaveAndS
     EXPECT_EQ(count, 3);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kOrg = 7201;
 constexpr int kOrgKey = 7202;
@@ -260,4 +261,5 @@ TEST_P(ZyrEditCodeListTest, AnEmptyDateStoresTheNullDateAndAValueFixedAfterSaveI
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEditCodeListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kNazOrg = 7301;
 
@@ -61,4 +62,5 @@ TEST_P(ZyrEditLookupTest, TypingIntoTheFieldThatNamesAnEditedLookupEmptiesItsTex
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEditLookupTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapTextPoz = 9121;
 
@@ -217,4 +218,5 @@ TEST_P(ZyrEditTxtTest, ADependentLongTextAndRichTextAreClearedWhenTheirEditChang
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEditTxtTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kEdit = 8101;
 constexpr int kCapDatum = 9101;
@@ -273,4 +274,5 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

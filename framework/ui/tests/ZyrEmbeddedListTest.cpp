@@ -15,6 +15,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapKodSpoje = 9142; // caption ids are process-wide: one of its own
 constexpr int kCapPrijmeni = 9141; // caption ids are process-wide: one of its own
@@ -285,4 +286,5 @@ TEST_P(ZyrEmbeddedListTest, DeletingARowOfTheListPutsTheNextOneIntoTheRowControl
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEmbeddedListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A rule over a bare control at a known design rectangle.
 template <typename Rule> std::unique_ptr<CZyrEnlargeControl> RuleAt(QWidget& form, const QRect& design)
@@ -364,4 +365,5 @@ TEST(EnlargeControlTest, RowsJoinedInAGroupBoxStayInsideItWhenTheFormWidens)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(FileDialogTest, AMultiSelectionReturnsManyFiles)
 {
@@ -138,4 +139,5 @@ TEST(FileDialogTest, TheTemplateReaderGivesADeclaredFormsDesignSize)
     EXPECT_FALSE(CZyrDialogTemplate(1998).IsLoaded());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

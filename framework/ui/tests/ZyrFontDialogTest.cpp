@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QComboBox* Combo(CZyrFontDialog& dialog, int nId)
 {
@@ -79,4 +80,5 @@ TEST(FontDialogTest, TheFontTypesHideScriptsAndEffects)
     EXPECT_TRUE(ZyrFindControl(&dialog, CZyrFontDialog::kIdPreviewGroup)->isVisible());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

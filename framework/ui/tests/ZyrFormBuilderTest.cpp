@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A form with two tab pages and a control outside them.
 class CTabbedForm : public CZyrRecordView
@@ -315,4 +316,5 @@ TEST(ZyrFormBuilder, TheDeclarationSetsBoxesSideBySideFillsABoxWithItsTextAndLin
     EXPECT_EQ(text->width(), textSize.width() + 100);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

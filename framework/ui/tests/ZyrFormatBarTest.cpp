@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A frame with the format bar over a rich-text field of two paragraphs.
 class FormatBarTest : public ::testing::Test
@@ -255,4 +256,5 @@ TEST_F(FormatBarTest, TheParagraphDialogWorksInTwipsOfTheCurrentUnit)
     EXPECT_EQ(CZyrParaFormat::FromBlock(block).m_nStartIndent, 852);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kAddress = 8301;
 
@@ -115,4 +116,5 @@ TEST_P(ZyrListFieldsMfTest, NamedFieldsJoinTheCurrentRowsDisplayTexts)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListFieldsMfTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,6 +13,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapNazMista = 9311; // caption ids are process-wide: one of its own
 
@@ -129,6 +130,7 @@ TEST_P(ZyrListViewDeleteTest, SelectedRowsOfTheOwnNodeAreDeletedInOneTransaction
     EXPECT_EQ(list->GetRowKey(0), 2);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListViewDeleteTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Every person, by a base filter with OR at its top level whose each side holds the first one.
 class CRsEitherOsoby : public CZyrDynCreate<CRsEitherOsoby, CRsFixOsoby>
@@ -95,4 +96,5 @@ TEST_P(ZyrListViewRefreshTest, ARowOfAUnionPart)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListViewRefreshTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,6 +13,7 @@
 #include <functional>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class ZyrListViewRowsTest : public UiDatabaseTest
 {
@@ -249,4 +250,5 @@ TEST(ZyrListViewMoves, RowsOfOneRecordAreSkipped)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListViewRowsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class ZyrListViewTest : public UiDatabaseTest
 {
@@ -430,4 +431,5 @@ TEST(ZyrListViewDeclarations, AnExpressionColumnFirstEntersTheKeyColumnOnce)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

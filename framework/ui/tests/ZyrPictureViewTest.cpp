@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QByteArray Jpeg(int width, int height)
 {
@@ -110,4 +111,5 @@ TEST(PictureViewTest, TheControlDrawsItsImageAndReportsDamage)
     EXPECT_EQ(app.m_messages.m_boxes[0].text, QStringLiteral("Data obrázku jsou poškozena!"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QString ShownPercent(const CZyrProgress& progress)
 {
@@ -136,4 +137,5 @@ TEST(ProgressTest, ACommandLineRunShowsNoWindowButCounts)
     EXPECT_FALSE(progress.TakeCancel());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

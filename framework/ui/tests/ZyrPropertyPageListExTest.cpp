@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kListPlace = 1501;
 constexpr int kAddress = 1502;
@@ -131,4 +132,5 @@ TEST_F(PropertyPageListTest, NextSavesTheUnsavedRowOfAnEmptyListOrStays)
     EXPECT_EQ(m_pPage->GetCellText(1, 1), QStringLiteral("obec@obec.cz"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kPageFirst = 20500;
 constexpr int kPageSecond = 20501;
@@ -370,4 +371,5 @@ TEST_F(PropertySheetTest, TypingIntoABoundEditBeginsEditingThePage)
     EXPECT_TRUE(page.m_pOther->IsModified());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

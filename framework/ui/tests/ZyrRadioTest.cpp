@@ -9,6 +9,7 @@
 #include <QApplication>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kFirst = 7601;
 constexpr int kSecond = 7602;
@@ -105,4 +106,5 @@ TEST_P(ZyrRadioTest, TheGroupHoldsTheIndexOfItsCheckedButton)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRadioTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <map>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class ZyrRecordViewTest : public UiDatabaseTest
 {
@@ -540,4 +541,5 @@ TEST_P(ZyrRecordViewAloneTest, OnlyAFormThatAsksForItHasTheFormatBarAndItsMenuIn
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewAloneTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

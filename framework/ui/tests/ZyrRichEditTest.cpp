@@ -15,6 +15,7 @@
 #include <QTextCursor>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCapTextDok = 9131; // caption ids are process-wide: one of its own
 
@@ -232,4 +233,5 @@ TEST(ZyrRichEditViewTest, SaveAndRefreshAreEnabledFromTheFirstChangeUntilTheSave
     EXPECT_FALSE(view.IsCommandEnabled(kCmdCancelEdit));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

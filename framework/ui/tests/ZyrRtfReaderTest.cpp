@@ -9,6 +9,7 @@
 #include <span>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 struct TextCase
 {
@@ -59,8 +60,6 @@ void ExpectParagraphs(std::span<const TextCase> cases)
         EXPECT_EQ(Paragraphs(document), c.text) << c.name;
     }
 }
-
-} // namespace
 
 TEST(ZyrRtfReaderTest, RichEditDocumentReadsWithItsTextAndFormats)
 {
@@ -286,3 +285,6 @@ TEST(ZyrRtfReaderTest, WhatIsNotRtfLeavesTheDocumentEmpty)
         EXPECT_TRUE(document.isEmpty()) << input.constData();
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A bullet list as the format bar starts one: Qt's own list indent of one level.
 void StartBulletList(QTextCursor& cursor)
@@ -90,8 +91,6 @@ bool IsAscii(const QByteArray& bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-} // namespace
 
 TEST(ZyrRtfWriterTest, RichEditDocumentRoundTripsToTheSameDocument)
 {
@@ -238,3 +237,6 @@ TEST(ZyrRtfWriterTest, EmptyDocumentStaysOneEmptyParagraph)
     EXPECT_EQ(copy.blockCount(), 1);
     EXPECT_TRUE(copy.isEmpty());
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

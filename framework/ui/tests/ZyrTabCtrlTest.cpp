@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kTabs = 300;
 constexpr int kFirstA = 301;
@@ -103,4 +104,5 @@ TEST(TabCtrlTest, SwitchingTabsHidesTheOldTabsControlsAndShowsTheNewOnes)
     form.grab().save(QStringLiteral("/tmp/iss10/tabs.png"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

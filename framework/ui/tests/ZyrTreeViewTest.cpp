@@ -15,6 +15,7 @@
 #include <tuple>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The chapters of a plan: a tree with order and outline numbers.
 class CRsKapitoly : public CZyrDynCreate<CRsKapitoly>
@@ -492,4 +493,5 @@ TEST_P(ZyrTreeViewTest, ARubberBandMarksTheItemsItCrossesAndScrollsBelowTheTree)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTreeViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

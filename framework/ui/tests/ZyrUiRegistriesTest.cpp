@@ -9,9 +9,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(ZyrUiRegistriesTest, AnIdRegisteredByTwoRegistrantsIsRefusedNamingBothAndKeepsItsFirstMeaning)
 {
@@ -85,4 +86,5 @@ TEST(ZyrUiRegistriesTest, AStringOfTheFrameworkIsRefusedToAModuleNamingTheFramew
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The application object of a run that carries out a command from the command line.
 class CCommandLineApp : public CZyrDataApp
@@ -54,4 +55,5 @@ TEST_P(ZyrUnattendedDeleteTest, TheMultiRowDeleteOfACommandLineRunAnswersNoAndLo
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrUnattendedDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,10 +3,14 @@
 #include "framework/util/ZyrRegistrant.h"
 
 #include <QString>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <span>
 #include <stdexcept>
+#include <typeinfo>
 
 // The text of the refusal of a registration made under the registrant (empty: no registrant); empty when the
 // registration was taken.
@@ -19,6 +23,16 @@ inline QString RegistrationRefusal(const QString& registrant, const std::functio
         return QString::fromUtf8(error.what());
     }
     return QString();
+}
+
+// T's name as the table registry names a class: demangled, with the namespaces it stands in (a test's
+// probe stands in its source's own namespace, whose name differs from build to build).
+template <typename T> QString DemangledClassName()
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
+    return QString::fromLatin1(status == 0 ? name.get() : typeid(T).name());
 }
 
 // An id of one registry that the persons register registers first and the sites register again: the refusal's

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
 
@@ -33,8 +34,6 @@ std::tm Tm(int year, int month, int day, int hour = 0, int minute = 0, int secon
     value.tm_sec = second;
     return value;
 }
-
-} // namespace
 
 TEST(DateTimeTextTest, ReadsDatesInTheLocaleOrder)
 {
@@ -262,3 +261,6 @@ TEST(DateTimeTextTest, NowReadsBack)
     NowToString(0, text, "C");
     EXPECT_EQ(text.size(), std::string("12/31/05 09:05:03").size()) << text;
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -8,10 +8,9 @@
 #include <vector>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
-
-} // namespace
 
 TEST(NumberTextTest, RoundNumberTextWorksOnTheDigits)
 {
@@ -237,3 +236,6 @@ TEST(NumberTextTest, GroupDigitsWithBlanks)
     EXPECT_EQ(GroupDigitsWithBlanks(QStringLiteral("-1234")), QStringLiteral("-1 234"));
     EXPECT_EQ(GroupDigitsWithBlanks(QStringLiteral("0")), QStringLiteral("0"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

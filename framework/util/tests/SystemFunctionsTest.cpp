@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
 {
@@ -18,8 +19,6 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     file.write(content);
     return path;
 }
-
-} // namespace
 
 TEST(SystemFunctionsTest, RoundDecimal)
 {
@@ -189,3 +188,6 @@ TEST(SystemFunctionsTest, OpenPdfFileOfAMissingFileFails)
 {
     EXPECT_FALSE(OpenPdfFile(QDir::temp().filePath(QStringLiteral("ZyrMissing-0f3c.pdf"))));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

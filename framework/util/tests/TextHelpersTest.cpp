@@ -6,6 +6,9 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(TextHelpersTest, FormatDuration)
 {
     const struct
@@ -170,3 +173,6 @@ TEST(TextHelpersTest, StringKindsAndCodePages)
     EXPECT_EQ(StdToCString("kůň"), QStringLiteral(u"kůň"));
     EXPECT_EQ(CToStdString(QStringLiteral(u"kůň")), "kůň");
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QString Records(const QByteArray& content)
 {
@@ -47,4 +48,5 @@ TEST(ZyrCsvFile, SplitsFieldsAsTheImportsExpect)
         EXPECT_EQ(S(Records(content)), S(expected)) << content.constData();
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

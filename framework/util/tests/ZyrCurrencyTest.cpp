@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
 
@@ -16,8 +17,6 @@ CZyrCurrency Amount(const char* plain, const char* symbol = "")
     amount.SetSymbol(QString::fromUtf8(symbol));
     return amount;
 }
-
-} // namespace
 
 TEST(ZyrCurrencyTest, SetTextCutsTheFraction)
 {
@@ -126,3 +125,6 @@ TEST(ZyrCurrencyTest, OverflowMakesTheSumInvalid)
     EXPECT_EQ(sum.GetStatus(), COleCurrency::invalid);
     EXPECT_EQ(sum.Format(), QString());
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

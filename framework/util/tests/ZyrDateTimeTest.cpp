@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
 
@@ -27,8 +28,6 @@ std::ostream& operator<<(std::ostream& out, const Parts& p)
 {
     return out << p.day << '.' << p.month << '.' << p.year << ' ' << p.hour << ':' << p.minute << ':' << p.second;
 }
-
-} // namespace
 
 TEST(ZyrDateTimeTest, ConstructionAndTheCalendarCheck)
 {
@@ -285,3 +284,6 @@ TEST(ZyrDateTimeExchangeTest, NullColumnsReadAsTheNullMarker)
     EXPECT_EQ(written.fraction, 0u);
     EXPECT_FALSE(ZyrDateTimeToTimestamp(CZyrDateTime(2006, 2, 31), written));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

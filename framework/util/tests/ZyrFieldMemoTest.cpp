@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 CLongBinary Field(const QByteArray& bytes)
 {
@@ -102,4 +103,5 @@ TEST(ZyrFieldMemo, TextDocumentEscapesAndReadsBack)
               S(QString::fromUtf8("Dobrý den")));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A folder tree with files of known sizes:
 //   a.txt 3, b.txt 10, c.dat 3, README 4, sub/d.txt 5, sub/e.TXT 1, sub/deeper/f.txt 7
@@ -52,8 +53,6 @@ CZyrFileInfo Record(const QString& path, std::uint64_t size)
     info.m_nSize = size;
     return info;
 }
-
-} // namespace
 
 TEST_F(ZyrFileInfoArrayTest, ListsAscendingByPath)
 {
@@ -220,3 +219,6 @@ TEST(ZyrFileInfoTest, LoadFromPathAndCopy)
     missing.m_strPath = dir.filePath(QStringLiteral("missing.nst"));
     EXPECT_FALSE(missing.CopyTo(copy));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Points the temporary folder and the profile store of the process into a folder of the test.
 class ZyrFolders : public testing::Test
@@ -207,4 +208,5 @@ TEST(ZyrMemoTables, EveryKeyOncePerTable)
     EXPECT_EQ(memo.GetRecords("Osoby").GetKeys(), QList<long>({5, 2}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

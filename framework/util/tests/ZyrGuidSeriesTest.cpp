@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(ZyrGuidSeriesTest, CountsUpInTheLastBitsKeepingVersionAndVariant)
 {
     const struct
@@ -49,3 +52,6 @@ TEST(ZyrGuidSeriesTest, RandomSeriesAreGuidsInIndexOrderAndStartApart)
     }
     EXPECT_NE(CZyrGuidSeries().Next().left(18), CZyrGuidSeries().Next().left(18));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QStringList Texts(const CZyrMessages& messages)
 {
@@ -50,4 +51,5 @@ TEST(ZyrMessages, MessagesAreCopiedWithTheirStyle)
     EXPECT_EQ(messages.GetCount(), 101);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
 
@@ -15,8 +16,6 @@ CZyrNumber Number(double value, int decimals = 2)
     number.SetValue(value);
     return number;
 }
-
-} // namespace
 
 TEST(ZyrNumberTest, NewNumberIsZeroAndEmptyTextMakesItEmpty)
 {
@@ -141,3 +140,6 @@ TEST(ZyrNumberTest, ParseText)
         EXPECT_DOUBLE_EQ(number.GetValue(), c.expected) << c.text.toStdString();
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

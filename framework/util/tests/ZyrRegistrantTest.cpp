@@ -6,9 +6,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 CZyrRegistrants& Ids()
 {
@@ -81,4 +82,5 @@ TEST(ZyrRegistrantTest, AnEntryPointRegistersOnceAndAnIdRegisteredByOtherCodeIsR
     EXPECT_EQ(CZyrRegistrant::Current(), QString());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kDataFolder = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/data/");
 
@@ -118,4 +119,5 @@ TEST(ZyrRtfFile, TextEscapesRtfSyntaxAndNonAscii)
     EXPECT_EQ(RtfText(QString::fromUtf8("Ω😀")), "\\u937 ?\\u-10179 ?\\u-8704 ?");
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

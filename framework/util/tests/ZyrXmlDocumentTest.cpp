@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using Doc = CZyrXmlDocument;
 
@@ -40,8 +41,6 @@ QString OutlineOfMain(Doc& doc)
     }
     return outline;
 }
-
-} // namespace
 
 namespace {
 
@@ -344,4 +343,7 @@ TEST(ZyrXmlDocument, Base64LayoutAndRoundTrip)
     EXPECT_EQ(Doc::DecodeBase64(QStringLiteral("YWJjZ"), exact, 3), 3);
 }
 
+} // namespace
+
+} // namespace ZYR_UNITY_ID
 } // namespace

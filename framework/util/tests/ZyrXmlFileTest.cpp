@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using Doc = CZyrXmlDocument;
 using namespace Qt::StringLiterals;
@@ -451,4 +452,5 @@ TEST_F(ZyrXmlFile, AppendContinuesAnExistingFile)
     EXPECT_EQ(ReadBytes("log.xml"), QByteArray("<a>1</a>\r\n<b>\xC5\xBE</b>\r\n"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A descriptor as the file holds it: 11 name bytes, the type and the width bytes.
 struct SDescriptor
@@ -83,8 +84,6 @@ QString OpenFailure(CDbf& dbf)
     }
     return {};
 }
-
-} // namespace
 
 TEST_F(DbfTest, FieldValuesByKind)
 {
@@ -261,3 +260,6 @@ TEST_F(DbfTest, NeverReadsOutsideItsBuffers)
         EXPECT_EQ(e.GetText(), u"Chyba na souboru '"_s + short_.m_strFileName + u"': fread() failed on Dbf file !"_s);
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

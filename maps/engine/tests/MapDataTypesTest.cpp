@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kNull = kPseudoNullLong;
 
@@ -96,4 +97,5 @@ TEST(MapDataTypesTest, EachCodeHasItsNameKindAndListPositionAndEachNameItsCode)
     EXPECT_EQ(ShpObjKindFromName(u"Úsek"_s), kNull);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

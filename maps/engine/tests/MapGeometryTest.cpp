@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // MapRect takes XMin, XMax, YMin, YMax in this order.
 const MapRect kBox{0.0, 10.0, 0.0, 5.0};
@@ -69,4 +70,5 @@ TEST(MapGeometryTest, LinesCrossUnlessParallelAndSpansYLeavesOutTheEndPoint)
     EXPECT_FALSE(edge.SpansY({0, 4.5}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

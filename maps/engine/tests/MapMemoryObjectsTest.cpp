@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 using namespace Qt::StringLiterals;
 
 TEST(MapMemoryObjectsTest, ObjectsKeysAndBoxes)
@@ -110,3 +113,6 @@ TEST(MapMemoryObjectsTest, LineHitsAndLabels)
     EXPECT_EQ(label.Y, 0.0);
     EXPECT_EQ(label.nAngle, 0);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -7,9 +7,10 @@
 #include "maps/engine/objects/TrUpdShp.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class MapObjectCommandsTest : public RegisterRecordsetTest
 {
@@ -246,4 +247,5 @@ TEST_P(MapObjectCommandsTest, DeletingAnObjectRemovesItsRowsUnlessARegisterRowSt
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapObjectCommandsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

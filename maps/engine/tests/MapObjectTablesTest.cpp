@@ -14,9 +14,10 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The register that refers to the map objects is these tests' own: its table joins the database after the map
 // objects it refers to, before any test opens it.
@@ -282,4 +283,5 @@ TEST_P(MapObjectTablesTest, ClearedLookupsEmptyTheirTextsAndTheKeyMemoFollowsThe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapObjectTablesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

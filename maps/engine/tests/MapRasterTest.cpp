@@ -8,9 +8,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr std::uint32_t Rgb(int red, int green, int blue)
 {
@@ -334,4 +335,5 @@ TEST_F(MapRasterTest, GridValuesAreColouredByTheRampAndShaded)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,9 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using Parts = std::vector<std::vector<MapPoint>>;
 
@@ -71,8 +72,6 @@ protected:
 };
 
 const Parts kSquareWithHole{{{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}}};
-
-} // namespace
 
 TEST(ShapeJobs, SplitsOneRangePerProcessor)
 {
@@ -312,3 +311,6 @@ TEST_F(MapShpFileTest, AreaHitFollowsCrossings)
     for (const SCase& c : std::vector<SCase>{{2, 2, 0}, {5, 5, 0}, {12, 5, -1}, {-1, 5, -1}})
         EXPECT_EQ(file.HitTestRecords(c.x, c.y, 0, 0, 0), c.hit) << c.x << ", " << c.y;
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

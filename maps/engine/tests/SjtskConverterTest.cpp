@@ -11,9 +11,10 @@
 #include <proj.h>
 #include <string>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kArcSeconds = 180.0 / kPi * 3600.0;
@@ -247,4 +248,5 @@ TEST(SjtskConverterTest, APointShowsAsNorthAndEastOrAsNothingWhenACoordinateIsEm
     EXPECT_EQ(point.Height, 0.0);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

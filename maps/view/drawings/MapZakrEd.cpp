@@ -2,17 +2,22 @@
 
 #include "maps/engine/drawings/RsMapZakrSkup.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E NazZakrMap{.column = "NazZakr", .captionId = kCapNazZakr, .targetId = 7663, .templateId = kTplMapZakrList};
+constexpr E NazZakrMap{
+    .column = "NazZakr", .captionId = kCapNazZakr, .targetId = kPickNazZakr, .templateId = kTplMapZakrList};
 constexpr E IdeZakrMap{.column = "IdeZakr", .captionId = kCapIdeZakr};
 constexpr E NazMapZakrSkup{.column = "NazMapZakrSkup", .captionId = kCapNazMapZakrSkup};
-constexpr E NazZakrVrstvy{
-    .column = "NazZakrVrstvy", .captionId = kCapNazZakrVrstvy, .targetId = 7664, .templateId = kTplMapZakrVrstvyList};
-constexpr E NazZakrObj{.column = "NazZakrObj", .captionId = kCapNazZakrObj, .targetId = 7717};
+constexpr E NazZakrVrstvy{.column = "NazZakrVrstvy",
+                          .captionId = kCapNazZakrVrstvy,
+                          .targetId = kPickZakrVrstvy,
+                          .templateId = kTplMapZakrVrstvyList};
+constexpr E NazZakrObj{.column = "NazZakrObj", .captionId = kCapNazZakrObj, .targetId = kPickEntity};
 } // namespace QelEditSpecs
 
 namespace QelComboSpecs {

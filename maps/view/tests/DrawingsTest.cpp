@@ -32,9 +32,10 @@
 #include <QItemSelectionModel>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The own node's drawings 1 "Povodeň" ("001") and 2 "Požár" ("002"); drawing 1 has the layers
 // 11 "Hráze" (order 1, style 31) and 12 "*Hráze" (order 4, style 32); drawing 2 has the layer 13
@@ -653,4 +654,5 @@ TEST_P(DrawingsTest, TheObjectAndDrawingListsShowTheRowsOfTheirLayerAndGroup)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DrawingsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

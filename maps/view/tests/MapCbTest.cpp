@@ -15,9 +15,10 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Map icons and map-object groups of nodes 1 and 2.
 class MapCbTest : public ComboMemberTest
@@ -138,4 +139,5 @@ TEST(NazDbfPoleCbTest, TheDbaseFieldComboListsTheFieldsBesideTheShapefile)
     EXPECT_EQ(ComboItems(fields), QStringList({QString(), u"NAZEV"_s, u"POCET"_s}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -14,9 +14,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The own node's icon 1 "Hasiči" and another node's icon 2 "Policie", PNG files written by the test.
 class MapIconsTest : public EntityBaseTest
@@ -302,4 +303,5 @@ TEST_P(MapIconsTest, TheListShowsTheNodesIconsByName)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapIconsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

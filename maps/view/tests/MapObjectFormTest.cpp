@@ -26,9 +26,10 @@
 #include <QTabWidget>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class MapObjectFormTest : public EntityBaseTest
 {
@@ -358,6 +359,7 @@ TEST_P(MapObjectFormTest, TheCoordinatePageAndTheMapCommandFollowTheKind)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(MapObjectFormTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -11,9 +11,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class MapObjectGroupsTest : public EntityBaseTest
 {
@@ -81,6 +82,7 @@ TEST_P(MapObjectGroupsTest, AGroupNeedsANameThatItsNodeDoesNotHaveYet)
     EXPECT_EQ(names, (QStringList{u"Hasiči"_s, u"Policie"_s})) << "the own node's groups";
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(MapObjectGroupsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

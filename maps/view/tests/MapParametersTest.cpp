@@ -12,9 +12,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Profiles 1 "Krajská mapa" and 2 "Mapa O'Brien" of the own node, 3 "Mapa města" of the other node; the
 // two map rows of the system table, which the program's system recordset makes.
@@ -166,4 +167,5 @@ TEST_P(MapParametersTest, ThePickerListsOwnProfilesByPartOfTheName)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapParametersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -22,9 +22,10 @@
 #include <QTabWidget>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The own node's profile 1 "Kraj" with the files 11 "a.shp" (order 10) and 12 "b.shp" (order 20,
 // style 31), the other node's profile 2 "Cizí"; the own node's group 5 "Hasiči" of mobile
@@ -384,4 +385,5 @@ TEST_P(MapProfilFormTest, TheBackgroundLayerIsTheProfileWithoutGroups)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfilFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

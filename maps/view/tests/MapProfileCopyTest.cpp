@@ -7,9 +7,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Profile 1 "001" "Kraj" of the own node and profile 2 "009" "Cizí" of the other node, each with a
 // background file of a known name (its style row says it is the source's), a data layer and a
@@ -206,4 +207,5 @@ TEST_P(MapProfileCopyTest, TheDialogTakesTheTypedTexts)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfileCopyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

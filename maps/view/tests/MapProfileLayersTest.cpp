@@ -12,9 +12,10 @@
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kNull = kPseudoNullLong;
 
@@ -353,4 +354,5 @@ TEST_P(MapProfileLayersTest, NewFilesOfKnownNamesTakeTheirBuiltInStyle)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfileLayersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

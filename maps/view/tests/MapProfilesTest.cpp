@@ -14,9 +14,10 @@
 #include <QDialog>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The other node's profile 1 "001" "Mapa O'Brien".
 class MapProfilesTest : public EntityBaseTest
@@ -188,4 +189,5 @@ TEST_P(MapProfilesTest, TheListRemembersItsRowAndShowsItInTheMap)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfilesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

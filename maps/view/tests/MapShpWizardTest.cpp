@@ -18,9 +18,10 @@
 #include <QTimer>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Points of the own node: "STUDNA" without a coordinate flag, "Studánka" without coordinates,
 // "Studna u lesa" with them; the segment "Studna potok"; the other node's point "Studna cizí".
@@ -215,4 +216,5 @@ TEST_P(MapShpWizardTest, ANewNameMustBeFreeForTheKindInThisNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapShpWizardTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -21,9 +21,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A small PNG picture of the colour.
 QByteArray PngBytes(Qt::GlobalColor colour)
@@ -320,4 +321,5 @@ TEST_P(MapStylesTest, TheLabelFontButtonRoundTripsItsSize)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapStylesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

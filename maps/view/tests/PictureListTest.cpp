@@ -14,9 +14,10 @@
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Pictures 1 and 2 share the file name once ":", "\" and "/" are gone; picture 3 has one of its own.
 class PictureListTest : public EntityBaseTest
@@ -153,6 +154,7 @@ TEST_P(PictureListTest, ImportTakesJpegFilesNamedAfterTheirFolderUntilAnotherExt
     EXPECT_EQ(list->GetRowCount(), 5) << "the list shows the imported pictures";
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(PictureListTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 std::unique_ptr<CMapShpMemory> LayerOf(CQelLayerStyle::EKind kind)
 {
@@ -133,4 +134,5 @@ TEST(QelLayerStyleTest, NullColumnsKeepTheDefaultsAndCodesMapToPatterns)
     EXPECT_EQ(CQelLayerStyle::FillPattern(11, 6), 6);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,9 +4,10 @@
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The resources "Alfa" (11) and "Beta" (12) of group 1, shown by position layer 41 of a map in
 // degrees; the clock stands at 2026-12-20 10:00:00 unless a test moves it.
@@ -195,4 +196,5 @@ TEST_P(QelZyrMapPositionsTest, TheLastPositionsBlinkAndAreReadAgainEveryFifteent
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrMapPositionsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

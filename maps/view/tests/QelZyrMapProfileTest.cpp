@@ -8,9 +8,10 @@
 
 #include <QApplication>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class QelZyrMapProfileTest : public QelZyrMapViewTest
 {
@@ -196,4 +197,5 @@ TEST(QelZyrMapPathTest, StoredNamesBecomePathsOfThisMachine)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrMapProfileTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

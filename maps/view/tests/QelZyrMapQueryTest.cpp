@@ -4,9 +4,10 @@
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Map objects of the own node: a point "Studna", an area "Rybníky" of two parts and a segment
 // "Potok", on a profile with styles for points and areas only.
@@ -123,4 +124,5 @@ TEST_P(QelZyrMapQueryTest, HidingDataObjectsLeavesTheBaseFiles)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrMapQueryTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -36,9 +36,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Register rows of every kind that owns a map object, each on a map object of its own with
 // coordinates, of the own node; a drawing with three layers over the profile "Povodně".
@@ -627,4 +628,5 @@ TEST_P(ShowInMapTest, DrawingsAreShownInTheOpenMap)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShowInMapTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -17,9 +17,10 @@
 #include <QTimer>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using D = CExportShpConditionDialog;
 
@@ -134,4 +135,5 @@ TEST_P(ShpExportDialogTest, TheImportButtonAsksForTheMapObject)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShpExportDialogTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -17,9 +17,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A point object "Vrty" of the own node with parts 0 to 4 of one point each under shape row 20.
 class ShpImportTest : public QelZyrMapViewTest
@@ -272,4 +273,5 @@ TEST_P(ShpImportTest, RefusedFilesWriteNothing)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShpImportTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include "product/core/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQMapShpTest : public WizQPageTest
 {
@@ -120,4 +121,5 @@ TEST_P(WizQMapShpTest, DrawingAMapObjectTheSearchStartsFromIt)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQMapShpTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

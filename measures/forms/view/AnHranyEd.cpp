@@ -2,11 +2,12 @@
 
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "product/core/QelControlIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazAnHrany{.column = "NazAnHrany",
                        .captionId = kCapNazAnHrany,
-                       .targetId = 7628,
+                       .targetId = kPickAnHrany,
                        .templateId = kTplAnVystHranyList,
                        .flags = kS};
 constexpr E IdeAnHrany{.column = "IdeAnHrany", .captionId = kCapIdeAnHrany, .flags = kS};

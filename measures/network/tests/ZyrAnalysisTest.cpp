@@ -8,6 +8,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(ZyrAnalysisTest, RefusesWhatDoesNotFitTheModel)
 {
     struct Case
@@ -260,3 +263,6 @@ TEST(ZyrAnalysisTest, NodesListTheirEdgesInTheOrderOfAdding)
     EXPECT_EQ(keys(time.FindNode(3)->GetIncoming()), (std::vector<int>{3, 4}));
     EXPECT_TRUE(time.FindNode(1)->GetIncoming().isEmpty());
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 std::vector<int> OrderedKeys(CZyrAnalysis& model)
 {
@@ -15,8 +16,6 @@ std::vector<int> OrderedKeys(CZyrAnalysis& model)
         keys.push_back(node->GetKey());
     return keys;
 }
-
-} // namespace
 
 TEST(ZyrAnalysisTimeCheckTest, RefusesNetworksWithoutOneStartAndEndOrWithCycles)
 {
@@ -114,3 +113,6 @@ TEST(ZyrAnalysisTimeCheckTest, SingleEdgeRunsFromStartToEnd)
     model->Check();
     EXPECT_EQ(OrderedKeys(*model), (std::vector<int>{3, 8}));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -11,6 +11,7 @@
 #include <random>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 struct NodeTimes
 {
@@ -29,8 +30,6 @@ struct EdgeValues
     qint64 independent;
     qint64 dependent;
 };
-
-} // namespace
 
 TEST(ZyrAnalysisTimeComputeTest, NodeTimesAndFloatsFollowTheHandComputation)
 {
@@ -436,3 +435,6 @@ TEST(ZyrAnalysisTimeComputeTest, TheOrderOfAddingEdgesAndRequirementsChangesNoRe
         EXPECT_EQ(actual.GetEvents().size(), expected.GetEvents().size());
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

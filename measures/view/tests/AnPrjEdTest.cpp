@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using AnPrjEdTest = EntityBaseTest;
 
@@ -38,4 +39,5 @@ TEST_P(AnPrjEdTest, TheSolutionFieldChoosesTheListOfItsRadioGroup)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(AnPrjEdTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/abbreviations/ZkrCb.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A measure "Evakuace MV" with its procedure; the measure's sheet has its legal norms and note,
 // the procedure's sheet a note; the node knows the abbreviations HZS, MV, ZZS and a lower-case hzs.
@@ -182,4 +183,5 @@ TEST_P(CatalogueSheetFormTest, APickedTypicalMeasureGivesTheNumberAndTheWholeDes
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CatalogueSheetFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

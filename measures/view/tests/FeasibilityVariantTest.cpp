@@ -17,9 +17,10 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = COpaProForm;
 
@@ -315,4 +316,5 @@ TEST_P(FeasibilityVariantTest, TheCalculationWritesItsCountsAndTheFormShowsThem)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FeasibilityVariantTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

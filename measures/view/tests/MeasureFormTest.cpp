@@ -21,9 +21,10 @@
 #include <QLabel>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = COpaKpForm;
 
@@ -349,4 +350,5 @@ TEST_P(MeasureFormTest, TheOrganisationButtonOpensTheOrganisationOfTheResponsibl
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include <functional>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using Set = std::function<void(CQelParam&)>;
 
@@ -289,4 +290,5 @@ TEST_P(MeasureListTest, AStoredMeasureIsCopiedIntoTheListsProcessor)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

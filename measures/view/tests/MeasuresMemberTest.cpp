@@ -17,9 +17,10 @@
 #include <memory>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Shared head measures with the steps of their computed plans: "Evakuace obce" (solution 1),
 // "Evakuace školy" (no solution) and "O'Brien požár" (solution 0), whose plan has a step of another
@@ -194,4 +195,5 @@ TEST_P(MeasuresMemberTest, TheHeadMeasureAndTheSolutionAnswerTheirConstants)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasuresMemberTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = COpaKpSlozkaForm;
 
@@ -93,4 +94,5 @@ TEST_P(ProcedureFormTest, SavingRefusesAMissingProcedureNameAndWritesTheDelayOnT
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcedureFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The own node's organisation "Hasiči" with its solver "Odbor KŘ" (91), and the solver "Cizí štáb" (92) of an
 // organisation of another node.
@@ -211,4 +212,5 @@ TEST_P(TrWizInsKuTest, ASaveThatFailsInTheMiddleLeavesNothing)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizInsKuTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

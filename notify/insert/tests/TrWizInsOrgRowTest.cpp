@@ -5,9 +5,10 @@
 #include <memory>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The processor and solver commands on the seeded database of the own node, with the organisation "Hasiči" of the
 // own node and its processor and solver "Odbor KŘ".
@@ -99,4 +100,5 @@ TEST_P(TrWizInsOrgRowTest, ANewProcessorOrSolverJoinsItsOrganisationInTheOwnNode
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizInsOrgRowTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,6 +1,7 @@
 #include "notify/mobile/view/MobileEd.h"
 
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/MobileControlIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
@@ -12,7 +13,7 @@ constexpr E KodMobEmailVyr{.column = "KodMobEmailVyr", .captionId = kCapKodMobEm
 constexpr E KodMobSpoje{.column = "KodMobSpoje", .captionId = kCapKodMobSpoje};
 constexpr E NazOrgMob{.column = "NazOrg",
                       .captionId = kCapNazOrg,
-                      .targetId = 7674,
+                      .targetId = kPickOrgMob,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,
                       .create = QelEditOf<CNazOrgEd>};

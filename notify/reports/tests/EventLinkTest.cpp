@@ -5,9 +5,10 @@
 #include "measures/RsUdalZakr.h"
 #include "product/core/testkit/DeleteAsList.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The drawings and pictures linked to the events 10 and 11 of the own node, and what an event
 // takes along when it is deleted or transferred.
@@ -109,6 +110,7 @@ TEST_P(EventLinkTest, AnEventTakesItsLinksAndReportsIntoItsKeyMemoAndIntoItsDele
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Obr"_s), QStringList{u"2"_s}) << "the pictures stay";
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(EventLinkTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -15,9 +15,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kEvent = 10;
 constexpr long kOtherEvent = 11;
@@ -465,6 +466,7 @@ TEST_P(ReportRecordsetTest, TheRegistryOrdersTheReportTablesAfterWhatTheyReferTo
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ReportRecordsetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

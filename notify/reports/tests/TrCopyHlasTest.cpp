@@ -11,9 +11,10 @@
 
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kEvent = 10;
 
@@ -370,7 +371,8 @@ TEST_P(TrCopyHlasChoiceTest, TheNewReportPageProposesTheLatestReportOrTemplateAn
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrCopyHlasTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(TrCopyHlasChoiceTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,9 +5,10 @@
 #include <set>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kForeignNode = 9002;
 
@@ -241,6 +242,7 @@ TEST_P(TrSumHlasTest, SumsTheSameParameterOfTheOtherReportsOfTheEventKindAndTime
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrSumHlasTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

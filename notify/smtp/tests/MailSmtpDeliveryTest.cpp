@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 const QString kUser = QStringLiteral("dispecer");
 const QString kPassword = QStringLiteral("Heslo-žluťoučký-kůň");
@@ -194,4 +195,5 @@ TEST_F(MailSmtpDeliveryTest, EmptyMessageGetsItsBlankLines)
                     "\r\n");
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using namespace std::chrono_literals;
 
@@ -236,4 +237,5 @@ TEST(MailSmtpFailureTest, RecipientNeedsAnAddress)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using namespace std::chrono_literals;
 
@@ -113,4 +114,5 @@ TEST(MailSmtpScriptTest, LongReplyIsCutButItsCodeStillCounts)
     EXPECT_TRUE(mail.GetReply().startsWith(line.toLatin1()));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 struct Base64Case
 {
@@ -142,4 +143,5 @@ TEST(SmtpAuthTest, DigestMd5ChallengeWithoutNonceOrClosingQuoteIsRefused)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

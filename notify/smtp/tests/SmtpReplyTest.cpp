@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 struct KeywordCase
 {
@@ -110,4 +111,5 @@ TEST(SmtpReplyTest, ErrorCodesHaveTheirTexts)
         EXPECT_EQ(ECSmtp::GetErrorText(c.code), QString::fromLatin1(c.text)) << c.code;
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -24,9 +24,10 @@
 #include <QPlainTextEdit>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The wizard as the user answers it: the text typed over the code's, then Finish or Cancel.
 CTrWizVzdAkt::Runner Answer(std::optional<QString> text, bool finish = true, QString* shown = nullptr)
@@ -324,4 +325,5 @@ TEST_P(ActivationViewTest, TheActivationsListReloadsOnThePeriodicCommandOnlyForA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ActivationViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

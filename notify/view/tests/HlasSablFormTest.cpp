@@ -15,9 +15,10 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The definitions "Hladina" and "Průtok" of the own node.
 class HlasSablFormTest : public EntityBaseTest
@@ -128,6 +129,7 @@ TEST_P(HlasSablFormTest, MoreAboutTheParameterOpensItsDefinitionOnlyForANamedPar
     EXPECT_EQ(fields(), u"Hladina|v cm"_s);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(HlasSablFormTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -32,9 +32,10 @@
 #include <QUrl>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The event "KS'12" of the real emergency solved by measure 40 of the solver 30; its report 1 (number 12) of the own
 // node with one part whose parameters name definitions of each format, with and without allowed values.
@@ -564,6 +565,7 @@ TEST_P(HlasSitFormTest, TheDocumentHoldsTheSavedReport)
     EXPECT_EQ(Rows(u"SELECT NazHlas FROM Hlas WHERE nHlas = 1"_s), QStringList{u"Povodeň na Labi"_s});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(HlasSitFormTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -9,9 +9,10 @@
 
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9301;
 
@@ -64,6 +65,7 @@ TEST_P(HodnParCbTest, TheNumberComboListsTheDefinitionsAllowedNumbersAndRefusesA
     EXPECT_EQ(value, u"12.5"_s) << "plain decimal text at the column's scale";
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(HodnParCbTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

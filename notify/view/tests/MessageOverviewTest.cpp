@@ -21,9 +21,10 @@
 #include <QPlainTextEdit>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Sent messages 1-3 of the own node, 2 and 3 of activation 7 and in error, and the received messages 1 of the own
 // node and 2 of activation 7.
@@ -278,4 +279,5 @@ TEST_P(MessageOverviewTest, TheStatisticsCountEachContactsMessagesPerDirectionAn
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageOverviewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,9 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Each list asked for as "template|filter|sort".
 QStringList Picked(const COpenRecorder& recorder)
@@ -577,4 +578,5 @@ ZYR_INSTANTIATE_DATABASE_TESTS(AddresseeSearchTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(MemberSearchTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageWizardTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

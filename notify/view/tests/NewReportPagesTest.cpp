@@ -17,9 +17,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The real event 10 E1 of resolution R1 "Povodeň" of solver "Štáb" of "Kraj" with its report 1
 // (number 1), and the own node's template 2 S01 "Povodeň".
@@ -189,6 +190,7 @@ TEST_P(NewReportPagesTest, TheTemplatePageMakesTheEventsReportFromTheTypedTempla
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(NewReportPagesTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

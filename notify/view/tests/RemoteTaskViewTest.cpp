@@ -18,9 +18,10 @@
 #include <QLineEdit>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The real event 10 "O1" and the simulated event 11 "O2" with their situations 5 and 6; the task 30 "U1" of event
 // 10 requires the forces 40 "Hasiči" (requirement 50) and 41 "Záchranka" (requirement 51); the mobile resource
@@ -265,4 +266,5 @@ TEST_P(RemoteTaskViewTest, IdentifiersAreNumberedWithinTheNodeAndTheKind)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RemoteTaskViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

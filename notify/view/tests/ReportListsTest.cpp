@@ -30,9 +30,10 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The captions of the list's columns in their order.
 QStringList Captions(const CZyrListView* list)
@@ -389,6 +390,7 @@ TEST_P(ReportListsTest, TheReportParametersShowOneRowPerParameterAndSortByTheirV
                                    u"Výhled|Srážky|3"_s, u"Úvod|Srážky|5"_s, u"Průběh|Hladina|7"_s}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ReportListsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

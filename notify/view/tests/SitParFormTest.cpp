@@ -12,9 +12,10 @@
 
 #include <QComboBox>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Definitions of each format of the own node; "Hladina" (a text definition) has the allowed text "nízká".
 class SitParFormTest : public EntityBaseTest
@@ -128,6 +129,7 @@ TEST_P(SitParFormTest, ANewDefinitionNeedsItsNameAndTakesItsAllowedNumbers)
               QStringList{u"Srážky|1|1|<NULL>"_s});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(SitParFormTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

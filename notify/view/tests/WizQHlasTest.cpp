@@ -12,9 +12,10 @@
 #include <QRadioButton>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQHlasTest : public WizQPageTest
 {
@@ -192,4 +193,5 @@ TEST_P(WizQHlasTest, TheNumberPickerOffersTheReportsWhoseNumberBeginsWithTheDigi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQHlasTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

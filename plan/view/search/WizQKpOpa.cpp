@@ -41,9 +41,9 @@ std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
                    {.id = kProvadi, .field = ZyrEditField, .label = "Provádí:"},
                    {.id = kSpolupr, .field = ZyrEditField, .label = "Spolupracuje:"},
                    {.id = kMeasureList, .field = RadioField, .label = "Bez rozlišení"},
-                   {.id = 7877, .field = RadioField, .label = "Preventivní opatření"},
-                   {.id = 7878, .field = RadioField, .label = "Záchranná opatření"},
-                   {.id = 7879, .field = RadioField, .label = "Likvidační opatření"}});
+                   {.id = kPreventivniOpatreni, .field = RadioField, .label = "Preventivní opatření"},
+                   {.id = kZachrannaOpatreni, .field = RadioField, .label = "Záchranná opatření"},
+                   {.id = kLikvidacniOpatreni, .field = RadioField, .label = "Likvidační opatření"}});
 }
 
 std::vector<SWizQCriterion> Criteria(const SWizQOwner& owner)
@@ -79,7 +79,7 @@ SWizQPageDecl Decl(const SWizQOwner& owner)
                            {"1", kTplOpatreniPrevList},
                            {"2", kTplOpatreniZachrList},
                            {"3", kTplOpatreniLikvList}};
-    decl.radioGroups = {{kMeasureList, 7877, 7878, 7879}};
+    decl.radioGroups = {{kMeasureList, kPreventivniOpatreni, kZachrannaOpatreni, kLikvidacniOpatreni}};
     return decl;
 }
 

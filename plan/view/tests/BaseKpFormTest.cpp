@@ -16,9 +16,10 @@
 #include <QApplication>
 #include <tuple>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A chapter form with the chapter tree in its group box and the chapter's name below.
 class CKapitolaForm : public CBaseKpForm
@@ -221,4 +222,5 @@ TEST(BaseKpFormLabelTest, AChapterLabelMarksATextBeforeTheDataPart)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseKpFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

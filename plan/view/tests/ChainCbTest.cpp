@@ -11,9 +11,10 @@
 #include <QWidget>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9601;
 
@@ -381,4 +382,5 @@ TEST(ChainCbRulesTest, TheNodeMayStayEmptyAsTheUsersNodeRolesAllow)
     EXPECT_TRUE(node.IsAllowEmpty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The organisations and processors of kComboOrgRows and kComboProcessorRows and the plan
 // documents of processors 1 and 2.
@@ -101,4 +102,5 @@ TEST_P(ChainMemberCbTest, RightsLimitedCombosRefuseAnotherValue)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChainMemberCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include <array>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9701;
 
@@ -157,4 +158,5 @@ TEST(KpCodeCbTest, AChosenOverviewKindPresetsTheChaptersParameters)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The processor "Odbor A" of the organisation "Město" with its document "Krizový plán" 1.0.
 class KpFormTest : public EntityBaseTest
@@ -147,4 +148,5 @@ TEST_P(KpFormTest, AnOrganisationTypedIsFoundOrAddedTheProcessorsNameWrittenAndT
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -20,9 +20,10 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two processors of the own node with a document each, the first with a stored file, the second in a state without a
 // text; a processor of another node with its document; and a solver's document, which no list of processors shows.
@@ -231,4 +232,5 @@ TEST_P(KpListTest, ADocumentDeletedFromTheListHasTheMainWindowReloadTheNavigatio
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

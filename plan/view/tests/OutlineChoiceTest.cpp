@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(OutlineChoiceTest, TheComboOffersTheOutlinesTheEditionAllowsInRegistrationOrder)
 {
@@ -45,4 +46,5 @@ TEST(OutlineChoiceTest, AChapterOpensInItsKindsFormOnceThatIsRegisteredElseInThe
         EXPECT_EQ(QelKpKindFormClass(c.kind), QString::fromLatin1(c.form)) << c.kind;
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

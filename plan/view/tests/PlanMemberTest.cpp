@@ -5,9 +5,10 @@
 #include <memory>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using PlanMemberTest = EntityBaseTest;
 
@@ -34,4 +35,5 @@ TEST_P(PlanMemberTest, ABookmarkNameBecomesANameTheDocumentAccepts)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanMemberTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

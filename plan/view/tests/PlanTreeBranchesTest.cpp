@@ -4,9 +4,10 @@
 
 #include <QTreeWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The plan module's branches of the main tree, as its entry point registers them.
 using PlanTreeBranchesTest = EntityBaseTest;
@@ -39,4 +40,5 @@ TEST_P(PlanTreeBranchesTest, APlansChaptersStandBelowTheirParentsAndALaterParent
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanTreeBranchesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,9 +23,10 @@
 #include <QWidget>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kOwnNode = 1;
 constexpr int kField = 9287;
@@ -425,6 +426,7 @@ TEST_P(RiskMemberTest, AParameterValueTakesTheKindOfItsParameterType)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskMemberTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

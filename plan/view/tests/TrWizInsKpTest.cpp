@@ -19,9 +19,10 @@
 #include <QLineEdit>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two processors of the own node, one of them of a second organisation, and a processor of another node.
 class TrWizInsKpTest : public EntityBaseTest
@@ -263,4 +264,5 @@ TEST_P(TrWizInsKpTest, TheDocumentPageOffersTheProcessorsDocumentsWithTheirLastV
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizInsKpTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQKpBudovyTest : public WizQPageTest
 {
@@ -160,4 +161,5 @@ TEST_P(WizQKpBudovyTest, InTheMapDrawingWizardBuildingsMoveOnWithTheirCondition)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpBudovyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQKpObjTest : public WizQPageTest
 {
@@ -167,4 +168,5 @@ TEST_P(WizQKpObjTest, TheConditionWithAllCriteriaFilledRunsOnTheJoinedAliases)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpObjTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

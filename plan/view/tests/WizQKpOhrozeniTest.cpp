@@ -9,9 +9,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using WizQKpOhrozeniTest = WizQPageTest;
 
@@ -122,4 +123,5 @@ TEST_P(WizQKpOhrozeniTest, TheGroupsTypesAndProcessorsFollowTheNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpOhrozeniTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 #include <QRadioButton>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using namespace WizQOwner;
 
@@ -168,4 +169,5 @@ TEST_P(WizQKpOpaTest, TheMeasureGroupsAreThoseOfTheChosenNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpOpaTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

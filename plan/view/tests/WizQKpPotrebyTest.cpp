@@ -11,9 +11,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQKpPotrebyTest : public WizQPageTest
 {
@@ -132,4 +133,5 @@ TEST_P(WizQKpPotrebyTest, PickersFilterByTheKindsTextAndAPickedMeansBringsItsKin
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpPotrebyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

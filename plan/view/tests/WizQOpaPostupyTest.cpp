@@ -16,9 +16,10 @@
 #include <QRadioButton>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using namespace WizQOwner;
 using P = CWizQOpaPostupy;
@@ -256,4 +257,5 @@ TEST_P(WizQOpaPostupyTest, APickedMeasureOrProcedureChoosesItsOwnersNodeAndKeeps
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQOpaPostupyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include <QRadioButton>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using namespace WizQOwner;
 
@@ -295,4 +296,5 @@ TEST_P(WizQOpaZdrojeTest, TheMeansKindIsAKeyInTheFinishAndANameInThePicker)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQOpaZdrojeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class CRsRegistryProbe : public CZyrDynCreate<CRsRegistryProbe>
 {
@@ -45,11 +46,13 @@ TEST(QelRegistriesTest, AClassOrTableRegisteredByTwoRegistrantsIsRefusedNamingBo
          u"Dvojí registrace třídy recordsetu CRsUzle: product/core a registers/sites."_s,
          [other] { return ZyrFindRecordsetClass(u"CRsUzle"_s) != other; }},
         {"tables", [probe] { QelRegisterTable(probe); }, [probe] { QelRegisterTable(probe); },
-         u"Dvojí registrace tabulky (anonymous namespace)::CRsRegistryProbe: registers/persons a registers/sites."_s,
+         u"Dvojí registrace tabulky %1: registers/persons a registers/sites."_s.arg(
+             DemangledClassName<CRsRegistryProbe>()),
          [probe] { return Count(probe) == 1; }},
     };
     ExpectRefusedTheSecondTime(cases);
     QelUnregisterTable(probe);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

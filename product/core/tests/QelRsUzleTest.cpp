@@ -3,9 +3,10 @@
 #include "product/core/QelParam.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class QelRsUzleTest : public SeededProductTest
 {
@@ -79,6 +80,7 @@ TEST_P(QelRsUzleTest, TheDesignationTextFollowsTheCodeInPlainAndBulkReading)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(QelRsUzleTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

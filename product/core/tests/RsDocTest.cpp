@@ -4,9 +4,10 @@
 #include "product/core/RsTypy.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A register row with a rich-text description kept in Doc; the registers sit above the core, so a
 // table of the test stands in for theirs.
@@ -192,4 +193,5 @@ TEST_P(RsDocBareTest, ANewDocumentWithoutTheBuiltInTypeHasNone)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RsDocBareTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

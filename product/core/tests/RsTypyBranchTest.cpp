@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class RsTypyBranchTest : public SeededProductTest
 {
@@ -167,4 +168,5 @@ TEST_P(RsTypyBareTreeTest, TheOutlineConditionIsTakenOnFirstUseAndKept)
 ZYR_INSTANTIATE_DATABASE_TESTS(RsTypyBranchTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(RsTypyBareTreeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ZyrCryptFunctionTest : public ::testing::Test
 {
@@ -179,4 +180,5 @@ TEST_F(ZyrCryptFunctionTest, AWrongPasswordIsNamedAndALegacyKeyFileOpensWithItsW
                  CryptoPP::DataDecryptorErr);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

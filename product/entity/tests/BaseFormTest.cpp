@@ -8,9 +8,10 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class BaseFormTest : public EntityBaseTest
 {
@@ -216,4 +217,5 @@ TEST_P(BaseFormTest, EditionSwitchesOfTheFormsFollowTheEditionAndTheNodesDesigna
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class BaseListTest : public EntityBaseTest
 {
@@ -229,4 +230,5 @@ TEST_P(BaseListTest, TheNewestChangeTimeIsThatOfTheListsOwnRowsAndIsKeptWhenShow
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

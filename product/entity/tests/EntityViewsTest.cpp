@@ -1,9 +1,10 @@
 #include "framework/data/RsUzle.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class EntityViewsTest : public EntityBaseTest
 {
@@ -44,4 +45,5 @@ TEST_P(EntityViewsTest, TheViewsHandOutTheirRecordTyped)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EntityViewsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using NazTypuCbTest = ComboMemberTest;
 
@@ -22,4 +23,5 @@ TEST_P(NazTypuCbTest, TypeCombosListTheirBranch)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NazTypuCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kNodeCombo = 7301;
 
@@ -146,4 +147,5 @@ TEST_P(NazUzluGidCbTest, WithoutTheNodesTableANameIsRefusedInsteadOfStoredAsAGui
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NazUzluGidCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class NodeRoleTest : public EntityBaseTest
 {
@@ -80,4 +81,5 @@ TEST_P(NodeRoleTest, AnUnknownNodeHasNoRoleAndNodeZeroIsTheOwnNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NodeRoleTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

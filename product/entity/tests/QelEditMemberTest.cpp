@@ -14,9 +14,10 @@
 #include <memory>
 #include <tuple>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class CBoxes : public CZyrMessageService
 {
@@ -289,4 +290,5 @@ TEST(QelRenameOutsideLiteralsTest, RenamesTouchNamesOutsideLiteralsOnly)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelEditMemberTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

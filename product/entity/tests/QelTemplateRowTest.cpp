@@ -5,9 +5,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using R = EQelRegistration;
 
@@ -57,4 +58,5 @@ TEST(QelTemplateRowTest, AnIdOrATreeItemThatTwoModulesRegisterIsRefusedNamingBot
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // A recordset that notes what its report took over.
 class CPlanRows : public CZyrRecordset
@@ -46,4 +47,5 @@ TEST(RtQelTest, OnlyTheTitleWithARegisteredAdjustmentChangesTheReportRecordset)
     EXPECT_EQ(CRtQel(kOtherTitle).GetProductWord(), QStringLiteral("QELZYR"));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Typing fails the test with the id for a control the form lacks or one that takes no text.
 TEST(ViewTestKit, TypingNamesTheIdOfAMissingOrWrongControl)
@@ -23,4 +24,5 @@ TEST(ViewTestKit, TypingNamesTheIdOfAMissingOrWrongControl)
     EXPECT_NONFATAL_FAILURE(Type(form, 7002, QStringLiteral("x")), "Control 7002");
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

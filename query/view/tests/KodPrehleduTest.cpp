@@ -9,9 +9,10 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(KodPrehleduTest, TextsConvertToTheirKindsExactly)
 {
@@ -94,4 +95,5 @@ TEST(KodPrehleduTest, TheComboOffersTheOverviewsOfItsDialogAfterTheBasicOne)
     EXPECT_EQ(unplaced.GetKodPrehledu(), kPseudoNullLong);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQDzCodesTest : public WizQPageTest
 {
@@ -156,4 +157,5 @@ TEST_P(WizQDzCodesTest, EachPageComposesItsTermsAndItsListShowsTheRowsTheySelect
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzCodesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,9 +10,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQObceTest : public WizQPageTest
 {
@@ -118,4 +119,5 @@ TEST_P(WizQObceTest, AnotherRegionEmptiesTheDistrictAndTheMunicipalityWithExtend
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQObceTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

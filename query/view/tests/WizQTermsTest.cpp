@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(WizQTermsTest, EachFormQuotesTheFinishedPatternAndKeepsTypedWildcards)
 {
@@ -64,4 +65,5 @@ TEST(WizQTermsTest, TermsAreJoinedByAndAndKeysAreDecimal)
     EXPECT_TRUE(CWizQTerms::KeyTerm(u"Osoby.nUzlu = "_s, 0x4A4D4120).isEmpty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

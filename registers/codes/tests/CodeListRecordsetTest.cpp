@@ -18,9 +18,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class CodeListRecordsetTest : public RegisterRecordsetTest
 {
@@ -323,4 +324,5 @@ TEST(BuiltInAbbreviationsTest, TheSetsHoldTheirAbbreviationsOnce)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CodeListRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // An export that writes into the test's folder instead of beside the test program.
 template <class T> class InFolder : public T
@@ -256,4 +257,5 @@ TEST(ContactExportRulesTest, MinistryPrefixesStandInFrontOfTheSurnameInTheirOrde
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContactExportTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class MinistryFillInTest : public RegisterRecordsetTest
 {
@@ -152,4 +153,5 @@ TEST_P(MinistryTransferTest, WithoutTheMinistryInNode2NothingChanges)
 ZYR_INSTANTIATE_DATABASE_TESTS(MinistryFillInTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(MinistryTransferTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

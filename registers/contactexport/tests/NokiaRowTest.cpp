@@ -9,9 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The cells of a written line, each checked to stand in double quotes.
 QStringList Cells(const QString& line)
@@ -134,4 +135,5 @@ TEST(NokiaRowTest, FileFailuresEndTheWriteWithTheirMessage)
         EXPECT_EQ(ErrorOf([&] { AppendLineToFile(c.path, u"řádek"_s, c.truncate); }), c.error);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ContractRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
 {
@@ -175,4 +176,5 @@ TEST_P(ContractRecordsetTest, AStoredFileKeepsTheBytesLengthAndExtensionAndCanBe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,9 +1,10 @@
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/persons/testkit/PersonTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class PersonContractTest : public PersonRecordsetTest
 {
@@ -70,4 +71,5 @@ TEST_P(PersonContractTest, APersonTypedIntoAContractIsFoundByNamesOrInsertedAndA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonContractTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,8 +1,10 @@
 #include "registers/contracts/view/SmlouvyEd.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEditMemberDates.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
+#include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
@@ -13,20 +15,20 @@ constexpr unsigned kOrg = kSA | E::kRelink;
 } // namespace
 
 constexpr E IdeSmlouvy{
-    .column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .targetId = 7715, .templateId = kTplSmlouvyList};
+    .column = "IdeSmlouvy", .captionId = kCapIdeSmlouvy, .targetId = kPickSmlouvy, .templateId = kTplSmlouvyList};
 constexpr E MistoUzavreni{.column = "MistoUzavreni", .captionId = kCapMistoUzavreni};
 constexpr E AnotaceSmlouvy{.column = "AnotaceSmlouvy", .captionId = kCapAnotaceSmlouvy};
 constexpr E DatUzavreni{.column = "DatUzavreni", .captionId = kCapDatUzavreni, .create = QelEditOf<CDatDt>};
 constexpr E DatUkonceni{.column = "DatUkonceni", .captionId = kCapDatUkonceni, .create = QelEditOf<CDatDt>};
 constexpr E NazOrgPosk{.column = "NazOrg",
                        .captionId = kCapOrgPosk,
-                       .targetId = 7679,
+                       .targetId = kPickOrgPosk,
                        .templateId = kTplOrgExtList,
                        .flags = kOrg,
                        .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgPrij{.column = "NazOrg",
                        .captionId = kCapOrgPrij,
-                       .targetId = 7680,
+                       .targetId = kPickOrgPrij,
                        .templateId = kTplOrgExtList,
                        .flags = kOrg,
                        .create = QelEditOf<CNazOrgEd>};

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
@@ -38,12 +39,12 @@ QString ProcessorOrgName(CZyrRecordView* pView)
 namespace QelEditSpecs {
 constexpr E NazSmlouvy{.column = "NazSmlouvy",
                        .captionId = kCapNazSmlouvy,
-                       .targetId = 7716,
+                       .targetId = kPickSmlouvyProcessorRecord,
                        .templateId = kTplSmlouvyList,
                        .flags = E::kRelink};
 constexpr E NazSmlouvyExt{.column = "NazSmlouvy",
                           .captionId = kCapNazSmlouvy,
-                          .targetId = 7716,
+                          .targetId = kPickSmlouvyProcessorRecord,
                           .templateId = kTplSmlouvyList,
                           .flags = kS | E::kRelink,
                           .create = QelEditOf<CNazSmlouvyExtEd>};

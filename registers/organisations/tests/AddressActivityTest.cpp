@@ -4,9 +4,10 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class AddressActivityTest : public RegisterRecordsetTest
 {
@@ -88,4 +89,5 @@ TEST_P(AddressActivityTest, AnActivityNameIsUniqueWithinTheNodeNotAcrossNodes)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(AddressActivityTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

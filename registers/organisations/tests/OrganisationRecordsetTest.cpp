@@ -5,9 +5,10 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/testkit/OrganisationTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class OrganisationRecordsetTest : public RegisterRecordsetTest
 {
@@ -76,4 +77,5 @@ TEST_P(OrganisationDeleteTest, OnYesItsCooperationsGoInBothRolesAndTheOthersStay
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationRecordsetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include "registers/organisations/RsOrgStruktPrij.h"
 #include "registers/organisations/testkit/OrganisationTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST_P(UnitRecordsetTest, UnitsHangUnderTheirOrganisationsRootUnitAndAreNumberedByOutline)
 {
@@ -210,4 +211,5 @@ TEST_P(UnitRecordsetTest, AUnitInTheKeyMemoTakesItsFunctionsAndNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ContactRecordsetTest : public RegisterRecordsetTest
 {
@@ -153,4 +154,5 @@ TEST_P(ContactRecordsetTest, OnlyAnUntouchedNewContactDeclaresNoUniqueKey)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContactRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,9 +4,10 @@
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/testkit/PersonTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST_P(FunctionRecordsetTest, AFunctionsNameIsUniqueWithinItsUnit)
 {
@@ -113,4 +114,5 @@ TEST_P(FunctionRecordsetTest, FunctionsAndTheirHoldersShowTheUnitIndentedByItsDe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FunctionRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

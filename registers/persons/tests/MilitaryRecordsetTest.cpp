@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(MilitaryRankTest, ARankCodeReadsAsItsTextAndATextAsItsCode)
 {
@@ -103,4 +104,5 @@ TEST_P(MilitaryRecordsetTest, APersonsMilitaryRowIsSavedWithHimAndDeletedWithHim
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MilitaryRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The organisation's list texts, whose contact persons are of this register.
 using OrganisationTextsTest = RegisterRecordsetTest;
@@ -55,4 +56,5 @@ TEST_P(OrganisationTextsTest, ListTextsShowTheMainContactsTheContactPersonsAndTh
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationTextsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 
 #include <QDate>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST_P(PersonRecordsetTest, NewPersonsAreNumberedWithinNodeTypeAndOrganisationAndKeepATypedIdentifier)
 {
@@ -322,4 +323,5 @@ TEST_P(PersonTextsTest, TheUnitTextOfAJoinedFunctionIsTheNameAndTheIdentifierAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonTextsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

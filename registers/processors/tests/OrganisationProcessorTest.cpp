@@ -1,8 +1,9 @@
 #include "registers/organisations/testkit/OrganisationTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST_P(OrganisationDeleteTest, ATerritorialAuthorityIsDeletedOnYesAndItsProcessorStaysWithoutIt)
 {
@@ -20,4 +21,5 @@ TEST_P(OrganisationDeleteTest, ATerritorialAuthorityIsDeletedOnYesAndItsProcesso
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Processors and solvers on the product's own context, which keeps their identifier series.
 class ProcessorRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
@@ -196,4 +197,5 @@ TEST_P(ProcessorRecordsetTest, ABoundUserSeesOnlyHisProcessorOrSolverAndEveryone
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsPracov.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A workplace's contacts: their table names the processors as owners too, so it needs this register.
 class WorkplaceContactsTest : public RegisterRecordsetTest
@@ -67,4 +68,5 @@ TEST_P(WorkplaceContactsTest, ListTextsShowTheBuildingAddressAndTheContactsOfEac
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WorkplaceContactsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,7 +10,6 @@ inline constexpr int kNazPrac = 7350;
 inline constexpr int kNazUsuOrg = 7437;
 inline constexpr int kIdeRadyLevy = 7462;
 inline constexpr int kIdeRadyMaxZnaku = 7463;
-inline constexpr int kPickUsuOrg = 7686;
 inline constexpr int kPracoviste = 7824;
 inline constexpr int kPSCPrac = 7859;
 inline constexpr int kPSCZpr = 7862;

@@ -15,9 +15,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The progress window of a test: nothing shown; Cancel pressed when the test says so.
 class CTestProgress : public CZyrProgressCallback
@@ -517,4 +518,5 @@ TEST(RadeviTextsTest, TheRowsTextsAreJoinedAndPreparedAsTheProtocolAndTheContact
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizRadeviTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "registers/codes/RsObr.h"
 #include "registers/railway/RsInfraVleckyObr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using SidingPictureTest = RegisterRecordsetTest;
 
@@ -38,6 +39,7 @@ TEST_P(SidingPictureTest, PicturesComeWithTheirNamesInOrderAndGoWithoutTheCatalo
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Obr"_s), QStringList{u"2"_s});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(SidingPictureTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -2,9 +2,10 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/railway/RsInfraDopravny.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The contacts of a railway station.
 using StationContactTest = RegisterRecordsetTest;
@@ -36,4 +37,5 @@ TEST_P(StationContactTest, AStationsContactJoinsItsStationAndNoContactNamesAMiss
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StationContactTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

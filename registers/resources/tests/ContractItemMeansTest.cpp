@@ -1,9 +1,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A contract item finds its means in this register's catalogue, which sets the contracts' finder.
 class ContractItemMeansTest : public RegisterRecordsetTest
@@ -41,4 +42,5 @@ TEST_P(ContractItemMeansTest, AnItemFindsItsMeansInTheNodesCatalogueOrAddsItWith
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractItemMeansTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -6,9 +6,10 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsPracov.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class GroupRecordsetTest : public RegisterRecordsetTest
 {
@@ -161,4 +162,5 @@ TEST_P(GroupRecordsetTest, AMemberRowShowsThePersonsNameContactsByKindAndTheWork
 
 ZYR_INSTANTIATE_DATABASE_TESTS(GroupRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

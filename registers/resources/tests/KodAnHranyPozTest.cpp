@@ -3,9 +3,10 @@
 #include "product/core/SeedTypeTables.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class KodAnHranyPozTest : public SeededProductTest
 {
@@ -38,4 +39,5 @@ TEST_P(KodAnHranyPozTest, TheTextsFollowTheTaskKindAndWhetherTheMeansKindIsANeed
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KodAnHranyPozTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

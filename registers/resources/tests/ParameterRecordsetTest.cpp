@@ -6,9 +6,10 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrPar.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ParameterRecordsetTest : public RegisterRecordsetTest
 {
@@ -165,4 +166,5 @@ TEST_P(ParameterRecordsetTest, ACatalogueParameterTravelsWithItsItem)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ParameterRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

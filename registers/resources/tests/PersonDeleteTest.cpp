@@ -1,9 +1,10 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/persons/testkit/PersonTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The person's and the function's deletes reach the contracts, buildings and resources.
 
@@ -79,4 +80,5 @@ TEST_P(FunctionRecordsetTest, AHeldFunctionAsksAndOnYesGoesWithItsHoldersLinksAn
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonRecordsetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(FunctionRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

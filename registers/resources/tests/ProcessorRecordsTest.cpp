@@ -3,9 +3,10 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSluzbyStav.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kNone = kPseudoNullLong;
 
@@ -100,4 +101,5 @@ TEST_P(ProcessorRecordsTest, ANeedShowsItsItemsPeriodAsText)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorRecordsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

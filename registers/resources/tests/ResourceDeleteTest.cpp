@@ -4,9 +4,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ResourceDeleteTest : public WithDeleteAsList<RegisterRecordsetTest>
 {
@@ -125,4 +126,5 @@ TEST_P(ResourceDeleteTest, TheUsersDeleteNeedsTheRightAndAnImportDatabaseDeletes
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ResourcePriceTest : public RegisterRecordsetTest
 {
@@ -116,4 +117,5 @@ TEST_P(ResourcePriceTest, ARowShowsItsDifferencesAndUnitConversions)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourcePriceTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -21,9 +21,10 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ResourceRecordsetTest : public RegisterRecordsetTest
 {
@@ -359,4 +360,5 @@ TEST_P(ResourceRecordsetTest, OnlyUnitsNotCancelledExactlyAreValid)
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceRecordsetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceNodeRoleTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 
 #include <QDate>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Resources of owners with and without titles, addresses, units and contacts, read as the lists
 // and the plan chapters read them.
@@ -206,4 +207,5 @@ TEST_P(ResourceTextsTest, QuantitiesInTheAuxiliaryAndHandlingUnits)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceTextsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

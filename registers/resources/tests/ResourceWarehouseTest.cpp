@@ -2,9 +2,10 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsSklady.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ResourceWarehouseTest : public RegisterRecordsetTest
 {
@@ -38,6 +39,7 @@ TEST_P(ResourceWarehouseTest, AWarehouseFirstNamedForAResourceHoldsResourcesAnEx
               (QStringList{u"Stan Sklad A|Sklad A"_s, u"Stan Sklad B|Sklad B"_s}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceWarehouseTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

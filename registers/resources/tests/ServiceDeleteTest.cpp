@@ -1,9 +1,10 @@
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/services/RsSluzby.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A service's delete reaches this register's services resources and service states.
 class ServiceDeleteTest : public WithDeleteAsList<RegisterRecordsetTest>
@@ -39,4 +40,5 @@ TEST_P(ServiceDeleteTest, AServiceGoesWithItsParametersAndOnYesWithItsResourcesA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,9 +2,10 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Forces under mobile resources and pictures of resources share one table, told apart by code.
 class StructureRecordsetTest : public RegisterRecordsetTest
@@ -96,4 +97,5 @@ TEST_P(StructureRecordsetTest, BothResourcesJoinUnderTheirOwnAliasesOrNoneWithou
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StructureRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ServiceRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
 {
@@ -66,4 +67,5 @@ TEST_P(ServiceRecordsetTest, TheKeyMemoOfAServiceHoldsItsParameters)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/sites/RsBudovy.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class BuildingRecordsetTest : public RegisterRecordsetTest
 {
@@ -88,4 +89,5 @@ TEST_P(BuildingRecordsetTest, ListTextsShowTheAddressTheCompetentPersonSurnameFi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

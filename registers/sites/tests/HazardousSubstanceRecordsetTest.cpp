@@ -7,9 +7,10 @@
 #include "registers/sites/RsUlozeniNL.h"
 #include "registers/sites/testkit/SaveNamingWarehouse.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class HazardousSubstanceRecordsetTest : public RegisterRecordsetTest
 {
@@ -87,6 +88,7 @@ TEST_P(HazardousSubstanceRecordsetTest, AStoredQuantityIsShownWithoutTrailingZer
               (QStringList{u"Chlor|2,5|t|Sklad B"_s, u"Amoniak|40|t|Sklad B"_s}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(HazardousSubstanceRecordsetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

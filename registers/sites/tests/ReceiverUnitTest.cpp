@@ -1,9 +1,10 @@
 #include "registers/organisations/RsOrgStruktPrij.h"
 #include "registers/organisations/testkit/OrganisationTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The receiver unit with its workplace, whose register is this one.
 TEST_P(UnitRecordsetTest, TheReceiverUnitJoinsUnderItsOwnAliases)
@@ -35,4 +36,5 @@ TEST_P(UnitRecordsetTest, TheReceiverUnitJoinsUnderItsOwnAliases)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

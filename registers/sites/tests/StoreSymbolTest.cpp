@@ -1,9 +1,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/sites/RsEvidSklady.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using StoreSymbolTest = RegisterRecordsetTest;
 
@@ -45,4 +46,5 @@ TEST_P(StoreSymbolTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StoreSymbolTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

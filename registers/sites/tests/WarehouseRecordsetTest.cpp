@@ -4,9 +4,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/sites/RsSklady.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WarehouseRecordsetTest : public RegisterRecordsetTest
 {
@@ -134,4 +135,5 @@ TEST_P(WarehouseRecordsetTest, AnImportedMainPictureIsTakenOnlyByAWarehouseWitho
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

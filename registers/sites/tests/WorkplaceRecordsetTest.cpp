@@ -2,9 +2,10 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/sites/RsPracov.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WorkplaceRecordsetTest : public RegisterRecordsetTest
 {
@@ -42,4 +43,5 @@ TEST_P(WorkplaceRecordsetTest, ANamedWorkplaceIsNumberedAndUniqueByNameAndIdenti
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WorkplaceRecordsetTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,10 +8,12 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelCancelledCheck.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
 #include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -61,21 +63,21 @@ constexpr E IdeAnZdroje{.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje};
 constexpr E NazAnZdroje{.column = "NazAnZdroje", .captionId = kCapNazAnZdroje};
 constexpr E NazSkladu{.column = "NazSkladu",
                       .captionId = kCapNazSkladu,
-                      .targetId = 7711,
+                      .targetId = kPickSkladu,
                       .templateId = kTplSkladyList,
                       .create = QelEditOf<CQelStoreEd>};
 constexpr E IdeSkladu{.column = "IdeSkladu", .captionId = kCapIdeSkladu, .templateId = kTplSkladyList, .flags = kS};
 constexpr E NazEvidSkladu{.column = "NazEvidSkladu", .captionId = kCapNazEvidSkladu, .create = QelEditOf<CQelStoreEd>};
 constexpr E NazPracov{.column = "NazPracov",
                       .captionId = kCapNazPracov,
-                      .targetId = 7703,
+                      .targetId = kPickPracov,
                       .templateId = kTplPracovList,
                       .lookupColumn = "Pracov.NazPracov",
                       .queryColumn = "Pracov.NazPracov",
                       .create = QelEditOf<CNazPracovEd>};
 constexpr E NazBudovy{.column = "NazBudovy",
                       .captionId = kCapNazBudovy,
-                      .targetId = 7643,
+                      .targetId = kPickBudovy,
                       .templateId = kTplBudovyList,
                       .queryColumn = "NazBudovy",
                       .create = QelEditOf<CNazBudovyEd>};
@@ -83,97 +85,97 @@ constexpr E IdeBudovy{.column = "IdeBudovy", .captionId = kCapIdeBudovy, .templa
 constexpr E IdePracov{.column = "IdePracov", .captionId = kCapIdePracov, .templateId = kTplPracovList, .flags = kS};
 constexpr E IdeAnZdrojeSily{.column = "IdeAnZdroje",
                             .captionId = kCapIdeAnZdroje,
-                            .targetId = 7635,
+                            .targetId = kPickIdeSily,
                             .templateId = kTplZdrojeSilyList,
                             .condition = "KodTypu = 0"};
 constexpr E NazAnZdrojeSily{.column = "NazAnZdroje",
                             .captionId = kCapNazAnZdroje,
-                            .targetId = 7640,
+                            .targetId = kPickNazSily,
                             .templateId = kTplZdrojeSilyList,
                             .condition = "KodTypu = 0"};
 constexpr E NazAnZdrojeMob{.column = "NazAnZdroje",
                            .captionId = kCapNazAnZdrojeMob,
-                           .targetId = 7639,
+                           .targetId = kPickAnZdroje,
                            .templateId = kTplZdrojeMobilList,
                            .condition = "KodTypu = 4"};
 constexpr E NazAnZdrojeSkup{.column = "NazAnZdrojeSkup",
                             .captionId = kCapNazAnZdrojeSkup,
-                            .targetId = 7642,
+                            .targetId = kPickSkupina,
                             .templateId = kTplZdrojeSkupMobilList,
                             .condition = "KodTypuSkup = 4"};
 constexpr E IdeAnZdrojeProstr{.column = "IdeAnZdroje",
                               .captionId = kCapIdeAnZdroje,
-                              .targetId = 7633,
+                              .targetId = kPickIdeProstr,
                               .templateId = kTplZdrojeProstrList,
                               .create = QelEditOf<CQelMeansEd>};
 constexpr E NazAnZdrojeProstr{.column = "NazAnZdroje",
                               .captionId = kCapNazAnZdroje,
-                              .targetId = 7637,
+                              .targetId = kPickNazProstr,
                               .templateId = kTplZdrojeProstrList,
                               .create = QelEditOf<CQelMeansEd>};
 constexpr E IdeAnZdrojeProstrPlan{.column = "IdeAnZdroje",
                                   .captionId = kCapIdeAnZdroje,
-                                  .targetId = 7633,
+                                  .targetId = kPickIdeProstr,
                                   .templateId = kTplEvidUctList,
                                   .lookupTable = "AnZdroje",
                                   .create = QelEditOf<CQelMeansEd>};
 constexpr E NazAnZdrojeProstrPlan{.column = "NazAnZdroje",
                                   .captionId = kCapNazAnZdroje,
-                                  .targetId = 7637,
+                                  .targetId = kPickNazProstr,
                                   .templateId = kTplEvidUctList,
                                   .lookupTable = "AnZdroje",
                                   .create = QelEditOf<CQelMeansEd>};
 constexpr E IdeAnZdrojeProstrZuka{.column = "IdeAnZdroje",
                                   .captionId = kCapIdeAnZdroje,
-                                  .targetId = 7633,
+                                  .targetId = kPickIdeProstr,
                                   .templateId = kTplZdrojeProstrListZuka,
                                   .queryColumn = "IdeAnZdroje",
                                   .create = QelEditOf<CIdeAnZdrojeProstrZukaEd>};
 constexpr E IdeEvidUct{.column = "IdeAnZdroje",
                        .captionId = kCapIdeAnZdroje,
-                       .targetId = 7633,
+                       .targetId = kPickIdeProstr,
                        .templateId = kTplEvidUctList,
                        .queryColumn = "IdeAnZdroje",
                        .create = QelEditOf<CQelAccountingEd>};
 constexpr E NazEvidUct{.column = "NazAnZdroje",
                        .captionId = kCapNazAnZdroje,
-                       .targetId = 7637,
+                       .targetId = kPickNazProstr,
                        .templateId = kTplEvidUctList,
                        .queryColumn = "NazAnZdroje",
                        .create = QelEditOf<CQelAccountingEd>};
 constexpr E NazEvidUct2{.column = "NazAnZdroje",
                         .captionId = kCapNazAnZdroje,
-                        .targetId = 7637,
+                        .targetId = kPickNazProstr,
                         .queryColumn = "NazAnZdroje",
                         .create = QelEditOf<CQelAccountingEd>};
 constexpr E IdeEvidUct2{.column = "IdeAnZdroje",
                         .captionId = kCapIdeAnZdroje,
-                        .targetId = 7634,
+                        .targetId = kPickIdeEvidUct2,
                         .templateId = kTplEvidUctList,
                         .queryColumn = "AnZdroje.nAnZdroje DESC",
                         .create = QelEditOf<CIdeEvidUct2Ed>};
 constexpr E NazProstr{.column = kProstr,
                       .captionId = kCapNazProstr,
-                      .targetId = 7705,
+                      .targetId = kPickProstr,
                       .templateId = kTplProstrList,
                       .flags = kS,
                       .create = QelEditOf<CNazProstrEd>};
 constexpr E NazProstrMob{.column = kProstr,
                          .captionId = kCapNazProstr,
-                         .targetId = 7706,
+                         .targetId = kPickProstrMob,
                          .templateId = kTplProstrList,
                          .flags = kS,
                          .create = QelEditOf<CNazProstrEd>};
 constexpr E NazProstrPlan{.column = kProstr,
                           .captionId = kCapNazProstr,
-                          .targetId = 7705,
+                          .targetId = kPickProstr,
                           .templateId = kTplProstrList,
                           .flags = kS,
                           .lookupTable = "Prostr",
                           .create = QelEditOf<CNazProstrPlanEd>};
 constexpr E NazProstrSml{.column = "NazProstrSml",
                          .captionId = kCapNazProstr,
-                         .targetId = 7705,
+                         .targetId = kPickProstr,
                          .templateId = kTplProstrList,
                          .lookupTable = "Prostr",
                          .queryColumn = kProstr,

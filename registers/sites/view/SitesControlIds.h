@@ -25,6 +25,7 @@ inline constexpr int kNazPracovVys = 7352;
 inline constexpr int kPoznPracov = 7354;
 inline constexpr int kNazTridy = 7396;
 inline constexpr int kPopisPracov = 7613;
+inline constexpr int kPickIdeEvidUct2 = 7634;
 inline constexpr int kPickNebLatky = 7668;
 inline constexpr int kZakladniBudovy = 8066;
 inline constexpr int kGps = 8120;

@@ -3,9 +3,10 @@
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsProstr.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Item 20 with its description, parameter, resource, set rows, picture and supply; item 21 with its
 // own; item 22 a set that holds both.
@@ -80,4 +81,5 @@ TEST_P(CatalogueDeleteTest, TheKeyMemoOfAnItemHoldsItsParametersItsRowsAsASetAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CatalogueDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,8 +1,9 @@
 #include "registers/organisations/testkit/OrganisationTests.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The organisation's and the unit's deletes reach the persons, buildings, stocks, needs and resources.
 
@@ -111,4 +112,5 @@ TEST_P(UnitDeleteTest, ADeletedUnitAsksAndOnYesLeavesTheContractsThatNameItWitho
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitDeleteTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

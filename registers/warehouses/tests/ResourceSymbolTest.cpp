@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST(ResourceSymbolTest, AnAccountingGroupGivesItsLetterAndAnInventoryGroupItInUpperCase)
 {
@@ -36,4 +37,5 @@ TEST(ResourceSymbolTest, AnAccountingGroupGivesItsLetterAndAnInventoryGroupItInU
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

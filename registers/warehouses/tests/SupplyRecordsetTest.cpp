@@ -2,9 +2,10 @@
 #include "registers/sites/testkit/SaveNamingWarehouse.h"
 #include "registers/warehouses/RsZasoby.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Warehouse "Sklad B" of the own node, which holds neither means nor substances.
 class SupplyRecordsetTest : public RegisterRecordsetTest
@@ -50,6 +51,7 @@ TEST_P(SupplyRecordsetTest, ASupplyIsUniquePerMeansProcessorAndWarehouseAnEmptyW
               (QStringList{u"20|<NULL>"_s, u"20|Sklad C"_s, u"21|<NULL>"_s}));
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(SupplyRecordsetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

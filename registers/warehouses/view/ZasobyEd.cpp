@@ -1,5 +1,6 @@
 #include "registers/warehouses/view/ZasobyEd.h"
 
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"
@@ -7,7 +8,7 @@
 namespace QelEditSpecs {
 constexpr E NazOrgZas{.column = "NazOrg",
                       .captionId = kCapDodavatelZasoby,
-                      .targetId = 7673,
+                      .targetId = kPickOrg,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,
                       .create = QelEditOf<CNazOrgEd>};

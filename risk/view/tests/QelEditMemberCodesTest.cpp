@@ -16,9 +16,10 @@
 #include <tuple>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using QelEditMemberCodesTest = EntityBaseTest;
 
@@ -154,4 +155,5 @@ TEST_P(QelEditMemberCodesTest, ThreatValuesAnswerTheirColumnAndCaption)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelEditMemberCodesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The registers of the own node: the consequences "Požár O'Brien" (group 2, average 12),
 // "Povodeň" (group 1) and "Sucho" (group 2, average 3); the cause "Požár O'Brien", another
@@ -213,4 +214,5 @@ TEST_P(RegisterEntryViewTest, DeletingAUsedConsequenceNamesTheTableThatRefersToI
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RegisterEntryViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

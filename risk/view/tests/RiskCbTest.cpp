@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Frequencies, impact coefficients, consequence groups, consequences and threat groups of node 1,
 // of node 2 and shared ones.
@@ -100,4 +101,5 @@ TEST_P(RiskCbTest, SearchCombosNarrowTheirListsToTheScopesNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 
 #include <QComboBox>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The forms and lists that grade threats, opened from the own node as the main tree opens them.
 class RiskGradingFormsViewTest : public EntityBaseTest
@@ -100,4 +101,5 @@ TEST_P(RiskGradingFormsViewTest, TheCoefficientFormRefusesWhatCannotGradeAndTheL
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskGradingFormsViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using RiskGroupFormsViewTest = EntityBaseTest;
 
@@ -73,4 +74,5 @@ TEST_P(RiskGroupFormsViewTest, TheGroupButtonsActOnlyOnASavedGroup)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskGroupFormsViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

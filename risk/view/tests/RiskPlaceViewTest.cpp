@@ -26,9 +26,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = CRizMistaForm;
 
@@ -372,6 +373,7 @@ TEST_P(RiskPlaceViewTest, TheRiskAndDocumentPagesAreLookedAt)
     EXPECT_TRUE(form->GetControl(kInsertPdf)->isVisible());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(RiskPlaceViewTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -25,9 +25,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = COhrozeniForm;
 using B = COhrozeniBudForm;
@@ -385,8 +386,6 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
     Grab(form, u"1560"_s);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatFormViewTest);
 
 TEST_P(ThreatFormViewTest, TheStoredRiskIndexesShowAndAnEvaluationThatChangesNothingWritesNothing)
@@ -420,3 +419,6 @@ TEST_P(ThreatFormViewTest, TheStoredRiskIndexesShowAndAnEvaluationThatChangesNot
         << "a consequence whose computed texts are the stored ones is not written";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Ohrozeni WHERE w_datupd IS NOT NULL"_s), QStringList{u"0"_s});
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -29,9 +29,10 @@
 #include <functional>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A user whom every right is refused.
 class CRefusedUser : public CZyrUser
@@ -629,4 +630,5 @@ TEST_P(ThreatListViewTest, TheRecountRunsEachStepAndReloads)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

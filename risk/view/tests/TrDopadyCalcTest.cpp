@@ -3,9 +3,10 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "risk/testkit/RiskTestProgress.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Threat 1 of processor 31 has a consequence row of the own node and one of the other node;
 // threat 2 of processor 32 one of the own node. Every stored computed impact is out of date.
@@ -119,6 +120,7 @@ TEST_P(TrDopadyCalcTest, NothingFoundANoOrACancelLeavesEveryImpact)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrDopadyCalcTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -10,9 +10,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQDzRizikoTest : public WizQPageTest
 {
@@ -172,4 +173,5 @@ TEST_P(WizQDzRizikoTest, InTheMapDrawingWizardThePlacesPageMovesOnWithItsConditi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzRizikoTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelNodeScope.h"
 #include "risk/codelists/RiskNumbers.h"
@@ -13,6 +14,7 @@
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozeni.h"
 #include "risk/view/RiskCaptionIds.h"
+#include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -25,7 +27,7 @@ constexpr E NazKoefDopad{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad
 constexpr E PravdPriciny{.column = "PravdPriciny", .captionId = kCapPravdPriciny, .create = QelEditOf<CPravdPricinyEd>};
 constexpr E NazDusledku{.column = "NazDusledku",
                         .captionId = kCapNazDusledku,
-                        .targetId = 7658,
+                        .targetId = kCmdPickDusledky,
                         .templateId = kTplDusledkyList,
                         .flags = kS,
                         .queryColumn = "PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku",
@@ -42,11 +44,14 @@ constexpr E NazOhrozeni{.column = "NazOhrozeni", .captionId = kCapNazOhrozeni};
 constexpr E IdeOhrozeni{.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni};
 constexpr E NazRizMista{.column = "NazRizMista",
                         .captionId = kCapNazRizMista,
-                        .targetId = 7708,
+                        .targetId = kPickRizMista,
                         .templateId = kTplRizMistaList,
                         .flags = kS};
-constexpr E NazPriciny{
-    .column = "NazPriciny", .captionId = kCapNazPriciny, .targetId = 7704, .templateId = kTplPricinyList, .flags = kS};
+constexpr E NazPriciny{.column = "NazPriciny",
+                       .captionId = kCapNazPriciny,
+                       .targetId = kCmdPickPriciny,
+                       .templateId = kTplPricinyList,
+                       .flags = kS};
 constexpr E DopadVyp{.column = "DopadVyp", .captionId = kCapDopadVyp};
 constexpr E UrovRizRok{.column = "UrovRizRok", .captionId = kCapUrovRizRok};
 constexpr E UrovRizDen{.column = "UrovRizDen", .captionId = kCapUrovRizDen};
@@ -61,12 +66,12 @@ constexpr E Measure(const char* column, int captionId, int targetId)
              .create = QelEditOf<CProcessorMeasureEd>};
 }
 } // namespace
-constexpr E NazZachOpa = Measure("NazAnPrj", kCapNazZachOpatreni, 7632);
-constexpr E IdeZachOpa = Measure("IdeAnPrj", kCapIdeAnPrj, 8800);
-constexpr E NazPrevOpa = Measure("NazAnPrj", kCapNazAnPrj, 7629);
-constexpr E IdePrevOpa = Measure("IdeAnPrj", kCapIdeAnPrj, 8801);
-constexpr E NazLikvOpa = Measure("NazAnPrj", kCapNazLikvOpatreni, 7631);
-constexpr E IdeLikvOpa = Measure("IdeAnPrj", kCapIdeAnPrj, 8799);
+constexpr E NazZachOpa = Measure("NazAnPrj", kCapNazZachOpatreni, kPickNazZachOpa);
+constexpr E IdeZachOpa = Measure("IdeAnPrj", kCapIdeAnPrj, kPickIdeZachOpa);
+constexpr E NazPrevOpa = Measure("NazAnPrj", kCapNazAnPrj, kCmdPickAnPrj);
+constexpr E IdePrevOpa = Measure("IdeAnPrj", kCapIdeAnPrj, kPickIdeAnPrj);
+constexpr E NazLikvOpa = Measure("NazAnPrj", kCapNazLikvOpatreni, kPickNazLikvOpa);
+constexpr E IdeLikvOpa = Measure("IdeAnPrj", kCapIdeAnPrj, kPickIdeLikvOpa);
 } // namespace QelEditSpecs
 
 QString CProcessorMeasureEd::GetQueryCondition()

@@ -14,9 +14,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9401;
 
@@ -191,4 +192,5 @@ TEST(CodeListCbTest, TheReasonOfAStockDocumentComposesItsText)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -20,9 +20,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9402;
 
@@ -370,4 +371,5 @@ TEST_P(CodeValueCbDbTest, AMeansRequirementIsANeedOrAConsumptionByItsMeansType)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CodeValueCbDbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kBranchCb = 9304;
 
@@ -74,4 +75,5 @@ TEST_P(NazOrgStruktPobCbTest, ListsTheBranchesOfTheFormsNodeAndTheSharedOnes)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NazOrgStruktPobCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -27,9 +27,10 @@
 #include <QWidget>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kOwnNode = 1;
 constexpr int kCombo = 9601;
@@ -677,4 +678,5 @@ TEST_P(StockCbTest, ResourcesOfOneKindKeepToTheirKind)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

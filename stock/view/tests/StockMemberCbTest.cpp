@@ -12,9 +12,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Kinds of supplies, record stores, inventory groups and events of node 1, of node 2 and shared
 // ones; the events solved by the solvers of kComboSolverRows, event KS-10 of node 2.
@@ -194,4 +195,5 @@ TEST(NazEvidInventSkupCisCbTest, AnInventoryGroupSelectsItsAccountingGroup)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

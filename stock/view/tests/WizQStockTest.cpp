@@ -13,9 +13,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQStockTest : public WizQPageTest
 {
@@ -339,4 +340,5 @@ TEST_P(WizQStockTest, TheMapProfileAndGroupPagesComposeTheirConditions)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQStockTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class KeyLoginDialogTest : public ::testing::Test
 {
@@ -71,4 +72,5 @@ TEST_F(KeyLoginDialogTest, TheDialogShowsItsCaptionLabelAndButtonsInCzech)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

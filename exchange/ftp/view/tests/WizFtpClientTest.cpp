@@ -19,9 +19,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 QString WriteSettings(const QTemporaryDir& folder)
 {
@@ -51,8 +52,6 @@ QPushButton* FinishButton(CZyrPropertySheetEx& sheet)
 {
     return qobject_cast<QPushButton*>(ZyrFindControl(&sheet, kCmdWizFinish));
 }
-
-} // namespace
 
 TEST_F(WizFtpClientTest, FinishNeedsAServerAndAFile)
 {
@@ -137,3 +136,6 @@ TEST_F(WizFtpClientTest, ProgressWindowTakesTheProtocol)
     if (qEnvironmentVariableIsSet("ZYR_SCREENSHOTS"))
         status.Window().GetWindow()->grab().save(qEnvironmentVariable("ZYR_SCREENSHOTS") + u"/FtpProgress.png"_s);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

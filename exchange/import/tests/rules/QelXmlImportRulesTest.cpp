@@ -9,9 +9,10 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using QelXmlImportRulesTest = QelXmlImportTest;
 
@@ -371,4 +372,5 @@ TEST_P(QelXmlImportRulesTest, AZukaOrderOfALogisticsBranchNamesItsResourceByTheL
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelXmlImportRulesTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class PrenUzleDlgTest : public ::testing::Test
 {
@@ -118,4 +119,5 @@ TEST_F(PrenUzleDlgTest, EnterAndEscAnswerNoAndAnoGoesOn)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

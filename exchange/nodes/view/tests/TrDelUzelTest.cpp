@@ -11,9 +11,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Rows of a node in a table of its own.
 class CRsTstZaznam : public CZyrDynCreate<CRsTstZaznam, CRsBase>
@@ -235,4 +236,5 @@ TEST_P(TrDelUzelTest, DeletingANodeRowAsksAndADeclinedDeletionFailsWithAnEmptyTe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrDelUzelTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

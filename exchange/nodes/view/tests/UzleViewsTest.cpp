@@ -13,9 +13,10 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The product's edition with or without the TPKV features and users.
 class CNodeEdition : public CTestProductVersion
@@ -172,4 +173,5 @@ TEST_P(UzleViewsTest, ANodeWithoutANameIsNotSaved)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UzleViewsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The stock documents as the logistics orders are read: by table name, the stock module lying above.
 class CRsTestEvidDokl : public CZyrDynCreate<CRsTestEvidDokl, CRsBase>
@@ -688,6 +689,7 @@ TEST_P(TrWizPrenSelectTest, AGeneralOverviewBringsItsRowsWithWhatTheirTablesBrin
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrWizPrenSelectTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -20,9 +20,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A public key text as a node stores it, and its MD5 over the DER bytes computed apart from the program.
 struct CNodeKey
@@ -195,6 +196,7 @@ TEST_P(KeyDialogsTest, WithoutKeySettingsTheEncipherDialogSaysWhyAndShowsNothing
     EXPECT_EQ(Shown(dialog, kEncipheredEdit), QString());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(KeyDialogsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -32,9 +32,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kOwnGuid = u"11111111-2222-3333-4444-555555555555"_s;
 const QString kTargetGuid = u"66666666-7777-8888-9999-AAAAAAAAAAAA"_s;
@@ -1272,6 +1273,7 @@ TEST_P(WizPrenTest, ASignedAndEncryptedExportImportsOnTheTargetNodeThroughTheImp
     EXPECT_TRUE(Boxes()[0].startsWith(u"Import dat byl úspěšně dokončen !"_s)) << Boxes()[0].toStdString();
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(WizPrenTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -15,9 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 CZyrUpdateSet Candidate(const QString& type, const QString& label, const QString& version, int second)
 {
@@ -63,8 +64,6 @@ QPushButton* Button(CZyrPropertySheetEx& sheet, int nId)
 {
     return qobject_cast<QPushButton*>(ZyrFindControl(&sheet, nId));
 }
-
-} // namespace
 
 TEST_F(WizFtpUpdateTest, ThePageListsTheCandidatesAndFinishNeedsTheServer)
 {
@@ -143,3 +142,6 @@ TEST_F(WizFtpUpdateTest, RemovingRowsLeavesTheCandidatesOfTheLabelsLeft)
     Button(wizard, kCmdWizFinish)->click();
     EXPECT_EQ(wizard.GetResult(), kCmdWizFinish);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,9 +5,10 @@
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The contract links of chapters, offered to the general overviews as a source list.
 constexpr int kTplContracts = 9130;
@@ -83,6 +84,7 @@ TEST_P(TransferGeneralTableTest, TheOverviewReadsItsSourceListUnderTheChaptersNo
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TransferGeneralTableTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

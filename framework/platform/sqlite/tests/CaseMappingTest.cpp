@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(CaseMappingTest, MapsEveryLetter)
 {
     struct Case
@@ -22,3 +25,6 @@ TEST(CaseMappingTest, MapsEveryLetter)
     // Full mappings may change the length.
     EXPECT_EQ(CaseMapping::ToUpper("straße"), QByteArray("STRASSE"));
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

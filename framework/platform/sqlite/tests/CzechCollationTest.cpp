@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(CzechCollationTest, OrdersPairs)
 {
     struct Case
@@ -110,3 +113,6 @@ TEST(CzechCollationTest, SortsAList)
               [](const std::string& a, const std::string& b) { return CzechCollation::Compare(a, b) < 0; });
     EXPECT_EQ(sorted, expected);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

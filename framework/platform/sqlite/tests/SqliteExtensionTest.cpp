@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using Value = std::optional<std::string>;
 
@@ -189,4 +190,5 @@ TEST_F(SqliteExtensionTest, LikeHonoursThePatternLengthLimit)
     EXPECT_EQ(Query("SELECT 'kůň' LIKE '%%%kůň%'"), Values({"error: LIKE or GLOB pattern too complex"}));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 TEST(UnicodeLikeTest, Matches)
 {
     struct Case
@@ -71,3 +74,6 @@ TEST(UnicodeLikeTest, Matches)
             << "'" << c.text.substr(0, 40) << "' LIKE '" << c.pattern << "'";
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

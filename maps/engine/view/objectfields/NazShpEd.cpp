@@ -6,6 +6,7 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 
 namespace {
 
@@ -19,15 +20,18 @@ QString GroupPart(const CZyrComboBox* pGroupCombo)
 
 namespace QelEditSpecs {
 constexpr E NazShp{
-    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = kPickShp, .flags = kS, .create = QelEditOf<CNazShpEd>};
 constexpr E NazShpBod{
-    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7711, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = kPickSkladu, .flags = kS, .create = QelEditOf<CNazShpEd>};
 constexpr E NazShpUsek{
-    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7712, .flags = kS, .create = QelEditOf<CNazShpEd>};
-constexpr E NazShpPlocha{
-    .column = "NazShp", .captionId = kCapNazShpPlochy, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = kPickSkupiny, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpPlocha{.column = "NazShp",
+                         .captionId = kCapNazShpPlochy,
+                         .targetId = kPickShp,
+                         .flags = kS,
+                         .create = QelEditOf<CNazShpEd>};
 constexpr E IdeShp{
-    .column = "IdeShp", .captionId = kCapIdeShp, .targetId = 7709, .flags = kS, .create = QelEditOf<CIdeShpEd>};
+    .column = "IdeShp", .captionId = kCapIdeShp, .targetId = kPickIdeShp, .flags = kS, .create = QelEditOf<CIdeShpEd>};
 } // namespace QelEditSpecs
 
 int QelMapObjectTemplate(CZyrRecordset* pSet)

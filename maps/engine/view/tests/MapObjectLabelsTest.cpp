@@ -6,9 +6,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 struct SDrawnLabel
 {
@@ -164,4 +165,5 @@ TEST_F(MapObjectLabelsTest, TheLabelOffsetMovesAngledLabelsAndTheOutlinedWayIsBo
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

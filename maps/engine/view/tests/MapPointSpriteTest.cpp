@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCanvas = 90;
 
@@ -97,4 +98,5 @@ TEST(MapPointSpriteTest, OnlyAPainterMovedByHalfAPixelTakesCopies)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

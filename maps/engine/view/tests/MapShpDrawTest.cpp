@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr QRgb kWhite = kWhiteRgb;
 
@@ -35,8 +36,6 @@ SShapeFixture Line()
     line.Add({{{5, 25}, {45, 25}}}, "cesta");
     return line;
 }
-
-} // namespace
 
 TEST_F(MapShpDrawTest, DefaultAreaStyleFillsEveryPartByItself)
 {
@@ -223,3 +222,6 @@ TEST_F(MapShpDrawTest, LabelsOfOneNameAndTheSharedData)
     EXPECT_EQ(added.GetLabel(0).nShown, 1);
     FreeShpDataCache();
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

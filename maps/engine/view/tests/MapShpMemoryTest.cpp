@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr QRgb kWhite = kWhiteRgb;
 
 using MapShpMemoryTest = MapLayerViewTest;
-
-} // namespace
 
 TEST_F(MapShpMemoryTest, HiddenPhaseChangesOnlyTheBlinkingPoints)
 {
@@ -111,3 +110,6 @@ TEST_F(MapShpMemoryTest, LabelsOfTheLayers)
     const QImage image = Paint();
     EXPECT_NE(Rgb(image, At(17.5, 24)), kWhite);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -10,11 +10,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace {
+namespace ZYR_UNITY_ID {
+
 using namespace Qt::StringLiterals;
 
 namespace QE = QelEditSpecs;
-
-namespace {
 
 // A map-object field opens the list of the kind its recordset serves, and searches the objects of
 // the group chosen in its combo.
@@ -72,4 +73,5 @@ TEST(NazShpEdTest, AMapObjectFieldOpensTheListOfItsKindAndSearchesWithinTheGroup
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

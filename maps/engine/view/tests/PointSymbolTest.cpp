@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr int kCanvas = 80;
 constexpr int kCentre = 40;
@@ -66,8 +67,6 @@ QByteArray PngOf(int width, int height, QRgb colour)
     icon.save(&buffer, "PNG");
     return bytes;
 }
-
-} // namespace
 
 TEST(PointSymbolTest, EverySymbolStaysInItsBox)
 {
@@ -177,3 +176,6 @@ TEST(PointSymbolTest, SymbolRadiusOfTheStyle)
     EXPECT_EQ(style.GetSymbolRadius(), (16 + 1) / 2 + 1);
     EXPECT_FLOAT_EQ(style.GetSymbolSize(), 16.0f);
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Map-object groups of nodes 1 and 2.
 class ShpSkupQueryCbTest : public ComboMemberTest
@@ -29,4 +30,5 @@ TEST_P(ShpSkupQueryCbTest, TheSearchComboNarrowsItsListToTheScopesNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ShpSkupQueryCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

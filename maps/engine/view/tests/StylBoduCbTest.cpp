@@ -10,9 +10,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9403;
 constexpr int kItemWidth = 220;
@@ -155,4 +156,5 @@ TEST(StylBoduCbTest, TheOpenListShowsTheSymbols)
     symbols.combo.hidePopup();
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -8,9 +8,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // One map unit a pixel over 1000 … 1200 both ways; the inserted point lies 6 pixels left of and 11
 // below the mouse.
@@ -182,8 +183,6 @@ TEST_F(ZyrDrawToolTest, AnEllipseGivesTheCornersOfItsTruncatedRadii)
     EXPECT_EQ(m_view.m_nToolMode, CZyrMapView::kModeBasic);
 }
 
-} // namespace
-
 namespace {
 
 TEST_F(ZyrDrawToolTest, AnInsertCursorShowsWhereItsPointGoes)
@@ -201,4 +200,7 @@ TEST_F(ZyrDrawToolTest, AnInsertCursorShowsWhereItsPointGoes)
     }
 }
 
+} // namespace
+
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -22,9 +22,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A new map window: the frame equipped for its map view, as the shell opens it.
 class ZyrMapFrameTest : public ::testing::Test
@@ -187,4 +188,5 @@ TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenScaleOnly)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using ZyrMapViewNavigationTest = MapInputTest;
 
@@ -253,4 +254,5 @@ TEST_F(ZyrMapViewNavigationTest, TheCommandStatesFollowTheMode)
     EXPECT_FALSE(m_view.OnUpdateCommand(other));
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

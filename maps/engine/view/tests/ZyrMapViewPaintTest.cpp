@@ -12,9 +12,10 @@
 #include <gtest/gtest.h>
 #include <proj.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A 4 × 4 raster of ten-metre pixels from (0, 40) down to (40, 0), each pixel its own colour.
 QRgb PixelColour(int i, int j)
@@ -250,4 +251,5 @@ TEST_F(ZyrMapViewPaintTest, AFailedPaintIsShownAfterThePaintAndTriedAgainNextTim
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ZyrMapViewTest : public ::testing::Test
 {
@@ -216,4 +217,5 @@ TEST_F(ZyrMapViewTest, AMeasureIsShownInWholeMetres)
     EXPECT_TRUE(m_view.GetPaneText(3).isEmpty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

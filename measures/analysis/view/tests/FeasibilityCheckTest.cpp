@@ -4,9 +4,10 @@
 #include "measures/analysis/view/TrAnOpaPro.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Variant 50 "Zásobování" ('V1') with the measures 60 "Evakuace" ('O1', consuming 3 l of petrol per
 // execution) and 61 "Varování" ('O2', 2 l) attached in that order, both summed. The petrol of the
@@ -319,4 +320,5 @@ TEST_P(FeasibilityCheckTest, TheCompactReportShadesTheSummedCounts)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FeasibilityCheckTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

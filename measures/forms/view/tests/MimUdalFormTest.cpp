@@ -15,6 +15,7 @@
 #include "product/entity/testkit/ViewTestKit.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using F = CMimUdalForm;
 
@@ -127,4 +128,5 @@ TEST_P(MimUdalFormTest, TheTaskTimeLimitRefusesANegativeDuration)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MimUdalFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

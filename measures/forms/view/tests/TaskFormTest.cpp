@@ -22,9 +22,10 @@
 #include <QTabWidget>
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = COpaKpUkolForm;
 
@@ -490,4 +491,5 @@ TEST_P(TaskFormTest, TheRequirementListsShowQuantitiesWithTheDecimalCommaMeansWi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TaskFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -18,6 +18,7 @@
 #include "registers/codes/RsObr.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using F = CUdalForm;
 
@@ -227,4 +228,5 @@ TEST_P(UdalFormTest, ThePickersOpenTheirListsInTheEventsNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UdalFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

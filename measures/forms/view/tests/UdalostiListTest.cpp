@@ -9,6 +9,7 @@
 #include "product/core/QelTemplateIds.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class UdalostiListTest : public EventViewsTest
 {
@@ -129,4 +130,5 @@ TEST_P(UdalostiListTest, TheCommandsOpenTheViewsOfTheChosenSolutionWithItsSolver
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UdalostiListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

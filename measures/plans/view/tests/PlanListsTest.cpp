@@ -31,9 +31,10 @@
 #include <algorithm>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The contexts a plan list opens in: inside the project form of measure 70 (its key), or alone as
 // an overview of every main project of processor 5 or of solver 7.
@@ -521,6 +522,7 @@ TEST_P(PlanListsTest, ForcesShowWholeNumbersAndMeansTheirDoubles)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanListsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

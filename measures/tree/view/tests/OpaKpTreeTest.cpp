@@ -24,9 +24,10 @@
 #include <QToolBar>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using namespace ProjectTreeItems;
 using T = CZyrTreePrjView;
@@ -407,8 +408,6 @@ TEST_P(OpaKpTreeTest, OnlyAnEventTreeWhoseEventAsksForUpdatesReloadsOnThePeriodi
     }
 }
 
-} // namespace
-
 TEST_P(OpaKpTreeTest, ATreeOpenedForANewMeasureCreatesItFromItsTypedNameAndOffersProceduresOnlyUnderIt)
 {
     COpaKpTree* tree = OpenMeasure(0);
@@ -451,3 +450,6 @@ TEST_P(OpaKpTreeTest, ATreeOpenedForANewMeasureCreatesItFromItsTypedNameAndOffer
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OpaKpTreeTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -26,9 +26,10 @@
 #include <QTest>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using namespace ProjectTreeItems;
 using T = CZyrTreePrjView;
@@ -620,4 +621,5 @@ TEST(PrjLabelTest, LabelsShowTheLinesTheyHaveAndCutTheNameToFitIn255Characters)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -21,9 +21,10 @@
 #include <functional>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The event wizard over the own node's organisation "Hasiči" with its solver "Odbor KŘ" (91) and the organisation
 // "Město" with its solver "Radnice" (93).
@@ -199,4 +200,5 @@ TEST_P(WizInsKuTest, ABoundUserGetsTheBoundSolverAloneAndACancelMakesNothing)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizInsKuTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,9 +16,10 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A window that counts the reloads it is told to do.
 class CReloadCounter : public QWidget, public CZyrCommandTarget
@@ -166,4 +167,5 @@ TEST_P(WizInsOrgRowTest, ACancelMakesNothing)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizInsOrgRowTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

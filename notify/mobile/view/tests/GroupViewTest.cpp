@@ -15,9 +15,10 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The group "Hlídky" (1) of the own node with "Hlídka 1", "Alfa" and "Beta", the last two at the same order, and
 // "Gama" in no group; the
@@ -172,4 +173,5 @@ TEST_P(GroupViewTest, DeletingAGroupDeletesItsMembersButNoResource)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(GroupViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

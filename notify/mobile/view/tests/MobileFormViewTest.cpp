@@ -20,9 +20,10 @@
 
 #include <QTabWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = CZdrojeMobilForm;
 
@@ -218,4 +219,5 @@ TEST_P(MobileFormViewTest, ABasicEditionHidesTheSwitchesAndKeepsTheirStoredValue
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -27,9 +27,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Each list asked for as "template|filter|sort|pick or nothing".
 QStringList Picked(const COpenRecorder& recorder)
@@ -401,6 +402,7 @@ TEST_P(MobileMailTest, TheEventIsPickedByPrefixAndSoughtExactlyWithinTheKind)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileMailTest);
 
-} // namespace
-
 #include "MobileMailTest.moc"
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -5,9 +5,10 @@
 #include "product/core/QelTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Beside "Hlídka 1" with its last position, "Alfa" (11) without a person or position, the forces "Velitel hlídky"
 // (20, person Petr Dvořák) and "Řidič" (21, no person) under "Hlídka 1", and a force resource that is no mobile one.
@@ -87,4 +88,5 @@ TEST_P(MobileOverviewTest, TheSubordinateOverviewShowsADeviceOncePerForceWithout
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileOverviewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -14,9 +14,10 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/RsAnZdroje.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Positions of "Hlídka 1": two of the own node (the later one its last), one of the other node and one without a
 // node; "Hlídka 2" (11) has a position but no last one.
@@ -159,4 +160,5 @@ TEST_P(PositionViewTest, SavingWithoutTheResourcesNameOrIdentifierIsRefused)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PositionViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

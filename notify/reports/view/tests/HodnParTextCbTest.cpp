@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two situation parameters of node 1 with their values, one value of node 2.
 class HodnParTextCbTest : public ComboMemberTest
@@ -40,4 +41,5 @@ TEST_P(HodnParTextCbTest, TheValueComboListsEveryValueAndSelectsByTheChosenText)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(HodnParTextCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

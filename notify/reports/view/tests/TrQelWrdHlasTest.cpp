@@ -11,9 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The text of a cell: its paragraphs joined by "¶", bold runs in asterisks, line breaks as "↵".
 QString CellText(const CZyrDocCell& cell)
@@ -288,6 +289,7 @@ TEST_P(TrQelWrdHlasTest, AReportThatIsGoneGivesThePageSetUpAlone)
     EXPECT_EQ(ZyrDocStoryText(section.body), u"\r"_s);
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrQelWrdHlasTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

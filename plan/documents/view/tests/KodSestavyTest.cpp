@@ -7,9 +7,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Each form's combo offers its own group's reports in order and no empty item; a chosen text stores its code and
 // nothing chosen keeps the stored one.
@@ -53,4 +54,5 @@ TEST(KodSestavyTest, EachFormOffersItsGroupsReportsAndStoresTheirCodes)
     EXPECT_EQ(unattached.GetColumnName(), u"KodSestavy"_s);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

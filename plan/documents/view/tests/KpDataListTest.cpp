@@ -12,9 +12,10 @@
 #include <QHeaderView>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using ListFactory = std::function<CKpDataList*(CZyrRecordset*)>;
 
@@ -242,4 +243,5 @@ TEST_P(KpDataListTest, EachListJoinsItsLookupsAndShowsItsColumns)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpDataListTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -24,9 +24,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Document 50 of the own node's processor 30 with a stored file and a tree of four chapters with texts, a file, data
 // links and an overview row; document 51 of the own node's processor 31; document 52 of another node.
@@ -505,4 +506,5 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTreeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

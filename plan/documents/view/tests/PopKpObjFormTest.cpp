@@ -20,9 +20,10 @@
 #include <QKeyEvent>
 #include <QTreeWidgetItemIterator>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Each view asked for as "template|view class|filter".
 QStringList Views(const COpenRecorder& recorder)
@@ -242,4 +243,5 @@ TEST_P(PopKpObjFormTest, TheChapterOverviewListsEachChapterOnceInDocumentOrderWi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PopKpObjFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using D = CKpObjDocForm;
 
@@ -284,4 +285,5 @@ TEST(KpObjDocFormNameTest, TheOpenDialogOffersWordFilesOfEitherLetterCase)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjDocFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

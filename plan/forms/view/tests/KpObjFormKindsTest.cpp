@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(KpObjFormKindsTest, EachChapterKindOpensTheFormOfItsDialog)
 {
@@ -64,4 +65,5 @@ TEST(KpObjFormKindsTest, EachChapterKindOpensTheFormOfItsDialog)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

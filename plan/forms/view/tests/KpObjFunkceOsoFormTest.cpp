@@ -11,9 +11,10 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Organisation 10 "Krajský úřad" with its root unit 40 and unit 41 "Odbor krizový", whose function 45 "Vedoucí" Jan
 // Novák (OS2) holds; Eva Malá (OS3) of the same organisation holds none.
@@ -90,4 +91,5 @@ TEST_P(KpObjFunkceOsoFormTest, APickedPersonBringsItsFunctionAndATypedSurnameIsA
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjFunkceOsoFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

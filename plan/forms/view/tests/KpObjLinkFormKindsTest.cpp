@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 TEST(KpObjLinkFormKindsTest, EachChapterKindOfLinkedRecordsOpensTheFormOfItsDialog)
 {
@@ -40,4 +41,5 @@ TEST(KpObjLinkFormKindsTest, EachChapterKindOfLinkedRecordsOpensTheFormOfItsDial
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 #include "product/core/QelControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Typical measures 1 to 3 with their notes and groups, the measure groups 50 "Ochrana obyvatel" and 51 "Zásobování".
 class KpObjNsrkFormsTest : public KpObjFormTest
@@ -109,4 +110,5 @@ TEST_P(KpObjNsrkFormsTest, TheSelectionChaptersRefuseASaveWithoutAGroupAndStoreI
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjNsrkFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -14,9 +14,10 @@
 #include <QBuffer>
 #include <QImage>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The picture 600 "Mapa obce" (identifier "OB1") of the own node, a small JPEG.
 class KpObjObrFormTest : public KpObjFormTest
@@ -118,4 +119,5 @@ TEST_P(KpObjObrFormTest, APictureWithoutANodeOpensUnderTheChaptersNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjObrFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class KpObjOhrZprFormsTest : public KpObjFormTest
 {
@@ -129,4 +130,5 @@ TEST_P(KpObjOhrZprFormsTest, EachProcessorButtonOpensItsListForTheProcessorOrIts
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOhrZprFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,9 +16,10 @@
 #include <QLineEdit>
 #include <typeinfo>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The forms with their linked row in reach.
 template <class Form> class CExposed : public Form
@@ -258,4 +259,5 @@ TEST_P(KpObjOpaFormsTest, AVariantOpensOnlyInAProcessorsPlanAndAMeasureOfAnother
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOpaFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 #include "product/core/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The measures 200 "Evakuace" and 201 "Ubytování" of processor 30.
 class KpObjOpaSestavyFormTest : public KpObjFormTest
@@ -97,4 +98,5 @@ TEST_P(KpObjOpaSestavyFormTest, TheProcedurePickerOffersTheProceduresOfTheMeasur
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOpaSestavyFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class KpObjOrgFormsTest : public KpObjFormTest
 {
@@ -207,4 +208,5 @@ TEST_P(KpObjOrgFormsTest, TheProcessorContactsChapterAddsAContactOfTheOrganisati
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOrgFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include "product/entity/testkit/OpenRecorder.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class KpObjPickerButtonsTest : public KpObjFormTest
 {
@@ -65,4 +66,5 @@ TEST_P(KpObjPickerButtonsTest, EachPickerOpensTheListOfTheEditBesideIt)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjPickerButtonsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -18,9 +18,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Of each register one record of the own node (key 300) and one of the other node (key 301).
 class KpObjPlaceFormsTest : public KpObjFormTest
@@ -159,4 +160,5 @@ TEST_P(KpObjPlaceFormsTest, APickedDrawingFillsNameIdentifierAndNoteStaysEditabl
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjPlaceFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

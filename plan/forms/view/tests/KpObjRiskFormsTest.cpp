@@ -14,9 +14,10 @@
 
 #include <QTextEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A consequence, a cause and a place of origin (key 400 each, of the other node) with their descriptions 500 to 502 (of
 // the own node).
@@ -126,4 +127,5 @@ TEST_P(KpObjRiskFormsTest, APickedRecordShowsItsDescriptionReadOnlyAndIsLinkedWi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjRiskFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -17,9 +17,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using J = CKpObjJmenovkyForm;
 
@@ -183,4 +184,5 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjSkupinyFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

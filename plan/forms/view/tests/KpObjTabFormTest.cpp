@@ -16,9 +16,10 @@
 
 #include <QTabWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using T = CKpObjTabForm;
 
@@ -278,4 +279,5 @@ TEST_P(KpObjTabFormTest, EachTabPageHoldsOnlyItsOwnControls)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTabFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -17,9 +17,10 @@
 #include <QApplication>
 #include <QGroupBox>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using C = CKpObjTpKsCharForm;
 
@@ -393,4 +394,5 @@ TEST_P(KpObjTypicalFormsTest, TheTextFormsKeepTheirControlsInsideTheirTextBoxWhe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTypicalFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

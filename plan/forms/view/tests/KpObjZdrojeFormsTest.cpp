@@ -21,9 +21,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class KpObjZdrojeFormsTest : public KpObjFormTest
 {
@@ -278,4 +279,5 @@ TEST_P(KpObjZdrojeFormsTest, ThePurposeOfUsePickerOpensTheCodeListByTheTypedCode
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjZdrojeFormsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,7 @@
 #include "plan/generation/view/tests/MeasureWritersTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using CatalogueSheetWriterTest = MeasureWritersTest;
 
@@ -143,4 +144,5 @@ TEST_P(CatalogueSheetWriterTest, AFailingOfficeCallEndsTheChapterWithTheSheetsMe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CatalogueSheetWriterTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

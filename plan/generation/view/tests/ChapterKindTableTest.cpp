@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using W = CTrWizWrdKp;
 
@@ -105,4 +106,5 @@ TEST(ChapterKindTable, EveryCodeReachesTheGeneratorOrWriterOfItsKind)
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using ChapterLoopTest = WrdKpTest;
 
@@ -139,4 +140,5 @@ TEST(ChapterLoopModes, TheRoutedCommandsChooseTheirModes)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterLoopTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

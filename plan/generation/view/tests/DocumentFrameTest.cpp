@@ -10,6 +10,7 @@
 #include <QProcess>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using DocumentFrameTest = WrdKpTest;
 
@@ -126,4 +127,5 @@ TEST_P(DocumentFrameTest, EveryPreviewHasTheDocumentsHeaderAndFooter)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DocumentFrameTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The organisational units offered to the general overviews as a source list.
 constexpr int kTplUnits = 9152;
@@ -291,4 +292,5 @@ TEST_P(GeneralKindsTest, EveryKindWritesItsPartInItsPlaceOfTheWholeDocument)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(GeneralKindsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,6 +3,7 @@
 #include "registers/organisations/RsSpoje.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Group 20 "Krizový štáb" (SK1, type "Povodňová komise", a note and a description) with its force resources 31
 // "Spojka" (order 2, organisation 10 alone) and 32 "Velitel" (order 1, person 40 Ing. Jan Novák Ph.D. with a phone,
@@ -215,4 +216,5 @@ TEST_P(GroupWritersTest, AFailingOfficeProgramEndsTheChapterWithItsMessage)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(GroupWritersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

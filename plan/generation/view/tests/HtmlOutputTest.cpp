@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using HtmlOutputTest = WrdKpTest;
 
@@ -83,4 +84,5 @@ TEST_P(HtmlOutputTest, AFolderPathOverTheLimitFails)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(HtmlOutputTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,6 +1,7 @@
 #include "plan/generation/view/tests/MeasureWritersTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 using MeasureCardWriterTest = MeasureWritersTest;
 
@@ -124,4 +125,5 @@ TEST_P(MeasureCardWriterTest, AFailingOfficeCallEndsTheChapterWithTheWritersMess
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureCardWriterTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

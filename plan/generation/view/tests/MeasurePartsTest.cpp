@@ -4,6 +4,7 @@
 #include <numeric>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class MeasurePartsTest : public MeasureChapterTest
 {
@@ -376,6 +377,7 @@ TEST_P(MeasurePartsTest, TheNsrkListShowsTheOwnNodesTypicalMeasuresNarrowedByLit
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasurePartsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

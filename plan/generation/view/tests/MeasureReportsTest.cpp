@@ -2,6 +2,7 @@
 #include "plan/generation/view/tests/MeasureChapterTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 class MeasureReportsTest : public MeasureChapterTest
 {
@@ -238,6 +239,7 @@ TEST_P(MeasureReportsTest, TheParameterReportHeadsANamelessResourceByItsIdentAnd
     EXPECT_TRUE(text.contains(u"MJ: l\r\rParametry zdroje:\r"_s)) << text.toStdString();
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureReportsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

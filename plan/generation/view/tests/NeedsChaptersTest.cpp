@@ -1,6 +1,7 @@
 #include "plan/generation/view/tests/ChapterKindsTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Processor 30 with means of two types whose outline order ("T1" medical, "T2" vehicles) is the reverse of their
 // names' order: needs, stocks and service needs with and without supplier, contract, warehouse, unit, person and
@@ -135,4 +136,5 @@ TEST_P(NeedsChaptersTest, AnOfficeFailureNamesTheBlockBeingWritten)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NeedsChaptersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,6 +3,7 @@
 #include "plan/generation/view/word/NsrkSelection.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr long kForeignNode = 900;
 
@@ -303,4 +304,5 @@ TEST_P(NsrkWritersTest, AFailingOfficeProgramEndsTheChapterWithItsMessage)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NsrkWritersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <tuple>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Organisation 11 with an apostrophe in its name, its units 100 (two functions of two holders each) with 101 and 102
 // below it and 103 beside it; persons 40 to 43; workplace 300 with three contacts and 301 without any; a group of five
@@ -339,4 +340,5 @@ TEST_P(OrganisationChaptersTest, AnOfficeFailureNamesThePersonOrTheUnitBeingWrit
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationChaptersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

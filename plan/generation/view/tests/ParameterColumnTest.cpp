@@ -6,6 +6,7 @@
 #include "registers/services/RsSluzby.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 constexpr long kForeignNode = 900;
 
@@ -86,4 +87,5 @@ TEST_P(ParameterColumnTest, TheNameCellListsTheOwnersParametersOfTheNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ParameterColumnTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

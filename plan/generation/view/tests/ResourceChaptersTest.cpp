@@ -2,6 +2,7 @@
 #include "registers/organisations/RsSpoje.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The processor's node: forces of the processor organisations 11 and 12 and of none, from the suppliers 11 and 12 and
 // none, in the ORP "Orp Jih" (workplace 300 in building 800) and without one, with current quantities zero and
@@ -324,4 +325,5 @@ TEST_P(ResourceChaptersTest, AnOfficeFailureInAGroupBlockNamesTheGrouping)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceChaptersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,6 +1,7 @@
 #include "plan/generation/view/tests/ChapterKindsTestSupport.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Forces, means and services of the own node with suppliers "L'Oréal" and "Obec Lhota" or none, workplaces
 // "Sklad D'Or" and "Dílna" or none, processor organisations "Krajský úřad" (the processor's own) and "Hasiči D'Arc";
@@ -141,4 +142,5 @@ TEST_P(ResourceReportsTest, TheMeansAndServicesReportsListTheirResources)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResourceReportsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

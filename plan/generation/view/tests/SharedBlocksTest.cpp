@@ -7,6 +7,7 @@
 #include "registers/persons/RsOsoby.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Organisation 11 "Obec Lhota" with activity, address and identification number; organisation 12 with an address
 // of a town alone; persons 40 with titles and 41 without; contacts of organisation 11 out of their order.
@@ -158,4 +159,5 @@ TEST_P(SharedBlocksTest, DocumentColumnsShowTheStoredTextsAndMarkARepeatedOne)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SharedBlocksTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,7 @@
 #include "registers/organisations/RsSpoje.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The processor's organisation 10 with buildings 800 (address, owner 11 with its address, responsible person 40,
 // the capacities and a map object) and 801 (no address, no person); building 802 of another organisation;
@@ -151,4 +152,5 @@ TEST_P(SitesChaptersTest, AnOfficeFailureNamesTheBuildingOrTheContractBeingWritt
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SitesChaptersTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Threats of processor 30 in two groups, two places of origin and two parent types:
 //   101 "Povodeň" (a01, group "Přírodní", place "Řeka", type "Povodně" under "Živelní", rescue measure taken) with the
@@ -386,6 +387,7 @@ TEST_P(ThreatChaptersTest, TypedTextsSelectByValue)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatChaptersTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

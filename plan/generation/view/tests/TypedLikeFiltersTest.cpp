@@ -9,9 +9,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // One filter of the chapter forms, the overviews, the document generation or the search pages, on the column it
 // names: the condition it makes of a typed text.
@@ -111,6 +112,7 @@ TEST_P(TypedLikeFiltersTest, TypedWildcardsMatchThemselvesUnlessTheUserTypesAPat
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TypedLikeFiltersTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

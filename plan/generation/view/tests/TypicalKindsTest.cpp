@@ -3,6 +3,7 @@
 #include "product/core/QelContactKinds.h"
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // Types 9011 "Povodeň" and 9012 "Vysoká"; processor 30 with the workplace "Pracoviště Jih", a contact of its own,
 // the addresses 20 to 23 (all four parts; no place; the district alone; nothing) and the persons 40 (titles,
@@ -147,4 +148,5 @@ TEST_P(TypicalKindsTest, TheProcessorsIdentityWritesTheChosenLinesThatHaveAValue
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TypicalKindsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 // The fixture plan and a second organisation whose names hold apostrophes, with a document of its own.
 class WizWrdKpTest : public WrdKpTest
@@ -254,4 +255,5 @@ TEST_P(WizWrdKpTest, AReadThatFailsOnAPageGivesOneMessageAndThePageOffersWhatItR
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizWrdKpTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 #include "product/entity/testkit/CommandRecorder.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr int kCombo = 9340;
 using R = EQelRegistration;
@@ -195,4 +196,5 @@ TEST_P(NazTabCbTest, ADefinitionRowNamesItsColumnByTheSourceListsCaption)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NazTabCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 #include <QLocale>
 #include <QScopeGuard>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The contracts that chapters link, offered to the general overviews as a source list.
 constexpr int kTplContracts = 9130;
@@ -220,4 +221,5 @@ TEST_P(TabBuilderTest, TheSortRowsBecomeTheSortOfTheSourceList)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TabBuilderTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

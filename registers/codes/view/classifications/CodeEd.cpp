@@ -1,8 +1,10 @@
 #include "registers/codes/view/classifications/CodeEd.h"
 
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelCancelledCheck.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -12,14 +14,14 @@ constexpr E NazOrp{.column = "NazOrp", .captionId = kCapNazObceSRp};
 constexpr E IdeRezortu{.column = "IdeRezortu", .captionId = kCapRezort, .flags = kS};
 constexpr E IdeNd{.column = "IdeNd",
                   .captionId = kCapIdeNd,
-                  .targetId = 7666,
+                  .targetId = kPickNd,
                   .templateId = kTplNdList,
                   .flags = kS,
                   .condition = "Nd.JeZruseno = 'N'",
                   .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeNdPlan{.column = "IdeNd",
                       .captionId = kCapIdeNd,
-                      .targetId = 7666,
+                      .targetId = kPickNd,
                       .templateId = kTplNdList,
                       .flags = kS,
                       .lookupTable = "Nd",
@@ -27,14 +29,14 @@ constexpr E IdeNdPlan{.column = "IdeNd",
                       .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeCzCpa{.column = "IdeCzCpa",
                      .captionId = kCapIdeCzCpa,
-                     .targetId = 8708,
+                     .targetId = kPickCzCpa,
                      .templateId = kTplCzCpaList,
                      .flags = kS,
                      .condition = "CzCpa.JeZruseno = 'N'",
                      .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeCzCpaPlan{.column = "IdeCzCpa",
                          .captionId = kCapIdeCzCpa,
-                         .targetId = 8708,
+                         .targetId = kPickCzCpa,
                          .templateId = kTplCzCpaList,
                          .flags = kS,
                          .lookupTable = "CzCpa",
@@ -42,25 +44,32 @@ constexpr E IdeCzCpaPlan{.column = "IdeCzCpa",
                          .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeNomen{.column = "IdeNomen", .captionId = kCapIdeNomen, .flags = kS};
 constexpr E IdeNomenProstr{
-    .column = "IdeNomen", .captionId = kCapIdeNomen, .targetId = 8833, .templateId = kTplNomenList, .flags = kS};
-constexpr E NazNd{.column = "NazNd", .captionId = kCapNazNd, .targetId = 7667, .templateId = kTplNdList, .flags = kS};
-constexpr E NazNomen{
-    .column = "NazNomen", .captionId = kCapNazNomen, .targetId = 8832, .templateId = kTplNomenList, .flags = kS};
-constexpr E NazCzCpa{
-    .column = "NazCzCpa", .captionId = kCapNazCzCpa, .targetId = 8707, .templateId = kTplCzCpaList, .flags = kS};
+    .column = "IdeNomen", .captionId = kCapIdeNomen, .targetId = kPickNomen, .templateId = kTplNomenList, .flags = kS};
+constexpr E NazNd{
+    .column = "NazNd", .captionId = kCapNazNd, .targetId = kPickNazNd, .templateId = kTplNdList, .flags = kS};
+constexpr E NazNomen{.column = "NazNomen",
+                     .captionId = kCapNazNomen,
+                     .targetId = kPickNazNomen,
+                     .templateId = kTplNomenList,
+                     .flags = kS};
+constexpr E NazCzCpa{.column = "NazCzCpa",
+                     .captionId = kCapNazCzCpa,
+                     .targetId = kPickNazCzCpa,
+                     .templateId = kTplCzCpaList,
+                     .flags = kS};
 constexpr E IdeOrp{.column = "IdeOrp", .captionId = kCapIdeOrp};
 constexpr E KodCzNuts3{.column = "KodCzNuts", .captionId = kCapKodKraje};
 constexpr E KodCzNuts4{.column = "KodCzNuts", .captionId = kCapKodOkresu};
 constexpr E IdeUcelUziti{.column = "IdeUcelUziti",
                          .captionId = kCapIdeUcelUziti,
-                         .targetId = 7720,
+                         .targetId = kPickUcelUziti,
                          .templateId = kTplUcelUzitiList,
                          .flags = kS,
                          .condition = "UcelUziti.JeZruseno = 'N'",
                          .create = QelEditOf<CQelValidCodeEd>};
 constexpr E IdeUcelUzitiPlan{.column = "IdeUcelUziti",
                              .captionId = kCapIdeUcelUziti,
-                             .targetId = 7720,
+                             .targetId = kPickUcelUziti,
                              .templateId = kTplUcelUzitiList,
                              .flags = kS,
                              .lookupTable = "UcelUziti",
@@ -68,13 +77,13 @@ constexpr E IdeUcelUzitiPlan{.column = "IdeUcelUziti",
                              .create = QelEditOf<CQelValidCodeEd>};
 constexpr E NazSluzby{.column = "NazSluzby",
                       .captionId = kCapNazSluzby,
-                      .targetId = 7714,
+                      .targetId = kPickSluzby,
                       .templateId = kTplSluzbyList,
                       .keyColumn = "Sluzby.nTypuSluzby",
                       .create = QelEditOf<CQelKeyLinkEd>};
 constexpr E IdeRadyVozu{.column = "IdeRadyVozu",
                         .captionId = kCapIdeRadyVozu,
-                        .targetId = 7723,
+                        .targetId = kPickIdeRadyVozu,
                         .templateId = kTplVlakyVozyList,
                         .keyColumn = "VlakyVozy.DruhVozu",
                         .create = QelEditOf<CQelKeyLinkEd>};

@@ -11,9 +11,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Departments, measure groups, territorial units and abbreviations of node 1, of node 2 and
 // shared ones, with an apostrophe in the names that a condition quotes.
@@ -163,4 +164,5 @@ TEST_P(CodeListMemberCbTest, TerritorialCombosFollowTheChosenRegionAndDistrict)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CodeListMemberCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -26,9 +26,10 @@
 #include <QImage>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The code lists' own views in frames of their kind on a seeded database, opened from the own
 // node as the main tree opens them.
@@ -189,4 +190,5 @@ TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancel
 
 ZYR_INSTANTIATE_DATABASE_TESTS(CodeListViewsTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

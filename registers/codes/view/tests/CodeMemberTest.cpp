@@ -19,9 +19,10 @@
 #include <memory>
 #include <tuple>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Nodes 1 (this one) and 2: codes of both and shared ones, some of them cancelled.
 class CodeMemberTest : public SeededEntityTest
@@ -252,6 +253,7 @@ TEST_P(CodeMemberTest, ACodeFieldRefusesACancelledCodeOfItsNode)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(CodeMemberTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

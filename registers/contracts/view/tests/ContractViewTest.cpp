@@ -36,9 +36,10 @@
 #include <QUrl>
 #include <sys/stat.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Catches what the program hands to the desktop instead of starting a viewer or a browser.
 class CUrlCatcher
@@ -422,4 +423,5 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

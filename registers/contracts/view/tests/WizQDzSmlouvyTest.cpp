@@ -8,9 +8,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using WizQDzSmlouvyTest = WizQPageTest;
 using Fill = std::function<void(WizQDzSmlouvyTest&)>;
@@ -121,4 +122,5 @@ TEST_P(WizQDzSmlouvyTest, ActivitiesTakeCategoryAndSectionAsPatterns)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzSmlouvyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,5 +1,6 @@
 #include "registers/organisations/view/addressbook/IcoEd.h"
 
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
@@ -10,7 +11,7 @@ constexpr E Ico{.column = "Ico", .captionId = kCapIco};
 constexpr E Dic{.column = "Dic", .captionId = kCapDic};
 constexpr E NazUsuOrg{.column = "NazOrg",
                       .captionId = kCapUzemniOrgan,
-                      .targetId = 7686,
+                      .targetId = kPickUsuOrg,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,
                       .create = QelEditOf<CNazOrgEd>};

@@ -1,13 +1,14 @@
 #include "registers/organisations/view/addressbook/NazOrgMajEd.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 
 namespace QelEditSpecs {
 constexpr E NazOrgMaj{.column = "NazOrg",
                       .captionId = kCapNazOrg,
-                      .targetId = 7678,
+                      .targetId = kPickOrgMaj,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,
                       .create = QelEditOf<CNazOrgEd>};

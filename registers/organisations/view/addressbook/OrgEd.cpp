@@ -1,7 +1,9 @@
 #include "registers/organisations/view/addressbook/OrgEd.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -25,21 +27,24 @@ constexpr E PlanOrganisation(const char* column, int targetId)
 
 constexpr E NazOrg{.column = "NazOrg",
                    .captionId = kCapNazOrg,
-                   .targetId = 7673,
+                   .targetId = kPickOrg,
                    .templateId = kTplOrgExtList,
                    .flags = kOrg,
                    .create = QelEditOf<CNazOrgEd>};
-constexpr E NazOrg1{
-    .column = "NazOrg1", .captionId = kCapNazOrg, .targetId = 7675, .flags = kOrg, .create = QelEditOf<CNazOrgEd>};
+constexpr E NazOrg1{.column = "NazOrg1",
+                    .captionId = kCapNazOrg,
+                    .targetId = kPickNazOrg1,
+                    .flags = kOrg,
+                    .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgUvs{.column = "NazOrg",
                       .captionId = kCapUzemniVojenskaSprava,
-                      .targetId = 7683,
+                      .targetId = kPickUvs,
                       .templateId = kTplOrgExtList,
                       .flags = kOrg,
                       .create = QelEditOf<CNazOrgEd>};
-constexpr E NazOrgDoklPlan = PlanOrganisation("NazOrgDokl", 9075);
-constexpr E NazOrgOchrPlan = PlanOrganisation("NazOrgOchr", 9074);
-constexpr E NazOrgZdrPlan = PlanOrganisation("NazOrgZdr", 7685);
+constexpr E NazOrgDoklPlan = PlanOrganisation("NazOrgDokl", kPickNazOrgDokl);
+constexpr E NazOrgOchrPlan = PlanOrganisation("NazOrgOchr", kPickNazOrgOchr);
+constexpr E NazOrgZdrPlan = PlanOrganisation("NazOrgZdr", kPickNazOrgZdr);
 constexpr E NazOrgZdr{.column = "NazOrg", .captionId = kCapNazOrg};
 } // namespace QelEditSpecs
 

@@ -1,17 +1,18 @@
 #include "registers/organisations/view/structure/FunkceEd.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazFunkce{.column = "NazFunkce",
                       .captionId = kCapNazFunkce,
-                      .targetId = 7659,
+                      .targetId = kPickFunkce,
                       .templateId = kTplFunkceList,
                       .create = QelEditOf<CQelLinkedEdit>};
 constexpr E NazFunkceZdr{.column = "NazFunkce",
                          .captionId = kCapNazFunkce,
-                         .targetId = 7659,
+                         .targetId = kPickFunkce,
                          .templateId = kTplFunkceList,
                          .flags = E::kTakeAsIs,
                          .create = QelEditOf<CQelLinkedEdit>};

@@ -1,49 +1,51 @@
 #include "registers/organisations/view/structure/OrgStruktEd.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E IdeOrgStrukt{.column = "IdeOrgStrukt", .captionId = kCapIdeOrgStrukt, .flags = kS};
 constexpr E NazOrgStrukt{.column = "NazOrgStrukt",
                          .captionId = kCapNazOrgStrukt,
-                         .targetId = 7688,
+                         .targetId = kPickOrgStrukt,
                          .templateId = kTplOrgStruktList,
                          .flags = kS,
                          .queryColumn = "WbsOrgStrukt",
                          .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktMob{.column = "NazOrgStrukt",
                             .captionId = kCapNazOrgStrukt,
-                            .targetId = 7687,
+                            .targetId = kPickOrgStruktMob,
                             .templateId = kTplOrgStruktList,
                             .flags = kS,
                             .queryColumn = "WbsOrgStrukt",
                             .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktPosk{.column = "NazOrgStrukt",
                              .captionId = kCapNazOrgStrukt,
-                             .targetId = 9087,
+                             .targetId = kPickOrgStruktPosk,
                              .templateId = kTplOrgStruktList,
                              .flags = kS,
                              .queryColumn = "WbsOrgStrukt",
                              .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktPrij{.column = "NazOrgStrukt",
                              .captionId = kCapNazOrgStrukt,
-                             .targetId = 9091,
+                             .targetId = kPickOrgStruktPrij,
                              .templateId = kTplOrgStruktList,
                              .flags = kS,
                              .queryColumn = "WbsOrgStrukt",
                              .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktZdr{.column = "NazOrgStrukt",
                             .captionId = kCapNazOrgStrukt,
-                            .targetId = 7688,
+                            .targetId = kPickOrgStrukt,
                             .templateId = kTplOrgStruktList,
                             .flags = kS | E::kTakeAsIs,
                             .queryColumn = "WbsOrgStrukt",
                             .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
                                 .captionId = kCapNazOrgStrukt,
-                                .targetId = 9076,
+                                .targetId = kPickNazOrgStruktZdr,
                                 .templateId = kTplOrgStruktList,
                                 .flags = kS,
                                 .lookupTable = "OrgStrukt",

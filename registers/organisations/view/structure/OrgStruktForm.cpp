@@ -33,13 +33,13 @@ constexpr int kDesignationLogisticsBranch = 5;
 // shown only.
 constexpr QE::E kWorkplace{.column = "NazPracov",
                            .captionId = kCapNazPracov,
-                           .targetId = 7703,
+                           .targetId = kPickPracov,
                            .templateId = kTplPracovList,
                            .lookupColumn = "Pracov.NazPracov",
                            .queryColumn = "Pracov.NazPracov"};
 constexpr QE::E kBuilding{.column = "NazBudovy",
                           .captionId = kCapNazBudovy,
-                          .targetId = 7643,
+                          .targetId = kPickBudovy,
                           .templateId = kTplBudovyList,
                           .queryColumn = "NazBudovy"};
 

@@ -14,9 +14,10 @@
 #include "registers/organisations/view/activities/CinnostiForm.h"
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The firemen of the own node and an organisation of the same name on the other node.
 class ActivityContactFormViewTest : public EntityBaseTest
@@ -106,4 +107,5 @@ TEST_P(ActivityContactFormViewTest, AContactFormOfAMissingOrganisationDoesNotOpe
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ActivityContactFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class AddressActivityViewTest : public EntityBaseTest
 {
@@ -92,4 +93,5 @@ TEST_P(AddressActivityViewTest, TheActivitiesListShowsTheNodesActivitiesAndThose
 
 ZYR_INSTANTIATE_DATABASE_TESTS(AddressActivityViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

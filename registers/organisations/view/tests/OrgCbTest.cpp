@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The activities and organisations of kComboActivityRows and kComboOrgRows.
 class OrgCbTest : public ComboMemberTest
@@ -47,4 +48,5 @@ TEST_P(OrgCbTest, TheSearchComboListsTheActivitiesOfTheOrganisationsNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

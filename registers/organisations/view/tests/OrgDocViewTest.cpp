@@ -15,9 +15,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class OrgDocViewTest : public EntityBaseTest
 {
@@ -145,4 +146,5 @@ TEST_P(OrgDocViewTest, AChapterFormsSuccessfulSaveHasTheMainWindowRelabelItsChap
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgDocViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -31,9 +31,10 @@
 #include <memory>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr long kOwnNode = 1;
 constexpr int kOrgEd = 9301;
@@ -532,6 +533,7 @@ TEST_P(OrgMemberTest, FindOrgByNameFindsTheExactNameOfTheFormsNode)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgMemberTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

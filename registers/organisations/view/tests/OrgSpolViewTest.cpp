@@ -14,9 +14,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class OrgSpolViewTest : public RegisterViewTest
 {
@@ -160,4 +161,5 @@ TEST_P(OrgSpolViewTest, TheListShowsTheContextOrganisationsCooperationsOrAllOfTh
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgSpolViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 #include <QPushButton>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQDzOrgTest : public WizQPageTest
 {
@@ -162,4 +163,5 @@ TEST_P(WizQDzOrgTest, InTheMapDrawingWizardThePageMovesOnWithItsConditionAndOpen
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzOrgTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,12 +5,14 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsCaptionIds.h"
+#include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <optional>
@@ -58,81 +60,87 @@ constexpr unsigned kPerson = kSA | E::kRelink;
 
 constexpr E Prijmeni{.column = "Prijmeni",
                      .captionId = kCapPrijmeni,
-                     .targetId = 7699,
+                     .targetId = kPickOsoby,
                      .templateId = kTplOsobyList,
                      .flags = kPerson,
                      .create = QelEditOf<CPrijmeniEd>};
 constexpr E PrijmeniZdr{.column = "Prijmeni",
                         .captionId = kCapPrijmeni,
-                        .targetId = 7699,
+                        .targetId = kPickOsoby,
                         .templateId = kTplOsobyList,
                         .flags = kPerson | E::kTakeAsIs,
                         .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobyPosk{.column = "Prijmeni",
                       .captionId = kCapOsobaPoskytovatele,
-                      .targetId = 7694,
+                      .targetId = kPickOsobyPosk,
                       .templateId = kTplOsobyList,
                       .flags = kPerson,
                       .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobyPrij{.column = "Prijmeni",
                       .captionId = kCapOsobaPrijemce,
-                      .targetId = 7695,
+                      .targetId = kPickOsobyPrij,
                       .templateId = kTplOsobyList,
                       .flags = kPerson,
                       .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobySluz{.column = "Prijmeni",
                       .captionId = kCapOsobaDodavatele,
-                      .targetId = 7696,
+                      .targetId = kPickOsobySluzbyStav,
                       .templateId = kTplOsobyList,
                       .flags = kPerson,
                       .create = QelEditOf<CPrijmeniEd>};
 constexpr E OsobyZas{.column = "Prijmeni",
                      .captionId = kCapOsobaZpracovatele,
-                     .targetId = 7699,
+                     .targetId = kPickOsoby,
                      .templateId = kTplOsobyList,
                      .flags = kPerson,
                      .create = QelEditOf<CPrijmeniEd>};
 constexpr E PrijmeniFunkce{.column = "Prijmeni",
                            .captionId = kCapPrijmeni,
-                           .targetId = 7699,
+                           .targetId = kPickOsoby,
                            .templateId = kTplOsobyFunkceOrgList,
                            .flags = kPerson,
                            .create = QelEditOf<CPrijmeniFunkceEd>};
 constexpr E PrijmeniFunkceMob{.column = "Prijmeni",
                               .captionId = kCapPrijmeni,
-                              .targetId = 7700,
+                              .targetId = kPickPrijmeniMob,
                               .templateId = kTplOsobyFunkceOrgList,
                               .flags = kPerson,
                               .create = QelEditOf<CPrijmeniFunkceEd>};
 constexpr E NazOsoby{
     .column = "NazOsoby", .templateId = kTplOsobyList, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazOsobyPov{.column = "NazOsoby", .targetId = 8878, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazOsoby1{.column = "NazOsoby1", .targetId = 7689, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazOsoby2{.column = "NazOsoby2", .targetId = 7690, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazOsoby3{.column = "NazOsoby3", .targetId = 7691, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazOsoby4{.column = "NazOsoby4", .targetId = 7692, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazOsoby6{.column = "NazOsoby6", .targetId = 9145, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsobyPov{
+    .column = "NazOsoby", .targetId = kPickNazOsobyPov, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby1{
+    .column = "NazOsoby1", .targetId = kPickNazOsoby1, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby2{
+    .column = "NazOsoby2", .targetId = kPickNazOsoby2, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby3{
+    .column = "NazOsoby3", .targetId = kPickNazOsoby3, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby4{
+    .column = "NazOsoby4", .targetId = kPickNazOsoby4, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby6{
+    .column = "NazOsoby6", .targetId = kPickNazOsoby6, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
 constexpr E NazOsobyPlan{.templateId = kTplOsobyList,
                          .lookupTable = "Osoby",
                          .lookupColumn = "Prijmeni",
                          .queryColumn = "Prijmeni",
                          .create = QelEditOf<CNazOsobyPlanEd>};
 constexpr E NazOsoby1Plan{.column = "NazOsoby1",
-                          .targetId = 7689,
+                          .targetId = kPickNazOsoby1,
                           .templateId = kTplOsobyList,
                           .lookupTable = "Osoby",
                           .lookupColumn = "Prijmeni",
                           .queryColumn = "Prijmeni",
                           .create = QelEditOf<CNazOsobyPlanEd>};
 constexpr E NazOsoby3Plan{.column = "NazOsoby3",
-                          .targetId = 7691,
+                          .targetId = kPickNazOsoby3,
                           .templateId = kTplOsobyList,
                           .lookupTable = "Osoby",
                           .lookupColumn = "Prijmeni",
                           .queryColumn = "Prijmeni",
                           .create = QelEditOf<CNazOsobyPlanEd>};
 constexpr E NazOsoby4Plan{.column = "NazOsoby4",
-                          .targetId = 7692,
+                          .targetId = kPickNazOsoby4,
                           .templateId = kTplOsobyList,
                           .lookupTable = "Osoby",
                           .lookupColumn = "Prijmeni",
@@ -140,12 +148,12 @@ constexpr E NazOsoby4Plan{.column = "NazOsoby4",
                           .create = QelEditOf<CNazOsobyPlanEd>};
 constexpr E NazFunkceOsoby{.column = "NazFunkce",
                            .captionId = kCapNazFunkce,
-                           .targetId = 7659,
+                           .targetId = kPickFunkce,
                            .templateId = kTplFunkceOsobyList,
                            .create = QelEditOf<CNazFunkceOsobyEd>};
 constexpr E NazFunkceOsobyMob{.column = "NazFunkce",
                               .captionId = kCapNazFunkce,
-                              .targetId = 7660,
+                              .targetId = kPickFunkceMob,
                               .templateId = kTplFunkceOsobyList,
                               .create = QelEditOf<CNazFunkceOsobyEd>};
 constexpr E NazRes{.column = "NazRes", .captionId = kCapNazResitele};

@@ -20,9 +20,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // An office with two units and their functions, persons holding them, and the military data of
 // Jan Novák kept by the administration of Praha.
@@ -173,4 +174,5 @@ TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOpensOnlyOnAPerson)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FunctionMilitaryViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 #include "registers/persons/view/addressbook/OsobyBezpForm.h"
 #include "registers/persons/view/addressbook/PopOsobyKvalForm.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using B = COsobyBezpForm;
 constexpr auto kDetail = CZyrFrameWnd::kDetailSaveFrame;
@@ -160,4 +161,5 @@ TEST_P(PersonClearanceViewTest, TheQualificationIsSavedAsADocumentAndReadBack)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonClearanceViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

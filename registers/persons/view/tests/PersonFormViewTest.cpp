@@ -31,9 +31,10 @@
 #include <QTest>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndFunction)
 {
@@ -505,4 +506,5 @@ TEST_P(PersonFormViewTest, TheClientAuthoritysEditionHidesClearanceCovidRoomMuni
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

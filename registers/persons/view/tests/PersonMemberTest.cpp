@@ -27,9 +27,10 @@
 #include <memory>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The commit-time check of a surname with a function partner looks for the person among the
 // functions the person holds, and the check of the function among the persons holding it: the
@@ -602,6 +603,7 @@ TEST_P(PersonMemberTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
     EXPECT_EQ(person.m_pOrg->m_strNazOrg, QString());
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonMemberTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

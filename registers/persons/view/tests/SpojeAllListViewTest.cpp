@@ -4,9 +4,10 @@
 #include "registers/organisations/view/contacts/SpojeAllList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class SpojeAllListViewTest : public RegisterViewTest
 {
@@ -41,4 +42,5 @@ TEST_P(SpojeAllListViewTest, AllContactsOfTheNodeShowTheirPersonsNamesAndOrganis
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SpojeAllListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 #include "registers/organisations/view/testkit/OpenedForms.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Alfa has a main phone and an e-mail, Beta a phone; Novák's own mobile belongs to no organisation.
 class SpojeListViewTest : public RegisterViewTest
@@ -83,4 +84,5 @@ TEST_P(SpojeListViewTest, ANewContactOpensForTheListedOrganisation)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SpojeListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

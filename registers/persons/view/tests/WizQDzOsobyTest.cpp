@@ -11,9 +11,10 @@
 #include <QLabel>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 const QString kNoBuildingTerm = u"((AdresyTrv.nAdresy IS NOT NULL AND TrvBud.NazBudovy IS NULL) OR "
                                 "(AdresyPrech.nAdresy IS NOT NULL AND PrechBud.NazBudovy IS NULL))"_s;
@@ -224,4 +225,5 @@ TEST_P(WizQDzOsobyTest, ASecondUseShowsTheFirstsValuesUntilThePageIsEmptied)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzOsobyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,9 +23,10 @@
 #include <functional>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class BuildingFormViewTest : public EntityBaseTest
 {
@@ -303,4 +304,5 @@ TEST_P(BuildingFormViewTest, NewIsOfferedWhileAnotherNodesBuildingIsShown)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

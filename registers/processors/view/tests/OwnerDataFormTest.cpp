@@ -24,9 +24,10 @@
 #include <utility>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // An office with its main contacts and two contact persons, one of them with a main mobile; a
 // processor and a solver of it, the context's, and a processor without an organisation.
@@ -381,6 +382,7 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormRequiresTheNameAndASurnameForAFir
               QStringList{u"Odbor krizového řízení|<NULL>"_s});
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(OwnerDataFormTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

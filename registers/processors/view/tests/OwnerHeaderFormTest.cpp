@@ -11,9 +11,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two processors and a solver of one office; the second processor has no organisation.
 class OwnerHeaderFormTest : public EntityBaseTest
@@ -93,4 +94,5 @@ TEST_P(OwnerHeaderFormTest, TheHeaderOpensOnlyOnItsOwnersRecordset)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OwnerHeaderFormTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The organisations, processors and solvers of kComboOrgRows, kComboProcessorRows and kComboSolverRows.
 class ResCbTest : public ComboMemberTest
@@ -75,4 +76,5 @@ TEST_P(ResCbTest, RightsLimitedCombosRefuseAnotherValue)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ResCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -24,9 +24,10 @@
 #include <QApplication>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WorkplaceFormViewTest : public EntityBaseTest
 {
@@ -250,4 +251,5 @@ TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceW
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WorkplaceFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The control room (1) manages the workshop (2) and the store (3); the workshop manages the
 // garage (4); the office (5) has no managing workplace. All stand in one building; the gate (6)
@@ -166,4 +167,5 @@ TEST_P(WorkplaceListViewTest, TheFullColumnSetShowsTheContactsOfEachKind)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WorkplaceListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Lines of node 1, of node 2 and a shared one; line 250 of node 1 and 2500 of node 2.
 class TrateCbTest : public ComboMemberTest
@@ -49,4 +50,5 @@ TEST_P(TrateCbTest, TheSearchComboNarrowsItsListToTheOrganisationsNode)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrateCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

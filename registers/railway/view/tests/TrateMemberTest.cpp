@@ -9,9 +9,10 @@
 #include <QWidget>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Lines of node 1 (this one), of node 2 and shared ones.
 class TrateMemberTest : public SeededEntityTest
@@ -56,6 +57,7 @@ TEST_P(TrateMemberTest, ALineFieldFindsTheLinesOfItsNodeByTheirNumber)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(TrateMemberTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

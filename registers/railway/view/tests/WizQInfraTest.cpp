@@ -6,9 +6,10 @@
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQInfraTest : public WizQPageTest
 {
@@ -139,4 +140,5 @@ TEST_P(WizQInfraTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQInfraTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,6 +1,7 @@
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
 
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "registers/codes/RsMJ.h"
@@ -20,7 +21,7 @@ constexpr E Mno{.column = "Mno", .captionId = kCapMno};
 constexpr E MnoPocetPrac{.column = "Mno", .captionId = kCapMnoPocetPrac};
 constexpr E NazPozProstr{.column = "NazProstr",
                          .captionId = kCapNazProstr,
-                         .targetId = 7705,
+                         .targetId = kPickProstr,
                          .templateId = kTplProstrList,
                          .flags = kS,
                          .create = QelEditOf<CNazPozProstrEd>};

@@ -12,9 +12,10 @@
 
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A contract's items name means of this register's catalogue: contract 001 of the own node.
 class ContractMeansViewTest : public EntityBaseTest
@@ -100,4 +101,5 @@ TEST_P(ContractMeansViewTest, AMeansPickedFromTheCatalogueNamesTheItemAndBringsI
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractMeansViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -15,9 +15,10 @@
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/RecordedOpens.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // An organisation with a unit under its root and a function there, held by Jan Novák; Eva Malá
 // of the same organisation without a function; a group; three forces: Novák's in his function and
@@ -312,4 +313,5 @@ TEST_P(ForcesViewTest, APickedPersonBringsTheOwnersAndAnotherOrganisationClearsT
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ForcesViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,9 +23,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two groups of this node, Povodně with two forces (Jan Novák with a mobile and an e-mail, a
 // force known by its name alone), a means and a service, and Požáry without resources; a group of
@@ -212,4 +213,5 @@ TEST_P(GroupViewTest, TheMembersListShowsEachForceWithItsPersonsContactsAndAGrou
 
 ZYR_INSTANTIATE_DATABASE_TESTS(GroupViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,9 +10,10 @@
 #include "registers/resources/view/means/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr char kRegZnGuid[] = "B0DDAF35-A07C-4FCB-993E-A77D38995086";
 constexpr char kVinGuid[] = "9642400E-35CC-4B7B-AF82-40F7FC3E915F";
@@ -129,4 +130,5 @@ TEST_P(MeansOverviewListViewTest, NoOverviewOffersNewDeleteMemoryOrWord)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeansOverviewListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

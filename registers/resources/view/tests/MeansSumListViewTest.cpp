@@ -12,9 +12,10 @@
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/RecordedOpens.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using L = CZdrojeProstrList;
 
@@ -114,4 +115,5 @@ TEST_P(MeansSumListViewTest, AGroupRowOpensItsAccountingItemsWithTheListFilterAn
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeansSumListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

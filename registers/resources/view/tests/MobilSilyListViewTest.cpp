@@ -3,9 +3,10 @@
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/view/forces/MobilSilyList.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A mobile resource with two forces, a means resource and another mobile resource under it.
 class MobilSilyListViewTest : public EntityBaseTest
@@ -58,4 +59,5 @@ TEST_P(MobilSilyListViewTest, TheListShowsOnlyTheForcesUnderTheMobileResource)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobilSilyListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -3,9 +3,10 @@
 #include "product/core/QelControlIds.h"
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The person form's taking over of a function's force resources.
 TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourcesOfThisNode)
@@ -48,4 +49,5 @@ TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourc
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

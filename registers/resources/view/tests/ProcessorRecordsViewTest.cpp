@@ -24,9 +24,10 @@
 #include <QPushButton>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr char kServiceTypesRoot[] = "CC93E375-7A76-4B5D-81E9-00E60D382453";
 constexpr char kMeansTypesRoot[] = "5C37F183-C02A-4585-89A5-9CF98C552ABB";
@@ -332,8 +333,6 @@ TEST_P(ProcessorRecordsViewTest, ThePersonPickersOpenTheListInTheProcessorsOrgan
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorRecordsViewTest);
 
-} // namespace
-
 // The form's New after a save, and a save refused as a duplicate: the user types other items over
 // the refused ones, and the save links the items he typed, not those of the refused try.
 TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
@@ -401,3 +400,6 @@ TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
         EXPECT_EQ(Rows(c.saved), c.rows);
     }
 }
+
+} // namespace ZYR_UNITY_ID
+} // namespace

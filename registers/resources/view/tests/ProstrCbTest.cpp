@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using ProstrCbTest = ComboMemberTest;
 
@@ -18,4 +19,5 @@ TEST_P(ProstrCbTest, TheMeansTypeComboListsItsBranch)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProstrCbTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

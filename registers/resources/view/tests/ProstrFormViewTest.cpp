@@ -30,9 +30,10 @@
 #include <utility>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The units "ks" and "bal", the blanket with two parameters and the client authority's tent, a
 // picture and a CND entry.
@@ -283,4 +284,5 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProstrFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 #include "registers/resources/view/catalogue/ProstrList.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The catalogue: two items named "Deka" in "ks" (one a set of a "Lano" without a unit), an item
 // whose name has an apostrophe, and "Lano"; "Deka" 20 has two parameters and two further pictures.
@@ -149,4 +150,5 @@ TEST_P(ProstrListViewTest, ANamesRowOpensTheItemsOfItsNameAndUnit)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProstrListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

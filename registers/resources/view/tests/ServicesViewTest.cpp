@@ -13,9 +13,10 @@
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/services/RsSluzby.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr char kServiceTypesRoot[] = "CC93E375-7A76-4B5D-81E9-00E60D382453";
 
@@ -235,4 +236,5 @@ TEST_P(ServicesViewTest, ACancelledReserveCodeIsRefused)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServicesViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -12,9 +12,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 constexpr const char* kOtherContractType = "2AD0803A-79F8-44E6-A8C1-97E0A84A430D";
 
@@ -128,4 +129,5 @@ TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonMemberTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -9,9 +9,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQDzProstrTest : public WizQPageTest
 {
@@ -113,4 +114,5 @@ TEST_P(WizQDzProstrTest, TheServiceKindsAreThoseTheChosenNodesServicesUse)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzProstrTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

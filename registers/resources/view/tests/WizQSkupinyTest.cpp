@@ -7,9 +7,10 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQSkupinyTest : public WizQPageTest
 {
@@ -65,4 +66,5 @@ TEST_P(WizQSkupinyTest, APickedGroupIsSearchedByItsExactName)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQSkupinyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

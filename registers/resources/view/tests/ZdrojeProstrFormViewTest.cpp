@@ -10,9 +10,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class ZdrojeProstrFormViewTest : public ZdrojeProstrFormTestBase
 {
@@ -115,4 +116,5 @@ TEST_P(ZdrojeProstrFormViewTest, PickingAUnitFillsTheOrganisationAndPickingAnIte
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include "registers/resources/view/means/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two means resources of the catalogue item "Deka" in the unit "ks", one with two parameters and
 // an accounting quantity, one of "Lopata", and a force that a means list never shows.
@@ -191,4 +192,5 @@ TEST_P(ZdrojeProstrListViewTest, TheContextItemNarrowsTheListAndTheAccountingSwi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -28,9 +28,10 @@
 #include <functional>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using P = CZdrojeProstrPageForm;
 using O = CZdrojeProstrObrForm;
@@ -353,4 +354,5 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterTypedOnThePageIsStoredWithItsKindAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrPagesViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -18,9 +18,10 @@
 #include <QStyleOptionComboBox>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using F = CZdrojeProstrForm;
 
@@ -342,4 +343,5 @@ TEST_P(ZdrojeProstrVariantFormViewTest, AZukaResourceIsSavedWithoutItemOrNameInt
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrVariantFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -18,9 +18,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A transport service of the own node with its unit and CND entry.
 class ServiceViewTest : public EntityBaseTest
@@ -223,4 +224,5 @@ TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

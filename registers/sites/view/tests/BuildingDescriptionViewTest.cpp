@@ -12,9 +12,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class BuildingDescriptionViewTest : public EntityBaseTest
 {
@@ -106,4 +107,5 @@ TEST_P(BuildingDescriptionViewTest, EachPageIsCaptionedWithItsTitleAndABuildingT
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingDescriptionViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

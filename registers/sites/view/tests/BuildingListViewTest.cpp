@@ -13,9 +13,10 @@
 
 #include <QItemSelectionModel>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // What the last map shown was asked for: "filter [keys] kind K object O"; empty when no map opened.
 QString Shown(const COpenRecorder& recorder)
@@ -195,4 +196,5 @@ TEST_P(BuildingListViewTest, ShowInMapTakesTheCurrentRowsMapObjectOrTheSelectedR
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -23,9 +23,10 @@
 
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The fire brigade (1) has the depot building with warehouses A and B; the police (2) has the
 // station with warehouse C. Chlorine lies in A and C, ammonia in B.
@@ -191,4 +192,5 @@ TEST_P(HazardousSubstanceViewTest, AWarehouseRetypedAfterARefusedSaveIsTheOneSav
 
 ZYR_INSTANTIATE_DATABASE_TESTS(HazardousSubstanceViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

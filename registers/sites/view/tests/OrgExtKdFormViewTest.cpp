@@ -28,9 +28,10 @@
 #include <QTabWidget>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The firemen (1) with a main telephone and e-mail, two first contact persons and a map object
 // without coordinates; a building whose address and map object a search may pick.
@@ -377,4 +378,5 @@ TEST_P(OrgExtKdFormViewTest, TheMapObjectsMoreButtonOpensItsFormInItsNodeAndNoth
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgExtKdFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include <QItemSelectionModel>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Three organisations of the own node: the firemen (activity 1) seated where two buildings stand,
 // the airport seated at an address without postcode where its hangar stands, the medics (activity
@@ -249,4 +250,5 @@ TEST_P(OrgExtListViewTest, ShowInMapWarnsForTheCurrentRowAndCollectsTheSelectedM
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgExtListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -16,9 +16,10 @@
 #include <QPushButton>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class OrgStruktFormViewTest : public RegisterViewTest
 {
@@ -206,4 +207,5 @@ TEST_P(OrgStruktFormViewTest, EachMoreButtonOpensTheFormOfTheRowItsFieldShowsAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -5,9 +5,10 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/structure/OrgStruktList.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class OrgStruktListViewTest : public RegisterViewTest
 {
@@ -86,4 +87,5 @@ TEST_P(OrgStruktListViewTest, TheFunctionsListHasARowPerFunction)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -13,9 +13,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The client authority's edition, whose labels leave out the units' codes.
 class CTpkvVersion : public CTestProductVersion
@@ -147,4 +148,5 @@ TEST_P(OrgStruktTreeViewTest, UnitsAreLabelledWithCodeWorkplaceStaffAndBranchAnd
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktTreeViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

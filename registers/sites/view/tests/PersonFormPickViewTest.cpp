@@ -8,9 +8,10 @@
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 #include "registers/sites/RsBudovy.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The person form's picks, a building's among them.
 TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKeepsItsOrganisation)
@@ -110,4 +111,5 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

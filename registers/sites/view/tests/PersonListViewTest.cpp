@@ -26,9 +26,10 @@
 #include <QMenu>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Two organisations; Novák lives (permanent address) and Malá stays (temporary address) at the
 // address of a building of Lhota u O'Neila that has no postcode, Bílý lives elsewhere, Hrubý
@@ -426,4 +427,5 @@ TEST_P(PersonListViewTest, AnOrganisationPickedForTheCopyProposesItsNextIdentifi
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

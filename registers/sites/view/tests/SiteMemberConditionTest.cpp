@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The building and means edits take the edit that a form declares as their condition: its typed text narrows their
 // lookup from then on.
@@ -28,4 +29,5 @@ TEST(SiteMemberConditionTest, TheBuildingAndMeansEditsNarrowByTheEditTheFormDecl
     }
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -21,9 +21,10 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The resources of every kind as the lookups of the resource members see them: the stock
 // accounting attributes flat, the organisation joined.
@@ -512,6 +513,7 @@ TEST_P(SiteMemberTest, ThePlanTotalPriceSetsTheExactUnitPrice)
     }
 }
 
-} // namespace
-
 ZYR_INSTANTIATE_DATABASE_TESTS(SiteMemberTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -3,9 +3,10 @@
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 using WizQDzNeblatkyTest = WizQPageTest;
 
@@ -29,4 +30,5 @@ TEST_P(WizQDzNeblatkyTest, TheUnCodeAndTheClassAreSearchedAsTyped)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzNeblatkyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // Record stores of node 1, of node 2 and a shared one, of their own departments and kinds of
 // supplies, and inventory groups of nodes 1 and 2.
@@ -54,4 +55,5 @@ TEST(IdeRezortuQueryCbTest, TheDepartmentsCollectTheLatestChoiceFirstAndEachOnce
     EXPECT_EQ(collected, u"B;AB;A"_s);
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -17,9 +17,10 @@
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The fire brigade (1) has the departments A (1) and B (2); department A holds blankets in the
 // depot's warehouse A and tents in warehouse B of the hall, department B blankets in warehouse A.
@@ -205,4 +206,5 @@ TEST_P(SupplyViewTest, NewNeedsAProcessorInTheContext)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SupplyViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -29,9 +29,10 @@
 #include <optional>
 #include <string>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The depot (2) of the fire brigade stands in Kolín on the point "Hasičárna" (6, with
 // coordinates). Warehouse A (1) lies there on that point; warehouse B (2) has no place.
@@ -359,4 +360,5 @@ TEST_P(WarehouseFormViewTest, ANewFurtherPictureIsWrittenWithTheWarehousesKeyOnc
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseFormViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

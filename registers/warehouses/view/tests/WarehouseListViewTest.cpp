@@ -15,9 +15,10 @@
 #include <QItemSelectionModel>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The depot building (1) holds warehouses A and B, managed by the control room (1); warehouse C
 // stands alone, D belongs to another node. A and C have map objects, only A's with coordinates.
@@ -214,4 +215,5 @@ TEST_P(WarehouseListViewTest, ShowInMapHandsOverTheCurrentWarehouseOrTheMapObjec
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseListViewTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

@@ -11,9 +11,10 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 class WizQDzSkladyTest : public WizQPageTest
 {
@@ -159,4 +160,5 @@ TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzSkladyTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace

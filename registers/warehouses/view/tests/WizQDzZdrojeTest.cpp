@@ -19,9 +19,10 @@
 #include <QMap>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The client authority's edition.
 class CTpkvVersion : public CTestProductVersion
@@ -472,4 +473,5 @@ TEST_P(WizQDzZdrojeTest, TheServiceKindsAreThoseTheChosenNodesServicesUse)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzZdrojeTest);
 
+} // namespace ZYR_UNITY_ID
 } // namespace
