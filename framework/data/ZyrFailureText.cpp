@@ -69,6 +69,7 @@ CZyrFailureText ZyrSplitFailure(const QString& text)
     bool inLibraryText = false;
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
         QString line = raw.trimmed();
+        bool wrapped = false;
         // A trail line may carry the text it wraps after its prefix.
         while (true) {
             const QRegularExpressionMatch step = trail.match(line);
@@ -77,19 +78,27 @@ CZyrFailureText ZyrSplitFailure(const QString& text)
             detail << line.left(step.capturedEnd()).trimmed();
             line = line.mid(step.capturedEnd()).trimmed();
             inLibraryText = false;
+            wrapped = true;
         }
-        if (line.isEmpty())
+        if (line.isEmpty()) {
+            // The program's own text keeps its blank lines, the trail does not.
+            if (!wrapped && !lead.isEmpty() && !lead.last().isEmpty())
+                lead << QString();
             continue;
+        }
         const QString sentence = SentenceOf(line);
         inLibraryText = !sentence.isEmpty() || IsLibraryLine(line) || (inLibraryText && english.match(line).hasMatch());
         if (!inLibraryText) {
-            lead << line;
+            // As written, where it is a line of its own: a label's empty value ends in a blank.
+            lead << (wrapped ? line : raw);
             continue;
         }
         detail << line;
         if (!sentence.isEmpty() && !lead.contains(sentence))
             lead << sentence;
     }
+    while (!lead.isEmpty() && lead.last().isEmpty())
+        lead.removeLast();
     return {lead.join(QLatin1Char('\n')), detail.join(QLatin1Char('\n'))};
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 namespace {
+namespace ZYR_UNITY_ID {
 
 QByteArray Contents(const QString& path)
 {
@@ -101,6 +102,11 @@ TEST(ZyrFailureText, TheProgramsSentenceLeadsAndTheTrailAndLibraryTextsAreTheDet
          QString(),
          QStringLiteral("[CZyrRecordset::Update()]: (CDBException* e)\nERROR: column \"x\" does not exist;\n"
                         "Error while executing the query")},
+        {"the program's lines keep their blank lines and blanks, wherever the trail stands",
+         QStringLiteral("Chyba v FTP přenosu:\n[CTrWizFtpClient::Exec()]:\nChyba přihlášení.\n\nProxy host: \n"
+                        " odkazují na data\n"),
+         QStringLiteral("Chyba v FTP přenosu:\nChyba přihlášení.\n\nProxy host: \n odkazují na data"),
+         QStringLiteral("[CTrWizFtpClient::Exec()]:")},
         {"the program's own sentences alone stay as they are",
          QStringLiteral("Záznam nelze uložit !\nPole: Jméno je povinné."),
          QStringLiteral("Záznam nelze uložit !\nPole: Jméno je povinné."), QString()},
@@ -137,4 +143,5 @@ TEST(ZyrFailureText, ACommandLineFailurePutsItsSentenceOnStandardErrorAndItsTrai
     EXPECT_TRUE(app.m_messages.Texts().isEmpty());
 }
 
+} // namespace ZYR_UNITY_ID
 } // namespace
