@@ -98,7 +98,7 @@ CDbRowWriter::CDbRowWriter(CDatabase& database, const QString& table, const QStr
                            const QString& keyColumn, int batchRows, const QStringList& conditions)
     : m_database(database), m_mode(mode), m_strTable(table), m_columns(columns),
       m_strSql(WriteStatement(table, columns, mode, keyColumn, conditions)),
-      m_nParameters(int(columns.size()) + (mode == Mode::Update ? 1 + int(conditions.size()) : 0)),
+      m_nParameters(int(columns.size()) + (mode == Mode::Update ? 1 + int(conditions.join(QString()).count(u'?')) : 0)),
       // A batch sent as one statement stays well within what psqlODBC can bind: with some 7,500
       // parameters in one statement it drops the connection, with more it corrupts its memory.
       m_nBatchRows(qBound(1, batchRows, qMax(1, kMaxStatementParameters / qMax(m_nParameters, 1))))

@@ -468,10 +468,12 @@ bool CRecordset::Update()
             !IsCheckedOnUpdate(field->Name()))
             continue;
         const short type = i < m_rgODBCFieldInfos.size() ? m_rgODBCFieldInfos[i].m_nSQLType : short(SqlType::Unknown);
+        // A row that holds already what this save writes loses nothing by it (a step of the same
+        // command may have written it another way).
         const QString condition = UnchangedCondition(field->Name(), type);
         if (!condition.isEmpty()) {
             checked.push_back(field);
-            conditions << condition;
+            conditions << QStringLiteral("(%1 OR %1)").arg(condition);
         }
     }
     CDbRowWriter writer(*m_pDatabase, m_strTableName, names,
@@ -481,8 +483,10 @@ bool CRecordset::Update()
         writer.Add(field->WriteValue(adding));
     if (!adding)
         writer.Add(m_rowKey);
-    for (const CRecordsetField* field : checked)
+    for (const CRecordsetField* field : checked) {
         writer.Add(*field->m_fetched);
+        writer.Add(field->WriteValue(false));
+    }
     writer.EndRow();
     const qint64 changed = writer.Flush();
     if (!adding) {
@@ -520,9 +524,6 @@ QString CRecordset::UnchangedCondition(const QString& column, short sqlType) con
     case SqlType::Integer:
     case SqlType::BigInt:
     case SqlType::Bit:
-    case SqlType::Binary:
-    case SqlType::VarBinary:
-    case SqlType::LongVarBinary:
         return column + (sqlite ? QStringLiteral(" IS ?") : QStringLiteral(" IS NOT DISTINCT FROM ?"));
     case SqlType::Date:
     case SqlType::Time:
@@ -534,7 +535,8 @@ QString CRecordset::UnchangedCondition(const QString& column, short sqlType) con
         return sqlite ? QStringLiteral("datetime(%1) IS datetime(?)").arg(column)
                       : column + QStringLiteral(" IS NOT DISTINCT FROM ?");
     default:
-        // A decimal or floating value is read rounded: what the row holds cannot be compared with it.
+        // A decimal or floating value is read rounded, and the embedded file may keep a long
+        // binary's bytes as text: what the row holds cannot be compared with what was read.
         return QString();
     }
 }
@@ -558,7 +560,8 @@ void CRecordset::FailUnchanged(const std::vector<CRecordsetField*>& checked, con
         Fail(QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
     QStringList changed;
     for (size_t i = 0; i < checked.size(); ++i) {
-        if (count(QStringLiteral(" AND ") + conditions[qsizetype(i)], {*checked[i]->m_fetched}) == 0)
+        if (count(QStringLiteral(" AND ") + conditions[qsizetype(i)],
+                  {*checked[i]->m_fetched, checked[i]->WriteValue(false)}) == 0)
             changed << checked[i]->Name();
     }
     throw CDBException(SqlReturn::Error, kUpdateConflictState, 0, UpdateConflictText(changed, keyColumn, m_rowKey));
