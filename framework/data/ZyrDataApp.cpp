@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 
 #include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrFailureText.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/ProgramPath.h"
 
@@ -119,6 +120,12 @@ void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
 {
     if (!m_pMessages || IsCommandLineRun()) {
         WriteLog(text);
+        // Whoever started the command reads its failure on standard error, the trail stays in the log.
+        if (IsCommandLineRun() && IsFailure(kind)) {
+            const QString lead = ZyrSplitFailure(text).lead;
+            std::fputs((lead.isEmpty() ? text : lead).toLocal8Bit().append('\n').constData(), stderr);
+            std::fflush(stderr);
+        }
         return;
     }
     if (IsFailure(kind))

@@ -56,7 +56,8 @@ public:
     static void AppendToFile(const QString& path, const QString& text, bool replace);
     // A message through the message service; an error or a warning goes to the log as well, so
     // that the log tells what the user was shown. Without a service, or on a command-line run,
-    // the log alone gets it.
+    // the log alone gets it; a failure of a command-line run puts its own sentences
+    // (ZyrSplitFailure) on standard error as well.
     void ShowMessage(EZyrMessage kind, const QString& text);
     // A question through the message service; without one, or on a command-line run,
     // ZyrAnswerUnattended answers it.

@@ -790,6 +790,8 @@ bool CZyrRecordView::SaveOnce()
             FindRowInMaster();
         SendToControls(kCmdAfterUpdate);
     } catch (const CDBException& e) {
+        if (e.m_strSqlState == CRecordset::kUpdateConflictState)
+            return RefuseConflictingSave(e.m_strError);
         if (m_nRetryBudget != 0) {
             --m_nRetryBudget;
             return SaveOnce();
@@ -819,6 +821,20 @@ bool CZyrRecordView::SaveOnce()
     m_nRetryBudget = m_nRetrySetting;
     m_bValidateOnSave = true;
     return true;
+}
+
+bool CZyrRecordView::RefuseConflictingSave(const QString& text)
+{
+    // What the user typed stays in the form until the user takes the other user's values instead.
+    m_nRetryBudget = m_nRetrySetting;
+    m_bValidateOnSave = true;
+    if (ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\nPřejete si záznam načíst znovu ?"),
+               EZyrButtons::YesNo) != EZyrAnswer::Yes)
+        return false;
+    m_pSet->CancelUpdate();
+    m_eState = kBrowse;
+    Requery(false);
+    return false;
 }
 
 bool CZyrRecordView::DeleteRecord()

@@ -164,12 +164,11 @@ TEST_F(FtpTest, SendingTheTransferFile)
          .preset = QString(),
          .chosen = LocalFile(u"z.nst"_s, "z"),
          .ok = false,
-         .shown =
-             {u"Chyba v FTP přenosu:\n[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:\nChyba přihlášení."_s +
-              settings},
-         .error =
-             u"Chyba v FTP přenosu:\n[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:\nChyba přihlášení."_s +
-             settings,
+         // The user reads the sentence and the settings first, the trail of the operations after them.
+         .shown = {u"Chyba v FTP přenosu:\nChyba přihlášení."_s + settings +
+                   u"\n\n[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:"_s},
+         .error = u"Chyba v FTP přenosu:\nChyba přihlášení."_s + settings +
+                  u"\n\n[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:"_s,
          .arrives = QString(),
          .absent = u"z.nst"_s},
     };

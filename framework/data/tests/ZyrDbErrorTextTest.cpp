@@ -147,10 +147,13 @@ TEST_P(ZyrDbErrorTextTest, FailuresOfTheStatementsAreToldInTheProgramsWords)
         EXPECT_EQ(ZyrTextOf(shown), c.expected);
         EXPECT_EQ(ZyrDetailsOf(shown), e.m_strError);
     }
-    // A failure of no known kind is shown as the database gave it.
+    // A failure of no known kind leads with the program's sentence and shows the database's text as the detail.
     const CDBException unknown = Failure(m_db, QStringLiteral("SELECT nothing FROM ErrUnit"));
     EXPECT_EQ(ZyrDbFailureOf(unknown), EZyrDbFailure::Other);
-    EXPECT_EQ(ZyrErrorToShow("test", unknown), unknown.m_strError);
+    const QString shown = ZyrErrorToShow("test", unknown);
+    EXPECT_EQ(ZyrTextOf(shown), QStringLiteral("Operace se nezdařila !")) << shown.toStdString();
+    for (const QString& line : unknown.m_strError.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(ZyrDetailsOf(shown).contains(line.trimmed())) << shown.toStdString();
 }
 
 TEST_P(ZyrDbErrorTextTest, ARowLockedByAnotherConnectionIsBusy)
@@ -189,9 +192,9 @@ TEST(ZyrDbErrorText, StatesOfTheLinkAndTheDataSource)
         const CDBException e(SqlReturn::Error, QString::fromLatin1(c.state), 0,
                              QStringLiteral("[unixODBC]driver text"));
         EXPECT_EQ(ZyrDbFailureOf(e), c.failure);
-        const QString expected = c.message ? ZyrLoadString(c.message) : QStringLiteral("[unixODBC]driver text");
+        const QString expected = c.message ? ZyrLoadString(c.message) : QStringLiteral("Operace se nezdařila !");
         EXPECT_EQ(ZyrTextOf(ZyrDbErrorText(e)), expected);
-        EXPECT_EQ(ZyrDetailsOf(ZyrDbErrorText(e)), c.message ? QStringLiteral("[unixODBC]driver text") : QString());
+        EXPECT_EQ(ZyrDetailsOf(ZyrDbErrorText(e)), QStringLiteral("[unixODBC]driver text"));
     }
 }
 

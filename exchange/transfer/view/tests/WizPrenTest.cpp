@@ -1054,7 +1054,9 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
         bool encrypted;
         QString box;
     };
-    const QString failure = u"Chyba v kontrole importního souboru:\n[CWizPrenSelImp::CheckNazFile()]:\n"_s;
+    // The sentence leads, the trail of the operations follows it.
+    const QString failure = u"Chyba v kontrole importního souboru:\n"_s;
+    const QString trail = u"\n\n[CWizPrenSelImp::CheckNazFile()]:\n"_s;
     const Case cases[] = {
         {"whole database",
          Path(u"all.xml"_s),
@@ -1139,7 +1141,7 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
          false,
          false,
          false,
-         failure},
+         failure + u"Bylo chybně zadané heslo pro soukromý klíč !"_s + trail},
         {"encrypted, right password",
          Path(u"locked.xml"_s),
          {kTargetPassword},
@@ -1175,7 +1177,8 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
          false,
          false,
          false,
-         failure + u"[CZyrHeaderFile::SetFileName(...)]:\nSoubor '"_s + Path(u"chybí.xml"_s) + u"' nebyl nalezen !"_s},
+         failure + u"Soubor '"_s + Path(u"chybí.xml"_s) + u"' nebyl nalezen !"_s + trail +
+             u"[CZyrHeaderFile::SetFileName(...)]:"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
