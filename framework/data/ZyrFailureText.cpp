@@ -105,6 +105,9 @@ CZyrFailureText ZyrSplitFailure(const QString& text)
 
 QString ZyrFailureToShow(const QString& text)
 {
+    // A failure shown in the program's words already carries the rest as its details.
+    if (!ZyrDetailsOf(text).isEmpty())
+        return text;
     const CZyrFailureText failure = ZyrSplitFailure(text);
     const QString lead = failure.lead.isEmpty() ? QStringLiteral("Operace se nezdařila !") : failure.lead;
     return failure.detail.isEmpty() ? lead : ZyrWithDetails(lead, failure.detail);
