@@ -465,7 +465,9 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
             EXPECT_TRUE(Messages().m_boxes.empty());
         } else {
             ASSERT_EQ(Messages().m_boxes.size(), 1u);
-            EXPECT_TRUE(Messages().m_boxes[0].text.contains("locked"));
+            // The database's words stand behind the program's: the record is locked by another.
+            EXPECT_TRUE(Messages().m_boxes[0].text.contains(QStringLiteral("uzamčen")))
+                << Messages().m_boxes[0].text.toStdString();
             EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
             EXPECT_TRUE(persons->IsEditing());
             EXPECT_EQ(name->text(), "Ivana") << "the typed text stays";
