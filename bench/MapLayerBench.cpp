@@ -173,7 +173,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::pair<bool, int> sizes[] = {{false, 10000}, {false, 100000}, {false, 1000000},
                                           {true, 1000},   {true, 10000},   {true, 100000}};
-    for (const auto& [areas, count] : sizes) {
+    for (const auto& size : sizes) {
+        const bool areas = size.first;
+        const int count = size.second;
         if (argc > 2 && (std::string(argv[1]) != (areas ? "polygons" : "points") || std::stoi(argv[2]) != count))
             continue;
         InProcess([&] { RunSize(folder.path(), areas, count); });
