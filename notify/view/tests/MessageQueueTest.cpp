@@ -466,6 +466,8 @@ TEST_P(MemberSearchTest, ThePersonSearchFindsByOrganisationUnitAndSurname)
         CWizZpr wizard;
         Start(wizard);
         CWizZprOsobyQ& search = wizard.m_pageOsobyQ;
+        // The subunits start without a value, which shows and counts as unticked.
+        EXPECT_EQ(search.Subunits()->checkState(), Qt::Unchecked);
         search.Field(kNazOrg)->setText(c.organisation);
         if (c.unit > 0) {
             CRsOrgStrukt unit(nullptr);
