@@ -4,7 +4,6 @@
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
 #include "app/seed/QelDb.h"
-#include "exchange/view/ExchangeCommandIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
@@ -19,10 +18,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
-#include "maps/view/MapsCommandIds.h"
-#include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "plan/view/PlanCommandIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/QelTemplateIds.h"
@@ -61,9 +57,12 @@ bool CQelDocManager::IsSearchId(int nId)
     return std::binary_search(GetSearchIds().begin(), GetSearchIds().end(), nId);
 }
 
-const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
+namespace {
+
+// The shell's own commands and those of the shared ids; each module registers the commands of its own ids.
+const std::vector<CQelRoutedCommand>& OwnCommands()
 {
-    static const std::vector<CQelRoutedCommand> commands = {
+    static const std::vector<CQelRoutedCommand> own = {
         {kCmdDeleteNode, K::CommandLineOnly, u"Odstranění uzlu", u"CTrDelUzel"},
         {kCmdExportKatList, K::Standard, u"Export katalogových listů", u"CTrExportKatList"},
         {kCmdExportKontaktyNokia, K::CommandLineOnly, u"Export kontaktů do Nokia", u"CTrExportKontaktyNokia"},
@@ -87,10 +86,6 @@ const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
         {kCmdDeleteSolver, K::DeleteSolver, u"Smazat vybraného řešitele", u"CRsRes"},
         {kCmdTpOpaFromDoc, K::Standard, u"Aktualizovat katalog typových opatření z MS Word souboru",
          u"CTrTpOpaFromDoc"},
-        {kCmdWordPreviewChapter, K::Standard, u"Vytvoření náhledu do MS Word", u"CTrWizWrdKp"},
-        {kCmdWordPreviewComment, K::Standard, u"Vytvoření náhledu do MS Word s komentářem", u"CTrWizWrdKp"},
-        {kCmdWordPreviewSubchapters, K::Standard, u"Vytvoření náhledu do MS Word s podřízenými kapitolami",
-         u"CTrWizWrdKp"},
         {kCmdDeleteProcessor, K::DeleteProcessor, u"Smazat vybraného zpracovatele", u"CRsZpr"},
         {kCmdWizCreasql, K::Standard, u"Vytvoření QELZYR na MS SQL databázi", u"CTrWizCreasql"},
         {kCmdGenerateKeys, K::Standard, u"Vygeneruje soukromý a veřejný klíč pro podpis a šifrování", u"CTrWizGenKey"},
@@ -106,9 +101,6 @@ const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
         {kCmdTransfer, K::Standard, u"Přenos dat", u"CTrWizPren"},
         {kCmdExportMelta, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
         {kCmdWordDocument, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},
-        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr"},
-        {kCmdSetGpsReadDate, K::Standard, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
-        {kCmdSetDefaultMapProfile, K::Standard, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
         {kCmdMessageOverview, K::MessageOverview, u"Otevřít vše pro bezdrátovou komunikaci", nullptr},
         {kCmdInsertAddressPoints, K::Standard, u"Vložit adresní místa z RÚIAN ve formátu CSV", u"CTrWizAdresy"},
         {kCmdInsertMunicipalities, K::Standard, u"Vložit obce a obce s rozš. půs. z RÚIAN ve formátu CSV",
@@ -118,7 +110,6 @@ const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
         {kCmdFtpUpload, K::Standard, u"Přenos dat na FTP server", u"CTrWizFtpClient"},
         {kCmdZepoCheck, K::Standard, u"Kontrola dat na ZEPO", u"CTrZepoCheck"},
         {kCmdFtpUpdate, K::Standard, u"Aktualizace z FTP serveru", u"CTrWizFtpUpdate"},
-        {kCmdZepoImport, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren"},
         {kCmdZepoCheckRun, K::Standard, u"Provést kontrolu dat na Zepo", u"CTrZepoCheck"},
         {kCmdZepoCheckProtocols, K::Standard, u"Vytvořit protokoly chyb pro ochraňovatele", u"CTrZepoCheckProt"},
         {kCmdZepoCatalogueXls, K::Standard, u"Vytvořit XLS katalogy pro ochraňovatele", u"CTrZepoProstrXls"},
@@ -138,14 +129,26 @@ const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
         {kCmdEncryptPassword, K::Standard, u"Zašifruje heslo do databáze", u"CPswSecDialog"},
         {kCmdRepairDatabase, K::Standard, u"Opraví a zkomprimuje mdb databázi", u"CTrMdbManager"},
     };
+    return own;
+}
+
+} // namespace
+
+std::vector<CQelRoutedCommand> CQelDocManager::GetCommands()
+{
+    std::vector<CQelRoutedCommand> commands = OwnCommands();
+    const std::vector<CQelRoutedCommand>& registered = QelRegisteredRoutedCommands();
+    commands.insert(commands.end(), registered.begin(), registered.end());
     return commands;
 }
 
 const CQelRoutedCommand* CQelDocManager::FindCommand(int nId)
 {
-    for (const CQelRoutedCommand& command : GetCommands()) {
-        if (command.id == nId)
-            return &command;
+    for (const std::vector<CQelRoutedCommand>* commands : {&OwnCommands(), &QelRegisteredRoutedCommands()}) {
+        for (const CQelRoutedCommand& command : *commands) {
+            if (command.id == nId)
+                return &command;
+        }
     }
     return nullptr;
 }

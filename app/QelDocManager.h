@@ -17,7 +17,7 @@ public:
     static const std::vector<int>& GetSearchIds();
     // Null for an id that is not a routed command.
     static const CQelRoutedCommand* FindCommand(int nId);
-    static const std::vector<CQelRoutedCommand>& GetCommands();
+    static std::vector<CQelRoutedCommand> GetCommands();
 
 protected:
     virtual void OpenSearch(CZyrParamCreate* pRequest, int nQueryId);

@@ -5,9 +5,7 @@
 #include "app/ShellCaptionIds.h"
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
-#include "exchange/view/ExchangeCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "notify/view/NotifyCommandIds.h"
 
 #include <QHash>
 #include <span>
@@ -41,15 +39,14 @@ struct CommandCaption
 };
 
 // Template strings: "title\n\ndocument name\nhelp page". Here the templates get the captions of the main tree's items
-// that open them, and so do the tree's commands that start a wizard or open the message overview; every other
+// that open them, and so do the shell's tree commands that start a wizard or open the message overview (a module
+// titles its own commands); every other
 // template's title and help page come with its own view, which adds its string to the table when its subsystem
 // registers the view.
 QHash<int, QString> TemplateStrings()
 {
     static constexpr CommandCaption commandCaptions[] = {
-        {kCmdCreateNotification, u"Vytvořit vyrozumění"},
         {kCmdMessageOverview, u"Zprávy"},
-        {kCmdZepoImport, u"Provést import dat z Zepo"},
         {kCmdZepoCheckRun, u"Provést kontrolu dat na Zepo"},
         {kCmdZepoCheckProtocols, u"Protokoly chyb pro ochraňovatele"},
         {kCmdZepoCatalogueXls, u"Vytvořit XLS katalogy pro ochraňovatele"},

@@ -94,4 +94,9 @@ void QelRegisterExchangeCommandRunners()
         {u"CTrWizFtpUpdate", [](const CQelRoutedCommand&, CZyrParamCreate*) { return CTrWizFtpUpdate::RunMenu(); }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdZepoImport, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren"},
+    };
+    QelRegisterRoutedCommands(commands);
 }

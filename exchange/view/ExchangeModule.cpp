@@ -21,6 +21,7 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/view/UpdateCaptionIds.h"
 #include "exchange/update/view/WizFtpUpdate.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "exchange/view/ExchangeCommandRunners.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "exchange/view/TransferGeneralTable.h"

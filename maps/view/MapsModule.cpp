@@ -95,6 +95,12 @@ void RegisterCommandRunners()
          }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdSetGpsReadDate, K::Standard, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
+        {kCmdSetDefaultMapProfile, K::Standard, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 // The menus and toolbars of the module's windows.

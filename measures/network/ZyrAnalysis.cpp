@@ -136,7 +136,7 @@ CZyrAnalysisEdgeNeed* CZyrAnalysis::AddEdgeNeed(int edgeKey, int resourceKey, in
     else
         need = std::make_unique<CZyrAENNeed>(resource, edge);
     CZyrAnalysisEdgeNeed* added = need.get();
-    edge->AddNeed(std::move(need));
+    Time().AddNeed(edge, std::move(need));
     return added;
 }
 

@@ -22,7 +22,20 @@ qint64 CZyrAnalysisEdge::GetIndependentFloat() const
     return std::max<qint64>(0, m_to->GetEarliest() - m_from->GetLatest() - GetTotalTime());
 }
 
+CZyrAnalysisEdgeNeed* CZyrAnalysisEdge::GetNeed(int index) const
+{
+    CZyrAnalysisEdgeNeed* need = GetFirstNeed();
+    for (; index > 0; --index)
+        need = need->GetNext();
+    return need;
+}
+
 void CZyrAnalysisEdge::AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need)
 {
-    m_needs.push_back(std::move(need));
+    // A task has a few requirements at most: finding the last one costs less than keeping it.
+    std::unique_ptr<CZyrAnalysisEdgeNeed>* last = &m_firstNeed;
+    while (*last)
+        last = &(*last)->m_next;
+    *last = std::move(need);
+    ++m_needCount;
 }

@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 #include <memory>
-#include <vector>
 
 class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisPrj;
@@ -52,8 +51,10 @@ public:
     qint64 GetIndependentFloat() const;
     qint64 GetDependentFloat() const { return m_to->GetLatest() - m_from->GetLatest() - GetTotalTime(); }
 
-    int GetNeedCount() const { return int(m_needs.size()); }
-    CZyrAnalysisEdgeNeed* GetNeed(int index) const { return m_needs[size_t(index)].get(); }
+    int GetNeedCount() const { return m_needCount; }
+    CZyrAnalysisEdgeNeed* GetNeed(int index) const;
+    // The requirements in the order of adding, each one leading to the next.
+    CZyrAnalysisEdgeNeed* GetFirstNeed() const { return m_firstNeed.get(); }
     void AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need);
 
 private:
@@ -63,18 +64,21 @@ private:
 
     static constexpr int kNoFixedStart = -1;
 
+    // The numbers before the pointers, so that an edge takes no padding between them.
     int m_key;
-    CZyrAnalysisNode* m_from;
-    CZyrAnalysisNode* m_to;
-    CZyrAnalysisPrj* m_prj;
     int m_kind = kKindTask;
     int m_duration = 0;
     int m_delay = 0;
     int m_reserve = 0;
     int m_fixedStart = kNoFixedStart;
-    bool m_intensityDependent = false;
     int m_state = 0;
-    std::vector<std::unique_ptr<CZyrAnalysisEdgeNeed>> m_needs;
+    int m_needCount = 0;
+    bool m_intensityDependent = false;
+    CZyrAnalysisNode* m_from;
+    CZyrAnalysisNode* m_to;
+    CZyrAnalysisPrj* m_prj;
+    // The requirements chained through themselves: most tasks have one, which then needs no list.
+    std::unique_ptr<CZyrAnalysisEdgeNeed> m_firstNeed;
     // The next edge that reaches the to node, and the next that leaves the from node.
     CZyrAnalysisEdge* m_nextIn = nullptr;
     CZyrAnalysisEdge* m_nextOut = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class CZyrAnalysisEdge;
 class CZyrAnalysisResource;
 
@@ -22,6 +24,8 @@ public:
     int GetTail() const { return m_tail; }
     bool IsQuantityScaled() const { return m_quantityScaled; }
     bool IsTimeScaled() const { return m_timeScaled; }
+    // The edge's next requirement.
+    CZyrAnalysisEdgeNeed* GetNext() const { return m_next.get(); }
 
     // The scaled flags must be set before the values they scale.
     void SetQuantityScaled(bool scaled) { m_quantityScaled = scaled; }
@@ -36,6 +40,9 @@ protected:
                          int offset);
 
 private:
+    // The edge chains its requirements.
+    friend class CZyrAnalysisEdge;
+
     double GetFactor() const;
     // Lengthens the task to hold offset, need time and tail.
     void FitEdge();
@@ -51,6 +58,7 @@ private:
     bool m_quantityScaled = false;
     bool m_timeScaled = false;
     int m_key = 0;
+    std::unique_ptr<CZyrAnalysisEdgeNeed> m_next;
 };
 
 // A quantity the task creates (or delivers) once, at its finish offset.

@@ -29,9 +29,8 @@ private:
     qint64 m_earliest = 0;
     qint64 m_latest = 0;
     int m_key;
-    // Position in the order of creation, for the per-node arrays of the passes.
+    // Position in the order of creation, for the per-node arrays of Check.
     int m_index;
-    bool m_placed = false;
     qint64 m_startShift = 0;
     // The first and last edge of each chain, to walk it and to append to it.
     CZyrAnalysisEdge* m_firstIn = nullptr;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -28,9 +29,12 @@ bool FitsPlan(qint64 time)
 }
 
 // Time above kind above requirement index, so that the numbers sort as the events must.
+constexpr int kIndexBits = 31;
+constexpr quint64 kIndexMask = (quint64(1) << kIndexBits) - 1;
+
 quint64 EventOrder(qint64 time, int kind, quint64 index)
 {
-    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << 31) | index;
+    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << kIndexBits) | index;
 }
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
@@ -53,6 +57,7 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
     m_edgeMap.insert(key, edge);
+    m_edgeEnds.push_back({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
     from->m_lastOut = edge;
     ++from->m_outCount;
@@ -71,6 +76,12 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
     return node;
 }
 
+void CZyrAnalysisTime::AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need)
+{
+    edge->AddNeed(std::move(need));
+    ++m_needCount;
+}
+
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 {
     CZyrAnalysisResource*& resource = m_resourceMap[key];
@@ -83,26 +94,44 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 
 void CZyrAnalysisTime::Check()
 {
-    // One walk over the nodes finds the candidates for both terminals and counts the predecessors
-    // each node waits for; the refusals of the start node still come before those of the end node.
+    // The edges' ends give each node's count of predecessors, which it waits for, and of
+    // successors; one walk over the counts finds the candidates for both terminals. The refusals
+    // of the start node still come before those of the end node.
     m_ordered.clear();
     m_startNode = nullptr;
-    std::vector<int> waiting(m_nodes.size());
+    const size_t nodeCount = m_nodes.size();
+    std::vector<quint32> waiting(nodeCount);
+    std::vector<quint32> firstOut(nodeCount + 1);
+    for (const Ends& ends : m_edgeEnds) {
+        ++waiting[ends.to];
+        ++firstOut[ends.from + 1];
+    }
     Candidates starts;
     Candidates ends;
-    for (CZyrAnalysisNode& node : m_nodes) {
-        node.m_placed = false;
-        waiting[size_t(node.m_index)] = node.m_inCount;
-        if (node.m_inCount == 0 && node.m_outCount > 0)
-            starts.Add(&node);
-        if (node.m_outCount == 0 && node.m_inCount > 0)
-            ends.Add(&node);
+    for (size_t node = 0; node < nodeCount; ++node) {
+        const bool hasIncoming = waiting[node] > 0;
+        const bool hasOutgoing = firstOut[node + 1] > 0;
+        if (!hasIncoming && hasOutgoing)
+            starts.Add(&m_nodes[node]);
+        if (!hasOutgoing && hasIncoming)
+            ends.Add(&m_nodes[node]);
     }
     m_startNode = CheckTerminal(Terminal::kStart, starts);
-    m_startNode->m_placed = true;
     CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
-    end->m_placed = true;
-    OrderNodes(end, waiting);
+
+    // The outgoing edges of each node side by side, as to nodes and edge indexes, so that the
+    // ordering reads arrays; filling moves each start on to the next node's, the copy moves them back.
+    std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
+    std::vector<quint32> targets(m_edgeEnds.size());
+    std::vector<quint32> edgeIndexes(m_edgeEnds.size());
+    for (quint32 edge = 0; edge < quint32(m_edgeEnds.size()); ++edge) {
+        const quint32 slot = firstOut[m_edgeEnds[edge].from]++;
+        targets[slot] = m_edgeEnds[edge].to;
+        edgeIndexes[slot] = edge;
+    }
+    std::copy_backward(firstOut.begin(), firstOut.end() - 1, firstOut.end());
+    firstOut.front() = 0;
+    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets, edgeIndexes);
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -141,31 +170,35 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
     return candidates.node;
 }
 
-void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting)
+std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
+                                                  const std::vector<quint32>& firstOut,
+                                                  const std::vector<quint32>& targets)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
-    // is ordered in one run and the passes walk it through neighbouring memory.
-    std::vector<CZyrAnalysisNode*> ready = {m_startNode};
+    // is ordered in one run and lies in neighbouring places.
+    const auto endIndex = quint32(end->m_index);
+    std::vector<quint32> order;
+    order.reserve(m_nodes.size());
+    std::vector<quint32> ready = {quint32(m_startNode->m_index)};
     while (!ready.empty()) {
-        CZyrAnalysisNode* node = ready.back();
+        const quint32 node = ready.back();
         ready.pop_back();
-        m_ordered.push_back(node);
-        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
-            CZyrAnalysisNode* to = edge->GetTo();
-            if (--waiting[size_t(to->m_index)] == 0 && !to->m_placed) {
-                to->m_placed = true;
+        order.push_back(node);
+        for (quint32 slot = firstOut[node]; slot < firstOut[node + 1]; ++slot) {
+            const quint32 to = targets[slot];
+            if (--waiting[to] == 0 && to != endIndex)
                 ready.push_back(to);
-            }
         }
     }
-    m_ordered.push_back(end);
-    if (m_ordered.size() == m_nodes.size())
-        return;
+    order.push_back(endIndex);
+    if (order.size() == m_nodes.size())
+        return order;
 
+    // The nodes still waiting for a predecessor: those of a cycle and those behind one.
     std::vector<int> unplaced;
-    for (CZyrAnalysisNode& node : m_nodes) {
-        if (!node.m_placed)
+    for (const CZyrAnalysisNode& node : m_nodes) {
+        if (waiting[size_t(node.m_index)] > 0 && &node != end)
             unplaced.push_back(node.GetKey());
     }
     std::sort(unplaced.begin(), unplaced.end());
@@ -176,87 +209,182 @@ void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiti
                                 QStringLiteral("Uzly %1 tvoří zacyklení.").arg(keys.join(QLatin1Char(','))));
 }
 
+void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
+                                   const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes)
+{
+    std::vector<quint32> number(order.size());
+    for (quint32 place = 0; place < quint32(order.size()); ++place)
+        number[order[place]] = place;
+    m_ordered.resize(order.size());
+    m_firstOut.resize(order.size() + 1);
+    m_placeOfEdge.resize(m_edges.size());
+    m_outTo.resize(m_edges.size());
+    quint32 slot = 0;
+    for (size_t place = 0; place < order.size(); ++place) {
+        const quint32 node = order[place];
+        m_ordered[place] = &m_nodes[node];
+        m_firstOut[place] = slot;
+        for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
+            m_placeOfEdge[edgeIndexes[from]] = slot;
+            m_outTo[slot] = number[targets[from]];
+        }
+    }
+    m_firstOut.back() = slot;
+}
+
 void CZyrAnalysisTime::Compute()
 {
-    ForwardPass();
-    BackwardPass();
-    ComputeStartShifts();
+    {
+        const std::vector<EdgeTimes> times = GatherTimes();
+        BackwardPass(times, ForwardPass(times));
+    }
+    Moments moments = WalkEdges();
     ComputeProjectStates();
-    ComputeResources(CollectMoments());
+    SortMoments(moments.orders);
+    ComputeResources(moments);
 }
 
-void CZyrAnalysisTime::ForwardPass()
+CZyrAnalysisTime::EdgeTimes CZyrAnalysisTime::TimesOf(const CZyrAnalysisEdge& edge)
 {
-    m_ordered.front()->m_earliest = 0;
-    for (size_t i = 1; i < m_ordered.size(); ++i) {
-        CZyrAnalysisNode* node = m_ordered[i];
-        qint64 earliest = 0;
+    const bool fixed = edge.HasFixedStart();
+    return {.total = edge.GetTotalTime(),
+            .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
+            .duration = edge.GetDuration(),
+            .fixed = fixed,
+            .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
+}
+
+bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
+{
+    const qint64 start = StartAfter(fromEarliest);
+    return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
+}
+
+std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
+{
+    std::vector<EdgeTimes> times(m_placeOfEdge.size());
+    auto edge = m_edges.begin();
+    for (quint32 place : m_placeOfEdge)
+        times[place] = TimesOf(*edge++);
+    return times;
+}
+
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& times) const
+{
+    // Each node passes its time on along its outgoing edges once it has its own, which is when
+    // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
+    // holds them; a time that does not is refused once the pass is through.
+    const size_t count = m_ordered.size();
+    std::vector<qint32> earliest(count, 0);
+    bool outOfRange = false;
+    for (size_t node = 0; node < count; ++node) {
+        const qint64 from = earliest[node];
+        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+            const EdgeTimes& edge = times[slot];
+            if (!edge.Fit(from)) {
+                outOfRange = true;
+                continue;
+            }
+            qint32& to = earliest[m_outTo[slot]];
+            to = std::max(to, qint32(edge.ArrivalAfter(from)));
+        }
+    }
+    if (outOfRange)
+        RefuseTime(FindFirstOutOfRange(earliest));
+    return earliest;
+}
+
+const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<qint32>& earliest) const
+{
+    // The times before the first node with such an edge are whole, so the edge named is the one
+    // that a walk over each node's incoming edges meets first.
+    std::vector<quint32> number(m_nodes.size());
+    for (quint32 place = 0; place < quint32(m_ordered.size()); ++place)
+        number[size_t(m_ordered[place]->m_index)] = place;
+    for (const CZyrAnalysisNode* node : m_ordered) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            const qint64 start = edge->GetStart();
-            // A fixed start stands for the from node's time and the delay, unbounded by either.
-            const qint64 from = edge->HasFixedStart() ? edge->GetFixedStart() : edge->GetFromEarliest();
-            const qint64 arrival = from + edge->GetTotalTime();
-            if (!FitsPlan(start) || !FitsPlan(start + edge->GetDuration()) || !FitsPlan(arrival))
-                RefuseTime(edge);
-            earliest = std::max(earliest, arrival);
+            if (!TimesOf(*edge).Fit(earliest[number[size_t(edge->GetFrom()->m_index)]]))
+                return edge;
         }
-        node->m_earliest = earliest;
     }
+    return nullptr;
 }
 
-void CZyrAnalysisTime::BackwardPass()
+void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest)
 {
-    const qint64 endTime = m_ordered.back()->m_earliest;
-    m_ordered.back()->m_latest = endTime;
-    for (size_t i = m_ordered.size() - 1; i-- > 0;) {
-        CZyrAnalysisNode* node = m_ordered[i];
-        qint64 latest = endTime;
-        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
-            const qint64 before = edge->GetTo()->m_latest - edge->GetTotalTime();
-            if (!FitsPlan(before))
-                RefuseTime(edge);
-            latest = std::min(latest, before);
-        }
-        node->m_latest = latest;
-    }
-}
-
-void CZyrAnalysisTime::ComputeStartShifts()
-{
-    // The first start of a real successor of each node, looking through links of no time; computed
-    // once per node, as every successor comes later in the order.
-    const qint64 lastTime = m_ordered.back()->m_latest;
-    std::vector<qint64> firstRealStart(m_nodes.size(), lastTime);
-    m_ordered.back()->m_startShift = 0;
-    for (size_t i = m_ordered.size() - 1; i-- > 0;) {
-        CZyrAnalysisNode* node = m_ordered[i];
-        qint64 first = lastTime;
+    // From the end back: each node's latest time and the first start of a real successor, looking
+    // through links of no time, computed once per node as every successor comes later in the order.
+    const size_t count = m_ordered.size();
+    const qint64 endTime = earliest.back();
+    std::vector<qint32> latest(count);
+    std::vector<qint32> firstRealStart(count);
+    latest.back() = qint32(endTime);
+    firstRealStart.back() = qint32(endTime);
+    CZyrAnalysisNode& end = *m_ordered.back();
+    end.m_earliest = endTime;
+    end.m_latest = endTime;
+    end.m_startShift = 0;
+    for (size_t node = count - 1; node-- > 0;) {
+        const qint64 from = earliest[node];
+        qint64 last = endTime;
+        qint64 first = endTime;
         bool delivers = false;
-        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
-            if (edge->GetKind() == CZyrAnalysisEdge::kKindDelivery) {
+        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+            const EdgeTimes& edge = times[slot];
+            const quint32 to = m_outTo[slot];
+            const qint64 before = latest[to] - edge.total;
+            if (!FitsPlan(before))
+                RefuseTime(&m_edges[size_t(std::find(m_placeOfEdge.begin(), m_placeOfEdge.end(), slot) -
+                                           m_placeOfEdge.begin())]);
+            last = std::min(last, before);
+            if (edge.delivery) {
                 delivers = true;
                 continue;
             }
-            const qint64 start =
-                edge->GetTotalTime() != 0 ? edge->GetStart() : firstRealStart[size_t(edge->GetTo()->m_index)];
-            first = std::min(first, start);
+            first = std::min(first, edge.total != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
         }
-        firstRealStart[size_t(node->m_index)] = first;
-        node->m_startShift = delivers && node->m_earliest < first ? first - node->m_earliest : 0;
+        latest[node] = qint32(last);
+        firstRealStart[node] = qint32(first);
+        CZyrAnalysisNode& target = *m_ordered[node];
+        target.m_earliest = from;
+        target.m_latest = last;
+        target.m_startShift = delivers && from < first ? first - from : 0;
     }
+}
+
+CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
+{
+    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
+    // its kind (returns before takings) and the index of its requirement in the order of adding, so
+    // that ties keep that order.
+    for (const auto& prj : m_model->GetPrjs())
+        prj->ResetTaskCounts();
+    Moments moments;
+    moments.orders.reserve(2 * m_needCount);
+    moments.needs.reserve(m_needCount);
+    quint64 index = 0;
+    for (const CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
+            edge.GetPrj()->CountTask(edge.GetState());
+        if (edge.GetNeedCount() == 0)
+            continue;
+        const qint64 start = edge.GetStart();
+        const qint64 finish = start + edge.GetDuration();
+        for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
+            moments.needs.push_back(need);
+            moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
+            if (!need->IsOneShot())
+                moments.orders.push_back(EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index));
+        }
+    }
+    return moments;
 }
 
 void CZyrAnalysisTime::ComputeProjectStates()
 {
-    // Each task counts in its own project; every project then passes its counts up to its parent,
-    // walking from the last project added, as a child is always added after its parent.
+    // Every project passes its counts up to its parent, walking from the last project added, as a
+    // child is always added after its parent.
     const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
-    for (const auto& prj : prjs)
-        prj->ResetTaskCounts();
-    for (const CZyrAnalysisEdge& edge : m_edges) {
-        if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
-            edge.GetPrj()->CountTask(edge.GetState());
-    }
     for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
         if (CZyrAnalysisPrj* parent = ParentOf(prj->get()))
             parent->AddTaskCounts(**prj);
@@ -266,30 +394,32 @@ void CZyrAnalysisTime::ComputeProjectStates()
     }
 }
 
-std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::CollectMoments() const
+void CZyrAnalysisTime::SortMoments(std::vector<quint64>& orders)
 {
-    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
-    // its kind (returns before takings) and the index of its requirement in the order of adding, so
-    // that ties keep that order.
-    size_t needCount = 0;
-    for (const CZyrAnalysisEdge& edge : m_edges)
-        needCount += size_t(edge.GetNeedCount());
-    std::vector<Moment> moments;
-    moments.reserve(2 * needCount);
-    quint64 index = 0;
-    for (const CZyrAnalysisEdge& edge : m_edges) {
-        for (int i = 0; i < edge.GetNeedCount(); ++i, ++index) {
-            CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
-            moments.push_back({EventOrder(edge.GetStart(), CZyrAnalysisEvent::kKindStart, index), need});
-            if (!need->IsOneShot())
-                moments.push_back({EventOrder(edge.GetFinish(), CZyrAnalysisEvent::kKindFinish, index), need});
-        }
+    // The moments come in the order of their requirements, so sorting by time and kind alone, a
+    // digit at a time from the lowest and each round keeping the order of the one before, leaves
+    // ties in that order: no comparisons, a few sweeps whatever the times.
+    constexpr int kDigitBits = 11;
+    constexpr quint64 kDigitMask = (quint64(1) << kDigitBits) - 1;
+    if (orders.size() < 2)
+        return;
+    const auto [lowest, highest] = std::minmax_element(orders.begin(), orders.end());
+    const quint64 low = *lowest >> kIndexBits;
+    const quint64 range = (*highest >> kIndexBits) - low;
+    std::vector<quint64> sorted(orders.size());
+    for (int shift = 0; (range >> shift) != 0; shift += kDigitBits) {
+        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & kDigitMask); };
+        std::vector<size_t> places(kDigitMask + 2);
+        for (quint64 order : orders)
+            ++places[digit(order) + 1];
+        std::partial_sum(places.begin(), places.end(), places.begin());
+        for (quint64 order : orders)
+            sorted[places[digit(order)]++] = order;
+        orders.swap(sorted);
     }
-    std::sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) { return a.order < b.order; });
-    return moments;
 }
 
-void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
+void CZyrAnalysisTime::ComputeResources(const Moments& moments)
 {
     for (const auto& resource : m_resources) {
         resource->m_state = resource->m_initialState;
@@ -304,14 +434,23 @@ void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
     }
     // Each event is created and applied at once, so that its requirement is visited only once.
     m_events.clear();
-    m_events.reserve(moments.size());
-    for (const Moment& moment : moments) {
-        CZyrAnalysisEdgeNeed* need = moment.need;
-        CZyrAnalysisEvent& event = m_events.emplace_back(
-            CZyrAnalysisEvent{.time = qint64(moment.order >> 32) + std::numeric_limits<qint32>::min(),
-                              .edge = need->GetEdge(),
-                              .need = need,
-                              .kind = int((moment.order >> 31) & 1)});
+    const std::vector<quint64>& orders = moments.orders;
+    m_events.reserve(orders.size());
+    // The requirements lie in the order of adding, the moments in that of the course: each one's
+    // entry in the table and then the requirement itself are fetched while those before are applied.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (i + 2 * kAhead < orders.size())
+            __builtin_prefetch(&moments.needs[orders[i + 2 * kAhead] & kIndexMask]);
+        if (i + kAhead < orders.size())
+            __builtin_prefetch(moments.needs[orders[i + kAhead] & kIndexMask]);
+        const quint64 order = orders[i];
+        CZyrAnalysisEdgeNeed* need = moments.needs[order & kIndexMask];
+        CZyrAnalysisEvent& event =
+            m_events.emplace_back(CZyrAnalysisEvent{.time = qint64(order >> 32) + std::numeric_limits<qint32>::min(),
+                                                    .edge = need->GetEdge(),
+                                                    .need = need,
+                                                    .kind = int((order >> kIndexBits) & 1)});
         CZyrAnalysisResource* resource = need->GetResource();
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.

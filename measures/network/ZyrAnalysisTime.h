@@ -24,10 +24,13 @@ public:
 
     // Node times, start shifts, project states and the course of every resource of a checked network.
     virtual void Compute();
-    // Finds the start and end node and orders the nodes so that each follows all its predecessors.
+    // Finds the start and end node, orders the nodes so that each follows all its predecessors and
+    // lays the network out in that order for Compute.
     virtual void Check();
 
     CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
+    // Appends the requirement to the edge and counts it, so that Compute knows how many events to make room for.
+    void AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need);
     // The resource of the key, created with initial state 0 when it is new.
     CZyrAnalysisResource* AddResource(int key);
 
@@ -64,32 +67,84 @@ private:
     CZyrAnalysisNode* FindOrAddNode(int key);
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
-    // Orders the nodes behind the start node; waiting holds each node's count of incoming edges.
-    void OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting);
-    void ForwardPass();
-    void BackwardPass();
-    void ComputeStartShifts();
-    void ComputeProjectStates();
-    // An event to be: its place in the course and its requirement.
-    struct Moment
+    // Orders the nodes behind the start node; waiting holds each node's count of incoming edges,
+    // the targets of its outgoing edges lie from firstOut[index] to firstOut[index + 1].
+    // Returns the indexes of the nodes in their order.
+    std::vector<quint32> OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
+                                    const std::vector<quint32>& firstOut, const std::vector<quint32>& targets);
+    // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
+    void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
+                     const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes);
+    // An edge's times as the passes read them, gathered side by side in the order of the layout.
+    struct EdgeTimes
     {
-        quint64 order;
-        CZyrAnalysisEdgeNeed* need;
+        qint64 total = 0;
+        // The fixed start, or the delay after the from node's time.
+        qint32 offset = 0;
+        qint32 duration = 0;
+        bool fixed = false;
+        bool delivery = false;
+
+        qint64 StartAfter(qint64 fromEarliest) const { return fixed ? offset : fromEarliest + offset; }
+        // A fixed start stands for the from node's time and the delay, unbounded by either.
+        qint64 ArrivalAfter(qint64 fromEarliest) const { return (fixed ? qint64(offset) : fromEarliest) + total; }
+        // Whether the start, the finish and the arrival fit the plan's range.
+        bool Fit(qint64 fromEarliest) const;
     };
-    std::vector<Moment> CollectMoments() const;
+    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge);
+    // The times of the edges that Check laid out, read from the edges in the order of adding, so
+    // that what was set after Check counts.
+    std::vector<EdgeTimes> GatherTimes() const;
+    // The earliest time of every node, in the order of the nodes.
+    std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times) const;
+    // The first edge whose times leave the plan's range, in the order of the nodes and each
+    // node's incoming edges.
+    const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
+    // Puts the earliest and latest times and the start shifts into the nodes.
+    void BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest);
+    // The events to be: the place of each in the course as one number (time, kind and the index
+    // of its requirement), and the requirements by index, so that sorting moves 8 bytes an event.
+    struct Moments
+    {
+        std::vector<quint64> orders;
+        std::vector<CZyrAnalysisEdgeNeed*> needs;
+    };
+    // Counts every task in its project and collects the moments of the requirements, in the
+    // order of adding.
+    Moments WalkEdges();
+    // Passes the task counts up the project tree and derives the projects' states.
+    void ComputeProjectStates();
+    // Orders the moments as the course takes them.
+    static void SortMoments(std::vector<quint64>& orders);
     // Creates the events in the order of the course and applies each to its resource.
-    void ComputeResources(const std::vector<Moment>& moments);
+    void ComputeResources(const Moments& moments);
     // Folds the resource's values after its last moment into its extremes.
     static void TakeExtremes(CZyrAnalysisResource& resource);
 
     CZyrAnalysis* m_model;
     CZyrAnalysisNode* m_startNode = nullptr;
     std::vector<CZyrAnalysisNode*> m_ordered;
+    // The network as Check lays it out for the passes: the nodes numbered in their order, the
+    // outgoing edges of node n in the places from m_firstOut[n] to m_firstOut[n + 1], with the
+    // number of each one's to node in m_outTo, so that each pass sweeps arrays; m_placeOfEdge
+    // gives each edge's place, by its index in m_edges.
+    std::vector<quint32> m_firstOut;
+    std::vector<quint32> m_outTo;
+    std::vector<quint32> m_placeOfEdge;
     std::vector<CZyrAnalysisEvent> m_events;
-    // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
+    // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses.
     std::deque<CZyrAnalysisNode> m_nodes;
     std::deque<CZyrAnalysisEdge> m_edges;
+    // The indexes of each edge's from and to node, in the order of adding, for Check to read
+    // without visiting the nodes and edges themselves.
+    struct Ends
+    {
+        quint32 from;
+        quint32 to;
+    };
+    std::vector<Ends> m_edgeEnds;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
+    size_t m_needCount = 0;
     QHash<int, CZyrAnalysisNode*> m_nodeMap;
     QHash<int, CZyrAnalysisEdge*> m_edgeMap;
     QHash<int, CZyrAnalysisResource*> m_resourceMap;

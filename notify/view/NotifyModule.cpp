@@ -157,6 +157,11 @@ void RegisterCommandRunners()
          }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 // The menus and toolbars of the module's windows.

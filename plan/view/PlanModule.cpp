@@ -107,6 +107,15 @@ void RegisterCommandRunners()
          }},
     };
     QelRegisterCommandRunners(runners);
+    // The Word previews of a chapter, run by the document generation's command.
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdWordPreviewChapter, K::Standard, u"Vytvoření náhledu do MS Word", u"CTrWizWrdKp"},
+        {kCmdWordPreviewComment, K::Standard, u"Vytvoření náhledu do MS Word s komentářem", u"CTrWizWrdKp"},
+        {kCmdWordPreviewSubchapters, K::Standard, u"Vytvoření náhledu do MS Word s podřízenými kapitolami",
+         u"CTrWizWrdKp"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 // The menus and toolbars of the module's windows.

@@ -12,7 +12,33 @@ CZyrRegistry<QString, CQelCommandRunner>& Runners()
     return runners;
 }
 
+struct SRoutedCommands
+{
+    CZyrRegistrants registrants{QStringLiteral("příkazu")};
+    std::vector<CQelRoutedCommand> commands;
+};
+
+SRoutedCommands& RoutedCommands()
+{
+    static SRoutedCommands routed;
+    return routed;
+}
+
 } // namespace
+
+void QelRegisterRoutedCommands(std::span<const CQelRoutedCommand> commands)
+{
+    SRoutedCommands& routed = RoutedCommands();
+    for (const CQelRoutedCommand& command : commands) {
+        routed.registrants.Claim(command.id);
+        routed.commands.push_back(command);
+    }
+}
+
+const std::vector<CQelRoutedCommand>& QelRegisteredRoutedCommands()
+{
+    return RoutedCommands().commands;
+}
 
 void QelRegisterCommandRunners(std::span<const SQelCommandRunnerRow> rows)
 {

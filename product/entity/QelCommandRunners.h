@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <span>
+#include <vector>
 
 struct CZyrParamCreate;
 
@@ -21,6 +22,11 @@ struct SQelCommandRunnerRow
 // The runners of the command classes a module owns, registered by its entry point; a class that has a runner
 // already is refused with both registrants named.
 void QelRegisterCommandRunners(std::span<const SQelCommandRunnerRow> rows);
+// The routed commands a module owns, registered by its entry point under the ids of its own header; a command id
+// that has a command already is refused with both registrants named.
+void QelRegisterRoutedCommands(std::span<const CQelRoutedCommand> commands);
+// The routed commands the modules registered, in the order of their registration.
+const std::vector<CQelRoutedCommand>& QelRegisteredRoutedCommands();
 // The runner of the class; empty when no module registered one.
 CQelCommandRunner QelFindCommandRunner(const QString& className);
 // Puts a stand-in runner in place of the command object's (an empty runner: none) and gives back

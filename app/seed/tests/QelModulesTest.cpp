@@ -300,6 +300,20 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [] { QelRegisterTemplateRows(kSecondItem, {}); },
          refused.arg(u"položky hlavního stromu"_s, QString::number(kProbeTreeItem)),
          [] { return RowsWith(kProbeId + 2, kProbeTreeItem) == 1 && RowsWith(kProbeId + 3, 0) == 0; }},
+        {"routed commands",
+         [] {
+             const CQelRoutedCommand first[] = {{kProbeId, CQelRoutedCommand::Standard, u"První", u"CTrPrvni"}};
+             QelRegisterRoutedCommands(first);
+         },
+         [] {
+             const CQelRoutedCommand second[] = {{kProbeId, CQelRoutedCommand::Standard, u"Druhý", u"CTrDruhy"}};
+             QelRegisterRoutedCommands(second);
+         },
+         refused.arg(u"příkazu"_s, id),
+         [] {
+             return std::ranges::count_if(QelRegisteredRoutedCommands(),
+                                          [](const CQelRoutedCommand& command) { return command.id == kProbeId; }) == 1;
+         }},
         {"texts", [] { ZyrAddStringTable(kFirstText); }, [] { ZyrAddStringTable(kSecondText); },
          refused.arg(u"textu"_s, id), [] { return ZyrUiString(kProbeId) == u"První"_s; }},
         {"accelerator tables",
