@@ -84,6 +84,7 @@ void QelRegisterStockModule()
     QelRegisterMapsTables();
     QelRegisterStockTables();
     RegisterMenus();
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);
     ZYR_REGISTER_VIEW_CLASS(CSpravceSoubList);
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
