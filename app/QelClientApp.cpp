@@ -5,6 +5,7 @@
 #include "app/QelCore.h"
 #include "app/QelDocManager.h"
 #include "app/QelShellRegistration.h"
+#include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellCommandIds.h"
 #include "app/ZyrTemplateFrame.h"
@@ -204,6 +205,11 @@ std::unique_ptr<CZyrFrameWnd> CQelClientApp::CreateMainFrame()
 QString CQelClientApp::GetAppTitle() const
 {
     return GetProductName() + QLatin1Char(' ') + GetDatabase()->GetRequiredVersion();
+}
+
+QString CQelClientApp::GetTableCaption(const QString& table) const
+{
+    return QelTableCaption(table);
 }
 
 CQelCore* CQelClientApp::GetQelCore()

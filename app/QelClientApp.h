@@ -38,6 +38,7 @@ public:
     void CloseDocumentWindows() override;
     void WriteLog(const QString& text) const override { CZyrDataApp::WriteLog(text); }
     bool ReloadAfterDataChange() override { return CZyrWinApp::ReloadAfterDataChange(); }
+    QString GetTableCaption(const QString& table) const override;
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override;

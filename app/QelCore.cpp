@@ -4,8 +4,12 @@
 #include "app/ZyrLoginDialog.h"
 #include "app/seed/QelDb.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/ProgramPath.h"
 #include "framework/ui/ZyrProgress.h"
 #include "product/core/QelParam.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 CQelCore::CQelCore(const QString& settingsPath) : CZyrCore(settingsPath) {}
 
@@ -15,6 +19,13 @@ QString CQelCore::GetUserName() const
 {
     const CZyrUser* user = ZyrGetUser();
     return user ? user->GetName() : QString();
+}
+
+QString CQelCore::GetEmbeddedDatabase() const
+{
+    const QString folder = XdgUserFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QFileInfo(ProgramPathWithoutExtension()).fileName();
 }
 
 QString CQelCore::GetProductName() const

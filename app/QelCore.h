@@ -23,6 +23,8 @@ public:
     CZyrLoginDialog* GetLoginDialog();
 
 protected:
+    // The program's embedded database in the user's data folder.
+    QString GetEmbeddedDatabase() const override;
     std::unique_ptr<CZyrDatabase> CreateDatabase() override;
     std::unique_ptr<CRsZyrSys> CreateSysRecordset(CZyrDatabase* database) override;
     std::unique_ptr<CZyrParamGlobal> CreateParamGlobal() override;

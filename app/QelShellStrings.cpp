@@ -1,11 +1,14 @@
 #include "app/QelShellStrings.h"
 
 #include "app/QelShellRegistration.h"
+#include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellCaptionIds.h"
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/core/ZyrClassRegistry.h"
 
 #include <QHash>
 #include <span>
@@ -71,6 +74,26 @@ QHash<int, QString> TemplateStrings()
     return strings;
 }
 
+// A window that its view and the main tree name nowhere is named after the register of the rows it shows
+// (QelTableCaption), so that no window is titled by the program alone.
+QHash<int, QString> RegisterNames()
+{
+    QHash<int, QString> strings;
+    for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+        for (const SQelTemplateRow& row : rows) {
+            if (!row.recordset || !ZyrUiString(row.id).isEmpty())
+                continue;
+            const std::unique_ptr<CZyrRecordset> shown =
+                ZyrCreateRecordsetOfClass(QString::fromUtf16(row.recordset), nullptr);
+            const QString table = shown ? shown->GetTableName() : QString();
+            const QString caption = QelTableCaption(table);
+            if (!table.isEmpty() && caption != table)
+                strings.insert(row.id, caption + QStringLiteral("\n\n") + caption + u'\n');
+        }
+    }
+    return strings;
+}
+
 } // namespace
 
 void QelAddShellStrings()
@@ -78,6 +101,7 @@ void QelAddShellStrings()
     ZyrAddStrings(ShellStrings());
     ZyrAddStrings(TemplateStrings());
     ZyrAddStringTable(kCaptions);
+    ZyrAddStrings(RegisterNames());
 }
 
 QString QelShellString(int nId)

@@ -31,9 +31,15 @@ QLineEdit* CZyrLoginDialog::Edit(int nId) const
     return static_cast<QLineEdit*>(GetControl(nId));
 }
 
+void CZyrLoginDialog::showEvent(QShowEvent* event)
+{
+    // The caption is the layer's, which the base's constructor cannot ask.
+    setWindowTitle(GetCaption());
+    CZyrDialog::showEvent(event);
+}
+
 bool CZyrLoginDialog::RunModal()
 {
-    setWindowTitle(GetCaption());
     Edit(kNameEdit)->setText(m_strName);
     Edit(kPasswordEdit)->setText(m_strPassword);
     Edit(kNameEdit)->setFocus(Qt::OtherFocusReason);

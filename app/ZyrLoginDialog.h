@@ -23,6 +23,7 @@ public:
 
 protected:
     virtual QString GetCaption() const;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* Edit(int nId) const;

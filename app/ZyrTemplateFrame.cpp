@@ -244,9 +244,10 @@ void CZyrTemplateFrame::SetDocumentTitle(const QString& title)
 
 void CZyrTemplateFrame::RefreshTitle()
 {
-    // The caption follows the node of the row shown; the view's name stays.
+    // The view's name comes first, so that windows of one program tell apart where their titles are cut
+    // (the task bar, the window menu); the caption after it follows the node of the row shown.
     const QString caption = GetCaption();
-    setWindowTitle(m_strDocumentTitle.isEmpty() ? caption : caption + QStringLiteral(" - ") + m_strDocumentTitle);
+    setWindowTitle(m_strDocumentTitle.isEmpty() ? caption : m_strDocumentTitle + QStringLiteral(" - ") + caption);
 }
 
 bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
@@ -462,8 +463,13 @@ void CZyrTemplateFrame::FitToViews()
     if (!screen)
         return;
     // The views' hints changed as they bound their columns, and the style has not polished the
-    // frame yet; both settle first.
+    // frame yet; both settle first. A form's hint is its scrolled content's, which the frame's
+    // layout does not learn of by itself.
     ensurePolished();
+    for (CZyrView* view : GetViews()) {
+        if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+            form->updateGeometry();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QMargins border = WindowBorder();
     const QRect available = screen->availableGeometry();

@@ -3,6 +3,7 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrCommandLineInfo.h"
 #include "app/ZyrLoginDialog.h"
+#include "app/ZyrTemplateFrame.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrParamGlobal.h"
@@ -54,12 +55,6 @@ ELoginMode LoginMode(const QString& value)
 }
 
 // The user's folder of the kind from the XDG variable, else below the home folder.
-QString XdgFolder(const char* variable, const QString& fallback)
-{
-    const QString set = qEnvironmentVariable(variable);
-    return set.isEmpty() ? QDir::homePath() + QLatin1Char('/') + fallback : set;
-}
-
 QString ProgramFileName(const QString& extension)
 {
     return QFileInfo(ProgramPathWithExtension(extension)).fileName();
@@ -85,6 +80,8 @@ bool InstallQtTranslation()
 
 CZyrWinApp::CZyrWinApp()
 {
+    // The boxes are titled as the windows are, by the program with its edition and user.
+    m_screenBoxes.SetCaption([] { return CZyrTemplateFrame::GetFrameworkCaption(); });
     SetMessageService(&m_screenBoxes);
 }
 
@@ -289,7 +286,7 @@ QString CZyrWinApp::GetSettingsPath() const
     const QString besideProgram = ProgramPathWithExtension(QStringLiteral("INI"));
     if (QFileInfo::exists(besideProgram))
         return besideProgram;
-    return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QLatin1Char('/') +
+    return XdgUserFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QLatin1Char('/') +
            ProgramFileName(QStringLiteral("INI"));
 }
 
@@ -297,7 +294,7 @@ QString CZyrWinApp::GetLogFilePath() const
 {
     if (QFileInfo(ProgramDirectory()).isWritable())
         return ProgramPathWithExtension(QStringLiteral("log"));
-    const QString folder = XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    const QString folder = XdgUserFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + ProgramFileName(QStringLiteral("log"));
 }

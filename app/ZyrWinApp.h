@@ -105,6 +105,8 @@ protected:
     // Frees the own document manager with its templates.
     virtual void DeleteDocManager() {}
     void CreateUser();
+    // The boxes on the screen, the message service of a window run.
+    CZyrScreenMessageBoxes& GetScreenBoxes() { return m_screenBoxes; }
 
 private:
     // RegisterModules; a failure is logged and shown, and ends the start.

@@ -1,7 +1,7 @@
 // Shapefile layers of growing size: loading into the shared data (first and second time),
 // building labels, drawing into a 1920 × 1080 picture at full extent and at 1:25,000, and
-// 1,000 fixed clicks of the query tool, for 1, 2, 4 and 8 workers; each size in a process of
-// its own so that its peak memory is its own. With gdal_rasterize on the path, the same point
+// 1,000 fixed clicks of the query tool, for 1, 2, 4 and 8 workers; each size and worker count in
+// a process of its own so that its peak memory is its own. With gdal_rasterize on the path, the same point
 // layers are burnt into a 1920 × 1080 raster for comparison.
 #include "maps/engine/shapefiles/MapShpDataCache.h"
 #include "maps/engine/shapefiles/ShapeJobs.h"
@@ -80,63 +80,80 @@ double DrawSeconds(CZyrMapView& view, QImage& picture)
     return Seconds(start);
 }
 
-void RunSize(const QString& folder, bool areas, int count)
+// Runs the body in a child process and waits for it.
+template <class TBody> void InProcess(const TBody& body)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+void RunWorkers(const QString& path, bool areas, int count, int workers)
 {
     int argc = 1;
     char name[] = "zyr_bench_map";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    SetShapeJobProcessors(workers);
+    CMapShpDataCache cache;
+    CZyrMapView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(1920, 1080);
+    view.show();
+    QApplication::processEvents();
+    auto start = Clock::now();
+    view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
+    const double firstLoad = Seconds(start);
+    start = Clock::now();
+    const int second = view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
+    const double secondLoad = Seconds(start);
+    view.RemoveLayer(second);
+    auto& layer = static_cast<CMapShp&>(*view.GetEntry(0)->GetLayer());
+    start = Clock::now();
+    layer.BuildLabels("NAZEV", false);
+    const double labels = Seconds(start);
+    // Only the shapes are timed: the labels of a million points would be the label drawing's.
+    layer.m_nLabelsShown = 0;
+    view.ZoomToExtent(view.GetFullExtent(), false);
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    const double full = DrawSeconds(view, picture);
+    view.ZoomTo(25000, MapPoint{-750000, -1070000});
+    const double detail = DrawSeconds(view, picture);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> px(0, 1919);
+    std::uniform_int_distribution<int> py(0, 1079);
+    view.ZoomToExtent(view.GetFullExtent(), false);
+    double total = 0.0;
+    double worst = 0.0;
+    constexpr int kClicks = 1000;
+    for (int click = 0; click < kClicks; ++click) {
+        const QPoint at(px(random), py(random));
+        start = Clock::now();
+        view.HitTestLayers(at);
+        const double took = Seconds(start);
+        total += took;
+        worst = std::max(worst, took);
+    }
+    std::printf("%-8s %9d %2d workers: first load %8.3f s, second %8.4f s, labels %7.3f s, full extent %7.3f s, "
+                "1:25,000 %7.3f s, clicks mean %8.3f ms worst %8.3f ms, peak %7.1f MB\n",
+                areas ? "polygons" : "points", count, workers, firstLoad, secondLoad, labels, full, detail,
+                total / kClicks * 1000, worst * 1000, PeakMegabytes());
+    view.RemoveAllLayers();
+}
+
+void RunSize(const QString& folder, bool areas, int count)
+{
     const QString base = QDir(folder).filePath(QStringLiteral("%1_%2").arg(areas ? "plochy" : "body").arg(count));
     WriteLayer(base, areas, count);
     const QString path = base + QStringLiteral(".shp");
-    for (const int workers : {1, 2, 4, 8}) {
-        SetShapeJobProcessors(workers);
-        CMapShpDataCache cache;
-        CZyrMapView view;
-        view.setAttribute(Qt::WA_DontShowOnScreen);
-        view.resize(1920, 1080);
-        view.show();
-        QApplication::processEvents();
-        auto start = Clock::now();
-        view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
-        const double firstLoad = Seconds(start);
-        start = Clock::now();
-        const int second = view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
-        const double secondLoad = Seconds(start);
-        view.RemoveLayer(second);
-        auto& layer = static_cast<CMapShp&>(*view.GetEntry(0)->GetLayer());
-        start = Clock::now();
-        layer.BuildLabels("NAZEV", false);
-        const double labels = Seconds(start);
-        // Only the shapes are timed: the labels of a million points would be the label drawing's.
-        layer.m_nLabelsShown = 0;
-        view.ZoomToExtent(view.GetFullExtent(), false);
-        QImage picture(1920, 1080, QImage::Format_RGB32);
-        const double full = DrawSeconds(view, picture);
-        view.ZoomTo(25000, MapPoint{-750000, -1070000});
-        const double detail = DrawSeconds(view, picture);
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> px(0, 1919);
-        std::uniform_int_distribution<int> py(0, 1079);
-        view.ZoomToExtent(view.GetFullExtent(), false);
-        double total = 0.0;
-        double worst = 0.0;
-        constexpr int kClicks = 1000;
-        for (int click = 0; click < kClicks; ++click) {
-            const QPoint at(px(random), py(random));
-            start = Clock::now();
-            view.HitTestLayers(at);
-            const double took = Seconds(start);
-            total += took;
-            worst = std::max(worst, took);
-        }
-        std::printf("%-8s %9d %2d workers: first load %8.3f s, second %8.4f s, labels %7.3f s, full extent %7.3f s, "
-                    "1:25,000 %7.3f s, clicks mean %8.3f ms worst %8.3f ms, peak %7.1f MB\n",
-                    areas ? "polygons" : "points", count, workers, firstLoad, secondLoad, labels, full, detail,
-                    total / kClicks * 1000, worst * 1000, PeakMegabytes());
-        std::fflush(stdout);
-        view.RemoveAllLayers();
-    }
+    for (const int workers : {1, 2, 4, 8})
+        InProcess([&] { RunWorkers(path, areas, count, workers); });
     if (!areas && !QStandardPaths::findExecutable(QStringLiteral("gdal_rasterize")).isEmpty()) {
         const auto start = Clock::now();
         QProcess::execute(QStringLiteral("gdal_rasterize"),
@@ -156,18 +173,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::pair<bool, int> sizes[] = {{false, 10000}, {false, 100000}, {false, 1000000},
                                           {true, 1000},   {true, 10000},   {true, 100000}};
-    for (const auto& [areas, count] : sizes) {
+    for (const auto& size : sizes) {
+        const bool areas = size.first;
+        const int count = size.second;
         if (argc > 2 && (std::string(argv[1]) != (areas ? "polygons" : "points") || std::stoi(argv[2]) != count))
             continue;
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            RunSize(folder.path(), areas, count);
-            std::fflush(stdout);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        InProcess([&] { RunSize(folder.path(), areas, count); });
     }
     return 0;
 }

@@ -43,6 +43,15 @@ void CRsMapPodklSoub::SetDefaultValues()
     m_strJeZobrazit = kYes;
 }
 
+bool CRsMapPodklSoub::Update()
+{
+    if (IsSubRecord() && IsAdding() && m_strNazSoub.trimmed().isEmpty()) {
+        CancelUpdate();
+        return true;
+    }
+    return CZyrDynCreate::Update();
+}
+
 bool CRsMapPodklSoub::CanUpdate()
 {
     ApplyDefaultStyleByName();

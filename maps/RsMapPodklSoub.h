@@ -21,6 +21,9 @@ public:
     void SetDefaultStyleByName(bool apply) { m_bDefaultStyleByName = apply; }
     // "A" or empty: whether a new file is shown; empty leaves JeZobrazit to the row.
     void SetShownPreset(const QString& shown) { m_strShownPreset = shown; }
+    // The new row a form edits with its profile is no file while nobody typed its name: neither
+    // it nor its style is written.
+    bool Update() override;
 
     long m_nMapPodklSoub = 0;
     QString m_gMapPodklSoub;

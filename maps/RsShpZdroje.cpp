@@ -5,6 +5,8 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "registers/resources/RsAnZdroje.h"
 
+using namespace Qt::StringLiterals;
+
 CRsShpZdroje::CRsShpZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("ShpZdroje"));
@@ -44,5 +46,18 @@ QString CRsShpZdrojePosledni::GetBaseFilter() const
     QString filter = CRsShpZdroje::GetBaseFilter();
     if (!filter.isEmpty())
         filter += QStringLiteral(" AND ");
-    return filter + GetSourceName() + QStringLiteral(".JePosledni = 'A'");
+    // Rows of several nodes may each be flagged last; the newest of them (by time, then key) is
+    // the resource's one last position, so that a resource joined with it stays one row.
+    const QString own = GetSourceName();
+    const QString later = QStringLiteral("ShpZdrojeNovejsi");
+    const auto column = [](const QString& source, const char* name) { return source + u'.' + QLatin1String(name); };
+    const QString newer = u"("_s + column(later, "DatPozice") + u" > "_s + column(own, "DatPozice") + u" OR ("_s +
+                          column(own, "DatPozice") + u" IS NULL AND "_s + column(later, "DatPozice") +
+                          u" IS NOT NULL) OR (("_s + column(later, "DatPozice") + u" = "_s + column(own, "DatPozice") +
+                          u" OR ("_s + column(later, "DatPozice") + u" IS NULL AND "_s + column(own, "DatPozice") +
+                          u" IS NULL)) AND "_s + column(later, "nShpZdroje") + u" > "_s + column(own, "nShpZdroje") +
+                          u"))"_s;
+    return filter + own + u".JePosledni = 'A' AND NOT EXISTS (SELECT 1 FROM ShpZdroje "_s + later + u" WHERE "_s +
+           column(later, "nAnZdroje") + u" = "_s + column(own, "nAnZdroje") + u" AND "_s + column(later, "JePosledni") +
+           u" = 'A' AND "_s + newer + u')';
 }

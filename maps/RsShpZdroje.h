@@ -34,7 +34,7 @@ protected:
     bool BeforeSave() override;
 };
 
-// The last known position of each resource: the rows flagged "A".
+// The last known position of each resource: of the rows flagged "A", the newest.
 class CRsShpZdrojePosledni : public CZyrDynCreate<CRsShpZdrojePosledni, CRsShpZdroje>
 {
 public:

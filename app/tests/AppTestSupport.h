@@ -16,14 +16,16 @@ class QWidget;
 #include <utility>
 #include <vector>
 
-// Every box the program shows with its kind; a question is refused (OK where it asks OK or Cancel).
+// Every box the program shows with its kind and its details; a question is refused (OK where it asks OK or Cancel).
 class CRecordingBoxes : public CZyrMessageService
 {
 public:
-    void ShowMessage(EZyrMessage kind, const QString& text) override
+    void ShowMessage(EZyrMessage kind, const QString& text) override { ShowMessageWithDetails(kind, text, QString()); }
+    void ShowMessageWithDetails(EZyrMessage kind, const QString& text, const QString& details) override
     {
         m_texts << text;
         m_kinds.push_back(kind);
+        m_details << details;
     }
     EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer>) override
     {
@@ -40,6 +42,7 @@ public:
     }
     QStringList m_texts;
     std::vector<EZyrMessage> m_kinds;
+    QStringList m_details;
 };
 
 // The installation's key material for stored passwords, made once per test run.
@@ -65,6 +68,7 @@ public:
     QString SettingsFile() const { return m_strSettings; }
 
     using CQelZyr::CheckUser;
+    using CQelZyr::GetScreenBoxes;
     using CQelZyr::Login;
 
     CRecordingBoxes m_boxes;

@@ -183,6 +183,37 @@ TEST_P(CodeListTemplatesTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADupl
     }
 }
 
+// A picture group that a picture belongs to, deleted in its list: the box refuses it in the program's words and names
+// the register of the picture as the main tree does, and the database's own text is only in its details and the log.
+TEST_P(CodeListTemplatesTest, AGroupInUseIsRefusedByTheNameOfTheRegisterThatUsesItWithTheDatabasesTextInTheDetails)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO ObrSkup (nObrSkup, gObrSkup, nUzlu, NazObrSkup) VALUES (1, 'G-OS-1', %1, 'Mapy')"_s.arg(
+            m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, nUzlu, nObrSkup, IdeObr, NazObr) VALUES (1, 'G-O-1', %1, 1, 'M1', "
+                    "'Mapa kraje')"_s.arg(m_nOwnNode));
+    CZyrDocument* document = Open(kTplObrSkupForm);
+    ASSERT_NE(document, nullptr);
+    CZyrListView* list = document->GetListView();
+    ASSERT_NE(list, nullptr);
+    list->selectRow(0);
+    QCoreApplication::processEvents();
+    m_boxes.m_texts.clear();
+    m_boxes.m_details.clear();
+    ASSERT_TRUE(list->IsCommandEnabled(kCmdDelete));
+    ZyrSendCommand(list, kCmdDelete);
+    EXPECT_EQ(Count(u"ObrSkup"_s), u"1"_s) << "the group stays";
+    const QString refusal = ZyrFormatString(kStrReferencedRow, u"Katalog obrázků"_s);
+    const qsizetype shown = m_boxes.m_texts.indexOf(refusal);
+    ASSERT_GE(shown, 0) << m_boxes.m_texts.join(u'|').toStdString();
+    const QString databaseText = IsSqlite() ? u"FOREIGN KEY constraint failed"_s : u"violates foreign key constraint"_s;
+    EXPECT_TRUE(m_boxes.m_details.value(shown).contains(databaseText, Qt::CaseInsensitive))
+        << m_boxes.m_details.value(shown).toStdString();
+    for (const QString& text : std::as_const(m_boxes.m_texts))
+        EXPECT_FALSE(text.contains(databaseText, Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(App().Log().contains(databaseText, Qt::CaseInsensitive));
+}
+
 // The band of a risk index, typed in the form of the register's document and then in the add form
 // that New beside the saved band opens.
 TEST_P(CodeListTemplatesTest, TheBandFormConvertsEachThresholdAndNewBesideABandOpensTheAddForm)

@@ -14,6 +14,8 @@
 #include "exchange/transfer/view/PswSecDialog.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/update/view/WizFtpUpdate.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
@@ -44,6 +46,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <functional>
 #include <memory>
 
@@ -250,6 +253,16 @@ QString SearchPageModule(int code)
     return registrant.endsWith(u"/view"_s) ? registrant.chopped(5) : registrant;
 }
 
+// The viewport of the scroll area that holds the page.
+const QWidget* ScrolledIn(const QWidget* page)
+{
+    for (const QWidget* up = page->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(up))
+            return area->viewport();
+    }
+    return nullptr;
+}
+
 std::vector<TestDbKind> DialogCaseKinds()
 {
     std::vector<TestDbKind> kinds;
@@ -314,9 +327,20 @@ protected:
             QApplication::processEvents();
             SCOPED_TRACE(name.toStdString());
             Grab(dialog, name);
-            if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
-                m_faults << name + u" larger than the screen"_s;
-            EXPECT_TRUE(dialog->rect().contains(QRect(area->mapTo(dialog, QPoint()), area->size())));
+            const QString title = dialog->windowTitle().trimmed();
+            EXPECT_FALSE(title.isEmpty() || title == QApplication::applicationName() || title == App().GetVersionText())
+                << "titled " << title.toStdString();
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+                << "larger than the screen";
+            // What the window shows of the page (a tall one scrolls) and its buttons lie in it.
+            std::vector<const QWidget*> shown = {area};
+            if (sheet) {
+                shown = {ScrolledIn(area), ZyrFindControl(sheet, kCmdWizFinish), ZyrFindControl(sheet, kCmdCancel)};
+            }
+            for (const QWidget* part : shown) {
+                ASSERT_NE(part, nullptr);
+                EXPECT_TRUE(dialog->rect().contains(QRect(part->mapTo(dialog, QPoint()), part->size())));
+            }
             ExpectWholeOnEveryTab(area, area);
             WriteGeometry(name, area, area, "first");
             EXPECT_EQ(App().m_boxes.m_texts, QStringList()) << "a box at the opening";
@@ -334,21 +358,11 @@ protected:
     }
 
     int m_nChecked = 0;
-    QStringList m_faults;
 };
 
 // The modules that have no dialog or page of their own yet.
 const QStringList kWithoutDialogs = {u"registers/processors"_s, u"registers/services"_s, u"registers/codes"_s,
                                      u"measures"_s};
-
-// The faults known and left open, by module, each named as the walk names it: a fault not listed fails the case,
-// and so does a listed one that no longer shows, so that it leaves the list once mended.
-const std::vector<std::pair<QString, QString>> kKnownFaults = {
-    {u"registers/warehouses"_s, u"CWizQOpen-1518-CWizQDzZdrojeProstr larger than the screen"_s},
-    {u"registers/warehouses"_s, u"CWizQOpen-1759-CWizQDzZdrojeProstr larger than the screen"_s},
-    {u"registers/warehouses"_s, u"CWizQOpen-1814-CWizQDzZdrojeProstr larger than the screen"_s},
-    {u"registers/warehouses"_s, u"CWizQOpen-1818-CWizQDzZdrojeProstr larger than the screen"_s},
-};
 
 TEST_P(DialogFramesTest, EveryDialogAndWizardPageOpensWholeAtItsFirstSize)
 {
@@ -366,15 +380,6 @@ TEST_P(DialogFramesTest, EveryDialogAndWizardPageOpensWholeAtItsFirstSize)
                          return sheet;
                      }});
     }
-    QStringList known;
-    for (const auto& [faulty, fault] : kKnownFaults) {
-        if (faulty == module)
-            known << fault;
-    }
-    for (const QString& fault : m_faults)
-        EXPECT_TRUE(known.contains(fault)) << fault.toStdString();
-    for (const QString& fault : known)
-        EXPECT_TRUE(m_faults.contains(fault)) << fault.toStdString() << " is mended: it leaves the list";
     if (kWithoutDialogs.contains(module))
         EXPECT_EQ(m_nChecked, 0) << module.toStdString() << " has dialogs now: it leaves the list";
     else

@@ -8,6 +8,7 @@
 #include "framework/data/ZyrTableInfo.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -164,15 +165,20 @@ void Empty(const std::vector<QPointer<QWidget>>& filled)
     }
 }
 
-// The controls of the form declared required, with the caption ids their refusals name.
+// The controls of the form that a save refuses while they are empty, with the caption ids their refusals name: those
+// declared required, and the edits that code marks required, whose own caption names them.
 std::vector<std::pair<QPointer<QWidget>, int>> RequiredControls(CZyrRecordView* form)
 {
     std::vector<std::pair<QPointer<QWidget>, int>> required;
     for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
         const int id = ZyrGetControlId(widget);
         const CZyrControlDecl* declaration = id > 0 ? form->FindDeclaration(id) : nullptr;
-        if (declaration && declaration->required && form->GetControl(id) == widget)
+        if (id <= 0 || form->GetControl(id) != widget)
+            continue;
+        if (declaration && declaration->required)
             required.emplace_back(widget, declaration->required);
+        else if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(widget); edit && edit->IsRequired())
+            required.emplace_back(widget, edit->GetCaptionId());
     }
     return required;
 }

@@ -34,12 +34,11 @@ qsizetype Occurrences(const QString& text, const QString& part)
     return part.isEmpty() ? 0 : text.count(part);
 }
 
-// The windows whose title ends as their register names them.
-const QHash<int, QString> kRegisterTitleEnds = {{kTplRizHodnFormList, u" - Hodnocení rizika"_s}};
-// The modules whose windows have no name of their template.
-const QStringList kWithoutNames = {u"exchange"_s};
+// The windows whose title begins as their register names them.
+const QHash<int, QString> kRegisterTitleStarts = {{kTplRizHodnFormList, u"Hodnocení rizika - "_s}};
 
-TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
+// No window is titled by the program alone: each begins with the name of its view, the program's caption after it.
+TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheNameOfItsViewAndTheProgramOnce)
 {
     // The organisation that the views of one organisation open for.
     App().GetDatabase()->ExecuteSQL(
@@ -49,6 +48,7 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
     ownNode.SetKeyFilter(m_nOwnNode);
     ASSERT_TRUE(ownNode.Open() && !ownNode.IsEOF());
     const QString nodePrefix = ownNode.m_strNazUzlu + u" - "_s;
+    const QString ownGuid = ownNode.m_gUzlu;
     ownNode.Close();
     std::set<int> seen;
     int titled = 0;
@@ -61,7 +61,7 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
             frame = Open(id);
         }
         if (!frame) {
-            EXPECT_FALSE(kRegisterTitleEnds.contains(id)) << id << " does not open";
+            EXPECT_FALSE(kRegisterTitleStarts.contains(id)) << id << " does not open";
             continue;
         }
         SCOPED_TRACE(id);
@@ -70,22 +70,25 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
         ASSERT_FALSE(frame.isNull());
         const QString title = frame->windowTitle();
         const QString name = QelTemplateString(id, kTemplateNameLine);
-        // Where a window names its node, the own node's name (after its GUID) comes first.
-        const QString expected = name.isEmpty() ? frame->GetCaption() : frame->GetCaption() + u" - "_s + name;
-        EXPECT_TRUE(title == expected || title == nodePrefix + expected) << title.toStdString();
+        // Where a window names its node, the own node's name comes between the view's name and the caption.
+        const QString caption = frame->GetCaption();
+        const QString expected = name.isEmpty() ? caption : name + u" - "_s + caption;
+        EXPECT_TRUE(title == expected || title == name + u" - "_s + nodePrefix + caption) << title.toStdString();
+        EXPECT_FALSE(title.contains(ownGuid)) << "the node named by its GUID: " << title.toStdString();
         EXPECT_EQ(Occurrences(title, program), 1) << title.toStdString();
+        EXPECT_FALSE(name.isEmpty()) << "titled by the program alone: " << title.toStdString();
         if (!name.isEmpty()) {
             EXPECT_EQ(Occurrences(title, name), 1) << title.toStdString();
             ++titled;
         }
-        if (kRegisterTitleEnds.contains(id)) {
-            EXPECT_TRUE(title.endsWith(kRegisterTitleEnds[id])) << title.toStdString();
+        if (kRegisterTitleStarts.contains(id)) {
+            EXPECT_TRUE(title.startsWith(kRegisterTitleStarts[id])) << title.toStdString();
         }
         delete frame.data();
         QApplication::processEvents();
     }
-    WalkExpectCount(m_module, "window named by its template", titled, kWithoutNames);
-    for (const int id : kRegisterTitleEnds.keys()) {
+    WalkExpectCount(m_module, "window named by its template", titled, {});
+    for (const int id : kRegisterTitleStarts.keys()) {
         if (m_module.templates.contains(id)) {
             EXPECT_TRUE(seen.contains(id)) << id << " is not walked";
         }

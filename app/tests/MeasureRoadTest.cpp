@@ -57,7 +57,7 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
 
     auto* frame = dynamic_cast<CZyrTemplateFrame*>(QApplication::activeWindow());
     ASSERT_TRUE(frame && frame != listFrame);
-    EXPECT_TRUE(frame->windowTitle().endsWith(u" - Opatření"_s)) << frame->windowTitle().toStdString();
+    EXPECT_TRUE(frame->windowTitle().startsWith(u"Opatření - "_s)) << frame->windowTitle().toStdString();
     auto* tree = FindChildOfClass<CZyrTreeView>(frame);
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->topLevelItemCount(), 1);

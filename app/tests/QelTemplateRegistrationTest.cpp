@@ -288,7 +288,10 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplVlakyVozidlaList, u"Hnací vozidla"_s, u"Hnací vozidla"_s, {}},
         {kTplOhrozeniListZpr, u"Ohrožení"_s, u"Ohrožení"_s, {}},
         {kTplUdalostiListResSim, u"Simulované mimořádné události"_s, u"Simulované mimořádné události"_s, {}},
-        {kTplKpObjTreeZpr, u"Textová část plánu"_s, u"Textová část plánu"_s, {}},
+        // The plan document's window is titled as the document, whatever the tree's item calls it.
+        {kTplKpObjTreeZpr, u"Dokument krizového plánování"_s, u"Dokument krizového plánování"_s, {}},
+        {kTplKpList, u"Přehled dokumentů krizového plánování"_s, u"Přehled dokumentů krizového plánování"_s,
+         u"kp_list.htm"_s},
         {kTplMapObrForm, u"Mapové ikony"_s, u"Mapové ikony"_s, u"map_obr_formlist.htm"_s},
         {kTplMapProfilList, u"Mapy - profily"_s, u"Přehled mapových profilů"_s, u"map_profil_list.htm"_s},
         {kTplHlasSablList, u"Situační šablony"_s, u"Situační šablony"_s, {}},
@@ -317,8 +320,9 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // The unit picker of the person form names what it picks from.
         {kTplOrgStruktList, u"Kontakty - organizační struktura"_s, u"Kontakty - organizační struktura"_s, {}},
     };
-    const std::set<int> ownStrings = {kTplZdrojeSilyList,          kTplZdrojeSluzbyList, kTplSkupinyList,
-                                      kTplZdrojeProstrZajTechList, kTplMapObrForm,       kTplMapProfilList};
+    const std::set<int> ownStrings = {
+        kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList, kTplZdrojeProstrZajTechList,
+        kTplMapObrForm,     kTplMapProfilList,    kTplKpList,      kTplKpObjTreeZpr};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

@@ -4,6 +4,7 @@
 #include "app/QelDocManager.h"
 #include "app/QelMainTreeContent.h"
 #include "app/QelShellRegistration.h"
+#include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -83,6 +86,54 @@ TEST_P(QelZyrStartTest, QtsOwnButtonsAndFileDialogSpeakCzechAndNoTitleGetsThePro
     QCoreApplication::setApplicationName(name + u" probe"_s);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), name + u" probe"_s);
     QCoreApplication::setApplicationName(name);
+}
+
+// A box on the screen is titled as the windows are: in the TPKV edition by the program with its edition.
+TEST_P(QelZyrStartTest, TheBoxesAreTitledByTheProgramWithItsEditionAsItsWindowsAre)
+{
+    for (const QString& edition : {QString(), u"TPKV"_s}) {
+        SCOPED_TRACE(edition.toStdString());
+        CTestQelZyr* app = Start({{u"[Program]"_s, QString()}, {u"Edition"_s, edition}});
+        ASSERT_NE(app, nullptr) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+        app->SetMessageService(&app->GetScreenBoxes());
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                box->accept();
+            }
+        });
+        ZyrWarn(u"Zkouška"_s);
+        app->SetMessageService(&app->m_boxes);
+        EXPECT_EQ(title, CZyrTemplateFrame::GetFrameworkCaption());
+        EXPECT_EQ(title.contains(u"TPKV"_s), !edition.isEmpty()) << title.toStdString();
+    }
+}
+
+// Without a settings file the program starts on its embedded database in the user's data folder, creating and seeding
+// it there, and says so in its log.
+TEST_P(QelZyrStartTest, AStartWithoutSettingsOpensTheEmbeddedDatabaseInTheDataFolder)
+{
+    if (!IsSqlite())
+        GTEST_SKIP() << "the embedded database is the same whatever the kind of the test";
+    const QTemporaryDir data;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    m_pApp = std::make_unique<CTestQelZyr>(m_folder, Entries{});
+    ASSERT_TRUE(QFile::remove(m_pApp->SettingsFile()));
+    const bool started = m_pApp->InitInstance({});
+    if (before.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
+    ASSERT_TRUE(started) << App().m_boxes.m_texts.join(u'\n').toStdString();
+    EXPECT_EQ(App().m_boxes.m_texts, QStringList());
+    const QString file = data.filePath(QFileInfo(ProgramFilePath()).fileName() + u".sqlite"_s);
+    EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_EQ(App().GetCore()->GetConnectionName(), file);
+    EXPECT_TRUE(App().Log().contains(u"program pracuje s vestavěnou databází \"%1\""_s.arg(file)))
+        << App().Log().toStdString();
+    App().ExitInstance();
 }
 
 TEST_P(QelZyrStartTest, AStartOnAFreshDatabaseWritesTheSystemRowsSeedsAndShowsTheTitledWindow)

@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <algorithm>
@@ -120,6 +121,15 @@ void ExpectColumns(const CZyrListView* list, bool widerThanScreen)
                           list->viewport()->width())
                     << section;
             }
+        }
+    }
+    // No column's title is cut.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        const QString title = list->model()->headerData(section, Qt::Horizontal).toString();
+        if (!header->isSectionHidden(section)) {
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(title) + margins, header->sectionSize(section))
+                << title.toStdString();
         }
     }
     // About ten rows.

@@ -4,21 +4,29 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrView.h"
+#include "framework/util/SystemFunctions.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelShellApp.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
+#include <QToolBar>
 #include <cxxabi.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The boxes that views show by design, as "template id<TAB>text" lines of the file beside this one.
+// The boxes that views show by design, as "template id<TAB>text" lines of the file beside this one; "{program}" in a
+// text stands for the program's folder.
 std::set<std::pair<int, QString>> ExpectedBoxes()
 {
     std::set<std::pair<int, QString>> expected;
@@ -28,7 +36,10 @@ std::set<std::pair<int, QString>> ExpectedBoxes()
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        expected.emplace(line.section(u'\t', 0, 0).toInt(), line.section(u'\t', 1).replace(u"\\n"_s, u"\n"_s));
+        expected.emplace(line.section(u'\t', 0, 0).toInt(),
+                         line.section(u'\t', 1)
+                             .replace(u"\\n"_s, u"\n"_s)
+                             .replace(u"{program}"_s, QelGetShellApp()->GetProgramFolder()));
     }
     return expected;
 }
@@ -97,6 +108,39 @@ bool WalkRunCommand(CZyrView* view, int command)
         return false;
     view->OnCommand(command, 0);
     return true;
+}
+
+QList<QPointer<QAction>> WalkOfferedActions(QMainWindow* frame)
+{
+    if (auto* window = dynamic_cast<CZyrFrameWnd*>(frame))
+        window->UpdateCommandStates();
+    QList<QAction*> actions;
+    if (QWidget* bar = frame->menuWidget())
+        actions += bar->findChildren<QAction*>();
+    for (QToolBar* toolBar : frame->findChildren<QToolBar*>())
+        actions += toolBar->actions();
+    QList<QPointer<QAction>> offered;
+    for (QAction* action : std::as_const(actions)) {
+        if (ZyrActionCommandId(action) != 0)
+            offered << action;
+    }
+    return offered;
+}
+
+CWalkDocuments::CWalkDocuments()
+{
+    const auto keep = [this](const QString& path) {
+        m_opened << path;
+        return true;
+    };
+    GetWord().SetOpener(keep);
+    CZyrMsExcel::SetDefaultOpener(keep);
+}
+
+CWalkDocuments::~CWalkDocuments()
+{
+    GetWord().SetOpener(OpenWithDesktop);
+    CZyrMsExcel::SetDefaultOpener({});
 }
 
 void ViewWalkBase::SetUp()

@@ -3,6 +3,9 @@
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/WalkModules.h"
 
+#include <QAction>
+#include <QList>
+#include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -47,12 +50,27 @@ std::vector<QPointer<CZyrTemplateFrame>> WalkOpenFrames();
 std::vector<QPointer<CZyrTemplateFrame>> WalkNewFrames(const std::vector<QPointer<CZyrTemplateFrame>>& before);
 // Runs the command as its toolbar button would: only when the view enables it.
 bool WalkRunCommand(CZyrView* view, int command);
+// The items of the frame's menus and the buttons of its tool bars that carry a command, each in the state the window
+// reports for it (its update pass has run).
+QList<QPointer<QAction>> WalkOfferedActions(QMainWindow* frame);
 // A walk's failures, each once, against the faults known and left open in the case's module (a fault names its
 // template first): a failure not listed fails the test, and so does a listed fault that no longer shows, so that it
 // leaves the list once mended.
 void WalkExpectKnownFaults(QStringList failures, const QStringList& known, const SWalkModule& module);
 // Whether a walk opens the template's window by its id: a built view, not a report or a document window.
 bool WalkOpensTemplate(const CZyrMultiDocTemplate& docTemplate);
+
+// While it lives, the documents that commands finish are kept in m_opened, not handed to the desktop.
+class CWalkDocuments
+{
+public:
+    CWalkDocuments();
+    ~CWalkDocuments();
+    CWalkDocuments(const CWalkDocuments&) = delete;
+    CWalkDocuments& operator=(const CWalkDocuments&) = delete;
+
+    QStringList m_opened;
+};
 
 // A started program whose boxes the walk records and whose modal dialogs it closes at once (the walk looks at
 // windows), for a walk over the templates of the case's module (ZYR_INSTANTIATE_WALK_TESTS). A step fails on a

@@ -4,11 +4,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -19,6 +27,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The blank a line edit keeps at each side of its text.
+constexpr int kLineEditMargin = 2;
 
 QRect InArea(const QWidget* area, const QWidget* widget)
 {
@@ -48,23 +59,43 @@ QString WalkCut(const QWidget* widget)
     const QFontMetrics metrics = widget->fontMetrics();
     const auto plain = [](QString text) { return text.remove(u'&'); };
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        const QString text = plain(label->text());
-        // A rich text (a link) is measured by what it shows, not by its markup.
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        if (!label->wordWrap() && !rich && !text.contains(u'\n') &&
-            metrics.horizontalAdvance(text) > label->contentsRect().width() + 1)
+        // What the label asks for shows its whole text, a rich one (a link) by what it shows, not by its markup;
+        // a label that wraps asks for its height at its width.
+        if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                              : label->width() < label->sizeHint().width() && !label->text().isEmpty())
+            return u"cut"_s;
+    } else if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
+        // The box or the dot, the gap and the whole text.
+        if (!ZyrGetWindowText(widget).isEmpty() && widget->width() < widget->sizeHint().width())
             return u"cut"_s;
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
                button && !qobject_cast<const QToolButton*>(widget)) {
+        // A push button's hint has a least width of the style's, which a narrow "..." needs not: its text inside
+        // the frame is what it must show.
         const QString text = plain(button->text());
-        const int padding = qobject_cast<const QPushButton*>(widget) ? 6 : button->iconSize().width() + 8;
-        if (!text.isEmpty() && metrics.horizontalAdvance(text) + padding > button->width())
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) + 6 > button->width())
             return u"cut"_s;
     } else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
                area && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))) {
         if (area->viewport()->height() < 2 * metrics.lineSpacing())
             return u"lower than two lines"_s;
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly()) {
+        // A value shown for reading only is read whole; what the user types may scroll.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        if (metrics.horizontalAdvance(edit->text()) > text.width() - 2 * kLineEditMargin)
+            return u"cut"_s;
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && !combo->currentText().isEmpty()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.rect = combo->rect();
+        const QRect text =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if (metrics.horizontalAdvance(combo->currentText()) > text.width())
+            return u"cut"_s;
     }
     return QString();
 }

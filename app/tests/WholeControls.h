@@ -13,11 +13,13 @@ class QWidget;
 std::vector<QWidget*> WalkVisibleControls(const QWidget* content);
 
 // What the user would not see whole of the control: a one-line text wider than its control (tool buttons show their
-// icons only), a text box lower than two lines; empty when the control shows whole.
+// icons only), a value shown read only or chosen in a combo wider than its place, a text box lower than two lines;
+// empty when the control shows whole.
 QString WalkCut(const QWidget* widget);
 
 // Every control shown under the content lies whole in the area (the viewport of a form, a dialog, a wizard page),
-// shows its text whole and covers no other; every group box shown has room for its title.
+// shows its text whole, fills its row when it is a rich edit, and covers no other; every group box shown has room for
+// its title.
 void ExpectWholeIn(const QWidget* area, const QWidget* content);
 
 // The same on every tab page of the content in turn, as the user opens them; the tabs are left on the pages they

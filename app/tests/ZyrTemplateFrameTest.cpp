@@ -50,9 +50,9 @@ class ZyrTemplateFrameTest : public ShellTest
 {
 protected:
     // The fixture's own templates: a list, a form and a rich-text window.
-    static constexpr int kList = 1501;
-    static constexpr int kForm = 1502;
-    static constexpr int kRichEdit = 1503;
+    static constexpr int kList = 1991;
+    static constexpr int kForm = 1992;
+    static constexpr int kRichEdit = 1993;
 
     void SetUp() override
     {
@@ -85,15 +85,15 @@ TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNe
     ASSERT_NE(frame, nullptr);
     frame->setGeometry(110, 120, 500, 300);
     frame->close();
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -1), -1);
 
     frame = Open(kList);
     ZyrSendCommand(frame, kCmdRememberPositions);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), 0), 1);
     frame->setGeometry(110, 120, 500, 300);
     frame->close();
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), 120);
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("right"), -1), 610);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -1), 120);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("right"), -1), 610);
 
     // The next start reads the profile anew.
     frame = Open(kList);
@@ -101,15 +101,15 @@ TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNe
     frame->close();
 
     // A minimised position is ignored.
-    WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("left"), -32000);
-    WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -32000);
+    WriteProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("left"), -32000);
+    WriteProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -32000);
     frame = Open(kList);
     EXPECT_NE(frame->geometry().topLeft(), QPoint(-32000, -32000));
 
     // Switching off forgets every remembered position and list layout.
     WriteProfileInt(QStringLiteral("Promenne"), QStringLiteral("Nazev"), 1);
     ZyrSendCommand(frame, kCmdRememberPositions);
-    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1991"), QStringLiteral("top"), -1), -1);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Promenne"), QStringLiteral("Nazev"), -1), -1);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), -1), 0);
 }
@@ -211,7 +211,7 @@ TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotIns
     CZyrParamCreate request;
     request.m_bPick = true;
     CZyrTemplateFrame* frame = Open(kList, &request);
-    EXPECT_TRUE(frame->windowTitle().endsWith(" - Číselník - Osoby")) << frame->windowTitle().toStdString();
+    EXPECT_TRUE(frame->windowTitle().startsWith("Číselník - Osoby - ")) << frame->windowTitle().toStdString();
     EXPECT_EQ(frame->GetHelpTopic(), "osoby_list.htm");
     m_app.m_strProgramFolder = m_profile.path();
     ZyrSendCommand(frame, kCmdHelp);
@@ -222,11 +222,11 @@ TEST_F(ZyrTemplateFrameTest, TheTitleKeepsTheViewsNameWhenTheCaptionFollowsAnoth
 {
     ZyrAddStrings({{kForm, QStringLiteral("Budovy a areály\n\nBudovy a areály\n")}});
     CZyrTemplateFrame* form = Open(kForm);
-    EXPECT_EQ(form->windowTitle(), "QELZYR 8.30 - Budovy a areály");
-    // A row of another node shown: its name comes first, the view's name stays.
+    EXPECT_EQ(form->windowTitle(), "Budovy a areály - QELZYR 8.30");
+    // A row of another node shown: the view's name stays first, the node's name follows it.
     m_app.m_pContext->m_strNodeName = QStringLiteral("Sklad A");
     form->RefreshTitle();
-    EXPECT_EQ(form->windowTitle(), "Sklad A - QELZYR 8.30 - Budovy a areály");
+    EXPECT_EQ(form->windowTitle(), "Budovy a areály - Sklad A - QELZYR 8.30");
 }
 
 TEST_F(ZyrTemplateFrameTest, EmptyingTheDatabaseIsRefusedToAUserWithoutTheRight)

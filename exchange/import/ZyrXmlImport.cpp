@@ -23,6 +23,10 @@ namespace {
 
 const QString kSignatureRefusal = QStringLiteral("Soubor '%1' neodpovídá elektronickému podpisu !");
 const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+const QString kEncryptedForNode =
+    QStringLiteral("Soubor '%1' je zašifrován pro uzel, kterému je určen, a bez soukromého klíče uzlu jej nelze "
+                   "importovat !\nImportujte jej průvodcem Nástroje -> Provést přenos souborů, kde zadáte soukromý "
+                   "klíč uzlu a jeho heslo.");
 const QString kTransferSection = QStringLiteral("Transfer");
 
 QString ReadTransferSetting(const QString& key)
@@ -339,6 +343,9 @@ void CZyrXmlImport::ReadNst()
             bool encrypted = false;
             m_nstFile.SetNstFile(m_strFileName);
             m_nstFile.SetHeaderFile(values, number, encrypted, m_bSigned);
+            // Unpacked without its key, an encrypted envelope is no more than damaged data.
+            if (encrypted && !m_bDecrypt)
+                ZyrThrowTransferText(kEncryptedForNode.arg(m_strFileName));
             m_strNstNodeGuid = values.nodeGuid;
             // Whatever the caller set, a signed envelope is checked, with the key of its sender.
             m_bCheckSign = m_bCheckSign || m_bSigned;

@@ -37,9 +37,9 @@ CTrZyrHistoryDel::CTrZyrHistoryDel(QObject* owner, const CTexts& texts) : CTrKep
 bool CTrZyrHistoryDel::DoPrepare()
 {
     // The count comes before the command's database would be opened for its work.
-    CZyrDatabase* database = GetDatabase();
-    if (!database->IsOpen() && !database->Open())
+    if (!OpenDatabase())
         ZyrThrowShownError();
+    CZyrDatabase* database = GetDatabase();
     CheckTable();
     CZyrRecordset rows(database);
     rows.SetDefaultSQL(QString::fromUtf16(m_texts.table));

@@ -377,9 +377,10 @@ void CTrWizFtpUpdate::ApplySets(int kind)
             set.m_strResult = command.GetResult();
             continue;
         }
-        if (!AskYesNo(QStringLiteral("Chyba při aktualizaci '") + set.m_strLabel + QStringLiteral("':\n\n") +
-                          command.GetErrorText() + QStringLiteral("\n\nPřejete si pokračovat v aktualizaci?"),
-                      EZyrDefaultButton::No, EZyrMessage::Question)) {
+        if (!AskYesNo(
+                QStringLiteral("Chyba při aktualizaci '") + set.m_strLabel + QStringLiteral("':\n\n") +
+                    ZyrAppendText(command.GetErrorText(), QStringLiteral("\n\nPřejete si pokračovat v aktualizaci?")),
+                EZyrDefaultButton::No, EZyrMessage::Question)) {
             m_bContinue = false;
             return;
         }

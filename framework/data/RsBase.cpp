@@ -10,6 +10,7 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
+#include "framework/platform/OdbcStatement.h"
 #include "framework/util/TextHelpers.h"
 
 namespace {
@@ -34,6 +35,33 @@ CRsBase::CRsBase(CZyrDatabase* pDatabase) : CZyrRecordset(pDatabase)
     AddVariable(QStringLiteral("varZyrEmpty"), &m_varZyrEmpty);
     AddVariable(QStringLiteral("varNumberRow"), &m_varNumberRow);
     AddVariable(QStringLiteral("varNumberRowWithPoint"), &m_varNumberRowWithPoint);
+}
+
+bool CRsBase::IsCheckedOnUpdate(const QString& column) const
+{
+    static const QStringList kAudit = {QStringLiteral("w_del"),    QStringLiteral("w_upd"),
+                                       QStringLiteral("w_osoupd"), QStringLiteral("w_osoins"),
+                                       QStringLiteral("w_datupd"), QStringLiteral("w_datins")};
+    return !kAudit.contains(column, Qt::CaseInsensitive) && CZyrRecordset::IsCheckedOnUpdate(column);
+}
+
+QString CRsBase::UpdateConflictText(const QStringList& columns, const QString& keyColumn, const SqlValue& key)
+{
+    COdbcStatement statement(*m_pDatabase);
+    statement.Prepare(QStringLiteral("SELECT w_osoupd, w_datupd FROM %1 WHERE %2 = ?").arg(m_strTableName, keyColumn));
+    statement.BindParameter(1, key);
+    statement.Execute();
+    QString user = QStringLiteral("Neuvedeno");
+    QString time;
+    if (statement.Fetch()) {
+        user = statement.GetText(0).value_or(user);
+        if (const std::optional<SqlTimestamp> saved = statement.GetTimestamp(1))
+            time = QString::asprintf("%02d.%02d.%04d %02d:%02d:%02d", saved->day, saved->month, saved->year,
+                                     saved->hour, saved->minute, saved->second);
+    }
+    statement.CloseCursor();
+    return QStringLiteral("Pole '%1' tohoto záznamu mezitím změnil uživatel '%2' (%3). Vaše změny nebyly uloženy !")
+        .arg(columns.join(QStringLiteral("', '")), user, time);
 }
 
 QString CRsBase::ProcessAccount()

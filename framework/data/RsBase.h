@@ -53,6 +53,10 @@ protected:
     void BeforeLookupSave() override;
     void SetDefaultValues() override;
     bool BeforeSave() override;
+    // Every save writes the audit columns: they say who saved last, not what the user changed.
+    bool IsCheckedOnUpdate(const QString& column) const override;
+    // Names the columns and who saved the row last, and when.
+    QString UpdateConflictText(const QStringList& columns, const QString& keyColumn, const SqlValue& key) override;
 
 private:
     // The own node: the global parameters' answer, without them the node of the system table's

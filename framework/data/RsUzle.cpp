@@ -1,5 +1,6 @@
 #include "framework/data/RsUzle.h"
 
+#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
@@ -18,16 +19,36 @@ constexpr std::array<int, 6> kAdmittingRights = {
 };
 constexpr long kDefaultDesignation = 1;
 
-CRsUzle::CDeleteHook& DeleteHook()
-{
-    static CRsUzle::CDeleteHook hook = nullptr;
-    return hook;
-}
-
 QString TrimmedRight(QString text)
 {
     static const QRegularExpression trailingSpace(QStringLiteral("\\s+$"));
     return text.remove(trailingSpace);
+}
+
+// The default name of this installation's node: its registered owner, ", " and organisation, or the one present.
+QString InstallationName()
+{
+    QString name = TrimmedRight(GetRegisteredOwner());
+    const QString organization = TrimmedRight(GetRegisteredOrganization());
+    if (!organization.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
+    return name;
+}
+
+// The name of a nameless node with the GUID. This installation's node is the one the user meets first, in every
+// title: it takes the installation's name; a node met in passing is named after its GUID until its own row arrives.
+QString NameOfGuid(CZyrDatabase* database, const QString& guid)
+{
+    CZyrParamGlobal* parameters = ZyrAppParamGlobal();
+    const QString own = parameters ? parameters->GetOwnNodeGuid() : CRsZyrSys(database).GetValue(CRsZyrSys::kNodeGuid);
+    const QString installation = guid == own ? InstallationName() : QString();
+    return installation.isEmpty() ? TrimmedRight(QStringLiteral("Uzel ") + guid) : installation;
+}
+
+CRsUzle::CDeleteHook& DeleteHook()
+{
+    static CRsUzle::CDeleteHook hook = nullptr;
+    return hook;
 }
 
 } // namespace
@@ -132,18 +153,11 @@ bool CRsUzle::BeforeSave()
     // A known GUID names the node before the base decides whether the row has anything to write
     // (and so gets its key); a GUID that the base makes names it afterwards.
     if (m_strNazUzlu.isEmpty() && !m_gUzlu.isEmpty())
-        m_strNazUzlu = TrimmedRight(QStringLiteral("Uzel ") + m_gUzlu);
+        m_strNazUzlu = NameOfGuid(GetDatabase(), m_gUzlu);
     if (!CRsBase::BeforeSave())
         return false;
     if (!m_strNazUzlu.isEmpty())
         return true;
-    if (!m_gUzlu.isEmpty()) {
-        m_strNazUzlu = TrimmedRight(QStringLiteral("Uzel ") + m_gUzlu);
-        return true;
-    }
-    m_strNazUzlu = TrimmedRight(GetRegisteredOwner());
-    const QString organization = TrimmedRight(GetRegisteredOrganization());
-    if (!organization.isEmpty())
-        m_strNazUzlu += (m_strNazUzlu.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
+    m_strNazUzlu = m_gUzlu.isEmpty() ? InstallationName() : NameOfGuid(GetDatabase(), m_gUzlu);
     return true;
 }

@@ -54,8 +54,8 @@ protected:
     // The own node's GUID and designation 1: a second row stays refused by the GUID check until
     // another GUID is entered.
     void SetDefaultValues() override;
-    // A node without a name is named after its GUID, without a GUID after the installation's
-    // owner and organisation.
+    // A node without a name is named after its GUID; this installation's node, and a node without
+    // a GUID, after the installation's owner and organisation.
     bool BeforeSave() override;
     // A node row owns no node: saving it as a lookup keeps its key.
     void BeforeLookupSave() override {}

@@ -139,8 +139,15 @@ QString CZyrCore::GetSchema() const
     return ReadIniString(kSection, QStringLiteral("Schema"));
 }
 
+bool CZyrCore::HasSettingsFile() const
+{
+    return !m_strSettingsPath.isEmpty() && CIniFile(m_strSettingsPath).Exists();
+}
+
 QString CZyrCore::GetMdb() const
 {
+    if (!HasSettingsFile())
+        return GetEmbeddedDatabase();
     QString mdb = ReadIniString(kSection, QStringLiteral("Mdb"));
     for (const QString& extension : {QStringLiteral(".mdb"), kDatabaseFileExtension}) {
         if (mdb.size() >= extension.size() && mdb.endsWith(extension, Qt::CaseInsensitive)) {
@@ -178,6 +185,13 @@ QString CZyrCore::GetConnectString()
         m_strConnectString = sql.contains(QLatin1String("Driver=")) ? sql : QStringLiteral("Driver=SQL Server;") + sql;
     } else if (!mdb.isEmpty()) {
         m_strConnectString = SqliteConnectString(mdb + kDatabaseFileExtension);
+        if (!HasSettingsFile()) {
+            if (const CZyrDataApp* app = CZyrDataApp::Current())
+                app->WriteLog(
+                    QStringLiteral("Soubor nastavení \"%1\" neexistuje, program pracuje s vestavěnou databází "
+                                   "\"%2\".")
+                        .arg(m_strSettingsPath, mdb + kDatabaseFileExtension));
+        }
     } else {
         const QString dsn = GetDsn();
         m_strConnectString = QStringLiteral("DSN=") + ConnectAttributeValue(dsn.isEmpty() ? GetProductName() : dsn);

@@ -54,7 +54,7 @@ public:
     QString GetDsn();
     QString GetSql() const;
     // "Mdb" without a trailing ".mdb" or ".sqlite" (any case); "." is the program's path without
-    // its extension.
+    // its extension. Without a settings file, the embedded database the program starts on.
     QString GetMdb() const;
     QString GetSchema() const;
 
@@ -78,11 +78,16 @@ public:
     QString GetUser() const { return m_strUser; }
 
 protected:
+    // The embedded database (its path without the extension) that a start without a settings file works on; none in
+    // the framework, which then has nothing to open.
+    virtual QString GetEmbeddedDatabase() const { return QString(); }
     virtual std::unique_ptr<CZyrDatabase> CreateDatabase();
     virtual std::unique_ptr<CRsZyrSys> CreateSysRecordset(CZyrDatabase* database);
     virtual std::unique_ptr<CZyrParamGlobal> CreateParamGlobal();
 
 private:
+    bool HasSettingsFile() const;
+
     QString m_strSettingsPath;
     // Released in the reverse order: the parameters, the system recordset, the database.
     std::unique_ptr<CZyrDatabase> m_pDatabase;

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 
 #include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrFailureText.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/ProgramPath.h"
 
@@ -15,8 +16,8 @@ constexpr qsizetype kAccountNameLength = 255;
 
 void AppendLogLine(const QString& path, const QString& text)
 {
-    const QString line =
-        QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QLatin1Char(' ') + text;
+    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
+                         QLatin1Char(' ') + ZyrPlainMessage(text);
     CZyrDataApp::AppendToFile(path, line, false);
 }
 
@@ -104,8 +105,9 @@ bool IsFailure(EZyrMessage kind)
 EZyrAnswer CZyrDataApp::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                             std::optional<EZyrAnswer> defaultButton)
 {
+    // A question shows no details: they went to the log where the failure was told.
     if (m_pMessages && !IsCommandLineRun())
-        return m_pMessages->Ask(kind, text, buttons, defaultButton);
+        return m_pMessages->Ask(kind, ZyrTextOf(text), buttons, defaultButton);
     return ZyrAnswerUnattended(text, buttons, defaultButton);
 }
 
@@ -118,11 +120,20 @@ void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
 {
     if (!m_pMessages || IsCommandLineRun()) {
         WriteLog(text);
+        // Whoever started the command reads its failure on standard error, the trail stays in the log.
+        if (IsCommandLineRun() && IsFailure(kind)) {
+            const QString lead = ZyrSplitFailure(text).lead;
+            std::fputs((lead.isEmpty() ? text : lead).toLocal8Bit().append('\n').constData(), stderr);
+            std::fflush(stderr);
+        }
         return;
     }
     if (IsFailure(kind))
         WriteLog(text);
-    m_pMessages->ShowMessage(kind, text);
+    if (const QString details = ZyrDetailsOf(text); !details.isEmpty())
+        m_pMessages->ShowMessageWithDetails(kind, ZyrTextOf(text), details);
+    else
+        m_pMessages->ShowMessage(kind, text);
 }
 
 void ZyrShowMessage(EZyrMessage kind, const QString& text)
@@ -167,6 +178,12 @@ EZyrAnswer ZyrAnswerUnattended(const QString& question, EZyrButtons buttons, std
 bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButton)
 {
     return ZyrAnswerUnattended(question, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
+}
+
+QString ZyrTableCaption(const QString& table)
+{
+    const CZyrDataApp* app = CZyrDataApp::Current();
+    return app ? app->GetTableCaption(table) : table;
 }
 
 CZyrDatabase* ZyrAppDatabase()

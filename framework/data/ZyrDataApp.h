@@ -44,6 +44,9 @@ public:
     // A password of the settings file deciphered with the installation's keys; empty when it
     // cannot be. The shell holds the cipher; this layer knows none.
     virtual QString DecryptPassword(const QString&) { return QString(); }
+    // The name by which the user knows the register of the table, for the messages that name a table; the table's
+    // own name where nobody knows better. The shell answers from the registers' templates.
+    virtual QString GetTableCaption(const QString& table) const { return table; }
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
@@ -53,7 +56,8 @@ public:
     static void AppendToFile(const QString& path, const QString& text, bool replace);
     // A message through the message service; an error or a warning goes to the log as well, so
     // that the log tells what the user was shown. Without a service, or on a command-line run,
-    // the log alone gets it.
+    // the log alone gets it; a failure of a command-line run puts its own sentences
+    // (ZyrSplitFailure) on standard error as well.
     void ShowMessage(EZyrMessage kind, const QString& text);
     // A question through the message service; without one, or on a command-line run,
     // ZyrAnswerUnattended answers it.
@@ -88,6 +92,9 @@ CZyrCore* ZyrAppCore();
 // The core's system-table recordset and global parameters, or null without an application.
 CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
+// The register's name of the table through the running application object (GetTableCaption); the table's own name
+// without one.
+QString ZyrTableCaption(const QString& table);
 // A question through the running application object; without one ZyrAnswerUnattended answers.
 EZyrAnswer ZyrAsk(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                   std::optional<EZyrAnswer> defaultButton = std::nullopt);

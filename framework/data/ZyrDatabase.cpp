@@ -115,7 +115,7 @@ bool CZyrDatabase::Open()
     try {
         return OpenEx(connect, noOdbcDialog);
     } catch (const CDBException& e) {
-        m_strSqlError = ZyrDbErrorText(e) + QStringLiteral("\nJméno databáze: ") + GetConnectionName();
+        m_strSqlError = ZyrAppendText(ZyrDbErrorText(e), QStringLiteral("\nJméno databáze: ") + GetConnectionName());
         ShowMessage(EZyrMessage::Warning, m_strSqlError);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDbErrorText.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrFailureText.h"
 #include "framework/data/ZyrStrings.h"
 
 #include <QRegularExpression>
@@ -98,10 +99,14 @@ QString ZyrDbErrorText(const CDBException& e, const QString& referringTable)
     const EZyrDbFailure failure = ZyrDbFailureOf(e);
     const QString table = referringTable.isEmpty() ? ReferringTableNamed(e.m_strError) : referringTable;
     const int message = MessageOf(failure, !table.isEmpty());
-    if (message == 0)
-        return e.m_strError;
+    if (message == 0) {
+        // The program's sentences lead; the trail and the libraries' texts follow as the detail.
+        const QString shown = ZyrFailureToShow(e.m_strError);
+        if (const CZyrDataApp* app = CZyrDataApp::Current(); app && shown != e.m_strError)
+            app->WriteLog(e.m_strError);
+        return shown;
+    }
     if (const CZyrDataApp* app = CZyrDataApp::Current())
         app->WriteLog(e.m_strError);
-    const QString text = ZyrFormatString(message, table);
-    return e.m_strError.isEmpty() ? text : text + QStringLiteral("\n\n") + e.m_strError;
+    return ZyrWithDetails(ZyrFormatString(message, table.isEmpty() ? table : ZyrTableCaption(table)), e.m_strError);
 }

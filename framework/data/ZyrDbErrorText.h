@@ -20,8 +20,9 @@ enum class EZyrDbFailure
 
 EZyrDbFailure ZyrDbFailureOf(const CDBException& e);
 
-// The text a user is shown for the failure: the program's message first and, after a blank line,
-// the database's own text as its detail; for a failure of no known kind the database's text as it
-// stands. A referenced row names the table that refers to it: the given one, else the one the
-// database's text names, if any. A translated failure writes the database's text to the log.
+// The text a user is shown for the failure: the program's message with the database's own text as
+// its details (ZyrWithDetails); for a failure of no known kind its own sentences, with the trail and
+// the libraries' texts as the details (ZyrFailureToShow). A referenced row names the register of the
+// table that refers to it (ZyrTableCaption): the given table, else the one the database's text
+// names, if any. A translated failure writes the database's text to the log.
 QString ZyrDbErrorText(const CDBException& e, const QString& referringTable = QString());

@@ -575,6 +575,9 @@ protected:
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
     void SetKeyMember(long* member);
     QString GetRowKeyColumn() const override;
+    // Every changed column of a saved row is written only where it still holds what was read:
+    // of two users who change one field, the second is refused instead of the first being lost.
+    bool IsCheckedOnUpdate(const QString& column) const override;
     // ClearOmKey with further assignments (", column = value" each) in the same UPDATE.
     void ClearOmKeyWith(const QString& assignments);
     // The columns declared so far stay behind the ones that derived classes declare later.

@@ -604,6 +604,11 @@ void CZyrRecordset::SetKeyMember(long* member)
     m_d->m_pKey = member;
 }
 
+bool CZyrRecordset::IsCheckedOnUpdate(const QString&) const
+{
+    return true;
+}
+
 QString CZyrRecordset::GetRowKeyColumn() const
 {
     return m_d->m_strKeyColumn;

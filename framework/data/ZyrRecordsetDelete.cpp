@@ -100,8 +100,9 @@ void CZyrRecordset::DeleteRecord()
         if (!m_d->m_bMayOfferDependants || m_d->m_bDeleteDependants || plain.IsForeignRow())
             ZyrThrowDbError(plain.GetErrorText());
         const QString explanation = GetDeleteErrorText();
-        if (!explanation.isEmpty() && !ZyrAskYesNo(EZyrMessage::Plain, explanation + plain.GetErrorText() +
-                                                                           QLatin1Char('\n') + GetDeleteQuestion()))
+        if (!explanation.isEmpty() &&
+            !ZyrAskYesNo(EZyrMessage::Plain,
+                         explanation + ZyrAppendText(plain.GetErrorText(), QLatin1Char('\n') + GetDeleteQuestion())))
             ZyrThrowShownError();
         CZyrTransactionDelete cascade(GetRuntimeClass(), key);
         cascade.SetRight(m_d->m_nRightCode, m_d->m_nRightRecord);

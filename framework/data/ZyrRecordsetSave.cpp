@@ -311,7 +311,8 @@ bool CZyrRecordset::UpdateAsLookup()
     }
     if (key == m_nNullKey) {
         if (!IsLookupInsert())
-            ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + GetTableName() + QStringLiteral("' !"));
+            ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + ZyrTableCaption(GetTableName()) +
+                            QStringLiteral("' !"));
         if (!IsLookupUpdate() && oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;
         key = InsertAsLookupRow();

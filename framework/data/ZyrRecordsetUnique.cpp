@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetPrivate.h"
 #include "framework/data/ZyrSqlText.h"
@@ -107,5 +108,5 @@ long CZyrRecordset::FindUniqueMatch()
 void CZyrRecordset::ReportDuplicate(const QString& condition)
 {
     throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
-                       ZyrFormatString(kStrDuplicateRecord, GetDefaultSQL(), condition));
+                       ZyrFormatString(kStrDuplicateRecord, ZyrTableCaption(GetDefaultSQL()), condition));
 }

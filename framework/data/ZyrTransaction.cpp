@@ -243,6 +243,18 @@ bool CZyrTransaction::Execute()
     return ok;
 }
 
+bool CZyrTransaction::OpenDatabase()
+{
+    if (m_pDatabase->IsOpen())
+        return true;
+    if (!m_pDatabase->Open())
+        return false;
+    // The command's own connection knows the built-in kinds that new rows name as the application's connection does.
+    if (const CZyrDatabase* application = ZyrAppDatabase(); application && m_pDatabase == m_pOwnDatabase.get())
+        m_pDatabase->CopyTypeKeys(*application);
+    return true;
+}
+
 void CZyrTransaction::ReportAfterCommit(std::function<void()> report)
 {
     m_reports.push_back(std::move(report));
@@ -270,14 +282,8 @@ void CZyrTransaction::RunReports(bool ok, bool joined, CZyrTransaction* outer)
 bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope)
 {
     try {
-        if (m_bUseDatabase && !m_pDatabase->IsOpen()) {
-            if (!m_pDatabase->Open())
-                return false;
-            // The command's own connection knows the built-in kinds that new rows name as the
-            // application's connection does.
-            if (const CZyrDatabase* application = ZyrAppDatabase(); application && m_pDatabase == m_pOwnDatabase.get())
-                m_pDatabase->CopyTypeKeys(*application);
-        }
+        if (m_bUseDatabase && !OpenDatabase())
+            return false;
         // A nested command never opens the database; it keeps its work apart only on an open one.
         if (!m_bUseTransaction || !(m_bUseDatabase || m_pParent) || !m_pDatabase->IsOpen())
             return true;

@@ -88,6 +88,11 @@ public:
                   EZyrMessage kind = EZyrMessage::Plain);
 
 protected:
+    // Opens the command's database as the run does before its work, for a preparation step that reads rows (the
+    // run itself opens it only after the preparation, so that a cancel leaves no connection); false when it does not
+    // open.
+    bool OpenDatabase();
+
     // Runs the report once the run's work is committed, and never when it is undone: at the end
     // of this run, or, when the run joined the transaction of the command it runs in, at that
     // command's commit. A report that fails is shown; the work stays kept.

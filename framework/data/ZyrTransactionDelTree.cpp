@@ -87,8 +87,8 @@ void CZyrTransactionDelTree::DeleteKey(long key)
         return;
     } catch (const CDBException& e) {
         m_pDeleter->Close();
-        if (!m_bNested && !AskYesNo(m_pDeleter->GetDeleteErrorText() + e.m_strError + QLatin1Char('\n') +
-                                    m_pDeleter->GetDeleteQuestion()))
+        if (!m_bNested && !AskYesNo(m_pDeleter->GetDeleteErrorText() +
+                                    ZyrAppendText(e.m_strError, QLatin1Char('\n') + m_pDeleter->GetDeleteQuestion())))
             ZyrThrowShownError();
     }
     m_bCascade = true;

@@ -9,7 +9,7 @@
 namespace {
 
 QString WriteStatement(const QString& table, const QStringList& columns, CDbRowWriter::Mode mode,
-                       const QString& keyColumn)
+                       const QString& keyColumn, const QStringList& conditions)
 {
     if (mode == CDbRowWriter::Mode::Insert)
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -17,7 +17,10 @@ QString WriteStatement(const QString& table, const QStringList& columns, CDbRowW
     QStringList assignments;
     for (const QString& column : columns)
         assignments << column + QStringLiteral(" = ?");
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(u','), keyColumn);
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(u','), keyColumn);
+    for (const QString& condition : conditions)
+        sql += QStringLiteral(" AND ") + condition;
+    return sql;
 }
 
 // The name json_populate_recordset matches a column by: PostgreSQL folds an unquoted name to
@@ -92,10 +95,10 @@ void AppendJsonValue(QString& json, const SqlValue& value)
 } // namespace
 
 CDbRowWriter::CDbRowWriter(CDatabase& database, const QString& table, const QStringList& columns, Mode mode,
-                           const QString& keyColumn, int batchRows)
+                           const QString& keyColumn, int batchRows, const QStringList& conditions)
     : m_database(database), m_mode(mode), m_strTable(table), m_columns(columns),
-      m_strSql(WriteStatement(table, columns, mode, keyColumn)),
-      m_nParameters(int(columns.size()) + (mode == Mode::Update ? 1 : 0)),
+      m_strSql(WriteStatement(table, columns, mode, keyColumn, conditions)),
+      m_nParameters(int(columns.size()) + (mode == Mode::Update ? 1 + int(conditions.join(QString()).count(u'?')) : 0)),
       // A batch sent as one statement stays well within what psqlODBC can bind: with some 7,500
       // parameters in one statement it drops the connection, with more it corrupts its memory.
       m_nBatchRows(qBound(1, batchRows, qMax(1, kMaxStatementParameters / qMax(m_nParameters, 1))))

@@ -9,7 +9,8 @@
 class CDatabase;
 
 // Writes rows of one table through one prepared statement of the connection: an INSERT of the
-// columns, or an UPDATE of the columns in the row whose key column holds the row's last value.
+// columns, or an UPDATE of the columns in the row whose key column holds the row's last value and
+// that meets the further conditions (their parameters bound after the key, in order).
 // Values are always bound, never written into the statement's text; rows go in batches within the
 // transaction that is open. A failure raises the database's exception, its text naming the table
 // and the row (counted from 1 over the writer's rows), and drops the rows not yet sent.
@@ -25,7 +26,8 @@ public:
     static constexpr int kMaxStatementParameters = 4096;
 
     CDbRowWriter(CDatabase& database, const QString& table, const QStringList& columns, Mode mode = Mode::Insert,
-                 const QString& keyColumn = QString(), int batchRows = kBatchRows);
+                 const QString& keyColumn = QString(), int batchRows = kBatchRows,
+                 const QStringList& conditions = QStringList());
     CDbRowWriter(const CDbRowWriter&) = delete;
     CDbRowWriter& operator=(const CDbRowWriter&) = delete;
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CRecordset;
@@ -40,6 +41,11 @@ public:
 
     bool m_bNull = true;   // the column was NULL, or the caller set the field NULL
     bool m_bDirty = false; // the caller marked the field changed
+    // The parameter the column's value binds as the row was read (or last written), which an
+    // UPDATE compares the row with: controls may change the member before an edit begins, so the
+    // copy of the edit is no measure of what the row held. None after an INSERT that left the
+    // column to the database.
+    std::optional<SqlValue> m_fetched;
 
 private:
     QString m_strName;

@@ -1,5 +1,6 @@
 #include "framework/platform/ProgramPath.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString ProgramFilePath()
@@ -18,6 +19,12 @@ QString ProgramPathWithoutExtension()
     const QString name = program.fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return program.absolutePath() + QLatin1Char('/') + (dot > 0 ? name.left(dot) : name);
+}
+
+QString XdgUserFolder(const char* variable, const QString& belowHome)
+{
+    const QString set = qEnvironmentVariable(variable);
+    return set.isEmpty() ? QDir::homePath() + QLatin1Char('/') + belowHome : set;
 }
 
 QString ProgramPathWithExtension(const QString& extension)

@@ -11,3 +11,5 @@ QString ProgramDirectory();
 QString ProgramPathWithExtension(const QString& extension);
 // The program's path without its extension.
 QString ProgramPathWithoutExtension();
+// A folder of the user's, as the XDG variable names it, else the path below the home folder.
+QString XdgUserFolder(const char* variable, const QString& belowHome);

@@ -5,6 +5,7 @@
 #include "framework/platform/OdbcEscapes.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +146,7 @@ void CRecordset::ReachedRowset(long index, long rows)
     for (size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i]->Load(*m_pStatement, int(i));
         m_fields[i]->m_bDirty = false;
+        m_fields[i]->m_fetched = m_fields[i]->WriteValue(false);
     }
     const CRecordsetField* key = KeyField();
     m_rowKey = key ? key->WriteValue(false) : SqlValue(SqlNull{});
@@ -457,26 +459,118 @@ bool CRecordset::Update()
     for (const CRecordsetField* field : written)
         names << field->Name();
     const CRecordsetField* key = adding ? nullptr : &CurrentRowKey();
+    // Compare-and-set: a changed column is written only where it still holds what this row read.
+    std::vector<CRecordsetField*> checked;
+    QStringList conditions;
+    for (size_t i = 0; i < m_fields.size() && !adding; ++i) {
+        CRecordsetField* field = m_fields[i].get();
+        if (!field->m_fetched || std::find(written.begin(), written.end(), field) == written.end() ||
+            !IsCheckedOnUpdate(field->Name()))
+            continue;
+        const short type = i < m_rgODBCFieldInfos.size() ? m_rgODBCFieldInfos[i].m_nSQLType : short(SqlType::Unknown);
+        // A row that holds already what this save writes loses nothing by it (a step of the same
+        // command may have written it another way).
+        const QString condition = UnchangedCondition(field->Name(), type);
+        if (!condition.isEmpty()) {
+            checked.push_back(field);
+            conditions << QStringLiteral("(%1 OR %1)").arg(condition);
+        }
+    }
     CDbRowWriter writer(*m_pDatabase, m_strTableName, names,
-                        adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update,
-                        key ? key->Name() : QString());
+                        adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update, key ? key->Name() : QString(),
+                        CDbRowWriter::kBatchRows, conditions);
     for (const CRecordsetField* field : written)
         writer.Add(field->WriteValue(adding));
     if (!adding)
         writer.Add(m_rowKey);
+    for (const CRecordsetField* field : checked) {
+        writer.Add(*field->m_fetched);
+        writer.Add(field->WriteValue(false));
+    }
     writer.EndRow();
     const qint64 changed = writer.Flush();
     if (!adding) {
         if (changed == 0)
-            Fail(QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
+            FailUnchanged(checked, conditions);
         m_rowKey = key->WriteValue(false);
     }
     for (const auto& field : m_fields) {
+        const bool wrote = std::find(written.begin(), written.end(), field.get()) != written.end();
+        if (wrote)
+            field->m_fetched = field->WriteValue(adding);
+        else if (adding)
+            field->m_fetched.reset();
         field->m_bNull = field->IsNullForWrite(adding);
         field->m_bDirty = false;
     }
     m_nEditMode = noMode;
     return true;
+}
+
+QString CRecordset::UnchangedCondition(const QString& column, short sqlType) const
+{
+    const bool sqlite = m_pDatabase->Kind() == DbmsKind::Sqlite;
+    switch (sqlType) {
+    case SqlType::Char:
+    case SqlType::VarChar:
+    case SqlType::LongVarChar:
+    case SqlType::WChar:
+    case SqlType::WVarChar:
+    case SqlType::WLongVarChar:
+        // The member reads NULL as the empty text and writes the empty text as NULL.
+        return QStringLiteral("COALESCE(%1, '') = COALESCE(?, '')").arg(column);
+    case SqlType::TinyInt:
+    case SqlType::SmallInt:
+    case SqlType::Integer:
+    case SqlType::BigInt:
+    case SqlType::Bit:
+        return column + (sqlite ? QStringLiteral(" IS ?") : QStringLiteral(" IS NOT DISTINCT FROM ?"));
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
+    case SqlType::TypeDate:
+    case SqlType::TypeTime:
+    case SqlType::TypeTimestamp:
+        // The embedded file keeps a date as the text it was given, with or without its time.
+        return sqlite ? QStringLiteral("datetime(%1) IS datetime(?)").arg(column)
+                      : column + QStringLiteral(" IS NOT DISTINCT FROM ?");
+    default:
+        // A decimal or floating value is read rounded, and the embedded file may keep a long
+        // binary's bytes as text: what the row holds cannot be compared with what was read.
+        return QString();
+    }
+}
+
+void CRecordset::FailUnchanged(const std::vector<CRecordsetField*>& checked, const QStringList& conditions)
+{
+    const QString keyColumn = CurrentRowKey().Name();
+    const auto count = [&](const QString& condition, const std::vector<SqlValue>& values) {
+        COdbcStatement statement(*m_pDatabase);
+        statement.Prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(m_strTableName, keyColumn) +
+                          condition);
+        statement.BindParameter(1, m_rowKey);
+        for (size_t i = 0; i < values.size(); ++i)
+            statement.BindParameter(int(i) + 2, values[i]);
+        statement.Execute();
+        const qint64 rows = statement.Fetch() ? statement.GetLong(0).value_or(0) : 0;
+        statement.CloseCursor();
+        return rows;
+    };
+    if (checked.empty() || count(QString(), {}) == 0)
+        Fail(QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
+    QStringList changed;
+    for (size_t i = 0; i < checked.size(); ++i) {
+        if (count(QStringLiteral(" AND ") + conditions[qsizetype(i)],
+                  {*checked[i]->m_fetched, checked[i]->WriteValue(false)}) == 0)
+            changed << checked[i]->Name();
+    }
+    throw CDBException(SqlReturn::Error, kUpdateConflictState, 0, UpdateConflictText(changed, keyColumn, m_rowKey));
+}
+
+QString CRecordset::UpdateConflictText(const QStringList& columns, const QString&, const SqlValue&)
+{
+    return QStringLiteral("Záznam tabulky %1 mezitím změnil jiný uživatel (%2), změny nebyly uloženy !")
+        .arg(m_strTableName, columns.join(QStringLiteral(", ")));
 }
 
 void CRecordset::Delete()

@@ -136,10 +136,18 @@ public:
     unsigned m_dwOptions = none;
     CDatabase* m_pDatabase;
 
+    // The state of the failure of an UPDATE that another user's change of a written column refused.
+    static inline const QString kUpdateConflictState = QStringLiteral("40001");
+
 protected:
     // The column whose value identifies a row for UPDATE and DELETE; rows of a recordset that
     // names none cannot be written back.
     virtual QString GetRowKeyColumn() const { return QString(); }
+    // Whether an UPDATE writes the changed column only where it still holds the value that was
+    // read, so that a save over another user's change of it is refused; none by default.
+    virtual bool IsCheckedOnUpdate(const QString&) const { return false; }
+    // The text of that refusal: the columns another user changed, in the row of the key.
+    virtual QString UpdateConflictText(const QStringList& columns, const QString& keyColumn, const SqlValue& key);
     // The current values become the ones that a cancel restores.
     void StoreFields();
     // The stored values become the current ones again; the edit mode stays.
@@ -167,6 +175,12 @@ private:
     void RequireUpdatableRow(bool needRow) const;
     // The key field of the current row, which UPDATE and DELETE name; fails when there is none.
     const CRecordsetField& CurrentRowKey() const;
+    // The condition that the column of the type still holds a stored value (one parameter),
+    // NULL-safe; empty for a type whose values are read rounded.
+    QString UnchangedCondition(const QString& column, short sqlType) const;
+    // After an UPDATE that changed no row: fails with the checked columns that no longer hold what
+    // was read, or because the row is gone.
+    [[noreturn]] void FailUnchanged(const std::vector<CRecordsetField*>& checked, const QStringList& conditions);
 
     QString m_strFilter;
     QString m_strSort;

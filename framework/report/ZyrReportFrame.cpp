@@ -11,9 +11,14 @@
 #include "framework/ui/ZyrParamCreateReport.h"
 #include "framework/ui/ZyrSplitterWnd.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolBar>
+#include <algorithm>
 
 CZyrReportFrame::CZyrReportFrame(QWidget* owner) : CZyrFrameWnd(kFrame, owner)
 {
@@ -58,6 +63,7 @@ CZyrReportDocument* CZyrReportFrame::OpenReport(std::unique_ptr<CZyrReportset> r
     frame->RefreshTitle();
     for (CZyrReportView* pane : {frame->GetHeaderView(), frame->GetReportView(), frame->GetFooterView()})
         pane->OnInitialUpdate();
+    frame->FitFirstSize();
     switch (set->GetCommand()) {
     case CZyrReportset::kCmdPrint:
         // A print request prints without showing its window, which then closes.
@@ -168,12 +174,31 @@ void CZyrReportFrame::RefreshTitle()
         setWindowTitle(title.isEmpty() ? m_strCaption : m_strCaption + QStringLiteral(" - ") + title);
 }
 
+void CZyrReportFrame::FitFirstSize()
+{
+    ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The bars and the title are seen whole; the window takes two thirds of the screen's height for the pages.
+    int width = std::max(sizeHint().width(), menuBar()->sizeHint().width());
+    for (const QToolBar* bar : findChildren<QToolBar*>())
+        width = std::max(width, bar->sizeHint().width());
+    width = std::max(width, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect available = shown ? shown->availableGeometry() : QRect(QPoint(), QSize(width, sizeHint().height()));
+    const QSize now = isVisible() ? size() : QSize();
+    const QSize first(std::max(width, now.width()),
+                      std::max({sizeHint().height(), now.height(), available.height() * 2 / 3}));
+    resize(first.boundedTo(available.size()));
+}
+
 void CZyrReportFrame::EnterPreview(QWidget* pPreview)
 {
     m_pPreview = pPreview;
     m_pSplitter->hide();
     takeCentralWidget();
     setCentralWidget(pPreview);
+    // The preview brings a bar of its own, which the window widens for.
+    FitFirstSize();
 }
 
 void CZyrReportFrame::LeavePreview()

@@ -55,6 +55,9 @@ public:
     void SetCaption(const QString& caption) { m_strCaption = caption; }
     void RefreshTitle() override;
 
+    // At least as wide as the window's bars and its title, and two thirds of the screen high; a window larger already
+    // keeps its size.
+    void FitFirstSize();
     // The preview takes the panes' place until it ends.
     void EnterPreview(QWidget* pPreview);
     void LeavePreview();
@@ -70,6 +73,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What the window manager's title bar takes besides the title: the icon and the buttons.
+    static constexpr int kTitleBarButtons = 160;
+
     int PaneHeightOf(int nUnits) const;
 
     CZyrReportset* m_pReportset = nullptr;

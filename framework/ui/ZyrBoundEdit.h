@@ -86,6 +86,7 @@ public:
     void SetQueryOperator(const QString& op) { m_strOperator = op; }
     void SetDecimals(int nDecimals) { m_nDecimals = nDecimals; }
     void SetRequired(bool on) { m_bRequired = on; }
+    bool IsRequired() const { return m_bRequired; }
     void SetLookupEnabled(bool on) { m_bLookupEnabled = on; }
     void SetCodeListOnly(bool on) { m_bCodeListOnly = on; }
     void SetAutoAddToCodeList(bool on) { m_bAutoAddToCodeList = on; }

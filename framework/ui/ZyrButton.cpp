@@ -11,6 +11,9 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 CZyrButton::CZyrButton(const QString& columnName, bool threeState, QWidget* parent)
     : QCheckBox(parent), CZyrBoundControl(columnName)
 {
@@ -129,6 +132,21 @@ void CZyrButton::ClearDependents()
 bool CZyrButton::UpdateDependents(bool bSave)
 {
     return IsLockedOut() || m_dependents.Update(bSave);
+}
+
+void CZyrButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (option.state & QStyle::State_NoChange)
+        option.state = (option.state & ~QStyle::State_NoChange) | QStyle::State_Off;
+    painter.drawControl(QStyle::CE_CheckBox, option);
+}
+
+void CZyrButton::nextCheckState()
+{
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 bool CZyrButton::event(QEvent* event)

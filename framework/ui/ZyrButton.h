@@ -10,9 +10,10 @@ class CZyrComboBox;
 class CZyrBoundEdit;
 
 // A check box bound to an "A"/"N" flag column (empty for NULL: the indeterminate state of a
-// three-state box). A click is a change of the record: the form is asked to begin editing, the
-// value is stored at once, the controls that depend on it are cleared and re-read, and the form
-// is told whether the value was taken (20430) or not (20428).
+// three-state box, which looks unchecked and stays unknown until a click checks the box). A click
+// is a change of the record: the form is asked to begin editing, the value is stored at once, the
+// controls that depend on it are cleared and re-read, and the form is told whether the value was
+// taken (20430) or not (20428).
 class CZyrButton : public QCheckBox, public CZyrBoundControl
 {
 public:
@@ -50,6 +51,9 @@ public:
 protected:
     QWidget* GetControlWidget() override { return this; }
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // A click checks an unknown flag: the user chooses yes or no, never the unknown state again.
+    void nextCheckState() override;
     // The click steps; false when the click changed nothing.
     bool OnBnClicked();
     QString* BoundFlag() const;

@@ -2,11 +2,14 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 CZyrComboBoxWithN::CZyrComboBoxWithN(const QString& columnName, const QString& displayColumn, QWidget* parent)
@@ -62,6 +65,10 @@ void CZyrComboBoxWithN::FillFromRecordset()
     CZyrRecordset* list = GetListRecordset();
     if (!list || !list->IsOpen())
         return;
+    // The width comes from the column the list shows, as a text column's does from its own.
+    if (const CZyrBoundColumn shown = ZyrFindBoundColumn(list, GetListColumn());
+        shown && shown.pColumn->type == EZyrColumnType::Varchar)
+        setMinimumContentsLength(std::max(minimumContentsLength(), ZyrFieldChars(shown.pColumn->length)));
     if (IsAllowEmpty() && (count() == 0 || !itemText(0).isEmpty()))
         insertItem(0, QString(), qlonglong(kPseudoNullLong));
     list->MoveFirstRow();

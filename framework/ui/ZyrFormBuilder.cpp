@@ -18,11 +18,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -59,12 +61,13 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
-// Whether the control takes its row alone, without a label beside it: a text, a list's place, or
-// a control declared to fill its row.
+// Whether the control takes its row alone, without a label beside it: a text, a list's place, a text box
+// that nobody labels (it fills the width of its page or box), or a control declared to fill its row.
 bool SpansRow(const CZyrControlDecl& declaration, const QWidget* control)
 {
+    const bool textBox = dynamic_cast<const QTextEdit*>(control) || dynamic_cast<const QPlainTextEdit*>(control);
     return declaration.fill == EZyrFill::Row || dynamic_cast<const CListPlace*>(control) ||
-           dynamic_cast<const CZyrStatic*>(control);
+           dynamic_cast<const CZyrStatic*>(control) || (textBox && declaration.label.isEmpty());
 }
 
 // The layout of one area (outside the tabs, or one tab page): its group boxes in order, and
@@ -178,16 +181,39 @@ void JoinRow(const QWidget* content, QWidget* first, const std::vector<QWidget*>
         form->insertRow(row, line);
 }
 
+bool IsPicker(const QWidget* control)
+{
+    const auto* button = dynamic_cast<const QPushButton*>(control);
+    return button && button->text() == QLatin1String("...");
+}
+
+// The control whose row the control joins: the one it names; for a "..." picker that names none, the row of the
+// field it picks for (the one declared before it unless it says), so that it never stands under its field alone.
+int RowHead(const std::vector<CZyrControlDecl>& controls, const std::vector<QWidget*>& made, size_t i)
+{
+    if (controls[i].row || !IsPicker(made[i]))
+        return controls[i].row;
+    auto field = std::ranges::find(controls, controls[i].picks, &CZyrControlDecl::id);
+    if (!controls[i].picks && i > 0 && !IsPicker(made[i - 1]))
+        field = controls.begin() + std::ptrdiff_t(i - 1);
+    if (field == controls.end() || field->group != controls[i].group || field->tab != controls[i].tab)
+        return 0;
+    // The field's own row counts only where the field joins it.
+    const auto head = std::ranges::find(controls, field->row, &CZyrControlDecl::id);
+    const bool joined = head != controls.end() && head->group == field->group && head->tab == field->tab;
+    return field->row && joined ? field->row : field->id;
+}
+
 void JoinRows(const QWidget* content, const std::vector<CZyrControlDecl>& controls, const std::vector<QWidget*>& made)
 {
     std::vector<std::pair<QWidget*, std::vector<QWidget*>>> rows;
     for (size_t i = 0; i < controls.size(); ++i) {
-        if (!controls[i].row)
+        const int headId = RowHead(controls, made, i);
+        if (!headId)
             continue;
-        const auto head = std::ranges::find(controls, controls[i].row, &CZyrControlDecl::id);
+        const auto head = std::ranges::find(controls, headId, &CZyrControlDecl::id);
         if (head == controls.end())
-            qFatal("Control %d joins the row of control %d, which the form does not have", controls[i].id,
-                   controls[i].row);
+            qFatal("Control %d joins the row of control %d, which the form does not have", controls[i].id, headId);
         QWidget* first = made[size_t(head - controls.begin())];
         auto line = std::ranges::find(rows, first, &std::pair<QWidget*, std::vector<QWidget*>>::first);
         if (line == rows.end())
@@ -492,6 +518,15 @@ QWidget* ZyrDefaultButtonField(const CZyrControlDecl& declaration)
 {
     auto* button = static_cast<QPushButton*>(ZyrCommandButtonField(declaration));
     button->setDefault(true);
+    return button;
+}
+
+QWidget* ZyrStateButtonField(const CZyrControlDecl& declaration)
+{
+    QWidget* button = ZyrCommandButtonField(declaration);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
     return button;
 }
 

@@ -152,6 +152,9 @@ QWidget* ZyrDropListField(const CZyrControlDecl& declaration);
 QWidget* ZyrCommandButtonField(const CZyrControlDecl& declaration);
 // The same as its dialog's default button, which Enter presses.
 QWidget* ZyrDefaultButtonField(const CZyrControlDecl& declaration);
+// The same that the form shows and hides as its record's state asks: hidden, it keeps its place, so that the form opens
+// with room for it and nothing moves when it comes or goes.
+QWidget* ZyrStateButtonField(const CZyrControlDecl& declaration);
 // A radio button; the radio buttons of one group box or area exclude each other.
 QWidget* ZyrRadioField(const CZyrControlDecl& declaration);
 // A text of a dialog or page, its label, over its whole row: one line up to a hundred characters,

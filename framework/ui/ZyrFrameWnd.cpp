@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <algorithm>
 
@@ -208,7 +210,7 @@ void CZyrFrameWnd::AddAccelerator(const QKeySequence& keys, int nId)
 {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, nId] { RunAccelCommand(nId); });
+    connect(shortcut, &QShortcut::activated, this, [this, nId, keys] { RunAccelCommand(nId, keys); });
     m_accelerators.push_back(shortcut);
 }
 
@@ -230,8 +232,21 @@ void CZyrFrameWnd::BindMenuKeys(const QList<QAction*>& actions)
     }
 }
 
-void CZyrFrameWnd::RunAccelCommand(int nId)
+void CZyrFrameWnd::RunAccelCommand(int nId, const QKeySequence& keys)
 {
+    // Enter in a text of several lines breaks the line there: the command the frame gives the key is not meant, and
+    // another key of the same command (Ctrl+S of a form saved on its own) still runs it.
+    if (keys == QKeySequence(Qt::Key_Return) || keys == QKeySequence(Qt::Key_Enter)) {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* plain = dynamic_cast<QPlainTextEdit*>(focus); plain && !plain->isReadOnly()) {
+            plain->insertPlainText(QStringLiteral("\n"));
+            return;
+        }
+        if (auto* rich = dynamic_cast<QTextEdit*>(focus); rich && !rich->isReadOnly()) {
+            rich->insertPlainText(QStringLiteral("\n"));
+            return;
+        }
+    }
     // A key and the menu item or button of its command are one state: the update pass sets it for both, and the key
     // goes out only when its item would.
     UpdateCommandStates();

@@ -129,7 +129,7 @@ protected:
 
 private:
     void DestroyViews();
-    void RunAccelCommand(int nId);
+    void RunAccelCommand(int nId, const QKeySequence& keys);
     void AddAccelerator(const QKeySequence& keys, int nId);
 
     EKind m_eKind;

@@ -17,6 +17,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -417,6 +419,8 @@ void CZyrListView::InsertHeaderColumn(const QString& name, int nCaptionId, int n
         nWidth = nWidth * GetResolutionPercent() / 100;
     if (nWidth == 0)
         nWidth = horizontalHeader()->fontMetrics().horizontalAdvance(caption) + kCaptionPadding;
+    // A width the user left stays, even a narrower one.
+    nWidth = WidthForTitle(caption, nWidth);
     if (CZyrListViewCol* layout = FindLayoutColumn(nCaptionId)) {
         if (layout->m_nWidth != 0)
             nWidth = layout->m_nWidth;
@@ -439,6 +443,14 @@ void CZyrListView::InsertHeaderColumn(const QString& name, int nCaptionId, int n
     GetListModel()->AppendColumn(caption, nFormat);
     horizontalHeader()->resizeSection(section, nWidth);
     horizontalHeader()->setSectionHidden(section, !shown.bInHeader);
+}
+
+int CZyrListView::WidthForTitle(const QString& caption, int nWidth) const
+{
+    // The header keeps its margin at each side of the title.
+    const QHeaderView* header = horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return std::max(nWidth, header->fontMetrics().horizontalAdvance(caption) + margins);
 }
 
 CZyrListViewCol* CZyrListView::FindLayoutColumn(int nCaptionId) const

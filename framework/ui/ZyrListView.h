@@ -174,6 +174,8 @@ public:
     QString GetSelectedRowText(int nColumn) const;
     QString GetSelectedColumnValue(const QString& name) const;
     bool IsColumnReadable(const QString& name) const;
+    // The width a column opens at: the declared one, widened to the title, so that no title is cut.
+    int WidthForTitle(const QString& caption, int nWidth) const;
     int GetColumnWidthByName(const QString& name) const;
     bool IsColumnResized(const QString& name) const;
     bool IsColumnHidden(const QString& name) const;

@@ -54,10 +54,11 @@ QMessageBox::Icon IconOf(EZyrMessage kind)
 }
 
 // A modal box with the buttons; the one clicked, or the refusing one when the box was closed.
-EZyrAnswer ShowBox(EZyrMessage kind, const QString& text, const QList<EZyrAnswer>& answers, EZyrAnswer defaultButton)
+EZyrAnswer ShowBox(const QString& caption, EZyrMessage kind, const QString& text, const QList<EZyrAnswer>& answers,
+                   EZyrAnswer defaultButton, const QString& details = QString())
 {
-    QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setDetailedText(details);
     for (const EZyrAnswer answer : answers)
         box.addButton(ButtonOf(answer));
     box.setDefaultButton(ButtonOf(defaultButton));
@@ -71,16 +72,27 @@ EZyrAnswer ShowBox(EZyrMessage kind, const QString& text, const QList<EZyrAnswer
 
 } // namespace
 
+QString CZyrScreenMessageBoxes::Caption() const
+{
+    const QString caption = m_caption ? m_caption() : QString();
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+
 void CZyrScreenMessageBoxes::ShowMessage(EZyrMessage kind, const QString& text)
 {
-    ShowBox(kind, text, {EZyrAnswer::Ok}, EZyrAnswer::Ok);
+    ShowBox(Caption(), kind, text, {EZyrAnswer::Ok}, EZyrAnswer::Ok);
+}
+
+void CZyrScreenMessageBoxes::ShowMessageWithDetails(EZyrMessage kind, const QString& text, const QString& details)
+{
+    ShowBox(Caption(), kind, text, {EZyrAnswer::Ok}, EZyrAnswer::Ok, details);
 }
 
 EZyrAnswer CZyrScreenMessageBoxes::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                                        std::optional<EZyrAnswer> defaultButton)
 {
     const QList<EZyrAnswer> answers = Answers(buttons);
-    return ShowBox(kind, text, answers, defaultButton.value_or(answers.first()));
+    return ShowBox(Caption(), kind, text, answers, defaultButton.value_or(answers.first()));
 }
 
 void ZyrWarn(const QString& text)

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -120,6 +121,17 @@ void CZyrPropertyPageEx::reject()
 {
     if (CZyrPropertySheetEx* sheet = GetSheet())
         sheet->reject();
+}
+
+void CZyrPropertyPageEx::keyPressEvent(QKeyEvent* event)
+{
+    // A page is a dialog that would take Enter for a default button of its own, which it has none of.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !isWindow()) {
+        event->ignore();
+        return;
+    }
+    CZyrDialog::keyPressEvent(event);
 }
 
 void CZyrPropertyPageEx::SendToChildren(int nId)

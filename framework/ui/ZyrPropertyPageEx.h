@@ -104,6 +104,9 @@ public:
     void reject() override;
 
 protected:
+    // Enter in an embedded page presses the sheet's default button, as in a dialog of its own.
+    void keyPressEvent(QKeyEvent* event) override;
+
     int m_nFocusCtrlId = 0;
     int m_nState = kBrowse;
     int m_nExchangeCtrlId = 0;

@@ -6,18 +6,41 @@
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrUiStrings.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+// The pages' place: as large as the page by nature, so that the sheet's own hint is its natural size, and as small as
+// the screen needs, when the page scrolls.
+class CPageArea : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        if (!widget())
+            return QScrollArea::sizeHint();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
+    }
+};
+
+} // namespace
+
 CZyrPropertySheetEx::CZyrPropertySheetEx(int nCaptionId, QWidget* parent)
     : QDialog(parent), m_nCaptionId(nCaptionId), m_pTitle(new QLabel), m_pSubtitle(new QLabel),
-      m_pStack(new QStackedWidget)
+      m_pStack(new QStackedWidget), m_pScroll(new CPageArea)
 {
     auto* layout = new QVBoxLayout(this);
     auto* header = new QFrame;
@@ -35,7 +58,10 @@ CZyrPropertySheetEx::CZyrPropertySheetEx(int nCaptionId, QWidget* parent)
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
-    layout->addWidget(m_pStack, 1);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setWidget(m_pStack);
+    layout->addWidget(m_pScroll, 1);
     auto* bottom = new QFrame;
     bottom->setFrameShape(QFrame::HLine);
     layout->addWidget(bottom);
@@ -109,7 +135,12 @@ void CZyrPropertySheetEx::Start()
     m_nResult = 0;
     if (m_nActive < 0 && !m_pages.empty())
         SetActivePage(0);
+    else if (m_nActive >= 0)
+        UpdateButtons();
+    const bool first = !isVisible();
     show();
+    if (first)
+        FitToScreen(false);
 }
 
 int CZyrPropertySheetEx::DoModal()
@@ -119,6 +150,43 @@ int CZyrPropertySheetEx::DoModal()
     Start();
     exec();
     return m_nResult;
+}
+
+void CZyrPropertySheetEx::FitToScreen(bool grow)
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : this->screen();
+    if (!screen)
+        return;
+    // The page knows its size once it is laid out on the screen, with the controls its state shows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The page area's hint is the page's, which its layout does not learn of by itself.
+    m_pScroll->updateGeometry();
+    layout()->activate();
+    // The window manager's border and title stay on the screen too: the sheet's own where the window system tells
+    // them, else the owner's.
+    const auto borderOf = [](const QWidget* window) {
+        const QRect inner = window->geometry();
+        const QRect outer = window->frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    QMargins border = borderOf(this);
+    if (border.isNull() && owner)
+        border = borderOf(owner);
+    const QRect available = screen->availableGeometry().marginsRemoved(border);
+    QSize natural = sizeHint();
+    // A page that scrolls down gives the bar's width to its controls.
+    if (natural.height() > available.height())
+        natural.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QRect placed(QPoint(), natural.expandedTo(grow ? size() : QSize()).boundedTo(available.size()));
+    if (grow)
+        placed.moveTopLeft(pos());
+    else
+        placed.moveCenter(owner ? owner->geometry().center() : available.center());
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    setGeometry(placed);
 }
 
 bool CZyrPropertySheetEx::SetActivePage(int nIndex)
@@ -132,7 +200,12 @@ bool CZyrPropertySheetEx::SetActivePage(int nIndex)
     m_pSubtitle->setText(page->GetHeaderSubtitleId() ? ZyrUiString(page->GetHeaderSubtitleId()) : QString());
     m_nWizardButtons = -1;
     page->OnSetActive();
-    UpdateButtons();
+    // A page chosen before the sheet first shows gets its buttons then.
+    if (m_bInitialised)
+        UpdateButtons();
+    // A larger page than the first widens the sheet as far as the screen lets it.
+    if (isVisible())
+        FitToScreen(true);
     return true;
 }
 

@@ -8,11 +8,14 @@
 class CZyrPropertyPageEx;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 // The sheet of every wizard: its pages one at a time under a header with the page's title and
 // subtitle, and the Back, Next, Finish and Cancel buttons; a sheet that offers it also has the
-// "Vyprázdnit" button, which empties the active page, and its pages remember their values.
+// "Vyprázdnit" button, which empties the active page, and its pages remember their values. It
+// opens at its natural size as far as the screen holds it: a taller page scrolls between the
+// header and the buttons, which stay on the screen; Enter presses the default button.
 class CZyrPropertySheetEx : public QDialog, public CZyrCommandTarget
 {
 public:
@@ -66,6 +69,9 @@ protected:
 
 private:
     void OnInitDialog();
+    // Once shown: the natural size bounded by the screen the sheet opens on, placed whole on it; grown only, where it
+    // was fitted before.
+    void FitToScreen(bool grow);
     bool SetActivePage(int nIndex);
     void Move(bool bForward);
     void Finish();
@@ -82,6 +88,7 @@ private:
     QLabel* m_pTitle;
     QLabel* m_pSubtitle;
     QStackedWidget* m_pStack;
+    QScrollArea* m_pScroll;
     QPushButton* m_pBack = nullptr;
     QPushButton* m_pNext = nullptr;
     QPushButton* m_pFinish = nullptr;

@@ -24,7 +24,6 @@
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -42,12 +41,6 @@ inline constexpr char kForeignRowNotSaved[] = "Vybraný záznam nelze uložit, p
 bool IsRecordMove(int nId)
 {
     return nId >= kCmdRecordFirst && nId <= kCmdRecordPrev;
-}
-
-// A multi-line edit takes Enter as a line break.
-bool IsMultiLineEdit(const QWidget* widget)
-{
-    return dynamic_cast<const QPlainTextEdit*>(widget) || dynamic_cast<const QTextEdit*>(widget);
 }
 
 } // namespace
@@ -556,7 +549,7 @@ bool CZyrRecordView::OnUpdateCommand(CZyrCmdUI& cmdUI)
 
 void CZyrRecordView::UpdateEnter(CZyrCmdUI& cmdUI)
 {
-    if (IsMultiLineEdit(QApplication::focusWidget()) || IsDetail()) {
+    if (IsDetail()) {
         cmdUI.Enable(true);
         return;
     }
@@ -582,13 +575,6 @@ void CZyrRecordView::UpdateEscape(CZyrCmdUI& cmdUI)
 
 void CZyrRecordView::OnEnter()
 {
-    if (QWidget* focus = QApplication::focusWidget(); IsMultiLineEdit(focus)) {
-        if (auto* plain = dynamic_cast<QPlainTextEdit*>(focus))
-            plain->insertPlainText(QStringLiteral("\n"));
-        else if (auto* rich = dynamic_cast<QTextEdit*>(focus))
-            rich->insertPlainText(QStringLiteral("\n"));
-        return;
-    }
     if (IsDetail())
         ZyrSendCommand(this, kCmdDetailUse);
     else if (m_eState != kBrowse)
@@ -804,6 +790,8 @@ bool CZyrRecordView::SaveOnce()
             FindRowInMaster();
         SendToControls(kCmdAfterUpdate);
     } catch (const CDBException& e) {
+        if (e.m_strSqlState == CRecordset::kUpdateConflictState)
+            return RefuseConflictingSave(e.m_strError);
         if (m_nRetryBudget != 0) {
             --m_nRetryBudget;
             return SaveOnce();
@@ -833,6 +821,20 @@ bool CZyrRecordView::SaveOnce()
     m_nRetryBudget = m_nRetrySetting;
     m_bValidateOnSave = true;
     return true;
+}
+
+bool CZyrRecordView::RefuseConflictingSave(const QString& text)
+{
+    // What the user typed stays in the form until the user takes the other user's values instead.
+    m_nRetryBudget = m_nRetrySetting;
+    m_bValidateOnSave = true;
+    if (ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\nPřejete si záznam načíst znovu ?"),
+               EZyrButtons::YesNo) != EZyrAnswer::Yes)
+        return false;
+    m_pSet->CancelUpdate();
+    m_eState = kBrowse;
+    Requery(false);
+    return false;
 }
 
 bool CZyrRecordView::DeleteRecord()

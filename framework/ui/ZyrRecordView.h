@@ -249,6 +249,9 @@ private:
     // True when the user asks to try a locked row again.
     bool ShowDatabaseError(const CDBException& e) const;
     bool SaveOnce();
+    // A save that another user's change of a written field refused: said so, the typed values
+    // kept, and the record read again when the user asks.
+    bool RefuseConflictingSave(const QString& text);
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);
     void CloseFrame();

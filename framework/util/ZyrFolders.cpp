@@ -21,18 +21,21 @@ QString WithSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char(kSeparator)) ? folder : folder + QLatin1Char(kSeparator);
 }
 
-QString AccountFullName()
+// Who owns the installation when nobody has said: the account's full name, else its login, so that this
+// node is never named by its GUID alone.
+QString AccountName()
 {
     const passwd* account = ::getpwuid(::getuid());
-    if (!account || !account->pw_gecos)
+    if (!account)
         return QString();
-    return QString::fromLocal8Bit(account->pw_gecos).section(u',', 0, 0);
+    const QString full =
+        account->pw_gecos ? QString::fromLocal8Bit(account->pw_gecos).section(u',', 0, 0).trimmed() : QString();
+    return full.isEmpty() && account->pw_name ? QString::fromLocal8Bit(account->pw_name) : full;
 }
 
 QString RegisteredValue(const char* name)
 {
-    const QString value = OpenProfileStore()->value(QString::fromLatin1(name)).toString();
-    return value.isEmpty() ? AccountFullName() : value;
+    return OpenProfileStore()->value(QString::fromLatin1(name)).toString();
 }
 
 // Where the extension of the path's file name starts (the path's length when it has none).
@@ -47,7 +50,8 @@ qsizetype ExtensionStart(const QString& path)
 
 QString GetRegisteredOwner()
 {
-    return RegisteredValue("RegisteredOwner");
+    const QString owner = RegisteredValue("RegisteredOwner");
+    return owner.isEmpty() ? AccountName() : owner;
 }
 
 QString GetRegisteredOrganization()

@@ -6,8 +6,8 @@
 // The user's folders, unique temporary files and path helpers. Folders are returned with a
 // trailing "/".
 
-// The installation's owner and organisation (the default name of this node): the profile
-// store's "RegisteredOwner" and "RegisteredOrganization", else the account's full name.
+// The installation's owner and organisation (the default name of this node): the profile store's
+// "RegisteredOwner" (else the account's full name, else its login) and "RegisteredOrganization".
 QString GetRegisteredOwner();
 QString GetRegisteredOrganization();
 

@@ -17,12 +17,10 @@ CTrHarmcalc::CTrHarmcalc(int mode, long node, QObject* parentWindow)
 
 bool CTrHarmcalc::DoPrepare()
 {
+    // The count before the run needs the connection, and the measures' kind its code list.
+    if (!OpenDatabase())
+        return false;
     CZyrDatabase* database = GetDatabase();
-    if (!database->IsOpen()) {
-        // The count before the run needs the connection, and the measures' kind its code list.
-        if (!database->Open() || !database->LoadTypeKeys())
-            return false;
-    }
     const QString types = CRsOpaKp(database).GetTypeFilter();
     if (m_nMode == kAllNodes)
         m_strFilter = types;

@@ -31,7 +31,7 @@ CTrCopyHrany::CTrCopyHrany(long sourceTask, long targetTask, long targetProject,
 bool CTrCopyHrany::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
-    if (!QelConnectForPreparation(database))
+    if (!OpenDatabase())
         return false;
     CRsAnHrany source(database, false);
     source.InitializeWithoutLookups();

@@ -39,7 +39,7 @@ bool CTrCopyPrj::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
     // The titles and the kinds need the connection before the run.
-    if (!QelConnectForPreparation(database))
+    if (!OpenDatabase())
         return false;
     CRsAnPrj source(database, false);
     if (!QelOpenProjectRow(source, m_nMainKey))

@@ -31,7 +31,7 @@ bool CTrLinkPrj::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
     // The titles and the measures' kind need the connection before the run.
-    if (!QelConnectForPreparation(database))
+    if (!OpenDatabase())
         return false;
     CRsAnPrj child(database, false);
     if (!QelOpenProjectRow(child, m_nChild))

@@ -21,7 +21,7 @@ bool CTrMeasureTreeCommand::DoPrepare()
     if (m_strQuestion.isEmpty())
         return true;
     CZyrDatabase* database = GetDatabase();
-    if (!QelConnectForPreparation(database))
+    if (!OpenDatabase())
         return false;
     CRsAnPrj row(database, false);
     if (!QelOpenProjectRow(row, m_nMainKey))

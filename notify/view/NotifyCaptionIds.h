@@ -92,9 +92,10 @@ inline constexpr int kCapIdentUkolu = 5948;
 inline constexpr int kCapStavPlneni = 5949;
 
 // The insert wizards of a new solver and a new processor: the solver's header title and its page's subtitle (the
-// processor page's is shared).
+// processor page's is shared), and the processor's title, which the document wizard's would misname.
 inline constexpr int kStrInsertEventTitle = 3089;
 inline constexpr int kStrInsertSolverPage = 3091;
+inline constexpr int kStrInsertProcessorTitle = 3095;
 
 // The event wizard's second and third pages.
 inline constexpr int kStrInsertEventKindPage = 3092;

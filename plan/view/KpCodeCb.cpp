@@ -1,7 +1,9 @@
 #include "plan/view/KpCodeCb.h"
 
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
 
+#include <algorithm>
 #include <span>
 
 void CKpCodeCb::FillFromRecordset()
@@ -9,8 +11,13 @@ void CKpCodeCb::FillFromRecordset()
     if (!IsBound())
         return;
     const QMap<long, QString>& texts = GetTexts();
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+    qsizetype longest = 0;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         addItem(it.value(), qlonglong(it.key()));
+        longest = std::max(longest, it.value().size());
+    }
+    // The codes' texts are the program's own: the combo is as wide as the longest, so that the chosen one shows whole.
+    setMinimumContentsLength(std::max(minimumContentsLength(), ZyrFieldChars(int(longest))));
 }
 
 long CKpCodeCb::GetSelectedKey() const

@@ -3,7 +3,6 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "plan/view/KpEd.h"
@@ -53,7 +52,8 @@ CKpForm::CKpForm()
                   {.id = kNazOrg,
                    .field = QelField<QE::NazOrg>,
                    .column = "Org.NazOrg",
-                   .label = "Název organizace zpracovatele dokumentu:"},
+                   .label = "Název organizace zpracovatele dokumentu:",
+                   .required = QE::NazOrg.captionId},
                   {.id = kNazZpr,
                    .field = QelField<QE::NazZpr>,
                    .column = "Zpr.NazZpr",
@@ -61,11 +61,13 @@ CKpForm::CKpForm()
                   {.id = kNazKp,
                    .field = QelField<QE::NazKp>,
                    .column = "NazKp",
-                   .label = "Název dokumentu krizového plánování:"},
+                   .label = "Název dokumentu krizového plánování:",
+                   .required = QE::NazKp.captionId},
                   {.id = kIdeVerKp,
                    .field = QelField<QE::IdeVerKp>,
                    .column = "IdeVerKp",
-                   .label = "Verze dokumentu krizového plánování:"},
+                   .label = "Verze dokumentu krizového plánování:",
+                   .required = QE::IdeVerKp.captionId},
               },
       })
 {
@@ -90,15 +92,6 @@ bool CKpForm::PrepareRecord(CRsKp& document)
         lookup->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
     }
     return true;
-}
-
-void CKpForm::OnInitialUpdate()
-{
-    for (const int id : {kNazOrg, kNazKp, kIdeVerKp}) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->SetRequired(true);
-    }
-    CEntityForm::OnInitialUpdate();
 }
 
 bool CKpForm::SaveRecord()

@@ -11,7 +11,6 @@ public:
     CKpForm();
 
     bool PrepareRecord(CRsKp& document) override;
-    void OnInitialUpdate() override;
     bool SaveRecord() override;
     bool DeleteRecord() override;
     // A typed organisation is looked up, so that a new one is announced and added on save.

@@ -44,12 +44,6 @@ CTrDopadyCalcZpr::CTrDopadyCalcZpr(long nZpr, QObject* parent)
 {
 }
 
-bool CTrDopadyCalc::OpenDatabase()
-{
-    CZyrDatabase* database = GetDatabase();
-    return database->IsOpen() || database->Open();
-}
-
 bool CTrDopadyCalc::AskCount()
 {
     if (m_nCount <= 0) {

@@ -22,8 +22,6 @@ public:
 
 protected:
     CTrDopadyCalc(long key, QObject* parent, const QString& caption, const QString& done);
-    // The count is made before the run opens its database.
-    bool OpenDatabase();
     // The count is asked about; none is said and ends the command.
     bool AskCount();
     // The progress window of the run; null when none can be made.

@@ -2,6 +2,7 @@
 
 #include "FtpTestFixture.h"
 #include "FtpTestServer.h"
+#include "framework/data/ZyrMessageService.h"
 
 #include <QFileInfo>
 
@@ -164,12 +165,10 @@ TEST_F(FtpTest, SendingTheTransferFile)
          .preset = QString(),
          .chosen = LocalFile(u"z.nst"_s, "z"),
          .ok = false,
-         .shown =
-             {u"Chyba v FTP přenosu:\n[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:\nChyba přihlášení."_s +
-              settings},
-         .error =
-             u"Chyba v FTP přenosu:\n[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:\nChyba přihlášení."_s +
-             settings,
+         // The user reads the sentence and the settings, the trail of the operations is the box's details.
+         .shown = {u"Chyba v FTP přenosu:\nChyba přihlášení."_s + settings},
+         .error = ZyrWithDetails(u"Chyba v FTP přenosu:\nChyba přihlášení."_s + settings,
+                                 u"[CTrWizFtpClient::Exec()]:\n[CZyrFtpFile::UpLoadFile()]:"_s),
          .arrives = QString(),
          .absent = u"z.nst"_s},
     };

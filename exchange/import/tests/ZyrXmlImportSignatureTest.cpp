@@ -39,8 +39,10 @@ protected:
         signer.SetPassword(kPassword);
         signer.SignFile();
     }
-    // An envelope whose plain header names the node given, around the XML of the header given.
-    void WriteEnvelope(const QString& name, const QString& envelopeNode, const Header& header, bool sign)
+    // An envelope whose plain header names the node given, around the XML of the header given;
+    // encrypted for the node whose key pair the test holds when asked.
+    void WriteEnvelope(const QString& name, const QString& envelopeNode, const Header& header, bool sign,
+                       bool encrypt = false)
     {
         WriteBytes(m_keys.filePath(u"body.xml"_s), TransferXml(u"nst"_s, header, kRow));
         CZyrNstFile nst;
@@ -48,8 +50,10 @@ protected:
         nst.SetNstFile(Path(name));
         CZyrTransferHeader values;
         values.nodeGuid = envelopeNode;
-        nst.SetHeaderFromExport(values, false, sign);
+        nst.SetHeaderFromExport(values, encrypt, sign);
         nst.SetSign(sign, KeyFile(), kPassword);
+        if (encrypt)
+            nst.SetCrypt(true, NodeKeyText(m_sender.publicKey));
         nst.XmlToNst();
     }
     static void ChangeByte(const QString& file, qsizetype offset)
@@ -192,6 +196,30 @@ TEST_P(ZyrXmlImportSignatureTest, AFileThatCarriesASignatureIsCheckedAgainstTheS
     // The signature checked here is the one the independent tool checks: the good one holds, the changed file fails.
     EXPECT_EQ(OpenSslVerify(Path(u"Good.xml"_s), Path(u"Good.sgn"_s)).exitCode, 0);
     EXPECT_NE(OpenSslVerify(Path(u"Changed.xml"_s), Path(u"Changed.sgn"_s)).exitCode, 0);
+}
+
+TEST_P(ZyrXmlImportSignatureTest, AnEncryptedEnvelopeWithoutItsKeySaysHowToImportIt)
+{
+    WriteEnvelope(u"Sealed.nst"_s, kForeignGuid, DefaultHeader(), false, true);
+    for (const bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine ? "command line" : "user interface");
+        Product().m_bCommandLine = commandLine;
+        CRecordingImport importer;
+        const QString thrown = Import(importer, u"Sealed.nst"_s);
+        EXPECT_TRUE(thrown.endsWith(
+            u"Soubor '%1' je zašifrován pro uzel, kterému je určen, a bez soukromého klíče "
+            u"uzlu jej nelze importovat !\nImportujte jej průvodcem Nástroje -> Provést "
+            u"přenos souborů, kde zadáte soukromý klíč uzlu a jeho heslo."_s.arg(Path(u"Sealed.nst"_s))))
+            << thrown.toStdString();
+        EXPECT_FALSE(thrown.contains(u"Gunzip"_s)) << thrown.toStdString();
+        EXPECT_EQ(importer.m_writes.size(), 0u);
+    }
+    // With the node's key the same file is read.
+    CRecordingImport keyed;
+    keyed.SetPrivateKey(KeyFile(), kPassword);
+    keyed.SetDecrypt(true);
+    EXPECT_EQ(Import(keyed, u"Sealed.nst"_s), QString());
+    EXPECT_EQ(keyed.Writes(), QStringList{u"insert Osoby O7"_s});
 }
 
 TEST_P(ZyrXmlImportSignatureTest, ASignedFileIsCheckedWhateverTheCallerSet)

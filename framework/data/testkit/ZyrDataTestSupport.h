@@ -25,7 +25,16 @@
 class CRecordingMessages : public CZyrMessageService
 {
 public:
-    void ShowMessage(EZyrMessage kind, const QString& text) override { m_messages.emplace_back(kind, text); }
+    void ShowMessage(EZyrMessage kind, const QString& text) override
+    {
+        m_messages.emplace_back(kind, text);
+        m_details.emplace_back();
+    }
+    void ShowMessageWithDetails(EZyrMessage kind, const QString& text, const QString& details) override
+    {
+        m_messages.emplace_back(kind, text);
+        m_details.push_back(details);
+    }
     // A yes in the queue answers Yes or OK, a no answers No or Cancel.
     EZyrAnswer Ask(EZyrMessage, const QString& text, EZyrButtons buttons,
                    std::optional<EZyrAnswer> defaultButton) override
@@ -50,6 +59,8 @@ public:
         return texts;
     }
     std::vector<std::pair<EZyrMessage, QString>> m_messages;
+    // The details of each message, in the order of m_messages; empty for a message without them.
+    QStringList m_details;
     QStringList m_questions;
     // The default button of each question, in the order of m_questions.
     std::vector<EZyrDefaultButton> m_defaultButtons;

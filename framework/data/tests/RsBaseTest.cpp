@@ -164,6 +164,101 @@ TEST_P(RsBaseTest, ALaterSaveRefreshesTheChangeColumnsAndKeepsTheInsertColumns)
     EXPECT_EQ(Audit(1), QStringList({"7|N|A|novak|zakladatel|2024-01-31 13:45:00|2020-03-04 05:06:07"}));
 }
 
+TEST_P(RsBaseTest, OfTwoUsersWhoSaveOneFieldTheSecondIsRefusedAndDifferentFieldsBothStay)
+{
+    std::unique_ptr<CZyrDatabase> other = OtherConnection();
+    struct Case
+    {
+        const char* title;
+        // What a control puts in the row as the form shows it, before the edit begins.
+        std::function<void(CRsBudovy&)> shown;
+        // What the other user saves after this one read the row; nothing when empty.
+        std::function<void(CRsBudovy&)> theirs;
+        std::function<void(CRsBudovy&)> mine;
+        QString refusal;
+        QString stored;
+    };
+    const std::vector<Case> cases = {
+        {"the same field",
+         {},
+         [](CRsBudovy& rs) { rs.m_strIdeBudovy = QStringLiteral("JEJICH"); },
+         [](CRsBudovy& rs) { rs.m_strIdeBudovy = QStringLiteral("MOJE"); },
+         QStringLiteral("Pole 'IdeBudovy' tohoto záznamu mezitím změnil uživatel 'eva' (31.01.2024 13:45:00). "
+                        "Vaše změny nebyly uloženy !"),
+         QStringLiteral("JEJICH|<NULL>")},
+        {"the same field emptied, NULL against a value",
+         {},
+         [](CRsBudovy& rs) { rs.m_nVlastnik = 5; },
+         [](CRsBudovy& rs) { rs.m_nVlastnik = 6; },
+         QStringLiteral("Pole 'nVlastnik' tohoto záznamu mezitím změnil uživatel 'eva' (31.01.2024 13:45:00). "
+                        "Vaše změny nebyly uloženy !"),
+         QStringLiteral("B001|5")},
+        {"different fields",
+         {},
+         [](CRsBudovy& rs) { rs.m_nVlastnik = 5; },
+         [](CRsBudovy& rs) { rs.m_strIdeBudovy = QStringLiteral("MOJE"); },
+         QString(),
+         QStringLiteral("MOJE|5")},
+        {"the same value twice",
+         {},
+         [](CRsBudovy& rs) { rs.m_strIdeBudovy = QStringLiteral("B001"); },
+         [](CRsBudovy& rs) { rs.m_strIdeBudovy = QStringLiteral("MOJE"); },
+         QString(),
+         QStringLiteral("MOJE|<NULL>")},
+        // A control that fills a field as the form shows it changes the row before the edit: the
+        // row is still compared with what was read.
+        {"a field a control filled before the edit, nobody else",
+         [](CRsBudovy& rs) {
+             rs.m_strIdeBudovy = QStringLiteral("OVLADAC");
+             rs.m_nVlastnik = 3;
+         },
+         {},
+         [](CRsBudovy& rs) { rs.m_strIdeBudovy = QStringLiteral("MOJE"); },
+         QString(),
+         QStringLiteral("MOJE|<NULL>")},
+        {"a field a control filled before the edit, the other user's change of it",
+         [](CRsBudovy& rs) { rs.m_nVlastnik = 3; }, [](CRsBudovy& rs) { rs.m_nVlastnik = 5; },
+         [](CRsBudovy& rs) { rs.m_nVlastnik = 6; },
+         QStringLiteral("Pole 'nVlastnik' tohoto záznamu mezitím změnil uživatel 'eva' (31.01.2024 13:45:00). "
+                        "Vaše změny nebyly uloženy !"),
+         QStringLiteral("B001|5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec(QStringLiteral("UPDATE Budovy SET IdeBudovy = 'B001', nVlastnik = NULL WHERE nBudovy = 1"));
+        App().TestCore().m_strUserName = QStringLiteral("jan");
+        CRsBudovy mine(&ZyrDb());
+        mine.SetClock(&m_clock);
+        ASSERT_TRUE(mine.OpenAt(1));
+        if (c.shown)
+            c.shown(mine);
+        mine.Edit();
+        if (c.theirs) {
+            App().TestCore().m_strUserName = QStringLiteral("eva");
+            CRsBudovy theirs(other.get());
+            theirs.SetClock(&m_clock);
+            ASSERT_TRUE(theirs.OpenAt(1));
+            theirs.Edit();
+            c.theirs(theirs);
+            ASSERT_TRUE(theirs.Update());
+            App().TestCore().m_strUserName = QStringLiteral("jan");
+        }
+        c.mine(mine);
+        const QString refused = DbRefusal([&] { mine.Update(); });
+        EXPECT_EQ(refused, c.refusal);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT IdeBudovy, nVlastnik FROM Budovy WHERE nBudovy = 1")),
+                  QStringList{c.stored});
+        if (!refused.isEmpty())
+            continue;
+        // What this save wrote is what the row holds now: saving the same field again is no conflict.
+        mine.Edit();
+        mine.m_strIdeBudovy = QStringLiteral("ZNOVU");
+        EXPECT_EQ(DbRefusal([&] { mine.Update(); }), QString());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT IdeBudovy, nVlastnik FROM Budovy WHERE nBudovy = 1")),
+                  QStringList{QStringLiteral("ZNOVU") + c.stored.mid(c.stored.indexOf(u'|'))});
+    }
+}
+
 TEST_P(RsBaseTest, OnlyRowsOfTheOwnNodeAreSaved)
 {
     struct Case

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/RegistryKey.h"
 
 #include <QScopeGuard>
 
@@ -174,6 +175,48 @@ TEST_P(RsUzleTest, ANodeFoundByItsGuidIsInsertedOnceAndFoundThoughTheRightsHideI
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Uzle")), QStringList({QStringLiteral("7")}));
     EXPECT_TRUE(CRsUzle::IsOwnNode(1));
     EXPECT_FALSE(CRsUzle::IsOwnNode(added));
+}
+
+// A fresh database meets its own node first through its GUID: the user sees that node's name in every title.
+TEST_P(RsUzleTest, ThisInstallationsNodeMadeFromItsGuidIsNamedAfterTheInstallation)
+{
+    const QStringList keys = {QStringLiteral("RegisteredOwner"), QStringLiteral("RegisteredOrganization")};
+    QVariantList before;
+    for (const QString& key : keys)
+        before << OpenProfileStore()->value(key);
+    const auto restore = qScopeGuard([&] {
+        const auto store = OpenProfileStore();
+        for (int i = 0; i < keys.size(); ++i) {
+            if (before[i].isValid())
+                store->setValue(keys[i], before[i]);
+            else
+                store->remove(keys[i]);
+        }
+    });
+    struct Case
+    {
+        const char* title;
+        QString owner;
+        QString organization;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"owner and organisation", QStringLiteral("Krajský úřad"), QStringLiteral("KU"),
+         QStringLiteral("Krajský úřad, KU")},
+        {"the owner alone, blanks cut", QStringLiteral("Obec Lhota  "), QString(), QStringLiteral("Obec Lhota")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        {
+            const auto store = OpenProfileStore();
+            store->setValue(keys[0], c.owner);
+            store->setValue(keys[1], c.organization);
+        }
+        Exec(QStringLiteral("DELETE FROM Uzle WHERE gUzlu = '%1'").arg(kOwnGuid));
+        const long own = CRsUzle(&ZyrDb()).GetNodeIdByGid(kOwnGuid);
+        ASSERT_GT(own, 0);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT NazUzlu FROM Uzle WHERE nUzlu = %1").arg(own)), QStringList{c.name});
+    }
 }
 
 TEST_P(RsUzleTest, ANewRowStartsAsTheOwnNodeAndANamelessNodeIsNamedOnSave)

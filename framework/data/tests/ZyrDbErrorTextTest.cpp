@@ -88,27 +88,29 @@ protected:
     CErrDb m_db;
 };
 
-TEST_P(ZyrDbErrorTextTest, DeletingAUsedRowNamesTheTableThatRefersAndKeepsTheDatabaseText)
+// The refusal of a delete, as the user is shown it: the program's words in the box, the database's own in its details
+// and in the log.
+TEST_P(ZyrDbErrorTextTest, DeletingAUsedRowIsRefusedInTheProgramsWordsWithTheDatabasesTextAsItsDetails)
 {
     CRsErrUnit unit(&m_db);
     unit.SetKeyFilter(1);
     ASSERT_TRUE(unit.Open());
     ASSERT_FALSE(unit.IsEOF());
-    QString shown;
-    QString original;
     try {
         unit.Delete();
         FAIL() << "a used unit was deleted";
     } catch (const CDBException& e) {
-        shown = ZyrErrorToShow("test", e);
+        ZyrShowMessage(EZyrMessage::Warning, ZyrErrorToShow("test", e));
     }
-    EXPECT_TRUE(shown.startsWith(ZyrFormatString(kStrReferencedRow, QStringLiteral("ErrPerson"))))
-        << shown.toStdString();
-    // The database's own words stay below as the detail, and in the log.
+    const CRecordingMessages& boxes = App().m_messages;
+    ASSERT_EQ(boxes.m_messages.size(), 1u);
+    EXPECT_EQ(boxes.m_messages[0].second, ZyrFormatString(kStrReferencedRow, QStringLiteral("ErrPerson")));
     const QString databaseText =
         IsSqlite() ? QStringLiteral("FOREIGN KEY constraint failed") : QStringLiteral("foreign key");
-    EXPECT_TRUE(shown.contains(databaseText, Qt::CaseInsensitive)) << shown.toStdString();
+    EXPECT_TRUE(boxes.m_details.value(0).contains(databaseText, Qt::CaseInsensitive))
+        << boxes.m_details.value(0).toStdString();
     EXPECT_TRUE(Log().contains(databaseText, Qt::CaseInsensitive));
+    EXPECT_FALSE(Log().contains(QChar(0x1e))) << "the log writes the details as lines";
     EXPECT_EQ(Rows(QStringLiteral("SELECT nErrUnit FROM ErrUnit ORDER BY nErrUnit")), QStringList({"1", "2"}));
 
     // A unit that nobody uses goes.
@@ -142,13 +144,16 @@ TEST_P(ZyrDbErrorTextTest, FailuresOfTheStatementsAreToldInTheProgramsWords)
         SCOPED_TRACE(c.title);
         const CDBException e = Failure(m_db, c.sql);
         const QString shown = ZyrErrorToShow("test", e);
-        EXPECT_TRUE(shown.startsWith(c.expected + QStringLiteral("\n\n"))) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(e.m_strError)) << shown.toStdString();
+        EXPECT_EQ(ZyrTextOf(shown), c.expected);
+        EXPECT_EQ(ZyrDetailsOf(shown), e.m_strError);
     }
-    // A failure of no known kind is shown as the database gave it.
+    // A failure of no known kind leads with the program's sentence and shows the database's text as the detail.
     const CDBException unknown = Failure(m_db, QStringLiteral("SELECT nothing FROM ErrUnit"));
     EXPECT_EQ(ZyrDbFailureOf(unknown), EZyrDbFailure::Other);
-    EXPECT_EQ(ZyrErrorToShow("test", unknown), unknown.m_strError);
+    const QString shown = ZyrErrorToShow("test", unknown);
+    EXPECT_EQ(ZyrTextOf(shown), QStringLiteral("Operace se nezdařila !")) << shown.toStdString();
+    for (const QString& line : unknown.m_strError.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(ZyrDetailsOf(shown).contains(line.trimmed())) << shown.toStdString();
 }
 
 TEST_P(ZyrDbErrorTextTest, ARowLockedByAnotherConnectionIsBusy)
@@ -187,9 +192,9 @@ TEST(ZyrDbErrorText, StatesOfTheLinkAndTheDataSource)
         const CDBException e(SqlReturn::Error, QString::fromLatin1(c.state), 0,
                              QStringLiteral("[unixODBC]driver text"));
         EXPECT_EQ(ZyrDbFailureOf(e), c.failure);
-        const QString expected = c.message ? ZyrLoadString(c.message) + QStringLiteral("\n\n[unixODBC]driver text")
-                                           : QStringLiteral("[unixODBC]driver text");
-        EXPECT_EQ(ZyrDbErrorText(e), expected);
+        const QString expected = c.message ? ZyrLoadString(c.message) : QStringLiteral("Operace se nezdařila !");
+        EXPECT_EQ(ZyrTextOf(ZyrDbErrorText(e)), expected);
+        EXPECT_EQ(ZyrDetailsOf(ZyrDbErrorText(e)), QStringLiteral("[unixODBC]driver text"));
     }
 }
 

@@ -31,10 +31,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -467,6 +469,35 @@ TEST_P(ZyrReportWindowTest, TheReportWindowShowsItsHeaderAndFooterPanesAndZooms)
     Choose(kCmdCancel, [](CZyrSelectReportDialog* dialog) { EXPECT_TRUE(dialog->GetButton(kCmdReport)->isHidden()); });
     ZyrSendCommand(frame, kCmdReportPreviewAgain);
     EXPECT_TRUE(frame->isVisible());
+}
+
+// The report window and its preview open wide enough for their bars, none of which hides buttons in its overflow,
+// and for their title.
+TEST_P(ZyrReportWindowTest, TheWindowAndThePreviewOpenWideEnoughForTheirBarsAndTitle)
+{
+    CZyrListView* list = OpenPersons(20);
+    for (const int command : {kCmdReport, kCmdPrintPreview}) {
+        SCOPED_TRACE(command);
+        Choose(command);
+        ASSERT_TRUE(OpenReport(kCmdReport, TwoListReports, list));
+        CZyrReportFrame* frame = ReportFrames().back();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetPreview() != nullptr, command == kCmdPrintPreview);
+        EXPECT_GE(frame->width(), frame->fontMetrics().horizontalAdvance(frame->windowTitle()));
+        EXPECT_GE(frame->height(), frame->screen()->availableGeometry().height() * 2 / 3);
+        int bars = 0;
+        for (const QToolBar* bar : frame->findChildren<QToolBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            ++bars;
+            const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_FALSE(overflow && overflow->isVisible()) << bar->windowTitle().toStdString();
+        }
+        EXPECT_EQ(bars > 0, command == kCmdPrintPreview) << "the preview's bar";
+        frame->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_P(ZyrReportWindowTest, ThePreviewShowsThePrintedPagesInsideTheWindow)

@@ -3,6 +3,7 @@
 #include "framework/platform/UserException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
@@ -68,18 +69,43 @@ public:
     std::vector<int> m_answers;
 };
 
+QWidget* ThreeStateButton(const CZyrControlDecl& declaration)
+{
+    return new CZyrButton(declaration.column, true);
+}
+
+// The flag as a three-state box beside the name.
+class CThreeStateForm : public CZyrRecordView
+{
+public:
+    CThreeStateForm()
+    {
+        SetLayout({
+            {.id = kAktivni, .field = ThreeStateButton, .column = "JeAktivni", .label = "Je aktivní"},
+            {.id = kJmeno, .field = ZyrEditField, .column = "Jmeno", .label = "Jméno:"},
+        });
+    }
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        static_cast<CRsFixOsoby*>(pSet)->Initialize();
+        return true;
+    }
+    CZyrButton* Active() const { return dynamic_cast<CZyrButton*>(GetControl(kAktivni)); }
+};
+
 class ZyrButtonTest : public UiDatabaseTest
 {
 protected:
-    CButtonForm* OpenForm()
+    template <class Form = CButtonForm> Form* OpenForm(const QString& flag = QStringLiteral("'A'"))
     {
         [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapAktivni, "Aktivní"}}), true);
         CreateFixture(2);
+        ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Osoby SET JeAktivni = %1 WHERE nOsoby = 1").arg(flag));
         CZyrParamCreate request;
         request.m_strFilter = "Osoby.nOsoby=1";
         auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
-        auto* form = new CButtonForm;
+        auto* form = new Form;
         frame->show();
         EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
         return form;
@@ -148,6 +174,34 @@ TEST_P(ZyrButtonTest, TheStateCheckNamesItsCaptionAndADisabledButtonStaysDisable
     disabled.ApplyEditableState();
     EXPECT_FALSE(disabled.isEnabled());
     EXPECT_TRUE(form->Active()->isEnabled());
+}
+
+// A flag the database holds as NULL looks as an unchecked box does, and a save that leaves it alone keeps it NULL; a
+// click makes it yes, the next no, and no click brings back the unknown state.
+TEST_P(ZyrButtonTest, AnUnknownFlagLooksUncheckedAndStaysUnknownUntilTheUserChooses)
+{
+    auto* form = OpenForm<CThreeStateForm>(QStringLiteral("NULL"));
+    CZyrButton* active = form->Active();
+    ASSERT_EQ(active->checkState(), Qt::PartiallyChecked);
+    const QImage unknown = active->grab().toImage();
+    active->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(unknown, active->grab().toImage()) << "the unknown flag looks unchecked";
+    active->setCheckState(Qt::PartiallyChecked);
+
+    const auto stored = [this] { return Rows(QStringLiteral("SELECT JeAktivni FROM Osoby WHERE nOsoby = 1")); };
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ZyrSetWindowText(form->GetControl(kJmeno), QStringLiteral("Jan"));
+    ASSERT_TRUE(form->SaveRecord());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("<NULL>")}) << "saved untouched, the flag stays unknown";
+
+    for (const auto& [state, flag] : {std::pair{Qt::Checked, "A"}, std::pair{Qt::Unchecked, "N"}}) {
+        active->click();
+        EXPECT_EQ(active->checkState(), state);
+        ASSERT_TRUE(form->SaveRecord());
+        EXPECT_EQ(stored(), QStringList{QString::fromLatin1(flag)});
+    }
+    active->click();
+    EXPECT_EQ(active->checkState(), Qt::Checked) << "a click never makes the flag unknown again";
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrButtonTest);

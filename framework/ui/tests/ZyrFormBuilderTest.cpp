@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -150,6 +151,29 @@ TEST(ZyrFormBuilder, FieldsAreAsWideAsTheirColumnsSuggestAndCheckBoxesStandUnder
     EXPECT_FALSE(form.GetScrollArea()->verticalScrollBar()->isVisible());
 }
 
+// A tab page whose text nobody labels: the text is as wide as the page, not as its own suggestion; a labelled
+// text keeps its label beside it.
+TEST(ZyrFormBuilder, AnUnlabelledTextFillsTheWidthOfItsPage)
+{
+    CUiTestApp app;
+    CZyrRecordView form;
+    form.SetLayout({{.id = 1, .field = ZyrEditField, .column = "NazPrj", .label = "Název opatření:"},
+                    {.id = 2, .field = ZyrLongTextField, .column = "Popis", .tab = 0},
+                    {.id = 3, .field = ZyrLongTextField, .column = "Pozn", .label = "Poznámka:", .tab = 1}},
+                   {}, {{.captionId = 1, .caption = "Popis"}, {.captionId = 2, .caption = "Poznámka"}});
+    form.resize(form.sizeHint() + QSize(400, 0));
+    form.show();
+    QApplication::processEvents();
+    auto* tabs = form.GetContent()->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    QWidget* page = tabs->widget(0);
+    const QWidget* text = form.GetControl(2);
+    const int right = text->mapTo(page, QPoint(text->width(), 0)).x();
+    EXPECT_EQ(right, page->width() - page->layout()->contentsMargins().right()) << "page " << page->width();
+    EXPECT_EQ(LabelOf(&form, text), QString());
+    EXPECT_EQ(LabelOf(&form, form.GetControl(3)), "Poznámka:");
+}
+
 TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)
 {
     CUiTestApp app;
@@ -180,6 +204,7 @@ public:
                 {.id = 2, .field = ZyrEditField, .column = "IdeOrg", .label = "Kód:", .row = 1},
                 {.id = 3, .field = ZyrCommandButtonField, .label = "...", .row = 1},
                 {.id = 4, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:"},
+                {.id = 7, .field = ZyrCommandButtonField, .label = "..."},
                 {.id = 5,
                  .field = ZyrEditField,
                  .column = "Ulice",
@@ -217,14 +242,19 @@ TEST(ZyrFormBuilder, TheDeclarationJoinsRowsGrowsControlsAndWiresButtons)
     {
         int id;
         bool inHeadRow;
-    } rows[] = {{2, true}, {3, true}, {4, false}, {5, false}};
+        int head;
+    } rows[] = {{2, true, 1}, {3, true, 1}, {4, false, 1}, {5, false, 1}, {7, true, 4}};
+    const auto sameRow = [&](int id, int head) {
+        return std::abs(place(id).center().y() - place(head).center().y()) < place(head).height() / 2;
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
-        const bool sameRow = std::abs(place(row.id).center().y() - place(1).center().y()) < place(1).height() / 2;
-        EXPECT_EQ(sameRow, row.inHeadRow);
+        EXPECT_EQ(sameRow(row.id, row.head), row.inHeadRow);
     }
     EXPECT_GT(place(2).left(), place(1).right());
     EXPECT_GT(place(3).left(), place(2).right());
+    // A picker that names no row stands after the field it picks for, never under it.
+    EXPECT_GT(place(7).left(), place(4).right());
     EXPECT_EQ(LabelOf(&form, form.GetControl(2)), "Kód:");
     // The dots of a picker are all its width.
     EXPECT_LT(form.GetControl(3)->width(), form.GetControl(6)->width());

@@ -213,6 +213,46 @@ TEST_P(ZyrListViewTest, HiddenAndMovedColumnsComeBackWithTheSavedLayout)
     EXPECT_EQ(reopened->GetSelectList(), "Osoby.Prijmeni,Osoby.Jmeno,Osoby.MzdaOsoby,Org.NazOrg");
 }
 
+// A column declared narrower than its title, as the surname's and the salary's here.
+class CNarrowList : public CFixtureList
+{
+public:
+    void DefineColumns() override
+    {
+        AddColumn("Osoby.Prijmeni", kCapPrijmeni, kColumnLeft, 20);
+        AddColumn("Osoby.MzdaOsoby", kCapMzda, kColumnCentre, 8);
+    }
+};
+
+// A title is never cut at the first size: a column opens at least as wide as its title, and at its declared width
+// where that is wider; a width the user left stays.
+TEST_P(ZyrListViewTest, AColumnOpensAtLeastAsWideAsItsTitle)
+{
+    CreateFixture(3);
+    // The list in a frame that keeps its layout under a section of its own.
+    const auto open = [this](CZyrFrameWnd*& frame) {
+        frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        frame->SetPositionKey(QStringLiteral("Frames\\Uzke"), 1);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        auto* list = new CNarrowList;
+        frame->show();
+        EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+        return list;
+    };
+    CZyrFrameWnd* frame = nullptr;
+    QHeaderView* header = open(frame)->horizontalHeader();
+    for (int section = 0; section < 2; ++section) {
+        const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+        EXPECT_GT(header->sectionSize(section), header->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+    }
+    header->resizeSection(0, 30);
+    frame->close();
+    delete frame;
+
+    EXPECT_EQ(open(frame)->horizontalHeader()->sectionSize(0), 30) << "the user's width";
+    delete frame;
+}
+
 TEST_P(ZyrListViewTest, HidingTheFirstColumnReloadsAndTheLastOneIsRefused)
 {
     CreateFixture(1100);

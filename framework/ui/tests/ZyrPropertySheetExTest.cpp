@@ -13,13 +13,18 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +197,21 @@ TEST_F(PropertySheetTest, RunsForwardAndBackWithJumpsAndChecksOnlyForward)
     ZyrSendCommand(&sheet, kCmdWizFinish);
     EXPECT_EQ(sheet.GetResult(), kCmdWizFinish);
     EXPECT_FALSE(sheet.isVisible());
+}
+
+// A wizard that starts on a later page (a command presetting its choice) chooses it before the sheet is shown: the
+// sheet shows it with that page's buttons.
+TEST_F(PropertySheetTest, APageChosenBeforeTheSheetShowsStartsItWithItsButtons)
+{
+    CFixtureWizard sheet;
+    ASSERT_TRUE(sheet.ActivatePage(sheet.GetPage(2)));
+    sheet.Start();
+    EXPECT_EQ(ActiveId(sheet), kPageThird);
+    EXPECT_TRUE(sheet.IsCommandEnabled(kCmdWizBack));
+    EXPECT_TRUE(sheet.IsCommandEnabled(kCmdWizFinish));
+    EXPECT_FALSE(sheet.IsCommandEnabled(kCmdWizNext));
+    ZyrSendCommand(&sheet, kCmdWizBack);
+    EXPECT_EQ(ActiveId(sheet), kPageFirst);
 }
 
 TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesThem)
@@ -369,6 +389,76 @@ TEST_F(PropertySheetTest, TypingIntoABoundEditBeginsEditingThePage)
     TypeInto(page.m_pOther, QStringLiteral("x"));
     EXPECT_EQ(page.GetState(), CZyrPropertyPageEx::kEdit);
     EXPECT_TRUE(page.m_pOther->IsModified());
+}
+
+template <class T> const T* FindParentOfClass(const QWidget* widget)
+{
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* found = qobject_cast<const T*>(up))
+            return found;
+    }
+    return nullptr;
+}
+
+// A page of many rows, taller than the screen.
+class CTallPage : public CZyrPropertyPageEx
+{
+public:
+    CTallPage() : CZyrPropertyPageEx(kPageFirst)
+    {
+        auto* form = new QFormLayout(this);
+        for (int row = 0; row < 60; ++row)
+            Add<QLineEdit>(form, kName + row, QStringLiteral("Řádek %1:").arg(row));
+    }
+};
+
+class CTallWizard : public CZyrPropertySheetEx
+{
+public:
+    void AddPages() override { AddPage(new CTallPage); }
+};
+
+// A page taller than the screen scrolls inside the sheet, whose buttons stay on the screen; a page that fits opens
+// whole. Enter in a field of either presses the sheet's default button.
+TEST_F(PropertySheetTest, ASheetFitsTheScreenAndEnterPressesItsDefaultButton)
+{
+    for (const bool tall : {true, false}) {
+        SCOPED_TRACE(tall ? "tall" : "short");
+        std::unique_ptr<CZyrPropertySheetEx> sheet =
+            tall ? std::unique_ptr<CZyrPropertySheetEx>(std::make_unique<CTallWizard>())
+                 : std::make_unique<CFixtureWizard>();
+        if (tall)
+            sheet->AddPages();
+        sheet->Start();
+        QApplication::processEvents();
+        const QRect screen = sheet->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(sheet->frameGeometry()));
+        CZyrPropertyPageEx* page = sheet->GetActivePage();
+        const auto* area = FindParentOfClass<QScrollArea>(page);
+        EXPECT_NE(area, nullptr) << "the page has no place to scroll in";
+        if (area) {
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), tall);
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            if (!tall) {
+                EXPECT_EQ(area->viewport()->size(), page->size()) << "the page opens whole";
+            }
+        }
+        for (const int button : {kCmdWizNext, kCmdWizFinish, kCmdCancel}) {
+            const QWidget* shown = ZyrFindControl(sheet.get(), button);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(sheet->rect().contains(QRect(shown->mapTo(sheet.get(), QPoint()), shown->size()))) << button;
+        }
+        auto* field = Get<QLineEdit>(*sheet, kName);
+        field->setText(QStringLiteral("Žďár"));
+        field->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        if (tall) {
+            EXPECT_EQ(sheet->GetResult(), kCmdWizFinish) << "the one page's default button is Finish";
+        } else {
+            EXPECT_EQ(ActiveId(*sheet), kPageSecond) << "the first page's default button is Next";
+        }
+    }
 }
 
 } // namespace ZYR_UNITY_ID

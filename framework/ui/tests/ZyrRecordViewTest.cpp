@@ -252,6 +252,32 @@ TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
     }
 }
 
+TEST_P(ZyrRecordViewTest, ASaveOverAnotherUsersChangeOfTheFieldKeepsWhatWasTypedAndOffersTheirs)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    Retype(form, CFixtureForm::kJmeno, "Řehoř");
+    // Another user saves the same field meanwhile, through a connection of their own.
+    Exec(QStringLiteral("UPDATE Osoby SET Jmeno = 'Eva' WHERE nOsoby = 1"));
+    Messages().m_boxes.clear();
+    Messages().m_answers = {EZyrAnswer::No};
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_TRUE(Messages().m_boxes.front().text.contains("Jmeno")) << Messages().m_boxes.front().text.toStdString();
+    EXPECT_TRUE(Messages().m_boxes.front().text.endsWith("Přejete si záznam načíst znovu ?"));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the typed data stay";
+    EXPECT_EQ(Edit(form, CFixtureForm::kJmeno)->text(), "Řehoř");
+    EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 1"), QStringList({"Eva"}));
+    // Asked again, the user takes the other user's values.
+    Messages().m_boxes.clear();
+    Messages().m_answers = {EZyrAnswer::Yes};
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Edit(form, CFixtureForm::kJmeno)->text(), "Eva");
+    EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 1"), QStringList({"Eva"}));
+}
+
 TEST_P(ZyrRecordViewTest, LettersInANumberFieldAreRefusedByTheFieldsNameAndNothingIsWritten)
 {
     CFixtureForm* form = OpenForm(3);
@@ -439,7 +465,9 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
             EXPECT_TRUE(Messages().m_boxes.empty());
         } else {
             ASSERT_EQ(Messages().m_boxes.size(), 1u);
-            EXPECT_TRUE(Messages().m_boxes[0].text.contains("locked"));
+            // The database's words stand behind the program's: the record is locked by another.
+            EXPECT_TRUE(Messages().m_boxes[0].text.contains(QStringLiteral("uzamčen")))
+                << Messages().m_boxes[0].text.toStdString();
             EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
             EXPECT_TRUE(persons->IsEditing());
             EXPECT_EQ(name->text(), "Ivana") << "the typed text stays";

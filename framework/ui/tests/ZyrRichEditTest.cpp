@@ -1,6 +1,7 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/LongBinary.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -10,7 +11,9 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -201,6 +204,39 @@ TEST_P(ZyrRichEditTest, TheUserCannotEnterMoreThanTheTextLimit)
     text->insertPlainText(QStringLiteral("123456"));
     EXPECT_EQ(text->document()->characterCount() - 1, CZyrRichEditCtrl::kTextLimit);
     EXPECT_TRUE(text->toPlainText().startsWith("123a")) << "what did not fit is cut where it was typed";
+}
+
+// In a form that saves on its own, Ctrl+S saves also while the caret stands in the text, and Enter there breaks the
+// line instead of running the command both keys give.
+TEST_P(ZyrRichEditTest, CtrlSSavesFromTheTextAndEnterBreaksItsLine)
+{
+    constexpr int kSavedOnItsOwn = 29901;
+    [[maybe_unused]] static const bool keys =
+        (ZyrRegisterAccelTable(kSavedOnItsOwn, {{.keys = Qt::CTRL | Qt::Key_S, .command = kCmdOk},
+                                                {.keys = Qt::Key_Return, .command = kCmdOk}}),
+         true);
+    CDocumentForm* form = OpenForm(1);
+    auto* frame = dynamic_cast<CZyrFrameWnd*>(form->window());
+    ASSERT_NE(frame, nullptr);
+    frame->SetAccelTable(kSavedOnItsOwn);
+    const auto press = [frame](const QKeySequence& keys) {
+        for (QShortcut* shortcut : frame->findChildren<QShortcut*>()) {
+            if (shortcut->key() == keys)
+                emit shortcut->activated();
+        }
+    };
+    CZyrRichEditCtrl* text = form->Text();
+    text->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    text->insertPlainText(QStringLiteral("první"));
+    press(QKeySequence(Qt::Key_Return));
+    text->insertPlainText(QStringLiteral("druhý"));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "Enter in the text saved nothing";
+    EXPECT_EQ(text->document()->blockCount(), 2);
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << "Ctrl+S saved";
+    EXPECT_TRUE(Stored(1).contains(QStringLiteral("druh"))) << Stored(1).toStdString();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRichEditTest);

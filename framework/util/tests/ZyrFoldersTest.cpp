@@ -160,8 +160,9 @@ TEST_F(ZyrFolders, PathHelpers)
 
 TEST_F(ZyrFolders, RegisteredOwnerComesFromTheProfileStore)
 {
-    const QString fallback = GetRegisteredOwner();
-    EXPECT_EQ(S(GetRegisteredOrganization()), S(fallback));
+    // Nobody has said: the account owns the installation, and no organisation is made up from a person's name.
+    EXPECT_FALSE(GetRegisteredOwner().trimmed().isEmpty());
+    EXPECT_EQ(S(GetRegisteredOrganization()), "");
     OpenProfileStore()->setValue("RegisteredOwner", QString::fromUtf8("Krajský úřad"));
     OpenProfileStore()->setValue("RegisteredOrganization", "KU");
     EXPECT_EQ(S(GetRegisteredOwner()), S(QString::fromUtf8("Krajský úřad")));

@@ -29,10 +29,9 @@ bool CTrDelShpObj::DeleteGeometry(CZyrDatabase& database, long nShp)
 
 bool CTrDelShpObj::DoPrepare()
 {
-    CZyrDatabase* database = GetDatabase();
-    if (!database->IsOpen() && !database->Open())
+    if (!OpenDatabase())
         return false;
-    CRsShp object(database);
+    CRsShp object(GetDatabase());
     object.InitializeWithoutLookups();
     object.SetKeyFilter(m_nShp);
     if (!object.Open())
@@ -43,7 +42,7 @@ bool CTrDelShpObj::DoPrepare()
         return false;
     }
     // A fresh recordset answers the installation's node; the open one would answer its row's.
-    if (object.m_nUzlu != CRsShp(database).GetOwnNode()) {
+    if (object.m_nUzlu != CRsShp(GetDatabase()).GetOwnNode()) {
         ReportError(QStringLiteral("Nelze mazat souřadnice mapového objektu cizího uzlu !"));
         return false;
     }

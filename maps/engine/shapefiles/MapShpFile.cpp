@@ -40,30 +40,41 @@ long MeasureFile(std::FILE* file)
     return size;
 }
 
-QByteArray ReadShpRecord(SShpMainFile& main, const QByteArray& block, int i, const QString& name)
+namespace {
+
+// Where record i lies in a main file of the size, offset and length; an entry reaching past the
+// block or the file fails before anything is read.
+std::pair<qint64, qint64> RecordPlace(const QByteArray& block, int i, qint64 size, const QString& name)
 {
     const qint64 entry = qint64(i) * kEntrySize;
     if (i < 0 || entry + kEntrySize > block.size())
         throw CMapException(ReadFailure(name));
     const qint64 offset = qint64(ReadBigEndian32(block.constData() + entry)) * 2;
     const qint64 length = qint64(ReadBigEndian32(block.constData() + entry + 4)) * 2 + 8;
-    // An entry reaching past the main file fails before its buffer is made.
-    if (offset < 0 || length < 8 || offset + length > main.nSize)
+    if (offset < 0 || length < 8 || offset + length > size)
         throw CMapException(ReadFailure(name));
+    return {offset, length};
+}
+
+} // namespace
+
+void ReadShpRecord(SShpMainFile& main, const QByteArray& block, int i, const QString& name, QByteArray& record)
+{
+    const auto [offset, length] = RecordPlace(block, i, main.nSize, name);
     if (offset != main.nPosition && std::fseek(main.pFile, long(offset), SEEK_SET) != 0) {
         main.nPosition = -1;
         throw CMapException(ReadFailure(name));
     }
-    QByteArray record(qsizetype(length), Qt::Uninitialized);
+    record.resize(qsizetype(length));
     if (std::fread(record.data(), 1, size_t(length), main.pFile) != size_t(length)) {
         main.nPosition = -1;
+        record.clear();
         throw CMapException(ReadFailure(name));
     }
     main.nPosition = long(offset + length);
-    return record;
 }
 
-bool AreaRecordContains(const QByteArray& record, double x, double y)
+bool AreaRecordContains(QByteArrayView record, double x, double y)
 {
     const CShpRecordView view(record);
     int crossings = 0;
@@ -214,7 +225,7 @@ void CMapShpFile::Close()
     m_indexBlock.clear();
     m_bHasIndexBlock = false;
     m_currentRecord.clear();
-    m_pCurrentRecord = &m_currentRecord;
+    m_current = {};
     m_nShapeType = 0;
     m_nRecordCount = 0;
     m_recordOffsets.clear();
@@ -236,24 +247,23 @@ void CMapShpFile::RewindMain()
     }
 }
 
-const QByteArray& CMapShpFile::ReadRecord(int i)
+QByteArrayView CMapShpFile::ReadRecord(int i)
 {
     if (m_pShared && !ShpType::IsArea(m_nShapeType)) {
         // The shared record itself: the maps change only between jobs, never while it is used.
-        if (const QByteArray* record = m_pShared->m_records.Find(i)) {
-            m_pCurrentRecord = record;
-            return *record;
+        if (const QByteArrayView record = m_pShared->m_records.Find(i); !record.isNull()) {
+            m_current = record;
+            return record;
         }
     }
-    m_currentRecord.clear();
-    m_pCurrentRecord = &m_currentRecord;
+    m_current = {};
     if (!m_pMainFile)
         throw CMapException(ReadFailure(m_strFileName));
     SShpMainFile main{.pFile = m_pMainFile, .nSize = m_nMainSize, .nPosition = m_nMainPosition};
-    m_currentRecord = ReadShpRecord(main, m_indexBlock, i, m_strFileName);
+    ReadShpRecord(main, m_indexBlock, i, m_strFileName, m_currentRecord);
     m_nMainPosition = main.nPosition;
-    m_pCurrentRecord = &m_currentRecord;
-    return m_currentRecord;
+    m_current = m_currentRecord;
+    return m_current;
 }
 
 bool CMapShpFile::GetShapeBounds(int i, MapRect& box)
@@ -289,7 +299,7 @@ int CMapShpFile::HitTestRecords(double x, double y, double hx, double hy, double
     for (int i = 0; i < m_nRecordCount; ++i) {
         // Points straight from their bytes: a click walks every record.
         if (points) {
-            const QByteArray& record = ReadRecord(i);
+            const QByteArrayView record = ReadRecord(i);
             if (record.size() < 28 || ReadLittleEndian32(record.constData() + 8) != m_nShapeType)
                 continue;
             double px = 0.0;
@@ -314,7 +324,7 @@ int CMapShpFile::HitTestRecords(double x, double y, double hx, double hy, double
             if (widened.Contains(x, y))
                 return i;
         } else if (ShpType::IsLine(m_nShapeType)) {
-            const CShpRecordView view(*m_pCurrentRecord);
+            const CShpRecordView view(m_current);
             std::vector<std::pair<int, int>> chains = view.GetParts();
             if (view.GetPartCount() == 0)
                 chains = {{0, view.GetPointCount()}};
@@ -328,11 +338,37 @@ int CMapShpFile::HitTestRecords(double x, double y, double hx, double hy, double
                 }
             }
         } else if (ShpType::IsArea(m_nShapeType)) {
-            if (AreaRecordContains(*m_pCurrentRecord, x, y))
+            if (AreaRecordContains(m_current, x, y))
                 return i;
         } else if (box.Contains(x, y)) {
             return i;
         }
     }
     return -1;
+}
+
+CShpRecordReader::~CShpRecordReader()
+{
+    if (m_main.pFile)
+        std::fclose(m_main.pFile);
+}
+
+QByteArrayView CShpRecordReader::Read(int i)
+{
+    const CMapShpData* shared = m_file.GetShared();
+    if (shared && !ShpType::IsArea(m_file.GetShapeType()))
+        if (const QByteArrayView record = shared->m_records.Find(i); !record.isNull())
+            return record;
+    if (!m_mapped.isNull()) {
+        const auto [offset, length] = RecordPlace(m_file.GetIndexBlock(), i, m_mapped.size(), m_file.GetFileName());
+        return m_mapped.sliced(offset, length);
+    }
+    if (!m_main.pFile) {
+        m_main.pFile = OpenBinary(m_file.GetFileName());
+        if (!m_main.pFile)
+            throw CMapException(u"Soubor '"_s + m_file.GetFileName() + u"' se nepodařilo otevřít !"_s);
+        m_main.nSize = MeasureFile(m_main.pFile);
+    }
+    ReadShpRecord(m_main, m_file.GetIndexBlock(), i, m_file.GetFileName(), m_record);
+    return m_record;
 }

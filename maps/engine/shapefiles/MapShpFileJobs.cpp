@@ -2,6 +2,8 @@
 #include "maps/engine/shapefiles/MapShpFile.h"
 #include "maps/engine/shapefiles/ShapeJobs.h"
 
+#include <QScopeGuard>
+#include <QSet>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -26,9 +28,13 @@ struct SJobBase
 
 struct SLoadJob : SJobBase
 {
-    CShpRecordStore<QByteArray> records;
-    CShpRecordStore<MapSegment> boxes;
-    CShpRecordStore<CMapShpLabelPosition> labelPositions;
+    CShpRecordBytes records;
+    // The boxes and label positions go straight into the room the shared stores made for them;
+    // the merge marks those the worker wrote, by their record index less first.
+    CShpRecordStore<MapSegment>* pBoxes = nullptr;
+    CShpRecordStore<CMapShpLabelPosition>* pLabelPositions = nullptr;
+    std::vector<char> boxed;
+    std::vector<char> placed;
 };
 
 struct SVisibleJob : SJobBase
@@ -37,15 +43,20 @@ struct SVisibleJob : SJobBase
     double dUnitsX = 0.0;
     double dUnitsY = 0.0;
     float fPointSize = 0.0f;
-    CShpRecordStore<QByteArray> records;
-    std::vector<int> visible;
+    SMapStrips strips;
+    CShpRecordBytes records;
+    SMapVisibleRecords visible;
 };
 
 struct SLabelJob : SJobBase
 {
     bool bAllRecords = false;
     int nField = 0;
-    std::vector<CMapLabel> labels;
+    // The label of record v goes to slot first + v of the caller's labels, made before the job;
+    // a record without one leaves its mark 0.
+    std::deque<CMapLabel>* pSlots = nullptr;
+    size_t nSlot = 0;
+    std::vector<char>* pMade = nullptr;
 };
 
 // The files a worker opens itself, closed when it ends.
@@ -125,6 +136,15 @@ void PrepareFiles(const SJobBase& job, CWorkerFiles& files)
     }
 }
 
+// The bytes of the records [first, last) by the index block, to hold them in one block.
+qint64 RecordBytes(const QByteArray& block, int first, int last)
+{
+    qint64 bytes = 0;
+    for (int i = first; i < last && qint64(i + 1) * 8 <= block.size(); ++i)
+        bytes += qint64(ReadBigEndian32(block.constData() + qint64(i) * 8 + 4)) * 2 + 8;
+    return bytes;
+}
+
 void LoadWorker(SLoadJob& job)
 {
     const QString indexPath = SiblingPath(job.strPath, "shx");
@@ -134,22 +154,33 @@ void LoadWorker(SLoadJob& job)
     if (shared.m_nShapeType != job.nShapeType || !shared.m_indexBlock)
         return;
     const bool area = ShpType::IsArea(job.nShapeType);
+    if (!area)
+        job.records.Reserve(job.nLast, RecordBytes(*shared.m_indexBlock, job.nFirst, job.nLast));
+    job.boxed.assign(size_t(job.nLast - job.nFirst), 0);
+    job.placed.assign(size_t(job.nLast - job.nFirst), 0);
+    QByteArray record;
     for (int i = job.nFirst; i < job.nLast; ++i) {
-        if (shared.m_records.Find(i))
+        if (!shared.m_records.Find(i).isNull())
             continue;
         if (area && !shared.m_boxes.IsEmpty())
             continue;
-        const QByteArray record = ReadShpRecord(files.main, *shared.m_indexBlock, i, indexPath);
+        ReadShpRecord(files.main, *shared.m_indexBlock, i, indexPath, record);
         if (area) {
-            const MapRect box = CShpRecordView(record).GetBox();
-            job.boxes.Put(i, MapSegment{box.XMin, box.YMin, box.XMax, box.YMax});
+            // Only an area of the file's type is ever drawn or hit: another record keeps no box.
+            const CShpRecordView view(record);
+            if (view.GetType() == job.nShapeType) {
+                const MapRect box = view.GetBox();
+                job.pBoxes->Slot(i) = MapSegment{box.XMin, box.YMin, box.XMax, box.YMax};
+                job.boxed[size_t(i - job.nFirst)] = 1;
+            }
         } else {
             job.records.Put(i, record);
         }
         if (shared.m_labelPositions.IsEmpty()) {
-            CMapShpLabelPosition position;
+            CMapShpLabelPosition& position = job.pLabelPositions->Slot(i);
+            position = {};
             ComputeLabelPosition(record, job.nShapeType, position);
-            job.labelPositions.Put(i, position);
+            job.placed[size_t(i - job.nFirst)] = 1;
         }
     }
 }
@@ -183,6 +214,8 @@ void VisibleWorker(SVisibleJob& job)
     const MapRect& e = job.extent;
     const MapRect lineExtent{e.XMin - 50 * job.dUnitsX, e.XMax + 50 * job.dUnitsX, e.YMin - 50 * job.dUnitsY,
                              e.YMax + 50 * job.dUnitsY};
+    const SMapStrips& strips = job.strips;
+    QByteArray read;
     for (int i = job.nFirst; i < job.nLast; ++i) {
         MapRect box;
         if (ShpType::IsArea(type) && job.pShared) {
@@ -191,25 +224,21 @@ void VisibleWorker(SVisibleJob& job)
                 continue;
             box = {segment->X1, segment->X2, segment->Y1, segment->Y2};
         } else {
-            const QByteArray* held = job.pShared ? job.pShared->m_records.Find(i) : nullptr;
-            QByteArray read;
-            if (!held) {
+            QByteArrayView held = job.pShared ? job.pShared->m_records.Find(i) : QByteArrayView();
+            if (held.isNull()) {
                 if (job.pShared && !files.main.pFile) {
                     files.OpenMain(job.strPath);
                     files.block = *job.pShared->m_indexBlock;
                 }
-                read = ReadShpRecord(files.main, files.block, i, indexPath);
-                held = &read;
-            }
-            const CShpRecordView view(*held);
-            if (view.GetType() != type) {
-                if (job.pShared && !read.isNull())
+                ReadShpRecord(files.main, files.block, i, indexPath, read);
+                held = read;
+                if (job.pShared)
                     job.records.Put(i, read);
-                continue;
             }
+            const CShpRecordView view(held);
+            if (view.GetType() != type)
+                continue;
             box = view.GetBox();
-            if (job.pShared && !read.isNull())
-                job.records.Put(i, read);
         }
         bool visible = false;
         if (ShpType::IsPoint(type) || ShpType::IsMultiPoint(type))
@@ -218,8 +247,16 @@ void VisibleWorker(SVisibleJob& job)
             visible = Touches(box, lineExtent);
         else if (ShpType::IsArea(type))
             visible = Touches(box, e);
-        if (visible)
-            job.visible.push_back(i);
+        if (!visible)
+            continue;
+        if (strips.bListAll)
+            job.visible.all.push_back(i);
+        if (strips.nCount == 0)
+            continue;
+        const double first = std::floor((strips.dTop - box.YMax - strips.dReach) / strips.dHeight);
+        const double last = std::floor((strips.dTop - box.YMin + strips.dReach) / strips.dHeight);
+        for (int k = int(std::max(first, 0.0)); k <= int(std::min(last, strips.nCount - 1.0)); ++k)
+            job.visible.strips[size_t(k)].push_back(i);
     }
 }
 
@@ -232,11 +269,18 @@ void LabelWorker(SLabelJob& job)
     dbf.m_strFileName = SiblingPath(job.strPath, "dbf");
     dbf.Open();
     const qint64 entries = files.nIndexSize >= kIndexHeaderSize ? (files.nIndexSize - kIndexHeaderSize) / 8 : 0;
+    QByteArray read;
+    // Labels of one text share its bytes: names repeat, and a million labels are held at once.
+    QSet<QByteArray> texts;
     for (int v = job.nFirst; v < job.nLast; ++v) {
-        const QByteArray text = dbf.GetFieldText(v, job.nField);
+        QByteArray text = dbf.GetFieldText(v, job.nField);
         if (!job.bAllRecords && text.isEmpty())
             continue;
-        CMapLabel label;
+        if (const auto seen = texts.constFind(text); seen != texts.cend())
+            text = *seen;
+        else
+            texts.insert(text);
+        CMapLabel& label = (*job.pSlots)[job.nSlot + size_t(v)];
         label.text = text;
         label.colour = {0, 0, 0};
         const CMapShpLabelPosition* known = job.pShared ? job.pShared->m_labelPositions.Find(v) : nullptr;
@@ -245,15 +289,18 @@ void LabelWorker(SLabelJob& job)
             label.Y = known->Y;
             label.nAngle = known->nAngle;
         } else if (v < entries && files.bHasBlock) {
-            const QByteArray* held = job.pShared ? job.pShared->m_records.Find(v) : nullptr;
-            const QByteArray record = held ? *held : ReadShpRecord(files.main, files.block, v, indexPath);
+            QByteArrayView record = job.pShared ? job.pShared->m_records.Find(v) : QByteArrayView();
+            if (record.isNull()) {
+                ReadShpRecord(files.main, files.block, v, indexPath, read);
+                record = read;
+            }
             CMapShpLabelPosition position;
             ComputeLabelPosition(record, files.nShapeType, position);
             label.X = position.X;
             label.Y = position.Y;
             label.nAngle = position.nAngle;
         }
-        job.labels.push_back(std::move(label));
+        (*job.pMade)[size_t(v)] = 1;
     }
 }
 
@@ -263,37 +310,53 @@ void CMapShpFile::LoadShapeData()
 {
     if (!m_pShared || !m_pShared->m_indexBlock || !m_pShared->m_records.IsEmpty() || m_nRecordCount == 0)
         return;
+    CMapShpData& shared = *m_pShared;
+    // The merge moves each worker's records in whole; the other stores are filled in place.
+    shared.m_records.Reserve(m_nRecordCount, 0);
+    if (ShpType::IsArea(m_nShapeType) && shared.m_boxes.IsEmpty())
+        shared.m_boxes.MakeRoom(m_nRecordCount);
+    if (shared.m_labelPositions.IsEmpty())
+        shared.m_labelPositions.MakeRoom(m_nRecordCount);
     std::vector<SLoadJob> jobs = MakeJobs<SLoadJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
     for (SLoadJob& job : jobs) {
-        job.records = CShpRecordStore<QByteArray>(job.nFirst);
-        job.boxes = CShpRecordStore<MapSegment>(job.nFirst);
-        job.labelPositions = CShpRecordStore<CMapShpLabelPosition>(job.nFirst);
+        job.records = CShpRecordBytes(job.nFirst);
+        job.pBoxes = &shared.m_boxes;
+        job.pLabelPositions = &shared.m_labelPositions;
     }
-    CMapShpData& shared = *m_pShared;
     RunShapeJob(jobs, LoadWorker, u"Nepodařilo se spustit thread pro vytvoření přečtení SHP dat do paměti!"_s,
                 [&shared](SLoadJob& job) {
                     shared.m_records.MergeFrom(job.records);
-                    shared.m_boxes.MergeFrom(job.boxes);
-                    shared.m_labelPositions.MergeFrom(job.labelPositions);
+                    for (int i = job.nFirst; i < job.nLast; ++i) {
+                        if (job.boxed[size_t(i - job.nFirst)])
+                            shared.m_boxes.Mark(i);
+                        if (job.placed[size_t(i - job.nFirst)])
+                            shared.m_labelPositions.Mark(i);
+                    }
                 });
 }
 
-std::vector<int> CMapShpFile::SelectVisible(const MapRect& extent, double unitsPerPixelX, double unitsPerPixelY,
-                                            float pointSize)
+SMapVisibleRecords CMapShpFile::SelectVisible(const MapRect& extent, double unitsPerPixelX, double unitsPerPixelY,
+                                              float pointSize, const SMapStrips& strips)
 {
-    std::vector<int> visible;
+    SMapVisibleRecords visible;
+    visible.strips.resize(size_t(strips.nCount));
     std::vector<SVisibleJob> jobs = MakeJobs<SVisibleJob>(m_nRecordCount, m_strFileName, m_nShapeType, m_pShared);
     for (SVisibleJob& job : jobs) {
         job.extent = extent;
         job.dUnitsX = unitsPerPixelX;
         job.dUnitsY = unitsPerPixelY;
         job.fPointSize = pointSize;
-        job.records = CShpRecordStore<QByteArray>(job.nFirst);
+        job.strips = strips;
+        job.visible.strips.resize(size_t(strips.nCount));
+        job.records = CShpRecordBytes(job.nFirst);
     }
     CMapShpData* shared = m_pShared;
     RunShapeJob(jobs, VisibleWorker, u"Nepodařilo se spustit thread pro vytvoření viditelných shapes!"_s,
                 [&visible, shared](SVisibleJob& job) {
-                    visible.insert(visible.end(), job.visible.begin(), job.visible.end());
+                    visible.all.insert(visible.all.end(), job.visible.all.begin(), job.visible.all.end());
+                    for (size_t k = 0; k < visible.strips.size(); ++k)
+                        visible.strips[k].insert(visible.strips[k].end(), job.visible.strips[k].begin(),
+                                                 job.visible.strips[k].end());
                     if (shared)
                         shared->m_records.MergeFrom(job.records);
                 });
@@ -309,14 +372,30 @@ void CMapShpFile::BuildLabels(const QByteArray& attribute, bool allRecords, std:
     if (field == -1)
         throw CMapException(u"Chyba na souboru '"_s + m_strFileName + u"': atribut +'"_s +
                             QString::fromLatin1(attribute) + u"' neexistuje !"_s);
-    std::vector<SLabelJob> jobs = MakeJobs<SLabelJob>(m_dbf.GetRecordCount(), m_strFileName, m_nShapeType, m_pShared);
+    // The workers fill slots of the labels themselves, so that no label is held twice; the merge
+    // closes the gaps of records without one, and the slots past the last merged go.
+    const int count = std::max(m_dbf.GetRecordCount(), 0);
+    const size_t first = labels.size();
+    labels.resize(first + size_t(count));
+    std::vector<char> made(size_t(count), 0);
+    size_t end = first;
+    const auto cut = qScopeGuard([&labels, &end] { labels.resize(end); });
+    std::vector<SLabelJob> jobs = MakeJobs<SLabelJob>(count, m_strFileName, m_nShapeType, m_pShared);
     for (SLabelJob& job : jobs) {
         job.bAllRecords = allRecords;
         job.nField = field;
+        job.pSlots = &labels;
+        job.nSlot = first;
+        job.pMade = &made;
     }
     RunShapeJob(jobs, LabelWorker, u"Nepodařilo se spustit thread pro vytvoření mapových labelů!"_s,
-                [&labels](SLabelJob& job) {
-                    for (CMapLabel& label : job.labels)
-                        labels.push_back(std::move(label));
+                [&](SLabelJob& job) {
+                    for (int v = job.nFirst; v < job.nLast; ++v) {
+                        if (!made[size_t(v)])
+                            continue;
+                        if (end != first + size_t(v))
+                            labels[end] = std::move(labels[first + size_t(v)]);
+                        ++end;
+                    }
                 });
 }

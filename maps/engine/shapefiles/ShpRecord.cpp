@@ -23,7 +23,7 @@ int ReadLittleEndian32(const char* p)
     return int(std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
 }
 
-CShpRecordView::CShpRecordView(const QByteArray& bytes) : m_bytes(bytes)
+CShpRecordView::CShpRecordView(QByteArrayView bytes) : m_bytes(bytes)
 {
     const qsizetype size = bytes.size();
     if (size < kTypeOffset + 4)
@@ -113,7 +113,7 @@ std::vector<std::pair<int, int>> CShpRecordView::GetParts(bool* stopped) const
     return parts;
 }
 
-void ComputeLabelPosition(const QByteArray& record, int layerType, CMapShpLabelPosition& position)
+void ComputeLabelPosition(QByteArrayView record, int layerType, CMapShpLabelPosition& position)
 {
     const CShpRecordView view(record);
     if (view.GetType() != layerType)
@@ -180,7 +180,7 @@ void CentroidPosition(const std::vector<MapPoint>& ring, CMapShpLabelPosition& p
     position.Y = area != 0.0 ? sy / (6 * area) : 0.0;
 }
 
-void AppendRecordParts(const QByteArray& record, int layerType, std::vector<std::vector<MapPoint>>& parts)
+void AppendRecordParts(QByteArrayView record, int layerType, std::vector<std::vector<MapPoint>>& parts)
 {
     const CShpRecordView view(record);
     if (view.GetType() != layerType)

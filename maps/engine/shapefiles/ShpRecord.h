@@ -2,7 +2,7 @@
 
 #include "maps/engine/coordinates/MapRect.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <utility>
 #include <vector>
 
@@ -44,7 +44,7 @@ struct CMapShpLabelPosition
 class CShpRecordView
 {
 public:
-    explicit CShpRecordView(const QByteArray& bytes);
+    explicit CShpRecordView(QByteArrayView bytes);
 
     int GetType() const { return m_nType; }
     MapRect GetBox() const;
@@ -59,7 +59,7 @@ private:
     double ReadDouble(qsizetype offset) const;
     int ReadInt(qsizetype offset) const;
 
-    const QByteArray& m_bytes;
+    QByteArrayView m_bytes;
     int m_nType = -1;
     int m_nParts = 0;
     int m_nPoints = 0;
@@ -68,14 +68,14 @@ private:
 
 // Writes the record's label position when its type is the layer's: a point itself, a
 // multipoint's first point, a line's longest gap with its angle, an area's centroid.
-void ComputeLabelPosition(const QByteArray& record, int layerType, CMapShpLabelPosition& position);
+void ComputeLabelPosition(QByteArrayView record, int layerType, CMapShpLabelPosition& position);
 // The middle of the longest gap between consecutive points (the first of equal ones) and its
 // angle in whole degrees.
 void LongestGapPosition(const std::vector<MapPoint>& points, CMapShpLabelPosition& position);
 // The centroid of the points taken as one ring.
 void CentroidPosition(const std::vector<MapPoint>& ring, CMapShpLabelPosition& position);
 // The record's parts as point lists, as the shapefile import reads them.
-void AppendRecordParts(const QByteArray& record, int layerType, std::vector<std::vector<MapPoint>>& parts);
+void AppendRecordParts(QByteArrayView record, int layerType, std::vector<std::vector<MapPoint>>& parts);
 
 // Big-endian and little-endian 32-bit integers of the files.
 int ReadBigEndian32(const char* p);

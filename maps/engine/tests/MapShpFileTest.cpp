@@ -270,7 +270,7 @@ TEST_F(MapShpFileTest, SharedDataIsReadOncePerFile)
     second.ReadShapeRecord(7, parts);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0][0].y, 14.0);
-    const std::vector<int> visible = second.SelectVisible({2.5, 6.5, 0, 100}, 0.1, 0.1, 2.0f);
+    const std::vector<int> visible = second.SelectVisible({2.5, 6.5, 0, 100}, 0.1, 0.1, 2.0f).all;
     EXPECT_EQ(visible, (std::vector<int>{3, 4, 5, 6}));
     EXPECT_EQ(second.HitTestRecords(5.05, 10, 0.2, 0.2, 0), 5);
 }
@@ -290,8 +290,8 @@ TEST_F(MapShpFileTest, FailingSecondLoadWorkerKeepsTheFirst)
     CMapShpFile file(path, shared);
     EXPECT_EQ(LoadFailure(file), u"Chyba na souboru '"_s + Base(u"rez.shx"_s) + u"': chybná délka čtení !"_s);
     EXPECT_EQ(shared->m_records.GetCount(), 2u);
-    EXPECT_TRUE(shared->m_records.Find(1));
-    EXPECT_FALSE(shared->m_records.Find(2));
+    EXPECT_FALSE(shared->m_records.Find(1).isNull());
+    EXPECT_TRUE(shared->m_records.Find(2).isNull());
 }
 
 TEST_F(MapShpFileTest, AreaHitFollowsCrossings)

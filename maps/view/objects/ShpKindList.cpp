@@ -86,7 +86,7 @@ CShpBodyList::CShpBodyList()
                        .align = kColumnRight,
                        .width = 120,
                        .computed = true},
-                      {.column = "varGps", .captionId = kCapGps, .align = kColumnLeft, .width = 150, .computed = true},
+                      {.column = "varGps", .captionId = kCapGps, .align = kColumnLeft, .width = 220, .computed = true},
                       {.column = "Vyska", .captionId = kCapVyska, .align = kColumnCentre, .width = 100},
                   },
               .auditTable = "Shp",

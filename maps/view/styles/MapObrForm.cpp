@@ -57,7 +57,7 @@ CMapObrForm::CMapObrForm()
                        .label = "Export ikony",
                        .resize = EZyrResize::RightMove},
                       {.id = kObrazek, .field = PictureField, .resize = EZyrResize::RightMove},
-                      {.id = kPozn, .field = NoteField},
+                      {.id = kPozn, .field = NoteField, .fill = EZyrFill::Row},
                       {.id = kX, .field = ZyrLongField, .column = "BodX", .label = "Posun souřadnice X:"},
                       {.id = kY, .field = ZyrLongField, .column = "BodY", .label = "Posun souřadnice Y:"},
                   },

@@ -282,8 +282,11 @@ TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)
     ASSERT_EQ(points->GetRowCount(), 1);
     EXPECT_EQ(points->GetCellText(0, points->FindColumn(u"NazShp"_s)), u"Hydrant"_s);
     EXPECT_EQ(points->GetCellText(0, points->FindColumn(u"NazShpSkup"_s)), u"Hasiči"_s);
-    EXPECT_TRUE(points->GetCellText(0, points->FindColumn(u"varGps"_s)).startsWith(u"N50°"_s))
-        << points->GetCellText(0, points->FindColumn(u"varGps"_s)).toStdString();
+    const QString gps = points->GetCellText(0, points->FindColumn(u"varGps"_s));
+    EXPECT_TRUE(gps.startsWith(u"N50°"_s)) << gps.toStdString();
+    // The position shows whole at the column's first width, with the cell's margins.
+    EXPECT_LE(points->fontMetrics().horizontalAdvance(gps) + 8, points->GetColumnWidthByName(u"varGps"_s))
+        << gps.toStdString();
     for (const QString& column : {u"JeXY"_s, u"IdeShp"_s, u"Shp.Pozn"_s, u"varX"_s, u"varY"_s, u"Vyska"_s,
                                   u"Shp.w_datupd"_s, u"Shp.w_osoupd"_s})
         EXPECT_GE(points->FindColumn(column), 0) << column.toStdString();

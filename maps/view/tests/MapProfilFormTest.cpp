@@ -157,6 +157,51 @@ TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
     }
 }
 
+// A profile saved before any file is typed has no file row, nor a style of one; New after a saved
+// profile starts with an empty file list.
+TEST_P(MapProfilFormTest, ANewProfileStartsWithoutFilesAndSavesNoEmptyOne)
+{
+    auto* form = Open<CMapProfilFormAdd>(0);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    struct Case
+    {
+        const char* name;
+        const char* file; // typed after the name; null: none
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"Okres", "silnice.shp", {u"silnice.shp"_s}},
+        {"Obec", nullptr, {}},
+        {"Kraj 2", "reky.shp", {u"reky.shp"_s}},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first)
+            ZyrSendCommand(form, kCmdNew);
+        first = false;
+        EXPECT_EQ(form->GetFileList()->GetRowCount(), 0);
+        m_boxes.m_texts.clear();
+        ::Type(*form, kNazMapPodkl, QString::fromUtf8(c.name));
+        if (c.file)
+            ::Type(*form, kNazSoub, QString::fromUtf8(c.file));
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), QString());
+        const QString key =
+            Rows(u"SELECT nMapPodkl FROM MapPodkl WHERE NazMapPodkl = '"_s + QString::fromUtf8(c.name) + u"'"_s)
+                .value(0);
+        ASSERT_FALSE(key.isEmpty());
+        EXPECT_EQ(Rows(u"SELECT NazSoub FROM MapPodklSoub WHERE nMapPodkl = "_s + key), c.files);
+        EXPECT_EQ(form->GetFileList()->GetRowCount(), c.files.size());
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapAtrib a WHERE a.nMapAtrib <> 31 AND NOT EXISTS (SELECT 1 FROM "
+                   "MapPodklSoub s WHERE s.nMapAtrib = a.nMapAtrib) AND NOT EXISTS (SELECT 1 FROM MapPodklDat d "
+                   "WHERE d.nMapAtrib = a.nMapAtrib) AND NOT EXISTS (SELECT 1 FROM MapPodklZdroje z WHERE "
+                   "z.nMapAtrib = a.nMapAtrib)"_s),
+              QStringList{u"0"_s})
+        << "no style of a file that was not saved";
+}
+
 // The colours typed for a file and for a data layer land in the styles of their rows, in the profile form
 // and in the background-layer form, on a new profile and on a stored one.
 TEST_P(MapProfilFormTest, TheTypedColoursAreSavedIntoTheEntriesStyles)

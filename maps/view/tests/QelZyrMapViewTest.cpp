@@ -111,6 +111,23 @@ CQelZyrMapView* QelZyrMapViewTest::Open(const CZyrParamCreate& request, bool pos
     return m_pView;
 }
 
+CQelZyrMapView* QelZyrMapViewTest::OpenAtFirstSize(const CZyrParamCreate& request)
+{
+    auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>());
+    frame->setWindowTitle(u"Mapa"_s);
+    EXPECT_TRUE(CZyrMapFrame::Create(*frame));
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, 1108));
+    m_pView = new CQelZyrMapView;
+    frame->AddView(m_pView);
+    m_pView->SetDocument(document);
+    m_pView->OnInitialUpdate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    frame->resize(frame->sizeHint());
+    frame->show();
+    QApplication::processEvents();
+    return m_pView;
+}
+
 QStringList QelZyrMapViewTest::Layers() const
 {
     QStringList layers;

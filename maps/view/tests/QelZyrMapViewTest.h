@@ -22,6 +22,9 @@ protected:
 
     // A map window opened as the template opens it, on the request.
     CQelZyrMapView* Open(const CZyrParamCreate& request, bool positionSaved = false);
+    // A map window opened in the shell's order: its views are made before the frame has a size,
+    // and the frame then opens at its natural size.
+    CQelZyrMapView* OpenAtFirstSize(const CZyrParamCreate& request);
     // Inserts a style row with the given columns ("KodBarvy = 255, ..." as column/value pairs).
     void Style(long key, const QString& columns, const QString& values);
     // A profile of the own node with its files; each file "name|PorSoub|MerOd|MerDo|nMapAtrib|NazDbfPole|JeZobrazit".

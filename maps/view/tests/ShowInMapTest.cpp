@@ -13,6 +13,7 @@
 #include "maps/engine/drawings/RsMapZakr.h"
 #include "maps/engine/objects/TrUpdShp.h"
 #include "maps/engine/view/layers/MapShpMemory.h"
+#include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
@@ -23,6 +24,7 @@
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/core/ZakrModes.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelShowInMapParam.h"
@@ -436,6 +438,42 @@ TEST_P(ShowInMapTest, DirectRunsOpenOrUpdateTheMap)
     }
 }
 
+// "Zobrazit v mapě" into a new map window, opened as the shell opens it: the window has its map
+// area at once, and shows the rows around the asked place at the command's scale.
+TEST_P(ShowInMapTest, ANewMapWindowOpensWithItsMapAreaAroundTheShownRow)
+{
+    // What the command asks a new window for: the profile, the row's query, its scale and centre.
+    CWizMapZakr wizard;
+    ASSERT_TRUE(wizard.AddEntityLayer(0, QString(), m_nOwnNode, nullptr, -1, -1));
+    CQelParamCreate request;
+    request.m_nMapProfile = 1;
+    request.m_pMapQueries = std::make_shared<std::vector<CQelZyrMapQuery>>(wizard.GetQueries());
+    request.m_nMapScale = 30000;
+    request.m_dMapCentreX = -750000;
+    request.m_dMapCentreY = -1050000;
+    OpenAtFirstSize(request);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    QWidget* frame = m_pView->window();
+    m_pView->repaint();
+    QApplication::processEvents();
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        frame->grab().save(folder + u"/NewMapWindow.png"_s);
+    EXPECT_GE(m_pView->width(), CZyrMapView::kDesignWidth);
+    EXPECT_GE(m_pView->height(), CZyrMapView::kDesignHeight);
+    EXPECT_NEAR(m_pView->GetScale(), 30000, 300);
+    EXPECT_NE(CZyrMapFrame::GetPane(frame, 2)->text(), u"Měřítko: -"_s);
+    const MapRect extent = m_pView->GetExtent();
+    EXPECT_TRUE(extent.XMin < -750000 && -750000 < extent.XMax && extent.YMin < -1050000 && -1050000 < extent.YMax)
+        << extent.XMin << ".." << extent.XMax << ", " << extent.YMin << ".." << extent.YMax;
+    QStringList shown;
+    for (int index : m_pView->GetDrawingOrder()) {
+        const auto* layer = dynamic_cast<const CMapShpMemory*>(m_pView->GetEntry(index)->GetLayer());
+        for (int i = 0; layer && i < layer->GetObjects().GetPointCount(); ++i)
+            shown << Cp1250::Decode(layer->GetObjects().GetText(i));
+    }
+    EXPECT_EQ(shown, QStringList{u"Hasiči 'Jih'"_s});
+}
+
 // A run that ends early leaves no kind behind: the next command without one shows the wizard.
 TEST_P(ShowInMapTest, AFailedDirectRunIsFollowedByTheWizard)
 {
@@ -465,6 +503,9 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
         EXPECT_EQ(Text(&wizard.m_pageTypObj, kNazMapPodkl), CWizMapZakr::kDefaultProfileName);
         EXPECT_EQ(wizard.m_pageTypObj.GetNodeKey(), m_nOwnNode);
         auto* profile = qobject_cast<QLineEdit*>(ZyrFindControl(&wizard.m_pageTypObj, kNazMapPodkl));
+        // The default profile's name shows whole, with the edit's margins, once the page is laid out.
+        QApplication::processEvents();
+        EXPECT_LE(profile->fontMetrics().horizontalAdvance(CWizMapZakr::kDefaultProfileName) + 8, profile->width());
         profile->setText(u"Cizí profil"_s);
         m_boxes.m_texts.clear();
         ZyrSendCommand(&wizard, kCmdWizFinish);
@@ -506,6 +547,24 @@ TEST_P(ShowInMapTest, TheDataTypePageAddsALayerPerCombo)
     ASSERT_EQ(second.m_pMapQueries->size(), 2u);
     EXPECT_EQ(Objects(u"BODY"_s), (QStringList{u"%1/0 Studna"_s.arg(m_nBod), u"%1/0 Dílna"_s.arg(m_nPracov)}));
     EXPECT_EQ(CWizMapZakr::GetLastProfileName(), u"Povodně"_s);
+}
+
+// A profile's "Zobrazit v mapě" starts the wizard on the data-type page of that profile, chosen before the sheet
+// shows, with the buttons of that page.
+TEST_P(ShowInMapTest, AProfilesShowInMapStartsOnItsDataTypePage)
+{
+    Param().SetZakrGroup(1);
+    Param().SetZakrMode(kZakrModeDataTypes);
+    EXPECT_FALSE(ShowWithWizard([](CWizMapZakr& wizard) {
+        if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
+            wizard.grab().save(grabs + u"/1415-profil-typy.png"_s);
+        EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageTypObj);
+        EXPECT_EQ(Text(&wizard.m_pageTypObj, kNazMapPodkl), u"Povodně"_s);
+        EXPECT_TRUE(wizard.IsCommandEnabled(kCmdWizBack));
+        EXPECT_TRUE(wizard.IsCommandEnabled(kCmdWizFinish));
+        return false;
+    }));
+    EXPECT_EQ(Param().GetZakrMode(), kZakrModeChoice) << "the next command without a mode gets the choice";
 }
 
 // The drawing page: a picked layer brings its drawing, profile and node; its finish shows the

@@ -1,10 +1,12 @@
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "maps/RsMapPodkl.h"
@@ -49,9 +51,17 @@ SWizQBuffer OwnNodeBuffer()
     return {.create = QelListOf<CRsUzle>, .controls = {kNodeControl}, .nodeOwned = true};
 }
 
+// As wide as a profile's name may be, so that the default profile's long name shows whole.
+QWidget* ProfileField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->setMaxLength(kZyrTextLength);
+    return edit;
+}
+
 CZyrControlDecl ProfileEdit(const char* label)
 {
-    return {.id = kNazMapPodkl, .field = ZyrEditField, .label = label};
+    return {.id = kNazMapPodkl, .field = ProfileField, .label = label};
 }
 
 // A picker in the row of its edit.

@@ -60,7 +60,7 @@ long BoundRecord(int rightCode)
 } // namespace
 
 const SWizInsOrgRowDecl CWizInsOrgRow::kProcessor{.dialog = 8428,
-                                                  .title = kStrInsertKpTitle,
+                                                  .title = kStrInsertProcessorTitle,
                                                   .subtitle = kStrInsertProcessorPage,
                                                   .nameControl = 7461,
                                                   .orgLabel = "Název organizace zpracovatele:",

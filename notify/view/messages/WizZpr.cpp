@@ -129,7 +129,7 @@ const CZyrFormDecl kConfirmDeclaration{
 void AddressColumns(CZyrPropertyPageListEx& page, int nAddresseeWidth)
 {
     page.InsertColumn(kCapTypZpravy, 0, 60);
-    page.InsertColumn(4335, 0, 100);
+    page.InsertColumn(4335, 0, 160);
     page.InsertColumn(kCapAdresat, 0, nAddresseeWidth);
     page.InsertColumn(4188, 0, 60);
     page.InsertColumn(4514, 0, 150);

@@ -112,11 +112,7 @@ QWidget* CheckField(const CZyrControlDecl&)
 // No value at the start, which counts as unticked; the first click leaves the third state behind.
 QWidget* SubunitsField(const CZyrControlDecl&)
 {
-    auto* box = new QCheckBox;
-    box->setTristate(true);
-    box->setCheckState(Qt::PartiallyChecked);
-    QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
-    return box;
+    return new QCheckBox;
 }
 
 CZyrControlDecl Edit(int id, const char* label)

@@ -31,7 +31,7 @@ struct SColumn
 
 constexpr SColumn kColumns[] = {
     {{.column = "IdeZpravy", .captionId = kCapIdeZpravy, .width = 50}, 50},
-    {{.column = "varStav", .captionId = kCapStavZpravy, .align = kColumnCentre, .width = 100, .computed = true}, 100},
+    {{.column = "varStav", .captionId = kCapStavZpravy, .align = kColumnCentre, .width = 130, .computed = true}, 130},
     {{.column = "DatOdeslani", .captionId = kCapZaslano, .width = 130}, 130},
     {{.column = "DatDoruceni", .captionId = kCapObdrzeno, .width = 130}, 0},
     {{.column = "ZpravyOde.TextZpravy", .captionId = kCapText, .width = 260}, 450},

@@ -97,6 +97,9 @@ TEST_P(MessageOverviewTest, ChosenSentMessagesAreQueuedAgainWithNothingElseChang
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Column(list, u"IdeZpravy"_s), (QStringList{u"00003"_s, u"00002"_s, u"00001"_s}));
     EXPECT_EQ(Column(list, u"varStav"_s), (QStringList{u"Chyba při zaslání"_s, u"Chyba při zaslání"_s, u"Zasláno"_s}));
+    // The longest state shows whole at the column's first width, with the cell's margins.
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(u"Chyba při zaslání"_s) + 8,
+              list->GetColumnWidthByName(u"varStav"_s));
     EXPECT_EQ(list->IsCommandEnabled(kCmdResend), list->IsCommandEnabled(kCmdDelete));
 
     SelectRows(list, {});

@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -229,6 +231,10 @@ TEST_P(MessageWizardTest, TheTextAndTheTypedAddresseesAreConfirmedAsTheyWillBeQu
     EXPECT_EQ(addressees.GetCellText(1, 2), u"+420 123-456"_s) << "typed by hand, kept as typed";
     EXPECT_EQ(addressees.GetCellText(4, 2), u"00420777888"_s);
     EXPECT_EQ(addressees.GetCellText(5, 3).size(), 250);
+    // The typed e-mail address shows whole in the list's contact column at its first width.
+    const QFontMetrics metrics = addressees.GetList()->fontMetrics();
+    EXPECT_LE(metrics.horizontalAdvance(u"Novak (Praha)@x.cz"_s) + 8,
+              addressees.GetList()->horizontalHeader()->sectionSize(1));
     Grab(wizard, CWizZprAdresat::kTemplate);
 
     ZyrSendCommand(&wizard, kCmdWizNext);
@@ -460,6 +466,8 @@ TEST_P(MemberSearchTest, ThePersonSearchFindsByOrganisationUnitAndSurname)
         CWizZpr wizard;
         Start(wizard);
         CWizZprOsobyQ& search = wizard.m_pageOsobyQ;
+        // The subunits start without a value, which shows and counts as unticked.
+        EXPECT_EQ(search.Subunits()->checkState(), Qt::Unchecked);
         search.Field(kNazOrg)->setText(c.organisation);
         if (c.unit > 0) {
             CRsOrgStrukt unit(nullptr);

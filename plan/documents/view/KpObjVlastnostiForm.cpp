@@ -1,13 +1,14 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 
+#include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -19,6 +20,7 @@
 #include "plan/view/KpEd.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpPdf.h"
+#include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelControlIds.h"
@@ -27,6 +29,7 @@
 #include "product/entity/CodeListForm.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
@@ -56,6 +59,15 @@ template <typename TOwners> QString OwnerName(CZyrDatabase* database, long key, 
            owners.GetFieldTextByName(QStringLiteral("NazOrg"), false, true);
 }
 
+// A processor's or solver's name with its organisation's, read only: two names of a register, as wide as a long text.
+QWidget* OwnerName(const CZyrControlDecl& declaration)
+{
+    auto* name = static_cast<CZyrEdit*>(ZyrReadOnlyField(declaration));
+    name->setMaxLength(2 * kZyrTextLength);
+    name->setMinimumWidth(2 * ZyrFieldChars(kZyrTextLength) * name->fontMetrics().horizontalAdvance(u'x'));
+    return name;
+}
+
 // The chapter's part of the form, which the document item hides.
 constexpr int kChapterPart[] = {kJeNovaSekce,       kKodTypuKpObj,    kNazKpObj,  kLog015KpObjVlastnosti,
                                 kNazOrgZprKpObj,    kChangeProcessor, kWordGroup, kNazZalozky,
@@ -71,13 +83,13 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
           .controls =
               {
                   {.id = kNazZpr,
-                   .field = ZyrReadOnlyField,
+                   .field = OwnerName,
                    .label = "Název zpracovatele dokumentu:",
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
                    .shown = ShownOutsideEventDocument},
                   {.id = kNazRes,
-                   .field = ZyrReadOnlyField,
+                   .field = OwnerName,
                    .label = "Název řešitele dokumentu:",
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
@@ -86,20 +98,23 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrEditField,
                    .column = "Kp.NazKp",
                    .label = "Název dokumentu:",
+                   .required = kCapNazKp,
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right},
                   {.id = kInsertPdf,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = "Vložit pdf dokument",
                    .group = kDocumentGroup},
                   {.id = kShowPdf,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = "Zobrazit pdf dokument",
-                   .group = kDocumentGroup},
+                   .group = kDocumentGroup,
+                   .row = kInsertPdf},
                   {.id = kRemovePdf,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = "Odstranit pdf dokument",
-                   .group = kDocumentGroup},
+                   .group = kDocumentGroup,
+                   .row = kInsertPdf},
                   {.id = kPoznSoub,
                    .field = ZyrEditField,
                    .column = "Kp.PoznSoub",
@@ -110,6 +125,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrEditField,
                    .column = "Kp.IdeVerKp",
                    .label = "Verze dokumentu krizového plánování:",
+                   .required = QE::IdeVerKp.captionId,
                    .group = kDocumentGroup,
                    .resize = EZyrResize::Right,
                    .shown = ShownOutsideEventDocument},
@@ -167,6 +183,7 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .field = ZyrEditField,
                    .column = "NazKpObj",
                    .label = "Název kapitoly:",
+                   .required = kCapNazKpObj,
                    .group = kChapterGroup,
                    .resize = EZyrResize::Right},
                   {.id = kKodTypuKpObj,
@@ -182,9 +199,10 @@ CKpObjVlastnostiForm::CKpObjVlastnostiForm()
                    .group = kChapterGroup,
                    .resize = EZyrResize::Right},
                   {.id = kNazOrgZprKpObj,
-                   .field = ZyrReadOnlyField,
+                   .field = OwnerName,
                    .label = "Název zpracovatele kapitoly:",
-                   .group = kChapterGroup},
+                   .group = kChapterGroup,
+                   .resize = EZyrResize::Right},
                   {.id = kChangeProcessor,
                    .field = ZyrCommandButtonField,
                    .label = "Změnit zpracovatele",
@@ -244,10 +262,6 @@ bool CKpObjVlastnostiForm::PrepareRecord(CRsKpObj& chapter)
 
 void CKpObjVlastnostiForm::OnInitialUpdate()
 {
-    for (const int id : {kNazKp, kIdeVerKp, kNazKpObj}) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->SetRequired(true);
-    }
     if (auto* kinds = dynamic_cast<CNazKodTypuKpObjCb*>(GetControl(kKodTypuKpObj)))
         kinds->FillKinds(IsEventDocument());
     CEntityForm::OnInitialUpdate();

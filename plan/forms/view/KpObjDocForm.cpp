@@ -4,6 +4,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
@@ -28,6 +29,9 @@ F::CDecl Document()
         F::Button(kCmdRead, "Otevřít dokument Microsoft Word pro čtení", kPopis),
     };
     F::Resize(rows, EZyrResize::Right, {kCmdInsert, kNoBuilding, kCmdRead});
+    // They come and go with the stored document and the editing.
+    for (CZyrControlDecl& button : rows)
+        button.field = ZyrStateButtonField;
     for (const CZyrControlDecl& text : F::TextButtons(false))
         rows.push_back(text);
     return {.dialogId = D::kDialog,

@@ -117,6 +117,9 @@ bool CTrWizWrdKp::DoPrepare()
 {
     if (m_nMode != 0)
         return true;
+    // The wizard record stands on the command's connection, which the run opens only after this step.
+    if (!OpenDatabase())
+        return false;
     m_pWizardRecord = std::make_unique<CRsKp>(GetDatabase());
     m_pWizardRecord->Initialize();
     if (!m_pWizardRecord->OpenEmpty())

@@ -30,7 +30,12 @@ TEST_P(QelRsUzleTest, AFreshDatabaseHoldsTheOwnNodeOnceWithEveryColumnOfANode)
     ASSERT_TRUE(parameters);
     const QString guid = parameters->GetOwnNodeGuid();
     EXPECT_EQ(guid.size(), 36);
-    EXPECT_TRUE(rows[0].startsWith(u"1|"_s + guid + u"|Uzel "_s + guid + u"|"_s)) << rows[0].toStdString();
+    // The node that every title names carries the installation's name, never its GUID.
+    const QStringList own = rows[0].split(u'|');
+    ASSERT_GT(own.size(), 2);
+    EXPECT_EQ(own.mid(0, 2), QStringList({u"1"_s, guid}));
+    EXPECT_FALSE(own[2].trimmed().isEmpty());
+    EXPECT_FALSE(own[2].contains(guid)) << rows[0].toStdString();
     EXPECT_EQ(parameters->GetOwnNode(), 1);
     EXPECT_EQ(CRsUzle(&ZyrDb()).GetNodeIdByGid(guid), 1);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Uzle"_s), QStringList({u"1"_s}));

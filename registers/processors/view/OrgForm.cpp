@@ -34,8 +34,9 @@ CZyrFormDecl Declaration(int nTemplateId)
 {
     using F = COrgForm;
     const int group = kUdaje;
-    std::vector<CZyrControlDecl> controls = F::OwnerControls(kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"),
-                                                             QStringLiteral("Název zpracovatele:"));
+    std::vector<CZyrControlDecl> controls =
+        F::OwnerControls(kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"), QStringLiteral("Název zpracovatele:"),
+                         QE::NazZpr.captionId);
     const CZyrControlDecl further[] = {
         {.id = kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
         {.id = kNazCinnosti,

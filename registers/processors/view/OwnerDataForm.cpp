@@ -29,15 +29,15 @@ long ContextOwner(const CQelParam::CContext& context, const CRsRes*)
 } // namespace
 
 template <typename Rs>
-COwnerDataForm<Rs>::COwnerDataForm(const CZyrFormDecl& declaration)
-    : CEntityForm<Rs>(declaration), m_nNameId(declaration.focusId)
+COwnerDataForm<Rs>::COwnerDataForm(const CZyrFormDecl& declaration) : CEntityForm<Rs>(declaration)
 {
     this->SetNotifyOwnerList(true);
 }
 
 template <typename Rs>
 std::vector<CZyrControlDecl> COwnerDataForm<Rs>::OwnerControls(int nNameId, CZyrFieldFactory name,
-                                                               const QString& nameColumn, const QString& nameLabel)
+                                                               const QString& nameColumn, const QString& nameLabel,
+                                                               int nNameCaptionId)
 {
     return {
         // The organisation is chosen in its own form; here it is shown.
@@ -47,7 +47,12 @@ std::vector<CZyrControlDecl> COwnerDataForm<Rs>::OwnerControls(int nNameId, CZyr
          .label = "Název organizace:",
          .group = kUdaje},
         {.id = kOrgVice, .field = ZyrCommandButtonField, .label = "O organizaci více", .group = kUdaje},
-        {.id = nNameId, .field = name, .column = nameColumn, .label = nameLabel, .group = kUdaje},
+        {.id = nNameId,
+         .field = name,
+         .column = nameColumn,
+         .label = nameLabel,
+         .required = nNameCaptionId,
+         .group = kUdaje},
         {.id = kIdeRadyLevy,
          .field = ZyrEditField,
          .column = "IdeRadyLevy",
@@ -67,13 +72,6 @@ template <typename Rs> bool COwnerDataForm<Rs>::PrepareRecord(Rs& owner)
         owner.SetKeyFilter(key);
     owner.m_pOrg->SetUsed();
     return true;
-}
-
-template <typename Rs> void COwnerDataForm<Rs>::OnInitialUpdate()
-{
-    if (auto* name = dynamic_cast<CZyrBoundEdit*>(this->GetControl(m_nNameId)))
-        name->SetRequired(true);
-    CEntityForm<Rs>::OnInitialUpdate();
 }
 
 template <typename Rs> void COwnerDataForm<Rs>::DoDataExchange(CDataExchange* pDX)

@@ -13,19 +13,14 @@ template <typename Rs> class COwnerDataForm : public CEntityForm<Rs>
 {
 public:
     bool PrepareRecord(Rs& owner) override;
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnCommand(int nId, qintptr argument) override;
 
-    // The organisation's name and button, the owner's name and the identifier series, in the
-    // owner's group; the form lays out the rest.
+    // The organisation's name and button, the owner's name (required, refused by its caption) and the identifier
+    // series, in the owner's group; the form lays out the rest.
     static std::vector<CZyrControlDecl> OwnerControls(int nNameId, CZyrFieldFactory name, const QString& nameColumn,
-                                                      const QString& nameLabel);
+                                                      const QString& nameLabel, int nNameCaptionId);
 
 protected:
-    // The declaration's focus is the owner's name.
     explicit COwnerDataForm(const CZyrFormDecl& declaration);
-
-private:
-    int m_nNameId;
 };

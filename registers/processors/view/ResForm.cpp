@@ -11,8 +11,8 @@ namespace {
 CZyrFormDecl Declaration()
 {
     using F = CResForm;
-    std::vector<CZyrControlDecl> controls =
-        F::OwnerControls(kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"), QStringLiteral("Název řešitele:"));
+    std::vector<CZyrControlDecl> controls = F::OwnerControls(kNazRes, QelField<QE::NazRes>, QStringLiteral("NazRes"),
+                                                             QStringLiteral("Název řešitele:"), QE::NazRes.captionId);
     controls.push_back({.id = kPorRes, .field = ZyrLongField, .column = "PorRes", .label = "Pořadí:", .group = kUdaje});
     return {
         .templateId = kTplResForm,

@@ -449,16 +449,15 @@ TEST_P(TrWizRadeviTest, ThePreparationEndsTheCommandBeforeAnyChange)
     log.open(QIODevice::ReadOnly);
     EXPECT_FALSE(log.readAll().contains("cr}et"));
 
-    // A data source that is not registered is told in the program's words, the driver's text below them.
+    // A data source that is not registered is told in the program's words, the driver's text in the details.
     WriteRadeviSettings({{u"Sql"_s, u"DSN=ZyrNoSuchSource"_s}});
     Product().m_messages = CRecordingMessages();
     CTestTrWizRadevi unregistered;
     EXPECT_FALSE(Run(unregistered));
     ASSERT_EQ(Product().m_messages.m_messages.size(), 1u);
     EXPECT_EQ(Product().m_messages.m_messages[0].first, EZyrMessage::Warning);
-    EXPECT_TRUE(Product().m_messages.m_messages[0].second.startsWith(
-        ZyrFormatString(kStrDataSourceNotFound, QString()) + u"\n\n"_s))
-        << Product().m_messages.m_messages[0].second.toStdString();
+    EXPECT_EQ(Product().m_messages.m_messages[0].second, ZyrFormatString(kStrDataSourceNotFound, QString()));
+    EXPECT_FALSE(Product().m_messages.m_details.value(0).isEmpty());
     EXPECT_EQ(Stored(), stored);
 
     // A documents folder that cannot be made ends the command after the question.

@@ -389,7 +389,7 @@ TEST_P(ThreatListViewTest, TheOverviewShowsItsColumnsInOrderWithTheirCaptionsAnd
         const int index = list->FindColumn(name);
         EXPECT_GT(index, previous) << c.column;
         previous = index;
-        expected << c.caption + u' ' + QString::number(c.width);
+        expected << c.caption + u' ' + QString::number(list->WidthForTitle(c.caption, c.width));
         shown << list->GetColumnCaptions().value(index - 1) + u' ' + QString::number(list->GetColumnWidthByName(name));
     }
     EXPECT_EQ(shown, expected);

@@ -3,6 +3,7 @@
 #include "exchange/view/ExchangeModule.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnPrj.h"
 #include "product/core/QelTableRegistry.h"
@@ -214,7 +215,7 @@ TEST_P(TrDelUzelTest, ARefusedOrFailedDeletionLeavesEveryTableAsItWas)
             EXPECT_EQ(Keys(u"SELECT nUzlu FROM Uzle"_s), (QList<long>{1, 2, 3}));
         }
         EXPECT_FALSE(Log().contains(u"byl úspěšně smazán"_s));
-        EXPECT_TRUE(Log().contains(command.GetErrorText())) << Log().toStdString();
+        EXPECT_TRUE(Log().contains(ZyrTextOf(command.GetErrorText()))) << Log().toStdString();
     }
 }
 

@@ -1054,7 +1054,8 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
         bool encrypted;
         QString box;
     };
-    const QString failure = u"Chyba v kontrole importního souboru:\n[CWizPrenSelImp::CheckNazFile()]:\n"_s;
+    // The sentence is the box's text, the trail of the operations its details.
+    const QString failure = u"Chyba v kontrole importního souboru:\n"_s;
     const Case cases[] = {
         {"whole database",
          Path(u"all.xml"_s),
@@ -1139,7 +1140,7 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
          false,
          false,
          false,
-         failure},
+         failure + u"Bylo chybně zadané heslo pro soukromý klíč !"_s},
         {"encrypted, right password",
          Path(u"locked.xml"_s),
          {kTargetPassword},
@@ -1175,11 +1176,12 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
          false,
          false,
          false,
-         failure + u"[CZyrHeaderFile::SetFileName(...)]:\nSoubor '"_s + Path(u"chybí.xml"_s) + u"' nebyl nalezen !"_s},
+         failure + u"Soubor '"_s + Path(u"chybí.xml"_s) + u"' nebyl nalezen !"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Product().m_messages.m_messages.clear();
+        Product().m_messages.m_details.clear();
         answers.assign(c.answers.begin(), c.answers.end());
         asked = 0;
         page.TakeFileName(c.file);
@@ -1198,7 +1200,9 @@ TEST_P(WizPrenTest, TheImportPageReadsTheHeaderOnceAndOffersTheFullRestoreOnlyFo
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
         } else {
             ASSERT_EQ(boxes.size(), 1);
-            EXPECT_TRUE(boxes[0].startsWith(c.box)) << boxes[0].toStdString();
+            EXPECT_EQ(boxes[0], c.box);
+            EXPECT_TRUE(Product().m_messages.m_details.value(0).contains(u"[CWizPrenSelImp::CheckNazFile()]:"_s))
+                << Product().m_messages.m_details.value(0).toStdString();
             EXPECT_TRUE(sheet.GetChoice().importPassword.isEmpty());
         }
     }

@@ -33,7 +33,7 @@ CMapHitResult CMapObject::HitTest(double, double)
     return {};
 }
 
-void CMapObject::DescribeObject(int, QString& field, QString& text) const
+void CMapObject::DescribeObject(int, QString& field, QString& text)
 {
     field.clear();
     text.clear();

@@ -46,7 +46,8 @@ public:
     virtual bool IsBlinking() const { return false; }
     virtual CMapHitResult HitTest(double x, double y);
     // What the view's default query report says of object index: the label field and its text.
-    virtual void DescribeObject(int index, QString& field, QString& text) const;
+    // Not const: a shapefile layer reads the record's attributes through its buffered table.
+    virtual void DescribeObject(int index, QString& field, QString& text);
 
     CMapLabelName* FindLabelName(const QByteArray& text);
     // Only while no label names are counted: every label is hidden and loses its ordinal.

@@ -2,12 +2,19 @@
 
 #include "framework/platform/Cp1250.h"
 #include "maps/engine/layers/MapException.h"
+#include "maps/engine/shapefiles/ShapeJobs.h"
 #include "maps/engine/view/layers/MapLayerEntry.h"
+#include "maps/engine/view/layers/MapPictureBands.h"
 #include "maps/engine/view/mapwindow/ZyrMapView.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,7 +41,31 @@ bool Touches(const MapRect& box, const MapRect& extent)
     return box.XMin <= extent.XMax && box.XMax >= extent.XMin && box.YMin <= extent.YMax && box.YMax >= extent.YMin;
 }
 
+// A copy of its own; the pens and brushes drawn here are of one colour, a hatch or a texture.
+QBrush OwnBrush(const QBrush& brush)
+{
+    QBrush own = brush.style() == Qt::TexturePattern ? QBrush(brush.textureImage().copy())
+                                                     : QBrush(brush.color(), brush.style());
+    own.setTransform(brush.transform());
+    return own;
+}
+
 } // namespace
+
+SMapShapeCanvas::SMapShapeCanvas() : noPen(Qt::black), noBrush(Qt::black), white(Qt::white)
+{
+    // Qt::NoPen and Qt::NoBrush as such are one pen and one brush for the whole program.
+    noPen.setStyle(Qt::NoPen);
+    noBrush.setStyle(Qt::NoBrush);
+}
+
+void SMapShapeCanvas::TakeCopies(const std::optional<QPen>& from, const std::optional<QBrush>& with)
+{
+    pen = from;
+    if (pen)
+        pen->setBrush(OwnBrush(from->brush()));
+    brush = with ? std::optional<QBrush>(OwnBrush(*with)) : std::nullopt;
+}
 
 QColor ToQColor(const SMapRgb& rgb, int alpha)
 {
@@ -102,16 +133,25 @@ void CMapShp::ReadShape(CMapLabel& label, int i)
 void CMapShp::BuildLabels(const QByteArray& attribute, bool allRecords)
 {
     UpdateLabelOffset();
-    std::deque<CMapLabel> labels;
-    m_file.BuildLabels(attribute, allRecords, labels);
-    for (CMapLabel& label : labels)
-        AddLabel(label);
+    // Straight into the layer's labels: a million points are not held twice.
+    m_file.BuildLabels(attribute, allRecords, m_labels);
 }
 
-void CMapShp::DescribeObject(int index, QString& field, QString& text) const
+void CMapShp::DescribeObject(int index, QString& field, QString& text)
 {
     field = QString::fromLatin1(GetLabelAttribute());
-    text = GetLabel(index).text.isEmpty() ? QString() : Cp1250::Decode(GetLabel(index).text);
+    if (!field.isEmpty()) {
+        text = GetLabel(index).text.isEmpty() ? QString() : Cp1250::Decode(GetLabel(index).text);
+        return;
+    }
+    text = u"\n\n"_s;
+    CDbf& dbf = GetDbf();
+    for (int i = 0; i < dbf.GetFieldCount(); ++i) {
+        QByteArray name;
+        dbf.GetFieldInfo(i, &name);
+        text += QString::fromLatin1(name) + u": '"_s + Cp1250::Decode(dbf.GetFieldText(index, i)) + u"'\n"_s;
+    }
+    text += u'\n';
 }
 
 std::pair<double, double> CMapShp::GetSymbolHalfSize() const
@@ -152,12 +192,12 @@ void CMapShp::SetPen(std::optional<QPen> pen)
         pen->setCapStyle(Qt::RoundCap);
         pen->setJoinStyle(Qt::RoundJoin);
     }
-    m_pen = std::move(pen);
+    m_canvas.pen = std::move(pen);
 }
 
 void CMapShp::SetBrush(std::optional<QBrush> brush)
 {
-    m_brush = std::move(brush);
+    m_canvas.brush = std::move(brush);
 }
 
 void CMapShp::CreateLinePen()
@@ -210,6 +250,13 @@ void CMapShp::CreateFillBrush()
     }
 }
 
+bool CMapShp::IsCased() const
+{
+    const CMapStyle& s = m_style;
+    return ShpType::IsLine(GetShapeType()) && s.OutlineApplies() && !(s.m_outline == s.m_main) &&
+           int(std::trunc(s.m_fLineWidth)) > 2 && s.m_nDashKind == 0;
+}
+
 void CMapShp::DrawShapes(QPainter& painter, const QRect&)
 {
     const CZyrMapView* view = GetView();
@@ -221,7 +268,7 @@ void CMapShp::DrawShapes(QPainter& painter, const QRect&)
     }
     if (m_nOneLabelPerName)
         ResetLabels();
-    m_pPainter = &painter;
+    m_canvas.pPainter = &painter;
     SetPen(std::nullopt);
     SetBrush(std::nullopt);
     const CMapStyle& s = m_style;
@@ -244,16 +291,17 @@ void CMapShp::DrawShapes(QPainter& painter, const QRect&)
     painter.setRenderHint(QPainter::Antialiasing);
     // Integer pixel points stand on pixel centres.
     painter.translate(0.5, 0.5);
-    m_sprite.Reset();
-    m_bSprites = CMapPointSprite::Fits(painter);
-    const int width = int(std::trunc(s.m_fLineWidth));
-    if (ShpType::IsLine(type) && s.OutlineApplies() && !(s.m_outline == s.m_main) && width > 2 && s.m_nDashKind == 0) {
+    m_canvas.sprite.Reset();
+    m_canvas.bSprites = CMapPointSprite::Fits(painter);
+    if (DrawVisibleInBands(painter)) {
+        // Painted by the band threads.
+    } else if (IsCased()) {
         // The casing first, then the inner line over exactly the same records.
         m_nFirstPass = 1;
         DrawVisible();
         m_nFirstPass = 0;
-        m_pen->setWidth(width - 2);
-        m_pen->setColor(ToQColor(s.m_main));
+        m_canvas.pen->setWidth(int(std::trunc(s.m_fLineWidth)) - 2);
+        m_canvas.pen->setColor(ToQColor(s.m_main));
         m_nSecondPass = 1;
         DrawVisible();
         m_nSecondPass = 0;
@@ -263,7 +311,94 @@ void CMapShp::DrawShapes(QPainter& painter, const QRect&)
     painter.restore();
     SetPen(std::nullopt);
     SetBrush(std::nullopt);
-    m_pPainter = nullptr;
+    m_canvas.pPainter = nullptr;
+}
+
+int CMapShp::GetDrawingReach()
+{
+    // A line's round caps and joins reach half its width, the smoothing a pixel more.
+    int reach = int(std::trunc(m_style.m_fLineWidth)) / 2 + 2;
+    if (m_style.Has(CMapStyle::kPoints)) {
+        const QPen* pen = m_canvas.pen ? &*m_canvas.pen : nullptr;
+        const QBrush* brush = m_canvas.brush ? &*m_canvas.brush : nullptr;
+        m_canvas.sprite.Prepare(pen, brush, m_style, m_style.m_point, unsigned(m_style.m_nSymbol),
+                                int(std::trunc(m_style.m_fPointSize)));
+        const QRect symbol = m_canvas.sprite.GetBounds();
+        reach = std::max({reach, -symbol.top(), symbol.bottom()});
+    }
+    // A pixel for rounding the points to pixels.
+    return reach + 1;
+}
+
+bool CMapShp::DrawVisibleInBands(QPainter& painter)
+{
+    if (m_nInMemory || !m_file.GetShared() || !m_canvas.bSprites)
+        return false;
+    const CMapPictureBands bands(painter, GetShapeJobProcessors());
+    if (bands.IsEmpty())
+        return false;
+    if (!m_style.Has(CMapStyle::kDraw))
+        return true;
+    // Each band lists the records whose drawing may reach into it; device row r lies at map y
+    // top − (r − offset) × units. All of them are listed too for what the drawn records mark.
+    const bool cased = IsCased();
+    const CZyrMapView& view = *GetView();
+    const double unitsY = view.GetUnitsPerPixelY();
+    const SMapStrips strips{.dTop = view.GetExtent().YMax + bands.GetOffsetY() * unitsY,
+                            .dHeight = CMapPictureBands::kRows * unitsY,
+                            .dReach = GetDrawingReach() * unitsY,
+                            .nCount = bands.GetCount(),
+                            .bListAll = cased || m_nOneLabelPerName};
+    const SMapVisibleRecords visible =
+        m_file.SelectVisible(view.GetExtent(), view.GetUnitsPerPixelX(), unitsY, m_style.m_fPointSize, strips);
+    struct SBandJob
+    {
+        int nFirst = 0;
+        int nLast = 0;
+        QString strPath;
+        QString strError;
+    };
+    std::vector<SBandJob> jobs(size_t(bands.GetThreads()));
+    for (SBandJob& job : jobs)
+        job.strPath = GetFileName();
+    // The threads find the areas, which are not held, in the main file mapped into memory: a read
+    // of each would cost a seek and a call.
+    QFile main(GetFileName());
+    const uchar* mapped =
+        ShpType::IsArea(GetShapeType()) && main.open(QIODevice::ReadOnly) ? main.map(0, main.size()) : nullptr;
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, main.size()) : QByteArrayView();
+    std::atomic<int> next{0};
+    RunShapeJob(
+        jobs,
+        [&](SBandJob&) {
+            CMapBandPainter band(painter);
+            // A symbol picture of its own, drawn alike.
+            SMapShapeCanvas canvas;
+            canvas.pPainter = &band.Get();
+            canvas.bSprites = m_canvas.bSprites;
+            CShpRecordReader reader(m_file, bytes);
+            for (int k = next++; k < bands.GetCount(); k = next++) {
+                band.SetBand(bands.GetBand(k));
+                canvas.TakeCopies(m_canvas.pen, m_canvas.brush);
+                const std::vector<int>& records = visible.strips[size_t(k)];
+                for (const int i : records)
+                    PaintShape(canvas, reader.Read(i));
+                if (!cased)
+                    continue;
+                canvas.pen->setWidth(int(std::trunc(m_style.m_fLineWidth)) - 2);
+                canvas.pen->setColor(ToQColor(m_style.m_main));
+                for (const int i : records)
+                    PaintShape(canvas, reader.Read(i));
+            }
+        },
+        u"Nepodařilo se spustit thread pro vytvoření viditelných shapes!"_s, [](SBandJob&) {});
+    // Every visible record is of the layer's type and so counts as drawn, in each pass.
+    if (cased)
+        m_drawnRecords = visible.all;
+    for (int pass = cased ? 2 : 1; pass > 0 && m_nOneLabelPerName; --pass)
+        for (const int i : visible.all)
+            MarkLabel(i);
+    return true;
 }
 
 void CMapShp::DrawVisible()
@@ -276,8 +411,9 @@ void CMapShp::DrawVisible()
         return;
     }
     const CZyrMapView& view = *GetView();
-    const std::vector<int> visible = m_file.SelectVisible(view.GetExtent(), view.GetUnitsPerPixelX(),
-                                                          view.GetUnitsPerPixelY(), m_style.m_fPointSize);
+    const std::vector<int> visible =
+        m_file.SelectVisible(view.GetExtent(), view.GetUnitsPerPixelX(), view.GetUnitsPerPixelY(), m_style.m_fPointSize)
+            .all;
     if (m_nFirstPass)
         m_drawnRecords.clear();
     for (const int i : visible)
@@ -286,24 +422,7 @@ void CMapShp::DrawVisible()
 
 void CMapShp::DrawShape(int i)
 {
-    const CShpRecordView view(m_file.ReadRecord(i));
-    const int type = GetShapeType();
-    if (view.GetType() != type || !m_style.Has(CMapStyle::kDraw))
-        return;
-    bool drawn = true;
-    if (ShpType::IsPoint(type)) {
-        if (m_style.Has(CMapStyle::kPoints)) {
-            const MapPoint p = view.GetPoint(0);
-            DrawPoint(p.x, p.y);
-        }
-    } else if (ShpType::IsMultiPoint(type)) {
-        DrawMultiPoint(view);
-    } else if (ShpType::IsLine(type)) {
-        drawn = DrawLine(view);
-    } else if (ShpType::IsArea(type)) {
-        DrawPolygon(view);
-    }
-    if (!drawn)
+    if (!PaintShape(m_canvas, m_file.ReadRecord(i)))
         return;
     if (m_nOneLabelPerName)
         MarkLabel(i);
@@ -311,27 +430,48 @@ void CMapShp::DrawShape(int i)
         m_drawnRecords.push_back(i);
 }
 
-void CMapShp::DrawPoint(double x, double y)
+bool CMapShp::PaintShape(SMapShapeCanvas& canvas, QByteArrayView record) const
+{
+    const CShpRecordView view(record);
+    const int type = GetShapeType();
+    if (view.GetType() != type || !m_style.Has(CMapStyle::kDraw))
+        return false;
+    if (ShpType::IsPoint(type)) {
+        if (m_style.Has(CMapStyle::kPoints)) {
+            const MapPoint p = view.GetPoint(0);
+            DrawPoint(canvas, p.x, p.y);
+        }
+    } else if (ShpType::IsMultiPoint(type)) {
+        DrawMultiPoint(canvas, view);
+    } else if (ShpType::IsLine(type)) {
+        return DrawLine(canvas, view);
+    } else if (ShpType::IsArea(type)) {
+        DrawPolygon(canvas, view);
+    }
+    return true;
+}
+
+void CMapShp::DrawPoint(SMapShapeCanvas& canvas, double x, double y) const
 {
     const auto [hx, hy] = GetSymbolHalfSize();
     const MapRect& e = GetView()->GetExtent();
     if (x - hx > e.XMax || x + hx < e.XMin || y - hy > e.YMax || y + hy < e.YMin)
         return;
     const QPoint pixel = ToPixel({x, y});
-    const QPen* pen = m_pen ? &*m_pen : nullptr;
-    const QBrush* brush = m_brush ? &*m_brush : nullptr;
+    const QPen* pen = canvas.pen ? &*canvas.pen : nullptr;
+    const QBrush* brush = canvas.brush ? &*canvas.brush : nullptr;
     const auto code = unsigned(m_style.m_nSymbol);
     const int size = int(std::trunc(m_style.m_fPointSize));
-    if (m_bSprites) {
-        m_sprite.Prepare(pen, brush, m_style, m_style.m_point, code, size);
-        m_sprite.Draw(*m_pPainter, pixel);
+    if (canvas.bSprites) {
+        canvas.sprite.Prepare(pen, brush, m_style, m_style.m_point, code, size);
+        canvas.sprite.Draw(*canvas.pPainter, pixel);
         return;
     }
-    m_symbolPoint = {.x = pixel.x(), .y = pixel.y(), .colour = m_style.m_point};
-    DrawPointSymbol(*m_pPainter, m_symbolPoint, pen, brush, &m_style, code, size, true);
+    DrawPointSymbol(*canvas.pPainter, {.x = pixel.x(), .y = pixel.y(), .colour = m_style.m_point}, pen, brush, &m_style,
+                    code, size, true);
 }
 
-void CMapShp::DrawMultiPoint(const CShpRecordView& view)
+void CMapShp::DrawMultiPoint(SMapShapeCanvas& canvas, const CShpRecordView& view) const
 {
     if (!m_style.Has(CMapStyle::kPoints))
         return;
@@ -341,34 +481,35 @@ void CMapShp::DrawMultiPoint(const CShpRecordView& view)
         return;
     for (int k = 0; k < view.GetPointCount(); ++k) {
         const MapPoint p = view.GetPoint(k);
-        DrawPoint(p.x, p.y);
+        DrawPoint(canvas, p.x, p.y);
     }
 }
 
-void CMapShp::DrawPolyline(const QPolygon& polygon, bool closed)
+void CMapShp::DrawPolyline(SMapShapeCanvas& canvas, const QPolygon& polygon, bool closed) const
 {
-    if (!m_pen)
+    if (!canvas.pen)
         return;
-    m_pPainter->setPen(*m_pen);
-    m_pPainter->setBrush(Qt::NoBrush);
+    canvas.pPainter->setPen(*canvas.pen);
+    canvas.pPainter->setBrush(canvas.noBrush);
     if (closed)
-        m_pPainter->drawPolygon(polygon);
+        canvas.pPainter->drawPolygon(polygon);
     else
-        m_pPainter->drawPolyline(polygon);
+        canvas.pPainter->drawPolyline(polygon);
 }
 
-void CMapShp::FillPolygon(const QPolygon& polygon, const QBrush& brush)
+void CMapShp::FillPolygon(SMapShapeCanvas& canvas, const QPolygon& polygon, const QBrush& brush) const
 {
-    m_pPainter->setPen(Qt::NoPen);
+    QPainter& painter = *canvas.pPainter;
+    painter.setPen(canvas.noPen);
     if (brush.style() >= Qt::HorPattern && brush.style() <= Qt::DiagCrossPattern) {
-        m_pPainter->setBrush(Qt::white);
-        m_pPainter->drawPolygon(polygon, Qt::OddEvenFill);
+        painter.setBrush(canvas.white);
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
     }
-    m_pPainter->setBrush(brush);
-    m_pPainter->drawPolygon(polygon, Qt::OddEvenFill);
+    painter.setBrush(brush);
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
 }
 
-bool CMapShp::DrawLine(const CShpRecordView& view)
+bool CMapShp::DrawLine(SMapShapeCanvas& canvas, const CShpRecordView& view) const
 {
     const CZyrMapView& v = *GetView();
     const MapRect& e = v.GetExtent();
@@ -386,17 +527,17 @@ bool CMapShp::DrawLine(const CShpRecordView& view)
                 QPolygon polygon;
                 for (int k = begin; k < end; ++k)
                     polygon << ToPixel(view.GetPoint(k));
-                DrawPolyline(polygon, false);
+                DrawPolyline(canvas, polygon, false);
             }
         }
     }
     if (m_style.Has(CMapStyle::kPoints))
         for (int k = 0; k < view.GetPointCount(); ++k)
-            DrawPoint(view.GetPoint(k).x, view.GetPoint(k).y);
+            DrawPoint(canvas, view.GetPoint(k).x, view.GetPoint(k).y);
     return true;
 }
 
-void CMapShp::DrawPolygon(const CShpRecordView& view)
+void CMapShp::DrawPolygon(SMapShapeCanvas& canvas, const CShpRecordView& view) const
 {
     if (!Touches(view.GetBox(), GetView()->GetExtent()))
         return;
@@ -407,19 +548,19 @@ void CMapShp::DrawPolygon(const CShpRecordView& view)
             for (int k = begin; k < end; ++k)
                 polygon << ToPixel(view.GetPoint(k));
             if (s.Has(CMapStyle::kFill) && s.m_nFillKind != CMapStyle::kFillTranslucent) {
-                if (m_brush)
-                    FillPolygon(polygon, *m_brush);
-                DrawPolyline(polygon, true);
+                if (canvas.brush)
+                    FillPolygon(canvas, polygon, *canvas.brush);
+                DrawPolyline(canvas, polygon, true);
             } else {
-                FillPolygon(polygon, QBrush(ToQColor(s.m_main, 85)));
+                FillPolygon(canvas, polygon, QBrush(ToQColor(s.m_main, 85)));
                 if (!(s.m_nFillKind == CMapStyle::kFillTranslucent && s.m_outline == s.m_main))
-                    DrawPolyline(polygon, false);
+                    DrawPolyline(canvas, polygon, false);
             }
         }
     }
     if (s.Has(CMapStyle::kPoints))
         for (int k = 0; k < view.GetPointCount(); ++k)
-            DrawPoint(view.GetPoint(k).x, view.GetPoint(k).y);
+            DrawPoint(canvas, view.GetPoint(k).x, view.GetPoint(k).y);
 }
 
 CMapHitResult CMapShp::HitTest(double x, double y)

@@ -14,6 +14,27 @@
 class CMapShpData;
 class CZyrMapView;
 
+// What one thread paints a layer's shapes with: its painter, the layer's pen and brush, and its
+// own copy of the point symbol. A painter counts the references of every pen and brush it is
+// handed, and a count that the threads share costs more than the drawing: the pens and brushes
+// of a canvas share nothing with another's.
+struct SMapShapeCanvas
+{
+    SMapShapeCanvas();
+    // Copies of the pen and brush that share nothing with them.
+    void TakeCopies(const std::optional<QPen>& from, const std::optional<QBrush>& with);
+
+    QPainter* pPainter = nullptr;
+    std::optional<QPen> pen;
+    std::optional<QBrush> brush;
+    CMapPointSprite sprite;
+    // Whether the symbol's copies land on whole pixels of the painter.
+    bool bSprites = false;
+    QPen noPen;
+    QBrush noBrush;
+    QBrush white;
+};
+
 // The map layer of one shapefile, drawn with its style and asked what lies under a click. The
 // in-memory layers derive from it and replace its file reading.
 class CMapShp : public CMapObject
@@ -34,7 +55,8 @@ public:
     void DrawShapes(QPainter& painter, const QRect& rect) override;
     bool IsBlinking() const override { return m_nBlinking != 0; }
     CMapHitResult HitTest(double x, double y) override;
-    void DescribeObject(int index, QString& field, QString& text) const override;
+    // Without a label attribute the text lists every dBase field of the record with its value.
+    void DescribeObject(int index, QString& field, QString& text) override;
 
     virtual void DrawVisible();
     virtual void Load();
@@ -61,10 +83,11 @@ protected:
     const CZyrMapView* GetView() const;
     QPoint ToPixel(const MapPoint& point) const;
     QPolygon ToPixels(const std::vector<MapPoint>& points) const;
-    void DrawPoint(double x, double y);
+    // The canvas's own state aside, these only read the layer: the band threads share them.
+    void DrawPoint(SMapShapeCanvas& canvas, double x, double y) const;
     // The part's polygon filled by itself with the brush, odd-even; hatches over opaque white.
-    void FillPolygon(const QPolygon& polygon, const QBrush& brush);
-    void DrawPolyline(const QPolygon& polygon, bool closed);
+    void FillPolygon(SMapShapeCanvas& canvas, const QPolygon& polygon, const QBrush& brush) const;
+    void DrawPolyline(SMapShapeCanvas& canvas, const QPolygon& polygon, bool closed) const;
     void SetPen(std::optional<QPen> pen);
     void SetBrush(std::optional<QBrush> brush);
     void CreateLinePen();
@@ -72,21 +95,25 @@ protected:
 
     CMapShpFile m_file;
     int m_nInMemory = 0;
-    QPainter* m_pPainter = nullptr;
-    std::optional<QPen> m_pen;
-    std::optional<QBrush> m_brush;
-    SMapSymbolPoint m_symbolPoint;
+    // The canvas of the layer's own thread.
+    SMapShapeCanvas m_canvas;
 
 private:
+    // A cased line draws the casing and then the inner line over exactly the same records.
+    bool IsCased() const;
     void DrawShape(int i);
-    void DrawMultiPoint(const CShpRecordView& view);
-    bool DrawLine(const CShpRecordView& view);
-    void DrawPolygon(const CShpRecordView& view);
+    // Whether the record counts as drawn: of the layer's type and, for a line, near the view.
+    bool PaintShape(SMapShapeCanvas& canvas, QByteArrayView record) const;
+    void DrawMultiPoint(SMapShapeCanvas& canvas, const CShpRecordView& view) const;
+    bool DrawLine(SMapShapeCanvas& canvas, const CShpRecordView& view) const;
+    void DrawPolygon(SMapShapeCanvas& canvas, const CShpRecordView& view) const;
+    // Paints the visible records a band of the picture at a time, one thread a band, when the
+    // painter allows it; false when it does not, and nothing was painted.
+    bool DrawVisibleInBands(QPainter& painter);
+    // How far beyond its box a record's drawing may reach, in pixels.
+    int GetDrawingReach();
 
     CMapHitResult m_hit;
-    // Copies of the symbol stand for drawing it at each point while the painter takes them.
-    CMapPointSprite m_sprite;
-    bool m_bSprites = false;
     std::vector<int> m_drawnRecords;
     int m_nSecondPass = 0;
     int m_nFirstPass = 0;

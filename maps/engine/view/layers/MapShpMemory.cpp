@@ -28,8 +28,8 @@ void CMapShpMemoryPoints::DrawVisible()
 {
     if (!m_style.Has(CMapStyle::kPoints))
         return;
-    const std::optional<QPen> pen = m_pen;
-    const std::optional<QBrush> brush = m_brush;
+    const std::optional<QPen> pen = m_canvas.pen;
+    const std::optional<QBrush> brush = m_canvas.brush;
     for (int i = 0; i < m_objects.GetPointCount(); ++i) {
         // In the hidden phase only the blinking points change their colours.
         if (IsHiddenPhase() && !m_objects.IsBlinking(i)) {
@@ -40,7 +40,7 @@ void CMapShpMemoryPoints::DrawVisible()
             SetPen(pen);
             SetBrush(brush);
         }
-        DrawPoint(m_objects.GetPoint(i).x, m_objects.GetPoint(i).y);
+        DrawPoint(m_canvas, m_objects.GetPoint(i).x, m_objects.GetPoint(i).y);
         if (m_nOneLabelPerName)
             MarkLabel(i);
     }
@@ -84,8 +84,8 @@ void CMapShpMemoryLines::DrawVisible()
 
 void CMapShpMemoryLines::DrawObject(int i)
 {
-    if (m_pPainter)
-        DrawPolyline(ToPixels(m_objects.GetObject(i)), false);
+    if (m_canvas.pPainter)
+        DrawPolyline(m_canvas, ToPixels(m_objects.GetObject(i)), false);
 }
 
 CMapHitResult CMapShpMemoryLines::HitTest(double x, double y)
@@ -133,7 +133,8 @@ void CMapShpMemoryPolygons::DrawVisible()
 
 void CMapShpMemoryPolygons::DrawObject(int i)
 {
-    if (!m_pPainter)
+    QPainter* painter = m_canvas.pPainter;
+    if (!painter)
         return;
     const std::vector<MapPoint>& object = m_objects.GetObject(i);
     const QPolygon pixels = ToPixels(object);
@@ -142,28 +143,28 @@ void CMapShpMemoryPolygons::DrawObject(int i)
     if (object.size() == 2) {
         const QRect box(std::min(pixels[0].x(), pixels[1].x()), std::min(pixels[0].y(), pixels[1].y()),
                         std::abs(pixels[1].x() - pixels[0].x()), std::abs(pixels[1].y() - pixels[0].y()));
-        m_pPainter->setPen(Qt::NoPen);
-        if (s.m_nFillKind == CMapStyle::kFillTranslucent || m_brush) {
-            m_pPainter->setBrush(s.m_nFillKind == CMapStyle::kFillTranslucent ? translucent : *m_brush);
-            m_pPainter->drawEllipse(box);
+        painter->setPen(Qt::NoPen);
+        if (s.m_nFillKind == CMapStyle::kFillTranslucent || m_canvas.brush) {
+            painter->setBrush(s.m_nFillKind == CMapStyle::kFillTranslucent ? translucent : *m_canvas.brush);
+            painter->drawEllipse(box);
         }
-        if (!(s.m_main == s.m_outline) && m_pen) {
-            m_pPainter->setPen(*m_pen);
-            m_pPainter->setBrush(Qt::NoBrush);
-            m_pPainter->drawEllipse(box);
+        if (!(s.m_main == s.m_outline) && m_canvas.pen) {
+            painter->setPen(*m_canvas.pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(box);
         }
         return;
     }
     if (s.Has(CMapStyle::kFill) && s.m_nFillKind != CMapStyle::kFillTranslucent) {
-        if (m_brush)
-            FillPolygon(pixels, *m_brush);
-        DrawPolyline(pixels, true);
+        if (m_canvas.brush)
+            FillPolygon(m_canvas, pixels, *m_canvas.brush);
+        DrawPolyline(m_canvas, pixels, true);
         return;
     }
-    FillPolygon(pixels, translucent);
+    FillPolygon(m_canvas, pixels, translucent);
     // Unlike the shapefile areas, equal colours leave the outline out whatever the fill kind.
     if (!(s.m_main == s.m_outline))
-        DrawPolyline(pixels, true);
+        DrawPolyline(m_canvas, pixels, true);
 }
 
 CMapHitResult CMapShpMemoryPolygons::HitTest(double x, double y)

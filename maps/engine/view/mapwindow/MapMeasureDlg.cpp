@@ -2,12 +2,15 @@
 
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "maps/engine/view/mapwindow/ZyrMapView.h"
 #include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
 
 #include <QComboBox>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,7 +50,6 @@ CMapMeasureDlg::CMapMeasureDlg(CZyrMapView* view) : CZyrDialog(kDeclaration, vie
     }
     // Nothing is chosen until the user chooses.
     combo->setCurrentIndex(-1);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this](int index) { OnSelectionChanged(index); });
 }
 
 QComboBox* CMapMeasureDlg::Combo() const
@@ -55,11 +57,21 @@ QComboBox* CMapMeasureDlg::Combo() const
     return static_cast<QComboBox*>(GetControl(kIdcMapMeasureScale));
 }
 
-void CMapMeasureDlg::OnSelectionChanged(int index)
+bool CMapMeasureDlg::OnCommand(int nId, qintptr argument)
 {
-    CZyrNumber number(0);
-    number.ParseText(index >= 0 ? Combo()->itemText(index) : Combo()->currentText());
-    m_nScale = number.IsEmpty() ? 0 : int(std::trunc(number.GetValue()));
+    if (nId == kCmdOk) {
+        // Choosing an item puts its text into the edit, so the edit holds what the user sees.
+        const QString text = Combo()->currentText().trimmed();
+        CZyrNumber number(0);
+        number.ParseText(text);
+        const double value = number.IsEmpty() ? 0.0 : number.GetValue();
+        if (!IsNumberInput(text) || value < 1.0 || value > double(std::numeric_limits<int>::max())) {
+            ZyrWarn(QStringLiteral("Měřítko '") + text + QStringLiteral("' není kladné celé číslo !"));
+            return true;
+        }
+        m_nScale = int(std::trunc(value));
+    }
+    return CZyrDialog::OnCommand(nId, argument);
 }
 
 void CMapMeasureDlg::ZoomView(CZyrMapView& view)

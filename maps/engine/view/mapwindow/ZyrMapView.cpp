@@ -141,11 +141,20 @@ void CZyrMapView::UpdateFullExtent(CMapLayerEntry& entry)
             const MapPoint centre = m_initialCentre.x == -1 && m_initialCentre.y == -1
                                         ? MapPoint{(widened.XMin + widened.XMax) / 2, (widened.YMin + widened.YMax) / 2}
                                         : m_initialCentre;
-            m_extent = ExtentForScale(m_nInitialScale, centre);
+            if (m_nClientWidth > 0 && m_nClientHeight > 0) {
+                m_extent = ExtentForScale(m_nInitialScale, centre);
+            } else {
+                // A window not shown yet opens on the layer and takes the scale at its first paint.
+                m_extent = widened;
+                m_nPendingScale = m_nInitialScale;
+                m_pendingCentre = centre;
+            }
             m_nInitialScale = -1;
         }
         m_fullExtent = m_extent;
+        const int pendingScale = m_nPendingScale;
         ZoomToExtent(m_extent, false);
+        m_nPendingScale = pendingScale;
         if (entry.GetImage() && isVisible())
             PrepareRasterLayers();
     } else {
@@ -239,6 +248,7 @@ void CZyrMapView::SetScaleFactors(double ppx, double ppy)
 
 void CZyrMapView::ZoomToExtent(const MapRect& rect, bool pushHistory)
 {
+    m_nPendingScale = 0;
     if (pushHistory)
         PushHistory();
     MapRect r{std::min(rect.XMin, rect.XMax), std::max(rect.XMin, rect.XMax), std::min(rect.YMin, rect.YMax),
@@ -306,6 +316,10 @@ MapRect CZyrMapView::ExtentForScale(int scale, std::optional<MapPoint> centre)
 
 void CZyrMapView::ZoomTo(int scale, std::optional<MapPoint> centre)
 {
+    // Before the window has a size the scale and centre wait for its first paint.
+    const bool sized = m_nClientWidth > 0 && m_nClientHeight > 0;
+    m_nPendingScale = sized ? 0 : std::max(scale, 0);
+    m_pendingCentre = centre;
     const MapRect rect = ExtentForScale(scale, centre);
     PushHistory();
     m_extent = rect;
@@ -648,7 +662,13 @@ void CZyrMapView::OnDraw(QPainter& window)
                 composition.end();
                 window.drawImage(0, 0, m_composition);
             } else {
-                if (m_nSizeChanged) {
+                if (m_nSizeChanged && m_nPendingScale > 0) {
+                    m_extent = ExtentForScale(m_nPendingScale, m_pendingCentre);
+                    m_zoomExtent = m_extent;
+                    UpdateVisibleLayers();
+                    PrepareRasterLayers();
+                    m_nSizeChanged = 0;
+                } else if (m_nSizeChanged) {
                     ZoomToExtent(m_extent, false);
                     PrepareRasterLayers();
                     m_nSizeChanged = 0;

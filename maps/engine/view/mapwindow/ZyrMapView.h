@@ -75,6 +75,8 @@ public:
 
     // Extent and scale.
     void ZoomToExtent(const MapRect& rect, bool pushHistory);
+    // Without a window size yet the scale and centre wait for the first paint and the extent
+    // stays; an extent asked for later replaces what waits.
     void ZoomTo(int scale, std::optional<MapPoint> centre = std::nullopt);
     MapRect ExtentForScale(int scale, std::optional<MapPoint> centre = std::nullopt);
     int GetScale() const;
@@ -167,6 +169,11 @@ public:
     short m_nToolMode = kModeBasic;
     QColor m_background = Qt::white;
 
+    // The map area a new window opens with.
+    QSize sizeHint() const override { return {kDesignWidth, kDesignHeight}; }
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 560;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -236,6 +243,8 @@ private:
     int m_nLastWidth = 0;
     int m_nLastHeight = 0;
     int m_nSizeChanged = 0;
+    int m_nPendingScale = 0;
+    std::optional<MapPoint> m_pendingCentre;
     double m_dPixelsPerUnitX = 0.0;
     double m_dPixelsPerUnitY = 0.0;
     double m_dUnitsPerPixelX = 0.0;

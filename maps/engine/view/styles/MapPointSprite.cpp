@@ -19,6 +19,13 @@ template <typename T> std::optional<T> Optional(const T* value)
     return value ? std::optional<T>(*value) : std::nullopt;
 }
 
+// Compared in place: a copy would count a reference of the pen or brush at every point, which
+// costs the threads that draw at once with copies of one pen.
+template <typename T> bool Same(const std::optional<T>& held, const T* value)
+{
+    return value ? held && *held == *value : !held;
+}
+
 } // namespace
 
 bool CMapPointSprite::Fits(const QPainter& painter)
@@ -30,7 +37,7 @@ bool CMapPointSprite::Fits(const QPainter& painter)
 void CMapPointSprite::Prepare(const QPen* pen, const QBrush* brush, const CMapStyle& style, const SMapRgb& colour,
                               unsigned code, int size)
 {
-    if (m_bDrawn && m_pen == Optional(pen) && m_brush == Optional(brush) && m_colour == colour && m_nCode == code &&
+    if (m_bDrawn && Same(m_pen, pen) && Same(m_brush, brush) && m_colour == colour && m_nCode == code &&
         m_nSize == size)
         return;
     m_bDrawn = true;

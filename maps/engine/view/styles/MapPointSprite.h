@@ -29,6 +29,8 @@ public:
                  int size);
     // The picture centred on the point as DrawPointSymbol would draw the symbol there.
     void Draw(QPainter& painter, const QPoint& point) const;
+    // The pixels the picture covers around its point; empty before the first Prepare.
+    QRect GetBounds() const { return m_image.isNull() ? QRect() : QRect(-m_origin, m_image.size()); }
 
 private:
     QImage m_image;

@@ -1,3 +1,4 @@
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "maps/engine/layers/MapException.h"
 #include "maps/engine/shapefiles/MapShpDataCache.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
@@ -221,6 +222,39 @@ TEST_F(MapShpDrawTest, LabelsOfOneNameAndTheSharedData)
     EXPECT_EQ(added.GetLabel(0).nOrdinal, 1);
     EXPECT_EQ(added.GetLabel(0).nShown, 1);
     FreeShpDataCache();
+}
+
+TEST_F(MapShpDrawTest, AQueriedObjectIsReportedWithItsLabelOrEveryAttribute)
+{
+    SShapeFixture points;
+    points.fields = {{.name = "NAZEV"}, {.name = "POCET"}, {.name = "OBEC"}};
+    points.records = {{.parts = {{{10, 10}}}}, {.parts = {{{20, 20}}}}};
+    points.rows = {{"Praha", "12", "Kl\xed\xe8"}, {"Brno", "7", "  "}};
+    struct SCase
+    {
+        const char* attribute;
+        int index;
+        QString field;
+        QString text;
+    };
+    const SCase cases[] = {
+        {"", 1, u""_s, u"\n\nNAZEV: 'Brno'\nPOCET: '7'\nOBEC: ''\n\n"_s},
+        {"", 0, u""_s, u"\n\nNAZEV: 'Praha'\nPOCET: '12'\nOBEC: 'Klíč'\n\n"_s},
+        {"OBEC", 0, u"OBEC"_s, u"Klíč"_s},
+    };
+    CMapShp& layer = Add(u"mesta"_s, points);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        if (*c.attribute)
+            layer.BuildLabels(c.attribute, true);
+        CUiTestApp app;
+        m_view.OnObjectQueried({.nIndex = c.index, .nSecond = 0, .pLayer = &layer});
+        ASSERT_EQ(app.m_messages.m_boxes.size(), 1u);
+        EXPECT_EQ(app.m_messages.m_boxes[0].text, u"Soubor: '"_s + layer.GetFileName() + u"'\nIndex: '"_s +
+                                                      QString::number(c.index) + u"'\nField: '"_s + c.field +
+                                                      u"'\nText: '"_s + c.text + u"'\n"_s)
+            << app.m_messages.m_boxes[0].text.toStdString();
+    }
 }
 
 } // namespace ZYR_UNITY_ID

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/engine/view/mapwindow/MapMeasureDlg.h"
 #include "maps/engine/view/mapwindow/ZyrMapViewIds.h"
@@ -147,8 +148,9 @@ TEST_F(ZyrMapFrameTest, TheButtonsFollowTheViewAndThePanesItsReadOuts)
     EXPECT_LE(CZyrMapFrame::GetPane(&m_frame, 2)->width(), 180);
 }
 
-TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenScaleOnly)
+TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenOrTypedScale)
 {
+    CUiTestApp app;
     m_pView->AddLayer(std::make_unique<CTestShapes>(MapRect{0, 1000, 0, 1000}, true), 1, -1, -1);
     struct SCase
     {
@@ -156,16 +158,32 @@ TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenScaleOnly)
         std::function<void(QComboBox&)> choose;
         bool accept;
         int scale; // 0: the view stays as it was
+        QString refusal;
     };
+    const auto type = [](const QString& text) { return [text](QComboBox& c) { c.lineEdit()->setText(text); }; };
     const SCase cases[] = {
-        {"25 000 chosen", [](QComboBox& c) { c.setCurrentIndex(c.findText(u"25\u00A0000"_s)); }, true, 25000},
-        {"typed without a choice", [](QComboBox& c) { c.lineEdit()->setText(u"30000"_s); }, true, 0},
-        {"chosen and cancelled", [](QComboBox& c) { c.setCurrentIndex(0); }, false, 0},
+        {"25 000 chosen", [](QComboBox& c) { c.setCurrentIndex(c.findText(u"25\u00A0000"_s)); }, true, 25000, {}},
+        {"typed without a choice", type(u"30000"_s), true, 30000, {}},
+        {"typed with a blank", type(u"25 000"_s), true, 25000, {}},
+        {"typed over a choice",
+         [](QComboBox& c) {
+             c.setCurrentIndex(0);
+             c.lineEdit()->setText(u"12000"_s);
+         },
+         true,
+         12000,
+         {}},
+        {"letters", type(u"velké"_s), true, 0, u"Měřítko 'velké' není kladné celé číslo !"_s},
+        {"zero", type(u"0"_s), true, 0, u"Měřítko '0' není kladné celé číslo !"_s},
+        {"nothing", type(QString()), true, 0, u"Měřítko '' není kladné celé číslo !"_s},
+        {"chosen and cancelled", [](QComboBox& c) { c.setCurrentIndex(0); }, false, 0, {}},
     };
     for (const SCase& c : cases) {
         m_pView->ZoomToExtent({0, 760, 0, 300}, false);
         const MapRect before = m_pView->GetExtent();
+        app.m_messages.m_boxes.clear();
         QStringList items;
+        bool stayedOpen = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = dynamic_cast<CMapMeasureDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -177,10 +195,21 @@ TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenScaleOnly)
             EXPECT_EQ(combo->currentIndex(), -1);
             c.choose(*combo);
             qobject_cast<QPushButton*>(ZyrFindControl(dialog, c.accept ? kCmdOk : kCmdCancel))->click();
+            // A refused text keeps the dialog for a correction; the test leaves it then.
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                qobject_cast<QPushButton*>(ZyrFindControl(dialog, kCmdCancel))->click();
         });
         CMapMeasureDlg::ZoomView(*m_pView);
         ASSERT_EQ(items.size(), 36) << c.name;
         EXPECT_EQ(items.front(), u"7\u00A0500\u00A0000"_s) << c.name;
+        EXPECT_EQ(stayedOpen, !c.refusal.isEmpty()) << c.name;
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(app.m_messages.m_boxes.empty()) << c.name;
+        } else {
+            ASSERT_EQ(app.m_messages.m_boxes.size(), 1u) << c.name;
+            EXPECT_EQ(app.m_messages.m_boxes[0].text, c.refusal) << c.name;
+        }
         if (c.scale == 0)
             EXPECT_EQ(m_pView->GetExtent(), before) << c.name;
         else

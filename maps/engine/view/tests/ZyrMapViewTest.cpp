@@ -206,6 +206,39 @@ TEST_F(ZyrMapViewTest, BeforeTheWindowHasASizeTheExtentIsKeptAndTheFirstPaintFit
     EXPECT_DOUBLE_EQ(m_view.GetPixelsPerUnitX(), 0.5);
 }
 
+// A window that zooms before it is shown (a new map window asked for a scale and centre) shows
+// them once it has its size; a later extent asked for wins over the waiting scale.
+TEST_F(ZyrMapViewTest, AScaleAskedForBeforeTheWindowHasASizeIsTakenAtTheFirstPaint)
+{
+    struct SCase
+    {
+        const char* name;
+        bool extentAfter;
+    };
+    for (const SCase& c : {SCase{"scale and centre", false}, SCase{"an extent afterwards", true}}) {
+        SCOPED_TRACE(c.name);
+        CZyrMapView view;
+        view.AddLayer(std::make_unique<CTestShapes>(MapRect{0, 10000, 0, 10000}, true), 1, -1, -1);
+        view.ZoomTo(25000, MapPoint{5000, 4000});
+        if (c.extentAfter)
+            view.ZoomToExtent({0, 200, 0, 100}, false);
+        view.resize(view.sizeHint());
+        view.show();
+        QApplication::processEvents();
+        view.repaint();
+        const MapRect extent = view.GetExtent();
+        ASSERT_GT(extent.XMax, extent.XMin);
+        if (c.extentAfter) {
+            EXPECT_NEAR((extent.XMin + extent.XMax) / 2, 100, 1);
+            EXPECT_NEAR((extent.YMin + extent.YMax) / 2, 50, 1);
+        } else {
+            EXPECT_NEAR(view.GetScale(), 25000, 250);
+            EXPECT_NEAR((extent.XMin + extent.XMax) / 2, 5000, 1);
+            EXPECT_NEAR((extent.YMin + extent.YMax) / 2, 4000, 1);
+        }
+    }
+}
+
 TEST_F(ZyrMapViewTest, AMeasureIsShownInWholeMetres)
 {
     Show(100, 100);

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 // Beside "Hlídka 1" with its last position, "Alfa" (11) without a person or position, the forces "Velitel hlídky"
 // (20, person Petr Dvořák) and "Řidič" (21, no person) under "Hlídka 1", and a force resource that is no mobile one.
+// Another node reported an older position of "Hlídka 1" that it flagged last as well.
 class MobileOverviewTest : public MobileViewTest
 {
 protected:
@@ -29,7 +30,8 @@ protected:
             "KodAnZdrojeStru) VALUES (1, 'G-S-1', #, 10, 20, 0), (2, 'G-S-2', #, 10, 21, 0)"_s);
         Sql(u"INSERT INTO ShpZdroje (nShpZdroje, gShpZdroje, nUzlu, nAnZdroje, DatPozice, JePosledni, X, Y) VALUES "
             "(100, 'G-SZ-100', #, 10, {ts '2026-12-01 10:00:00'}, 'N', 15, 50), "
-            "(101, 'G-SZ-101', #, 10, {ts '2026-12-02 08:30:00'}, 'A', 15, 50)"_s);
+            "(101, 'G-SZ-101', #, 10, {ts '2026-12-02 08:30:00'}, 'A', 15, 50), "
+            "(102, 'G-SZ-102', $, 10, {ts '2026-12-01 17:45:00'}, 'A', 15, 50)"_s);
     }
     template <typename List> List* Open(int templateId)
     {

@@ -197,7 +197,7 @@ TEST_P(KpDataListTest, EachListJoinsItsLookupsAndShowsItsColumns)
          Make<CKpDataSmlouvyList>(),
          {u"Smlouvy"_s, u"Typy"_s, u"Org"_s, u"OrgPrij"_s, u"Osoby"_s, u"OsobyPrij"_s},
          u"Pořadí:2:50|Číslo smlouvy:0:130|Název smlouvy:0:350|Typ smlouvy:0:150|Poskytovatel smlouvy:0:150|"
-         "Příjemce smlouvy:0:150|Datum uzavření:0:80|Datum ukončení:0:80|Místo uzavření:0:150|"
+         "Příjemce smlouvy:0:150|Datum uzavření:0:92|Datum ukončení:0:94|Místo uzavření:0:150|"
          "Příjmení osoby posk.:0:120|Příjmení osoby příj.:0:120|Předmět smlouvy:0:250|Poznámka smlouvy:0:250"_s,
          u"2|S-1|Dodávky||Úřad|Firma|||Brno|Novák|Malá|Voda|Roční"_s},
         {"nameplate lines",

@@ -504,6 +504,39 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
     EXPECT_TRUE(Shown(solver, kNazKpObj));
 }
 
+// Each required field of the properties left empty: the save is refused by the field's name and writes nothing.
+TEST_P(KpObjTreeTest, ThePropertiesRefuseAnEmptyRequiredFieldByItsName)
+{
+    struct Case
+    {
+        int control;
+        QString message;
+    };
+    const Case cases[] = {
+        {kNazKp, u"Pole \"Název KP\" není vyplněné !"_s},
+        {kIdeVerKp, u"Pole \"Verze KP\" není vyplněné !"_s},
+        {kNazKpObj, u"Pole \"Název kapitoly dokumentu\" není vyplněné !"_s},
+    };
+    CKpObjTree* tree = Open(50, 30, m_nOwnNode);
+    ASSERT_NE(tree, nullptr);
+    Select(tree, 62);
+    CKpObjVlastnostiForm* form = OpenProperties(tree);
+    ASSERT_NE(form, nullptr);
+    const QString stored = u"SELECT k.NazKp, k.IdeVerKp, o.NazKpObj FROM KpObj o JOIN Kp k ON k.nKp = o.nKp "
+                           "WHERE o.nKpObj = 62"_s;
+    const QStringList before = Rows(stored);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        ZyrSetWindowText(form->GetControl(c.control), QString());
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+        EXPECT_EQ(Rows(stored), before);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTreeTest);
 
 } // namespace ZYR_UNITY_ID

@@ -97,6 +97,33 @@ TEST_P(ChapterLoopTest, NoChapterEndsSilentlyAndAnExistingFileIsReplacedOnlyWhen
     EXPECT_EQ(m_strError, u"Nepodařilo se otevřít nebo uložit soubor Microsoft Word !"_s);
 }
 
+// The whole document as the menu starts it, on the command's own connection (the embedded file's is the program's):
+// its wizard opens on its record before the run opens the connection, and the document is written on it.
+TEST_P(ChapterLoopTest, TheWholeDocumentAsTheMenuStartsItOpensItsWizardAndWritesOnTheCommandsConnection)
+{
+    CTrWizWrdKp command;
+    command.SetMsWord(&m_word.word);
+    bool asked = false;
+    command.SetWizard([&](CTrWizWrdKp& run) {
+        asked = true;
+        EXPECT_TRUE(run.GetWizardRecord() && run.GetWizardRecord()->IsOpen());
+        SWrdKpOptions& o = run.Options();
+        o.strFileName = u"Plán"_s;
+        o.strFolder = m_folder.path() + u'/';
+        run.SetChapter(61);
+        return true;
+    });
+    m_boxes.m_texts.clear();
+    EXPECT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(m_boxes.m_texts, QStringList());
+    EXPECT_EQ(Headings(), (QStringList{u"1|Úvod"_s, u"2|Podkapitola"_s, u"2|Hluboká"_s}));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Plán.docx"_s));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        QFile::copy(m_folder.path() + u"/Plán.docx"_s,
+                    folder + (IsSqlite() ? u"/1422-sqlite.docx"_s : u"/1422-pg.docx"_s));
+}
+
 TEST_P(ChapterLoopTest, AStoredWordFileIsInsertedByItsContentAndItsTemporaryCopyRemoved)
 {
     CRsSoub file;

@@ -135,7 +135,7 @@ void CObrList::ImportFiles(const QStringList& paths)
             saved = true;
         } catch (const CDBException& e) {
             rows.CancelUpdate();
-            if (ZyrAsk(EZyrMessage::Question, e.m_strError + QStringLiteral("\nPřejete si pokračovat ?"),
+            if (ZyrAsk(EZyrMessage::Question, ZyrAppendText(e.m_strError, QStringLiteral("\nPřejete si pokračovat ?")),
                        EZyrButtons::YesNo) != EZyrAnswer::Yes)
                 break;
         }

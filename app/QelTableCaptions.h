@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The name by which the user knows the register of a table, as the registers' templates declare it: the title of the
+// main tree's item that opens a view of its rows, else the name of a list of them; the table's own name (in any case)
+// where no register shows it.
+QString QelTableCaption(const QString& table);

@@ -1,0 +1,124 @@
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/tests/AppTestSupport.h"
+#include "app/tests/WholeControls.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrTreeView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
+#include "framework/ui/testkit/TreeItems.h"
+#include "plan/view/BaseKpForm.h"
+#include "plan/view/PlanControlIds.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "product/core/QelParam.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// A plan document of a processor with long names, and its chapters as a user opens them from the document's tree:
+// the properties and the text chapter with its comment.
+class PlanWindowsTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(Start(), nullptr);
+        const QString own = QString::number(QelGetParam()->GetOwnNode());
+        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', %1, "
+             "'Krajský úřad Středočeského kraje')"_s.arg(own));
+        Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (30, 'G-Z-30', %1, 10, "
+             "'Odbor bezpečnosti a krizového řízení')"_s.arg(own));
+        Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, nZpr, NazKp, IdeVerKp) VALUES (50, 'G-K-50', %1, 30, "
+             "'Krizový plán kraje', '1.00')"_s.arg(own));
+        Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nZpr, nKpObjVys, PorKpObj, NazKpObj, KodTypuKpObj, "
+             "WbsKpObj) VALUES "
+             "(60, 'G-KO-60', %1, 50, 30, NULL, NULL, 'Krizový plán kraje', 201, 'G-KO-60'), "
+             "(61, 'G-KO-61', %1, 50, 30, 60, 1, 'Opatření kraje', 15, 'G-KO-60.00001'), "
+             "(63, 'G-KO-63', %1, 50, 30, 60, 2, 'Úvod', 0, 'G-KO-60.00002')"_s.arg(own));
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+        QelGetParam()->SetCurKp(50);
+        QelGetParam()->SetCurZpr(30);
+        ASSERT_TRUE(Manager().OpenTemplate(kTplKpObjTreeZpr, nullptr));
+        m_pTree = FindChildOfClass<CZyrTreeView>(Manager().FindTemplate(kTplKpObjTreeZpr)->FindOpenFrame());
+        ASSERT_NE(m_pTree, nullptr);
+    }
+    void TearDown() override
+    {
+        // A frame takes the frames it opened with it.
+        std::vector<QPointer<QWidget>> frames;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<CZyrTemplateFrame*>(window) && m_pApp && window != App().GetMainWindow())
+                frames.emplace_back(window);
+        }
+        for (const QPointer<QWidget>& frame : frames)
+            delete frame.data();
+        AppDatabaseTest::TearDown();
+    }
+    void Exec(const QString& sql) { App().GetDatabase()->ExecuteSQL(sql); }
+    static CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    // The form of the frame that the command on the chapter of the tree opened.
+    CZyrRecordView* OpenFromTree(long chapter, int command)
+    {
+        std::vector<QWidget*> before;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            before.push_back(window);
+        EXPECT_TRUE(SelectTreeKey(m_pTree, chapter)) << chapter;
+        ZyrSendCommand(m_pTree, command);
+        QApplication::processEvents();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && std::ranges::find(before, window) == before.end())
+                return FindChildOfClass<CZyrRecordView>(window);
+        }
+        return nullptr;
+    }
+    static void ExpectWholeAtFirstSize(CZyrRecordView* form, const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_NE(form, nullptr);
+        QWidget* frame = form->window();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u'/' + name + u".png"_s);
+        EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
+        ExpectWholeOnEveryTab(form->GetScrollArea()->viewport(), form->GetContent());
+    }
+
+    CZyrTreeView* m_pTree = nullptr;
+};
+
+// The windows of a document open whole at their first size with its data: every name and kind is read whole.
+TEST_P(PlanWindowsTest, TheDocumentsWindowsOpenWholeWithItsData)
+{
+    ExpectWholeAtFirstSize(OpenFromTree(61, CBaseKpForm::kCmdProperties), u"properties"_s);
+    CZyrRecordView* text = OpenFromTree(63, kCmdDetail);
+    ExpectWholeAtFirstSize(text, u"text-chapter"_s);
+    ASSERT_NE(text, nullptr);
+    std::vector<QWidget*> before;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        before.push_back(window);
+    ZyrSendCommand(text, kCmdComment);
+    QApplication::processEvents();
+    CZyrRecordView* comment = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && std::ranges::find(before, window) == before.end())
+            comment = FindChildOfClass<CZyrRecordView>(window);
+    }
+    ExpectWholeAtFirstSize(comment, u"comment"_s);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(PlanWindowsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
