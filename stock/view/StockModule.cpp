@@ -22,7 +22,7 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
-#include "stock/view/SpravceSoubList.h"
+#include "stock/records/view/SpravceSoubList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"

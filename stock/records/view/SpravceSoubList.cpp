@@ -1,4 +1,4 @@
-#include "stock/view/SpravceSoubList.h"
+#include "stock/records/view/SpravceSoubList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "product/core/QelCaptionIds.h"

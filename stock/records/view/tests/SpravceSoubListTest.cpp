@@ -1,4 +1,4 @@
-#include "stock/view/SpravceSoubList.h"
+#include "stock/records/view/SpravceSoubList.h"
 
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -67,6 +67,8 @@ TEST_P(SpravceSoubListTest, TheListShowsTheNodesFilesWithNameAndLastChangeAfterT
     EXPECT_NE(RowOf(list, 6), -1);
     EXPECT_EQ(RowOf(list, 7), -1) << "a file of another node";
     EXPECT_NE(RowOf(list, 8), -1) << "a file of no node";
+    if (qEnvironmentVariableIsSet("ZYR_SCREENSHOTS"))
+        list->window()->grab().save(qEnvironmentVariable("ZYR_SCREENSHOTS") + u"/SpravceSoubList.png"_s);
 
     CSpravceSoubList other;
     CRsDoc documents(&ZyrDb());

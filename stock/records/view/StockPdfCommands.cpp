@@ -1,4 +1,4 @@
-#include "stock/view/StockPdfCommands.h"
+#include "stock/records/view/StockPdfCommands.h"
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/MessageBoxIds.h"

@@ -1,4 +1,4 @@
-#include "stock/view/StockPdfCommands.h"
+#include "stock/records/view/StockPdfCommands.h"
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrFolders.h"
