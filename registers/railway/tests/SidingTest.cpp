@@ -1,4 +1,5 @@
 #include "framework/data/ZyrStrings.h"
+#include "product/core/QelDbBase.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/RsInfraTunely.h"
@@ -58,6 +59,39 @@ TEST_P(SidingTest, DeletingASidingDetachesItsSectionsAndTakesItsOwnRows)
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Soub"_s), QStringList{u"31"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Doc WHERE nDoc = 7"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Obr"_s), QStringList{u"1"_s});
+}
+
+// On the application's connection the delete is the user's and needs the right; a command on a
+// connection of its own deletes the siding with its dependants all the same.
+TEST_P(SidingTest, AnotherConnectionDeletesASidingWithoutTheUsersRight)
+{
+    constexpr long kSidingRight = 77;
+    Product().m_nDeniedRight = kSidingRight;
+    AddSiding(1, kOwnNode);
+    Exec(u"INSERT INTO InfraUseky (nInfraUseku, gInfraUseku, nUzlu, IdeUseku, nInfraVlecky) VALUES "
+         "(1, 'G-U-1', 1, 'U1', 1)"_s);
+    {
+        CRsInfraVlecky siding;
+        siding.SetRight(kSidingRight, -1);
+        siding.InitForDelete();
+        siding.SetKeyFilter(1);
+        ASSERT_TRUE(siding.Open() && !siding.IsEOF());
+        EXPECT_THROW(siding.Delete(), CDBException);
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVlecky"_s), QStringList{u"1"_s});
+
+    CQelDbBase other;
+    ASSERT_TRUE(other.OpenEx(ConnectString()));
+    {
+        CRsInfraVlecky siding(&other);
+        siding.SetRight(kSidingRight, -1);
+        siding.InitForDelete();
+        siding.SetKeyFilter(1);
+        ASSERT_TRUE(siding.Open() && !siding.IsEOF());
+        siding.Delete();
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVlecky"_s), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT nInfraVlecky FROM InfraUseky"_s), QStringList{u"<NULL>"_s});
 }
 
 // Pictures and files of a siding are numbered within the siding and the node: gaps are not
