@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The installer's own examination of its arguments: the log switch and the edition word that
+// follows the addpath switch.
+class CZyrSetCommandLine
+{
+public:
+    // The arguments after the program's name, in order.
+    explicit CZyrSetCommandLine(const QStringList& arguments);
+
+    bool IsLog() const { return m_bLog; }
+    const QString& GetAddPath() const { return m_strAddPath; }
+
+private:
+    bool m_bLog = false;
+    QString m_strAddPath;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWizard>
+
+class CZyrSetPageExFinish;
+class CZyrSetPageExIntro;
+class CZyrSetPageExPath;
+class CZyrSetPrompt;
+
+// The installer's wizard: the introduction, the target folder and the final page, or the folder
+// page alone when the program's update started the installer.
+class CZyrSetSheetEx : public QWizard
+{
+public:
+    CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFolder);
+
+    void AddPages(bool pathOnly);
+    // The folder of the path page, normalised.
+    QString GetWizardFolder() const;
+    CZyrSetPageExPath* GetPathPage() const { return m_pPath; }
+
+    // More than 256 colours: the pictures of many colours, else those of 16.
+    static bool HasHighColorDisplay();
+
+private:
+    CZyrSetPrompt& m_prompt;
+    QString m_strDefaultFolder;
+    CZyrSetPageExIntro* m_pIntro = nullptr;
+    CZyrSetPageExPath* m_pPath = nullptr;
+    CZyrSetPageExFinish* m_pFinish = nullptr;
+};
