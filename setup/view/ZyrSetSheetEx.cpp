@@ -18,10 +18,10 @@ CZyrSetSheetEx::CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFold
     setButtonText(QWizard::FinishButton, QStringLiteral("Dokončit"));
     setButtonText(QWizard::CancelButton, QStringLiteral("Storno"));
     if (HasHighColorDisplay()) {
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/setup/watermark256.png")));
+        m_watermark = QPixmap(QStringLiteral(":/setup/watermark256.png"));
         setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/setup/header256.png")));
     } else {
-        setPixmap(QWizard::WatermarkPixmap, QPixmap(QStringLiteral(":/setup/watermark16.png")));
+        m_watermark = QPixmap(QStringLiteral(":/setup/watermark16.png"));
         setPixmap(QWizard::BannerPixmap, QPixmap(QStringLiteral(":/setup/header16.png")));
     }
     connect(this, &QWizard::currentIdChanged, this, [this] {
@@ -45,6 +45,10 @@ void CZyrSetSheetEx::AddPages(bool pathOnly)
     }
     m_pIntro = new CZyrSetPageExIntro;
     m_pFinish = new CZyrSetPageExFinish;
+    // The first and the last page frame the wizard with the watermark; the folder page between them
+    // keeps its width for the folder.
+    m_pIntro->setPixmap(QWizard::WatermarkPixmap, m_watermark);
+    m_pFinish->setPixmap(QWizard::WatermarkPixmap, m_watermark);
     addPage(m_pIntro);
     addPage(m_pPath);
     addPage(m_pFinish);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWizard>
 
 class CZyrSetPageExFinish;
@@ -25,6 +26,7 @@ public:
 private:
     CZyrSetPrompt& m_prompt;
     QString m_strDefaultFolder;
+    QPixmap m_watermark;
     CZyrSetPageExIntro* m_pIntro = nullptr;
     CZyrSetPageExPath* m_pPath = nullptr;
     CZyrSetPageExFinish* m_pFinish = nullptr;
