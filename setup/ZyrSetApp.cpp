@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopedValueRollback>
 
 CZyrSetApp::CZyrSetApp(CZyrSetPrompt& prompt, const QString& programFile)
     : m_prompt(prompt), m_strProgramFile(programFile), m_log(programFile)
@@ -98,7 +97,6 @@ bool CZyrSetApp::WithProgress(const std::function<void(CZyrSetProgressView&)>& w
     std::unique_ptr<CZyrSetProgressView> progress = m_prompt.CreateProgress(kIdsSetProgressCaption);
     if (!progress)
         return false;
-    const QScopedValueRollback shown(m_pProgress, progress.get());
     progress->SetStep(1);
     try {
         work(*progress);
@@ -123,7 +121,8 @@ void CZyrSetApp::RunInstall()
 {
     if (!RunWizard())
         return;
-    // The second stage follows in the same process: a per-user install needs no restart.
+    // This variant went on after a restart of the computer, which a per-user install never needs:
+    // its window only shows the preparation.
     WithProgress([](CZyrSetProgressView& progress) {
         progress.SetRange(0, 2);
         progress.SetStatus(QStringLiteral("Probíhá příprava instalace ..."));

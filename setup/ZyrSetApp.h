@@ -28,7 +28,7 @@ public:
     virtual void FinishInstall();
     // A whole installation from the wizard on.
     virtual void RunInstall();
-    // Counts and extracts the files of the cabinets into the target folder.
+    // The extraction of the cabinets' files into the target folder, run under the progress window.
     virtual void ExtractAll() {}
 
     bool IsLog() const { return m_log.IsOn(); }
@@ -46,8 +46,6 @@ protected:
     bool RunWizard();
     // The error box: caption "Chyba instalačního programu".
     void ShowError(const QString& message);
-    // The progress window while it is shown, for the steps of the run.
-    CZyrSetProgressView* Progress() const { return m_pProgress; }
     // Shows the progress window under its caption for the work and destroys it after; the work's
     // CZyrSetException is shown and fails the run. False when the window could not be made.
     bool WithProgress(const std::function<void(CZyrSetProgressView&)>& work);
@@ -69,6 +67,4 @@ protected:
 private:
     void Run(const QStringList& arguments);
     void ReportError(const QString& message);
-
-    CZyrSetProgressView* m_pProgress = nullptr;
 };
