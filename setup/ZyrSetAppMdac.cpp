@@ -27,8 +27,8 @@ void CZyrSetAppMdac::RunInstall()
 void CZyrSetAppMdac::FinishInstall()
 {
     WithProgress([this](CZyrSetProgressView& progress) {
-        progress.SetRange(0, 3);
-        // What the extraction left in the temporary folder goes with it; a folder still in use stays.
+        progress.SetRange(0, 2);
+        // The temporary folder goes once it is empty; one that still holds files stays.
         QDir().rmdir(GetTempFolder());
         progress.StepIt();
         // This variant registers no system libraries.

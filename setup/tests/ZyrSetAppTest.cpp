@@ -132,7 +132,7 @@ TEST_F(ZyrSetAppTest, TheUpdatesRunLogsTheFolderAndTheEndAndRecordsTheVersion)
     EXPECT_TRUE(m_prompt.m_boxes.empty());
     EXPECT_FALSE(setup.IsFailed());
     EXPECT_EQ(m_prompt.m_steps, QStringList({u"shown"_s, u"step 1"_s, u"closed"_s, u"shown"_s, u"step 1"_s,
-                                             u"range 0..3"_s, u"step it"_s, u"step it"_s, u"closed"_s}));
+                                             u"range 0..2"_s, u"step it"_s, u"step it"_s, u"closed"_s}));
 }
 
 TEST_F(ZyrSetAppTest, TheCourseOfARunDecidesItsLogLinesAndBoxes)
@@ -225,6 +225,34 @@ TEST_F(ZyrSetAppTest, WithTheLogMissingTheBoxNamesItAndNoneIsMade)
     // The folder was made before the path line failed; nothing was extracted into it.
     EXPECT_TRUE(QFileInfo(m_strData + u"/QelZyr830/"_s).isDir());
     EXPECT_TRUE(m_prompt.m_steps.isEmpty());
+}
+
+// The shipped installer whose extraction leaves its temporary folder behind, with a file in it or none.
+class CTemporarySetup : public CQelZyrSetup
+{
+public:
+    using CQelZyrSetup::CQelZyrSetup;
+    void ExtractAll() override
+    {
+        ASSERT_TRUE(QDir().mkpath(GetTempFolder()));
+        if (m_bLeaveFile) {
+            ASSERT_TRUE(QFile(GetTempFolder() + u"mapa.shp"_s).open(QIODevice::WriteOnly));
+        }
+    }
+    bool m_bLeaveFile = false;
+};
+
+TEST_F(ZyrSetAppTest, TheSecondStageRemovesTheEmptyTemporaryFolder)
+{
+    for (const bool leaveFile : {false, true}) {
+        SCOPED_TRACE(leaveFile);
+        CTemporarySetup setup(m_prompt, m_strProgram);
+        setup.m_bLeaveFile = leaveFile;
+        setup.InitInstance({u"log"_s});
+        EXPECT_EQ(setup.GetTempFolder(), m_strData + u"/QelZyr830/_zyrTmp/"_s);
+        EXPECT_EQ(QFileInfo(setup.GetTempFolder()).isDir(), leaveFile);
+        EXPECT_TRUE(Read(m_strLog).endsWith("\r\nOK \r\n"));
+    }
 }
 
 // The base variant finishes a run in its own folder when it is given the first folder, quoted.
