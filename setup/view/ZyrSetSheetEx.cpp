@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-CZyrSetSheetEx::CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFolder)
+CZyrSetSheetEx::CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFolder, bool highColour)
     : m_prompt(prompt), m_strDefaultFolder(defaultFolder)
 {
     setWizardStyle(QWizard::ModernStyle);
@@ -17,7 +17,7 @@ CZyrSetSheetEx::CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFold
     setButtonText(QWizard::NextButton, QStringLiteral("Další >"));
     setButtonText(QWizard::FinishButton, QStringLiteral("Dokončit"));
     setButtonText(QWizard::CancelButton, QStringLiteral("Storno"));
-    if (HasHighColorDisplay()) {
+    if (highColour) {
         m_watermark = QPixmap(QStringLiteral(":/setup/watermark256.png"));
         setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/setup/header256.png")));
     } else {

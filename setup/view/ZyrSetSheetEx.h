@@ -13,14 +13,15 @@ class CZyrSetPrompt;
 class CZyrSetSheetEx : public QWizard
 {
 public:
-    CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFolder);
+    // highColour: the pictures of many colours, else those of 16.
+    CZyrSetSheetEx(CZyrSetPrompt& prompt, const QString& defaultFolder, bool highColour);
 
     void AddPages(bool pathOnly);
     // The folder of the path page, normalised.
     QString GetWizardFolder() const;
     CZyrSetPageExPath* GetPathPage() const { return m_pPath; }
 
-    // More than 256 colours: the pictures of many colours, else those of 16.
+    // The screen shows more than 256 colours.
     static bool HasHighColorDisplay();
 
 private:

@@ -15,7 +15,7 @@ void CZyrSetWidgetPrompt::ShowBox(const QString& text, const QString& caption)
 
 std::optional<QString> CZyrSetWidgetPrompt::RunWizard(const QString& defaultFolder, bool pathOnly)
 {
-    CZyrSetSheetEx sheet(*this, defaultFolder);
+    CZyrSetSheetEx sheet(*this, defaultFolder, CZyrSetSheetEx::HasHighColorDisplay());
     sheet.AddPages(pathOnly);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -115,7 +115,7 @@ TEST(ZyrSetSheetExTest, TheWizardLeftGivesNoFolder)
 TEST(ZyrSetSheetExTest, TheFolderPageNormalisesTheTextAndTakesTheChosenFolder)
 {
     CChoosingPrompt prompt;
-    CZyrSetSheetEx sheet(prompt, u"/opt/qel"_s);
+    CZyrSetSheetEx sheet(prompt, u"/opt/qel"_s, true);
     sheet.AddPages(true);
     CZyrSetPageExPath& page = *sheet.GetPathPage();
     auto* edit = page.findChild<QLineEdit*>(u"folder"_s);
@@ -145,21 +145,39 @@ TEST(ZyrSetSheetExTest, TheFolderPageNormalisesTheTextAndTakesTheChosenFolder)
     EXPECT_EQ(prompt.m_titles, QStringList({u"Vyberte adresář"_s, u"Vyberte adresář"_s}));
 }
 
-TEST(ZyrSetSheetExTest, TheHeaderAndWatermarkHaveTheirSizes)
+TEST(ZyrSetSheetExTest, TheScreensColoursChooseThePictures)
 {
-    ASSERT_TRUE(CZyrSetSheetEx::HasHighColorDisplay());
-    CChoosingPrompt prompt;
-    CZyrSetSheetEx sheet(prompt, u"/opt/qel"_s);
-    sheet.AddPages(false);
-    EXPECT_EQ(sheet.wizardStyle(), QWizard::ModernStyle);
-    const QList<int> pages = sheet.pageIds();
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_EQ(sheet.page(pages[0])->pixmap(QWizard::WatermarkPixmap).size(), QSize(499, 314));
-    EXPECT_TRUE(sheet.page(pages[1])->pixmap(QWizard::WatermarkPixmap).isNull());
-    EXPECT_EQ(sheet.page(pages[2])->pixmap(QWizard::WatermarkPixmap).size(), QSize(499, 314));
-    EXPECT_EQ(sheet.pixmap(QWizard::LogoPixmap).size(), QSize(52, 44));
-    EXPECT_EQ(QPixmap(u":/setup/watermark16.png"_s).size(), QSize(499, 314));
-    EXPECT_EQ(QPixmap(u":/setup/header16.png"_s).size(), QSize(499, 59));
+    EXPECT_TRUE(CZyrSetSheetEx::HasHighColorDisplay()) << "the offscreen screen has 32 bits a pixel";
+    const struct
+    {
+        bool highColour;
+        QString watermark;
+        QWizard::WizardPixmap header;
+        QString headerFile;
+        QSize headerSize;
+    } cases[] = {
+        {true, u":/setup/watermark256.png"_s, QWizard::LogoPixmap, u":/setup/header256.png"_s, QSize(52, 44)},
+        {false, u":/setup/watermark16.png"_s, QWizard::BannerPixmap, u":/setup/header16.png"_s, QSize(499, 59)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.highColour);
+        CChoosingPrompt prompt;
+        CZyrSetSheetEx sheet(prompt, u"/opt/qel"_s, c.highColour);
+        sheet.AddPages(false);
+        EXPECT_EQ(sheet.wizardStyle(), QWizard::ModernStyle);
+        const QImage watermark = QPixmap(c.watermark).toImage();
+        EXPECT_EQ(watermark.size(), QSize(499, 314));
+        const QList<int> pages = sheet.pageIds();
+        ASSERT_EQ(pages.size(), 3);
+        // The first and the last page carry the watermark; the folder page keeps its width.
+        EXPECT_EQ(sheet.page(pages[0])->pixmap(QWizard::WatermarkPixmap).toImage(), watermark);
+        EXPECT_TRUE(sheet.page(pages[1])->pixmap(QWizard::WatermarkPixmap).isNull());
+        EXPECT_EQ(sheet.page(pages[2])->pixmap(QWizard::WatermarkPixmap).toImage(), watermark);
+        EXPECT_EQ(sheet.pixmap(c.header).size(), c.headerSize);
+        EXPECT_EQ(sheet.pixmap(c.header).toImage(), QPixmap(c.headerFile).toImage());
+        sheet.show();
+        Grab(sheet, c.highColour ? u"colours-high"_s : u"colours-16"_s);
+    }
 }
 
 } // namespace ZYR_UNITY_ID
