@@ -39,10 +39,7 @@ void CZyrSetApp::Run(const QStringList& arguments)
         RunInstall();
     } else {
         // The continuation names the first folder quoted; one ending in a separator keeps its quote.
-        const auto plain = std::find_if(arguments.begin(), arguments.end(), [](const QString& argument) {
-            return !argument.startsWith(u'-') && !argument.startsWith(u'/');
-        });
-        m_strSourceFolder = plain == arguments.end() ? QString() : *plain;
+        m_strSourceFolder = line.GetFileName();
         if (m_strSourceFolder.endsWith(u'"'))
             m_strSourceFolder.chop(1);
         if (m_strSourceFolder.isEmpty())

@@ -18,6 +18,8 @@ CZyrSetCommandLine::CZyrSetCommandLine(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         bool marked = false;
         const QString word = WithoutMark(arguments[i], &marked);
+        if (!marked && m_strFileName.isEmpty())
+            m_strFileName = arguments[i];
         if (word == u"log")
             m_bLog = true;
         else if (marked && word == u"addpath" && i + 1 < arguments.size()) {

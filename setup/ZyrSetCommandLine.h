@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The installer's own examination of its arguments: the log switch and the edition word that
-// follows the addpath switch.
+// The installer's own examination of its arguments: the log switch, the edition word that follows
+// the addpath switch, and the first argument that is no switch.
 class CZyrSetCommandLine
 {
 public:
@@ -13,8 +13,10 @@ public:
 
     bool IsLog() const { return m_bLog; }
     const QString& GetAddPath() const { return m_strAddPath; }
+    const QString& GetFileName() const { return m_strFileName; }
 
 private:
     bool m_bLog = false;
     QString m_strAddPath;
+    QString m_strFileName;
 };

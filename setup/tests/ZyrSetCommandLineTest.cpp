@@ -14,22 +14,24 @@ TEST(ZyrSetCommandLineTest, SwitchesLoseOneMarkAndCompareExactly)
         QStringList arguments;
         bool log;
         QString addPath;
+        QString fileName{};
     } cases[] = {
-        {{u"log"_s}, true, QString()},
+        {{u"log"_s}, true, QString(), u"log"_s},
         {{u"-log"_s}, true, QString()},
         {{u"/log"_s}, true, QString()},
-        {{u"LOG"_s}, false, QString()},
+        {{u"LOG"_s}, false, QString(), u"LOG"_s},
         {{u"--log"_s}, false, QString()},
-        {{u"-addpath"_s, u"Qmt"_s}, false, u"Qmt"_s},
+        {{u"-addpath"_s, u"Qmt"_s}, false, u"Qmt"_s, u"Qmt"_s},
         {{u"/addpath"_s, u"-Zuka"_s}, false, u"Zuka"_s},
-        {{u"addpath"_s, u"Qmt"_s}, false, QString()},
-        {{u"log"_s, u"-addpath"_s}, true, QString()},
-        {{u"log"_s, u"-addpath"_s, u"Qmt"_s}, true, u"Qmt"_s},
-        {{u"-addpath"_s, u"Qmt"_s, u"-addpath"_s, u"Zuka"_s}, false, u"Zuka"_s},
-        {{u"-addpath"_s, u"Qmt"_s, u"-addpath"_s}, false, u"Qmt"_s},
+        {{u"addpath"_s, u"Qmt"_s}, false, QString(), u"addpath"_s},
+        {{u"log"_s, u"-addpath"_s}, true, QString(), u"log"_s},
+        {{u"-log"_s, u"-addpath"_s, u"Qmt"_s}, true, u"Qmt"_s, u"Qmt"_s},
+        {{u"-addpath"_s, u"Qmt"_s, u"-addpath"_s, u"/Zuka"_s}, false, u"Zuka"_s, u"Qmt"_s},
+        {{u"-addpath"_s, u"-Qmt"_s, u"-addpath"_s}, false, u"Qmt"_s},
         {{u"-addpath"_s, u"-"_s}, false, QString()},
-        {{u"-addpath"_s, u"log"_s}, true, u"log"_s},
-        {{u"-AddPath"_s, u"Qmt"_s}, false, QString()},
+        {{u"-addpath"_s, u"log"_s}, true, u"log"_s, u"log"_s},
+        {{u"-AddPath"_s, u"-Qmt"_s}, false, QString()},
+        {{u"-log"_s, u"media/cd/\""_s, u"second"_s}, true, QString(), u"media/cd/\""_s},
         {{}, false, QString()},
     };
     for (const auto& c : cases) {
@@ -37,6 +39,7 @@ TEST(ZyrSetCommandLineTest, SwitchesLoseOneMarkAndCompareExactly)
         const CZyrSetCommandLine line(c.arguments);
         EXPECT_EQ(line.IsLog(), c.log);
         EXPECT_EQ(line.GetAddPath(), c.addPath);
+        EXPECT_EQ(line.GetFileName(), c.fileName);
     }
 }
 
