@@ -22,6 +22,10 @@
 #include "registers/railway/RsInfraVleckyObr.h"
 #include "registers/railway/RsInfraVleckySoub.h"
 #include "registers/railway/RsVlaky.h"
+#include "registers/railway/RsVlakyVozidla.h"
+#include "registers/railway/RsVlakyVozy.h"
+#include "registers/railway/RsVlakyVozyOrg.h"
+#include "registers/railway/RsVlakyVozyTypy.h"
 
 #include <tuple>
 
@@ -48,7 +52,11 @@ void QelRegisterRailwayTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMostyPole>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTunely>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVlaky>());
-    // The first tables of sections, bridges and tunnels named their keys after the table.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozidla>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozy>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozyTypy>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozyOrg>());
+    // The first tables of sections, bridges, tunnels and trains named their keys after the table.
     for (const auto& [table, former, current] : {
              std::tuple{"InfraUseky", "nInfraUseky", "nInfraUseku"},
              std::tuple{"InfraUseky", "gInfraUseky", "gInfraUseku"},
@@ -58,6 +66,8 @@ void QelRegisterRailwayTables()
              std::tuple{"InfraTunely", "nInfraTunely", "nInfraTunelu"},
              std::tuple{"InfraTunely", "gInfraTunely", "gInfraTunelu"},
              std::tuple{"InfraTunely", "nInfraUseky", "nInfraUseku"},
+             std::tuple{"Vlaky", "nVlaky", "nVlaku"},
+             std::tuple{"Vlaky", "gVlaky", "gVlaku"},
          })
         ZyrRegisterRenamedColumn(QLatin1String(table), QLatin1String(former), QLatin1String(current));
     // The contacts of the organisations register below look their stations up by this name.
