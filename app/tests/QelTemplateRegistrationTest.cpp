@@ -285,7 +285,6 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
     };
     const std::vector<Case> cases = {
         {kTplMjForm, u"Měrné jednotky"_s, u"Měrné jednotky"_s, {}},
-        {kTplVlakyVozidlaList, u"Hnací vozidla"_s, u"Hnací vozidla"_s, {}},
         {kTplOhrozeniListZpr, u"Ohrožení"_s, u"Ohrožení"_s, {}},
         {kTplUdalostiListResSim, u"Simulované mimořádné události"_s, u"Simulované mimořádné události"_s, {}},
         // The plan document's window is titled as the document, whatever the tree's item calls it.
@@ -311,6 +310,9 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // A view that brings its string keeps it, opened from the tree as well.
         {kTplZdrojeSilyList, u"Zdroje - zdroje sil"_s, u"Zdroje - zdroje sil"_s, {}},
         {kTplZdrojeSluzbyList, u"Zdroje - zdroje služeb"_s, u"Zdroje - zdroje služeb"_s, {}},
+        {kTplVlakyVozidlaList, u"Železnice - hnací vozidla"_s, u"Přehled hnacích vozidel"_s,
+         u"vlaky_vozidla_list.htm"_s},
+        {kTplVlakyVozyTypyList, u"Železnice - typy vozů"_s, u"Přehled typů vozů"_s, u"vlaky_vozy_typy_list.htm"_s},
         {kTplSkupinyList, u"Zdroje - skupiny krizového řízení základní přehled"_s, u"Přehled skupin krizového řízení"_s,
          u"skupiny_list.htm"_s},
         {kTplZdrojeProstrZajTechList,
@@ -321,8 +323,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplOrgStruktList, u"Kontakty - organizační struktura"_s, u"Kontakty - organizační struktura"_s, {}},
     };
     const std::set<int> ownStrings = {
-        kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList, kTplZdrojeProstrZajTechList,
-        kTplMapObrForm,     kTplMapProfilList,    kTplKpList,      kTplKpObjTreeZpr};
+        kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList,  kTplZdrojeProstrZajTechList, kTplMapObrForm,
+        kTplMapProfilList,  kTplKpList,           kTplKpObjTreeZpr, kTplVlakyVozidlaList,        kTplVlakyVozyTypyList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

@@ -9,8 +9,15 @@
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/railway/RailwayTables.h"
+#include "registers/railway/RsVlakyVozidla.h"
+#include "registers/railway/RsVlakyVozyTypy.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
+#include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyVozidlaForm.h"
+#include "registers/railway/view/VlakyVozidlaList.h"
+#include "registers/railway/view/VlakyVozyTypyForm.h"
+#include "registers/railway/view/VlakyVozyTypyList.h"
 #include "registers/railway/view/search/WizQInfra.h"
 
 namespace {
@@ -42,5 +49,13 @@ void QelRegisterRailwayRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozidla);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaList);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaFormAdd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozyTypy);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyList);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyFormAdd);
     QelRegisterRailwaySearchPages();
 }

@@ -1,0 +1,42 @@
+#include "registers/railway/view/VlakyVozyTypyForm.h"
+
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "product/entity/QelEditMember.h"
+#include "registers/railway/view/RailwayCaptionIds.h"
+#include "registers/railway/view/RailwayControlIds.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyVozyTypyEd.h"
+
+CVlakyVozyTypyForm::CVlakyVozyTypyForm()
+    : CEntityForm({
+          .templateId = kTplVlakyVozyTypyForm,
+          .newTemplateId = kTplVlakyVozyTypyFormAdd,
+          .focusId = kIdeTypuVozu,
+          .controls =
+              {
+                  {.id = kIdeTypuVozu,
+                   .field = QelField<QE::IdeTypuVozu>,
+                   .column = "IdeTypuVozu",
+                   .label = "Typ:",
+                   .required = kCapIdeTypuVozu},
+                  {.id = kNazTypuVozu,
+                   .field = ZyrEditField,
+                   .column = "NazTypuVozu",
+                   .label = "Popis typu:",
+                   .resize = EZyrResize::Right},
+                  {.id = kProvedTypuVozu, .field = ZyrEditField, .column = "ProvedTypuVozu", .label = "Provedení:"},
+                  {.id = kTechPruTypuVozu,
+                   .field = ZyrEditField,
+                   .column = "TechPruTypuVozu",
+                   .label = "Tech. průkaz:",
+                   .resize = EZyrResize::Right},
+                  {.id = kNazOrgVyrobce,
+                   .field = ZyrEditField,
+                   .column = "NazOrgVyrobce",
+                   .label = "Výrobce:",
+                   .resize = EZyrResize::Right},
+              },
+      })
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "product/entity/EntityForm.h"
+#include "registers/railway/RsVlakyVozyTypy.h"
+
+// One car type: its code, description, version, technical certificate and manufacturer.
+class CVlakyVozyTypyForm : public CEntityForm<CRsVlakyVozyTypy>
+{
+public:
+    CVlakyVozyTypyForm();
+};
+
+// The car-type form opened on a new type.
+class CVlakyVozyTypyFormAdd : public CVlakyVozyTypyForm
+{
+public:
+    CVlakyVozyTypyFormAdd() { SetAddForm(true); }
+};
