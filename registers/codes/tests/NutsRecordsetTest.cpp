@@ -96,8 +96,8 @@ TEST_P(NutsRecordsetTest, EachViewReadsOnlyTheUnitsOfItsLevelUnderItsAlias)
 
 TEST_P(NutsRecordsetTest, AnOrpSavedWithADistrictRenamesTheNodesDistrictOrInsertsANewOne)
 {
-    Exec(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, nUzlu, UrovenNuts, KodCzNuts, NazCzNuts) VALUES "
-         "(1, 'G-N-1', 1, 4, 'CZ0204', 'Kolín'), (2, 'G-N-2', 2, 4, 'CZ0205', 'Kutná Hora')"_s);
+    Exec(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, nUzlu, UrovenNuts, KodCzNuts, NazCzNuts, IdeOkresu) VALUES "
+         "(1, 'G-N-1', 1, 4, 'CZ0204', 'Kolín', '3204'), (2, 'G-N-2', 2, 4, 'CZ0205', 'Kutná Hora', '3205')"_s);
     ASSERT_TRUE(SaveOrp(u"Kolín"_s, u"CZ0204"_s, u"Okres Kolín"_s));
     ASSERT_TRUE(SaveOrp(u"Čáslav"_s, u"CZ0205"_s, u"Okres Kutná Hora"_s));
     EXPECT_EQ(Rows(u"SELECT o.NazOrp, n.KodCzNuts, n.nUzlu, n.UrovenNuts, n.NazCzNuts FROM Orp o "
@@ -105,6 +105,8 @@ TEST_P(NutsRecordsetTest, AnOrpSavedWithADistrictRenamesTheNodesDistrictOrInsert
               (QStringList{u"Čáslav|CZ0205|1|4|Okres Kutná Hora"_s, u"Kolín|CZ0204|1|4|Okres Kolín"_s}))
         << "the own district renamed; another node's code is new in the own node";
     EXPECT_EQ(Rows(u"SELECT nCzNuts4Okres FROM Orp WHERE NazOrp = 'Kolín'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Rows(u"SELECT IdeOkresu FROM CzNuts WHERE nCzNuts = 1"_s), QStringList{u"3204"_s})
+        << "what was not typed stays";
     EXPECT_EQ(Rows(u"SELECT NazCzNuts FROM CzNuts WHERE nUzlu = 2"_s), QStringList{u"Kutná Hora"_s});
 }
 
