@@ -45,6 +45,27 @@ protected:
     {
         return OpenInFrame<CRsSluzby>(m_frames, view, templateId, filter);
     }
+    // A parameter of the kind named, its value written into the column as an SQL value.
+    void InsertParameter(long key, const char* kind, const char* column, const char* value)
+    {
+        Db().ExecuteSQL(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, %1, Pozn) "
+                        "SELECT %2, 'G-SP-%2', %3, 1, MIN(nTypu), %4, 'ověřeno' FROM Typy WHERE NazTypu = '%5'"_s
+                            .arg(QString::fromUtf8(column))
+                            .arg(key)
+                            .arg(m_nOwnNode)
+                            .arg(QString::fromUtf8(value), QString::fromUtf8(kind)));
+    }
+    // The form of service 1 on its parameters' page.
+    CSluzbyForm* OpenParameters()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+        if (form) {
+            form->GetTabs()->setCurrentIndex(1);
+            QApplication::processEvents();
+        }
+        return form;
+    }
 };
 
 TEST_P(ServiceViewTest, TheFormShowsTheServiceWithItsCodesAndASaveWithoutANameIsRefused)
@@ -237,17 +258,9 @@ TEST_P(ServiceViewTest, TheParameterListIsSortedByKindAndShowsEachValueAsEntered
     };
     long key = 0;
     for (const auto& p : stored)
-        Db().ExecuteSQL(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, %1, Pozn) "
-                        "SELECT %2, 'G-SP-%2', %3, 1, MIN(nTypu), %4, 'ověřeno' FROM Typy WHERE NazTypu = '%5'"_s
-                            .arg(QString::fromUtf8(p.column))
-                            .arg(++key)
-                            .arg(m_nOwnNode)
-                            .arg(QString::fromUtf8(p.stored), QString::fromUtf8(p.kind)));
-    Param().SetCurNode(m_nOwnNode);
-    CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+        InsertParameter(++key, p.kind, p.column, p.stored);
+    CSluzbyForm* form = OpenParameters();
     ASSERT_NE(form, nullptr);
-    form->GetTabs()->setCurrentIndex(1);
-    QApplication::processEvents();
     const CSluzbyParList& list = *form->GetParList();
     QStringList rows;
     for (int row = 0; row < list.GetRowCount(); ++row)
@@ -260,14 +273,9 @@ TEST_P(ServiceViewTest, TheParameterListIsSortedByKindAndShowsEachValueAsEntered
 
 TEST_P(ServiceViewTest, LettersInANumericParameterValueAreRefusedByTheFieldsNameAndStoreNothing)
 {
-    Db().ExecuteSQL(
-        u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, HodnParNum) "
-        "SELECT 1, 'G-SP-1', %1, 1, MIN(nTypu), 12.5 FROM Typy WHERE NazTypu = 'Výkon [kW]'"_s.arg(m_nOwnNode));
-    Param().SetCurNode(m_nOwnNode);
-    CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+    InsertParameter(1, "Výkon [kW]", "HodnParNum", "12.5");
+    CSluzbyForm* form = OpenParameters();
     ASSERT_NE(form, nullptr);
-    form->GetTabs()->setCurrentIndex(1);
-    QApplication::processEvents();
     auto* value = dynamic_cast<QLineEdit*>(form->GetControl(kHodnPar));
     ASSERT_TRUE(value);
     ASSERT_EQ(value->text(), u"12,5"_s);
