@@ -48,6 +48,11 @@ class CAnsweringPrompt : public CZyrSetPrompt
 {
 public:
     void ShowBox(const QString& text, const QString& caption) override { m_boxes.push_back({text, caption}); }
+    bool Ask(const QString& text, const QString& caption, EZyrSetButtons, bool) override
+    {
+        m_boxes.push_back({text, caption});
+        return m_bAnswer;
+    }
     std::optional<QString> RunWizard(const QString& defaultFolder, bool pathOnly) override
     {
         m_strDefault = defaultFolder;
@@ -65,6 +70,7 @@ public:
     }
 
     bool m_bLeave = false;
+    bool m_bAnswer = true;
     QString m_strFolder;
     std::vector<SBox> m_boxes;
     QString m_strDefault;
