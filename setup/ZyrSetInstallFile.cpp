@@ -40,7 +40,10 @@ void ZyrSetInstallFile::Copy(const QString& source, const QString& target)
         done = copied.open(QIODevice::ReadOnly) &&
                copied.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
         copied.close();
-        done = done && QFile::setPermissions(target, QFile::permissions(source));
+        // The user's rights as the file system grants them are no part of the file's own.
+        done = done && QFile::setPermissions(
+                           target, QFile::permissions(source) &
+                                       ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
     }
     if (!done)
         throw CZyrSetException(QStringLiteral("Nelze kopírovat do souboru: ") + target + QStringLiteral(" !\n\n") +

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // A prompt that records every box and question as "caption: text" and answers the questions in
 // the order given, then with the default answer.
@@ -19,6 +20,8 @@ public:
     bool Ask(const QString& text, const QString& caption, EZyrSetButtons, bool) override
     {
         m_asked << caption + QStringLiteral("? ") + text;
+        if (m_onAsk)
+            m_onAsk(caption);
         if (m_answers.empty())
             return m_bDefaultAnswer;
         const bool answer = m_answers.front();
@@ -40,5 +43,7 @@ public:
 
     QStringList m_asked;
     std::deque<bool> m_answers;
+    // Called with the caption before each answer, as a user would act before answering.
+    std::function<void(const QString&)> m_onAsk;
     bool m_bDefaultAnswer = true;
 };

@@ -1,6 +1,8 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/TrWizSetUpdate.h"
 #include "setup/QelZyrSetup.h"
+#include "setup/testkit/ZyrSetCabinetWriter.h"
+#include "setup/testkit/ZyrSetTestHome.h"
 #include "setup/view/ZyrSetSheetEx.h"
 #include "setup/view/ZyrSetWidgetPrompt.h"
 
@@ -76,14 +78,16 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         m_strMedium = m_folder.path() + u"/UPDATE/"_s;
-        m_strData = m_folder.path() + u"/data"_s;
+        m_home = std::make_unique<CZyrSetTestHome>(m_folder.path());
+        ASSERT_TRUE(m_home->IsValid());
+        m_strData = m_home->DataFolder();
         ASSERT_TRUE(QDir().mkpath(m_strMedium));
         ASSERT_TRUE(WriteEmpty(m_strMedium + CTrWizSetUpdate::kLogName));
-        ASSERT_TRUE(WriteEmpty(m_strMedium + u"QelZyr1.cab"_s));
-        m_previousData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_strData.toUtf8());
+        CZyrSetCabinetWriter writer;
+        writer.Add({"APL\\QelZyr", "\x7f"
+                                   "ELF program"});
+        ASSERT_FALSE(writer.Write(m_strMedium, u"QelZyr"_s, 1 << 20).isEmpty());
     }
-    void TearDown() override { qputenv("XDG_DATA_HOME", m_previousData); }
 
     // Runs the installer with the arguments; the wizard is answered on its page by the action.
     void Run(const QStringList& arguments, const std::function<void(CZyrSetSheetEx&)>& answer)
@@ -99,8 +103,8 @@ protected:
 
     QTemporaryDir m_folder;
     QString m_strMedium;
+    std::unique_ptr<CZyrSetTestHome> m_home;
     QString m_strData;
-    QByteArray m_previousData;
     CRecordingPrompt m_prompt;
 };
 
