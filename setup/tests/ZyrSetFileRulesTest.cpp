@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,56 @@ TEST(ZyrSetFileRulesTest, TheQuestionsNameTheVersionsAndLanguages)
         EXPECT_EQ(prompt.m_asked, QStringList{c.asked});
         // No to a question about the main program ends the installation; No to a language keeps the file.
         EXPECT_EQ(error, entry.name == u"QelZyr" ? u"Předčasné ukončení !"_s : QString());
+    }
+}
+
+TEST(ZyrSetFileRulesTest, ARunningProgramIsAskedForAndReplacedUnderTheRunningProcess)
+{
+    QFile program(u"/bin/sleep"_s);
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray image = program.readAll();
+    const struct
+    {
+        const char* name;
+        bool answer;
+        QString error;
+        bool replaced;
+    } cases[] = {
+        {"Yes", true, QString(), true},
+        {"No", false, u" Instalace je ukončena !"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString target = root.path() + u"/"_s;
+        const QString temp = target + u"_zyrTmp/"_s;
+        const QByteArray fresh = image + "new build";
+        ASSERT_TRUE(Write(temp + u"QelZyr"_s, fresh, 0));
+        ASSERT_TRUE(Write(target + u"QelZyr"_s, image, 60));
+        ASSERT_TRUE(QFile::setPermissions(target + u"QelZyr"_s, QFile::permissions(u"/bin/sleep"_s)));
+        QProcess running;
+        running.start(target + u"QelZyr"_s, {u"60"_s});
+        ASSERT_TRUE(running.waitForStarted());
+        CZyrSetScriptedPrompt prompt;
+        prompt.m_answers = {c.answer};
+        CZyrSetFileRules rules(prompt);
+        rules.SetCategory(kSetCatProgram);
+        QString error;
+        try {
+            rules.Apply(temp, target, u"QelZyr"_s);
+        } catch (const CZyrSetException& e) {
+            error = e.GetMessage();
+        }
+        EXPECT_EQ(prompt.m_asked, QStringList{u"Soubor používán? Soubor '"_s + target +
+                                              u"QelZyr'\n je právě používán a nelze vymazat !\n\n"
+                                              "Chcete, aby přesto instalace pokračovala ?"_s});
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(Read(target + u"QelZyr"_s), c.replaced ? fresh : image);
+        // The old program runs on with its own image.
+        EXPECT_EQ(running.state(), QProcess::Running);
+        running.kill();
+        running.waitForFinished();
     }
 }
 
