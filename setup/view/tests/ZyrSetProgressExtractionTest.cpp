@@ -24,8 +24,10 @@ TEST(ZyrSetProgressExtractionTest, TheWindowNamesTheFileBeingCopiedAndEndsFull)
     ASSERT_TRUE(QDir().mkpath(medium));
     ASSERT_TRUE(QDir().mkpath(target));
     CZyrSetCabinetWriter writer;
-    writer.Add({"APL\\libzyrsqlite.so", "\x7f" "ELF library"});
-    writer.Add({"APL\\QelZyr", "\x7f" "ELF program"});
+    writer.Add({"APL\\libzyrsqlite.so", "\x7f"
+                                        "ELF library"});
+    writer.Add({"APL\\QelZyr", "\x7f"
+                               "ELF program"});
     ASSERT_FALSE(writer.Write(medium, u"QelZyr"_s, 1 << 20).isEmpty());
     CZyrSetProgress progress(kIdsSetProgressCaption);
     progress.Create();
