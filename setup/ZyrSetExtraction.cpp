@@ -199,8 +199,6 @@ void CZyrSetExtraction::ExtractChain()
     }
     // A folder that still holds files stays.
     QDir().rmdir(m_strTempFolder);
-    if (m_bFailed)
-        throw CZyrSetException(QString());
 }
 
 bool CZyrSetExtraction::AddOwnFiles(mscabd_cabinet& cabinet, const QString& path, size_t place,

@@ -251,6 +251,54 @@ TEST(ZyrSetFileRulesTest, TheQuestionsNameTheVersionsAndLanguages)
     }
 }
 
+TEST(ZyrSetFileRulesTest, ADriverGroupsFirstFileDecidesWhetherItsComponentIsInstalled)
+{
+    const SSide v830{"8.30"};
+    const SSide v831{"8.31"};
+    const struct
+    {
+        const char* name;
+        const char* entry;
+        SSide fresh;
+        std::optional<SSide> existing;
+        bool manager;
+        bool driver;
+    } cases[] = {
+        {"the manager missing", "ODBCADM\\odbcinst.ini", v830, std::nullopt, true, false},
+        {"the manager older", "ODBCADM\\odbcinst.ini", v831, v830, true, false},
+        {"the manager the same", "ODBCADM\\odbcinst.ini", v830, v830, false, false},
+        {"the manager newer", "ODBCADM\\odbcinst.ini", v830, v831, false, false},
+        {"the driver older", "ODBCJET\\libjet.so", v831, v830, false, true},
+        {"the driver without a record",
+         "ODBCJET\\libjet.so",
+         {nullptr, kCzech, 0},
+         SSide{nullptr, kCzech, 60},
+         false,
+         false},
+        {"a system file missing", "SYSTEM\\libx.so", v830, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString target = root.path() + u"/"_s;
+        const QString temp = target + u"_zyrTmp/"_s;
+        const SZyrSetEntry entry = SZyrSetEntry::Classify(QString::fromUtf8(c.entry));
+        const QString folder = ZyrSetCategoryFolder(entry.category, target, temp);
+        ASSERT_TRUE(Write(temp + entry.name, Content("new", entry.name, c.fresh), c.fresh.age));
+        if (c.existing) {
+            ASSERT_TRUE(Write(folder + entry.name, Content("old", entry.name, *c.existing), c.existing->age));
+        }
+        ASSERT_TRUE(QDir().mkpath(folder));
+        CZyrSetScriptedPrompt prompt;
+        CZyrSetFileRules rules(prompt);
+        rules.SetCategory(entry.category);
+        rules.Apply(temp, folder, entry.name);
+        EXPECT_EQ(rules.IsInstallDriverManager(), c.manager);
+        EXPECT_EQ(rules.IsInstallJetDriver(), c.driver);
+    }
+}
+
 TEST(ZyrSetFileRulesTest, ARunningProgramIsAskedForAndReplacedUnderTheRunningProcess)
 {
     QFile program(u"/bin/sleep"_s);
