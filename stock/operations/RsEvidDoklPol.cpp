@@ -4,6 +4,9 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/ZyrNumber.h"
+#include "product/core/KodEnums.h"
+#include "product/core/QelDbBase.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "stock/RsEvidDokl.h"
@@ -47,6 +50,12 @@ CRsEvidDoklPol::CRsEvidDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("TypEvidPlan"), &m_nTypEvidPlan);
     m_pEvidDokl = AddLookup(&m_nEvidDokl, QStringLiteral("nEvidDokl"), std::make_unique<CRsEvidDokl>(pDatabase));
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdrojeProstr>(pDatabase));
+    AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
+    AddVariable(QStringLiteral("varCenCelk"), &m_varCenCelk);
+    AddVariable(QStringLiteral("varMnoPom"), &m_varMnoPom);
+    AddVariable(QStringLiteral("varMnoMan"), &m_varMnoMan);
+    AddVariable(QStringLiteral("varKodSkladu"), &m_varKodSkladu, QStringLiteral("Sklady.KodSkladu"));
+    AddVariable(QStringLiteral("varKodDuvodu"), &m_varKodDuvodu, QStringLiteral("EvidDokl.KodDuvodu"));
     // The source and target of a link name stored items; a missing one is written with the link.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
 }
@@ -74,6 +83,79 @@ std::unique_ptr<CZyrRecordsetTransfer> CRsEvidDoklPol::CreateTransfer()
         CRsBaseTransferOf<CRsEvidDoklPol>::ShapeKeys{},
         CRsBaseTransfer::ReferringTables{
             {.rows = &CRsBaseTransfer::RowsOf<CRsEvidDoklPolVaz>, .column = QStringLiteral("nEvidDoklPolOd")}});
+}
+
+void CRsEvidDoklPol::ClearComputedFields()
+{
+    for (QString* text : {&m_varNazChar, &m_varCenCelk, &m_varMnoPom, &m_varMnoMan})
+        text->clear();
+}
+
+void CRsEvidDoklPol::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearComputedFields();
+    m_varKodSkladu.clear();
+    m_varKodDuvodu.clear();
+}
+
+void CRsEvidDoklPol::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    ClearComputedFields();
+    m_varKodSkladu.clear();
+    m_varKodDuvodu.clear();
+    if (IsEOF())
+        return;
+    const auto plain = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true); };
+    const QString quantity = plain("EvidDoklPol.Mno");
+    const struct
+    {
+        QString coefficient;
+        bool whole;
+        QString* target;
+    } units[] = {
+        {plain("Prostr.KoefMJPom"), plain("Prostr.JeZaokrMJPom") == QLatin1String("A"), &m_varMnoPom},
+        {plain("Prostr.KoefMJMan"), plain("Prostr.JeZaokrMJMan") == QLatin1String("A"), &m_varMnoMan},
+    };
+    for (const auto& unit : units) {
+        if (quantity.isEmpty() || unit.coefficient.isEmpty())
+            continue;
+        const int decimals = unit.whole ? 0 : kQuantityScale;
+        CZyrNumber converted(decimals);
+        converted.SetText(MultiplyNumberText(quantity, unit.coefficient, decimals));
+        *unit.target = converted.Format(true);
+    }
+    if (const QString kind = plain("Sklady.KodSkladu"); !kind.isEmpty())
+        m_varKodSkladu = CKodSkladu().CodeListTextAt(TextToLong(kind));
+    if (const QString reason = plain("EvidDokl.KodDuvodu"); !reason.isEmpty())
+        m_varKodDuvodu = CKodDuvodu().CodeListTextAt(TextToLong(reason));
+}
+
+void CRsEvidDoklPol::CalculateFields()
+{
+    ClearComputedFields();
+    CRsAnZdrojeProstr* accounting = m_pAnZdroje;
+    if (!accounting)
+        return;
+    long meansType = 0;
+    if (accounting->IsProstr() && accounting->m_pProstr) {
+        const CRsProstr& means = *accounting->m_pProstr;
+        meansType = means.m_nTypuProstr;
+        if (!m_strMno.isEmpty()) {
+            if (!means.m_strKoefMJPom.isEmpty())
+                m_varMnoPom = MultiplyNumberText(m_strMno, means.m_strKoefMJPom, kQuantityScale);
+            if (!means.m_strKoefMJMan.isEmpty())
+                m_varMnoMan = MultiplyNumberText(m_strMno, means.m_strKoefMJMan, kQuantityScale);
+        }
+    }
+    if (meansType != kPseudoNullLong) {
+        const auto* database = dynamic_cast<const CQelDbBase*>(GetDatabase());
+        m_varNazChar =
+            database && database->IsNeedKind(meansType) ? QStringLiteral("Kapacitní") : QStringLiteral("Spotřební");
+    }
+    if (!m_strMno.isEmpty() && !accounting->m_strCenJednPresn.isEmpty())
+        m_varCenCelk = MultiplyNumberText(m_strMno, accounting->m_strCenJednPresn, kTotalScale);
 }
 
 void CRsEvidDoklPol::SetDefaultValues()

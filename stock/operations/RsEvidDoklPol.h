@@ -39,12 +39,25 @@ public:
     QString m_strDefaultMno;
     long m_nDefaultZnam = kPseudoNullLong;
 
+    // Shown beside the item: the character of the means, the value at the accounting price, the
+    // quantity in the means' auxiliary and handling units, the warehouse kind and the reason.
+    QString m_varNazChar;
+    QString m_varCenCelk;
+    QString m_varMnoPom;
+    QString m_varMnoMan;
+    QString m_varKodSkladu;
+    QString m_varKodDuvodu;
+
     CZyrLookup<CRsEvidDokl> m_pEvidDokl;
     CZyrLookup<CRsAnZdrojeProstr> m_pAnZdroje;
 
 protected:
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     bool BeforeDelete() override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    void ClearComputedFields() override;
+    void CalculateFields() override;
     void SetDefaultValues() override;
     bool BeforeSave() override;
     void DefineUniqueKey() override;

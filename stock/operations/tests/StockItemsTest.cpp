@@ -4,6 +4,9 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/sites/RsSklady.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
@@ -413,6 +416,38 @@ TEST_P(StockItemsTest, AnItemOfADocumentOwningItsResourcesTakesThemAlongUnlessUs
     EXPECT_TRUE(DeleteUnder<CRsEvidDoklPol>(&request, 96));
     EXPECT_EQ(KeysOf(u"AnZdroje"_s), u"40,41,44"_s);
     EXPECT_EQ(KeysOf(u"Prostr"_s), u"20,22"_s);
+}
+
+TEST_P(StockItemsTest, AListRoundsTheUnitQuantitiesAsTheMeansAsksAndAFormShowsFiveDecimals)
+{
+    Exec(u"UPDATE Prostr SET KoefMJPom = 0.333333, JeZaokrMJPom = 'A', KoefMJMan = 2.5, JeZaokrMJMan = 'N' "
+         "WHERE nProstr = 20"_s);
+    Exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, KodSkladu) VALUES (30, 'G-S-30', 1, 'Hala', 2)"_s);
+    Exec(u"UPDATE AnZdroje SET nSkladu = 30, CenJednPresn = 1.255 WHERE nAnZdroje = 40"_s);
+    Exec(u"UPDATE EvidDokl SET KodDuvodu = 13 WHERE nEvidDokl = 86"_s);
+    Exec(u"UPDATE EvidDoklPol SET Mno = 8 WHERE nEvidDoklPol = 87"_s);
+    CRsEvidDoklPol list;
+    list.Initialize();
+    list.m_pEvidDokl->SetUsed();
+    list.m_pAnZdroje->SetUsed();
+    list.m_pAnZdroje->m_pProstr->SetUsed();
+    list.m_pAnZdroje->m_pSklady->SetUsed();
+    list.SetFilter(u"EvidDoklPol.nEvidDoklPol = 87"_s);
+    list.SetMultiFetch(10, u"EvidDoklPol.Mno, Prostr.KoefMJPom, Prostr.KoefMJMan, Prostr.JeZaokrMJPom, "
+                           "Prostr.JeZaokrMJMan, Sklady.KodSkladu, EvidDokl.KodDuvodu"_s);
+    EXPECT_EQ(ListRows(list, {u"varMnoPom"_s, u"varMnoMan"_s, u"varKodSkladu"_s, u"varKodDuvodu"_s}),
+              QStringList({u"3|20|Volná plocha nekrytá|Meziskladový přesun"_s}));
+    CRsEvidDoklPol form;
+    form.Initialize();
+    form.m_pAnZdroje->SetUsed();
+    form.m_pAnZdroje->m_pProstr->SetUsed();
+    form.SetKeyFilter(87);
+    ASSERT_TRUE(form.Open() && !form.IsEOF());
+    EXPECT_EQ(form.m_varMnoPom, u"2.66666"_s);
+    EXPECT_EQ(form.m_varMnoMan, u"20.00000"_s);
+    EXPECT_EQ(form.m_varCenCelk, u"10.04"_s);
+    // The means has no type, so no character either.
+    EXPECT_EQ(form.m_varNazChar, QString());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockItemsTest);
