@@ -9,7 +9,27 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// A request (80) with one named person, and a stored text (60) of a document.
+// A row that keeps its text in EvidDoc as a stock document does; the documents sit in a module
+// that does not keep theirs yet, so a table of the test stands in.
+class CRsTestDoklText : public CZyrDynCreate<CRsTestDoklText, CRsBase>
+{
+public:
+    explicit CRsTestDoklText(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"DoklText"_s);
+        SetGenerateKey();
+        AddKeyColumn(u"nDoklText"_s, &m_nDoklText);
+        AddGuidColumn(u"gDoklText"_s, &m_gDoklText);
+        AddColumn(u"nEvidDocText"_s, &m_nEvidDocText);
+        m_pText = AddLookup(&m_nEvidDocText, u"nEvidDocText"_s, std::make_unique<CRsEvidDoc>(pDatabase));
+    }
+    long m_nDoklText = 0;
+    QString m_gDoklText;
+    long m_nEvidDocText = 0;
+    CZyrLookup<CRsEvidDoc> m_pText;
+};
+
+// A request (80) with one named person.
 class StockDocumentPartsTest : public RegisterRecordsetTest
 {
 protected:
@@ -18,6 +38,7 @@ protected:
         RegisterRecordsetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        CreateTable(CRsTestDoklText(&ZyrDb()));
         Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl) VALUES "
              "(80, 'G-ED-80', 1, 4), (81, 'G-ED-81', 1, 4)"_s);
         Exec(u"INSERT INTO EvidDoklOsoby (nEvidDoklOsoby, gEvidDoklOsoby, nUzlu, nEvidDokl, NazOsoby, IdeOsoby) "
@@ -107,6 +128,31 @@ TEST_P(StockDocumentPartsTest, DuplicatingATextGivesANewRowWithItsBytesAndNoneFo
     EXPECT_EQ(Keys(u"SELECT nEvidDoc FROM EvidDoc"_s).size(), 2);
     EXPECT_EQ(CRsEvidDoc().DuplicateRow(stored + copy + 1000), kPseudoNullLong);
     EXPECT_EQ(Keys(u"SELECT nEvidDoc FROM EvidDoc"_s).size(), 2);
+}
+
+TEST_P(StockDocumentPartsTest, ADocumentsTextIsSavedWithItAndAnEmptyOneNotAtAll)
+{
+    const QByteArray rtf("{\\rtf1 Podm\\'ednky p\\'f8evzet\\'ed}");
+    for (const QByteArray& text : {QByteArray(), rtf}) {
+        SCOPED_TRACE(text.isEmpty() ? "empty" : "with a text");
+        CRsTestDoklText document;
+        document.Initialize();
+        document.m_pText->SetUsed();
+        document.RemoveUnusedLookups();
+        ASSERT_TRUE(document.Open());
+        document.AddNew();
+        document.m_pText->m_DataDoc.SetData(text);
+        ASSERT_TRUE(document.Update());
+        const QString reference =
+            Rows(u"SELECT nEvidDocText FROM DoklText WHERE nDoklText = %1"_s.arg(document.GetKey())).value(0);
+        if (text.isEmpty()) {
+            EXPECT_EQ(reference, u"<NULL>"_s);
+            EXPECT_EQ(Keys(u"SELECT nEvidDoc FROM EvidDoc"_s), QList<long>());
+        } else {
+            ASSERT_NE(reference, u"<NULL>"_s);
+            EXPECT_EQ(TextOf(reference.toLong()), rtf);
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockDocumentPartsTest);
