@@ -1,5 +1,7 @@
 #include "stock/view/StockModule.h"
 
+#include "exchange/transfer/TrWizPren.h"
+#include "exchange/update/ExchangeTables.h"
 #include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -13,6 +15,7 @@
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
@@ -20,6 +23,7 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
+#include "stock/excel/view/ExcelExchange.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -70,6 +74,8 @@ void QelRegisterStockModule()
         return;
     QelRegisterCodeListsRegister();
     QelRegisterOrganisationsRegister();
+    QelRegisterContractsTables();
+    QelRegisterExchangeTables();
     QelRegisterSitesTables();
     QelRegisterProcessorsTables();
     QelRegisterResourcesRegister();
@@ -83,4 +89,5 @@ void QelRegisterStockModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
+    CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
 }
