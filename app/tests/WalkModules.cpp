@@ -49,7 +49,14 @@ const QStringList& WalkModuleNames()
         u"maps"_s,
         u"notify"_s,
         u"exchange"_s,
+        u"stock"_s,
     };
+    return names;
+}
+
+const QStringList& WalkModulesWithoutForms()
+{
+    static const QStringList names = {u"stock"_s};
     return names;
 }
 

@@ -11,11 +11,12 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "product/entity/BaseList.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
-#include "registers/contracts/ContractsTables.h"
+#include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
@@ -24,6 +25,7 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
 #include "stock/excel/view/ExcelExchange.h"
+#include "stock/records/view/SpravceSoubList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -73,8 +75,8 @@ void QelRegisterStockModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsRegister();
+    QelRegisterContractsRegister();
     QelRegisterOrganisationsRegister();
-    QelRegisterContractsTables();
     QelRegisterExchangeTables();
     QelRegisterSitesTables();
     QelRegisterProcessorsTables();
@@ -86,6 +88,8 @@ void QelRegisterStockModule()
     QelRegisterMapsTables();
     QelRegisterStockTables();
     RegisterMenus();
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);
+    ZYR_REGISTER_VIEW_CLASS(CSpravceSoubList);
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
