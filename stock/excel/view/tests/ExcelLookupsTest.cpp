@@ -1,4 +1,5 @@
 #include "ExcelSheetFixture.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
@@ -148,6 +149,21 @@ TEST_P(ExcelLookupsTest, TheLookupsFindTheOwnNodesRowByItsNameInAnyCapitals)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.find(*m_pSheet, c.value), c.key);
     }
+}
+
+// A lookup that cannot look fails the row: the stand-in would add a second row of the name.
+TEST_P(ExcelLookupsTest, ALookupWhoseTableCannotBeReadFailsTheRow)
+{
+    CRsOrg orgs;
+    const CDbFaultInjection fault(u"NazOrg"_s, u"08S01"_s);
+    QString failure;
+    try {
+        m_pSheet->FindOrgByName(orgs, Cell(u"Acme"_s).get());
+    } catch (const CDBException& e) {
+        failure = e.m_strError;
+    }
+    EXPECT_TRUE(fault.HasFired());
+    EXPECT_EQ(failure, u"Nepodařilo se otevřít tabulku 'Org' v databázi !"_s);
 }
 
 TEST_P(ExcelLookupsTest, AMeansGetsTheUnitOfTheCatalogueAndAResourceIsFoundByItsIdentifier)
