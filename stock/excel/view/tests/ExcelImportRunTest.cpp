@@ -129,13 +129,16 @@ TEST_P(ExcelImportRunTest, AWorkbookThatFailsAsAWholeStoresNothing)
 
 TEST_P(ExcelImportRunTest, AColumnTheSheetLacksLeavesItsFieldsAsTheyWere)
 {
-    const QStringList header = {"Kód", "Jméno", "Počet"};
-    const QString file =
-        Saved(ValuesBook(u"QelOrgHlavni"_s, {{"R1", "Jen jméno", ""}, {"R2", "", "3"}}, header), u"sloupce.xlsx"_s);
-    Import(file);
-    // A present but empty count is NULL, a present empty name empties it; the rest stays.
+    const QStringList header = {"Kód", "Jméno", "Počet", "Čas"};
+    CZyrWorkbook book = ValuesBook(
+        u"QelOrgHlavni"_s,
+        {{"R1", "Jen jméno", "", ""}, {"R2", "", "3", "=DATEVALUE(\"2.3.2024\")+TIMEVALUE(\"8:15:00\")"}}, header);
+    // A date with its time as a formula reads by what the cell shows.
+    book.m_sheets.front()->CellAt(3, 4).format.numberFormat = u"d.m.yyyy h:mm:ss"_s;
+    Import(Saved(book, u"sloupce.xlsx"_s));
+    // A present but empty count or time is NULL, a present empty name empties it; the rest stays.
     EXPECT_EQ(Values(),
-              (QStringList{u"R1|Jen jméno|-|15.1.2024|5.3.2024 14:30:00|1.5|A|ks"_s, u"R2||3|-|-|2.25|N|kg"_s}));
+              (QStringList{u"R1|Jen jméno|-|15.1.2024|-|1.5|A|ks"_s, u"R2||3|-|2.3.2024 8:15:00|2.25|N|kg"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelImportRunTest);
