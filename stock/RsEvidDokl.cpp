@@ -3,6 +3,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "stock/RsEvidDoklPol.h"
 
 CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -40,12 +41,17 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodDuvodu"), &m_nKodDuvodu);
     AddColumn(QStringLiteral("KodUkonu"), &m_nKodUkonu);
     AddColumn(QStringLiteral("KodPoz"), &m_nKodPoz);
+    m_pEvidSklady =
+        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(pDatabase));
+    m_pEvidSklady2 =
+        AddLookup(&m_nEvidSkladu2, QStringLiteral("nEvidSkladu2"), std::make_unique<CRsEvidSklady>(pDatabase));
+    m_pEvidSklady2->SetSourceName(QStringLiteral("EvidSklady2"));
 }
 
-void CRsEvidDokl::AddStoreLookup()
+void CRsEvidDokl::InitForDelete()
 {
-    m_pEvidSklady =
-        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(GetDatabase()));
+    CRsBase::InitForDelete();
+    AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
 }
 
 void CRsEvidDokl::ClearParty(int party)
