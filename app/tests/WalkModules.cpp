@@ -49,6 +49,7 @@ const QStringList& WalkModuleNames()
         u"maps"_s,
         u"notify"_s,
         u"exchange"_s,
+        u"stock"_s,
     };
     return names;
 }

@@ -9,6 +9,7 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "product/entity/BaseList.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
@@ -20,6 +21,10 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
+#include "stock/records/view/EvidInventSkupForm.h"
+#include "stock/records/view/EvidInventSkupList.h"
+#include "stock/records/view/EvidSkladyForm.h"
+#include "stock/records/view/EvidSkladyList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -83,4 +88,9 @@ void QelRegisterStockModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupList);
 }
