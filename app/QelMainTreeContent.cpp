@@ -322,6 +322,11 @@ void CQelMainTreeContent::AddStockItems(QTreeWidgetItem* item, const QString& no
         AddEntries(item, {{kItemEvidencniSklady, u"Evidenční sklady", kTreeCodeList}});
     AddEntries(item, {{kItemInventurniSkupiny, u"Inventurní skupiny", kTreeCodeList},
                       {kItemKrizoveSituace, u"Krizové situace", kTreeCodeList}});
+    // The files a node stores are managed on that node only.
+    CQelShellApp* app = QelGetShellApp();
+    CQelShellContext* context = app ? app->GetContext() : nullptr;
+    if (context && nodeKey.toLong() == context->GetOwnNode())
+        AddEntries(item, {{kItemSoubory, u"Soubory", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddStockYearItems(QTreeWidgetItem* item, const QString& nodeKey)

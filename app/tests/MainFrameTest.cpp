@@ -12,7 +12,9 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTreeItemIds.h"
 #include "product/core/testkit/ClassStandIn.h"
+#include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -181,6 +183,30 @@ TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhi
     DoubleClick(tree, points);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Dopravny\" zatím není v programu k dispozici.");
+}
+
+// The stored files are offered last in the own node's evidence and open the file manager; another
+// node's evidence has none.
+TEST_P(MainFrameTest, TheOwnNodesEvidenceEndsWithItsStoredFiles)
+{
+    AddNodes(1);
+    CMainFrame* frame = CreateMainFrame();
+    QTreeWidgetItem* root = frame->GetTreeView()->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 2);
+    const auto evidence = [](QTreeWidgetItem* node) {
+        return FindChild(FindChild(node, QStringLiteral("Datová základna uzlu")), QStringLiteral("Evidence"));
+    };
+    QTreeWidgetItem* own = evidence(root->child(0));
+    ASSERT_NE(own, nullptr);
+    QTreeWidgetItem* files = own->child(own->childCount() - 1);
+    EXPECT_EQ(files->text(0), "Soubory");
+    EXPECT_EQ(QelTreeItemData(files), kItemSoubory);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemSoubory), kTplSpravceSoubList);
+    QTreeWidgetItem* other = evidence(root->child(1));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(FindChild(other, QStringLiteral("Krizové situace")), nullptr);
+    EXPECT_EQ(FindChild(other, QStringLiteral("Soubory")), nullptr);
 }
 
 TEST_P(MainFrameTest, AZukaNodeHoldsItsDataDirectlyAndTheTpkvMenuKeepsOnlyItsEvidence)

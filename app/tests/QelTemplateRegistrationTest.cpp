@@ -342,7 +342,7 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 141);
+    EXPECT_EQ(captions, 142);
 }
 
 } // namespace ZYR_UNITY_ID

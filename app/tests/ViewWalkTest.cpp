@@ -172,7 +172,7 @@ protected:
         std::cout << "[ walk     ] " << database << ": " << m_nTemplates << " templates, " << m_nForms << " forms, "
                   << m_nDialogs << " dialogs closed\n";
         EXPECT_GT(m_nTemplates, 0);
-        EXPECT_GT(m_nForms, 0);
+        WalkExpectCount(m_module, "form", m_nForms, WalkModulesWithoutForms());
     }
 
     // Whether the case is the shell's, whose templates register first, and the templates of every module.

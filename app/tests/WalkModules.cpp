@@ -54,6 +54,12 @@ const QStringList& WalkModuleNames()
     return names;
 }
 
+const QStringList& WalkModulesWithoutForms()
+{
+    static const QStringList names = {};
+    return names;
+}
+
 std::vector<SWalkModule> WalkRegisteredModules()
 {
     std::vector<SWalkModule> modules;

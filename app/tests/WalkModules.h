@@ -19,6 +19,8 @@ struct SWalkModule
 // listed before any test runs, and a registration stands for the rest of the test program, whose other tests register
 // ids of the modules themselves: so the names are kept here, and WalkModulesTest holds them to the registries.
 const QStringList& WalkModuleNames();
+// The modules whose templates open lists only: no form of theirs is built yet.
+const QStringList& WalkModulesWithoutForms();
 
 // Every module that registered view templates, in the order they register; registers them first.
 std::vector<SWalkModule> WalkRegisteredModules();

@@ -6,13 +6,14 @@
 #include "maps/engine/view/MapEngineCaptionIds.h"
 // The measures' caption of a pictures tab.
 #include "measures/view/MeasuresCaptionIds.h"
+// The caption of a stored file's name, which the stock's file manager names too.
+#include "product/core/QelCaptionIds.h"
 // The sites register's captions of the coordinates, the height and the groups of mobile resources.
 #include "registers/sites/view/SitesCaptionIds.h"
 
 // Caption ids of the maps module's columns and fields (the rows of MapsCaptions.inc) that more than one of its files
 // name. A caption is named after the column it heads.
 inline constexpr int kCapNazShpSkup = 4557;
-inline constexpr int kCapNazSoub = 4565;
 inline constexpr int kCapMerOd = 4948;
 inline constexpr int kCapMerDo = 4949;
 inline constexpr int kCapMer = 4950;

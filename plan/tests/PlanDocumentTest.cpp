@@ -112,8 +112,13 @@ TEST_P(PlanDocumentTest, ACopiedChapterOwnsNewFileAndTextRowsThatItsDeleteTakesA
     EXPECT_NE(keys[0].toLong(), chapterFile);
     EXPECT_NE(keys[1].toLong(), 80);
     EXPECT_NE(keys[2], u"G-KO-61"_s);
-    const QString fileRow = u"SELECT DelkaSoub, ExtSoub, NazSoub FROM Soub WHERE nSoub = %1"_s;
+    const QString fileRow = u"SELECT DelkaSoub, ExtSoub FROM Soub WHERE nSoub = %1"_s;
     EXPECT_EQ(Rows(fileRow.arg(keys[0])), Rows(fileRow.arg(chapterFile)));
+    EXPECT_EQ(
+        Rows(u"SELECT IdeVerSoub, PorVerSoub, CASE WHEN NazSoub = gSoub THEN 'A' END FROM Soub WHERE nSoub = %1"_s.arg(
+            keys[0])),
+        QStringList{u"1.00|1|A"_s})
+        << "the copy starts as a new file named after itself";
     EXPECT_NE(Rows(u"SELECT gSoub FROM Soub WHERE nSoub = %1"_s.arg(keys[0])),
               Rows(u"SELECT gSoub FROM Soub WHERE nSoub = %1"_s.arg(chapterFile)));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Doc"_s), QStringList{u"3"_s}) << "only the text the chapter has";

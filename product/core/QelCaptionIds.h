@@ -86,6 +86,9 @@ inline constexpr int kCapNazZpr = 4612;
 inline constexpr int kCapNazShpPlochy = 4556;
 inline constexpr int kCapTypKoef = 4930;
 
+// The maps module's caption of a stored file's name, which the stock's file manager names.
+inline constexpr int kCapNazSoub = 4565;
+
 // The planning module's title of a new plan document's wizard, which the processor wizard shares, and the subtitle of
 // the processor page both wizards have (its text is the notification module's).
 inline constexpr int kStrInsertKpTitle = 3093;

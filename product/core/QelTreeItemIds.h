@@ -155,6 +155,7 @@ inline constexpr long kItemProstredkyPlanPrijmu = 2698;
 inline constexpr long kItemPlanPrijmu = 2699;
 inline constexpr long kItemPlanVydeju = 2700;
 inline constexpr long kItemPlany = 2701;
+inline constexpr long kItemSoubory = 2705;
 inline constexpr long kItemBortek = 2706;
 inline constexpr long kItemExportBortek = 2707;
 inline constexpr long kItemImportBortek = 2708;

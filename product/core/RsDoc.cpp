@@ -3,12 +3,12 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrFieldMemo.h"
+#include "product/core/QelStoredVersion.h"
 #include "product/core/RsTypy.h"
 
 namespace {
 
 const QString kDefaultExtension = QStringLiteral("rtf");
-const QString kFirstVersion = QStringLiteral("1.00");
 
 } // namespace
 
@@ -36,10 +36,7 @@ bool CRsDoc::PrepareCopy()
 {
     if (!CRsBase::PrepareCopy())
         return false;
-    // The copy is named after its own GUID and starts again at the first version.
-    m_strNazDoc.clear();
-    m_strIdeVerDoc.clear();
-    m_nPorVerDoc = kPseudoNullLong;
+    QelResetStoredVersion(m_strNazDoc, m_strIdeVerDoc, m_nPorVerDoc);
     return true;
 }
 
@@ -80,15 +77,7 @@ bool CRsDoc::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (m_strNazDoc.isEmpty())
-        m_strNazDoc = m_gDoc;
-    if (m_strExtDoc.isEmpty())
-        m_strExtDoc = kDefaultExtension;
-    if (m_strIdeVerDoc.isEmpty())
-        m_strIdeVerDoc = kFirstVersion;
-    if (m_nPorVerDoc == kPseudoNullLong)
-        m_nPorVerDoc = 0;
-    ++m_nPorVerDoc;
+    QelStampStoredVersion(m_strNazDoc, m_gDoc, m_strExtDoc, kDefaultExtension, m_strIdeVerDoc, m_nPorVerDoc);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
@@ -25,6 +26,7 @@
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
+#include "stock/records/view/SpravceSoubList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -74,6 +76,7 @@ void QelRegisterStockModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsRegister();
+    QelRegisterContractsRegister();
     QelRegisterOrganisationsRegister();
     QelRegisterSitesTables();
     QelRegisterProcessorsTables();
@@ -85,6 +88,8 @@ void QelRegisterStockModule()
     QelRegisterMapsTables();
     QelRegisterStockTables();
     RegisterMenus();
+    ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);
+    ZYR_REGISTER_VIEW_CLASS(CSpravceSoubList);
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();

@@ -318,9 +318,10 @@ TEST_P(HlasSitFormTest, TheOwnReportTakesAPdfUpToItsLimitShowsAndRemovesIt)
     m_boxes.m_texts.clear();
     form->StorePdf(file("Zprava.PDF", 16777216));
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
-    EXPECT_EQ(Rows(u"SELECT s.DelkaSoub, s.NazSoub FROM Hlas h JOIN Soub s ON s.nSoub = h.nSoub WHERE h.nHlas = 1"_s),
-              QStringList{u"16777216|<NULL>"_s})
-        << "the largest file is taken, its name is not";
+    EXPECT_EQ(Rows(u"SELECT s.DelkaSoub, CASE WHEN s.NazSoub = s.gSoub THEN 'A' END FROM Hlas h JOIN Soub s ON "
+                   "s.nSoub = h.nSoub WHERE h.nHlas = 1"_s),
+              QStringList{u"16777216|A"_s})
+        << "the largest file is taken, its name is not: it is named after its GUID";
     EXPECT_EQ(buttons(), (QStringList{u"8808"_s, u"8809"_s}));
     ZyrSendCommand(form, kCmdBeginEdit);
     EXPECT_EQ(buttons(), QStringList{}) << "none while editing";

@@ -151,7 +151,8 @@ TEST_P(ContractRecordsetTest, AStoredFileKeepsTheBytesLengthAndExtensionAndCanBe
         ASSERT_TRUE(added.Update());
         m_nKey = added.GetKey();
     }
-    EXPECT_EQ(Rows(u"SELECT ExtSoub, DelkaSoub, NazSoub FROM Soub"_s), QStringList{u"PDF|10|<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT ExtSoub, DelkaSoub, CASE WHEN NazSoub = gSoub THEN 'A' END FROM Soub"_s),
+              QStringList{u"pdf|10|A"_s});
 
     CRsSmlouvy contract;
     contract.Initialize();

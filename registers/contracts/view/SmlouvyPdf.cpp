@@ -39,27 +39,27 @@ void QelSetUrlOpener(std::function<bool(const QUrl&)> opener)
     Opener() = std::move(opener);
 }
 
-bool QelAcceptPdfFile(const QString& path, const QString& noun)
+bool QelAcceptPdfFile(const QString& path, const QString& noun, long long limitKb)
 {
     const QFileInfo info(path);
     if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
         ZyrWarn(noun + QStringLiteral(" '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
         return false;
     }
-    const qint64 kilobytes = info.size() / 1024;
-    if (kilobytes > kQelMaxPdfKb) {
+    const qint64 kilobytes = info.size() >> 10;
+    if (limitKb != kQelNoPdfLimit && kilobytes > limitKb) {
         ZyrWarn(noun + QStringLiteral(" '") + path +
                 QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
-                    .arg(kQelMaxPdfKb)
+                    .arg(limitKb)
                     .arg(kilobytes));
         return false;
     }
     return true;
 }
 
-void QelStoreRecordPdf(CZyrRecordView& form, CRsSoub* file, const QString& path, const QString& noun)
+void QelStoreRecordPdf(CZyrRecordView& form, CRsSoub* file, const QString& path, const QString& noun, long long limitKb)
 {
-    if (!form.GetRecordset() || !file || !QelAcceptPdfFile(path, noun))
+    if (!form.GetRecordset() || !file || !QelAcceptPdfFile(path, noun, limitKb))
         return;
     if (form.GetState() == CZyrRecordView::kBrowse && !form.BeginEdit())
         return;
@@ -83,7 +83,7 @@ void QelShowContractPdf(const QString& number, const CRsSoub& file)
     QelShowStoredPdf(QStringLiteral("Smlouva ") + TextToFileName(number) + QStringLiteral(".pdf"), file);
 }
 
-void QelShowStoredPdf(const QString& name, const CRsSoub& file)
+void QelShowStoredPdf(const QString& name, const CRsSoub& file, const QString& failure)
 {
     if (!file.HasFileData())
         return;
@@ -94,7 +94,7 @@ void QelShowStoredPdf(const QString& name, const CRsSoub& file)
     }
     const QString path = SaveLongBinaryToTempFile(file.m_DataSoub, name);
     if (path.isEmpty()) {
-        ZyrWarn(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"));
+        ZyrWarn(failure + name + QStringLiteral("' !"));
         return;
     }
     if (!QelOpenUrl(QUrl::fromLocalFile(path)))

@@ -119,8 +119,8 @@ TEST_P(KpObjDocFormTest, AWordFileOfAnyLetterCaseIsStoredAndAnyOtherFileIsRefuse
         ZyrSendCommand(form, kCmdInsert);
         if (c.stored) {
             EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Errors().toStdString();
-            EXPECT_EQ(Stored(chapter),
-                      QStringList{QFileInfo(c.name).suffix() + u'|' + QString::number(6 + c.name.toUtf8().size())});
+            EXPECT_EQ(Stored(chapter), QStringList{QFileInfo(c.name).suffix().toLower() + u'|' +
+                                                   QString::number(6 + c.name.toUtf8().size())});
             EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
             EXPECT_EQ(Shown(form), u"+++"_s);
         } else {
