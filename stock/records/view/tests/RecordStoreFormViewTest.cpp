@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
@@ -220,6 +221,28 @@ TEST_P(RecordStoreFormViewTest, TheAccountStateAndTheMergeSayTheyAreNotThereYet)
         EXPECT_EQ(m_boxes.m_texts, QStringList{ZyrUiFormatString(kStrFeatureNotBuilt, caption)});
     }
     EXPECT_EQ(Rows(u"SELECT nEvidInventSkup FROM EvidInventSkup"_s), QStringList{u"20"_s});
+}
+
+// The merge runs the command object of its class for the group: only its success says so, a refusal says nothing more.
+TEST_P(RecordStoreFormViewTest, AMergeThatTheCommandCarriesOutIsReported)
+{
+    auto* form =
+        Open<CRsEvidInventSkup, CEvidInventSkupForm>(kTplEvidInventSkupForm, u"EvidInventSkup.nEvidInventSkup = 20"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    for (const bool merged : {false, true}) {
+        SCOPED_TRACE(merged ? "merged" : "refused");
+        long group = 0;
+        const CQelCommandRunner previous =
+            QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, [&](const CQelRoutedCommand&, CZyrParamCreate*) {
+                group = Param().GetContext().CurInventSkup;
+                return merged;
+            });
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kSloucitSkupinu);
+        QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, previous);
+        EXPECT_EQ(group, 20);
+        EXPECT_EQ(m_boxes.m_texts, merged ? QStringList{u"Inventurní skupina byla sloučena!"_s} : QStringList());
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RecordStoreFormViewTest);
