@@ -3,6 +3,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "stock/operations/RsEvidDoklPol.h"
 
 CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -40,6 +41,11 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodDuvodu"), &m_nKodDuvodu);
     AddColumn(QStringLiteral("KodUkonu"), &m_nKodUkonu);
     AddColumn(QStringLiteral("KodPoz"), &m_nKodPoz);
+    m_pEvidSklady =
+        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(pDatabase));
+    m_pEvidSklady2 =
+        AddLookup(&m_nEvidSkladu2, QStringLiteral("nEvidSkladu2"), std::make_unique<CRsEvidSklady>(pDatabase));
+    m_pEvidSklady2->SetSourceName(QStringLiteral("EvidSklady2"));
     // The document of an item or a person is found, or written, and never belongs to it.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
 }
@@ -72,10 +78,10 @@ long CRsEvidDokl::GetZnam() const
     }
 }
 
-void CRsEvidDokl::AddStoreLookup()
+void CRsEvidDokl::InitForDelete()
 {
-    m_pEvidSklady =
-        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(GetDatabase()));
+    CRsBase::InitForDelete();
+    AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
 }
 
 void CRsEvidDokl::ClearParty(int party)

@@ -83,11 +83,13 @@ public:
     long m_nKodUkonu = kPseudoNullLong;
     long m_nKodPoz = kPseudoNullLong;
 
-    // The store lookup of the documents of one kind.
+    // The document's store, and a transfer's second store under the alias EvidSklady2: a store is
+    // not deleted while a document names it.
     CRsEvidSklady* m_pEvidSklady = nullptr;
+    CRsEvidSklady* m_pEvidSklady2 = nullptr;
 
-protected:
-    void AddStoreLookup();
+    // The items go with the document.
+    void InitForDelete() override;
 };
 
 // The documents of one kind: the kind is the base filter, a new document takes it, and the
@@ -99,7 +101,6 @@ public:
     {
         this->SetBaseFilter(QStringLiteral("EvidDokl.KodEvidDokl = ") + QString::number(Kind));
         this->m_nKodEvidDokl = Kind;
-        this->AddStoreLookup();
     }
 
 protected:

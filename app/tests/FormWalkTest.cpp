@@ -222,7 +222,7 @@ const QStringList kWithoutRequiredFields = {u"app"_s, u"registers/processors"_s,
 const QStringList kWithoutNumberFields = {
     u"app"_s, u"registers/organisations"_s, u"registers/processors"_s, u"registers/services"_s, u"plan"_s, u"stock"_s};
 // The modules whose lists open no editable form of their first row in a window of its own.
-const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s, u"stock"_s};
+const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
 const QStringList kKeepingFirstRows = {u"registers/organisations"_s,
                                        u"registers/persons"_s,

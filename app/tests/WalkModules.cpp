@@ -56,7 +56,7 @@ const QStringList& WalkModuleNames()
 
 const QStringList& WalkModulesWithoutForms()
 {
-    static const QStringList names = {u"stock"_s};
+    static const QStringList names = {};
     return names;
 }
 

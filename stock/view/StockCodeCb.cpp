@@ -7,16 +7,16 @@
 
 namespace {
 
-constexpr SQelCodeListSpec kKodUctSkup{
+constexpr SQelCodeListSpec kUctSkupSpec{
     .column = "KodUctSkup", .codes = QelCodesOf<CKodUctSkup>, .captionId = kCapKodUctSkup};
-constexpr SQelCodeListSpec kKodDuvodu{
+constexpr SQelCodeListSpec kDuvoduSpec{
     .column = "KodDuvodu", .codes = QelCodesOf<CKodDuvodu>, .captionId = kCapKodDuvodu};
 
 } // namespace
 
-CKodUctSkupCb::CKodUctSkupCb(QWidget* parent) : CCodeListCb(kKodUctSkup, QString(), parent) {}
+CKodUctSkupCb::CKodUctSkupCb(QWidget* parent) : CCodeListCb(kUctSkupSpec, QString(), parent) {}
 
-CKodDuvoduCb::CKodDuvoduCb(QWidget* parent) : CCodeListCb(kKodDuvodu, QString(), parent) {}
+CKodDuvoduCb::CKodDuvoduCb(QWidget* parent) : CCodeListCb(kDuvoduSpec, QString(), parent) {}
 
 long CKodUctSkupCb::GetSelectedKey() const
 {

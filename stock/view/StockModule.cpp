@@ -25,6 +25,10 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
 #include "stock/excel/view/ExcelExchange.h"
+#include "stock/records/view/EvidInventSkupForm.h"
+#include "stock/records/view/EvidInventSkupList.h"
+#include "stock/records/view/EvidSkladyForm.h"
+#include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
@@ -94,4 +98,9 @@ void QelRegisterStockModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
     CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupList);
 }
