@@ -81,7 +81,12 @@ long CRsEvidDokl::GetZnam() const
 void CRsEvidDokl::InitForDelete()
 {
     CRsBase::InitForDelete();
-    AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
+    auto* items =
+        AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
+    // An item deleted with its dependants takes its document along; here the document is the one going, and a
+    // second delete of it would find it gone.
+    if (items->m_pEvidDokl)
+        items->m_pEvidDokl->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
 }
 
 void CRsEvidDokl::ClearParty(int party)
