@@ -1,0 +1,266 @@
+#include "registers/ruian/view/TrWizObce.h"
+
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/util/ZyrProgressCallback.h"
+#include "product/core/QelParam.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsObce.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/ruian/RuianCsv.h"
+#include "registers/ruian/view/WizObce.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+long OwnNode()
+{
+    CQelParam* param = QelGetParam();
+    return param ? param->GetOwnNode() : 0;
+}
+
+QString OwnNodeFilter()
+{
+    return QStringLiteral("nUzlu = ") + QString::number(OwnNode());
+}
+
+[[noreturn]] void ThrowNotOpened(const QString& table)
+{
+    ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + table + QStringLiteral("' !"));
+}
+
+// The field as stored, checked against its column's size.
+QString Stored(const QStringList& fields, int column, const QString& path, long line)
+{
+    CheckCsvTextSize(path, line, fields[column], kRuianTextSize);
+    return fields[column];
+}
+
+} // namespace
+
+CTrWizObce::CTrWizObce(QObject* callingWindow) : CZyrTransaction(callingWindow) {}
+
+CTrWizObce::~CTrWizObce() = default;
+
+bool CTrWizObce::DoPrepare()
+{
+    QString folder;
+    if (m_wizard) {
+        if (!m_wizard(folder))
+            return false;
+    } else {
+        CWizObce wizard(qobject_cast<QWidget*>(GetCallingWindow()));
+        if (!wizard.Ask(folder))
+            return false;
+    }
+    if (folder.isEmpty()) {
+        ShowMessage(QStringLiteral("Nebyl zadán adresář/složka s csv soubory !"), EZyrMessage::Warning);
+        return false;
+    }
+    m_strFolder = folder;
+    return true;
+}
+
+bool CTrWizObce::OpenRecordsets(CZyrDatabase* database)
+{
+    if (!m_pOrp) {
+        m_pOrp = std::make_unique<CRsOrp>(database);
+        m_pOrp->m_pCzNuts3->SetUsed();
+        m_pOrp->m_pCzNuts4->SetUsed();
+        m_pOrp->Initialize();
+        m_pObce = std::make_unique<CRsObce>(database);
+        m_pObce->m_pOrp->SetUsed();
+        m_pObce->Initialize();
+        m_pObce->SetEmptyFilter();
+    }
+    CloseRecordsets();
+    return true;
+}
+
+void CTrWizObce::CloseRecordsets()
+{
+    for (CZyrRecordset* rows : {static_cast<CZyrRecordset*>(m_pOrp.get()), static_cast<CZyrRecordset*>(m_pObce.get())})
+        if (rows && rows->IsOpen())
+            rows->Close();
+}
+
+bool CTrWizObce::Exec()
+{
+    m_pProgressWindow = m_progressFactory ? m_progressFactory(kCaption, GetCallingWindow()) : nullptr;
+    if (!m_pProgressWindow)
+        return false;
+    m_pProgressWindow->SetStep(1);
+    m_progress.SetWindow(m_pProgressWindow.get());
+    LoadMunicipalities();
+    LoadPouOffices();
+    LoadOrpOffices();
+    LoadDistricts();
+    LoadRegions();
+    DeleteMunicipalities();
+    DeleteOrpOffices();
+    StoreOrpOffices();
+    StoreMunicipalities();
+    m_progress.SetWindow(nullptr);
+    m_pProgressWindow.reset();
+    SetResultText(QStringLiteral("Vložení obcí a obcí s rozš. půs. z RÚIAN bylo úspěšně dokončeno !"));
+    return true;
+}
+
+void CTrWizObce::LoadMunicipalities()
+{
+    const SRuianFile file{QStringLiteral("UI_OBEC.csv"),
+                          QStringLiteral("KOD;NAZEV;STATUS_KOD;POU_KOD;OKRES_KOD;CLENENI_SM_ROZSAH_KOD;"
+                                         "CLENENI_SM_TYP_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU"),
+                          5, QStringLiteral("Probíhá načítání obcí ... ")};
+    const QString path = RuianPath(m_strFolder, file.name);
+    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+        const QString code = Stored(fields, 0, path, line);
+        m_chain.municipalityPou[code] = fields[3];
+        m_municipalityName[code] = Stored(fields, 1, path, line);
+        m_municipalityDistrict[code] = fields[4];
+    });
+}
+
+void CTrWizObce::LoadPouOffices()
+{
+    const SRuianFile file{QStringLiteral("UI_POU.csv"),
+                          QStringLiteral("KOD;NAZEV;ORP_KOD;SPRAVNI_OBEC_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 3,
+                          QStringLiteral("Probíhá načítání obcí s pov. obecním úřadem ... ")};
+    ReadRuianFile(m_strFolder, file, m_progress,
+                  [&](const QStringList& fields, long) { m_chain.pouOrp[fields[0]] = fields[2]; });
+}
+
+void CTrWizObce::LoadOrpOffices()
+{
+    const SRuianFile file{QStringLiteral("UI_ORP.csv"),
+                          QStringLiteral("KOD;NAZEV;SPRAVNI_OBEC_KOD;OKRES_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 4,
+                          QStringLiteral("Probíhá načítání obcí s rozš. působností ... ")};
+    const QString path = RuianPath(m_strFolder, file.name);
+    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+        const QString code = Stored(fields, 0, path, line);
+        m_chain.orpName[code] = Stored(fields, 1, path, line);
+        m_orpSeat[code] = fields[2];
+        m_orpDistrict[code] = fields[3];
+    });
+}
+
+void CTrWizObce::LoadDistricts()
+{
+    const SRuianFile file{QStringLiteral("UI_OKRES.csv"),
+                          QStringLiteral("KOD;NAZEV;VUSC_KOD;NUTS_LAU;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 4,
+                          QStringLiteral("Probíhá načítání okresů ... ")};
+    const QString path = RuianPath(m_strFolder, file.name);
+    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+        m_districtName[fields[0]] = Stored(fields, 1, path, line);
+        m_districtRegion[fields[0]] = fields[2];
+        m_districtNuts[fields[0]] = Stored(fields, 3, path, line);
+    });
+}
+
+void CTrWizObce::LoadRegions()
+{
+    const SRuianFile file{QStringLiteral("UI_VUSC.csv"),
+                          QStringLiteral("KOD;NAZEV;REGSOUDR_KOD;NUTS_LAU;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 4,
+                          QStringLiteral("Probíhá načítání krajů ... ")};
+    const QString path = RuianPath(m_strFolder, file.name);
+    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+        m_regionName[fields[0]] = Stored(fields, 1, path, line);
+        m_regionNuts[fields[0]] = Stored(fields, 3, path, line);
+    });
+}
+
+void CTrWizObce::DeleteMunicipalities()
+{
+    DeleteOwnRows(*m_pObce, QStringLiteral("Probíhá mazání původních obcí ... "));
+}
+
+void CTrWizObce::DeleteOrpOffices()
+{
+    DeleteOwnRows(*m_pOrp, QStringLiteral("Probíhá mazání původních obcí s rozš. půs. ... "));
+}
+
+void CTrWizObce::DeleteOwnRows(CZyrRecordset& rows, const QString& phaseText)
+{
+    rows.SetFilter(OwnNodeFilter());
+    if (!rows.Open())
+        ThrowNotOpened(rows.GetSourceName());
+    const long n = rows.CountWhere(OwnNodeFilter());
+    if (n == 0) {
+        rows.Close();
+        return;
+    }
+    std::vector<long> keys;
+    for (; !rows.IsEOF(); rows.MoveNextRow())
+        keys.push_back(rows.GetKey());
+    rows.Close();
+    m_progress.StartProgressPhase(phaseText, n);
+    long i = 0;
+    for (const long key : keys) {
+        m_progress.ShowStep(phaseText, ++i, n);
+        // Under a savepoint of the import: a refused delete (a row still in use) leaves the row
+        // and its dependants whole, and the import goes on.
+        CZyrTransactionDelete remove(rows.GetRuntimeClass(), key, this);
+        remove.Execute();
+        m_progress.StepOrCancel();
+    }
+}
+
+void CTrWizObce::StoreOrpOffices()
+{
+    const long n = m_chain.orpName.size();
+    const QString phaseText = QStringLiteral("Probíhá vkládání obcí s rozš. půs. ... ");
+    m_progress.StartProgressPhase(phaseText, n);
+    long i = 0;
+    for (auto orp = m_chain.orpName.cbegin(); orp != m_chain.orpName.cend(); ++orp) {
+        m_progress.ShowStep(phaseText, ++i, n);
+        m_pOrp->SetFilter(OwnNodeFilter() + QStringLiteral(" AND NazOrp = ") + SqlTextLiteral(orp.value()));
+        if (!m_pOrp->Open())
+            ThrowNotOpened(m_pOrp->GetSourceName());
+        if (m_pOrp->IsEOF()) {
+            m_pOrp->AddNew();
+            m_pOrp->m_strNazOrp = orp.value();
+        } else {
+            m_pOrp->Edit();
+        }
+        m_pOrp->m_strIdeOrp = orp.key();
+        // The district is that of the seat municipality, the region that of the ORP's own district.
+        const QString district = m_municipalityDistrict.value(m_orpSeat.value(orp.key()));
+        m_pOrp->m_pCzNuts4->m_strKodCzNuts = m_districtNuts.value(district);
+        m_pOrp->m_pCzNuts4->m_strNazCzNuts = m_districtName.value(district);
+        const QString region = m_districtRegion.value(m_orpDistrict.value(orp.key()));
+        m_pOrp->m_pCzNuts3->m_strKodCzNuts = m_regionNuts.value(region);
+        m_pOrp->m_pCzNuts3->m_strNazCzNuts = m_regionName.value(region);
+        if (!m_pOrp->Update())
+            ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + m_pOrp->GetSourceName() +
+                            QStringLiteral("' nebyl uložen !"));
+        m_pOrp->Close();
+        m_progress.StepOrCancel();
+    }
+}
+
+void CTrWizObce::StoreMunicipalities()
+{
+    m_pObce->SetEmptyFilter();
+    if (!m_pObce->Open())
+        ThrowNotOpened(m_pObce->GetSourceName());
+    const long n = m_chain.municipalityPou.size();
+    const QString phaseText = QStringLiteral("Probíhá vkládání obcí ... ");
+    m_progress.StartProgressPhase(phaseText, n);
+    long i = 0;
+    for (auto municipality = m_chain.municipalityPou.cbegin(); municipality != m_chain.municipalityPou.cend();
+         ++municipality) {
+        m_progress.ShowStep(phaseText, ++i, n);
+        m_pObce->AddNew();
+        m_pObce->m_strIdeObce = municipality.key();
+        m_pObce->m_strNazObce = m_municipalityName.value(municipality.key());
+        m_pObce->m_pOrp->m_strNazOrp = m_chain.OrpNameOfMunicipality(municipality.key());
+        if (!m_pObce->Update())
+            ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + m_pObce->GetSourceName() +
+                            QStringLiteral("' nebyl uložen !"));
+        m_progress.StepOrCancel();
+    }
+    m_pObce->Close();
+}
