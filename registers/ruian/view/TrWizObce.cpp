@@ -1,10 +1,11 @@
 #include "registers/ruian/view/TrWizObce.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
 #include "framework/util/ZyrProgressCallback.h"
-#include "product/core/QelParam.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsObce.h"
 #include "registers/codes/RsOrp.h"
@@ -18,7 +19,7 @@ namespace {
 
 long OwnNode()
 {
-    CQelParam* param = QelGetParam();
+    CZyrParamGlobal* param = ZyrAppParamGlobal();
     return param ? param->GetOwnNode() : 0;
 }
 
@@ -68,12 +69,14 @@ bool CTrWizObce::OpenRecordsets(CZyrDatabase* database)
 {
     if (!m_pOrp) {
         m_pOrp = std::make_unique<CRsOrp>(database);
+        m_pOrp->Initialize();
         m_pOrp->m_pCzNuts3->SetUsed();
         m_pOrp->m_pCzNuts4->SetUsed();
-        m_pOrp->Initialize();
+        m_pOrp->RemoveUnusedLookups();
         m_pObce = std::make_unique<CRsObce>(database);
-        m_pObce->m_pOrp->SetUsed();
         m_pObce->Initialize();
+        m_pObce->m_pOrp->SetUsed();
+        m_pObce->RemoveUnusedLookups();
         m_pObce->SetEmptyFilter();
     }
     CloseRecordsets();
