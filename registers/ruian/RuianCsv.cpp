@@ -6,6 +6,8 @@
 #include "framework/util/ZyrCsvFile.h"
 #include "registers/ruian/RuianProgress.h"
 
+#include <algorithm>
+
 void OpenCsvForReading(CZyrCsvFile& file, const QString& path)
 {
     if (!FileExists(path))
@@ -65,11 +67,14 @@ void CheckCsvTextSize(const QString& path, long line, const QString& text, int s
                         QString::number(size) + QStringLiteral(" znaků !"));
 }
 
-void ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress& progress,
+long ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress& progress,
                    const std::function<void(const QStringList& fields, long line)>& take)
 {
     const QString path = RuianPath(folder, file.name);
-    const long n = CountCsvRecordsMinTwo(path) - 1;
+    const long records = file.mayBeEmpty ? CountCsvRecords(path) : CountCsvRecordsMinTwo(path);
+    if (records == 0)
+        return 0;
+    const long n = records - 1;
     CheckCsvHeader(path, file.header);
     progress.StartProgressPhase(file.progressText, n);
     CZyrCsvFile csv;
@@ -81,7 +86,7 @@ void ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress
         // An empty line gives no record.
         if (!csv.ReadRecord(fields) || counter == 0)
             continue;
-        progress.ShowStep(file.progressText, counter, n);
+        progress.SetText(file.progressText + file.stepText.arg(counter).arg(n));
         const long line = counter + 1;
         if (fields.size() < file.minFields)
             ZyrThrowDbError(QStringLiteral("Soubor: ") + path + QStringLiteral(" obsahuje na řádku ") +
@@ -89,6 +94,7 @@ void ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress
         take(fields, line);
         progress.StepOrCancel();
     }
+    return std::max(counter, 0L);
 }
 
 QString RuianFolder(QString text)

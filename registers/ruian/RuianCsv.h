@@ -29,15 +29,20 @@ void CheckCsvTextSize(const QString& path, long line, const QString& text, int s
 
 // One file of an import read as its loaders read it: counted, its header checked, then every data
 // line handed over with its fields and its line number, the progress stepped after each. A data
-// line with fewer than minFields fields stops the import.
+// line with fewer than minFields fields stops the import. A file needs a data line unless it may
+// be empty, when a file without any line is passed over. Answers the number of lines after the
+// header, blank ones included.
 struct SRuianFile
 {
     QString name;
     QString header;
     qsizetype minFields = 0;
     QString progressText;
+    // Follows the phase's text at each line: %1 the line after the header, %2 their count.
+    QString stepText = QStringLiteral("(%1/%2)");
+    bool mayBeEmpty = false;
 };
-void ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress& progress,
+long ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress& progress,
                    const std::function<void(const QStringList& fields, long line)>& take);
 
 // The folder text as the folder pages give it: a "/" after a text that does not end with one and

@@ -3,10 +3,14 @@
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
 #include "product/entity/QelCommandRunners.h"
 #include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
 #include "registers/ruian/view/RuianCaptionIds.h"
+#include "registers/ruian/view/TrWizAdresy.h"
 #include "registers/ruian/view/TrWizObce.h"
+#include "registers/sites/SitesTables.h"
 
 namespace {
 
@@ -17,6 +21,12 @@ constexpr SZyrStringRow kCaptions[] = {
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizAdresy",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizAdresy command(nullptr);
+             command.SetProgressFactory(&CZyrProgressStatus::Open);
+             return command.Execute();
+         }},
         {u"CTrWizObce",
          [](const CQelRoutedCommand&, CZyrParamCreate*) {
              CTrWizObce command(nullptr);
@@ -35,6 +45,9 @@ void QelRegisterRuianModule()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterSitesTables();
+    QelRegisterMapEngineTables();
     ZyrAddStringTable(kCaptions);
     RegisterCommandRunners();
 }

@@ -9,7 +9,8 @@
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsObce.h"
 #include "registers/codes/RsOrp.h"
-#include "registers/ruian/RuianCsv.h"
+#include "registers/ruian/RuianCodeLists.h"
+#include "registers/ruian/RuianRows.h"
 #include "registers/ruian/view/WizObce.h"
 
 #include <QWidget>
@@ -26,11 +27,6 @@ long OwnNode()
 QString OwnNodeFilter()
 {
     return QStringLiteral("nUzlu = ") + QString::number(OwnNode());
-}
-
-[[noreturn]] void ThrowNotOpened(const QString& table)
-{
-    ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + table + QStringLiteral("' !"));
 }
 
 // The field as stored, checked against its column's size.
@@ -114,10 +110,7 @@ bool CTrWizObce::Exec()
 
 void CTrWizObce::LoadMunicipalities()
 {
-    const SRuianFile file{QStringLiteral("UI_OBEC.csv"),
-                          QStringLiteral("KOD;NAZEV;STATUS_KOD;POU_KOD;OKRES_KOD;CLENENI_SM_ROZSAH_KOD;"
-                                         "CLENENI_SM_TYP_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU"),
-                          5, QStringLiteral("Probíhá načítání obcí ... ")};
+    const SRuianFile& file = kRuianMunicipalities;
     const QString path = RuianPath(m_strFolder, file.name);
     ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
         const QString code = Stored(fields, 0, path, line);
@@ -129,18 +122,14 @@ void CTrWizObce::LoadMunicipalities()
 
 void CTrWizObce::LoadPouOffices()
 {
-    const SRuianFile file{QStringLiteral("UI_POU.csv"),
-                          QStringLiteral("KOD;NAZEV;ORP_KOD;SPRAVNI_OBEC_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 3,
-                          QStringLiteral("Probíhá načítání obcí s pov. obecním úřadem ... ")};
+    const SRuianFile& file = kRuianPouOffices;
     ReadRuianFile(m_strFolder, file, m_progress,
                   [&](const QStringList& fields, long) { m_chain.pouOrp[fields[0]] = fields[2]; });
 }
 
 void CTrWizObce::LoadOrpOffices()
 {
-    const SRuianFile file{QStringLiteral("UI_ORP.csv"),
-                          QStringLiteral("KOD;NAZEV;SPRAVNI_OBEC_KOD;OKRES_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 4,
-                          QStringLiteral("Probíhá načítání obcí s rozš. působností ... ")};
+    const SRuianFile& file = kRuianOrpOffices;
     const QString path = RuianPath(m_strFolder, file.name);
     ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
         const QString code = Stored(fields, 0, path, line);
@@ -152,9 +141,7 @@ void CTrWizObce::LoadOrpOffices()
 
 void CTrWizObce::LoadDistricts()
 {
-    const SRuianFile file{QStringLiteral("UI_OKRES.csv"),
-                          QStringLiteral("KOD;NAZEV;VUSC_KOD;NUTS_LAU;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 4,
-                          QStringLiteral("Probíhá načítání okresů ... ")};
+    const SRuianFile& file = kRuianDistricts;
     const QString path = RuianPath(m_strFolder, file.name);
     ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
         m_districtName[fields[0]] = Stored(fields, 1, path, line);
@@ -165,9 +152,7 @@ void CTrWizObce::LoadDistricts()
 
 void CTrWizObce::LoadRegions()
 {
-    const SRuianFile file{QStringLiteral("UI_VUSC.csv"),
-                          QStringLiteral("KOD;NAZEV;REGSOUDR_KOD;NUTS_LAU;PLATI_OD;PLATI_DO;DATUM_VZNIKU"), 4,
-                          QStringLiteral("Probíhá načítání krajů ... ")};
+    const SRuianFile& file = kRuianRegions;
     const QString path = RuianPath(m_strFolder, file.name);
     ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
         m_regionName[fields[0]] = Stored(fields, 1, path, line);
@@ -188,8 +173,7 @@ void CTrWizObce::DeleteOrpOffices()
 void CTrWizObce::DeleteOwnRows(CZyrRecordset& rows, const QString& phaseText)
 {
     rows.SetFilter(OwnNodeFilter());
-    if (!rows.Open())
-        ThrowNotOpened(rows.GetSourceName());
+    RuianOpen(rows);
     const long n = rows.CountWhere(OwnNodeFilter());
     if (n == 0) {
         rows.Close();
@@ -220,8 +204,7 @@ void CTrWizObce::StoreOrpOffices()
     for (auto orp = m_chain.orpName.cbegin(); orp != m_chain.orpName.cend(); ++orp) {
         m_progress.ShowStep(phaseText, ++i, n);
         m_pOrp->SetFilter(OwnNodeFilter() + QStringLiteral(" AND NazOrp = ") + SqlTextLiteral(orp.value()));
-        if (!m_pOrp->Open())
-            ThrowNotOpened(m_pOrp->GetSourceName());
+        RuianOpen(*m_pOrp);
         if (m_pOrp->IsEOF()) {
             m_pOrp->AddNew();
             m_pOrp->m_strNazOrp = orp.value();
@@ -236,9 +219,7 @@ void CTrWizObce::StoreOrpOffices()
         const QString region = m_districtRegion.value(m_orpDistrict.value(orp.key()));
         m_pOrp->m_pCzNuts3->m_strKodCzNuts = m_regionNuts.value(region);
         m_pOrp->m_pCzNuts3->m_strNazCzNuts = m_regionName.value(region);
-        if (!m_pOrp->Update())
-            ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + m_pOrp->GetSourceName() +
-                            QStringLiteral("' nebyl uložen !"));
+        RuianUpdate(*m_pOrp);
         m_pOrp->Close();
         m_progress.StepOrCancel();
     }
@@ -247,8 +228,7 @@ void CTrWizObce::StoreOrpOffices()
 void CTrWizObce::StoreMunicipalities()
 {
     m_pObce->SetEmptyFilter();
-    if (!m_pObce->Open())
-        ThrowNotOpened(m_pObce->GetSourceName());
+    RuianOpen(*m_pObce);
     const long n = m_chain.municipalityPou.size();
     const QString phaseText = QStringLiteral("Probíhá vkládání obcí ... ");
     m_progress.StartProgressPhase(phaseText, n);
@@ -260,9 +240,7 @@ void CTrWizObce::StoreMunicipalities()
         m_pObce->m_strIdeObce = municipality.key();
         m_pObce->m_strNazObce = m_municipalityName.value(municipality.key());
         m_pObce->m_pOrp->m_strNazOrp = m_chain.OrpNameOfMunicipality(municipality.key());
-        if (!m_pObce->Update())
-            ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + m_pObce->GetSourceName() +
-                            QStringLiteral("' nebyl uložen !"));
+        RuianUpdate(*m_pObce);
         m_progress.StepOrCancel();
     }
     m_pObce->Close();

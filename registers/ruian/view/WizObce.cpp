@@ -1,7 +1,5 @@
 #include "registers/ruian/view/WizObce.h"
 
-#include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelControlIds.h"
 #include "registers/ruian/view/RuianCaptionIds.h"
@@ -55,10 +53,5 @@ void CWizObce::AddPages()
 
 bool CWizObce::Ask(QString& folder)
 {
-    AddPages();
-    const int result = DoModal();
-    if (result != kCmdWizFinish && result != IDOK)
-        return false;
-    folder = m_pageInfo.GetFolder();
-    return true;
+    return RuianAskFolder(*this, m_pageInfo, folder);
 }

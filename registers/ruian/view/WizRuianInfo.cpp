@@ -3,6 +3,7 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/MessageBoxIds.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
@@ -63,4 +64,14 @@ void CWizRuianInfo::OnBrowse()
 {
     CZyrFolderDialog dialog(kBrowseTitle, QString(), this);
     TakeChosenFolder(dialog.DoModal() == IDOK ? dialog.GetPath() : QString());
+}
+
+bool RuianAskFolder(CZyrPropertySheetEx& sheet, CWizRuianInfo& page, QString& folder)
+{
+    sheet.AddPages();
+    const int result = sheet.DoModal();
+    if (result != kCmdWizFinish && result != IDOK)
+        return false;
+    folder = page.GetFolder();
+    return true;
 }

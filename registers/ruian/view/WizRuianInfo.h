@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CZyrPropertySheetEx;
 class QLineEdit;
 
 // The folder page of the address register's imports: what the import does, the files it needs,
@@ -33,3 +34,6 @@ public:
 private:
     void OnBrowse();
 };
+
+// Runs the one-page sheet of a folder page; true after Finish or OK, with the page's folder.
+bool RuianAskFolder(CZyrPropertySheetEx& sheet, CWizRuianInfo& page, QString& folder);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "framework/data/ZyrTransaction.h"
+#include "framework/util/ZyrFileInfo.h"
+#include "registers/ruian/RuianCodeChain.h"
+#include "registers/ruian/RuianProgress.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class CRsBudovy;
+class CRsShp;
+class CRsShpObjData;
+class CZyrProgressCallback;
+class QObject;
+
+// Turns the address points of the address register's files in a folder into buildings with their
+// address, linked to the municipality's ORP, and a point map object each, all in the command's
+// one transaction. The folder also holds the code lists that lead from a municipality to its ORP.
+class CTrWizAdresy : public CZyrTransaction
+{
+public:
+    // Asks for the folder; false cancels.
+    using Wizard = std::function<bool(QString& folder)>;
+    using ProgressFactory =
+        std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption, QObject* parent)>;
+
+    static inline const QString kAddressHeader = QStringLiteral(
+        "Kód ADM;Kód obce;Název obce;Kód MOMC;Název MOMC;Kód obvodu Prahy;Název obvodu Prahy;Kód části obce;"
+        "Název části obce;Kód ulice;Název ulice;Typ SO;Číslo domovní;Číslo orientační;Znak čísla orientačního;PSČ;"
+        "Souřadnice Y;Souřadnice X;Platí Od");
+
+    explicit CTrWizAdresy(QObject* callingWindow = nullptr);
+    ~CTrWizAdresy() override;
+
+    void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+    // A folder given in advance: no wizard is shown.
+    void SetFolder(const QString& folder) { m_strFolder = folder; }
+
+    bool DoPrepare() override;
+    bool OpenRecordsets(CZyrDatabase* database) override;
+    void CloseRecordsets() override;
+    bool Exec() override;
+
+    // The texts one line of an address file gives (its fields trimmed).
+    struct SAddressTexts
+    {
+        QString address;
+        QString street;
+        QString place;
+        QString mapX;
+        QString mapY;
+    };
+    static SAddressTexts AddressTexts(const QStringList& fields);
+
+private:
+    void ListAddressFiles();
+    // Removes the first listed file of exactly the name; false when none is listed.
+    bool RemoveListedFile(const QString& name);
+    void LoadMunicipalities();
+    void LoadPouOffices();
+    void LoadOrpOffices();
+    // The number of lines after the header, blank ones included.
+    long ImportAddressFile(const QString& path, long k, long files);
+    void ImportAddressPoint(const QStringList& fields);
+    long InsertMapPoint(const QString& code, const QString& address, const QString& mapX, const QString& mapY);
+
+    Wizard m_wizard;
+    ProgressFactory m_progressFactory;
+    std::unique_ptr<CZyrProgressCallback> m_pProgressWindow;
+    CRuianProgress m_progress;
+    QString m_strFolder;
+    QString m_strNodeName;
+    CZyrFileInfoArray m_files;
+    SRuianCodeChain m_chain;
+
+    std::unique_ptr<CRsShp> m_pShp;
+    std::unique_ptr<CRsShpObjData> m_pShpObjData;
+    std::unique_ptr<CRsBudovy> m_pBudovy;
+};
