@@ -205,7 +205,7 @@ long CTrWizAdresy::ImportAddressFile(const QString& path, long k, long files)
     return ReadRuianFile(info.path(), file, m_progress, [&](const QStringList& fields, long line) {
         const SAddressTexts texts = AddressTexts(fields);
         for (const QString& text :
-             {texts.address, texts.street, texts.place, fields[0].trimmed(), fields[15].trimmed()})
+             {texts.street, texts.place, fields[0].trimmed(), fields[15].trimmed(), texts.address})
             CheckCsvTextSize(path, line, text, kRuianTextSize);
         ImportAddressPoint(fields);
     });
