@@ -119,7 +119,7 @@ bool CTrWizAdresy::Exec()
         return false;
     m_pProgressWindow->SetStep(1);
     m_progress.SetWindow(m_pProgressWindow.get());
-    ListAddressFiles();
+    ListAddressFiles(true);
     LoadMunicipalities();
     LoadPouOffices();
     LoadOrpOffices();
@@ -134,7 +134,7 @@ bool CTrWizAdresy::Exec()
     return true;
 }
 
-void CTrWizAdresy::ListAddressFiles()
+void CTrWizAdresy::ListAddressFiles(bool codeListsRequired)
 {
     m_files.clear();
     m_progress.StartProgressPhase(QStringLiteral("Probíhá načtení seznamu souborů ... "), 1);
@@ -143,7 +143,7 @@ void CTrWizAdresy::ListAddressFiles()
         ZyrThrowDbError(QStringLiteral("Adresář:\n") + m_strFolder +
                         QStringLiteral("\nnebyl nalezen nebo neobsahuje žádné *.csv soubory !"));
     for (const SRuianFile* file : {&kRuianPouOffices, &kRuianOrpOffices, &kRuianMunicipalities}) {
-        if (!RemoveListedFile(file->name))
+        if (!RemoveListedFile(file->name) && codeListsRequired)
             ZyrThrowDbError(QStringLiteral("V adresáři:\n") + m_strFolder +
                             QStringLiteral("\nnebyl nalezen soubor: '") + file->name + QStringLiteral("' !"));
     }

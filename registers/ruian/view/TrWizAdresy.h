@@ -56,10 +56,16 @@ public:
     };
     static SAddressTexts AddressTexts(const QStringList& fields);
 
-private:
-    void ListAddressFiles();
+protected:
+    // Lists the folder's files but the code lists; no file left fails the command, and so does a
+    // missing code list when they are required.
+    void ListAddressFiles(bool codeListsRequired);
     // Removes the first listed file of exactly the name; false when none is listed.
     bool RemoveListedFile(const QString& name);
+    const QString& GetFolder() const { return m_strFolder; }
+    const CZyrFileInfoArray& GetFiles() const { return m_files; }
+
+private:
     void LoadMunicipalities();
     void LoadPouOffices();
     void LoadOrpOffices();
