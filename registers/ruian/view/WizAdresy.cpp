@@ -34,8 +34,8 @@ const CZyrFormDecl kDeclaration{
 
 CWizAdresyInfo::CWizAdresyInfo()
     : CWizRuianInfo(kDeclaration, kStrAdresyWizardTitle, kStrAdresyWizardSubtitle,
-                    "Adresní místa celé České republiky stáhněte z internetových stránek RÚIAN (%1)\n"
-                    "a soubory csv obcí, jejichž adresní místa chcete vložit, uložte do vybraného adresáře.")
+                    "Adresní místa celé České republiky stáhněte z internetových stránek RÚIAN:\n%1\n"
+                    "Soubory csv obcí, jejichž adresní místa chcete vložit, uložte do vybraného adresáře.")
 {
     setWindowTitle(QStringLiteral("Adresní místa z RÚIAN"));
 }

@@ -38,7 +38,7 @@ const CZyrFormDecl kDeclaration{
 
 CWizObceInfo::CWizObceInfo()
     : CWizRuianInfo(kDeclaration, kStrObceWizardTitle, kStrObceWizardSubtitle,
-                    "Soubory csv číselníků ISÚI stáhněte z internetových stránek RÚIAN (%1)\n"
+                    "Soubory csv číselníků ISÚI stáhněte z internetových stránek RÚIAN:\n%1\n"
                     "a uložte je do vybraného adresáře.")
 {
     setWindowTitle(QStringLiteral("Obce a obce s rozš. půs. z RÚIAN"));

@@ -5,6 +5,7 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "registers/ruian/view/RuianControlIds.h"
 #include "registers/ruian/view/RuianModule.h"
+#include "registers/ruian/view/WizAdresy.h"
 
 #include <QFile>
 #include <QLabel>
@@ -88,6 +89,28 @@ TEST_F(WizObceTest, ThePageNamesTheFilesAndTheDownloadPageOfTheSettings)
     EXPECT_EQ(wizard.m_pageInfo.FolderEdit()->text(), u"/home/ruian"_s);
     if (qEnvironmentVariableIsSet("ZYR_SCREENSHOTS"))
         wizard.grab().save(qEnvironmentVariable("ZYR_SCREENSHOTS") + u"/WizObce.png"_s);
+}
+
+TEST_F(WizObceTest, TheAddressPageNamesItsThreeCodeLists)
+{
+    CWizAdresy wizard;
+    wizard.AddPages();
+    wizard.Start();
+    EXPECT_EQ(wizard.windowTitle(), u"Vložení adresních míst z RÚIAN ve formátu CSV"_s);
+    const auto* hint = qobject_cast<QLabel*>(ZyrFindControl(&wizard, kRuianWebHint));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().contains(u"https://example.test/ruian"_s)) << hint->text().toStdString();
+    const auto* files = qobject_cast<QLabel*>(ZyrFindControl(&wizard, kRuianFiles));
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->text(), u"UI_OBEC.csv\nUI_POU.csv\nUI_ORP.csv"_s);
+    wizard.m_pageInfo.FolderEdit()->setText(u"/data/ruian"_s);
+    auto* finish = qobject_cast<QPushButton*>(ZyrFindControl(&wizard, kCmdWizFinish));
+    ASSERT_NE(finish, nullptr);
+    finish->click();
+    EXPECT_EQ(wizard.GetResult(), kCmdWizFinish);
+    EXPECT_EQ(wizard.m_pageInfo.GetFolder(), u"/data/ruian/"_s);
+    if (qEnvironmentVariableIsSet("ZYR_SCREENSHOTS"))
+        wizard.grab().save(qEnvironmentVariable("ZYR_SCREENSHOTS") + u"/WizAdresy.png"_s);
 }
 
 } // namespace ZYR_UNITY_ID
