@@ -4,7 +4,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/util/ZyrProgressCallback.h"
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/objects/RsShpObj.h"
 #include "maps/engine/objects/RsShpObjData.h"
@@ -41,7 +40,7 @@ QString Joined(const QString& text, const QString& separator, const QString& par
 
 } // namespace
 
-CTrWizAdresy::CTrWizAdresy(QObject* callingWindow) : CZyrTransaction(callingWindow) {}
+CTrWizAdresy::CTrWizAdresy(QObject* callingWindow) : CTrRuianImport(callingWindow) {}
 
 CTrWizAdresy::~CTrWizAdresy() = default;
 
@@ -55,23 +54,12 @@ bool CTrWizAdresy::DoPrepare()
         return false;
     m_strNodeName = node.IsEOF() ? QString() : node.m_strNazUzlu;
     node.Close();
-    if (!m_strFolder.isEmpty())
+    if (!GetFolder().isEmpty())
         return true;
-    QString folder;
-    if (m_wizard) {
-        if (!m_wizard(folder))
-            return false;
-    } else {
+    return AskFolder([this](QString& folder) {
         CWizAdresy wizard(qobject_cast<QWidget*>(GetCallingWindow()));
-        if (!wizard.Ask(folder))
-            return false;
-    }
-    if (folder.isEmpty()) {
-        ShowMessage(QStringLiteral("Nebyl zadán adresář/složka s csv soubory !"), EZyrMessage::Warning);
-        return false;
-    }
-    m_strFolder = folder;
-    return true;
+        return wizard.Ask(folder);
+    });
 }
 
 bool CTrWizAdresy::OpenRecordsets(CZyrDatabase* database)
@@ -114,11 +102,8 @@ void CTrWizAdresy::CloseRecordsets()
 
 bool CTrWizAdresy::Exec()
 {
-    m_pProgressWindow = m_progressFactory ? m_progressFactory(kCaption, GetCallingWindow()) : nullptr;
-    if (!m_pProgressWindow)
+    if (!OpenProgress(kCaption))
         return false;
-    m_pProgressWindow->SetStep(1);
-    m_progress.SetWindow(m_pProgressWindow.get());
     ListAddressFiles(true);
     LoadMunicipalities();
     LoadPouOffices();
@@ -127,8 +112,7 @@ bool CTrWizAdresy::Exec()
     const long files = m_files.size();
     for (long k = 0; k < files; ++k)
         total += ImportAddressFile(m_files[k].m_strPath, k + 1, files);
-    m_progress.SetWindow(nullptr);
-    m_pProgressWindow.reset();
+    CloseProgress();
     SetResultText(QStringLiteral("Vložení adresních míst RÚIAN bylo úspěšně dokončeno !\nPočet vložených adres: ") +
                   QString::number(total));
     return true;
@@ -137,22 +121,22 @@ bool CTrWizAdresy::Exec()
 void CTrWizAdresy::ListAddressFiles(bool codeListsRequired)
 {
     m_files.clear();
-    m_progress.StartProgressPhase(QStringLiteral("Probíhá načtení seznamu souborů ... "), 1);
-    if (m_files.ListFolder(RuianPath(m_strFolder, QString()), QStringLiteral("*.csv"), false, CZyrFileInfoArray::Append,
+    Progress().StartProgressPhase(QStringLiteral("Probíhá načtení seznamu souborů ... "), 1);
+    if (m_files.ListFolder(RuianPath(GetFolder(), QString()), QStringLiteral("*.csv"), false, CZyrFileInfoArray::Append,
                            false) == 0)
-        ZyrThrowDbError(QStringLiteral("Adresář:\n") + m_strFolder +
+        ZyrThrowDbError(QStringLiteral("Adresář:\n") + GetFolder() +
                         QStringLiteral("\nnebyl nalezen nebo neobsahuje žádné *.csv soubory !"));
     for (const SRuianFile* file : {&kRuianPouOffices, &kRuianOrpOffices, &kRuianMunicipalities}) {
         if (!RemoveListedFile(file->name) && codeListsRequired)
-            ZyrThrowDbError(QStringLiteral("V adresáři:\n") + m_strFolder +
+            ZyrThrowDbError(QStringLiteral("V adresáři:\n") + GetFolder() +
                             QStringLiteral("\nnebyl nalezen soubor: '") + file->name + QStringLiteral("' !"));
     }
     RemoveListedFile(kRuianDistricts.name);
     RemoveListedFile(kRuianRegions.name);
     if (m_files.isEmpty())
-        ZyrThrowDbError(QStringLiteral("V adresáři:\n") + m_strFolder +
+        ZyrThrowDbError(QStringLiteral("V adresáři:\n") + GetFolder() +
                         QStringLiteral("\nnejsou žádné *.csv soubory s adresními místy !"));
-    m_progress.StepOrCancel();
+    Progress().StepOrCancel();
 }
 
 bool CTrWizAdresy::RemoveListedFile(const QString& name)
@@ -171,7 +155,7 @@ void CTrWizAdresy::LoadMunicipalities()
     SRuianFile file = kRuianMunicipalities;
     file.minFields = 4;
     file.mayBeEmpty = true;
-    ReadRuianFile(m_strFolder, file, m_progress,
+    ReadRuianFile(GetFolder(), file, Progress(),
                   [&](const QStringList& fields, long) { m_chain.municipalityPou[fields[0]] = fields[3]; });
 }
 
@@ -179,7 +163,7 @@ void CTrWizAdresy::LoadPouOffices()
 {
     SRuianFile file = kRuianPouOffices;
     file.mayBeEmpty = true;
-    ReadRuianFile(m_strFolder, file, m_progress,
+    ReadRuianFile(GetFolder(), file, Progress(),
                   [&](const QStringList& fields, long) { m_chain.pouOrp[fields[0]] = fields[2]; });
 }
 
@@ -188,7 +172,7 @@ void CTrWizAdresy::LoadOrpOffices()
     SRuianFile file = kRuianOrpOffices;
     file.minFields = 2;
     file.mayBeEmpty = true;
-    ReadRuianFile(m_strFolder, file, m_progress,
+    ReadRuianFile(GetFolder(), file, Progress(),
                   [&](const QStringList& fields, long) { m_chain.orpName[fields[0]] = fields[1]; });
 }
 
@@ -202,7 +186,7 @@ long CTrWizAdresy::ImportAddressFile(const QString& path, long k, long files)
                               QString::number(files) + QStringLiteral(", "),
                           QStringLiteral("adresa: %1/%2 ..."),
                           true};
-    return ReadRuianFile(info.path(), file, m_progress, [&](const QStringList& fields, long line) {
+    return ReadRuianFile(info.path(), file, Progress(), [&](const QStringList& fields, long line) {
         const SAddressTexts texts = AddressTexts(fields);
         for (const QString& text :
              {texts.street, texts.place, fields[0].trimmed(), fields[15].trimmed(), texts.address})

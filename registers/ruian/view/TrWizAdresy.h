@@ -1,32 +1,23 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
 #include "framework/util/ZyrFileInfo.h"
 #include "registers/ruian/RuianCodeChain.h"
-#include "registers/ruian/RuianProgress.h"
+#include "registers/ruian/view/TrRuianImport.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 class CRsBudovy;
 class CRsShp;
 class CRsShpObjData;
-class CZyrProgressCallback;
-class QObject;
 
 // Turns the address points of the address register's files in a folder into buildings with their
 // address, linked to the municipality's ORP, and a point map object each, all in the command's
 // one transaction. The folder also holds the code lists that lead from a municipality to its ORP.
-class CTrWizAdresy : public CZyrTransaction
+class CTrWizAdresy : public CTrRuianImport
 {
 public:
-    // Asks for the folder; false cancels.
-    using Wizard = std::function<bool(QString& folder)>;
-    using ProgressFactory =
-        std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption, QObject* parent)>;
-
     static inline const QString kAddressHeader = QStringLiteral(
         "Kód ADM;Kód obce;Název obce;Kód MOMC;Název MOMC;Kód obvodu Prahy;Název obvodu Prahy;Kód části obce;"
         "Název části obce;Kód ulice;Název ulice;Typ SO;Číslo domovní;Číslo orientační;Znak čísla orientačního;PSČ;"
@@ -34,11 +25,6 @@ public:
 
     explicit CTrWizAdresy(QObject* callingWindow = nullptr);
     ~CTrWizAdresy() override;
-
-    void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
-    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
-    // A folder given in advance: no wizard is shown.
-    void SetFolder(const QString& folder) { m_strFolder = folder; }
 
     bool DoPrepare() override;
     bool OpenRecordsets(CZyrDatabase* database) override;
@@ -62,7 +48,6 @@ protected:
     void ListAddressFiles(bool codeListsRequired);
     // Removes the first listed file of exactly the name; false when none is listed.
     bool RemoveListedFile(const QString& name);
-    const QString& GetFolder() const { return m_strFolder; }
     const CZyrFileInfoArray& GetFiles() const { return m_files; }
 
 private:
@@ -74,11 +59,6 @@ private:
     void ImportAddressPoint(const QStringList& fields);
     long InsertMapPoint(const QString& code, const QString& address, const QString& mapX, const QString& mapY);
 
-    Wizard m_wizard;
-    ProgressFactory m_progressFactory;
-    std::unique_ptr<CZyrProgressCallback> m_pProgressWindow;
-    CRuianProgress m_progress;
-    QString m_strFolder;
     QString m_strNodeName;
     CZyrFileInfoArray m_files;
     SRuianCodeChain m_chain;

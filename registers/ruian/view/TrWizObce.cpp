@@ -5,7 +5,6 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
-#include "framework/util/ZyrProgressCallback.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsObce.h"
 #include "registers/codes/RsOrp.h"
@@ -38,27 +37,16 @@ QString Stored(const QStringList& fields, int column, const QString& path, long 
 
 } // namespace
 
-CTrWizObce::CTrWizObce(QObject* callingWindow) : CZyrTransaction(callingWindow) {}
+CTrWizObce::CTrWizObce(QObject* callingWindow) : CTrRuianImport(callingWindow) {}
 
 CTrWizObce::~CTrWizObce() = default;
 
 bool CTrWizObce::DoPrepare()
 {
-    QString folder;
-    if (m_wizard) {
-        if (!m_wizard(folder))
-            return false;
-    } else {
+    return AskFolder([this](QString& folder) {
         CWizObce wizard(qobject_cast<QWidget*>(GetCallingWindow()));
-        if (!wizard.Ask(folder))
-            return false;
-    }
-    if (folder.isEmpty()) {
-        ShowMessage(QStringLiteral("Nebyl zadán adresář/složka s csv soubory !"), EZyrMessage::Warning);
-        return false;
-    }
-    m_strFolder = folder;
-    return true;
+        return wizard.Ask(folder);
+    });
 }
 
 bool CTrWizObce::OpenRecordsets(CZyrDatabase* database)
@@ -88,11 +76,8 @@ void CTrWizObce::CloseRecordsets()
 
 bool CTrWizObce::Exec()
 {
-    m_pProgressWindow = m_progressFactory ? m_progressFactory(kCaption, GetCallingWindow()) : nullptr;
-    if (!m_pProgressWindow)
+    if (!OpenProgress(kCaption))
         return false;
-    m_pProgressWindow->SetStep(1);
-    m_progress.SetWindow(m_pProgressWindow.get());
     LoadMunicipalities();
     LoadPouOffices();
     LoadOrpOffices();
@@ -102,8 +87,7 @@ bool CTrWizObce::Exec()
     DeleteOrpOffices();
     StoreOrpOffices();
     StoreMunicipalities();
-    m_progress.SetWindow(nullptr);
-    m_pProgressWindow.reset();
+    CloseProgress();
     SetResultText(QStringLiteral("Vložení obcí a obcí s rozš. půs. z RÚIAN bylo úspěšně dokončeno !"));
     return true;
 }
@@ -111,8 +95,8 @@ bool CTrWizObce::Exec()
 void CTrWizObce::LoadMunicipalities()
 {
     const SRuianFile& file = kRuianMunicipalities;
-    const QString path = RuianPath(m_strFolder, file.name);
-    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+    const QString path = RuianPath(GetFolder(), file.name);
+    ReadRuianFile(GetFolder(), file, Progress(), [&](const QStringList& fields, long line) {
         const QString code = Stored(fields, 0, path, line);
         m_chain.municipalityPou[code] = fields[3];
         m_municipalityName[code] = Stored(fields, 1, path, line);
@@ -123,15 +107,15 @@ void CTrWizObce::LoadMunicipalities()
 void CTrWizObce::LoadPouOffices()
 {
     const SRuianFile& file = kRuianPouOffices;
-    ReadRuianFile(m_strFolder, file, m_progress,
+    ReadRuianFile(GetFolder(), file, Progress(),
                   [&](const QStringList& fields, long) { m_chain.pouOrp[fields[0]] = fields[2]; });
 }
 
 void CTrWizObce::LoadOrpOffices()
 {
     const SRuianFile& file = kRuianOrpOffices;
-    const QString path = RuianPath(m_strFolder, file.name);
-    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+    const QString path = RuianPath(GetFolder(), file.name);
+    ReadRuianFile(GetFolder(), file, Progress(), [&](const QStringList& fields, long line) {
         const QString code = Stored(fields, 0, path, line);
         m_chain.orpName[code] = Stored(fields, 1, path, line);
         m_orpSeat[code] = fields[2];
@@ -142,8 +126,8 @@ void CTrWizObce::LoadOrpOffices()
 void CTrWizObce::LoadDistricts()
 {
     const SRuianFile& file = kRuianDistricts;
-    const QString path = RuianPath(m_strFolder, file.name);
-    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+    const QString path = RuianPath(GetFolder(), file.name);
+    ReadRuianFile(GetFolder(), file, Progress(), [&](const QStringList& fields, long line) {
         m_districtName[fields[0]] = Stored(fields, 1, path, line);
         m_districtRegion[fields[0]] = fields[2];
         m_districtNuts[fields[0]] = Stored(fields, 3, path, line);
@@ -153,8 +137,8 @@ void CTrWizObce::LoadDistricts()
 void CTrWizObce::LoadRegions()
 {
     const SRuianFile& file = kRuianRegions;
-    const QString path = RuianPath(m_strFolder, file.name);
-    ReadRuianFile(m_strFolder, file, m_progress, [&](const QStringList& fields, long line) {
+    const QString path = RuianPath(GetFolder(), file.name);
+    ReadRuianFile(GetFolder(), file, Progress(), [&](const QStringList& fields, long line) {
         m_regionName[fields[0]] = Stored(fields, 1, path, line);
         m_regionNuts[fields[0]] = Stored(fields, 3, path, line);
     });
@@ -183,15 +167,15 @@ void CTrWizObce::DeleteOwnRows(CZyrRecordset& rows, const QString& phaseText)
     for (; !rows.IsEOF(); rows.MoveNextRow())
         keys.push_back(rows.GetKey());
     rows.Close();
-    m_progress.StartProgressPhase(phaseText, n);
+    Progress().StartProgressPhase(phaseText, n);
     long i = 0;
     for (const long key : keys) {
-        m_progress.ShowStep(phaseText, ++i, n);
+        Progress().ShowStep(phaseText, ++i, n);
         // Under a savepoint of the import: a refused delete (a row still in use) leaves the row
         // and its dependants whole, and the import goes on.
         CZyrTransactionDelete remove(rows.GetRuntimeClass(), key, this);
         remove.Execute();
-        m_progress.StepOrCancel();
+        Progress().StepOrCancel();
     }
 }
 
@@ -199,10 +183,10 @@ void CTrWizObce::StoreOrpOffices()
 {
     const long n = m_chain.orpName.size();
     const QString phaseText = QStringLiteral("Probíhá vkládání obcí s rozš. půs. ... ");
-    m_progress.StartProgressPhase(phaseText, n);
+    Progress().StartProgressPhase(phaseText, n);
     long i = 0;
     for (auto orp = m_chain.orpName.cbegin(); orp != m_chain.orpName.cend(); ++orp) {
-        m_progress.ShowStep(phaseText, ++i, n);
+        Progress().ShowStep(phaseText, ++i, n);
         m_pOrp->SetFilter(OwnNodeFilter() + QStringLiteral(" AND NazOrp = ") + SqlTextLiteral(orp.value()));
         RuianOpen(*m_pOrp);
         if (m_pOrp->IsEOF()) {
@@ -221,7 +205,7 @@ void CTrWizObce::StoreOrpOffices()
         m_pOrp->m_pCzNuts3->m_strNazCzNuts = m_regionName.value(region);
         RuianUpdate(*m_pOrp);
         m_pOrp->Close();
-        m_progress.StepOrCancel();
+        Progress().StepOrCancel();
     }
 }
 
@@ -231,17 +215,17 @@ void CTrWizObce::StoreMunicipalities()
     RuianOpen(*m_pObce);
     const long n = m_chain.municipalityPou.size();
     const QString phaseText = QStringLiteral("Probíhá vkládání obcí ... ");
-    m_progress.StartProgressPhase(phaseText, n);
+    Progress().StartProgressPhase(phaseText, n);
     long i = 0;
     for (auto municipality = m_chain.municipalityPou.cbegin(); municipality != m_chain.municipalityPou.cend();
          ++municipality) {
-        m_progress.ShowStep(phaseText, ++i, n);
+        Progress().ShowStep(phaseText, ++i, n);
         m_pObce->AddNew();
         m_pObce->m_strIdeObce = municipality.key();
         m_pObce->m_strNazObce = m_municipalityName.value(municipality.key());
         m_pObce->m_pOrp->m_strNazOrp = m_chain.OrpNameOfMunicipality(municipality.key());
         RuianUpdate(*m_pObce);
-        m_progress.StepOrCancel();
+        Progress().StepOrCancel();
     }
     m_pObce->Close();
 }

@@ -1,39 +1,26 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
 #include "registers/ruian/RuianCodeChain.h"
-#include "registers/ruian/RuianProgress.h"
+#include "registers/ruian/view/TrRuianImport.h"
 
 #include <QMap>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class CRsObce;
 class CRsOrp;
-class CZyrProgressCallback;
 class CZyrRecordset;
-class QObject;
 
 // Fills the own node's municipalities and ORPs from the five code lists of the address register
 // in a folder, each ORP linked to its district and region; the node's previous rows go first,
 // all in the command's one transaction.
-class CTrWizObce : public CZyrTransaction
+class CTrWizObce : public CTrRuianImport
 {
 public:
-    // Asks for the folder; false cancels.
-    using Wizard = std::function<bool(QString& folder)>;
-    // The progress window of the run over the calling window; null when it cannot be created.
-    using ProgressFactory =
-        std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption, QObject* parent)>;
-
     static inline const QString kCaption = QStringLiteral("Vložení obcí a obcí s rozš. půs. z RÚIAN");
 
     explicit CTrWizObce(QObject* callingWindow = nullptr);
     ~CTrWizObce() override;
-
-    void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
-    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
 
     bool DoPrepare() override;
     bool OpenRecordsets(CZyrDatabase* database) override;
@@ -52,12 +39,6 @@ private:
     void DeleteOwnRows(CZyrRecordset& rows, const QString& phaseText);
     void StoreOrpOffices();
     void StoreMunicipalities();
-
-    Wizard m_wizard;
-    ProgressFactory m_progressFactory;
-    std::unique_ptr<CZyrProgressCallback> m_pProgressWindow;
-    CRuianProgress m_progress;
-    QString m_strFolder;
 
     SRuianCodeChain m_chain;
     QMap<QString, QString> m_municipalityName;

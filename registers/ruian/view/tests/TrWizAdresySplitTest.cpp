@@ -1,45 +1,30 @@
 #include "registers/ruian/view/TrWizAdresySplit.h"
 
 #include "framework/platform/Cp1250.h"
-#include "framework/util/ZyrProgressCallback.h"
-#include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/ruian/view/TrWizAdresyAdd.h"
+#include "registers/ruian/view/tests/RuianImportTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-class CQuietProgress : public CZyrProgressCallback
-{
-public:
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    int SetPos(int) override { return 0; }
-    int StepIt() override { return 0; }
-    void SetText(const QString&) override {}
-    bool TakeCancel() override { return false; }
-    void SetCancelShown(bool) override {}
-};
-
 const QString kAddressFile = u"20240101_OB_500011_ADR.csv"_s;
 const QByteArray kAddressLines = Cp1250::Encode(
     CTrWizAdresy::kAddressHeader +
     u"\r\n1234;500011;Zelená Lhota;;;;;;Zelená Lhota;;;č.p.;7;;;28002;700000.1;1050000.2;2024-01-01\r\n"_s);
 
-class TrWizAdresySplitTest : public RegisterRecordsetTest
+class TrWizAdresySplitTest : public RuianImportTest
 {
 protected:
     void SetUp() override
     {
-        RegisterRecordsetTest::SetUp();
+        RuianImportTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"ruian"_s));
         Exec(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, nUzlu, UrovenNuts, KodCzNuts, NazCzNuts) VALUES "
              "(40, 'G-N-40', 1, 3, 'CZ020', 'Středočeský kraj')"_s);
@@ -47,23 +32,18 @@ protected:
              "(50, 'G-ORP-50', 1, '2104', 'Kolín', 40)"_s);
         Exec(u"INSERT INTO Obce (nObce, gObce, nUzlu, nOrp, IdeObce, NazObce) VALUES "
              "(60, 'G-OB-60', 1, 50, '500011', 'Zelená Lhota'), (61, 'G-OB-61', 2, 50, '500012', 'Jinde')"_s);
-        Write(u"ruian/"_s + kAddressFile, kAddressLines);
-        Write(u"ruian/seznam.csv"_s, "x;y\r\n");
-        Write(u"ruian/UI_OBEC.csv"_s, Cp1250::Encode(u"KOD;NAZEV;STATUS_KOD;POU_KOD;OKRES_KOD;CLENENI_SM_ROZSAH_KOD;"
-                                                     "CLENENI_SM_TYP_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU\r\n"
-                                                     "500011;Zelená Lhota;1;21;3204;;;;;\r\n"_s));
-        Write(u"ruian/UI_POU.csv"_s, Cp1250::Encode(u"KOD;NAZEV;ORP_KOD;SPRAVNI_OBEC_KOD;PLATI_OD;PLATI_DO;"
-                                                    "DATUM_VZNIKU\r\n21;Kolín;2104;533165;;;\r\n"_s));
-        Write(u"ruian/UI_ORP.csv"_s, Cp1250::Encode(u"KOD;NAZEV;SPRAVNI_OBEC_KOD;OKRES_KOD;PLATI_OD;PLATI_DO;"
-                                                    "DATUM_VZNIKU\r\n2104;Kolín;533165;3204;;;\r\n"_s));
+        WriteFile(u"ruian/"_s + kAddressFile, kAddressLines);
+        WriteFile(u"ruian/seznam.csv"_s, "x;y\r\n");
+        WriteFile(u"ruian/UI_OBEC.csv"_s,
+                  Cp1250::Encode(u"KOD;NAZEV;STATUS_KOD;POU_KOD;OKRES_KOD;CLENENI_SM_ROZSAH_KOD;"
+                                 "CLENENI_SM_TYP_KOD;PLATI_OD;PLATI_DO;DATUM_VZNIKU\r\n"
+                                 "500011;Zelená Lhota;1;21;3204;;;;;\r\n"_s));
+        WriteFile(u"ruian/UI_POU.csv"_s, Cp1250::Encode(u"KOD;NAZEV;ORP_KOD;SPRAVNI_OBEC_KOD;PLATI_OD;PLATI_DO;"
+                                                        "DATUM_VZNIKU\r\n21;Kolín;2104;533165;;;\r\n"_s));
+        WriteFile(u"ruian/UI_ORP.csv"_s, Cp1250::Encode(u"KOD;NAZEV;SPRAVNI_OBEC_KOD;OKRES_KOD;PLATI_OD;PLATI_DO;"
+                                                        "DATUM_VZNIKU\r\n2104;Kolín;533165;3204;;;\r\n"_s));
         // Beside the folder: a folder text joined to names without a separator would take it.
-        Write(u"ruian20240101_OB_500011_ADR.csv"_s, kAddressLines);
-    }
-    void Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        WriteFile(u"ruian20240101_OB_500011_ADR.csv"_s, kAddressLines);
     }
     // The files under the folder, relative to it, in name order.
     QStringList Files(const QString& folder)
@@ -77,17 +57,7 @@ protected:
                 files << sub + u'/' + file;
         return files;
     }
-    template <class T> bool Run(T& command)
-    {
-        Product().m_messages.m_messages.clear();
-        const bool ok = command.Execute();
-        m_shown = Product().m_messages.Texts();
-        return ok;
-    }
     QString Input() const { return m_dir.filePath(u"ruian"_s); }
-
-    QTemporaryDir m_dir;
-    QStringList m_shown;
 };
 
 TEST_P(TrWizAdresySplitTest, AddressFilesMoveIntoTheirRegionAndOrpFolderBesideTheCodeLists)
@@ -107,7 +77,6 @@ TEST_P(TrWizAdresySplitTest, AddressFilesMoveIntoTheirRegionAndOrpFolderBesideTh
 
     // The ORP folder imports by itself from the command line.
     CTrWizAdresyAdd add(Input() + u'/' + orpFolder);
-    add.SetProgressFactory([](const QString&, QObject*) { return std::make_unique<CQuietProgress>(); });
     ASSERT_TRUE(Run(add)) << m_shown.join(u'\n').toStdString();
     EXPECT_EQ(m_shown,
               QStringList{u"Vložení adresních míst RÚIAN bylo úspěšně dokončeno !\nPočet vložených adres: 1"_s});

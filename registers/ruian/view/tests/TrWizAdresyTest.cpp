@@ -6,25 +6,12 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <map>
 
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
-
-class CSilentProgress : public CZyrProgressCallback
-{
-public:
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    int SetPos(int) override { return 0; }
-    int StepIt() override { return 0; }
-    void SetText(const QString&) override {}
-    bool TakeCancel() override { return false; }
-    void SetCancelShown(bool) override {}
-};
 
 const QString kPragueFile = u"20240101_OB_554782_ADR.csv"_s;
 const QString kVillageFile = u"20240101_OB_533173_ADR.csv"_s;
@@ -46,15 +33,14 @@ const std::map<QString, QString> kFiles = {
                        " 1235 ;533173;Veltruby;;;;;;Veltruby;;Polní;č.ev.;;5;;28002;;;2024-01-01\r\n"_s},
 };
 
-class TrWizAdresyTest : public RegisterRecordsetTest
+class TrWizAdresyTest : public RuianImportTest
 {
 protected:
     void SetUp() override
     {
-        RegisterRecordsetTest::SetUp();
+        RuianImportTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_dir.isValid());
         if (Rows(u"SELECT NazUzlu FROM Uzle WHERE nUzlu = 1"_s).isEmpty())
             Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (1, 'G-U-OWN', 'Krajský úřad')"_s);
         WriteAll();
@@ -64,27 +50,10 @@ protected:
         for (const auto& [name, text] : kFiles)
             WriteFile(name, Cp1250::Encode(text));
     }
-    void WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    QString Folder() const { return m_dir.path() + u'/'; }
-
     bool Run()
     {
         CTrWizAdresy command;
-        const QString folder = Folder();
-        command.SetWizard([folder](QString& chosen) {
-            chosen = folder;
-            return true;
-        });
-        command.SetProgressFactory([](const QString&, QObject*) { return std::make_unique<CSilentProgress>(); });
-        Product().m_messages.m_messages.clear();
-        const bool ok = command.Execute();
-        m_shown = Product().m_messages.Texts();
-        return ok;
+        return RunOn(command, Folder());
     }
     QStringList Buildings()
     {
@@ -103,9 +72,6 @@ protected:
         return Buildings() + Points() + Rows(u"SELECT nUzlu, NazOrp FROM Orp ORDER BY NazOrp"_s) +
                Rows(u"SELECT count(*) FROM Adresy"_s);
     }
-
-    QTemporaryDir m_dir;
-    QStringList m_shown;
 };
 
 TEST_P(TrWizAdresyTest, AddressPointsBecomeBuildingsWithAddressesAndMapPoints)

@@ -4,33 +4,13 @@
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <map>
 
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
-
-// The progress window of a test: nothing shown; Cancel pressed at the step asked for.
-class CTestProgress : public CZyrProgressCallback
-{
-public:
-    explicit CTestProgress(int cancelAt) : m_nCancelAt(cancelAt) {}
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    int SetPos(int) override { return 0; }
-    int StepIt() override { return 0; }
-    void SetText(const QString&) override {}
-    bool TakeCancel() override { return ++m_nSteps == m_nCancelAt; }
-    void SetCancelShown(bool) override {}
-
-private:
-    int m_nCancelAt;
-    int m_nSteps = 0;
-};
 
 // Two regions, three districts, two ORPs and four municipalities. The ORP of Kolín lies by its own
 // district column in Kutná Hora, while its seat lies in Kolín; the first line of Veltruby is
@@ -61,15 +41,14 @@ const std::map<QString, QString> kFiles = {
 
 const QString kDone = u"Vložení obcí a obcí s rozš. půs. z RÚIAN bylo úspěšně dokončeno !"_s;
 
-class TrWizObceTest : public RegisterRecordsetTest
+class TrWizObceTest : public RuianImportTest
 {
 protected:
     void SetUp() override
     {
-        RegisterRecordsetTest::SetUp();
+        RuianImportTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_dir.isValid());
         for (const auto& [name, text] : kFiles)
             WriteFile(name, Cp1250::Encode(text));
         // Another node's ORP and municipality, and an old municipality of the own node.
@@ -78,28 +57,10 @@ protected:
              "(60, 'G-OB-60', 2, 50, '533165', 'Kolín'), (61, 'G-OB-61', 1, NULL, '999999', 'Stará obec')"_s);
     }
 
-    void WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    QString Folder() const { return m_dir.path() + u'/'; }
-
-    // Runs the command on the folder; what it showed in m_shown.
     bool Run(const QString& folder, int cancelAt = 0)
     {
         CTrWizObce command;
-        command.SetWizard([folder](QString& chosen) {
-            chosen = folder;
-            return true;
-        });
-        command.SetProgressFactory(
-            [cancelAt](const QString&, QObject*) { return std::make_unique<CTestProgress>(cancelAt); });
-        Product().m_messages.m_messages.clear();
-        const bool ok = command.Execute();
-        m_shown = Product().m_messages.Texts();
-        return ok;
+        return RunOn(command, folder, cancelAt);
     }
     bool Run() { return Run(Folder()); }
 
@@ -122,9 +83,6 @@ protected:
                Rows(u"SELECT nOrp, nUzlu, IdeOrp, NazOrp, nCzNuts3Kraj, nCzNuts4Okres FROM Orp ORDER BY nOrp"_s) +
                Rows(u"SELECT nCzNuts, nUzlu, UrovenNuts, KodCzNuts, NazCzNuts FROM CzNuts ORDER BY nCzNuts"_s);
     }
-
-    QTemporaryDir m_dir;
-    QStringList m_shown;
 };
 
 const QStringList kMunicipalities = {u"533165|Kolín|Kolín"_s, u"533173|Veltruby|Kolín"_s, u"537683|Pečky|Kolín"_s,
