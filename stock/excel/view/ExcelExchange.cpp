@@ -2,6 +2,7 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 
 namespace {
@@ -106,6 +107,8 @@ void CExcelExchange::ListTables()
 std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
 {
     switch (tableNumber) {
+    case kTableTpkvKindsOfStock:
+        return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:
         return std::make_unique<CExcelTableTPKVCmj>(this, tableNumber);
     default:

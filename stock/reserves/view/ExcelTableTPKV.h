@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/office/ZyrMsExcelExchange.h"
 #include "stock/excel/view/ExcelTable.h"
 
 #include <QString>
@@ -41,6 +42,13 @@ protected:
     // the text passed the length check.
     QString FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
+    // A recordset of the sheet's table on the exchange's database.
+    template <typename T> std::unique_ptr<CZyrRecordset> NewRecordset() const
+    {
+        auto set = std::make_unique<T>(GetExchange()->GetDatabase());
+        set->Initialize();
+        return set;
+    }
 
 private:
     static void Save(CZyrRecordset& set);

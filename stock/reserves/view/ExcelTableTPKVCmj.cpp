@@ -2,7 +2,6 @@
 
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsMJ.h"
-#include "stock/excel/view/ExcelExchange.h"
 
 namespace {
 
@@ -26,9 +25,7 @@ void CExcelTableTPKVCmj::DefineColumns()
 
 std::unique_ptr<CZyrRecordset> CExcelTableTPKVCmj::CreateRecordset()
 {
-    auto set = std::make_unique<CRsMJ>(GetExchange()->GetDatabase());
-    set->Initialize();
-    return set;
+    return NewRecordset<CRsMJ>();
 }
 
 void CExcelTableTPKVCmj::BeforeImport()
