@@ -2,6 +2,8 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/reserves/view/ExcelTableTPKVCdz.h"
+#include "stock/reserves/view/ExcelTableTPKVCmj.h"
 
 namespace {
 
@@ -102,10 +104,16 @@ void CExcelExchange::ListTables()
                                                                   QString::fromUtf16(row.caption)));
 }
 
-std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int)
+std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
 {
-    // No standardised sheet is in the program yet.
-    return nullptr;
+    switch (tableNumber) {
+    case kTableTpkvKindsOfStock:
+        return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
+    case kTableTpkvUnits:
+        return std::make_unique<CExcelTableTPKVCmj>(this, tableNumber);
+    default:
+        return nullptr;
+    }
 }
 
 std::unique_ptr<CZyrMsExcelExchangeTable> CExcelExchange::CreateTableObject(int tableNumber)

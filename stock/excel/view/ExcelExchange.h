@@ -16,6 +16,9 @@ public:
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableContractReceipts = 1032;
     static constexpr int kTableContractIssues = 1033;
+    // The authority's code lists.
+    static constexpr int kTableTpkvKindsOfStock = 1019;
+    static constexpr int kTableTpkvUnits = 1020;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
