@@ -91,8 +91,10 @@ TEST_P(TypicalMeasureTablesTest, NewRowsAreValidUnlessTheyAreGivenAnotherState)
         const long valid = m_nKey;
         ASSERT_TRUE(c.save("N")) << m_strError.toStdString();
         const long cancelled = m_nKey;
-        EXPECT_EQ(Rows(u"SELECT n%1, JePlatny, nUzlu FROM %1 WHERE n%1 IN (%2, %3) ORDER BY n%1"_s.arg(table).arg(valid).arg(cancelled)),
-                  (QStringList{u"%1|A|1"_s.arg(valid), u"%1|N|1"_s.arg(cancelled)}));
+        EXPECT_EQ(
+            Rows(u"SELECT n%1, JePlatny, nUzlu FROM %1 WHERE n%1 IN (%2, %3) ORDER BY n%1"_s.arg(table).arg(valid).arg(
+                cancelled)),
+            (QStringList{u"%1|A|1"_s.arg(valid), u"%1|N|1"_s.arg(cancelled)}));
     }
 }
 
