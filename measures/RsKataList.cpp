@@ -44,3 +44,20 @@ CRsKataNcrs::CRsKataNcrs(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodNCRS"), &m_strKodNCRS);
     AddColumn(QStringLiteral("NazevNCRS"), &m_strNazevNCRS);
 }
+
+CRsKataNcrsCis::CRsKataNcrsCis(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("tblcisNCRS"));
+    AddKeyColumn(QStringLiteral("ID"), &m_nID);
+    AddColumn(QStringLiteral("KodNCRS"), &m_strKodNCRS);
+    AddColumn(QStringLiteral("NazevNCRS"), &m_strNazevNCRS);
+}
+
+CRsKataZkratky::CRsKataZkratky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("tblZkratky"));
+    AddKeyColumn(QStringLiteral("IDzkratky"), &m_nIDzkratky);
+    AddColumn(QStringLiteral("IDKatListu"), &m_nIDKatListu);
+    AddColumn(QStringLiteral("Zkratka"), &m_strZkratka);
+    AddColumn(QStringLiteral("NazevZkratky"), &m_strNazevZkratky);
+}

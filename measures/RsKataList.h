@@ -49,3 +49,24 @@ public:
     QString m_strKodNCRS;
     QString m_strNazevNCRS;
 };
+
+class CRsKataNcrsCis : public CZyrDynCreate<CRsKataNcrsCis>
+{
+public:
+    explicit CRsKataNcrsCis(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nID = 0;
+    QString m_strKodNCRS;
+    QString m_strNazevNCRS;
+};
+
+class CRsKataZkratky : public CZyrDynCreate<CRsKataZkratky>
+{
+public:
+    explicit CRsKataZkratky(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nIDzkratky = 0;
+    long m_nIDKatListu = 0;
+    QString m_strZkratka;
+    QString m_strNazevZkratky;
+};

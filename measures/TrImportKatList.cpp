@@ -1,15 +1,10 @@
 #include "measures/TrImportKatList.h"
 
-#include "framework/data/ZyrCore.h"
-#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrParamGlobal.h"
-#include "framework/platform/DbException.h"
 #include "framework/util/ZyrFieldMemo.h"
+#include "measures/KatListExchange.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
-#include "measures/RsAnUzly.h"
 #include "measures/RsKataList.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/RsTxt.h"
@@ -28,21 +23,6 @@ void SetText(CRsTxt& text, const QString& value)
 
 } // namespace
 
-void ZyrOpenKatListSource(CZyrDatabase& outside, const QString& dataSource)
-{
-    const CZyrCore* core = ZyrAppCore();
-    const QString connect = QStringLiteral("DSN=") + dataSource + (core ? core->GetUidPwdPart() : QString());
-    bool opened = false;
-    try {
-        opened = outside.OpenEx(connect, CDatabase::noOdbcDialog);
-    } catch (const CDBException&) {
-        // The driver's words may quote the login: the failure says only which source did not open.
-        opened = false;
-    }
-    if (!opened)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít databázi '") + dataSource + QStringLiteral("' !"));
-}
-
 CTrImportKatList::CTrImportKatList() : m_pOutside(std::make_unique<CZyrDatabase>()) {}
 
 CTrImportKatList::~CTrImportKatList() = default;
@@ -54,7 +34,7 @@ QString CTrImportKatList::SheetIdentifier(int number)
 
 bool CTrImportKatList::Exec()
 {
-    ZyrOpenKatListSource(*m_pOutside, kDataSource);
+    ZyrOpenKatListSource(*m_pOutside, kKatListSource);
     CZyrDatabase* database = GetDatabase();
 
     long processor = 0;
@@ -68,35 +48,16 @@ bool CTrImportKatList::Exec()
     }
 
     CRsOpaKp measures(database);
-    measures.Initialize();
-    measures.m_pAnUzlyOd->SetUsed();
-    measures.m_pAnUzlyDo->SetUsed();
-    measures.m_pAnPrjSkup->SetUsed();
+    ZyrUseKatListMeasureLookups(measures);
     CRsAnPrjRoz& sheet = *measures.m_pAnPrjRoz;
-    sheet.Initialize();
-    sheet.SetUsed();
-    for (CRsTxt* text : {sheet.m_pTxtPopReal.get(), sheet.m_pTxtNormy.get(), sheet.m_pTxtSilyProstr.get(),
-                         sheet.m_pTxtNdMd.get(), sheet.m_pTxtPozn.get()})
-        text->SetUsed();
-    measures.RemoveUnusedLookups();
     measures.SetEmptyFilter();
     if (!measures.Open())
         return false;
 
     CRsAnPrjStru structure(database);
-    structure.SetChildProjectClass(ZyrRecordsetClassOf<CRsOpaSlo>());
-    structure.Initialize();
+    ZyrUseKatListStepLookups(structure);
     CRsAnPrj& step = *structure.GetChildLookup();
-    step.Initialize();
-    step.SetUsed();
-    step.m_nDefaultKind = database->GetTypeKey(CRsAnPrj::kProcedureGuid);
-    step.m_pAnUzlyOd->SetUsed();
-    step.m_pAnUzlyDo->SetUsed();
     CRsAnPrjRoz& stepSheet = *step.m_pAnPrjRoz;
-    stepSheet.Initialize();
-    stepSheet.SetUsed();
-    stepSheet.m_pTxtPozn->SetUsed();
-    structure.RemoveUnusedLookups();
     structure.SetEmptyFilter();
     if (!structure.Open())
         return false;

@@ -12,7 +12,6 @@ class CZyrDatabase;
 class CTrImportKatList : public CZyrTransaction
 {
 public:
-    static inline const QString kDataSource = QStringLiteral("KatListMo");
     static inline const QString kGroup = QStringLiteral("Katalogové listy OP");
 
     CTrImportKatList();
@@ -26,7 +25,3 @@ public:
 private:
     std::unique_ptr<CZyrDatabase> m_pOutside;
 };
-
-// Opens the outside data source with the user name and password of the program's connection;
-// fails with the open-failure text, which names the source and nothing of the login.
-void ZyrOpenKatListSource(CZyrDatabase& outside, const QString& dataSource);

@@ -9,6 +9,7 @@
 #include "measures/MeasuresTables.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
+#include "measures/TrExportKatList.h"
 #include "measures/TrImportKatList.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "measures/forms/view/HlasSitCtrlList.h"
@@ -114,6 +115,7 @@ void RegisterCommandRunners()
     const SQelCommandRunnerRow runners[] = {
         {u"CTrHarmcalc", QelRunOnStack<CTrHarmcalc>()},
         {u"CTrImportKatList", QelRunOnStack<CTrImportKatList>()},
+        {u"CTrExportKatList", QelRunOnStack<CTrExportKatList>()},
     };
     QelRegisterCommandRunners(runners);
 }

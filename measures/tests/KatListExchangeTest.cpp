@@ -1,6 +1,9 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrFieldMemo.h"
+#include "measures/KatListExchange.h"
+#include "measures/TrExportKatList.h"
 #include "measures/TrImportKatList.h"
 #include "measures/forms/RsTxt.h"
 #include "product/core/QelParam.h"
@@ -18,10 +21,10 @@ const QString kActivity300 = QString(255, u'a') + QString(45, u'b');
 
 // The outside catalogue: an SQLite file behind the data source "KatListMo" of a private odbc.ini,
 // with sheet 7 (three NCRS codes, two steps, the first of 300 characters) and sheet 9 (nothing more).
-class KatListImportTest : public RegisterRecordsetTest
+class KatListExchangeTest : public RegisterRecordsetTest
 {
 protected:
-    KatListImportTest() { m_bProductContext = true; }
+    KatListExchangeTest() { m_bProductContext = true; }
     void SetUp() override
     {
         RegisterRecordsetTest::SetUp();
@@ -51,6 +54,12 @@ protected:
                  "Soucinnost VARCHAR(255), KodStavu VARCHAR(255), Pozn TEXT)"_s,
                  u"CREATE TABLE tblNCRS (IDNATO INTEGER PRIMARY KEY, IDKatListu INTEGER, KodNCRS VARCHAR(255), "
                  "NazevNCRS VARCHAR(255))"_s,
+                 u"CREATE TABLE tblcisNCRS (ID INTEGER PRIMARY KEY, KodNCRS VARCHAR(255), NazevNCRS VARCHAR(255))"_s,
+                 u"CREATE TABLE tblZkratky (IDzkratky INTEGER PRIMARY KEY, IDKatListu INTEGER, Zkratka VARCHAR(255), "
+                 "NazevZkratky VARCHAR(255))"_s,
+                 u"INSERT INTO tblcisNCRS (ID, KodNCRS, NazevNCRS) VALUES (1, 'CRM-1', 'Evakuace'), "
+                 "(2, 'CRM-3', 'Ukrytí'), (3, 'B''2', 'Zásobování')"_s,
+                 u"INSERT INTO tblZkratky (IDzkratky, IDKatListu, Zkratka, NazevZkratky) VALUES (4, 7, 'staré', 'x')"_s,
                  u"INSERT INTO tblKataList (IDKatListu, OpatreniCislo, Schvaluje, KodSU, PopisOpatreni, PravniNormy, "
                  "PozadSilyPro, PozadDodavky, DalsiInformace) VALUES "
                  "(7, 'OP-1', 'Vláda', 'SU1', 'Evakuace obyvatel', 'zákon 240/2000', 'HZS', '', 'Další'), "
@@ -63,6 +72,7 @@ protected:
              })
             outside.ExecuteSQL(sql);
         outside.Close();
+        m_strOutside = u"Driver=SQLite3;Database=%1"_s.arg(file);
         Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (5, 'Z5', 1, 'Krajský úřad')"_s);
     }
     void TearDown() override
@@ -84,10 +94,19 @@ protected:
         return text.GetDataTxt();
     }
 
+    // The rows of the outside table, as the test's own connection reads them.
+    QStringList Outside(const QString& sql)
+    {
+        CZyrDatabase outside;
+        EXPECT_TRUE(outside.OpenEx(m_strOutside));
+        return QueryRows(outside, sql);
+    }
+
     QByteArray m_previousIni;
+    QString m_strOutside;
 };
 
-TEST_P(KatListImportTest, EverySheetBecomesANumberedMeasureWithItsTextsCodesAndProcedures)
+TEST_P(KatListExchangeTest, EverySheetBecomesANumberedMeasureWithItsTextsCodesAndProcedures)
 {
     CTrImportKatList command;
     ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
@@ -134,14 +153,62 @@ TEST_P(KatListImportTest, EverySheetBecomesANumberedMeasureWithItsTextsCodesAndP
         QStringList{u"0"_s});
 }
 
-TEST_P(KatListImportTest, SheetNumbersKeepAtLeastThreeDigits)
+TEST_P(KatListExchangeTest, TheExportRewritesTheOutsideTablesWithTheGroupsSheets)
+{
+    CTrImportKatList import;
+    ASSERT_TRUE(import.Execute()) << import.GetErrorText().toStdString();
+    Exec(u"UPDATE AnPrjSkup SET NazAnPrjSkup = 'Katalogové listy OP 2009'"_s);
+    Exec(u"UPDATE AnPrjRoz SET NcrsKatList = 'A\r\n\r\nB''2\r\n' WHERE nAnPrjRoz = "
+         "(SELECT nAnPrjRoz FROM AnPrj WHERE IdeAnPrj = 'KLB002')"_s);
+    Exec(u"INSERT INTO Zkr (nZkr, gZkr, nUzlu, IdeZkr, NazZkr) VALUES (1, 'K1', 1, 'HZS', 'Hasiči'), "
+         "(2, 'K2', 1, 'Nouzové záso', '%1'), (3, 'K3', 1, 'ČNB', 'Národní banka'), (4, 'K4', 2, 'KÚ', 'cizí')"_s.arg(
+             QString(200, u'n')));
+
+    CTrExportKatList command;
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    const QStringList sheets = Outside(
+        u"SELECT IDKatListu, OpatreniCislo, Schvaluje, KodSU, PopisOpatreni, PravniNormy, PozadSilyPro, PozadDodavky, "
+        "DalsiInformace, datum IS NOT NULL FROM tblKataList ORDER BY OpatreniCislo"_s);
+    ASSERT_EQ(sheets.size(), 2) << sheets.join(u'\n').toStdString();
+    EXPECT_EQ(sheets[0].section(u'|', 1), u"OP-1|Vláda|SU1|Evakuace obyvatel|zákon 240/2000|HZS|<NULL>|Další|1"_s);
+    EXPECT_EQ(sheets[1].section(u'|', 1), u"OP-2|Hejtman|SU2|Nouzové zásobování|<NULL>|<NULL>|voda|<NULL>|1"_s);
+    const QString first = sheets[0].section(u'|', 0, 0);
+    const QString second = sheets[1].section(u'|', 0, 0);
+    EXPECT_NE(first, u"7"_s) << "the outside database gives the keys";
+
+    EXPECT_EQ(Outside(u"SELECT IDKatListu, KodNCRS, NazevNCRS FROM tblNCRS ORDER BY IDNATO"_s),
+              (QStringList{first + u"|CRM-1|Evakuace"_s, first + u"|CRM-2|<NULL>"_s, first + u"|CRM-3|Ukrytí"_s,
+                           second + u"|A|<NULL>"_s, second + u"|<NULL>|<NULL>"_s, second + u"|B'2|Zásobování"_s}));
+    EXPECT_EQ(Outside(u"SELECT IDKatListu, PorCislo, Cinnost, Narizuje, Provadi, Soucinnost, KodStavu, Pozn "
+                      "FROM tblPostupPlneni ORDER BY PorCislo"_s),
+              (QStringList{first + u"|1|"_s + kActivity300 + u"|vláda|HZS|PČR|SN|Další"_s,
+                           first + u"|2|Vyrozumět starosty|hejtman|KÚ|obce|NS|Další"_s}));
+    EXPECT_EQ(Outside(u"SELECT IDKatListu, Zkratka, NazevZkratky FROM tblZkratky ORDER BY IDKatListu, Zkratka"_s),
+              (QStringList{first + u"|HZS|Hasiči"_s, second + u"|Nouzové zá|"_s + QString(150, u'n')}));
+}
+
+TEST_P(KatListExchangeTest, AnExportWithoutItsGroupLeavesTheOutsideTablesAsTheyWere)
+{
+    CTrImportKatList import;
+    ASSERT_TRUE(import.Execute()) << import.GetErrorText().toStdString();
+    const QStringList before = Outside(u"SELECT IDKatListu, PopisOpatreni FROM tblKataList ORDER BY IDKatListu"_s);
+    CTrExportKatList command;
+    EXPECT_FALSE(command.Execute());
+    EXPECT_EQ(command.GetErrorText(),
+              u"Ve vlastním uzlu nebyla nalezena skupina opatření 'Katalogové listy OP 2009' !"_s);
+    EXPECT_EQ(Outside(u"SELECT IDKatListu, PopisOpatreni FROM tblKataList ORDER BY IDKatListu"_s), before);
+    EXPECT_EQ(Outside(u"SELECT COUNT(*) FROM tblNCRS"_s), QStringList{u"3"_s});
+    EXPECT_EQ(Outside(u"SELECT COUNT(*) FROM tblZkratky"_s), QStringList{u"1"_s});
+}
+
+TEST_P(KatListExchangeTest, SheetNumbersKeepAtLeastThreeDigits)
 {
     const std::pair<int, const char*> cases[] = {{1, "KLB001"}, {10, "KLB010"}, {999, "KLB999"}, {1000, "KLB1000"}};
     for (const auto& [number, identifier] : cases)
         EXPECT_EQ(CTrImportKatList::SheetIdentifier(number), QString::fromLatin1(identifier));
 }
 
-TEST_P(KatListImportTest, AMissingSourceSaysWhichOneAndNothingOfTheLogin)
+TEST_P(KatListExchangeTest, AMissingSourceSaysWhichOneAndNothingOfTheLogin)
 {
     Product().TestCore().SetUser(u"planovac"_s);
     Product().TestCore().SetPassword(u"Tajne;heslo"_s);
@@ -159,7 +226,7 @@ TEST_P(KatListImportTest, AMissingSourceSaysWhichOneAndNothingOfTheLogin)
     EXPECT_FALSE(written.contains(u"Tajne"_s)) << written.toStdString();
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(KatListImportTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(KatListExchangeTest);
 
 } // namespace ZYR_UNITY_ID
 } // namespace
