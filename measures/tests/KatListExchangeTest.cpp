@@ -1,8 +1,9 @@
+#include "measures/KatListExchange.h"
+
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrFieldMemo.h"
-#include "measures/KatListExchange.h"
 #include "measures/TrExportKatList.h"
 #include "measures/TrImportKatList.h"
 #include "measures/forms/RsTxt.h"
