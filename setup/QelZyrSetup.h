@@ -1,0 +1,10 @@
+#pragma once
+
+#include "setup/ZyrSetAppMdac.h"
+
+// The installer that ships.
+class CQelZyrSetup : public CZyrSetAppMdac
+{
+public:
+    using CZyrSetAppMdac::CZyrSetAppMdac;
+};

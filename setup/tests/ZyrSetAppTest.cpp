@@ -1,0 +1,292 @@
+#include "setup/QelZyrSetup.h"
+#include "setup/ZyrSetException.h"
+#include "setup/ZyrSetFolder.h"
+#include "setup/ZyrSetProgressView.h"
+#include "setup/ZyrSetPrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+struct SBox
+{
+    QString text;
+    QString caption;
+    bool operator==(const SBox&) const = default;
+};
+
+void PrintTo(const SBox& box, std::ostream* out)
+{
+    *out << box.caption.toStdString() << ": " << box.text.toStdString();
+}
+
+class CRecordedProgress : public CZyrSetProgressView
+{
+public:
+    explicit CRecordedProgress(QStringList& steps) : m_steps(steps) {}
+    ~CRecordedProgress() override { m_steps << u"closed"_s; }
+    void SetStatus(const QString& text) override { m_steps << u"status "_s + text; }
+    void SetRange(int lower, int upper) override { m_steps << u"range %1..%2"_s.arg(lower).arg(upper); }
+    void SetStep(int step) override { m_steps << u"step %1"_s.arg(step); }
+    void SetPos(int position) override { m_steps << u"pos %1"_s.arg(position); }
+    void StepIt() override { m_steps << u"step it"_s; }
+    bool CheckCancelled() override { return false; }
+
+private:
+    QStringList& m_steps;
+};
+
+// Answers the wizard with its default folder, or leaves it, and records the boxes.
+class CAnsweringPrompt : public CZyrSetPrompt
+{
+public:
+    void ShowBox(const QString& text, const QString& caption) override { m_boxes.push_back({text, caption}); }
+    std::optional<QString> RunWizard(const QString& defaultFolder, bool pathOnly) override
+    {
+        m_strDefault = defaultFolder;
+        m_nWizards += 1;
+        m_bPathOnly = pathOnly;
+        if (m_bLeave)
+            return std::nullopt;
+        return ZyrSetFolder::Normalised(m_strFolder.isEmpty() ? defaultFolder : m_strFolder);
+    }
+    QString ChooseFolder(const QString&) override { return QString(); }
+    std::unique_ptr<CZyrSetProgressView> CreateProgress(int) override
+    {
+        m_steps << u"shown"_s;
+        return std::make_unique<CRecordedProgress>(m_steps);
+    }
+
+    bool m_bLeave = false;
+    QString m_strFolder;
+    std::vector<SBox> m_boxes;
+    QString m_strDefault;
+    int m_nWizards = 0;
+    bool m_bPathOnly = false;
+    QStringList m_steps;
+};
+
+// The shipped installer whose extraction fails with the message, when one is given.
+class CFailingSetup : public CQelZyrSetup
+{
+public:
+    using CQelZyrSetup::CQelZyrSetup;
+    void ExtractAll() override
+    {
+        if (m_failure)
+            throw CZyrSetException(*m_failure);
+    }
+    std::optional<QString> m_failure;
+};
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// An installer folder with its empty log, the user's data folder in it.
+class ZyrSetAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_strProgram = m_folder.path() + u"/medium/Setup"_s;
+        m_strLog = m_strProgram + u".log"_s;
+        m_strData = m_folder.path() + u"/data"_s;
+        ASSERT_TRUE(QDir().mkpath(m_folder.path() + u"/medium"_s));
+        ASSERT_TRUE(QFile(m_strLog).open(QIODevice::WriteOnly));
+        m_previousData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_strData.toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", m_previousData); }
+
+    QTemporaryDir m_folder;
+    QString m_strProgram;
+    QString m_strLog;
+    QString m_strData;
+    QByteArray m_previousData;
+    CAnsweringPrompt m_prompt;
+};
+
+TEST_F(ZyrSetAppTest, TheUpdatesRunLogsTheFolderAndTheEndAndRecordsTheVersion)
+{
+    CQelZyrSetup setup(m_prompt, m_strProgram);
+    EXPECT_FALSE(setup.InitInstance({u"log"_s, u"-addpath"_s, u"Qmt"_s}));
+    const QString target = m_strData + u"/QelZyr830Qmt/"_s;
+    EXPECT_EQ(m_prompt.m_strDefault, m_strData + u"/QelZyr830Qmt"_s);
+    EXPECT_TRUE(m_prompt.m_bPathOnly);
+    EXPECT_EQ(setup.GetSourceFolder(), m_folder.path() + u"/medium/"_s);
+    EXPECT_EQ(setup.GetTargetFolder(), target);
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(Read(m_strLog), "OK PATH: " + target.toUtf8() + "\r\nOK \r\n");
+    EXPECT_EQ(Read(target + u"QelZyr.version"_s), "8.30\n");
+    EXPECT_TRUE(m_prompt.m_boxes.empty());
+    EXPECT_FALSE(setup.IsFailed());
+    EXPECT_EQ(m_prompt.m_steps, QStringList({u"shown"_s, u"step 1"_s, u"closed"_s, u"shown"_s, u"step 1"_s,
+                                             u"range 0..2"_s, u"step it"_s, u"step it"_s, u"closed"_s}));
+}
+
+TEST_F(ZyrSetAppTest, TheCourseOfARunDecidesItsLogLinesAndBoxes)
+{
+    const QString target = m_strData + u"/QelZyr830/"_s;
+    const SBox success{u"Aplikace 'QelZyr' byla úspěšně nainstalována !"_s, u"Konec instalace"_s};
+    const QString caption = u"Chyba instalačního programu"_s;
+    // No user, not even root, makes a folder in /proc.
+    const QString readOnly = u"/proc"_s;
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        std::function<void(CFailingSetup&)> arrange;
+        QByteArray log;
+        std::vector<SBox> boxes;
+        bool failed;
+    } cases[] = {
+        {"by hand", {}, [](CFailingSetup&) {}, QByteArray(), {success}, false},
+        {"by hand, with the word ignored",
+         {u"addpath"_s, u"Qmt"_s},
+         [](CFailingSetup&) {},
+         QByteArray(),
+         {success},
+         false},
+        {"with the log", {u"/log"_s}, [](CFailingSetup&) {}, "OK PATH: " + target.toUtf8() + "\r\nOK \r\n", {}, false},
+        {"wizard left",
+         {u"log"_s},
+         [&](CFailingSetup&) { m_prompt.m_bLeave = true; },
+         QByteArray("ERROR P\xF8"
+                    "ed\xE8"
+                    "asn\xE9 ukon\xE8"
+                    "en\xED u\x9Eivatelem!\r\n"),
+         {},
+         true},
+        {"wizard left by hand", {}, [&](CFailingSetup&) { m_prompt.m_bLeave = true; }, QByteArray(), {}, true},
+        {"extraction failed",
+         {u"log"_s},
+         [](CFailingSetup& setup) { setup.m_failure = u"Soubor 'x' není CAB !"_s; },
+         "OK PATH: " + target.toUtf8() +
+             "\r\nERROR P\xF8"
+             "ed\xE8"
+             "asn\xE9 ukon\xE8"
+             "en\xED u\x9Eivatelem!\r\n",
+         {{u"Soubor 'x' není CAB !"_s, caption}},
+         true},
+        {"extraction stopped silently",
+         {u"log"_s},
+         [](CFailingSetup& setup) { setup.m_failure = u""_s; },
+         "OK PATH: " + target.toUtf8() +
+             "\r\nERROR P\xF8"
+             "ed\xE8"
+             "asn\xE9 ukon\xE8"
+             "en\xED u\x9Eivatelem!\r\n",
+         {},
+         true},
+        {"a folder below a read-only one",
+         {u"log"_s},
+         [&](CFailingSetup&) { m_prompt.m_strFolder = readOnly + u"/a/b/"_s; },
+         "ERROR Nelze vytvo\xF8it c\xEDlov\xFD adres\xE1\xF8: " + readOnly.toUtf8() + "/a\r\n",
+         {{u"Nelze vytvořit cílový adresář: "_s + readOnly + u"/a"_s, caption}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile(m_strLog).open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDir(m_strData).removeRecursively();
+        m_prompt = CAnsweringPrompt();
+        CFailingSetup setup(m_prompt, m_strProgram);
+        c.arrange(setup);
+        EXPECT_FALSE(setup.InitInstance(c.arguments));
+        EXPECT_EQ(m_prompt.m_nWizards, 1);
+        EXPECT_EQ(m_prompt.m_bPathOnly, c.arguments.contains(u"log"_s) || c.arguments.contains(u"/log"_s));
+        EXPECT_EQ(Read(m_strLog), c.log);
+        EXPECT_EQ(m_prompt.m_boxes, c.boxes);
+        EXPECT_EQ(setup.IsFailed(), c.failed);
+        EXPECT_EQ(QFile::exists(target + u"QelZyr.version"_s), !c.failed && m_prompt.m_strFolder.isEmpty());
+    }
+}
+
+TEST_F(ZyrSetAppTest, WithTheLogMissingTheBoxNamesItAndNoneIsMade)
+{
+    ASSERT_TRUE(QFile::remove(m_strLog));
+    CQelZyrSetup setup(m_prompt, m_strProgram);
+    setup.InitInstance({u"log"_s});
+    EXPECT_EQ(m_prompt.m_boxes, std::vector<SBox>({{u"Nepodařilo se otevřít pro zápis soubor '"_s + m_strLog + u"'!"_s,
+                                                    u"Chyba instalačního programu"_s}}));
+    EXPECT_FALSE(QFile::exists(m_strLog));
+    EXPECT_FALSE(setup.IsLog());
+    // The folder was made before the path line failed; nothing was extracted into it.
+    EXPECT_TRUE(QFileInfo(m_strData + u"/QelZyr830/"_s).isDir());
+    EXPECT_TRUE(m_prompt.m_steps.isEmpty());
+}
+
+// The shipped installer whose extraction leaves its temporary folder behind, with a file in it or none.
+class CTemporarySetup : public CQelZyrSetup
+{
+public:
+    using CQelZyrSetup::CQelZyrSetup;
+    void ExtractAll() override
+    {
+        ASSERT_TRUE(QDir().mkpath(GetTempFolder()));
+        if (m_bLeaveFile) {
+            ASSERT_TRUE(QFile(GetTempFolder() + u"mapa.shp"_s).open(QIODevice::WriteOnly));
+        }
+    }
+    bool m_bLeaveFile = false;
+};
+
+TEST_F(ZyrSetAppTest, TheSecondStageRemovesTheEmptyTemporaryFolder)
+{
+    for (const bool leaveFile : {false, true}) {
+        SCOPED_TRACE(leaveFile);
+        CTemporarySetup setup(m_prompt, m_strProgram);
+        setup.m_bLeaveFile = leaveFile;
+        setup.InitInstance({u"log"_s});
+        EXPECT_EQ(setup.GetTempFolder(), m_strData + u"/QelZyr830/_zyrTmp/"_s);
+        EXPECT_EQ(QFileInfo(setup.GetTempFolder()).isDir(), leaveFile);
+        EXPECT_TRUE(Read(m_strLog).endsWith("\r\nOK \r\n"));
+    }
+}
+
+// The base variant finishes a run in its own folder when it is given the first folder, quoted.
+TEST_F(ZyrSetAppTest, TheBaseVariantFinishesInItsOwnFolderWhenGivenASource)
+{
+    const struct
+    {
+        QStringList arguments;
+        QString source;
+        int wizards;
+    } cases[] = {
+        {{u"media/cd/\""_s}, u"media/cd/"_s, 0},
+        {{u"-log"_s, u"media"_s}, u"media"_s, 0},
+        {{u"-log"_s}, QString(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        m_prompt = CAnsweringPrompt();
+        CZyrSetApp setup(m_prompt, m_strProgram);
+        setup.InitInstance(c.arguments);
+        EXPECT_EQ(setup.GetSourceFolder(), c.source);
+        EXPECT_EQ(m_prompt.m_nWizards, c.wizards);
+        EXPECT_EQ(m_prompt.m_boxes.size(), c.wizards == 0 ? 1u : 0u) << "the success box after the second stage";
+        if (c.wizards == 0) {
+            EXPECT_EQ(setup.GetTargetFolder(), m_folder.path() + u"/medium/"_s);
+        }
+    }
+    // The data-access variant runs the wizard whatever plain argument it is given.
+    m_prompt = CAnsweringPrompt();
+    CQelZyrSetup setup(m_prompt, m_strProgram);
+    setup.InitInstance({u"media/cd/\""_s});
+    EXPECT_EQ(m_prompt.m_nWizards, 1);
+    EXPECT_EQ(setup.GetSourceFolder(), m_folder.path() + u"/medium/"_s);
+}
+
+} // namespace ZYR_UNITY_ID
+} // namespace

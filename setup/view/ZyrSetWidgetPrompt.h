@@ -1,0 +1,14 @@
+#pragma once
+
+#include "setup/ZyrSetPrompt.h"
+
+// The installer's prompt on the screen: message boxes, the wizard, the folder chooser and the
+// progress window.
+class CZyrSetWidgetPrompt : public CZyrSetPrompt
+{
+public:
+    void ShowBox(const QString& text, const QString& caption) override;
+    std::optional<QString> RunWizard(const QString& defaultFolder, bool pathOnly) override;
+    QString ChooseFolder(const QString& title) override;
+    std::unique_ptr<CZyrSetProgressView> CreateProgress(int captionId) override;
+};

@@ -1,0 +1,80 @@
+#include "setup/view/ZyrSetWidgetPrompt.h"
+
+#include "setup/ZyrSetStrings.h"
+#include "setup/view/ZyrSetProgress.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// What a box showed before it was closed.
+struct SBoxSeen
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool onTop = false;
+    bool owned = true;
+    QStringList buttons;
+    bool operator==(const SBoxSeen&) const = default;
+};
+
+void PrintTo(const SBoxSeen& seen, std::ostream* out)
+{
+    *out << seen.title.toStdString() << ": " << seen.text.toStdString() << " icon " << seen.icon << " on top "
+         << seen.onTop << " owned " << seen.owned << " [" << seen.buttons.join(u", "_s).toStdString() << "]";
+}
+
+TEST(ZyrSetWidgetPromptTest, ABoxHasNoOwnerStaysOnTopAndWarns)
+{
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    const struct
+    {
+        QString text;
+        QString caption;
+    } cases[] = {
+        {u"Nelze vytvořit cílový adresář: /proc/a"_s, ZyrSetString(kIdsSetErrorCaption)},
+        {u"Aplikace 'QelZyr' byla úspěšně nainstalována !"_s, u"Konec instalace"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        SBoxSeen seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(),
+                    box->text(),
+                    box->icon(),
+                    box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                    box->parentWidget() != nullptr,
+                    {}};
+            for (const QAbstractButton* button : box->buttons())
+                seen.buttons << button->text();
+            box->buttons().front()->click();
+        });
+        CZyrSetWidgetPrompt().ShowBox(c.text, c.caption);
+        EXPECT_EQ(seen, (SBoxSeen{c.caption, c.text, QMessageBox::Warning, true, false, {u"OK"_s}}));
+    }
+}
+
+TEST(ZyrSetWidgetPromptTest, TheProgressWindowIsShownUnderItsCaption)
+{
+    const std::unique_ptr<CZyrSetProgressView> progress = CZyrSetWidgetPrompt().CreateProgress(kIdsSetProgressCaption);
+    auto* window = dynamic_cast<CZyrSetProgress*>(progress.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), u"QELZYR, verze 8.30"_s);
+}
+
+} // namespace ZYR_UNITY_ID
+} // namespace
