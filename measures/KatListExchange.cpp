@@ -4,7 +4,9 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/OdbcConnectString.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"
@@ -19,9 +21,11 @@ void ZyrOpenKatListSource(CZyrDatabase& outside, const QString& dataSource)
     bool opened = false;
     try {
         opened = outside.OpenEx(connect, CDatabase::noOdbcDialog);
-    } catch (const CDBException&) {
-        // The driver's words may quote the login: the failure says only which source did not open.
-        opened = false;
+    } catch (const CDBException& e) {
+        // The driver's words may quote the login: the log gets them masked, the failure names only the source.
+        CDBException masked = e;
+        masked.m_strError = MaskConnectStringPasswords(e.m_strError);
+        ZyrLogFailure("ZyrOpenKatListSource", masked);
     }
     if (!opened)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít databázi '") + dataSource + QStringLiteral("' !"));
