@@ -2,18 +2,23 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/document/ZyrDocModel.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/RsTxt.h"
+#include "plan/view/WizNsrk.h"
 #include "product/core/RsDoc.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QFileInfo>
+#include <QWidget>
 #include <QRegularExpression>
 #include <variant>
 
@@ -96,9 +101,40 @@ void NsrkCard::Normalize()
     notesLines = Lines(notes);
 }
 
-CTrWizNsrk::CTrWizNsrk(const SNsrkOptions& options) : m_options(options)
+CTrWizNsrk::CTrWizNsrk(QObject* callingWindow) : CZyrTransaction(callingWindow)
 {
     SetRight(CZyrUser::kProcessor, -1);
+}
+
+bool CTrWizNsrk::DoPrepare()
+{
+    CWizNsrk wizard(qobject_cast<QWidget*>(GetCallingWindow()));
+    wizard.AddPages();
+    if (!(m_wizard ? m_wizard(wizard) : wizard.DoModal() == kCmdWizFinish))
+        return false;
+    const SNsrkChoice choice = wizard.Take();
+    if (choice.path.isEmpty()) {
+        ShowMessage(QStringLiteral("Nebyl zadán MS Word soubor!"), EZyrMessage::Warning);
+        return false;
+    }
+    CRsZpr processors;
+    processors.InitializeWithoutLookups();
+    processors.SetFilter(QStringLiteral("Zpr.nUzlu = ") + QString::number(processors.GetOwnNode()) +
+                         QStringLiteral(" AND Zpr.NazZpr = ") + SqlTextLiteral(choice.processor) +
+                         QStringLiteral(" AND Zpr.nOrg IN (SELECT nOrg FROM Org WHERE NazOrg = ") +
+                         SqlTextLiteral(choice.organisation) + u')');
+    if (!processors.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku 'Zpr' !"));
+    if (processors.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Podle zadaných údajů se nepodařilo najít zpracovatele!"));
+    m_options = {.path = choice.path,
+                 .group = choice.group,
+                 .processor = processors.m_nZpr,
+                 .provadi = choice.provadi,
+                 .spolupracuje = choice.spolupracuje,
+                 .kartaNsrk = choice.kartaNsrk,
+                 .katList = choice.katList};
+    return true;
 }
 
 std::vector<NsrkCard> CTrWizNsrk::ReadCards(const CZyrDocModel& document)

@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
+class CWizNsrk;
 class CZyrDocModel;
+class QObject;
 
 // One measure card of the document as read: its seven cells in order.
 struct NsrkCard
@@ -50,8 +53,14 @@ struct SNsrkOptions
 class CTrWizNsrk : public CZyrTransaction
 {
 public:
-    explicit CTrWizNsrk(const SNsrkOptions& options);
+    // Asks the user on the wizard's pages; false cancels the command.
+    using Wizard = std::function<bool(CWizNsrk&)>;
 
+    explicit CTrWizNsrk(QObject* callingWindow = nullptr);
+
+    void SetWizard(Wizard wizard) { m_wizard = std::move(wizard); }
+    // The wizard's choice, its processor found among the own node's by its names.
+    bool DoPrepare() override;
     bool Exec() override;
 
     // The cards of the document in reading order: each the first seven cells of a table that
@@ -64,6 +73,7 @@ public:
 private:
     void StoreCards(const std::vector<NsrkCard>& cards);
 
+    Wizard m_wizard;
     SNsrkOptions m_options;
     int m_nFound = 0;
     int m_nInserted = 0;
