@@ -18,8 +18,8 @@
 #include "registers/processors/RsZpr.h"
 
 #include <QFileInfo>
-#include <QWidget>
 #include <QRegularExpression>
+#include <QWidget>
 #include <variant>
 
 namespace {

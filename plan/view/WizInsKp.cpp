@@ -169,7 +169,7 @@ bool CWizInsKpZpr::OnKillActive()
         return CZyrPropertyPageEx::OnKillActive();
     return QelWizardRequired(m_pOrganisations->currentText(), "Název organizace zpracovatele", m_pOrganisations) &&
            QelWizardRequired(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Název zpracovatele",
-                    m_pProcessors) &&
+                             m_pProcessors) &&
            CZyrPropertyPageEx::OnKillActive();
 }
 

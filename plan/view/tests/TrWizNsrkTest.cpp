@@ -1,10 +1,10 @@
 #include "plan/view/TrWizNsrk.h"
-#include "plan/view/WizNsrk.h"
 
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "plan/view/WizNsrk.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QApplication>
@@ -218,7 +218,8 @@ TEST_P(TrWizNsrkTest, TheOptionsMarkTheMeasures)
     QString result;
     ASSERT_TRUE(Run(result)) << result.toStdString();
     EXPECT_EQ(Rows(u"SELECT JeKartaNsrk, JeKatList, nAnPrjSkup FROM AnPrj WHERE IdeNcrs = 'CRM-1'"_s),
-              QStringList{u"<NULL>|A|3"_s}) << "an unchecked box leaves the column's default";
+              QStringList{u"<NULL>|A|3"_s})
+        << "an unchecked box leaves the column's default";
 }
 
 TEST_P(TrWizNsrkTest, ThePagesNeedAFileAProcessorAndAGroup)
@@ -239,7 +240,8 @@ TEST_P(TrWizNsrkTest, ThePagesNeedAFileAProcessorAndAGroup)
     } files[] = {
         {QString(), QString(), {}},
         {u"/data/karty.DOCX"_s, u"/data/karty.DOCX"_s, {}},
-        {u"/data/karty.rtf"_s, u"/data/karty.DOCX"_s,
+        {u"/data/karty.rtf"_s,
+         u"/data/karty.DOCX"_s,
          {u"Soubor dokumentu '/data/karty.rtf' nemá příponu 'doc' nebo 'docx' !"_s}},
         {u"/data/karty.doc"_s, u"/data/karty.doc"_s, {}},
     };
