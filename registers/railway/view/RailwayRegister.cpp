@@ -9,7 +9,19 @@
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/railway/RailwayTables.h"
+#include "registers/railway/view/InfraDopravnyList.h"
+#include "registers/railway/view/InfraKolejeList.h"
+#include "registers/railway/view/InfraMostyList.h"
+#include "registers/railway/view/InfraMostyOperyList.h"
+#include "registers/railway/view/InfraMostyPilireList.h"
+#include "registers/railway/view/InfraMostyPoleList.h"
+#include "registers/railway/view/InfraRampyList.h"
+#include "registers/railway/view/InfraTrateList.h"
+#include "registers/railway/view/InfraTunelyList.h"
+#include "registers/railway/view/InfraUsekyList.h"
+#include "registers/railway/view/InfraVleckyList.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
+#include "registers/railway/view/InfraVleckySoubListCtrl.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/search/WizQInfra.h"
 
@@ -42,5 +54,20 @@ void QelRegisterRailwayRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyTrateList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraKolejeList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyOperyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyPilireList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyPoleList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraRampyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTrateList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTunelyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraUsekyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraUsekyListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckySoubListCtrl);
     QelRegisterRailwaySearchPages();
 }
