@@ -9,6 +9,13 @@
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/railway/RailwayTables.h"
+#include "registers/railway/RsInfraKoleje.h"
+#include "registers/railway/RsInfraMosty.h"
+#include "registers/railway/RsInfraRampy.h"
+#include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/RsInfraTunely.h"
+#include "registers/railway/RsInfraUseky.h"
+#include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
 #include "registers/railway/view/InfraMostyList.h"
@@ -53,6 +60,13 @@ void QelRegisterRailwayRegister()
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTrate);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraVlecky);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraUseky);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraKoleje);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraRampy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraMosty);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTunely);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
     ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyTrateList);
