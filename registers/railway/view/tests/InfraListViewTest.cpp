@@ -7,6 +7,9 @@
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/addressbook/SpojeDopravnyList.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraKoleje.h"
 #include "registers/railway/RsInfraMosty.h"
@@ -387,6 +390,44 @@ TEST_P(InfraListViewTest, ShowInMapIsEnabledOnlyWithACurrentRow)
             ASSERT_TRUE(list->OnUpdateCommand(update));
             EXPECT_EQ(update.IsEnabled(), c.enabled);
         }
+    }
+}
+
+// The contacts of Praha and Brno; the point's own columns join only when the columns are enumerated.
+TEST_P(InfraListViewTest, TheContactsOfAPointShowThePointOnlyWhenEnumerated)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nInfraDopravny, nTypuSpoje, KodSpoje, JePrednosta) "
+        "VALUES (1, 'G-C-1', %1, 1, %2, '972111222', 'A'), (2, 'G-C-2', %1, 3, %2, '972333444', 'N')"_s.arg(m_nOwnNode)
+            .arg(TypeKey(CRsSpoje::kTelefonGuid)));
+    const QStringList contact = {u"NazTypu"_s,    u"KodSpoje"_s,    u"JePrednosta"_s,    u"JeVypravci"_s,
+                                 u"PopisSpoje"_s, u"PorCisSpoje"_s, u"Spoje.w_datupd"_s, u"Spoje.w_osoupd"_s};
+    const struct
+    {
+        const char* name;
+        bool enumerated;
+        QStringList columns;
+        QStringList points;
+    } cases[] = {
+        {"ordinary window", false, contact, {u"<no column>"_s}},
+        {"enumerated",
+         true,
+         QStringList{u"varPrazdnySloupec"_s} + contact +
+             QStringList{u"IdeDopravny"_s, u"NazDopravny"_s, u"NazTarifni"_s, u"KodOpr"_s, u"JeTarifMisto"_s,
+                         u"KodKvalif"_s, u"JeVyhybna"_s, u"JeZastavka"_s, u"JeOdbocka"_s, u"JeNakladiste"_s,
+                         u"JeHradlo"_s, u"JeHlaska"_s, u"JeOdbVlecky"_s, u"JeBodVlecky"_s},
+         {u"Praha"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = new CSpojeDopravnyList;
+        list->SetExtraColumnsFlag(c.enumerated);
+        ASSERT_TRUE(Open<CRsSpoje>(list, kTplSpojeDopravnyList, u"Spoje.nInfraDopravny = 1"_s))
+            << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(ShownColumns(*list), c.columns);
+        EXPECT_EQ(Cells(*list, "KodSpoje"), QStringList{u"972111222"_s});
+        EXPECT_EQ(Cells(*list, "JePrednosta"), QStringList{u"A"_s});
+        EXPECT_EQ(Cells(*list, "NazDopravny"), c.points);
     }
 }
 
