@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -390,6 +391,46 @@ TEST_P(InfraListViewTest, ShowInMapIsEnabledOnlyWithACurrentRow)
             ASSERT_TRUE(list->OnUpdateCommand(update));
             EXPECT_EQ(update.IsEnabled(), c.enabled);
         }
+    }
+}
+
+// Praha starts sections; Kolín too, but the sections that name it are removed first.
+TEST_P(InfraListViewTest, APointThatASectionNamesIsNotDeleted)
+{
+    Db().ExecuteSQL(u"DELETE FROM InfraMosty"_s);
+    Db().ExecuteSQL(u"DELETE FROM InfraUseky WHERE nInfraDopravnyZ = 2 OR nInfraDopravnyDo = 2"_s);
+    const struct
+    {
+        long point;
+        QStringList messages;
+        QStringList left;
+    } cases[] = {
+        {1,
+         {u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'InfraUseky' !"_s},
+         {u"Brno"_s, u"Kolín"_s, u"Praha"_s}},
+        {2, {}, {u"Brno"_s, u"Praha"_s}},
+    };
+    m_boxes.m_answer = EZyrAnswer::Yes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        CInfraDopravnyList* list = Open<CRsInfraDopravny>(new CInfraDopravnyList, kTplInfraDopravnyList);
+        ASSERT_TRUE(list);
+        list->GetRecordset()->SetOrderBy(u"NazDopravny"_s);
+        ASSERT_TRUE(list->Reload());
+        list->LoadAllRows();
+        list->SelectRow(RowOf(*list, c.point));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(list, kCmdDelete);
+        QStringList errors;
+        for (const QString& text : m_boxes.m_texts)
+            if (text.startsWith(u"Záznam nelze"_s))
+                errors << text;
+        EXPECT_EQ(errors, c.messages) << m_boxes.m_texts.join(u"|").toStdString();
+        CInfraDopravnyList* reopened = Open<CRsInfraDopravny>(new CInfraDopravnyList, kTplInfraDopravnyList);
+        ASSERT_TRUE(reopened);
+        QStringList left = Cells(*reopened, "NazDopravny");
+        left.sort();
+        EXPECT_EQ(left, c.left);
     }
 }
 
