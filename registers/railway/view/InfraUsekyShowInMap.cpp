@@ -5,15 +5,13 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "maps/engine/objects/RsShp.h"
+#include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "registers/railway/RsInfraUseky.h"
 
-#include <QItemSelectionModel>
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -74,13 +72,7 @@ void QelShowInfraUsekyInMap(CZyrListView& list, const SQelInfraUsekyMap& shown)
         // The selected rows' own keys: the map reads their sections itself.
         request.m_strFilter = condition + QLatin1Char('%');
         request.m_pSourceList = &list;
-        request.m_keys.emplace();
-        std::vector<int> rows;
-        for (const QModelIndex& index : list.selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        std::ranges::sort(rows);
-        for (const int row : rows)
-            request.m_keys->push_back(list.GetRowKey(row));
+        request.m_keys = QelSelectedRowKeys(list);
     }
     if (CZyrDocManager* manager = ZyrGetDocManager())
         manager->OpenTemplate(kCmdShowDataInMap, &request);
