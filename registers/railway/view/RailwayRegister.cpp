@@ -2,12 +2,14 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/RsInfraKoleje.h"
 #include "registers/railway/RsInfraMosty.h"
@@ -56,6 +58,8 @@ void QelRegisterRailwayRegister()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsTables();
+    QelRegisterMapEngineView();
+    QelRegisterOrganisationsRegister();
     QelRegisterQueryModule();
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
