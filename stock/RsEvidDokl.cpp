@@ -40,6 +40,36 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodDuvodu"), &m_nKodDuvodu);
     AddColumn(QStringLiteral("KodUkonu"), &m_nKodUkonu);
     AddColumn(QStringLiteral("KodPoz"), &m_nKodPoz);
+    // The document of an item or a person is found, or written, and never belongs to it.
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
+CRsEvidDoklPoh::CRsEvidDoklPoh(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    QStringList kinds;
+    for (const long kind : {kReceipt, kIssue, kTransfer})
+        kinds << QStringLiteral("EvidDokl.KodEvidDokl = ") + QString::number(kind);
+    SetBaseFilter(QLatin1Char('(') + kinds.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+}
+
+long CRsEvidDokl::GetZnam() const
+{
+    switch (m_nKodEvidDokl) {
+    case kReceipt:
+    case kHandover:
+    case kRequest:
+    case kReceiptOrder:
+    case kReceiptIntoStore:
+    case kEntryPermit:
+        return 1;
+    case kIssue:
+    case kTransfer:
+    case kDispatchOrder:
+    case kDispatchFromStore:
+        return 0;
+    default:
+        return kPseudoNullLong;
+    }
 }
 
 void CRsEvidDokl::AddStoreLookup()

@@ -22,6 +22,12 @@ public:
     static constexpr long kIssue = 1;
     static constexpr long kHandover = 2;
     static constexpr long kTransfer = 3;
+    static constexpr long kRequest = 4;
+    static constexpr long kReceiptOrder = 5;
+    static constexpr long kReceiptIntoStore = 6;
+    static constexpr long kDispatchOrder = 7;
+    static constexpr long kDispatchFromStore = 8;
+    static constexpr long kEntryPermit = 9;
 
     explicit CRsEvidDokl(CZyrDatabase* pDatabase = nullptr);
 
@@ -33,6 +39,13 @@ public:
     void SetPartyAddress(int party, const CRsAdresy* address);
     // A text column takes the text, NULL when it is empty.
     void SetText(QString& member, const QString& text);
+
+    // The direction a new item of the document takes (EvidDoklPol.Znam): 1 for the kinds that
+    // bring stock in, 0 for those that take it out; the pseudo-null for a view of several kinds.
+    virtual long GetZnam() const;
+    // Whether the items of such documents bring their own accounting items and means rows, which
+    // go when the item goes.
+    virtual bool OwnsItemResources() const { return false; }
 
     long m_nEvidDokl = 0;
     QString m_gEvidDokl;
@@ -123,4 +136,35 @@ class CRsEvidDoklPod : public CRsEvidDoklOfKind<CRsEvidDoklPod, CRsEvidDokl::kTr
 {
 public:
     using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+// Requests of a state organisational unit, receipt orders and receipts into the store: their items
+// name accounting items made for them.
+class CRsEvidZukaPoz : public CRsEvidDoklOfKind<CRsEvidZukaPoz, CRsEvidDokl::kRequest>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+    bool OwnsItemResources() const override { return true; }
+};
+
+class CRsEvidZukaNprik : public CRsEvidDoklOfKind<CRsEvidZukaNprik, CRsEvidDokl::kReceiptOrder>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+    bool OwnsItemResources() const override { return true; }
+};
+
+class CRsEvidZukaNaskl : public CRsEvidDoklOfKind<CRsEvidZukaNaskl, CRsEvidDokl::kReceiptIntoStore>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+    bool OwnsItemResources() const override { return true; }
+};
+
+// The stock movements: receipts, issues and transfers together, with no direction of their own.
+class CRsEvidDoklPoh : public CZyrDynCreate<CRsEvidDoklPoh, CRsEvidDokl>
+{
+public:
+    explicit CRsEvidDoklPoh(CZyrDatabase* pDatabase = nullptr);
+    long GetZnam() const override { return kPseudoNullLong; }
 };

@@ -7,9 +7,11 @@
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "stock/RsEvidDokl.h"
-#include "stock/RsEvidDoklPol.h"
-#include "stock/RsEvidDoklPolVaz.h"
 #include "stock/RsEvidInvent.h"
+#include "stock/operations/RsEvidDoc.h"
+#include "stock/operations/RsEvidDoklOsoby.h"
+#include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/RsEvidDoklPolVaz.h"
 
 void QelRegisterStockTables()
 {
@@ -23,4 +25,6 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPolVaz>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklOsoby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
 }

@@ -27,13 +27,7 @@ long CKodUctSkupCb::GetSelectedKey() const
 
 QString CKodDuvoduCb::ReasonText(const QString& reason, const QString& decisionNo, const QString& documentNo)
 {
-    if (reason == QStringLiteral("Rozhodnutí") && !decisionNo.isEmpty())
-        return QStringLiteral("Rozhodnutí předsedy Kortaxy č. ") + decisionNo;
-    if (reason == QStringLiteral("Smlouva") && !documentNo.isEmpty())
-        return QStringLiteral("Kupní smlouva č. ") + documentNo;
-    if (reason == QStringLiteral("Zápis") && !documentNo.isEmpty())
-        return QStringLiteral("Zápis o změně příslušnosti hospodařit s movitým majetkem státu č. ") + documentNo;
-    return QString();
+    return CKodDuvodu::GetTitlePrefix(reason, documentNo, decisionNo);
 }
 
 bool CKodDuvoduCb::Validate()
