@@ -238,7 +238,7 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
 // pages.
 const QStringList& DialogWalkModules()
 {
-    static const QStringList modules = WalkModuleNames() + QStringList{u"query"_s, u"registers/railway"_s};
+    static const QStringList modules = WalkModuleNames() + QStringList{u"query"_s};
     return modules;
 }
 

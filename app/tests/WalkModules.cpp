@@ -43,6 +43,7 @@ const QStringList& WalkModuleNames()
         u"registers/services"_s,
         u"registers/resources"_s,
         u"registers/codes"_s,
+        u"registers/railway"_s,
         u"risk"_s,
         u"measures"_s,
         u"plan"_s,
@@ -56,7 +57,7 @@ const QStringList& WalkModuleNames()
 
 const QStringList& WalkModulesWithoutForms()
 {
-    static const QStringList names = {};
+    static const QStringList names = {u"registers/railway"_s};
     return names;
 }
 
