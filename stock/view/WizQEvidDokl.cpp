@@ -13,7 +13,7 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 #include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockCodeCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"

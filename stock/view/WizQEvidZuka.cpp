@@ -8,7 +8,7 @@
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
 #include "query/view/pages/WizQOpen.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"

@@ -8,8 +8,9 @@ class CRsAdresy;
 class CRsEvidSklady;
 class CRsOrg;
 
-// A stock document (table EvidDokl) of a node, valid from its start to its end: its kind, its two
-// parties with their addresses and places, its stores and inventory groups and its posting flags.
+// A stock document (table EvidDokl) of a node: its kind, its two parties with their addresses and
+// places, its persons, stores and inventory groups, its posting flags and the start and end of the
+// act it records.
 class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>, public CQelDatedRecord
 {
 public:
@@ -49,39 +50,87 @@ public:
 
     long m_nEvidDokl = 0;
     QString m_gEvidDokl;
-    CZyrDateTime m_DatZac;
-    CZyrDateTime m_DatKon;
-    long m_nKodEvidDokl = kPseudoNullLong;
-    QString m_strIdeEvidDokl;
-    CZyrDateTime m_DatEvidDokl;
-    QString m_strNazOrg1;
-    QString m_strUlice1;
-    QString m_strMisto1;
-    QString m_strPSC1;
-    QString m_strIco1;
-    QString m_strDic1;
-    QString m_strNazOrgStrukt1;
-    QString m_strNazOrg2;
-    QString m_strUlice2;
-    QString m_strMisto2;
-    QString m_strPSC2;
-    QString m_strIco2;
-    QString m_strDic2;
-    QString m_strNazOrgStrukt2;
-    QString m_strZkrMista;
-    QString m_strZkrMista2;
     long m_nEvidSkladu = 0;
     long m_nEvidSkladu2 = 0;
     long m_nEvidInventSkup = 0;
     long m_nEvidInventSkup2 = 0;
+    long m_nEvidInventSkupPln = kPseudoNullLong;
+    long m_nUdal = kPseudoNullLong;
+    // The document kind, 0 to 9 (the constants above).
+    long m_nKodEvidDokl = kPseudoNullLong;
+    long m_nKodEvidTypu = kPseudoNullLong;
+    QString m_strIdeEvidDokl;
+    CZyrDateTime m_DatEvidDokl;
+    QString m_strIdeEvidDokl2;
+    CZyrDateTime m_DatEvidDokl2;
+    QString m_strIdeDud;
     QString m_strJeStavAkt;
+    long m_nKodDuvodu = kPseudoNullLong;
+    QString m_strNazDuvodu;
+    QString m_strNazOrg1;
+    QString m_strNazOsoby1;
+    QString m_strNazFunkce1;
+    CZyrDateTime m_Dat1;
+    QString m_strIco1;
+    QString m_strDic1;
+    QString m_strMisto1;
+    QString m_strUlice1;
+    QString m_strPSC1;
+    QString m_strNazOrg2;
+    QString m_strNazOsoby2;
+    QString m_strNazFunkce2;
+    CZyrDateTime m_Dat2;
+    QString m_strIco2;
+    QString m_strDic2;
+    QString m_strMisto2;
+    QString m_strUlice2;
+    QString m_strPSC2;
+    QString m_strNazMista;
+    QString m_strZkrMista;
+    QString m_strZkrMista2;
+    QString m_strNazOsoby3;
+    QString m_strNazFunkce3;
+    CZyrDateTime m_Dat3;
+    QString m_strNazOsoby4;
+    QString m_strNazFunkce4;
+    CZyrDateTime m_Dat4;
+    QString m_strNazOsoby5;
+    QString m_strPozn;
+    long m_nEvidDocText = kPseudoNullLong;
+    long m_nEvidDocPozn = kPseudoNullLong;
+    long m_nSoub = kPseudoNullLong;
+    long m_nSoub2 = kPseudoNullLong;
+    long m_nSmlouvy = kPseudoNullLong;
+    QString m_strCisloJednaci;
     QString m_strJeOchr1;
     QString m_strJeOchr2;
-    // The reason of the document (CKodDuvodu).
-    long m_nKodDuvodu = kPseudoNullLong;
-    // The states of a logistics request: of its act (CKodUkonu) and of the request (CKodPoz).
     long m_nKodUkonu = kPseudoNullLong;
     long m_nKodPoz = kPseudoNullLong;
+    long m_nKodSkladu = kPseudoNullLong;
+    long m_nKodCdk = kPseudoNullLong;
+    QString m_strCisloJednaci2;
+    QString m_strCisloJednaci3;
+    QString m_strCisloSetu;
+    QString m_strNazOrgStrukt1;
+    QString m_strNazOrgStrukt2;
+    QString m_strIdeOsoby2;
+    QString m_strIdeOsoby3;
+    QString m_strKodSpoje2;
+    QString m_strKodSpoje3;
+    CZyrDateTime m_DatZac;
+    CZyrDateTime m_DatKon;
+    QString m_strGidUzlu;
+    QString m_strJeZasl;
+    QString m_strNazNst;
+    QString m_strNazOrg6;
+    QString m_strIdeOsoby6;
+    QString m_strNazOsoby6;
+    QString m_strNazFunkce6;
+    QString m_strIco6;
+    QString m_strNazOrg7;
+    QString m_strNazOsoby7;
+    QString m_strNazFunkce7;
+    QString m_strNazMista2;
 
     // The store lookup of the documents of one kind.
     CRsEvidSklady* m_pEvidSklady = nullptr;
