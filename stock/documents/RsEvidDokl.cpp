@@ -4,6 +4,8 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsEvidSklady.h"
 
+#include <algorithm>
+
 CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("EvidDokl"));
@@ -93,32 +95,54 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
 }
 
-CRsEvidDoklPoh::CRsEvidDoklPoh(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-{
-    QStringList kinds;
-    for (const long kind : {kReceipt, kIssue, kTransfer})
-        kinds << QStringLiteral("EvidDokl.KodEvidDokl = ") + QString::number(kind);
-    SetBaseFilter(QLatin1Char('(') + kinds.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
-}
+namespace {
 
-long CRsEvidDokl::GetZnam() const
+// The direction of a new item of a document of the kind.
+long ZnamOfKind(long kind)
 {
-    switch (m_nKodEvidDokl) {
-    case kReceipt:
-    case kHandover:
-    case kRequest:
-    case kReceiptOrder:
-    case kReceiptIntoStore:
-    case kEntryPermit:
+    switch (kind) {
+    case CRsEvidDokl::kReceipt:
+    case CRsEvidDokl::kHandover:
+    case CRsEvidDokl::kRequest:
+    case CRsEvidDokl::kReceiptOrder:
+    case CRsEvidDokl::kReceiptIntoStore:
+    case CRsEvidDokl::kEntryPermit:
         return 1;
-    case kIssue:
-    case kTransfer:
-    case kDispatchOrder:
-    case kDispatchFromStore:
+    case CRsEvidDokl::kIssue:
+    case CRsEvidDokl::kTransfer:
+    case CRsEvidDokl::kDispatchOrder:
+    case CRsEvidDokl::kDispatchFromStore:
         return 0;
     default:
         return kPseudoNullLong;
     }
+}
+
+} // namespace
+
+long CRsEvidDokl::GetZnam() const
+{
+    if (m_nZnam != kPseudoNullLong)
+        return m_nZnam;
+    if (m_nKinds[1] != kPseudoNullLong)
+        return kPseudoNullLong;
+    return ZnamOfKind(m_nKinds[0] != kPseudoNullLong ? m_nKinds[0] : m_nKodEvidDokl);
+}
+
+void CRsEvidDokl::SetKinds(std::initializer_list<long> kinds)
+{
+    std::copy_n(kinds.begin(), std::min<size_t>(kinds.size(), std::size(m_nKinds)), m_nKinds);
+}
+
+QString CRsEvidDokl::GetBaseFilter() const
+{
+    if (m_nKinds[0] == kPseudoNullLong)
+        return QString();
+    QStringList terms;
+    for (const long kind : m_nKinds)
+        if (kind != kPseudoNullLong)
+            terms << GetSourceName() + QStringLiteral(".KodEvidDokl = ") + QString::number(kind);
+    return terms.size() == 1 ? terms.front() : QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 void CRsEvidDokl::AddStoreLookup()

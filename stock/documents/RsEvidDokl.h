@@ -4,6 +4,8 @@
 #include "framework/util/ZyrDateTime.h"
 #include "product/core/QelDatedRecord.h"
 
+#include <initializer_list>
+
 class CRsAdresy;
 class CRsEvidSklady;
 class CRsOrg;
@@ -41,9 +43,18 @@ public:
     // A text column takes the text, NULL when it is empty.
     void SetText(QString& member, const QString& text);
 
-    // The direction a new item of the document takes (EvidDoklPol.Znam): 1 for the kinds that
-    // bring stock in, 0 for those that take it out; the pseudo-null for a view of several kinds.
+    // The direction a new item of the document takes (EvidDoklPol.Znam): the one SetZnam gave;
+    // else 1 for the kinds that bring stock in and 0 for those that take it out, by the class's
+    // kind or, for a document of no fixed kind, by the row's; the pseudo-null for a view of
+    // several kinds.
     virtual long GetZnam() const;
+    void SetZnam(long znam) { m_nZnam = znam; }
+    // The recordset lists the documents of this kind only.
+    void SetKind(long kind) { m_nKinds[0] = kind; }
+    // The kind the class fixes (the first of a view of several), the pseudo-null for all kinds.
+    long GetKind() const { return m_nKinds[0]; }
+    // The kinds the recordset lists: none set lists all.
+    QString GetBaseFilter() const override;
     // Whether the items of such documents bring their own accounting items and means rows, which
     // go when the item goes.
     virtual bool OwnsItemResources() const { return false; }
@@ -137,16 +148,21 @@ public:
 
 protected:
     void AddStoreLookup();
+    // The kinds a class of documents fixes, one to three.
+    void SetKinds(std::initializer_list<long> kinds);
+
+private:
+    long m_nKinds[3] = {kPseudoNullLong, kPseudoNullLong, kPseudoNullLong};
+    long m_nZnam = kPseudoNullLong;
 };
 
-// The documents of one kind: the kind is the base filter, a new document takes it, and the
-// document's store is joined.
+// The documents of one kind: a new document takes the kind, and the document's store is joined.
 template <class Derived, long Kind> class CRsEvidDoklOfKind : public CZyrDynCreate<Derived, CRsEvidDokl>
 {
 public:
     explicit CRsEvidDoklOfKind(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<Derived, CRsEvidDokl>(pDatabase)
     {
-        this->SetBaseFilter(QStringLiteral("EvidDokl.KodEvidDokl = ") + QString::number(Kind));
+        this->SetKinds({Kind});
         this->m_nKodEvidDokl = Kind;
         this->AddStoreLookup();
     }
@@ -210,10 +226,55 @@ public:
     bool OwnsItemResources() const override { return true; }
 };
 
-// The stock movements: receipts, issues and transfers together, with no direction of their own.
-class CRsEvidDoklPoh : public CZyrDynCreate<CRsEvidDoklPoh, CRsEvidDokl>
+// Dispatch orders, dispatches from the store and entry permits.
+class CRsEvidZukaVprik : public CRsEvidDoklOfKind<CRsEvidZukaVprik, CRsEvidDokl::kDispatchOrder>
 {
 public:
-    explicit CRsEvidDoklPoh(CZyrDatabase* pDatabase = nullptr);
-    long GetZnam() const override { return kPseudoNullLong; }
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+class CRsEvidZukaVyskl : public CRsEvidDoklOfKind<CRsEvidZukaVyskl, CRsEvidDokl::kDispatchFromStore>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+class CRsEvidZukaPvst : public CRsEvidDoklOfKind<CRsEvidZukaPvst, CRsEvidDokl::kEntryPermit>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+// The views of several kinds: they give a new item no direction of their own.
+template <class Derived, long... Kinds> class CRsEvidDoklOfKinds : public CZyrDynCreate<Derived, CRsEvidDokl>
+{
+public:
+    explicit CRsEvidDoklOfKinds(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<Derived, CRsEvidDokl>(pDatabase)
+    {
+        this->SetKinds({Kinds...});
+    }
+};
+
+// The stock movements: receipts, issues and transfers.
+class CRsEvidDoklPoh
+    : public CRsEvidDoklOfKinds<CRsEvidDoklPoh, CRsEvidDokl::kReceipt, CRsEvidDokl::kIssue, CRsEvidDokl::kTransfer>
+{
+public:
+    using CRsEvidDoklOfKinds::CRsEvidDoklOfKinds;
+};
+
+// The store movements of logistics: receipts into and dispatches from the store.
+class CRsEvidZukaPoh
+    : public CRsEvidDoklOfKinds<CRsEvidZukaPoh, CRsEvidDokl::kReceiptIntoStore, CRsEvidDokl::kDispatchFromStore>
+{
+public:
+    using CRsEvidDoklOfKinds::CRsEvidDoklOfKinds;
+};
+
+// The orders of logistics: receipt and dispatch orders and entry permits.
+class CRsEvidZukaPrik : public CRsEvidDoklOfKinds<CRsEvidZukaPrik, CRsEvidDokl::kReceiptOrder,
+                                                  CRsEvidDokl::kDispatchOrder, CRsEvidDokl::kEntryPermit>
+{
+public:
+    using CRsEvidDoklOfKinds::CRsEvidDoklOfKinds;
 };
