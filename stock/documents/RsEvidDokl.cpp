@@ -1,10 +1,16 @@
 #include "stock/documents/RsEvidDokl.h"
 
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "product/core/KodEnums.h"
+#include "product/core/QelParam.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 
 #include <algorithm>
+#include <cmath>
 
 CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -143,6 +149,109 @@ QString CRsEvidDokl::GetBaseFilter() const
         if (kind != kPseudoNullLong)
             terms << GetSourceName() + QStringLiteral(".KodEvidDokl = ") + QString::number(kind);
     return terms.size() == 1 ? terms.front() : QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+const QString& CRsEvidDokl::QmtDefaultGroupName()
+{
+    static const QString name = QStringLiteral("01. PKW - účelové disponibilní - u");
+    return name;
+}
+
+void CRsEvidDokl::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    m_nKodUkonu = m_nKodPoz = m_nKodSkladu = m_nKodCdk = 0;
+    CZyrDateTime today;
+    today.SetToday();
+    const CZyrDateTime null = CZyrDateTime::NullDate();
+    for (CZyrDateTime* date : {&m_DatEvidDokl, &m_Dat1, &m_Dat2, &m_Dat3, &m_Dat4}) {
+        // A NULL date read back through a driver may lose or gain a fraction of a second.
+        if (std::abs((*date - null).GetTotalSeconds()) < 0.5) {
+            *date = today;
+            SetFieldNull(date, false);
+        }
+    }
+    CQelParam* param = QelGetParam();
+    if (!param)
+        return;
+    if (param->IsQmtNode(m_nUzlu))
+        TakeQmtDefaultGroup();
+    const int designation = param->GetNodeDesignation(m_nUzlu);
+    if ((designation == 4 || designation == 5) &&
+        (m_nKinds[0] == kReceiptIntoStore || m_nKinds[0] == kDispatchFromStore))
+        TakeLastStoreMovementParty();
+}
+
+void CRsEvidDokl::TakeQmtDefaultGroup()
+{
+    CRsEvidInventSkup groups(GetDatabase());
+    groups.SetFilter(SqlKeyTerm(QStringLiteral("EvidInventSkup.nUzlu"), QLatin1StringView(" = "), m_nUzlu) +
+                     QStringLiteral(" AND EvidInventSkup.NazEvidInventSkup = ") +
+                     SqlTextLiteral(QmtDefaultGroupName()));
+    if (groups.Open() && !groups.IsEOF())
+        m_nEvidInventSkup = groups.m_nEvidInventSkup;
+}
+
+void CRsEvidDokl::TakeLastStoreMovementParty()
+{
+    CRsEvidDokl last(GetDatabase());
+    last.SetFilter(SqlKeyTerm(QStringLiteral("EvidDokl.nUzlu"), QLatin1StringView(" = "), m_nUzlu) +
+                   QStringLiteral(" AND (EvidDokl.KodEvidDokl = 6 OR EvidDokl.KodEvidDokl = 8)"));
+    last.SetSort(QStringLiteral("nEvidDokl DESC"));
+    if (!last.Open() || last.IsEOF())
+        return;
+    SetText(m_strNazOrg2, last.m_strNazOrg2);
+    SetText(m_strNazOrgStrukt2, last.m_strNazOrgStrukt2);
+    SetText(m_strUlice2, last.m_strUlice2);
+    SetText(m_strMisto2, last.m_strMisto2);
+    SetText(m_strPSC2, last.m_strPSC2);
+    SetText(m_strNazOsoby2, last.m_strNazOsoby2);
+    SetText(m_strIdeOsoby2, last.m_strIdeOsoby2);
+    SetText(m_strNazFunkce2, last.m_strNazFunkce2);
+    SetText(m_strKodSpoje2, last.m_strKodSpoje2);
+}
+
+QString CRsEvidDokl::NextIdentifier(long kind)
+{
+    return AutoIdentifierWithin(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu) +
+                                    QStringLiteral(" AND KodEvidDokl = ") + QString::number(kind),
+                                QStringLiteral("IdeEvidDokl"), 3);
+}
+
+bool CRsEvidDokl::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_nKinds[0] != kPseudoNullLong)
+        m_nKodEvidDokl = m_nKinds[0];
+    if (m_nKodEvidDokl == kPseudoNullLong)
+        return true;
+    if (m_strIdeEvidDokl.isEmpty())
+        SetText(m_strIdeEvidDokl, NextIdentifier(m_nKodEvidDokl));
+    if (m_nKodEvidDokl == kRequest && m_strCisloJednaci.isEmpty()) {
+        // The request is numbered as the order it leads to, by the state's text.
+        const QString state = CKodPoz().CodeListTextAt(m_nKodPoz);
+        const long ordered = state == QStringLiteral("Naskladnění")          ? kReceiptOrder
+                             : state == QStringLiteral("Povolení ke vstupu") ? kEntryPermit
+                                                                             : kPseudoNullLong;
+        if (ordered != kPseudoNullLong)
+            SetText(m_strCisloJednaci, NextIdentifier(ordered));
+    }
+    if ((m_nKodEvidDokl == kEntryPermit || m_nKodEvidDokl == kDispatchOrder) && m_strCisloJednaci3.isEmpty())
+        SetText(m_strCisloJednaci3, m_strIdeEvidDokl);
+    if (m_nKodEvidDokl == kReceiptOrder && m_strCisloJednaci.isEmpty())
+        SetText(m_strCisloJednaci, m_strIdeEvidDokl);
+    return true;
+}
+
+void CRsEvidDokl::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddLong(m_nKodEvidDokl == kPseudoNullLong ? &m_nKinds[0] : &m_nKodEvidDokl, QStringLiteral("KodEvidDokl"),
+                   true);
+    unique.AddText(&m_strIdeEvidDokl, QStringLiteral("IdeEvidDokl"));
+    AddUniqueFilter(unique);
 }
 
 void CRsEvidDokl::AddStoreLookup()

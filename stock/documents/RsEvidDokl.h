@@ -55,6 +55,8 @@ public:
     long GetKind() const { return m_nKinds[0]; }
     // The kinds the recordset lists: none set lists all.
     QString GetBaseFilter() const override;
+    // The name of the inventory group a new document of a QMT node takes.
+    static const QString& QmtDefaultGroupName();
     // Whether the items of such documents bring their own accounting items and means rows, which
     // go when the item goes.
     virtual bool OwnsItemResources() const { return false; }
@@ -147,11 +149,21 @@ public:
     CRsEvidSklady* m_pEvidSklady = nullptr;
 
 protected:
+    void SetDefaultValues() override;
+    // Numbers a new document in its node's series of its kind.
+    bool BeforeSave() override;
+    // Node, kind and identifier.
+    void DefineUniqueKey() override;
     void AddStoreLookup();
     // The kinds a class of documents fixes, one to three.
     void SetKinds(std::initializer_list<long> kinds);
 
 private:
+    // The next identifier of the node's documents of the kind.
+    QString NextIdentifier(long kind);
+    void TakeQmtDefaultGroup();
+    void TakeLastStoreMovementParty();
+
     long m_nKinds[3] = {kPseudoNullLong, kPseudoNullLong, kPseudoNullLong};
     long m_nZnam = kPseudoNullLong;
 };
