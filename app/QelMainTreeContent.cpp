@@ -3,18 +3,17 @@
 #include "app/MainTreeView.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellCommandIds.h"
-#include "exchange/view/ExchangeCommandIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "notify/view/NotifyCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTreeBranches.h"
 
 #include <QHash>
@@ -24,14 +23,18 @@
 
 namespace {
 
-// The fixed items of the main tree and the command each sends: the templates name their item
-// themselves, the other commands are the shell's.
+// The fixed items of the main tree and the command each sends: the templates and the modules' routed commands name
+// their item themselves, the other commands are the shell's.
 const QHash<long, int>& ItemTemplates()
 {
     static const QHash<long, int> table = [] {
         QHash<long, int> items = {
 #include "app/QelTreeItemCommands.inc"
         };
+        for (const CQelRoutedCommand& command : QelRegisteredRoutedCommands()) {
+            if (command.treeItem)
+                items.insert(command.treeItem, command.id);
+        }
         for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
             for (const SQelTemplateRow& row : rows) {
                 if (row.treeItem)

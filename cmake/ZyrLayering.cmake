@@ -108,6 +108,9 @@ add_test(NAME layering_checker
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/scripts/tests)
 add_test(NAME retired
          COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-retired.py ${PROJECT_SOURCE_DIR})
+add_test(NAME source_batches_checker
+         COMMAND ${Python3_EXECUTABLE} -B -m unittest test_source_batches
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/scripts/tests)
 add_test(NAME retired_checker
          COMMAND ${Python3_EXECUTABLE} -B -m unittest test_check_retired
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/scripts/tests)

@@ -184,9 +184,39 @@ function(zyr_include_folder name out)
     set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# Product sources compile in groups of at most ZYR_PRODUCT_BATCH, each group one translation unit:
+# a source spends most of its compile time on the headers it shares with its neighbours. Sources
+# group only where their file-local names differ (scripts/source-batches.py); when a change gives
+# a source a file-local name that a neighbour in its group has too, configuring again regroups them.
+set(ZYR_PRODUCT_BATCH 8 CACHE STRING "Product sources compiled as one translation unit (1: each on its own)")
+# The system interpreter first: a version manager's shim in front of it costs a tenth of a second a call.
+find_program(ZYR_PYTHON python3 HINTS /usr/bin REQUIRED)
+function(zyr_product_batches name sources out)
+    set(cpp)
+    set(others)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            list(APPEND cpp ${source})
+        else()
+            list(APPEND others ${source})
+        endif()
+    endforeach()
+    list(LENGTH cpp count)
+    if(ZYR_PRODUCT_BATCH LESS_EQUAL 1 OR count LESS 2)
+        set(${out} ${sources} PARENT_SCOPE)
+        return()
+    endif()
+    execute_process(
+        COMMAND ${ZYR_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/source-batches.py ${ZYR_PRODUCT_BATCH}
+                ${CMAKE_BINARY_DIR}/batches ${name} ${cpp}
+        OUTPUT_VARIABLE batches COMMAND_ERROR_IS_FATAL ANY)
+    set(${out} ${batches} ${others} PARENT_SCOPE)
+endfunction()
+
 # A product library: shared, so that the test programs and the program load one copy of it instead of each
 # holding its own; DEPENDS is what its headers expose to its users too, USES what only its sources use.
 function(zyr_product_library name sources include depends uses)
+    zyr_product_batches(${name} "${sources}" sources)
     add_library(${name} SHARED ${sources})
     # No export macro: every symbol is exported, and the objects compile as those of a static library would.
     # Not -Bsymbolic-functions, though it takes a quarter off a test process's symbol lookups: a template function

@@ -1,6 +1,9 @@
 #include "maps/RsShpLink.h"
 
+#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/ZyrUniqFilter.h"
 #include "maps/engine/objects/RsShp.h"
+#include "product/core/QelNodeKeys.h"
 
 CRsShpLink::CRsShpLink(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -11,10 +14,38 @@ CRsShpLink::CRsShpLink(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PorShpLink"), &m_nPorShpLink);
     AddColumn(QStringLiteral("Link"), &m_strLink);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 }
 
 void CRsShpLink::InitForDelete()
 {
     InitializeWithoutLookups();
+}
+
+void CRsShpLink::ClearLookupText()
+{
+    m_strLink.clear();
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsShpLink::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.owners = {QStringLiteral("Shp")}});
+}
+
+bool CRsShpLink::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    QelNumberLinkRow(*this, m_nPorShpLink, QStringLiteral("PorShpLink"), m_nUzlu, QStringLiteral("nShp"), m_nShp);
+    return true;
+}
+
+void CRsShpLink::DefineUniqueKey()
+{
+    CZyrUniqFilter link(this);
+    QelAddUniqueKey(link, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(link, &m_nShp, QStringLiteral("nShp"));
+    link.AddText(&m_strLink, QStringLiteral("Link"));
+    AddUniqueFilter(link);
 }

@@ -12,6 +12,7 @@ public:
     explicit CRsShpLink(CZyrDatabase* pDatabase = nullptr);
 
     void InitForDelete() override;
+    void ClearLookupText() override;
 
     long m_nShpLink = 0;
     QString m_gShpLink;
@@ -21,4 +22,11 @@ public:
     QString m_strPozn;
 
     CZyrLookup<CRsShp> m_pShp;
+
+protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    // A new link is numbered within its node and map object.
+    bool BeforeSave() override;
+    // An address once per map object of a node.
+    void DefineUniqueKey() override;
 };

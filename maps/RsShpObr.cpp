@@ -1,6 +1,9 @@
 #include "maps/RsShpObr.h"
 
+#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/ZyrUniqFilter.h"
 #include "maps/engine/objects/RsShp.h"
+#include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"
 
 CRsShpObr::CRsShpObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -11,6 +14,7 @@ CRsShpObr::CRsShpObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nShp"), &m_nShp);
     AddColumn(QStringLiteral("nObr"), &m_nObr);
     AddColumn(QStringLiteral("PorShpObr"), &m_nPorShpObr);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
     m_pObr = AddLookup(&m_nObr, QStringLiteral("nObr"), std::make_unique<CRsObr>(pDatabase));
 }
@@ -18,4 +22,32 @@ CRsShpObr::CRsShpObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 void CRsShpObr::InitForDelete()
 {
     InitializeWithoutLookups();
+}
+
+void CRsShpObr::ClearLookupText()
+{
+    m_nObr = kPseudoNullLong;
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsShpObr::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Obr")}, .owners = {QStringLiteral("Shp")}});
+}
+
+bool CRsShpObr::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    QelNumberLinkRow(*this, m_nPorShpObr, QStringLiteral("PorShpObr"), m_nUzlu, QStringLiteral("nShp"), m_nShp);
+    return true;
+}
+
+void CRsShpObr::DefineUniqueKey()
+{
+    CZyrUniqFilter link(this);
+    QelAddUniqueKey(link, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(link, &m_nShp, QStringLiteral("nShp"));
+    QelAddUniqueKey(link, &m_nObr, QStringLiteral("nObr"), false);
+    AddUniqueFilter(link);
 }

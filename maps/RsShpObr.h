@@ -14,6 +14,7 @@ public:
 
     // The row goes alone: the picture stays in the catalogue.
     void InitForDelete() override;
+    void ClearLookupText() override;
 
     long m_nShpObr = 0;
     QString m_gShpObr;
@@ -23,4 +24,11 @@ public:
 
     CZyrLookup<CRsShp> m_pShp;
     CZyrLookup<CRsObr> m_pObr;
+
+protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    // A new link is numbered within its node and map object.
+    bool BeforeSave() override;
+    // A picture once per parent row of a node.
+    void DefineUniqueKey() override;
 };

@@ -5,8 +5,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "measures/ReportNumbering.h"
 #include "measures/RsUdal.h"
+#include "product/core/QelNodeKeys.h"
 #include "product/core/RsSoub.h"
 #include "registers/persons/RsOsoby.h"
 

@@ -3,8 +3,8 @@
 #include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "measures/ReportNumbering.h"
 #include "measures/RsUdal.h"
+#include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"
 
 CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -3,8 +3,8 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/drawings/RsMapZakr.h"
-#include "measures/ReportNumbering.h"
 #include "measures/RsUdal.h"
+#include "product/core/QelNodeKeys.h"
 
 CRsUdalZakr::CRsUdalZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

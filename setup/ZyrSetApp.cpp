@@ -2,9 +2,13 @@
 
 #include "setup/ZyrSetCommandLine.h"
 #include "setup/ZyrSetException.h"
+#include "setup/ZyrSetExtraction.h"
+#include "setup/ZyrSetFileRules.h"
 #include "setup/ZyrSetFolder.h"
+#include "setup/ZyrSetPackages.h"
 #include "setup/ZyrSetProgressView.h"
 #include "setup/ZyrSetPrompt.h"
+#include "setup/ZyrSetShortcuts.h"
 #include "setup/ZyrSetStrings.h"
 
 #include <QFile>
@@ -95,6 +99,7 @@ bool CZyrSetApp::WithProgress(const std::function<void(CZyrSetProgressView&)>& w
     if (!progress)
         return false;
     progress->SetStep(1);
+    m_pProgress = progress.get();
     try {
         work(*progress);
     } catch (const CZyrSetException& e) {
@@ -102,6 +107,7 @@ bool CZyrSetApp::WithProgress(const std::function<void(CZyrSetProgressView&)>& w
             ShowError(e.GetMessage());
         m_bFailed = true;
     }
+    m_pProgress = nullptr;
     return true;
 }
 
@@ -124,6 +130,27 @@ void CZyrSetApp::RunInstall()
         progress.SetRange(0, 2);
         progress.SetStatus(QStringLiteral("Probíhá příprava instalace ..."));
     });
+}
+
+void CZyrSetApp::ExtractAll()
+{
+    CZyrSetFileRules rules(m_prompt);
+    CZyrSetExtraction extraction(m_prompt, *m_pProgress, rules, m_strSourceFolder, m_strTargetFolder, GetTempFolder());
+    extraction.ExtractAll();
+    m_bArchiveSeen = extraction.IsArchiveSeen();
+    ZyrSetPackages::CheckInstalled(m_prompt);
+}
+
+void CZyrSetApp::RegisterLibraries()
+{
+    m_log.WriteLogLine(QStringLiteral("INFO Registrace knihoven se na tomto systému neprovádí."));
+}
+
+void CZyrSetApp::CreateShortcuts()
+{
+    if (m_pProgress)
+        m_pProgress->SetStatus(QStringLiteral("Provádím aktualizaci desktopu ..."));
+    ZyrSetShortcuts::Create(m_strTargetFolder, m_strAddPath, m_bArchiveSeen);
 }
 
 void CZyrSetApp::FinishInstall()

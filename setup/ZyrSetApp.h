@@ -29,13 +29,19 @@ public:
     // A whole installation from the wizard on.
     virtual void RunInstall();
     // The extraction of the cabinets' files into the target folder, run under the progress window.
-    virtual void ExtractAll() {}
+    virtual void ExtractAll();
+    // The self-registration of libraries, which this system has no counterpart of: only logged.
+    virtual void RegisterLibraries();
+    // The program's entries in the menu and on the desktop.
+    void CreateShortcuts();
 
     bool IsLog() const { return m_log.IsOn(); }
     const QString& GetAddPath() const { return m_strAddPath; }
     const QString& GetSourceFolder() const { return m_strSourceFolder; }
     const QString& GetTargetFolder() const { return m_strTargetFolder; }
     bool IsFailed() const { return m_bFailed; }
+    // Whether an entry of the cabinets went to the archive folder.
+    bool IsArchiveSeen() const { return m_bArchiveSeen; }
     // The folder the wizard offers: the data folder, the title, the version number and the edition word.
     QString GetDefaultFolder() const;
     // The temporary folder below the target folder.
@@ -63,6 +69,9 @@ protected:
     QString m_strTargetFolder;
     QString m_strTempSubFolder = QStringLiteral("_zyrTmp/");
     bool m_bFailed = false;
+    bool m_bArchiveSeen = false;
+    // The progress window while WithProgress runs its work.
+    CZyrSetProgressView* m_pProgress = nullptr;
 
 private:
     void Run(const QStringList& arguments);

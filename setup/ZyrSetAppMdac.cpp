@@ -27,11 +27,13 @@ void CZyrSetAppMdac::RunInstall()
 void CZyrSetAppMdac::FinishInstall()
 {
     WithProgress([this](CZyrSetProgressView& progress) {
-        progress.SetRange(0, 2);
+        progress.SetRange(0, 3);
         // The temporary folder goes once it is empty; one that still holds files stays.
         QDir().rmdir(GetTempFolder());
         progress.StepIt();
-        // This variant registers no system libraries.
+        RegisterLibraries();
+        progress.StepIt();
+        CreateShortcuts();
         progress.StepIt();
     });
     if (m_bFailed)

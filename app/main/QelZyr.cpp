@@ -3,8 +3,11 @@
 #include "app/QelCommandLineInfo.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/Utf8Locale.h"
+#include "framework/platform/VersionRecord.h"
 
 #include <QApplication>
+
+ZYR_VERSION_RECORD(ZYR_PROGRAM_VERSION);
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,7 @@
 #include "exchange/view/ExchangeCommandIds.h"
 #include "framework/ui/ZyrProgress.h"
 #include "product/core/QelShellApp.h"
+#include "product/core/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
@@ -96,7 +97,7 @@ void QelRegisterExchangeCommandRunners()
     QelRegisterCommandRunners(runners);
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
-        {kCmdZepoImport, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren"},
+        {kCmdZepoImport, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren", kItemProvestImportDatZepo},
     };
     QelRegisterRoutedCommands(commands);
 }

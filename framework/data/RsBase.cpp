@@ -186,7 +186,8 @@ void CRsBase::ClearOmKey()
 
 void CRsBase::Delete()
 {
-    if (CZyrTransaction::Running())
+    // A dependant goes within its master's delete, also where that runs on a connection of its own.
+    if (CZyrTransaction::Running() || IsChild())
         CZyrRecordset::Delete();
     else
         DeleteRecord();

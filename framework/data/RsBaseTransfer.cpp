@@ -37,7 +37,7 @@ bool CRsBaseTransfer::ImportMergeQuery() const
 
 bool CRsBaseTransfer::SkipsOwnerTable(const QString& table) const
 {
-    return m_rules.owners.contains(table);
+    return m_rules.owners.contains(table) || m_rules.parents.contains(table);
 }
 
 bool CRsBaseTransfer::IsSharedTable(const QString& table) const
@@ -46,9 +46,12 @@ bool CRsBaseTransfer::IsSharedTable(const QString& table) const
            table == QLatin1String("Doc") || m_rules.shared.contains(table);
 }
 
-bool CRsBaseTransfer::IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long referencedKey) const
+bool CRsBaseTransfer::IsSharedTable(const QString& table, const CZyrColumnValues*, bool exists,
+                                    long referencedKey) const
 {
-    if (SkipsOwnerTable(table))
+    if (m_rules.parents.contains(table))
+        return !exists;
+    if (m_rules.owners.contains(table))
         return referencedKey == 0;
     return IsSharedTable(table);
 }

@@ -20,6 +20,9 @@ struct SRsBaseTransferRules
     // The tables whose rows own this table's rows: an imported row keeps its owner only when it
     // names none of the local owner's rows (referenced key 0).
     QStringList owners = {};
+    // The tables whose rows are this table's parents: an imported row takes the local parent as
+    // shared only while the import knows of no local row that refers to it.
+    QStringList parents = {};
     // The node-data import merges an imported row into the matching local one.
     bool merges = false;
 };

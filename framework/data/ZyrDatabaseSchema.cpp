@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRenamedColumns.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/OdbcStatement.h"
 
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +103,27 @@ qint64 SchemaStamp(const QByteArray& declared, qint64 schemaVersion)
     return stamp == 0 ? 1 : stamp;
 }
 
+// The columns of the declared tables that an earlier version named otherwise get their names; the
+// catalog as it is then.
+CStoredCatalog RenameColumns(CZyrDatabase& database, const std::vector<CZyrTableSchema>& tables, CStoredCatalog catalog,
+                             const QString& schema, QStringList& changes)
+{
+    bool renamed = false;
+    for (const CZyrRenamedColumn& column : ZyrRenamedColumns()) {
+        if (std::ranges::none_of(tables, [&](const CZyrTableSchema& table) { return table.table == column.table; }))
+            continue;
+        const auto stored = catalog.columns.constFind(column.table.toLower());
+        if (stored == catalog.columns.cend() || !stored->contains(column.former.toLower()) ||
+            stored->contains(column.current.toLower()))
+            continue;
+        database.ExecuteSQL(RenameColumnStatement(column, schema));
+        changes << QStringLiteral("V tabulce %1 přejmenován sloupec %2 na %3")
+                       .arg(column.table, column.former, column.current);
+        renamed = true;
+    }
+    return renamed ? ReadCatalog(database) : catalog;
+}
+
 QByteArray DeclaredSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect, const QString& schema)
 {
     QString text;
@@ -141,7 +164,7 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
                            SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version"))))
             return true;
         CZyrTransactionScope scope(*this);
-        const CStoredCatalog catalog = ReadCatalog(*this);
+        const CStoredCatalog catalog = RenameColumns(*this, tables, ReadCatalog(*this), schema, changes);
         // PostgreSQL refuses a reference to a table that does not exist yet (in a cycle of
         // references): such a foreign key is added once every table is there.
         QSet<QString> present;

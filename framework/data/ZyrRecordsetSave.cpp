@@ -327,15 +327,26 @@ bool CZyrRecordset::UpdateAsLookup()
         if (key != GetKey())
             ReopenAtKey(key);
     } else {
-        if (m_nEditMode == addnew && key == GetKey()) {
-            // A stored row put into a lookup that was being added (a row picked for a new master) is
-            // that row: it is written as an edit of it with what the lookup holds now, never inserted.
+        if (m_nEditMode == addnew) {
+            // A stored row in a lookup that was being added is that row, written as an edit of it,
+            // never inserted: a row picked for a new master with all the lookup holds now, a row
+            // that the typed values identify with what was typed.
+            const bool picked = key == GetKey();
             const CZyrRowValues held = ZyrTakeRowValues(*this);
+            std::vector<bool> typed;
+            for (const CZyrColumn& column : GetColumns())
+                typed.push_back(column.member != m_d->m_pKey && column.member != m_d->m_pGuid &&
+                                IsFieldDirty(column.member));
             CancelUpdate();
             ReopenAtKey(key);
             if (!IsEOF()) {
                 Edit();
-                ZyrPutRowValues(*this, held);
+                CZyrRowValues values = ZyrTakeRowValues(*this);
+                for (size_t i = 0; i < values.size() && i < held.size(); ++i) {
+                    if (picked || typed[i])
+                        values[i] = held[i];
+                }
+                ZyrPutRowValues(*this, values);
             }
         } else if (key != GetKey()) {
             ReopenAtKey(key);

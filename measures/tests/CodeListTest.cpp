@@ -4,6 +4,7 @@
 #include "registers/resources/KodAnHranyPoz.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -62,6 +63,32 @@ TEST(CodeListTest, TextsAreComparedExactlyAndCodesOutsideTheListHaveNoText)
     EXPECT_EQ(CKodSmluvniUrovne().CodeListIndexOf(u"Hlavní dodavatel"_s), kPseudoNullLong);
     EXPECT_EQ(CKodBezpPouc().CodeListIndexOf(QString()), kPseudoNullLong);
     EXPECT_EQ(CKodKoefDopad().JoinTexts(), u"Násobící, Dělící"_s);
+}
+
+TEST(CodeListTest, APeriodHasTheTextOfItsStoredCodeAndAnyOtherCodeIsAFault)
+{
+    const CObdobi periods;
+    const struct
+    {
+        long code;
+        QString text;
+    } cases[] = {{0, u"-"_s}, {1, u"Den"_s}, {4, u"Čtvrtletí"_s}, {6, u"Rok"_s}, {kPseudoNullLong, QString()}};
+    for (const auto& c : cases)
+        EXPECT_EQ(periods.GetText(c.code), c.text) << c.code;
+    EXPECT_EQ(periods.GetCount(), 7);
+    for (long code : {7L, -1L})
+        EXPECT_THROW(periods.GetText(code), std::invalid_argument) << code;
+}
+
+TEST(CodeListTest, AMilitaryRankIsItsPositionInTheListAndTheEmptyTextIsNoRank)
+{
+    const CKodHodnosti ranks;
+    EXPECT_EQ(ranks.GetCount(), 24);
+    EXPECT_EQ(ranks.CodeListIndexOf(u"kapitán"_s), 16);
+    EXPECT_EQ(ranks.CodeListTextAt(0), QString());
+    EXPECT_EQ(ranks.CodeListTextAt(23), u"armádní generál"_s);
+    EXPECT_EQ(ranks.CodeListIndexOf(u"Kapitán"_s), kPseudoNullLong) << "texts compare exactly";
+    EXPECT_EQ(ranks.CodeListIndexOf(u"admirál"_s), kPseudoNullLong);
 }
 
 TEST(CodeListTest, PointStylesMapToThePaintersSymbols)

@@ -3,9 +3,9 @@
 #include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "measures/ReportNumbering.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsHlasPar.h"
+#include "product/core/QelNodeKeys.h"
 
 namespace {
 

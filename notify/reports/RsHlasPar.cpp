@@ -3,9 +3,9 @@
 #include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "measures/ReportNumbering.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsSitPar.h"
+#include "product/core/QelNodeKeys.h"
 
 CRsHlasPar::CRsHlasPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

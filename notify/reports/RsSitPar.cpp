@@ -3,10 +3,10 @@
 #include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "measures/ReportNumbering.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "product/core/KodEnums.h"
+#include "product/core/QelNodeKeys.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
-#include "measures/ReportNumbering.h"
 #include "notify/reports/RsSitPar.h"
+#include "product/core/QelNodeKeys.h"
 
 CRsSitParHodn::CRsSitParHodn(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -159,7 +159,7 @@ void RegisterCommandRunners()
     QelRegisterCommandRunners(runners);
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
-        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr"},
+        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr", kItemVytvoritVyrozumeni},
     };
     QelRegisterRoutedCommands(commands);
 }

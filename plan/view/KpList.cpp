@@ -14,21 +14,20 @@
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsSoub.h"
+#include "registers/persons/view/PersonsCaptionIds.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {
 
 // The processor's name, as the processors register heads it, and the document's version, as the persons' function
 // lists head it.
-constexpr int kCapNazZpr = 4611;
-constexpr int kCapIdeVerKp = 4211;
 constexpr int kCapSoubDatUpd = 5234;
 
 // The columns after the organisation's name, whose column the two lists name differently.
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazZpr", .captionId = kCapNazZpr, .width = 150},
+    {.column = "NazZpr", .captionId = kCapZprOddeleni, .width = 150},
     {.column = "NazKp", .captionId = kCapNazKp, .width = 200},
-    {.column = "IdeVerKp", .captionId = kCapIdeVerKp, .width = 80},
+    {.column = "IdeVerKp", .captionId = kCapVerzeKp, .width = 80},
     {.column = "varJeSoub", .captionId = kCapJePdf, .align = kColumnCentre, .width = 60, .computed = true},
     {.column = "Soub.w_datupd", .captionId = kCapSoubDatUpd, .width = 120},
     {.column = "PoznSoub", .captionId = kCapPoznSoub, .width = 200},

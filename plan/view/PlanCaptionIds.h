@@ -7,6 +7,8 @@
 inline constexpr int kCapNazKp = 4492;
 inline constexpr int kCapNazDokumentu = 4493;
 inline constexpr int kCapNazZalozky = 4605;
+// The processor's name as the processors register heads it.
+inline constexpr int kCapZprOddeleni = 4611;
 
 // The chapter overview's captions, and the report code's.
 inline constexpr int kCapNazKpObj = 4494;

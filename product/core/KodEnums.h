@@ -149,6 +149,10 @@ struct CKodHistBody : CCodeList
 struct CObdobi : CCodeList
 {
     CObdobi() : CCodeList({"-", "Den", "Týden", "Měsíc", "Čtvrtletí", "Pololetí", "Rok"}) {}
+
+    // The text of a stored period; empty for NULL. Any other code is a fault of the caller and
+    // throws std::invalid_argument.
+    QString GetText(long code) const;
 };
 // ZpravyOde.TypZpravy: kind of a queued message, each bound to one built-in contact type of Typy.
 struct CTypZpravy : CCodeList

@@ -19,4 +19,5 @@ struct CQelRoutedCommand
     EKind kind;
     const char16_t* caption;
     const char16_t* commandClass; // the command object, or the guideline file
+    long treeItem = 0;            // the fixed main-tree item that starts it, 0 for none
 };

@@ -1,5 +1,6 @@
 #include "registers/contracts/RsSmlouvyProstr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
 
@@ -24,7 +25,13 @@ CRsSmlouvyProstr::CRsSmlouvyProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDat
     AddColumn(QStringLiteral("CenJednNakSml"), &m_strCenJednNakSml);
     AddColumn(QStringLiteral("CenJednProdSml"), &m_strCenJednProdSml);
     AddColumn(QStringLiteral("CenIndexSml"), &m_nCenIndexSml);
+    AddColumn(QStringLiteral("IdeUcelUzitiSml"), &m_strIdeUcelUzitiSml);
     m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsSmlouvyProstr::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.parents = {QStringLiteral("Smlouvy")}});
 }
 
 void CRsSmlouvyProstr::DefineUniqueKey()

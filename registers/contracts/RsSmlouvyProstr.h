@@ -33,9 +33,15 @@ public:
     QString m_strCenJednNakSml;
     QString m_strCenJednProdSml;
     long m_nCenIndexSml = 0;
+    QString m_strIdeUcelUzitiSml;
 
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
 
 protected:
+    // An item goes with its contract in the transfer.
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    // Contract items carry no row numbers.
+    void OnBeforeOpen() override {}
+    void OnRowChanged() override { OnBeforeOpen(); }
     void DefineUniqueKey() override;
 };

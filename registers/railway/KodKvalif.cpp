@@ -1,5 +1,20 @@
 #include "registers/railway/KodKvalif.h"
 
+#include <initializer_list>
+
+namespace {
+
+bool IsOneOf(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* member : codes) {
+        if (code == QLatin1StringView(member))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 CKodKvalif::CKodKvalif()
     : CCodeList({"01-stanice (z přepravního hlediska blíže neurčená)",
                  "03-dopravna s výkonem dopravní služby podle předpisu D3",
@@ -66,4 +81,45 @@ QString CKodKvalif::GetText(const QString& code) const
 QString CKodKvalif::GetCode(const QString& text) const
 {
     return m_texts.contains(text) ? text.left(2) : QString();
+}
+
+bool CKodKvalif::IsVyhybna(const QString& code) const
+{
+    return IsOneOf(code, {"11"});
+}
+
+bool CKodKvalif::IsZastavka(const QString& code) const
+{
+    return IsOneOf(code, {"23", "24", "27", "28", "33", "34", "37", "38", "43", "44", "52", "61", "62", "63", "65"});
+}
+
+bool CKodKvalif::IsOdbocka(const QString& code) const
+{
+    return IsOneOf(code, {"20", "21", "22", "23", "24", "25", "26", "27", "28", "29"});
+}
+
+bool CKodKvalif::IsNakladiste(const QString& code) const
+{
+    return IsOneOf(code, {"22", "24", "26", "28", "32", "34", "36", "38", "42", "44", "51", "52"});
+}
+
+// 31 has no text in the list, but a row that a peer wrote with it is a block post.
+bool CKodKvalif::IsHradlo(const QString& code) const
+{
+    return IsOneOf(code, {"31", "32", "33", "34", "35", "36", "37", "38"});
+}
+
+bool CKodKvalif::IsHlaska(const QString& code) const
+{
+    return IsOneOf(code, {"41", "42", "43", "44"});
+}
+
+bool CKodKvalif::IsOdbVlecky(const QString& code) const
+{
+    return IsOneOf(code, {"29"});
+}
+
+bool CKodKvalif::IsBodVlecky(const QString& code) const
+{
+    return IsOneOf(code, {"29", "81"});
 }

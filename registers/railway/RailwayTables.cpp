@@ -1,18 +1,29 @@
 #include "registers/railway/RailwayTables.h"
 
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrRenamedColumns.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
 #include "registers/railway/RsInfraDopravny.h"
+#include "registers/railway/RsInfraKoleje.h"
 #include "registers/railway/RsInfraMosty.h"
+#include "registers/railway/RsInfraMostyOpery.h"
+#include "registers/railway/RsInfraMostyPilire.h"
+#include "registers/railway/RsInfraMostyPole.h"
+#include "registers/railway/RsInfraRampy.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/RsInfraTunely.h"
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/RsInfraVleckyObr.h"
+#include "registers/railway/RsInfraVleckySoub.h"
 #include "registers/railway/RsVlaky.h"
+
+#include <tuple>
 
 void QelRegisterRailwayTables()
 {
@@ -20,15 +31,35 @@ void QelRegisterRailwayTables()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsTables();
+    QelRegisterMapEngineTables();
+    QelRegisterOrganisationsTables();
+    // Parents before their children, so that the exchange meets a row's parent first.
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVlecky>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVleckyObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVleckySoub>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraUseky>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraKoleje>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraRampy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMosty>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMostyOpery>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMostyPilire>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMostyPole>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTunely>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVlaky>());
-    // The pictures of the sidings.
-    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVleckyObr>());
+    // The first tables of sections, bridges and tunnels named their keys after the table.
+    for (const auto& [table, former, current] : {
+             std::tuple{"InfraUseky", "nInfraUseky", "nInfraUseku"},
+             std::tuple{"InfraUseky", "gInfraUseky", "gInfraUseku"},
+             std::tuple{"InfraMosty", "nInfraMosty", "nInfraMostu"},
+             std::tuple{"InfraMosty", "gInfraMosty", "gInfraMostu"},
+             std::tuple{"InfraMosty", "nInfraUseky", "nInfraUseku"},
+             std::tuple{"InfraTunely", "nInfraTunely", "nInfraTunelu"},
+             std::tuple{"InfraTunely", "gInfraTunely", "gInfraTunelu"},
+             std::tuple{"InfraTunely", "nInfraUseky", "nInfraUseku"},
+         })
+        ZyrRegisterRenamedColumn(QLatin1String(table), QLatin1String(former), QLatin1String(current));
     // The contacts of the organisations register below look their stations up by this name.
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraDopravny);
 }

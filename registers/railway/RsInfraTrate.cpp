@@ -1,5 +1,8 @@
 #include "registers/railway/RsInfraTrate.h"
 
+#include "framework/data/ZyrUniqFilter.h"
+#include "product/core/QelNodeKeys.h"
+
 CRsInfraTrate::CRsInfraTrate(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("InfraTrate"));
@@ -7,4 +10,28 @@ CRsInfraTrate::CRsInfraTrate(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gInfraTrate"), &m_gInfraTrate);
     AddColumn(QStringLiteral("IdeTrate"), &m_strIdeTrate);
     AddColumn(QStringLiteral("NazTrate"), &m_strNazTrate);
+    AddColumn(QStringLiteral("TridaTrate"), &m_strTridaTrate);
+    AddColumn(QStringLiteral("TypTrate"), &m_strTypTrate);
+    AddColumn(QStringLiteral("RozchodTrate"), &m_strRozchodTrate);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
+void CRsInfraTrate::ClearLookupText()
+{
+    m_strIdeTrate.clear();
+    m_strNazTrate.clear();
+}
+
+void CRsInfraTrate::DefineUniqueKey()
+{
+    if (!IsCollectingUnique()) {
+        CZyrUniqFilter number(this);
+        QelAddUniqueKey(number, &m_nUzlu, QStringLiteral("nUzlu"));
+        number.AddText(&m_strIdeTrate, QStringLiteral("IdeTrate"));
+        AddUniqueFilter(number);
+    }
+    CZyrUniqFilter name(this);
+    QelAddUniqueKey(name, &m_nUzlu, QStringLiteral("nUzlu"));
+    name.AddText(&m_strNazTrate, QStringLiteral("NazTrate"));
+    AddUniqueFilter(name);
 }

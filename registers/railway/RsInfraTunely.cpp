@@ -1,12 +1,53 @@
 #include "registers/railway/RsInfraTunely.h"
 
+#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "maps/engine/objects/RsShp.h"
+#include "product/core/QelNodeKeys.h"
+#include "registers/railway/RsInfraUseky.h"
+
 CRsInfraTunely::CRsInfraTunely(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("InfraTunely"));
-    AddKeyColumn(QStringLiteral("nInfraTunely"), &m_nInfraTunely);
-    AddGuidColumn(QStringLiteral("gInfraTunely"), &m_gInfraTunely);
-    AddColumn(QStringLiteral("nInfraUseky"), &m_nInfraUseky);
-    AddColumn(QStringLiteral("IdeTunelu"), &m_strIdeTunelu);
+    AddKeyColumn(QStringLiteral("nInfraTunelu"), &m_nInfraTunelu);
+    AddGuidColumn(QStringLiteral("gInfraTunelu"), &m_gInfraTunelu);
+    AddColumn(QStringLiteral("nInfraUseku"), &m_nInfraUseku);
     AddColumn(QStringLiteral("NazTunelu"), &m_strNazTunelu);
+    AddColumn(QStringLiteral("IdeTunelu"), &m_strIdeTunelu);
+    AddColumn(QStringLiteral("ZacTunelu"), &m_strZacTunelu);
+    AddColumn(QStringLiteral("DelkaTunelu"), &m_nDelkaTunelu);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
+    AddColumn(QStringLiteral("nShp"), &m_nShp);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    m_pInfraUseky =
+        AddLookup(&m_nInfraUseku, QStringLiteral("nInfraUseku"), std::make_unique<CRsInfraUseky>(pDatabase));
+    m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
+}
+
+CRsInfraTunely::~CRsInfraTunely() = default;
+
+void CRsInfraTunely::ClearLookupText()
+{
+    m_strNazTunelu.clear();
+    m_strIdeTunelu.clear();
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsInfraTunely::CreateTransfer()
+{
+    using Transfer = CRsBaseTransferOf<CRsInfraTunely>;
+    return std::make_unique<Transfer>(*this, CRsBaseTransfer::SRules{}, Transfer::ShapeKeys{&CRsInfraTunely::m_nShp});
+}
+
+void CRsInfraTunely::DefineUniqueKey()
+{
+    CZyrUniqFilter name(this);
+    QelAddUniqueKey(name, &m_nUzlu, QStringLiteral("nUzlu"));
+    name.AddText(&m_strNazTunelu, QStringLiteral("NazTunelu"));
+    AddUniqueFilter(name);
+    if (IsCollectingUnique())
+        return;
+    CZyrUniqFilter number(this);
+    QelAddUniqueKey(number, &m_nUzlu, QStringLiteral("nUzlu"));
+    number.AddText(&m_strIdeTunelu, QStringLiteral("IdeTunelu"));
+    AddUniqueFilter(number);
 }

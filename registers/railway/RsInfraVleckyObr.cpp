@@ -1,5 +1,7 @@
 #include "registers/railway/RsInfraVleckyObr.h"
 
+#include "framework/data/ZyrUniqFilter.h"
+#include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"
 #include "registers/railway/RsInfraVlecky.h"
 
@@ -11,6 +13,7 @@ CRsInfraVleckyObr::CRsInfraVleckyObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
     AddColumn(QStringLiteral("nInfraVlecky"), &m_nInfraVlecky);
     AddColumn(QStringLiteral("nObr"), &m_nObr);
     AddColumn(QStringLiteral("PorInfraVleckyObr"), &m_nPorInfraVleckyObr);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     m_pInfraVlecky =
         AddLookup(&m_nInfraVlecky, QStringLiteral("nInfraVlecky"), std::make_unique<CRsInfraVlecky>(pDatabase));
     m_pObr = AddLookup(&m_nObr, QStringLiteral("nObr"), std::make_unique<CRsObr>(pDatabase));
@@ -19,4 +22,27 @@ CRsInfraVleckyObr::CRsInfraVleckyObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
 void CRsInfraVleckyObr::InitForDelete()
 {
     InitializeWithoutLookups();
+}
+
+void CRsInfraVleckyObr::ClearLookupText()
+{
+    m_nObr = kPseudoNullLong;
+}
+
+bool CRsInfraVleckyObr::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    QelNumberLinkRow(*this, m_nPorInfraVleckyObr, QStringLiteral("PorInfraVleckyObr"), m_nUzlu,
+                     QStringLiteral("nInfraVlecky"), m_nInfraVlecky);
+    return true;
+}
+
+void CRsInfraVleckyObr::DefineUniqueKey()
+{
+    CZyrUniqFilter link(this);
+    QelAddUniqueKey(link, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(link, &m_nInfraVlecky, QStringLiteral("nInfraVlecky"));
+    QelAddUniqueKey(link, &m_nObr, QStringLiteral("nObr"), false);
+    AddUniqueFilter(link);
 }

@@ -14,6 +14,7 @@ public:
 
     // The row goes alone: the picture stays in the catalogue.
     void InitForDelete() override;
+    void ClearLookupText() override;
 
     long m_nInfraVleckyObr = 0;
     QString m_gInfraVleckyObr;
@@ -23,4 +24,10 @@ public:
 
     CZyrLookup<CRsInfraVlecky> m_pInfraVlecky;
     CZyrLookup<CRsObr> m_pObr;
+
+protected:
+    // A new link is numbered within its node and siding.
+    bool BeforeSave() override;
+    // A picture once per parent row of a node.
+    void DefineUniqueKey() override;
 };

@@ -1,6 +1,8 @@
 #include "registers/resources/RsProstrObr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsProstr.h"
 
@@ -12,15 +14,36 @@ CRsProstrObr::CRsProstrObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
     AddColumn(QStringLiteral("nObr"), &m_nObr);
     AddColumn(QStringLiteral("PorProstrObr"), &m_nPorProstrObr);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
     m_pObr = AddLookup(&m_nObr, QStringLiteral("nObr"), std::make_unique<CRsObr>(pDatabase));
 }
 
+void CRsProstrObr::ClearLookupText()
+{
+    m_nObr = kPseudoNullLong;
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsProstrObr::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(
+        *this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("Obr")}, .owners = {QStringLiteral("Prostr")}});
+}
+
+bool CRsProstrObr::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    QelNumberLinkRow(*this, m_nPorProstrObr, QStringLiteral("PorProstrObr"), m_nUzlu, QStringLiteral("nProstr"),
+                     m_nProstr);
+    return true;
+}
+
 void CRsProstrObr::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddKey(&m_nProstr, QStringLiteral("nProstr"), true);
-    unique.AddKey(&m_nObr, QStringLiteral("nObr"));
-    AddUniqueFilter(unique);
+    CZyrUniqFilter link(this);
+    QelAddUniqueKey(link, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(link, &m_nProstr, QStringLiteral("nProstr"));
+    QelAddUniqueKey(link, &m_nObr, QStringLiteral("nObr"), false);
+    AddUniqueFilter(link);
 }

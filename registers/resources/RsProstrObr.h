@@ -21,7 +21,12 @@ public:
     CZyrLookup<CRsProstr> m_pProstr;
     CZyrLookup<CRsObr> m_pObr;
 
+    void ClearLookupText() override;
+
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    // A new link is numbered within its node and item.
+    bool BeforeSave() override;
     // An item shows a picture once.
     void DefineUniqueKey() override;
 };

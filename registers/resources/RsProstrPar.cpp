@@ -9,6 +9,7 @@
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/services/ParameterNumber.h"
+#include "registers/services/ParameterValue.h"
 
 CRsProstrPar::CRsProstrPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -56,17 +57,14 @@ void CRsProstrPar::ClearLookupText()
 
 void CRsProstrPar::OnBeforeOpen()
 {
-    CRsBase::OnBeforeOpen();
     m_varHodnPar.clear();
 }
 
 void CRsProstrPar::OnRowChanged()
 {
-    CRsBase::OnRowChanged();
     OnBeforeOpen();
-    if (IsEOF())
-        return;
-    m_varHodnPar = GetFieldTextByName(QStringLiteral("HodnParNum")) + GetFieldTextByName(QStringLiteral("HodnParText"));
+    if (!IsEOF())
+        m_varHodnPar = QelParameterValueText(*this);
 }
 
 void CRsProstrPar::DefineUniqueKey()

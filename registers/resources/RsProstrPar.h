@@ -35,6 +35,7 @@ protected:
     // A parameter goes with its item in the transfer; the item counts as shared only while the
     // imported parameter names no item.
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    // Parameters carry no row numbers.
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void DefineUniqueKey() override;

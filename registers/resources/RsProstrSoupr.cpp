@@ -1,5 +1,6 @@
 #include "registers/resources/RsProstrSoupr.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/resources/RsProstr.h"
 
@@ -15,6 +16,18 @@ CRsProstrSoupr::CRsProstrSoupr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
     m_pProstrVys = AddLookup(&m_nProstrVys, QStringLiteral("nProstrVys"), std::make_unique<CRsProstr>(pDatabase));
     m_pProstrVys->SetSourceName(QStringLiteral("ProstrVys"));
+}
+
+bool CRsProstrSoupr::CanUpdate()
+{
+    CRsProstr::CompleteTypedItem(m_pProstr, QStringLiteral("-"));
+    CRsProstr::CompleteTypedItem(m_pProstrVys, QStringLiteral("-"));
+    return true;
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsProstrSoupr::CreateTransfer()
+{
+    return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.parents = {QStringLiteral("Prostr")}});
 }
 
 void CRsProstrSoupr::DefineUniqueKey()

@@ -3,10 +3,13 @@
 #include "setup/ZyrSetFolder.h"
 #include "setup/ZyrSetProgressView.h"
 #include "setup/ZyrSetPrompt.h"
+#include "setup/testkit/ZyrSetCabinetWriter.h"
+#include "setup/testkit/ZyrSetTestHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -48,6 +51,11 @@ class CAnsweringPrompt : public CZyrSetPrompt
 {
 public:
     void ShowBox(const QString& text, const QString& caption) override { m_boxes.push_back({text, caption}); }
+    bool Ask(const QString& text, const QString& caption, EZyrSetButtons, bool) override
+    {
+        m_boxes.push_back({text, caption});
+        return m_bAnswer;
+    }
     std::optional<QString> RunWizard(const QString& defaultFolder, bool pathOnly) override
     {
         m_strDefault = defaultFolder;
@@ -65,6 +73,7 @@ public:
     }
 
     bool m_bLeave = false;
+    bool m_bAnswer = true;
     QString m_strFolder;
     std::vector<SBox> m_boxes;
     QString m_strDefault;
@@ -92,7 +101,12 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// An installer folder with its empty log, the user's data folder in it.
+// The libraries' line of the second stage, in Windows-1250.
+const QByteArray kInfoLine = "INFO Registrace knihoven se na tomto syst\xE9mu neprov\xE1"
+                             "d\xED.\r\n";
+
+// An installer folder with its empty log and a cabinet of the main program, the user's folders
+// beside it.
 class ZyrSetAppTest : public ::testing::Test
 {
 protected:
@@ -101,19 +115,22 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_strProgram = m_folder.path() + u"/medium/Setup"_s;
         m_strLog = m_strProgram + u".log"_s;
-        m_strData = m_folder.path() + u"/data"_s;
+        m_home = std::make_unique<CZyrSetTestHome>(m_folder.path());
+        ASSERT_TRUE(m_home->IsValid());
+        m_strData = m_home->DataFolder();
         ASSERT_TRUE(QDir().mkpath(m_folder.path() + u"/medium"_s));
         ASSERT_TRUE(QFile(m_strLog).open(QIODevice::WriteOnly));
-        m_previousData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_strData.toUtf8());
+        CZyrSetCabinetWriter writer;
+        writer.Add({"APL\\QelZyr", "\x7f"
+                                   "ELF program"});
+        ASSERT_FALSE(writer.Write(m_folder.path() + u"/medium/"_s, u"QelZyr"_s, 1 << 20).isEmpty());
     }
-    void TearDown() override { qputenv("XDG_DATA_HOME", m_previousData); }
 
     QTemporaryDir m_folder;
+    std::unique_ptr<CZyrSetTestHome> m_home;
     QString m_strProgram;
     QString m_strLog;
     QString m_strData;
-    QByteArray m_previousData;
     CAnsweringPrompt m_prompt;
 };
 
@@ -127,12 +144,17 @@ TEST_F(ZyrSetAppTest, TheUpdatesRunLogsTheFolderAndTheEndAndRecordsTheVersion)
     EXPECT_EQ(setup.GetSourceFolder(), m_folder.path() + u"/medium/"_s);
     EXPECT_EQ(setup.GetTargetFolder(), target);
     EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_EQ(Read(m_strLog), "OK PATH: " + target.toUtf8() + "\r\nOK \r\n");
+    EXPECT_EQ(Read(m_strLog), "OK PATH: " + target.toUtf8() + "\r\n" + kInfoLine + "OK \r\n");
     EXPECT_EQ(Read(target + u"QelZyr.version"_s), "8.30\n");
+    EXPECT_EQ(Read(target + u"QelZyr"_s), "\x7f"
+                                          "ELF program");
     EXPECT_TRUE(m_prompt.m_boxes.empty());
     EXPECT_FALSE(setup.IsFailed());
-    EXPECT_EQ(m_prompt.m_steps, QStringList({u"shown"_s, u"step 1"_s, u"closed"_s, u"shown"_s, u"step 1"_s,
-                                             u"range 0..2"_s, u"step it"_s, u"step it"_s, u"closed"_s}));
+    EXPECT_EQ(
+        m_prompt.m_steps,
+        QStringList({u"shown"_s, u"step 1"_s, u"range 0..2"_s, u"status Kopíruji do:    "_s + target + u"QelZyr"_s,
+                     u"step it"_s, u"step it"_s, u"closed"_s, u"shown"_s, u"step 1"_s, u"range 0..3"_s, u"step it"_s,
+                     u"step it"_s, u"status Provádím aktualizaci desktopu ..."_s, u"step it"_s, u"closed"_s}));
 }
 
 TEST_F(ZyrSetAppTest, TheCourseOfARunDecidesItsLogLinesAndBoxes)
@@ -158,7 +180,12 @@ TEST_F(ZyrSetAppTest, TheCourseOfARunDecidesItsLogLinesAndBoxes)
          QByteArray(),
          {success},
          false},
-        {"with the log", {u"/log"_s}, [](CFailingSetup&) {}, "OK PATH: " + target.toUtf8() + "\r\nOK \r\n", {}, false},
+        {"with the log",
+         {u"/log"_s},
+         [](CFailingSetup&) {},
+         "OK PATH: " + target.toUtf8() + "\r\n" + kInfoLine + "OK \r\n",
+         {},
+         false},
         {"wizard left",
          {u"log"_s},
          [&](CFailingSetup&) { m_prompt.m_bLeave = true; },
@@ -258,14 +285,19 @@ TEST_F(ZyrSetAppTest, TheSecondStageRemovesTheEmptyTemporaryFolder)
 // The base variant finishes a run in its own folder when it is given the first folder, quoted.
 TEST_F(ZyrSetAppTest, TheBaseVariantFinishesInItsOwnFolderWhenGivenASource)
 {
+    // The first folder is relative, as a plain argument starting with "/" would be a switch.
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    const QString medium = u"medium/"_s;
     const struct
     {
         QStringList arguments;
         QString source;
         int wizards;
     } cases[] = {
-        {{u"media/cd/\""_s}, u"media/cd/"_s, 0},
-        {{u"-log"_s, u"media"_s}, u"media"_s, 0},
+        {{medium + u'"'}, medium, 0},
+        {{u"-log"_s, medium}, medium, 0},
         {{u"-log"_s}, QString(), 1},
     };
     for (const auto& c : cases) {

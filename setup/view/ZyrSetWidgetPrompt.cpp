@@ -13,6 +13,17 @@ void CZyrSetWidgetPrompt::ShowBox(const QString& text, const QString& caption)
     box.exec();
 }
 
+bool CZyrSetWidgetPrompt::Ask(const QString& text, const QString& caption, EZyrSetButtons buttons, bool defaultYes)
+{
+    const bool yesNo = buttons == EZyrSetButtons::YesNo;
+    const QMessageBox::StandardButton yes = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    const QMessageBox::StandardButton no = yesNo ? QMessageBox::No : QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Warning, caption, text, yes | no);
+    box.setDefaultButton(defaultYes ? yes : no);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec() == yes;
+}
+
 std::optional<QString> CZyrSetWidgetPrompt::RunWizard(const QString& defaultFolder, bool pathOnly)
 {
     CZyrSetSheetEx sheet(*this, defaultFolder, CZyrSetSheetEx::HasHighColorDisplay());

@@ -8,6 +8,7 @@ class CZyrSetWidgetPrompt : public CZyrSetPrompt
 {
 public:
     void ShowBox(const QString& text, const QString& caption) override;
+    bool Ask(const QString& text, const QString& caption, EZyrSetButtons buttons, bool defaultYes) override;
     std::optional<QString> RunWizard(const QString& defaultFolder, bool pathOnly) override;
     QString ChooseFolder(const QString& title) override;
     std::unique_ptr<CZyrSetProgressView> CreateProgress(int captionId) override;

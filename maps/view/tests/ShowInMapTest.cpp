@@ -232,6 +232,9 @@ protected:
 TEST_P(ShowInMapTest, EachDataTypeBuildsTheQueryOfItsTable)
 {
     const QString node = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO InfraDopravny (nInfraDopravny, gInfraDopravny, nUzlu, NazDopravny, nShp) VALUES "
+         "(1, 'G-D-1', %1, 'Kolín', %2)"_s.arg(node)
+             .arg(m_nBod));
     const struct
     {
         long type;
@@ -277,8 +280,11 @@ TEST_P(ShowInMapTest, EachDataTypeBuildsTheQueryOfItsTable)
         {2, u"Sklady.nShp = 999999"_s, false, {}, {}, {}, {}},
         {8, QString(), true, {}, {}, {}, {}},
         {kPseudoNullLong, QString(), true, {}, {}, {}, {}},
-        // The railway registers have no map objects in the program yet: their types add no layer.
-        {10, QString(), true, {}, {}, {}, {}},
+        // Traffic points lie on their map objects; the lines have no list in the program yet and add no layer.
+        {10, QString(), true,
+         u"InfraDopravny.nShp AS nShp,InfraDopravny.gInfraDopravny AS gItem,InfraDopravny.NazDopravny AS Label,"
+         "10 as KodTypuDat"_s,
+         u"InfraDopravny.nShp IS NOT NULL AND InfraDopravny.nUzlu = "_s + node, u"nShp"_s, u"Shp"_s},
         {15, QString(), true, {}, {}, {}, {}},
     };
     for (const auto& c : cases) {

@@ -16,21 +16,19 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsCaptionIds.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {
 
-constexpr int kCapIdeVerKp = 4211;
-constexpr int kCapNazZpr = 4611;
-
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazKp", .captionId = kCapNazKp, .width = 200},
-    {.column = "IdeVerKp", .captionId = kCapIdeVerKp, .width = 60},
+    {.column = "IdeVerKp", .captionId = kCapVerzeKp, .width = 60},
     {.column = "varNazKpObjTree", .captionId = kCapNazKpObj, .width = 350, .computed = true},
     {.column = "KpObj.KodTypuKpObj", .captionId = kCapKodTypuKpObj, .width = 40},
     {.column = "KpObjVys.NazKpObj", .captionId = kCapNazKpObjVys, .width = 200},
     {.column = "OrgZpr.NazOrg", .captionId = kCapNazOrg, .width = 150},
-    {.column = "NazZpr", .captionId = kCapNazZpr, .width = 150},
+    {.column = "NazZpr", .captionId = kCapZprOddeleni, .width = 150},
     {.column = "KpObj.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "KpObj.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -34,16 +34,16 @@ namespace {
 // The label columns follow the key and the parent among the fetched fields.
 enum EField
 {
-    kNazKpObj = 2,
-    kDocPopKpOb,
-    kKodTypuKpObj,
-    kDocPopKpObZa,
-    kNazKp,
-    kIdeVerKp,
-    kDocKomentar,
-    kJeNazSkryt,
-    kKpSoub,
-    kKpObjSoub,
+    kFieldNazKpObj = 2,
+    kFieldDocPopKpOb,
+    kFieldKodTypuKpObj,
+    kFieldDocPopKpObZa,
+    kFieldNazKp,
+    kFieldIdeVerKp,
+    kFieldDocKomentar,
+    kFieldJeNazSkryt,
+    kFieldKpSoub,
+    kFieldKpObjSoub,
 };
 
 constexpr int kFirstTemplate = 1000;
@@ -278,7 +278,7 @@ int CKpObjTree::GetImageForRecord(CZyrRecordset* pSet)
 {
     if (CZyrRecordset::TextToLong(pSet->GetFieldText(0, true)) == GetRootKey())
         return kRootImage;
-    return Number(pSet, kKodTypuKpObj) == kKindPictures ? kImagePictures : kImageChapter;
+    return Number(pSet, kFieldKodTypuKpObj) == kKindPictures ? kImagePictures : kImageChapter;
 }
 
 QIcon CKpObjTree::GetImageIcon(int image)
@@ -298,27 +298,27 @@ QIcon CKpObjTree::GetImageIcon(int image)
 
 void CKpObjTree::GetItemLabel(QString& out, int image, CZyrRecordset* pSet)
 {
-    m_nPlanFile = Number(pSet, kKpSoub);
+    m_nPlanFile = Number(pSet, kFieldKpSoub);
     if (image == kRootImage) {
-        out = pSet->GetFieldText(kNazKp, false, true);
+        out = pSet->GetFieldText(kFieldNazKp, false, true);
         if (!IsEventDocument())
-            out += QStringLiteral(", verze: ") + pSet->GetFieldText(kIdeVerKp, false, true);
+            out += QStringLiteral(", verze: ") + pSet->GetFieldText(kFieldIdeVerKp, false, true);
         if (m_nPlanFile > 0)
             out += QStringLiteral(", *.pdf");
         return;
     }
-    out = pSet->GetFieldText(kNazKpObj, false, true);
-    if (pSet->GetFieldText(kJeNazSkryt, false, true) == u"A")
+    out = pSet->GetFieldText(kFieldNazKpObj, false, true);
+    if (pSet->GetFieldText(kFieldJeNazSkryt, false, true) == u"A")
         out = u'(' + out + u')';
-    if (Number(pSet, kDocKomentar) > 0)
+    if (Number(pSet, kFieldDocKomentar) > 0)
         out += QStringLiteral(" (komentář)");
-    if (const long kind = Number(pSet, kKodTypuKpObj); kind > 0)
+    if (const long kind = Number(pSet, kFieldKodTypuKpObj); kind > 0)
         out += QStringLiteral(" (") + QString::number(kind) + u')';
-    if (Number(pSet, kDocPopKpOb) > 0)
+    if (Number(pSet, kFieldDocPopKpOb) > 0)
         out += QStringLiteral("...");
-    if (Number(pSet, kDocPopKpObZa) > 0)
+    if (Number(pSet, kFieldDocPopKpObZa) > 0)
         out += QStringLiteral("*...");
-    if (Number(pSet, kKpObjSoub) > 0)
+    if (Number(pSet, kFieldKpObjSoub) > 0)
         out += QStringLiteral(" *.doc");
 }
 

@@ -21,9 +21,14 @@ public:
     void Seed() override
     {
         ExecuteWithOwnNode(
-            {u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts) VALUES (1, 'K1', 'CZ020', 'Středočeský'), "
-             "(2, 'K2', 'CZ064', 'Jihomoravský'), (11, 'O1', 'CZ0204', 'Kolín'), (12, 'O2', 'CZ0642', 'Brno-město'), "
-             "(13, 'O3', 'CZ0205', 'Kutná Hora')"_s,
+            {u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s,
+             // Each node keeps its regions and districts; a unit stored before they had a node or a
+             // level is still joined by its key.
+             u"INSERT INTO CzNuts (nCzNuts, gCzNuts, nUzlu, UrovenNuts, KodCzNuts, NazCzNuts) VALUES "
+             "(1, 'K1', %1, 3, 'CZ020', 'Středočeský'), (2, 'K2', %1, 3, 'CZ064', 'Jihomoravský'), "
+             "(11, 'O1', %1, 4, 'CZ0204', 'Kolín'), (12, 'O2', NULL, NULL, 'CZ0642', 'Brno-město'), "
+             "(13, 'O3', %1, 4, 'CZ0205', 'Kutná Hora'), (14, 'K3', 77, 3, 'CZ031', 'Jihočeský'), "
+             "(15, 'O4', 77, 4, 'CZ0205', 'Kutná Hora'), (16, 'O5', 77, 4, 'CZ0311', 'České Budějovice')"_s,
              u"INSERT INTO Orp (nOrp, gOrp, nUzlu, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp) VALUES "
              "(21, 'R1', %1, 1, 11, '2104', 'Kolín'), (22, 'R2', %1, 2, 12, '6203', 'Brno'), "
              "(23, 'R3', %1, 1, 13, '2105', 'Kutná Hora')"_s,
@@ -103,6 +108,30 @@ TEST_P(WizQObceTest, MunicipalitiesAreFoundByCodeNameAndTheRegionChain)
         ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
         c.fill(*this);
         EXPECT_EQ(Municipalities(Finish().filter), c.rows);
+    }
+}
+
+TEST_P(WizQObceTest, TheRegionsAndDistrictsOfTheChosenNodeAreListedEachOnce)
+{
+    ASSERT_NE(Show(kQryObce), nullptr);
+    const struct
+    {
+        const char* node;
+        QStringList regions;
+        QStringList districts;
+    } cases[] = {
+        {"Vlastní uzel", {u"Jihomoravský"_s, u"Středočeský"_s}, {u"Kolín"_s, u"Kutná Hora"_s}},
+        {"Cizí", {u"Jihočeský"_s}, {u"České Budějovice"_s, u"Kutná Hora"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        Pick(kNodeControl, QString::fromUtf8(c.node));
+        QStringList regions = Items(kKraj);
+        regions.removeAll(QString());
+        EXPECT_EQ(regions, c.regions);
+        QStringList districts = Items(kOkres);
+        districts.removeAll(QString());
+        EXPECT_EQ(districts, c.districts);
     }
 }
 

@@ -132,6 +132,23 @@ TEST_P(ContractRecordsetTest, AnItemNameOccursOncePerContract)
     EXPECT_TRUE(saveItem(2, u"Deka"_s)) << "another contract: " << m_strError.toStdString();
 }
 
+TEST_P(ContractRecordsetTest, AnItemKeepsItsPurposeAndShowsNoRowNumber)
+{
+    Exec(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy) VALUES (1, 'G-C-1', 1, '001')"_s);
+    for (const char* name : {"Deka", "Stan"})
+        ASSERT_TRUE(Save<CRsSmlouvyProstr>([&](CRsSmlouvyProstr& item) {
+            item.m_nSmlouvy = 1;
+            item.m_strNazProstrSml = QString::fromUtf8(name);
+            item.m_strIdeUcelUzitiSml = u"HUM"_s;
+        })) << m_strError.toStdString();
+    CRsSmlouvyProstr items;
+    items.Initialize();
+    items.SetMultiFetch(10, u"NazProstrSml,IdeUcelUzitiSml"_s);
+    items.SetSort(u"NazProstrSml"_s);
+    EXPECT_EQ(ListRows(items, {u"NazProstrSml"_s, u"IdeUcelUzitiSml"_s, u"varNumberRow"_s}),
+              (QStringList{u"Deka|HUM|"_s, u"Stan|HUM|"_s}));
+}
+
 TEST_P(ContractRecordsetTest, AStoredFileKeepsTheBytesLengthAndExtensionAndCanBeCleared)
 {
     QTemporaryDir dir;

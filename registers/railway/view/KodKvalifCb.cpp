@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "registers/railway/RsInfraDopravny.h"
 
 namespace {
 
@@ -29,4 +30,7 @@ void CKodKvalifCb::DoFieldExchange(CDataExchange* pDX, int nId, QString& value, 
     value = m_codes.GetCode(value);
     if (pSet)
         pSet->SetFieldNull(&value, value.isEmpty());
+    // The form shows the type flags of the chosen code at once, not only after the save.
+    if (auto* point = dynamic_cast<CRsInfraDopravny*>(pSet))
+        point->SetFlagsFromKvalif(value);
 }

@@ -11,7 +11,8 @@ public:
     explicit CKodKvalifCb(QWidget* parent = nullptr);
 
     // Loading shows the text of the stored code (none when no text begins with it) and leaves
-    // the code in the column; saving stores the code of the chosen text.
+    // the code in the column; saving stores the code of the chosen text and, in a traffic point,
+    // its type flags.
     void DoFieldExchange(CDataExchange* pDX, int nId, QString& value, CZyrRecordset* pSet) override;
     // The column's length limits the code, not the text the combo shows.
     int GetMaxLength() override { return 0; }

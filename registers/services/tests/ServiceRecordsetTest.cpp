@@ -65,6 +65,49 @@ TEST_P(ServiceRecordsetTest, TheKeyMemoOfAServiceHoldsItsParameters)
     EXPECT_FALSE(memo.Contains(u"SluzbyPar"_s, 2)) << "another service's parameter";
 }
 
+TEST_P(ServiceRecordsetTest, AParameterValueIsUniquePerServiceKindAndNodeAndShowsAsTheListCell)
+{
+    ASSERT_TRUE(SaveService(u"Doprava"_s)) << m_strError.toStdString();
+    const long service = m_nKey;
+    const long kind = Rows(u"SELECT MIN(nTypu) FROM Typy"_s).value(0).toLong();
+    const auto parameter = [&](const QString& number, const QString& text, long owner) {
+        return Save<CRsSluzbyPar>([&](CRsSluzbyPar& p) {
+            p.m_nSluzby = owner;
+            p.m_nTypuPar = kind;
+            p.m_strHodnParNum = number;
+            p.m_strHodnParText = text;
+        });
+    };
+    struct Case
+    {
+        const char* what;
+        QString number;
+        QString text;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"number", u"12.5"_s, {}, true},   {"the same number", u"12.5"_s, {}, false},
+        {"text", {}, u"nákladní"_s, true}, {"the same text", {}, u"Nákladní"_s, false},
+        {"empty", {}, {}, true},           {"empty again", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(parameter(c.number, c.text, service), c.saved) << m_strError.toStdString();
+        EXPECT_EQ(IsDuplicate(), !c.saved) << m_strError.toStdString();
+    }
+    ASSERT_TRUE(SaveService(u"Strava"_s)) << m_strError.toStdString();
+    EXPECT_TRUE(parameter(u"12.5"_s, {}, m_nKey)) << "another service: " << m_strError.toStdString();
+
+    CRsSluzbyPar shown;
+    shown.Initialize();
+    shown.SetFilter(u"SluzbyPar.nSluzby = %1"_s.arg(service));
+    shown.SetMultiFetch(10, u"HodnParNum,HodnParText"_s);
+    shown.SetSort(u"SluzbyPar.nSluzbyPar"_s);
+    EXPECT_EQ(ListRows(shown, {u"varHodnPar"_s, u"varNumberRow"_s}),
+              (QStringList{u"12,5|"_s, u"nákladní|"_s, u"|"_s, u"|"_s}))
+        << "the value as the list shows it, and no row numbers";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceRecordsetTest);
 
 } // namespace ZYR_UNITY_ID

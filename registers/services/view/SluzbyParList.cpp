@@ -8,13 +8,11 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "TypyPar.NazTypu", .captionId = kCapParametr, .align = kColumnLeft, .width = 200},
-    // A parameter holds its value in one of the two, as its kind says.
-    {.column = "HodnParNum", .captionId = kCapHodnota, .align = kColumnRight, .width = 100},
-    {.column = "HodnParText", .captionId = kCapHodnota, .align = kColumnLeft, .width = 150},
-    {.column = "SluzbyPar.Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 250},
-    {.column = "SluzbyPar.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
-    {.column = "SluzbyPar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+    {.column = "NazTypu", .captionId = kCapParametr, .width = 200},
+    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 80, .computed = true},
+    {.column = "SluzbyPar.Pozn", .captionId = kCapPoznamka, .width = 200},
+    {.column = "SluzbyPar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "SluzbyPar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
 
 } // namespace
@@ -25,7 +23,7 @@ bool CSluzbyParList::AcceptRecord(CRsSluzbyPar& parameters)
 {
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
-    parameters.SetSort(QStringLiteral("TypyPar.NazTypu"));
+    parameters.SetSort(QStringLiteral("NazTypu"));
     return true;
 }
 
@@ -33,4 +31,7 @@ void CSluzbyParList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+    // The value text is made of them.
+    AddKeyColumn(QStringLiteral("HodnParNum"));
+    AddKeyColumn(QStringLiteral("HodnParText"));
 }

@@ -8,6 +8,7 @@
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/units/MJCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
@@ -24,8 +25,6 @@
 namespace {
 
 using L = EZyrControlLink;
-
-constexpr int kCapIdeMJ = 4175;
 
 } // namespace
 
@@ -63,7 +62,7 @@ CUlozeniNLForm::CUlozeniNLForm()
                    .field = QelField<QS::IdeMJ>,
                    .column = "MJ.IdeMJ",
                    .label = "MJ",
-                   .required = kCapIdeMJ,
+                   .required = kCapZkratkaMJ,
                    .resize = EZyrResize::RightMove},
                   {.id = kNazSkladu,
                    .field = QelField<QE::NazSkladu>,

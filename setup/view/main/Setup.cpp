@@ -1,7 +1,10 @@
+#include "framework/platform/VersionRecord.h"
 #include "setup/QelZyrSetup.h"
 #include "setup/view/ZyrSetWidgetPrompt.h"
 
 #include <QApplication>
+
+ZYR_VERSION_RECORD(ZYR_PROGRAM_VERSION);
 
 int main(int argc, char* argv[])
 {

@@ -76,5 +76,49 @@ TEST(ZyrSetWidgetPromptTest, TheProgressWindowIsShownUnderItsCaption)
     EXPECT_EQ(window->windowTitle(), u"QELZYR, verze 8.30"_s);
 }
 
+TEST(ZyrSetWidgetPromptTest, AQuestionOffersItsButtonsWithItsDefaultAndAnswersByTheOnePressed)
+{
+    const struct
+    {
+        const char* name;
+        EZyrSetButtons buttons;
+        bool defaultYes;
+        QMessageBox::StandardButton expectedDefault;
+        QMessageBox::StandardButton pressed;
+        bool answer;
+    } cases[] = {
+        {"Yes and No, No by default, Yes pressed", EZyrSetButtons::YesNo, false, QMessageBox::No, QMessageBox::Yes,
+         true},
+        {"Yes and No, Yes by default, No pressed", EZyrSetButtons::YesNo, true, QMessageBox::Yes, QMessageBox::No,
+         false},
+        {"OK and Cancel, Cancel pressed", EZyrSetButtons::OkCancel, true, QMessageBox::Ok, QMessageBox::Cancel, false},
+        {"OK and Cancel, OK pressed", EZyrSetButtons::OkCancel, true, QMessageBox::Ok, QMessageBox::Ok, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox::StandardButtons offered;
+        QMessageBox::StandardButton defaulted = QMessageBox::NoButton;
+        bool onTop = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            offered = box->standardButtons();
+            defaulted = box->standardButton(box->defaultButton());
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            icon = box->icon();
+            box->button(c.pressed)->click();
+        });
+        EXPECT_EQ(CZyrSetWidgetPrompt().Ask(u"Soubor 'x'\n je právě používán"_s, u"Soubor používán"_s, c.buttons,
+                                            c.defaultYes),
+                  c.answer);
+        EXPECT_EQ(offered, c.buttons == EZyrSetButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
+                                                              : (QMessageBox::Ok | QMessageBox::Cancel));
+        EXPECT_EQ(defaulted, c.expectedDefault);
+        EXPECT_TRUE(onTop);
+        EXPECT_EQ(icon, QMessageBox::Warning);
+    }
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include "product/core/SeedTypeTables.h"
 #include "product/entity/CodeListCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
+#include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/view/KodKvalifCb.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -241,6 +242,24 @@ TEST(CodeValueCbTest, TheColumnKeepsTheQualificationCodeAndTheComboShowsItsText)
         codes.DoFieldExchange(&save, kCombo, value, nullptr);
         EXPECT_EQ(value.toStdString(), c.saved.toStdString());
     }
+}
+
+// The flags of a traffic point follow the chosen code before the point is saved.
+TEST(CodeValueCbTest, ChoosingAQualificationSetsTheFlagsOfTheTrafficPoint)
+{
+    QWidget form;
+    CRsInfraDopravny point;
+    CKodKvalifCb codes(&form);
+    ASSERT_TRUE(codes.Bind(&form, kCombo, &point.m_strKodKvalif, &point));
+    // As a click chooses the item.
+    const int item = codes.findText(u"29-odbočení vlečky z širé trati"_s, Qt::MatchExactly);
+    codes.setCurrentIndex(item);
+    emit codes.activated(item);
+    EXPECT_EQ(point.m_strKodKvalif, u"29"_s);
+    const QStringList flags{point.m_strJeVyhybna,    point.m_strJeZastavka, point.m_strJeOdbocka,
+                            point.m_strJeNakladiste, point.m_strJeHradlo,   point.m_strJeHlaska,
+                            point.m_strJeOdbVlecky,  point.m_strJeBodVlecky};
+    EXPECT_EQ(flags.join(u'|'), u"N|N|A|N|N|N|A|A"_s);
 }
 
 // ---- Requirement kinds.

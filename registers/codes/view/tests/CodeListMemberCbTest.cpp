@@ -29,9 +29,10 @@ protected:
             "(3, 'RZ3', 'MZ', 'Zdravotnictví', 'A', 1), (4, 'RZ4', 'MF', 'Finance', 'N', 2)",
             "INSERT INTO AnPrjSkup (nAnPrjSkup, gAnPrjSkup, NazAnPrjSkup, nUzlu) VALUES (1, 'AS1', 'Evakuace', 1), "
             "(2, 'AS2', 'Ochrana O''Hara', NULL), (3, 'AS3', 'Cizí', 2)",
-            "INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES "
-            "(1, 'N1', 'CZ064', 'Jihomoravský', 1), (2, 'N2', 'CZ0642', 'Brno-město', 1), "
-            "(3, 'N3', 'CZ010', 'Praha', NULL), (4, 'N4', 'CZ0643', 'Brno-venkov', 2)",
+            "INSERT INTO CzNuts (nCzNuts, gCzNuts, UrovenNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES "
+            "(1, 'N1', 3, 'CZ064', 'Jihomoravský', 1), (2, 'N2', 4, 'CZ0642', 'Brno-město', 1), "
+            "(3, 'N3', 3, 'CZ010', 'Praha', NULL), (4, 'N4', 4, 'CZ0643', 'Brno-venkov', 2), "
+            "(5, 'N5', 3, 'CZ031', 'Jihočeský', 2)",
             "INSERT INTO Orp (nOrp, gOrp, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp, nUzlu) VALUES "
             "(1, 'OR1', 1, 2, '6202', 'Brno', 1), (2, 'OR2', 1, 4, '6203', 'Šlapanice', 1), "
             "(3, 'OR3', 3, NULL, '1000', 'Praha', 2)",
@@ -114,9 +115,9 @@ TEST_P(CodeListMemberCbTest, SearchCombosNarrowTheirListsToTheScopesNode)
     CZyrComboBox* byNode = ScopeOf<CRsUzle>(2);
     ExpectSearchItems(QS::NazAnPrjSkupQuery, byNode, {u"Cizí"_s});
     ExpectSearchItems(QS::NazOrpQuery, byNode, {u"Praha"_s});
-    ExpectSearchItems(QS::NazKrajeQuery, byNode, {u"Brno-venkov"_s});
-    // Without a scope the regions of the form's node and the shared ones.
-    ExpectSearchItems(QS::NazKrajeQuery, nullptr, {u"Brno-město"_s, u"Jihomoravský"_s, u"Praha"_s});
+    ExpectSearchItems(QS::NazKrajeQuery, byNode, {u"Jihočeský"_s});
+    // Without a scope the regions of the form's node and the shared ones, never a district.
+    ExpectSearchItems(QS::NazKrajeQuery, nullptr, {u"Jihomoravský"_s, u"Praha"_s});
 }
 
 // The municipalities and districts follow the region and district chosen beside them.
@@ -129,13 +130,10 @@ TEST_P(CodeListMemberCbTest, TerritorialCombosFollowTheChosenRegionAndDistrict)
         QStringList municipalities;
         QStringList districts;
     } cases[] = {
-        {QString(),
-         QString(),
-         {u"Brno"_s, u"Praha"_s, u"Šlapanice"_s},
-         {u"Brno-město"_s, u"Brno-venkov"_s, u"Jihomoravský"_s, u"Praha"_s}},
+        {QString(), QString(), {u"Brno"_s, u"Praha"_s, u"Šlapanice"_s}, {u"Brno-město"_s, u"Brno-venkov"_s}},
         {u"Jihomoravský"_s, u"Brno-město"_s, {u"Brno"_s}, {u"Brno-město"_s, u"Brno-venkov"_s}},
         {u"Jihomoravský"_s, u"Brno-venkov"_s, {u"Šlapanice"_s}, {u"Brno-město"_s, u"Brno-venkov"_s}},
-        {QString(), u"O'Brno"_s, {}, {u"Brno-město"_s, u"Brno-venkov"_s, u"Jihomoravský"_s, u"Praha"_s}},
+        {QString(), u"O'Brno"_s, {}, {u"Brno-město"_s, u"Brno-venkov"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.region + u'/' + c.district).toStdString());

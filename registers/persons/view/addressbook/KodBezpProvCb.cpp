@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr SQelCodeListSpec kKodBezpProv{.column = "KodBezpProv", .codes = QelCodesOf<CKodBezpProv>};
+constexpr SQelCodeListSpec kKodBezpProvList{.column = "KodBezpProv", .codes = QelCodesOf<CKodBezpProv>};
 
 } // namespace
 
-CKodBezpProvCb::CKodBezpProvCb(QWidget* parent) : CCodeListCb(kKodBezpProv, QString(), parent) {}
+CKodBezpProvCb::CKodBezpProvCb(QWidget* parent) : CCodeListCb(kKodBezpProvList, QString(), parent) {}
 
 bool CKodBezpProvCb::Validate()
 {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazTypu", .captionId = kCapParametr, .width = 200},
-    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 100, .computed = true},
+    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 80, .computed = true},
     {.column = "ProstrPar.Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "ProstrPar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "ProstrPar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
@@ -24,7 +24,7 @@ bool CProstrParList::AcceptRecord(CRsProstrPar& parameters)
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.RemoveUnusedLookups();
-    parameters.SetOrderBy(QStringLiteral("ProstrPar.nProstr, NazTypu"));
+    parameters.SetSort(QStringLiteral("NazTypu"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -17,6 +17,7 @@
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelField.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
@@ -24,8 +25,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kCapNazSkupiny = 4561;
 
 constexpr const char kPridatSilyText[] = "Přidat zdroje sil z jiné skupiny";
 constexpr const char kOdstranitSilyText[] = "Odstranit zdroje sil podle jiné skupiny";

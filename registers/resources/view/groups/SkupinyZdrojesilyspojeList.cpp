@@ -9,6 +9,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/addressbook/OsobyListing.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazTypu", .captionId = kCapParametr, .width = 200},
-    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 100, .computed = true},
-    {.column = "AnZdrojePar.Pozn", .captionId = kCapPoznamka, .width = 200},
+    {.column = "NazTypu", .captionId = kCapTypZdrojePar, .width = 200},
+    {.column = "varHodnPar", .captionId = kCapHodnota, .width = 125, .computed = true},
+    {.column = "AnZdrojePar.Pozn", .captionId = kCapPoznamka, .width = 300},
     {.column = "AnZdrojePar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnZdrojePar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
@@ -24,7 +24,7 @@ bool CZdrojeParList::AcceptRecord(CRsAnZdrojePar& parameters)
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.RemoveUnusedLookups();
-    parameters.SetOrderBy(QStringLiteral("AnZdrojePar.nAnZdroje, NazTypu"));
+    parameters.SetSort(QStringLiteral("NazTypu"));
     return true;
 }
 

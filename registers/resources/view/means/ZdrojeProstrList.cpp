@@ -26,12 +26,15 @@
 #include "registers/codes/RsSkp.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesCommandIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
@@ -39,6 +42,7 @@
 #include "registers/services/view/ServicesCaptionIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 
 #include <QToolBar>
 #include <algorithm>
@@ -47,41 +51,19 @@
 namespace {
 
 constexpr int kCapObchNazAnZdroje = 5790;
-constexpr int kCapPodpol = 5791;
-constexpr int kCapPartie = 5792;
-constexpr int kCapSarze = 5258;
-constexpr int kCapUmisteni = 5793;
-constexpr int kCapNomenklatura = 5794;
-constexpr int kCapOrgZpracovatele = 4534;
-constexpr int kCapUzivRozlis = 4843;
-constexpr int kCapCzCpa = 5716;
-constexpr int kCapJkpov = 4303;
-constexpr int kCapJeZajTech = 5126;
 constexpr int kCapHodnParNum = 4447;
 constexpr int kCapHodnParText = 4537;
 constexpr int kCapHodnParDat = 5797;
 constexpr int kCapHodnParLog = 5798;
-constexpr int kCapCenJedn = 5799;
 constexpr int kCapMnoUct = 5800;
-constexpr int kCapIdeSmlouvy = 4200;
-constexpr int kCapJeObr = 4244;
-constexpr int kCapIdeSkladu = 4198;
-constexpr int kCapNazSkladu = 4559;
 constexpr int kCapMnoZPrikazu = 5801;
 constexpr int kCapMnoNprik = 5802;
 constexpr int kCapMnoVprik = 5803;
 constexpr int kCapMnoOss = 5804;
 constexpr int kCapPlocha = 4648;
 constexpr int kCapIdeAnZdrojePoz = 5805;
-constexpr int kCapMnoAkt = 5701;
 constexpr int kCapMnoPoc = 5807;
-constexpr int kCapMJMan = 4176;
-constexpr int kCapMnoManip = 5808;
-constexpr int kCapMJPom = 4177;
-constexpr int kCapMnoPom = 5809;
 constexpr int kCapPoznAnZdroje = 5810;
-constexpr int kCapMnoAktPoz = 5702;
-constexpr int kCapMnoKDod = 5703;
 constexpr int kCapMnoDodPoz = 5704;
 constexpr int kCapMnoDodSml = 5705;
 constexpr int kCapMnoNezaj = 5706;

@@ -28,6 +28,7 @@
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
@@ -39,8 +40,6 @@
 namespace {
 
 using L = EZyrControlLink;
-
-constexpr int kCapMnoNezbytne = 4427;
 
 QWidget* QuantityField(const CZyrControlDecl& declaration)
 {

@@ -9,6 +9,7 @@
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -33,7 +34,6 @@ namespace {
 using L = EZyrControlLink;
 
 constexpr int kCapNazOrgDod = 4524;
-constexpr int kCapNazSluzby = 4562;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "product/entity/QelField.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
@@ -27,8 +28,6 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
-
-constexpr int kCapNazSluzby = 4562;
 
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {kSkupinaVice, kIdeSkupiny, kTplSkupinyForm, kPickSkupiny, true},

@@ -45,6 +45,27 @@ protected:
     {
         return OpenInFrame<CRsSluzby>(m_frames, view, templateId, filter);
     }
+    // A parameter of the kind named, its value written into the column as an SQL value.
+    void InsertParameter(long key, const char* kind, const char* column, const char* value)
+    {
+        Db().ExecuteSQL(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, %1, Pozn) "
+                        "SELECT %2, 'G-SP-%2', %3, 1, MIN(nTypu), %4, 'ověřeno' FROM Typy WHERE NazTypu = '%5'"_s
+                            .arg(QString::fromUtf8(column))
+                            .arg(key)
+                            .arg(m_nOwnNode)
+                            .arg(QString::fromUtf8(value), QString::fromUtf8(kind)));
+    }
+    // The form of service 1 on its parameters' page.
+    CSluzbyForm* OpenParameters()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+        if (form) {
+            form->GetTabs()->setCurrentIndex(1);
+            QApplication::processEvents();
+        }
+        return form;
+    }
 };
 
 TEST_P(ServiceViewTest, TheFormShowsTheServiceWithItsCodesAndASaveWithoutANameIsRefused)
@@ -126,7 +147,7 @@ TEST_P(ServiceViewTest, ParametersAreAddedOnTheFormWithTheServicesKeyAndAValueNe
               QStringList{u"1|Palivo [druh]|nafta|<NULL>|zimní"_s});
     const CSluzbyParList& list = *form->GetParList();
     ASSERT_EQ(list.GetRowCount(), 1);
-    EXPECT_EQ(list.GetCellText(0, list.FindColumn(u"HodnParText"_s)), u"nafta"_s);
+    EXPECT_EQ(list.GetCellText(0, list.FindColumn(u"varHodnPar"_s)), u"nafta"_s);
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/1353-parameters.png"_s);
 }
@@ -220,6 +241,51 @@ TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(kHodnPar))->text(), QString::fromUtf8(c.shown));
     }
+}
+
+// Parameters stored in any order are listed by their kind, each with the value its kind holds.
+TEST_P(ServiceViewTest, TheParameterListIsSortedByKindAndShowsEachValueAsEntered)
+{
+    const struct
+    {
+        const char* kind;
+        const char* column;
+        const char* stored;
+    } stored[] = {
+        {"Výkon [kW]", "HodnParNum", "12.5"},
+        {"Palivo [druh]", "HodnParText", "'benzín'"},
+        {"Stav tachometru", "HodnParNum", "300"},
+    };
+    long key = 0;
+    for (const auto& p : stored)
+        InsertParameter(++key, p.kind, p.column, p.stored);
+    CSluzbyForm* form = OpenParameters();
+    ASSERT_NE(form, nullptr);
+    const CSluzbyParList& list = *form->GetParList();
+    QStringList rows;
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        rows << list.GetCellText(row, list.FindColumn(u"NazTypu"_s)) + u'|' +
+                    list.GetCellText(row, list.FindColumn(u"varHodnPar"_s));
+    EXPECT_EQ(rows, (QStringList{u"Palivo [druh]|benzín"_s, u"Stav tachometru|300"_s, u"Výkon [kW]|12,5"_s}));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/1353-parameter-list.png"_s);
+}
+
+TEST_P(ServiceViewTest, LettersInANumericParameterValueAreRefusedByTheFieldsNameAndStoreNothing)
+{
+    InsertParameter(1, "Výkon [kW]", "HodnParNum", "12.5");
+    CSluzbyForm* form = OpenParameters();
+    ASSERT_NE(form, nullptr);
+    auto* value = dynamic_cast<QLineEdit*>(form->GetControl(kHodnPar));
+    ASSERT_TRUE(value);
+    ASSERT_EQ(value->text(), u"12,5"_s);
+    UserTypes(form, kHodnPar, u"abc"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"\"Hodnota\""_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum * 10 AS INTEGER), HodnParText FROM SluzbyPar"_s),
+              QStringList{u"125|<NULL>"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceViewTest);

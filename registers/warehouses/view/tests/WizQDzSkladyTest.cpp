@@ -106,9 +106,9 @@ TEST_P(WizQDzSkladyTest, TheMeansPickerNarrowsByNodeKindAndNameAndBringsBoth)
 
 TEST_P(WizQDzSkladyTest, TheRegionChainFollowsTheNodeRegionAndDistrict)
 {
-    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', 'CZ064', "
-                    "'Jihomoravský', %1), (2, 'N2', 'CZ0642', 'Brno-město', %1), (4, 'N4', 'CZ0643', 'Brno-venkov', "
-                    "77), (5, 'N5', 'CZ010', 'Praha', 77)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, UrovenNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', "
+                    "3, 'CZ064', 'Jihomoravský', %1), (2, 'N2', 4, 'CZ0642', 'Brno-město', %1), (4, 'N4', 4, 'CZ0643', "
+                    "'Brno-venkov', 77), (5, 'N5', 3, 'CZ010', 'Praha', 77)"_s.arg(m_nOwnNode));
     Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp, nUzlu) VALUES (1, "
                     "'OR1', 1, 2, '6202', 'Brno', %1), (2, 'OR2', 5, 4, '1000', 'Praha', 77)"_s.arg(m_nOwnNode));
     ASSERT_NE(Show(kQryDzPracov), nullptr);

@@ -409,8 +409,8 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
 
 TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAliases)
 {
-    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', 'CZ064', "
-                    "'Jihomoravský', %1), (2, 'N2', 'CZ0642', 'Brno-město', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, UrovenNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', "
+                    "3, 'CZ064', 'Jihomoravský', %1), (2, 'N2', 4, 'CZ0642', 'Brno-město', %1)"_s.arg(m_nOwnNode));
     Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp, nUzlu) VALUES (1, "
                     "'OR1', 1, 2, '6202', 'Brno', %1)"_s.arg(m_nOwnNode));
     InsertMeansOfTwoNodes();

@@ -1,5 +1,6 @@
-#include "measures/ReportNumbering.h"
+#include "product/core/QelNodeKeys.h"
 
+#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
@@ -24,4 +25,14 @@ void QelAddUniqueKey(CZyrUniqFilter& unique, long* member, const QString& column
 {
     *member = KeyOrNull(*member);
     unique.AddKey(member, column, contextOnly);
+}
+
+void QelNumberLinkRow(CZyrRecordset& rows, long& order, const QString& orderColumn, long node,
+                      const QString& parentColumn, long parentKey)
+{
+    if (order != kPseudoNullLong || !ZyrIsSetKey(parentKey))
+        return;
+    // The peers number with this very condition, two blanks after AND included.
+    const QString condition = QStringLiteral("nUzlu = %1 AND  %2 = %3").arg(node).arg(parentColumn).arg(parentKey);
+    order = rows.NextNumberWithin(condition, orderColumn, 1);
 }

@@ -1,0 +1,9 @@
+#include "registers/services/ParameterValue.h"
+
+#include "framework/data/ZyrRecordset.h"
+
+QString QelParameterValueText(CZyrRecordset& parameter)
+{
+    return parameter.GetFieldTextByName(QStringLiteral("HodnParNum")) +
+           parameter.GetFieldTextByName(QStringLiteral("HodnParText"));
+}

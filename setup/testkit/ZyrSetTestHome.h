@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The user's folders of an installer test below a folder of the test: data ("data"), settings
+// ("config") naming the desktop ("Desktop"), and a package database stand-in ("bin/dpkg-query")
+// first on the PATH, which reports every package installed but the missing ones. The environment
+// is restored on destruction.
+class CZyrSetTestHome
+{
+public:
+    explicit CZyrSetTestHome(const QString& root, const QStringList& missing = {});
+    ~CZyrSetTestHome();
+    CZyrSetTestHome(const CZyrSetTestHome&) = delete;
+    CZyrSetTestHome& operator=(const CZyrSetTestHome&) = delete;
+
+    // Whether every folder and the stand-in were made.
+    bool IsValid() const { return m_bValid; }
+    QString DataFolder() const { return m_strRoot + QStringLiteral("/data"); }
+    QString DesktopFolder() const { return m_strRoot + QStringLiteral("/Desktop/"); }
+    QString MenuFolder() const { return DataFolder() + QStringLiteral("/applications/QelZyr/"); }
+
+private:
+    QString m_strRoot;
+    bool m_bValid = false;
+    QByteArray m_previousData;
+    QByteArray m_previousConfig;
+    QByteArray m_previousPath;
+};
