@@ -6,8 +6,9 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
-#include "stock/RsEvidDokl.h"
+#include "registers/warehouses/WarehousesTables.h"
 #include "stock/RsEvidInvent.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -21,6 +22,7 @@ void QelRegisterStockTables()
     QelRegisterOrganisationsTables();
     QelRegisterSitesTables();
     QelRegisterResourcesTables();
+    QelRegisterWarehousesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());

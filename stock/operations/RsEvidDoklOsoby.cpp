@@ -1,7 +1,7 @@
 #include "stock/operations/RsEvidDoklOsoby.h"
 
 #include "framework/data/ZyrUniqFilter.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 
 CRsEvidDoklOsoby::CRsEvidDoklOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -9,7 +9,7 @@
 #include "product/core/QelDbBase.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
 
