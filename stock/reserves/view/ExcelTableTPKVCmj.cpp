@@ -7,10 +7,10 @@ namespace {
 
 enum EColumn : size_t
 {
-    kKod,
-    kPopis,
-    kZkr,
-    kPlatnost,
+    kColumnKod,
+    kColumnPopis,
+    kColumnZkr,
+    kColumnPlatnost,
 };
 
 } // namespace
@@ -36,16 +36,16 @@ void CExcelTableTPKVCmj::BeforeImport()
 
 QString CExcelTableTPKVCmj::GetRecordCondition()
 {
-    return FindCondition(QStringLiteral("IdeMJ"), At(kZkr));
+    return FindCondition(QStringLiteral("IdeMJ"), At(kColumnZkr));
 }
 
 void CExcelTableTPKVCmj::StoreRow()
 {
     auto& set = static_cast<CRsMJ&>(*m_pRecordset);
-    SetCheckedText(set.m_strIdeMJ, At(kZkr), set, QStringLiteral("IdeMJ"));
-    SetCheckedText(set.m_strNazMJ, At(kPopis), set, QStringLiteral("NazMJ"));
-    SetCheckedText(set.m_strKodMJ, At(kKod), set, QStringLiteral("KodMJ"));
-    SetCancelledFromValidity(set.m_strJeZruseno, At(kPlatnost));
+    SetCheckedText(set.m_strIdeMJ, At(kColumnZkr), set, QStringLiteral("IdeMJ"));
+    SetCheckedText(set.m_strNazMJ, At(kColumnPopis), set, QStringLiteral("NazMJ"));
+    SetCheckedText(set.m_strKodMJ, At(kColumnKod), set, QStringLiteral("KodMJ"));
+    SetCancelledFromValidity(set.m_strJeZruseno, At(kColumnPlatnost));
     set.m_strJeTpkv = QStringLiteral("A");
 }
 
