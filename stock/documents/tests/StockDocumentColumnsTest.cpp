@@ -172,6 +172,19 @@ TEST_P(StockDocumentColumnsTest, AnOlderTableGetsTheMissingColumnsAndEveryColumn
     for (const QString& column : lacking)
         EXPECT_TRUE(ZyrDb().ColumnExists(u"EvidDokl"_s, column)) << column.toStdString();
 
+    // The two store columns refer to stores: the stores their filled values name exist.
+    {
+        CRsEvidDokl rows(&ZyrDb());
+        int place = 0;
+        for (const CZyrColumn* column : OwnColumns(rows)) {
+            ++place;
+            if (column->name != u"nEvidSkladu"_s && column->name != u"nEvidSkladu2"_s)
+                continue;
+            const QString key = QString::number(1000 + place);
+            Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, IdeEvidSkladu) VALUES (%1, 'G-S-%1', 'S%1')"_s.arg(
+                key));
+        }
+    }
     QStringList saved;
     ASSERT_TRUE(Save<CRsEvidDokl>([&saved](CRsEvidDokl& rows) {
         int place = 0;
